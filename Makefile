@@ -1,0 +1,19 @@
+# The two commands of the README: `make run` and `make test`. Everything else here serves them.
+BUILD   ?= build
+VIRTUAL ?= 1
+JOBS    ?= $(shell nproc)
+
+.PHONY: run test deps build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) --parallel $(JOBS)
+
+run: build
+	@VIRTUAL=$(VIRTUAL) scripts/run-program $(BUILD)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)

@@ -1,0 +1,31 @@
+# Our own code builds with -Wall -Wextra and no warnings; generated code (moc, uic, rcc) is left alone.
+function(tovrel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# Collects the sources of the given folders (relative to the source root), forms and headers included,
+# so that a new class pair is picked up by adding its files.
+function(tovrel_collect_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c
+      ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.ui)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Adds every sub-folder of `dir` that has a CMakeLists.txt, so areas (tests, benchmarks, tools) can be
+# added without touching a shared list.
+function(tovrel_add_subfolders dir)
+  file(GLOB children CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    get_filename_component(sub ${child} DIRECTORY)
+    get_property(added DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+    if(NOT sub IN_LIST added)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()

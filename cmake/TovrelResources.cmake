@@ -1,0 +1,50 @@
+# Embedded resources.
+#
+# resources/images/...      plain files (layouts, ini, qss, PNG drawn by hand) -> ":/images/..."
+# resources/models/...      the model table -> ":/models/..."
+# resources/svg/<path>.svg  icon sources, rendered by rsvg-convert at their own size -> ":/<path>.png"
+#
+# Both trees are listed in generated .qrc files, so a new image or data file only needs to be dropped in
+# its folder.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+function(tovrel_compiled_resources out_cpp)
+  set(plain_root ${CMAKE_SOURCE_DIR}/resources)
+  file(GLOB_RECURSE plain CONFIGURE_DEPENDS RELATIVE ${plain_root} ${plain_root}/images/* ${plain_root}/models/*)
+  file(GLOB_RECURSE svgs CONFIGURE_DEPENDS RELATIVE ${plain_root}/svg ${plain_root}/svg/*.svg)
+
+  set(gen_root ${CMAKE_BINARY_DIR}/resources/rendered)
+  set(entries "")
+  set(rendered)
+  foreach(f IN LISTS plain)
+    string(APPEND entries "    <file alias=\"${f}\">${plain_root}/${f}</file>\n")
+  endforeach()
+  foreach(f IN LISTS svgs)
+    string(REGEX REPLACE "\\.svg$" ".png" png ${f})
+    get_filename_component(png_dir ${gen_root}/${png} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${gen_root}/${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+      COMMAND ${RSVG_CONVERT} -o ${gen_root}/${png} ${plain_root}/svg/${f}
+      DEPENDS ${plain_root}/svg/${f}
+      COMMENT "Rendering ${png}"
+      VERBATIM)
+    list(APPEND rendered ${gen_root}/${png})
+    string(APPEND entries "    <file alias=\"${png}\">${gen_root}/${png}</file>\n")
+  endforeach()
+  set(qrc ${CMAKE_BINARY_DIR}/resources/tovrel_resources.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+  set(plain_abs)
+  foreach(f IN LISTS plain)
+    list(APPEND plain_abs ${plain_root}/${f})
+  endforeach()
+  set(cpp ${CMAKE_BINARY_DIR}/resources/qrc_tovrel_resources.cpp)
+  add_custom_command(
+    OUTPUT ${cpp}
+    COMMAND Qt5::rcc --name tovrel_resources --output ${cpp} ${qrc}
+    DEPENDS ${qrc} ${rendered} ${plain_abs}
+    COMMENT "Compiling embedded resources"
+    VERBATIM)
+  set(${out_cpp} ${cpp} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,74 @@
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tovrel::test {
+
+namespace {
+std::unique_ptr<QTemporaryDir> &homeDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+void setFolder(const char *variable, const QString &path)
+{
+    QDir().mkpath(path);
+    qputenv(variable, QFile::encodeName(path));
+}
+} // namespace
+
+void isolateEnvironment()
+{
+    auto &dir = homeDir();
+    if (dir)
+        return;
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tovrel-test-XXXXXX"));
+    if (!dir->isValid())
+        qFatal("cannot create a temporary test home");
+    dir->setAutoRemove(qEnvironmentVariableIsEmpty("TOVREL_KEEP_TEST_DIRS"));
+    const QString home = dir->path();
+    setFolder("HOME", home);
+    setFolder("XDG_CONFIG_HOME", home + QStringLiteral("/config"));
+    setFolder("XDG_DATA_HOME", home + QStringLiteral("/data"));
+    setFolder("XDG_CACHE_HOME", home + QStringLiteral("/cache"));
+    setFolder("XDG_STATE_HOME", home + QStringLiteral("/state"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    setFolder("XDG_RUNTIME_DIR", runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A test that wants virtual keyboards starts its own; never inherit the developer's.
+    qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
+}
+
+QString testHome()
+{
+    return homeDir() ? homeDir()->path() : QString();
+}
+
+QString makeScratchDir(const QString &name)
+{
+    const QString path = testHome() + QStringLiteral("/scratch/") + name + QLatin1Char('-')
+                         + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString binDir()
+{
+    const QByteArray fromEnv = qgetenv("TOVREL_BIN_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(TOVREL_TEST_BIN_DIR) : QFile::decodeName(fromEnv);
+}
+
+QString sourceDir()
+{
+    const QByteArray fromEnv = qgetenv("TOVREL_SOURCE_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(TOVREL_TEST_SOURCE_DIR) : QFile::decodeName(fromEnv);
+}
+
+} // namespace tovrel::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Like QTEST_MAIN, but the test runs in its own temporary home (see isolateEnvironment()).
+#define TOVREL_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char *argv[])                                                                  \
+    {                                                                                                 \
+        tovrel::test::isolateEnvironment();                                                           \
+        QApplication app(argc, argv);                                                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                      \
+        TestObject tc;                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                    \
+        return QTest::qExec(&tc, argc, argv);                                                         \
+    }
