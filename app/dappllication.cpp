@@ -22,6 +22,8 @@
 namespace {
 // The holder of the lock may still be starting; give it this long to answer.
 constexpr int kHandOverTimeoutMs = 10000;
+// Without a lock to go by, only an instance that answers at once counts as running.
+constexpr int kQuickAnswerMs = 500;
 const char kLanguageKey[] = "Language/selectLanguageIndex";
 const char kAutoStartKey[] = "AutoStart/isAutoStart";
 } // namespace
@@ -33,7 +35,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
                                  + QStringLiteral("/dump"));
     m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_singleInstance = new DSingleInstance(appId, m_serverName, this);
-    m_alreadyRunning = !m_singleInstance->tryLock();
+    claimSingleInstance();
     if (m_alreadyRunning)
         qDebug() << "--------------- EXE already runing -----------------";
 
@@ -115,22 +117,38 @@ void DAppllication::initApplication()
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
-void DAppllication::checkRunningInstance()
+void DAppllication::claimSingleInstance()
 {
-    if (m_alreadyRunning)
-        connectToRunningInstance();
-    else
-        createLocalServer();
+    switch (m_singleInstance->tryLock()) {
+    case DSingleInstance::Acquired:
+        m_alreadyRunning = false;
+        break;
+    case DSingleInstance::HeldElsewhere:
+        m_alreadyRunning = true;
+        break;
+    case DSingleInstance::Unavailable:
+        qDebug() << "The single-instance lock cannot be created; asking for a running instance instead";
+        connectToRunningInstance(kQuickAnswerMs);
+        m_alreadyRunning = m_sentToRunningInstance;
+        break;
+    }
 }
 
-void DAppllication::connectToRunningInstance()
+void DAppllication::checkRunningInstance()
 {
-    m_sentToRunningInstance = false;
+    if (!m_alreadyRunning)
+        createLocalServer();
+    else if (!m_sentToRunningInstance)
+        connectToRunningInstance(kHandOverTimeoutMs);
+}
+
+void DAppllication::connectToRunningInstance(int timeoutMs)
+{
     const QStringList args = QCoreApplication::arguments();
     const QString message = args.size() >= 2 ? args.last() : QString();
-    m_sentToRunningInstance = m_singleInstance->sendToRunningInstance(message, kHandOverTimeoutMs);
+    m_sentToRunningInstance = m_singleInstance->sendToRunningInstance(message, timeoutMs);
     if (!m_sentToRunningInstance)
-        qDebug() << "The running instance did not answer:" << m_singleInstance->serverPath();
+        qDebug() << "No running instance answered:" << m_singleInstance->serverPath();
 }
 
 void DAppllication::createLocalServer()

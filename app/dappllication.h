@@ -37,8 +37,9 @@ private slots:
 
 private:
     void initApplication();
+    void claimSingleInstance();
     void checkRunningInstance();
-    void connectToRunningInstance();
+    void connectToRunningInstance(int timeoutMs);
     void createLocalServer();
     void showLoginWidget();
     void handleUpgradeAppOK(const QString &first, const QString &second);

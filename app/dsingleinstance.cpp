@@ -34,10 +34,12 @@ QString DSingleInstance::serverPath() const
     return m_serverPath;
 }
 
-bool DSingleInstance::tryLock()
+DSingleInstance::LockState DSingleInstance::tryLock()
 {
     QDir().mkpath(runtimeFolder());
-    return m_lock.tryLock(0);
+    if (m_lock.tryLock(0))
+        return Acquired;
+    return m_lock.error() == QLockFile::LockFailedError ? HeldElsewhere : Unavailable;
 }
 
 bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutMs)

@@ -16,8 +16,12 @@ public:
     // `key` names the lock file, `serverName` the socket; both live in the user's runtime folder.
     DSingleInstance(const QString &key, const QString &serverName, QObject *parent = nullptr);
 
-    // True when this process now holds the lock, that is, no other instance runs.
-    bool tryLock();
+    enum LockState {
+        Acquired,      // this process is the one instance
+        HeldElsewhere, // a running instance holds the lock
+        Unavailable,   // the lock file cannot be made here (no runtime folder, no rights)
+    };
+    LockState tryLock();
 
     // Hands `message` to the running instance, trying until `timeoutMs` passes, since the holder of the
     // lock may still be starting up. True when the message was delivered.
