@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtDebug>
-
 #include <cstdlib>
 
 namespace {
@@ -31,8 +30,8 @@ const char kAutoStartKey[] = "AutoStart/isAutoStart";
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    CrashReporter::setDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                 + QStringLiteral("/dump"));
+    CrashReporter::setDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QStringLiteral("/dump"));
     m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_singleInstance = new DSingleInstance(appId, m_serverName, this);
     claimSingleInstance();
@@ -65,7 +64,8 @@ DAppllication *DAppllication::getInstance()
 QtLinguist *DAppllication::getLinguist()
 {
     if (!m_linguist)
-        m_linguist = new QtLinguist(DDataManager::instance()->getAppDirPath() + QStringLiteral("/translation"));
+        m_linguist =
+            new QtLinguist(DDataManager::instance()->getAppDirPath() + QStringLiteral("/translation"));
     return m_linguist;
 }
 
@@ -153,7 +153,8 @@ void DAppllication::connectToRunningInstance(int timeoutMs)
 
 void DAppllication::createLocalServer()
 {
-    connect(m_singleInstance, &DSingleInstance::activationRequested, this, &DAppllication::newLocalConnection);
+    connect(m_singleInstance, &DSingleInstance::activationRequested, this,
+            &DAppllication::newLocalConnection);
     if (!m_singleInstance->listen())
         qDebug() << "Cannot listen for later starts:" << m_singleInstance->serverPath();
 }

@@ -36,8 +36,8 @@ QString DLogFile::logDirPath()
 
 QString DLogFile::logFilePath(const QDate &day)
 {
-    return QDir::toNativeSeparators(appDataPath() + QStringLiteral("/logDir/") + day.toString(QStringLiteral("yyyy-MM-dd"))
-                                    + QStringLiteral(".log"));
+    return QDir::toNativeSeparators(appDataPath() + QStringLiteral("/logDir/") +
+                                    day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
 }
 
 QDateTime DLogFile::creationTime(const QString &path)
@@ -62,8 +62,8 @@ QString DLogFile::formatLine(const QString &file, int line, const QDateTime &whe
 {
     // One multi-argument call fills every field at once, so a "%1" inside the message stays literal.
     return QStringLiteral("[%1]-[flie:%2    line:%3    datetime:%4]--------------------> %5")
-        .arg(QStringLiteral("Debug"), file, QString::number(line), when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-             message);
+        .arg(QStringLiteral("Debug"), file, QString::number(line),
+             when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), message);
 }
 
 void DLogFile::prepare(const QString &subFolder)

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 
 // The program's dated log: one file per day in "logDir" under the application data folder, one line per

@@ -1,4 +1,5 @@
 #include "app/dloginwidget.h"
+
 #include "ui_dloginwidget.h"
 
 #include <QGraphicsOpacityEffect>

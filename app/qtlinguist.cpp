@@ -29,22 +29,38 @@ int QtLinguist::languageForLocale(const QLocale &locale)
     switch (locale.language()) {
     case QLocale::Chinese:
         return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
-    case QLocale::English: return English;
-    case QLocale::Japanese: return Japanese;
-    case QLocale::Korean: return Korean;
-    case QLocale::Russian: return Russian;
-    case QLocale::Arabic: return Arabic;
-    case QLocale::Spanish: return Spanish;
-    case QLocale::Portuguese: return Portugal;
-    case QLocale::German: return German;
-    case QLocale::Italian: return Italian;
-    case QLocale::Polish: return Polish;
-    case QLocale::French: return French;
-    case QLocale::Ukrainian: return Ukrainian;
-    case QLocale::Czech: return Czech;
-    case QLocale::Turkish: return Turkish;
-    case QLocale::Vietnamese: return Vietnamese;
-    default: return English;
+    case QLocale::English:
+        return English;
+    case QLocale::Japanese:
+        return Japanese;
+    case QLocale::Korean:
+        return Korean;
+    case QLocale::Russian:
+        return Russian;
+    case QLocale::Arabic:
+        return Arabic;
+    case QLocale::Spanish:
+        return Spanish;
+    case QLocale::Portuguese:
+        return Portugal;
+    case QLocale::German:
+        return German;
+    case QLocale::Italian:
+        return Italian;
+    case QLocale::Polish:
+        return Polish;
+    case QLocale::French:
+        return French;
+    case QLocale::Ukrainian:
+        return Ukrainian;
+    case QLocale::Czech:
+        return Czech;
+    case QLocale::Turkish:
+        return Turkish;
+    case QLocale::Vietnamese:
+        return Vietnamese;
+    default:
+        return English;
     }
 }
 

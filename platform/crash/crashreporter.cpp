@@ -3,15 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-
 #include <execinfo.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -37,7 +35,9 @@ std::atomic<bool> g_handling{false};
 class FdWriter
 {
 public:
-    explicit FdWriter(int fd) : m_fd(fd) {}
+    explicit FdWriter(int fd)
+        : m_fd(fd)
+    {}
     FdWriter &text(const char *s) { return raw(s, std::strlen(s)); }
     FdWriter &raw(const char *s, std::size_t n)
     {
@@ -74,12 +74,18 @@ private:
 const char *signalName(int sig)
 {
     switch (sig) {
-    case SIGSEGV: return "SIGSEGV (invalid memory access)";
-    case SIGBUS: return "SIGBUS (bus error)";
-    case SIGFPE: return "SIGFPE (arithmetic error)";
-    case SIGILL: return "SIGILL (illegal instruction)";
-    case SIGABRT: return "SIGABRT (aborted)";
-    default: return "unknown signal";
+    case SIGSEGV:
+        return "SIGSEGV (invalid memory access)";
+    case SIGBUS:
+        return "SIGBUS (bus error)";
+    case SIGFPE:
+        return "SIGFPE (arithmetic error)";
+    case SIGILL:
+        return "SIGILL (illegal instruction)";
+    case SIGABRT:
+        return "SIGABRT (aborted)";
+    default:
+        return "unknown signal";
     }
 }
 
@@ -127,7 +133,10 @@ void writeReport(int sig, const siginfo_t *info)
     if (fd < 0)
         return;
     FdWriter out(fd);
-    out.text("Tovrel Keyboard crash report\nSignal: ").number(static_cast<unsigned>(sig)).text(" ").text(signalName(sig));
+    out.text("Tovrel Keyboard crash report\nSignal: ")
+        .number(static_cast<unsigned>(sig))
+        .text(" ")
+        .text(signalName(sig));
     // Only the kernel's own signals carry a fault address; raise() and kill() carry the sender.
     if (info && info->si_code > 0)
         out.text("\nFault address: 0x").number(reinterpret_cast<unsigned long long>(info->si_addr), 16);
@@ -157,7 +166,9 @@ void writeReport(int sig, const siginfo_t *info)
 
 void restoreDefaultAndRaise(int sig)
 {
-    struct sigaction dfl {};
+    struct sigaction dfl
+    {
+    };
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     ::sigaction(sig, &dfl, nullptr);
@@ -184,7 +195,8 @@ struct ThreadAltStack
     {
         if (memory)
             return;
-        void *stack = ::mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *stack =
+            ::mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (stack == MAP_FAILED)
             return;
         stack_t ss{};
@@ -225,7 +237,9 @@ unsigned long overflowStack(unsigned long depth)
 long currentUtcOffset()
 {
     const time_t now = ::time(nullptr);
-    struct tm local {};
+    struct tm local
+    {
+    };
     ::localtime_r(&now, &local);
     return local.tm_gmtoff;
 }
@@ -240,7 +254,9 @@ void CrashReporter::install()
     ::backtrace(frame, 1);
     prepareCurrentThread();
 
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = fatalSignalHandler;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

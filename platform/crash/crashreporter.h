@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstddef>
 
 // Writes a crash report when the program dies of a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL,

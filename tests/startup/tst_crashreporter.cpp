@@ -1,13 +1,11 @@
-#include "testmain.h"
-#include "testenvironment.h"
-
 #include "platform/crash/crashreporter.h"
+#include "testenvironment.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-
 #include <cstring>
 #include <thread>
 
@@ -47,8 +45,8 @@ ChildResult runChild(const QString &kind, const QString &folder)
     ChildResult result;
     if (!shell.waitForFinished(60000))
         return result;
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("status:(\\d+)")).match(QString::fromLatin1(shell.readAllStandardOutput()));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("status:(\\d+)"))
+                                              .match(QString::fromLatin1(shell.readAllStandardOutput()));
     if (match.hasMatch())
         result.status = match.captured(1).toInt();
     result.reports = QDir(folder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
@@ -75,8 +73,10 @@ private slots:
     {
         QFETCH(QDateTime, when);
         char name[32];
-        const std::size_t length = CrashReporter::formatReportName(when.toSecsSinceEpoch(), name, sizeof name);
-        const QString expected = when.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".dmp");
+        const std::size_t length =
+            CrashReporter::formatReportName(when.toSecsSinceEpoch(), name, sizeof name);
+        const QString expected =
+            when.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".dmp");
         QCOMPARE(QString::fromLatin1(name), expected);
         QCOMPARE(length, std::strlen(name));
     }
@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(result.reports.size(), 1);
         const QString name = result.reports.first();
         const QDateTime named = QDateTime::fromString(name, QStringLiteral("yyyy_MM_dd_hh_mm_ss'.dmp'"));
-        QVERIFY2(named.isValid() && named >= before.addMSecs(-before.time().msec()) && named <= after, qPrintable(name));
+        QVERIFY2(named.isValid() && named >= before.addMSecs(-before.time().msec()) && named <= after,
+                 qPrintable(name));
 
         QFile file(folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,6 @@
-#include "testenvironment.h"
-
 #include "app/dappllication.h"
 #include "app/qtlinguist.h"
+#include "testenvironment.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,12 +1,10 @@
-#include "testmain.h"
-
 #include "app/dsingleinstance.h"
+#include "testmain.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>

@@ -1,12 +1,10 @@
-#include "testmain.h"
-
 #include "app/dlogfile.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
-
 #include <vector>
 
 namespace {
@@ -22,7 +20,9 @@ QByteArray readLog(const QDate &day)
 class HandlerScope
 {
 public:
-    HandlerScope() : m_previous(qInstallMessageHandler(logMessageHandler)) {}
+    HandlerScope()
+        : m_previous(qInstallMessageHandler(logMessageHandler))
+    {}
     ~HandlerScope() { qInstallMessageHandler(m_previous); }
 
 private:
@@ -47,7 +47,8 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray head = "[Debug]-[flie:    line:0    datetime:2024-05-01 09:05:03]--------------------> ";
+        const QByteArray head =
+            "[Debug]-[flie:    line:0    datetime:2024-05-01 09:05:03]--------------------> ";
         QTest::newRow("plain") << QStringLiteral("abc") << head + "abc\r\n";
         QTest::newRow("placeholders stay literal") << QStringLiteral("%1 and %2") << head + "%1 and %2\r\n";
         QTest::newRow("empty") << QString() << head + "\r\n";
@@ -111,7 +112,8 @@ private slots:
         QCOMPARE(lines.size(), threads * perThread + 1);
         QVERIFY(lines.last().isEmpty());
         for (int i = 0; i < lines.size() - 1; ++i) {
-            QVERIFY2(lines.at(i).startsWith("[Debug]-[flie:") && lines.at(i).endsWith('\r'), lines.at(i).constData());
+            QVERIFY2(lines.at(i).startsWith("[Debug]-[flie:") && lines.at(i).endsWith('\r'),
+                     lines.at(i).constData());
             QCOMPARE(lines.at(i).count("thread"), 4);
         }
     }
@@ -150,8 +152,8 @@ private slots:
     void subFolderHoldsItsOwnLogFolder()
     {
         prepareLogDir(QStringLiteral("extra"));
-        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                 + QStringLiteral("/extra/logDir");
+        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QStringLiteral("/extra/logDir");
         QVERIFY(QDir(expected).exists());
     }
 };

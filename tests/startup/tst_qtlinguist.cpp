@@ -1,7 +1,6 @@
-#include "testmain.h"
-#include "testenvironment.h"
-
 #include "app/qtlinguist.h"
+#include "testenvironment.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,9 +36,9 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("fileName");
-        const char *files[] = {"Zh_SM", "Zh_TR", "English", "Japanese", "Korean", "Russian",
-                               "Arabic", "Spanish", "Portugal", "German", "Italian", "Polish",
-                               "French", "Ukrainian", "Czech", "Turkish", "Vietnamese"};
+        const char *files[] = {"Zh_SM",  "Zh_TR",     "English",  "Japanese", "Korean",    "Russian",
+                               "Arabic", "Spanish",   "Portugal", "German",   "Italian",   "Polish",
+                               "French", "Ukrainian", "Czech",    "Turkish",  "Vietnamese"};
         for (int i = 0; i < 17; ++i)
             QTest::newRow(files[i]) << i + 1 << QStringLiteral("%1.qm").arg(QLatin1String(files[i]));
     }
@@ -133,7 +132,8 @@ private slots:
     void defaultFolderIsBesideTheExecutable()
     {
         QtLinguist linguist;
-        QCOMPARE(QFileInfo(linguist.translationDir()), QFileInfo(QCoreApplication::applicationDirPath() + "/translation"));
+        QCOMPARE(QFileInfo(linguist.translationDir()),
+                 QFileInfo(QCoreApplication::applicationDirPath() + "/translation"));
     }
 
     // The program's own translations: every language has its file and it loads.

@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "testenvironment.h"
+#include "testmain.h"
 #include "wait.h"
 
 #include <QDir>
@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-
 #include <memory>
 #include <vector>
 
@@ -58,7 +57,8 @@ public:
     QString logText() const
     {
         QString text;
-        for (const QFileInfo &file : QDir(appDataDir() + QStringLiteral("/logDir")).entryInfoList({"*.log"}, QDir::Files)) {
+        for (const QFileInfo &file :
+             QDir(appDataDir() + QStringLiteral("/logDir")).entryInfoList({"*.log"}, QDir::Files)) {
             QFile f(file.filePath());
             if (f.open(QIODevice::ReadOnly))
                 text += QString::fromLocal8Bit(f.readAll());
@@ -83,8 +83,8 @@ public:
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral("/bin/sh"),
                        QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\" \"$@\""),
-                                   tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")}
-                           + args);
+                                   tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")} +
+                           args);
         process->waitForStarted(kStartMs);
         m_processes.push_back(std::move(process));
         return m_processes.back().get();
@@ -98,8 +98,9 @@ private:
 // The X windows of a process with a title, found by xdotool.
 int windowCount(const QProcess *process, const QString &title, bool onlyVisible)
 {
-    QStringList args{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
-                     QString::number(process->processId()), QStringLiteral("--name"), title};
+    QStringList args{QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--pid"),  QString::number(process->processId()),
+                     QStringLiteral("--name"), title};
     if (onlyVisible)
         args.insert(1, QStringLiteral("--onlyvisible"));
     QProcess xdotool;
@@ -172,12 +173,15 @@ private slots:
     void crashLeavesReportShownOnceAtNextStart()
     {
         Account account;
-        QProcess *crashing = account.start({}, {{QStringLiteral("TOVREL_TEST_CRASH"), QStringLiteral("segv")}});
+        QProcess *crashing =
+            account.start({}, {{QStringLiteral("TOVREL_TEST_CRASH"), QStringLiteral("segv")}});
         QVERIFY(finishes(crashing));
         QCOMPARE(crashing->exitStatus(), QProcess::CrashExit);
         const QStringList reports = QDir(account.dumpDir()).entryList({"*.dmp"}, QDir::Files);
         QCOMPARE(reports.size(), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}(_\\d\\d){5}\\.dmp$")).match(reports.first()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}(_\\d\\d){5}\\.dmp$"))
+                    .match(reports.first())
+                    .hasMatch());
         QFile report(account.dumpDir() + QLatin1Char('/') + reports.first());
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QByteArray content = report.readAll();
@@ -213,10 +217,10 @@ private slots:
         QProcess *program = account.start(args);
         QVERIFY(waitForWindow(program, kMainTitle));
         // Written right after the window is shown, so it may land a moment after the window appears.
-        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString(), version,
-                                  kStartMs);
-        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString(), version,
-                                  kStartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString(),
+                                  version, kStartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString(),
+                                  version, kStartMs);
     }
 
     void startLanguage_data()
@@ -239,7 +243,8 @@ private slots:
         Account account;
         if (stored.isValid())
             account.writeUserConfig(QStringLiteral("Language/selectLanguageIndex"), stored);
-        QProcess *program = account.start({}, {{QStringLiteral("LC_ALL"), locale}, {QStringLiteral("LANG"), locale}});
+        QProcess *program =
+            account.start({}, {{QStringLiteral("LC_ALL"), locale}, {QStringLiteral("LANG"), locale}});
         QVERIFY(waitForWindow(program, kMainTitle));
         QCOMPARE(account.readUserConfig(QStringLiteral("Language/selectLanguageIndex")).toInt(), expected);
     }
