@@ -2,6 +2,8 @@
 
 #include "app/dversiontext.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QSettings>
 
 #include <memory>
@@ -55,8 +57,26 @@ QString DStartupConfiguration::editionCode() const
     return QString::number(editionNumber) + QLatin1Char('_') + editionId;
 }
 
+void DStartupConfiguration::setAsideIfUnreadable(const QString &userFile)
+{
+    {
+        QSettings probe(userFile, QSettings::IniFormat);
+        probe.allKeys(); // the file is parsed on first access
+        if (probe.status() != QSettings::FormatError)
+            return;
+    }
+    QString aside = userFile + QStringLiteral(".corrupt");
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt%2").arg(userFile).arg(n);
+    if (QFile::rename(userFile, aside))
+        qDebug() << "User configuration could not be read, kept as" << aside << "and started afresh";
+    else
+        qDebug() << "User configuration could not be read nor set aside:" << userFile;
+}
+
 DStartupConfiguration DStartupConfiguration::read(const QString &userFile, const QString &defaultFile)
 {
+    setAsideIfUnreadable(userFile);
     DStartupConfiguration c;
     c.readTheme(userFile, defaultFile);
     c.readVersion(userFile, defaultFile);

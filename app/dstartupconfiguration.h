@@ -32,6 +32,10 @@ public:
     // Reads both files and writes the user keys that are absent; a missing user file counts as empty.
     static DStartupConfiguration read(const QString &userFile, const QString &defaultFile = defaultConfigFile());
 
+    // A user file that does not parse is renamed with a ".corrupt" suffix, so a fresh one replaces it
+    // and nothing of the old one is overwritten.
+    static void setAsideIfUnreadable(const QString &userFile);
+
 private:
     void readTheme(const QString &userFile, const QString &defaultFile);
     void readVersion(const QString &userFile, const QString &defaultFile);
