@@ -198,11 +198,12 @@ int DDataManager::getConType()
 {
     using tovrel::platform::NetworkState;
     const NetworkState::Probe probe = NetworkState::current().probe();
-    if (probe == NetworkState::Probe::Online) {
-        m_internetConnected.store(true);
-        return 1;
-    }
-    m_internetConnected.store(false);
+    const bool online = probe == NetworkState::Probe::Online;
+    // Once the update code has given up on the servers (index 404) the flag stays false, even when this
+    // probe was already under way.
+    const bool published = m_networkWatch->publishIfRunning([&] { m_internetConnected.store(online); });
+    if (online || !published)
+        return online ? 1 : 0;
     if (probe == NetworkState::Probe::Offline)
         qDebug() << "Internet was disconnect [ getConType() ]...... 6";
     else
@@ -300,6 +301,7 @@ QString DDataManager::getFtpServerUrl(int index) const { return m_ftpServerUrls.
 QString DDataManager::getFtpUser() const { return m_ftpUser; }
 QString DDataManager::getFtpPassword() const { return m_ftpPassword; }
 bool DDataManager::isInternetConnected() const { return m_internetConnected.load(); }
+bool DDataManager::isNetworkWatchRunning() const { return m_networkWatch->isActive(); }
 int DDataManager::getOnlineUpgradeMode() const { return m_onlineUpgradeMode; }
 void DDataManager::setOnlineUpgradeMode(int mode) { m_onlineUpgradeMode = mode; }
 

@@ -71,6 +71,7 @@ public:
     QString getFtpUser() const;
     QString getFtpPassword() const;
     bool isInternetConnected() const;
+    bool isNetworkWatchRunning() const;
     int getOnlineUpgradeMode() const;
     void setOnlineUpgradeMode(int mode);
     // One probe of the network state: non-zero when online; also updates the connected flag.
