@@ -213,28 +213,34 @@ QString DKeyOperateDescriber::keyConfigText(const DKeyOperateFields &info)
     }
 }
 
+namespace {
+
+// Rows that the key lights and the side lights share.
+const std::initializer_list<const char *> lightModes = {QT_TRANSLATE_NOOP("QObject", "Overall light"),
+                                                        QT_TRANSLATE_NOOP("QObject", "Interaction light"),
+                                                        QT_TRANSLATE_NOOP("QObject", "All light")};
+const std::initializer_list<const char *> brightnessSteps = {QT_TRANSLATE_NOOP("QObject", "Brightness +"),
+                                                             QT_TRANSLATE_NOOP("QObject", "Brightness -")};
+const std::initializer_list<const char *> speedSteps = {QT_TRANSLATE_NOOP("QObject", "Speed +"),
+                                                        QT_TRANSLATE_NOOP("QObject", "Speed -")};
+const std::initializer_list<const char *> colorChanges = {QT_TRANSLATE_NOOP("QObject", "Into full color"),
+                                                          QT_TRANSLATE_NOOP("QObject", "Top color changed"),
+                                                          QT_TRANSLATE_NOOP("QObject", "Bottom color changed")};
+
+} // namespace
+
 QString DKeyOperateDescriber::keyboardLightText(const DKeyOperateFields &info)
 {
     const int value = leadingNumber(info.value);
     switch (leadingNumber(info.type)) {
-    case 20:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Overall light"), QT_TRANSLATE_NOOP("QObject", "Interaction light"),
-                          QT_TRANSLATE_NOOP("QObject", "All light"), QT_TRANSLATE_NOOP("QObject", "Static")},
-                         value);
-    case 21:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Brightness +"), QT_TRANSLATE_NOOP("QObject", "Brightness -")},
-                         value);
-    case 22:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Speed +"), QT_TRANSLATE_NOOP("QObject", "Speed -")}, value);
+    case 20: return value == 3 ? tr(QT_TRANSLATE_NOOP("QObject", "Static")) : tableText(lightModes, value);
+    case 21: return tableText(brightnessSteps, value);
+    case 22: return tableText(speedSteps, value);
     case 23:
         return tableText({QT_TRANSLATE_NOOP("QObject", "Direction +1"), QT_TRANSLATE_NOOP("QObject", "Direction -1"),
                           QT_TRANSLATE_NOOP("QObject", "Direction Loop")},
                          value);
-    case 24:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Into full color"),
-                          QT_TRANSLATE_NOOP("QObject", "Top color changed"),
-                          QT_TRANSLATE_NOOP("QObject", "Bottom color changed")},
-                         value);
+    case 24: return tableText(colorChanges, value);
     case 25:
         return tableText({QT_TRANSLATE_NOOP("QObject", "Custom 1"), QT_TRANSLATE_NOOP("QObject", "Custom 2")}, value);
     case 26: {
@@ -254,20 +260,10 @@ QString DKeyOperateDescriber::atmosphereLightText(const DKeyOperateFields &info)
 {
     const int value = leadingNumber(info.value);
     switch (leadingNumber(info.type)) {
-    case 30:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Overall light"), QT_TRANSLATE_NOOP("QObject", "Interaction light"),
-                          QT_TRANSLATE_NOOP("QObject", "All light")},
-                         value);
-    case 31:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Brightness +"), QT_TRANSLATE_NOOP("QObject", "Brightness -")},
-                         value);
-    case 32:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Speed +"), QT_TRANSLATE_NOOP("QObject", "Speed -")}, value);
-    case 33:
-        return tableText({QT_TRANSLATE_NOOP("QObject", "Into full color"),
-                          QT_TRANSLATE_NOOP("QObject", "Top color changed"),
-                          QT_TRANSLATE_NOOP("QObject", "Bottom color changed")},
-                         value);
+    case 30: return tableText(lightModes, value);
+    case 31: return tableText(brightnessSteps, value);
+    case 32: return tableText(speedSteps, value);
+    case 33: return tableText(colorChanges, value);
     case 34:
         return tableText({QT_TRANSLATE_NOOP("QObject", "Close side light"),
                           QT_TRANSLATE_NOOP("QObject", "Stop side light")},
