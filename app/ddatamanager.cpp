@@ -3,6 +3,7 @@
 #include "app/dkeyoperatedescriber.h"
 #include "app/dnetworkwatch.h"
 #include "app/dstartupconfiguration.h"
+#include "app/dstorekeyoperatenames.h"
 #include "app/dsysteminfo.h"
 #include "app/dthemeloader.h"
 #include "platform/network/networkstate.h"
@@ -91,6 +92,7 @@ void DDataManager::setLogInstaller(std::function<void(const QString &appDataPath
 DDataManager::DDataManager()
     : QObject(nullptr)
     , m_networkWatch(std::make_unique<DNetworkWatch>())
+    , m_keyOperateDescriber(std::make_shared<DStoreKeyOperateNames>())
 {
     m_keyOperateDetailText = DKeyOperateDescriber::unknownText();
     m_networkWatch->setRunFlag(true);
