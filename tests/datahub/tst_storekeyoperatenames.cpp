@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "app/ddatamanager.h"
 #include "app/dstorekeyoperatenames.h"
 
 #include "tovrelxml.h"
@@ -42,6 +43,17 @@ private slots:
         QCOMPARE(name, QStringLiteral("Burst"));
         QVERIFY(!names.seniorKeyName(QString::fromUtf8(seniorKeys), 6, &name));
         QVERIFY(!names.macroName(QString::fromUtf8(dir + "/missing.xml"), 2, &name));
+
+        // the key tool tip's way: the store's own record through the hub
+        DDataManager *hub = DDataManager::instance();
+        hub->setMacroXmlPath(macros.constData());
+        keyOperateInfo record;
+        std::memset(&record, 0, sizeof record);
+        std::strcpy(record.keyIndex, "4");
+        std::strcpy(record.type, "1");
+        std::strcpy(record.value, "2");
+        QCOMPARE(hub->getKeyOperateText(record), QStringLiteral("Macro"));
+        QCOMPARE(hub->getKeyOperateDetailText(), QString::fromUtf8("Sprint \xe2\x86\x92 jump"));
 #else
         QSKIP("the profile store is not part of this build yet");
 #endif
