@@ -2,8 +2,7 @@
 
 DNetworkWatch::DNetworkWatch(std::chrono::milliseconds interval)
     : m_interval(interval)
-{
-}
+{}
 
 DNetworkWatch::~DNetworkWatch()
 {

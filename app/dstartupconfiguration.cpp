@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
-
 #include <memory>
 
 namespace {
@@ -23,7 +22,8 @@ std::unique_ptr<QSettings> openUser(const QString &file)
 }
 
 // A user setting when present, else the default configuration's, else `fallback`.
-QString layered(const QSettings &user, const QSettings &defaults, const QString &key, const QString &fallback = {})
+QString layered(const QSettings &user, const QSettings &defaults, const QString &key,
+                const QString &fallback = {})
 {
     if (user.contains(key))
         return user.value(key).toString();
@@ -111,7 +111,8 @@ void DStartupConfiguration::readTheme(const QString &userFile, const QString &de
 
 void DStartupConfiguration::readVersion(const QString &userFile, const QString &defaultFile)
 {
-    appVersion = openDefault(defaultFile)->value(QStringLiteral("AppVersion/Version"), fallbackVersion()).toString();
+    appVersion =
+        openDefault(defaultFile)->value(QStringLiteral("AppVersion/Version"), fallbackVersion()).toString();
     auto user = openUser(userFile);
     const QString oldKey = QStringLiteral("oldVersion/VersionInfo");
     QString stored = appVersion;

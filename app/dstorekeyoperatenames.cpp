@@ -3,7 +3,6 @@
 #include "tovrelxml.h"
 
 #include <QFile>
-
 #include <cstring>
 #include <list>
 #include <vector>
@@ -38,8 +37,8 @@ QString DStoreKeyOperateNames::profileName(const QString &profileFilePath, const
 bool DStoreKeyOperateNames::seniorKeyName(const QString &seniorKeyStorePath, int seniorKeyId, QString *name)
 {
     std::list<seniorKeyInfoItem> items;
-    if (!name
-        || !CTovrelXML_SeniorKey_SelectAllInfoItem(QFile::encodeName(seniorKeyStorePath).constData(), &items))
+    if (!name ||
+        !CTovrelXML_SeniorKey_SelectAllInfoItem(QFile::encodeName(seniorKeyStorePath).constData(), &items))
         return false;
     for (const seniorKeyInfoItem &item : items) {
         if (item.id == seniorKeyId) {

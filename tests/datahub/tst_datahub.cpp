@@ -1,15 +1,13 @@
+#include "app/ddatamanager.h"
+#include "platform/network/fakenetworkstate.h"
 #include "testmain.h"
 #include "wait.h"
 
-#include "app/ddatamanager.h"
-#include "platform/network/fakenetworkstate.h"
-
 #include <QMutex>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSettings>
 #include <QSignalSpy>
-
+#include <QStandardPaths>
 #include <cstring>
 
 using tovrel::platform::FakeNetworkState;
@@ -74,8 +72,10 @@ private slots:
         DDataManager *hub = DDataManager::instance();
         QSettings user(hub->getUserConfigFile(), QSettings::IniFormat);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("0"));
-        QCOMPARE(user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(), QStringLiteral("false"));
-        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.06.03"));
+        QCOMPARE(user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(),
+                 QStringLiteral("false"));
+        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(),
+                 QStringLiteral("V_2.06.03"));
         QVERIFY(!user.contains(QStringLiteral("SkipAppVersion/Version")));
         QVERIFY(!user.contains(QStringLiteral("FtpServer/Password")));
         QCOMPARE(hub->getCurrentAppVersion(), QStringLiteral("V_2.06.03"));
@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(hub->getUserConfigPath(), appData + QStringLiteral("/UserConfig"));
         QVERIFY(QFileInfo(hub->getUserConfigPath()).isDir());
         const QString name = QFileInfo(appData).fileName();
-        QCOMPARE(hub->getDownloadDirPath(), QFileInfo(appData).path() + QStringLiteral("/OnlineDownload/") + name);
+        QCOMPARE(hub->getDownloadDirPath(),
+                 QFileInfo(appData).path() + QStringLiteral("/OnlineDownload/") + name);
         QVERIFY(QFileInfo(hub->getDownloadDirPath()).isDir());
     }
 
@@ -185,8 +186,9 @@ private slots:
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isNetworkWatchRunning());
         QVERIFY(tovrel::test::waitUntil([] { return g_network->probeCount() > 0; }));
-        QVERIFY(tovrel::test::waitUntil(
-            [] { return logLines().contains(QStringLiteral("Internet was disconnect [ getConType() ]...... 6")); }));
+        QVERIFY(tovrel::test::waitUntil([] {
+            return logLines().contains(QStringLiteral("Internet was disconnect [ getConType() ]...... 6"));
+        }));
         QVERIFY(!hub->isInternetConnected());
 
         g_network->setState(NetworkState::Probe::Online);
@@ -207,8 +209,10 @@ private slots:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray longest = "/" + QByteArray(254, 'p');
-        QTest::newRow("plain") << QByteArray("/home/u/.local/share/x/Profile1.xml") << QByteArray("/home/u/.local/share/x/Profile1.xml");
-        QTest::newRow("utf-8") << QByteArray("/home/j\xc3\xb6rg/p.xml") << QByteArray("/home/j\xc3\xb6rg/p.xml");
+        QTest::newRow("plain") << QByteArray("/home/u/.local/share/x/Profile1.xml")
+                               << QByteArray("/home/u/.local/share/x/Profile1.xml");
+        QTest::newRow("utf-8") << QByteArray("/home/j\xc3\xb6rg/p.xml")
+                               << QByteArray("/home/j\xc3\xb6rg/p.xml");
         QTest::newRow("255 bytes fit") << longest << longest;
         QTest::newRow("256 bytes do not") << longest + "q" << QByteArray();
         QTest::newRow("empty") << QByteArray() << QByteArray();
@@ -272,16 +276,26 @@ private slots:
         QTest::addColumn<int>("travel");
         QTest::addColumn<QString>("rgb");
         QTest::addColumn<QString>("code");
-        QTest::newRow("1") << 1 << 34 << "0, 128, 255" << "HM1";
-        QTest::newRow("2") << 2 << 34 << "128, 128, 50" << "HH1";
-        QTest::newRow("3") << 3 << 34 << "128, 128, 128" << "CY1";
-        QTest::newRow("4") << 4 << 34 << "57, 98, 112" << "TW1";
-        QTest::newRow("5") << 5 << 34 << "200, 0, 200" << "WC1";
-        QTest::newRow("6") << 6 << 34 << "230, 99, 11" << "SL1";
-        QTest::newRow("7") << 7 << 39 << "220, 144, 144" << "FZ1";
-        QTest::newRow("8") << 8 << 34 << "100, 160, 140" << "CY2";
-        QTest::newRow("unknown") << 9 << 0 << "" << "";
-        QTest::newRow("zero") << 0 << 0 << "" << "";
+        QTest::newRow("1") << 1 << 34 << "0, 128, 255"
+                           << "HM1";
+        QTest::newRow("2") << 2 << 34 << "128, 128, 50"
+                           << "HH1";
+        QTest::newRow("3") << 3 << 34 << "128, 128, 128"
+                           << "CY1";
+        QTest::newRow("4") << 4 << 34 << "57, 98, 112"
+                           << "TW1";
+        QTest::newRow("5") << 5 << 34 << "200, 0, 200"
+                           << "WC1";
+        QTest::newRow("6") << 6 << 34 << "230, 99, 11"
+                           << "SL1";
+        QTest::newRow("7") << 7 << 39 << "220, 144, 144"
+                           << "FZ1";
+        QTest::newRow("8") << 8 << 34 << "100, 160, 140"
+                           << "CY2";
+        QTest::newRow("unknown") << 9 << 0 << ""
+                                 << "";
+        QTest::newRow("zero") << 0 << 0 << ""
+                              << "";
     }
 
     void switchTypeTable()
@@ -299,7 +313,11 @@ private slots:
         QCOMPARE(row.typeCode, code);
         QCOMPARE(row.color.isValid(), !rgb.isEmpty());
         if (row.color.isValid())
-            QCOMPARE(QStringLiteral("%1, %2, %3").arg(row.color.red()).arg(row.color.green()).arg(row.color.blue()), rgb);
+            QCOMPARE(QStringLiteral("%1, %2, %3")
+                         .arg(row.color.red())
+                         .arg(row.color.green())
+                         .arg(row.color.blue()),
+                     rgb);
     }
 
     void systemReportLines()
@@ -310,14 +328,19 @@ private slots:
         DDataManager::instance()->initSystemInfo();
         const QStringList log = logLines();
         const QStringList labels = {QStringLiteral("------------------------- *** App Runing ***"),
-                                    QStringLiteral("UserConfig FullPath:"), QStringLiteral("System Cpu:"),
-                                    QStringLiteral("Memory Describe: \"FreeMem "), QStringLiteral("System Version:"),
-                                    QStringLiteral("Screen Size:"), QStringLiteral("Rapporto zoom Num:")};
+                                    QStringLiteral("UserConfig FullPath:"),
+                                    QStringLiteral("System Cpu:"),
+                                    QStringLiteral("Memory Describe: \"FreeMem "),
+                                    QStringLiteral("System Version:"),
+                                    QStringLiteral("Screen Size:"),
+                                    QStringLiteral("Rapporto zoom Num:")};
         QCOMPARE(log.size(), labels.size());
         for (int i = 0; i < labels.size(); ++i)
             QVERIFY2(log[i].startsWith(labels[i]), qPrintable(log[i]));
         QVERIFY(log[4].endsWith(QLatin1String(" 64bit\"")));
-        QVERIFY(QRegularExpression(QStringLiteral("FreeMem \\d+\\.\\d\\d GB / TotalMem \\d+\\.\\d\\d GB")).match(log[3]).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("FreeMem \\d+\\.\\d\\d GB / TotalMem \\d+\\.\\d\\d GB"))
+                    .match(log[3])
+                    .hasMatch());
     }
 
     void travelDecimals_data()
@@ -395,8 +418,10 @@ private slots:
     void sensitivityRepliesFollowTheQueryMode()
     {
         DDataManager *hub = DDataManager::instance();
-        QSignalSpy clicked(hub, SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(int, int, int, int, int)));
-        QSignalSpy entered(hub, SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int, int, int)));
+        QSignalSpy clicked(
+            hub, SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(int, int, int, int, int)));
+        QSignalSpy entered(hub,
+                           SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int, int, int)));
         QSignalSpy query(hub, SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)));
 
         hub->emitQueryDynamicDisplaySensitivityBackInfo(1, 2, 3, 4, 5); // before any query

@@ -1,8 +1,7 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
 #include "app/dkeyoperatedescriber.h"
 #include "app/dkeyoperatenamesource.h"
+#include "testmain.h"
 
 #include <cstring>
 
@@ -61,7 +60,8 @@ private slots:
     void initTestCase()
     {
         DDataManager *hub = DDataManager::instance();
-        hub->setDecKeyNameMap({{4, QStringLiteral("A")}, {40, QStringLiteral("Enter")}, {-10, QStringLiteral("Fn")}});
+        hub->setDecKeyNameMap(
+            {{4, QStringLiteral("A")}, {40, QStringLiteral("Enter")}, {-10, QStringLiteral("Fn")}});
         hub->setKeyOperateNameSource(std::make_shared<FixedNames>());
     }
 
@@ -73,8 +73,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("detail");
 
-        auto row = [](const char *tag, const char *type, const char *param2, const char *value, const char *name,
-                      const char *detail) {
+        auto row = [](const char *tag, const char *type, const char *param2, const char *value,
+                      const char *name, const char *detail) {
             QTest::newRow(tag) << QByteArray(type) << QByteArray(param2) << QByteArray(value)
                                << QString::fromUtf8(name) << QString::fromUtf8(detail);
         };
@@ -88,7 +88,8 @@ private slots:
         row("combination", "2", "", "3,4", "Key Combination", "L_CTRL+L_SHIFT+A");
         row("combination unknown key", "2", "", "3,9999", "Key Combination", "L_CTRL+L_SHIFT");
         row("combination key alone", "2", "", "0,4", "Key Combination", "A");
-        row("combination right modifiers", "2", "", "240,40", "Key Combination", "R_CTRL+R_SHIFT+R_ALT+R_WIN+Enter");
+        row("combination right modifiers", "2", "", "240,40", "Key Combination",
+            "R_CTRL+R_SHIFT+R_ALT+R_WIN+Enter");
         row("combination bits above 7 ignored", "2", "", "256,4", "Key Combination", "A");
         row("combination without key part", "2", "", "4", "Key Combination", "L_ALT");
         row("combination not numeric", "2", "", "x,y", "Key Combination", "");

@@ -1,7 +1,6 @@
-#include "testmain.h"
-
 #include "app/dstartupconfiguration.h"
 #include "app/dversiontext.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QSettings>
@@ -36,16 +35,26 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("narrow field") << "V_2.6.3" << "V_2.06.10" << -1;
-        QTest::newRow("two digits") << "V1.9" << "V1.10" << -1;
-        QTest::newRow("same fixed width") << "V_2.06.03" << "V_2.06.03" << 0;
-        QTest::newRow("leading zeros") << "V_2.6.3" << "V_2.06.03" << 0;
-        QTest::newRow("case") << "v_2.06.03" << "V_2.06.03" << 0;
-        QTest::newRow("newer major") << "V_3.00.00" << "V_2.99.99" << 1;
-        QTest::newRow("missing field is zero") << "V1.2" << "V1.2.0" << 0;
-        QTest::newRow("extra field newer") << "V1.2.1" << "V1.2" << 1;
-        QTest::newRow("shipped default") << "V_1.00.00" << "V_2.06.03" << -1;
-        QTest::newRow("huge number") << "V99999999999999999999999.1" << "V1.1" << 1;
+        QTest::newRow("narrow field") << "V_2.6.3"
+                                      << "V_2.06.10" << -1;
+        QTest::newRow("two digits") << "V1.9"
+                                    << "V1.10" << -1;
+        QTest::newRow("same fixed width") << "V_2.06.03"
+                                          << "V_2.06.03" << 0;
+        QTest::newRow("leading zeros") << "V_2.6.3"
+                                       << "V_2.06.03" << 0;
+        QTest::newRow("case") << "v_2.06.03"
+                              << "V_2.06.03" << 0;
+        QTest::newRow("newer major") << "V_3.00.00"
+                                     << "V_2.99.99" << 1;
+        QTest::newRow("missing field is zero") << "V1.2"
+                                               << "V1.2.0" << 0;
+        QTest::newRow("extra field newer") << "V1.2.1"
+                                           << "V1.2" << 1;
+        QTest::newRow("shipped default") << "V_1.00.00"
+                                         << "V_2.06.03" << -1;
+        QTest::newRow("huge number") << "V99999999999999999999999.1"
+                                     << "V1.1" << 1;
     }
 
     void versionsCompareByNumber()
@@ -64,8 +73,10 @@ private slots:
         const DStartupConfiguration c = DStartupConfiguration::read(userFile());
         QSettings user(userFile(), QSettings::IniFormat);
         QCOMPARE(user.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
-        QCOMPARE(user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(), QStringLiteral("false"));
-        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.06.03"));
+        QCOMPARE(user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(),
+                 QStringLiteral("false"));
+        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(),
+                 QStringLiteral("V_2.06.03"));
         QCOMPARE(user.allKeys().size(), 3); // the account and the server stay in the embedded defaults
         QCOMPARE(c.appVersion, QStringLiteral("V_2.06.03"));
         QVERIFY(!c.versionRewritten);

@@ -1,8 +1,6 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
 #include "app/dstorekeyoperatenames.h"
-
+#include "testmain.h"
 #include "tovrelxml.h"
 
 #include <cstring>

@@ -1,7 +1,6 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
 #include "app/dthemeloader.h"
+#include "testmain.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -33,15 +32,33 @@ private slots:
         QTest::addColumn<QString>("deviceBorder");
         QTest::addColumn<QString>("mainWidgetBg");
         QTest::addColumn<QString>("sliderEllipse");
-        QTest::newRow("black") << 0 << false << "70,70,70" << "46,46,46" << "255,221,27";
-        QTest::newRow("black with background image") << 0 << true << "70,70,70,128" << "46,46,46" << "255,221,27";
-        QTest::newRow("light drops alpha") << 1 << false << "196,196,196" << "240,240,240" << "255,143,31";
-        QTest::newRow("light keeps alpha") << 1 << true << "196,196,196,128" << "240,240,240,128" << "255,143,31";
-        QTest::newRow("blue") << 2 << false << "65,105,225" << "100,149,237" << "0,50,255";
-        QTest::newRow("pink") << 3 << false << "240,65,240" << "255,80,255" << "205,20,205";
-        QTest::newRow("other built in") << 4 << false << "52,52,86" << "34,34,58" << "255,143,31";
-        QTest::newRow("index past the end") << 7 << false << "70,70,70" << "46,46,46" << "255,221,27";
-        QTest::newRow("negative index") << -1 << false << "70,70,70" << "46,46,46" << "255,221,27";
+        QTest::newRow("black") << 0 << false << "70,70,70"
+                               << "46,46,46"
+                               << "255,221,27";
+        QTest::newRow("black with background image") << 0 << true << "70,70,70,128"
+                                                     << "46,46,46"
+                                                     << "255,221,27";
+        QTest::newRow("light drops alpha") << 1 << false << "196,196,196"
+                                           << "240,240,240"
+                                           << "255,143,31";
+        QTest::newRow("light keeps alpha") << 1 << true << "196,196,196,128"
+                                           << "240,240,240,128"
+                                           << "255,143,31";
+        QTest::newRow("blue") << 2 << false << "65,105,225"
+                              << "100,149,237"
+                              << "0,50,255";
+        QTest::newRow("pink") << 3 << false << "240,65,240"
+                              << "255,80,255"
+                              << "205,20,205";
+        QTest::newRow("other built in") << 4 << false << "52,52,86"
+                                        << "34,34,58"
+                                        << "255,143,31";
+        QTest::newRow("index past the end") << 7 << false << "70,70,70"
+                                            << "46,46,46"
+                                            << "255,221,27";
+        QTest::newRow("negative index") << -1 << false << "70,70,70"
+                                        << "46,46,46"
+                                        << "255,221,27";
     }
 
     void colorsByThemeAndBackground()
@@ -89,7 +106,8 @@ private slots:
 
     void missingThemeFileGivesEmptyTexts()
     {
-        const themeColorInfo colors = DThemeLoader::load(QStringLiteral("/nonexistent/OtherThemeConfig.ini"), false);
+        const themeColorInfo colors =
+            DThemeLoader::load(QStringLiteral("/nonexistent/OtherThemeConfig.ini"), false);
         QCOMPARE(colors, themeColorInfo());
         QCOMPARE(DThemeLoader::themeFile(4, true, QStringLiteral("/opt/x")),
                  QStringLiteral("/opt/x/configDir/OtherThemeConfig.ini"));

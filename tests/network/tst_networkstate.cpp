@@ -1,7 +1,6 @@
-#include "testmain.h"
-
 #include "platform/network/fakenetworkstate.h"
 #include "platform/network/linuxnetworkstate.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,14 +59,15 @@ private slots:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<bool>("hasDefault");
         QTest::newRow("default")
-            << any + " 00 " + any + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003 wlan0\n"
+            << any + " 00 " + any +
+                   " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003 wlan0\n"
             << true;
-        QTest::newRow("link local only")
-            << QByteArray("fe800000000000000000000000000000 40 ") + any + " 00 " + any
-                   + " 00000100 00000001 00000000 00000001 wlan0\n"
-            << false;
+        QTest::newRow("link local only") << QByteArray("fe800000000000000000000000000000 40 ") + any +
+                                                " 00 " + any + " 00000100 00000001 00000000 00000001 wlan0\n"
+                                         << false;
         QTest::newRow("unreachable on loopback")
-            << any + " 00 " + any + " 00 " + any + " ffffffff 00000001 00000000 00200200 lo\n" << false;
+            << any + " 00 " + any + " 00 " + any + " ffffffff 00000001 00000000 00200200 lo\n"
+            << false;
     }
 
     void ipv6DefaultRoute()
