@@ -132,8 +132,15 @@ void ArrowWidget::hideEvent(QHideEvent *event)
 
 bool ArrowWidget::isOutsidePress(QObject *watched, QEvent *event) const
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::NonClientAreaMouseButtonPress)
+    // The second press of a quick double click reaches widgets as a double-click event only.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        break;
+    default:
         return false;
+    }
     if (!watched->isWidgetType())
         return false;
     return static_cast<QWidget *>(watched)->window() != this;
