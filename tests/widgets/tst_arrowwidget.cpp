@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "ui/widgets/arrowwidget.h"
+#include "widgettesthelpers.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
@@ -24,8 +25,7 @@ QImage paintedPopup(int direction, QSize size, int offset)
 
 bool isFill(const QColor &colour)
 {
-    return colour.alpha() == 255 && qAbs(colour.red() - kFill.red()) <= 2
-           && qAbs(colour.green() - kFill.green()) <= 2 && qAbs(colour.blue() - kFill.blue()) <= 2;
+    return tovrel::test::sameColour(colour, kFill, 2);
 }
 
 QString describe(const QImage &image, const QPoint &point)
@@ -264,10 +264,8 @@ private slots:
         ArrowWidget popup(0);
         QSignalSpy entered(&popup, &ArrowWidget::sigArrowWidgetMouseEnter);
         QSignalSpy left(&popup, &ArrowWidget::sigArrowWidgetMouseLeave);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(&popup, &enter);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(&popup, &leave);
+        tovrel::test::sendPointer(&popup, QEvent::Enter);
+        tovrel::test::sendPointer(&popup, QEvent::Leave);
         QCOMPARE(entered.count(), 1);
         QCOMPARE(left.count(), 1);
     }

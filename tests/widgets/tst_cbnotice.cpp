@@ -1,10 +1,12 @@
 #include "testmain.h"
 
 #include "ui/widgets/cbnotice.h"
+#include "widgettesthelpers.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -32,21 +34,6 @@ qreal opacityOf(CbNotice &toast)
 int pillWidth(const CbNotice &toast, const QString &text)
 {
     return QFontMetrics(toast.font()).horizontalAdvance(text) + 36;
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-bool containsColour(const QImage &image, const QColor &colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (near(image.pixelColor(x, y), colour, 2))
-                return true;
-    return false;
 }
 
 QString longMessage()
@@ -106,6 +93,19 @@ private slots:
         const int againWidth = pillWidth(toast, QStringLiteral("Elsewhere"));
         QCOMPARE(toast.geometry(), QRect(300 - againWidth / 2, 246, againWidth, 40));
         QVERIFY(!toast.isHidden());
+    }
+
+    void withoutParentItIsAWindowOnThePrimaryScreen()
+    {
+        CbNotice toast;
+        QVERIFY(toast.isWindow());
+        QVERIFY(toast.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(toast.windowType(), Qt::Tool);
+        QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
+        toast.showText(QString());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint centre = screen.topLeft() + QPoint(screen.width() / 2, screen.height() * 2 / 3);
+        QCOMPARE(toast.geometry(), QRect(centre.x() - 18, centre.y() - 20, 36, 40));
     }
 
     void opacityTimeline_data()
@@ -238,11 +238,11 @@ private slots:
         const auto over = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
         const QColor fill(over(expectedBackground.red()), over(expectedBackground.green()),
                           over(expectedBackground.blue()));
-        QVERIFY2(near(image.pixelColor(8, 20), fill), qPrintable(image.pixelColor(8, 20).name()));
+        QVERIFY2(tovrel::test::sameColour(image.pixelColor(8, 20), fill), qPrintable(image.pixelColor(8, 20).name()));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // rounded ends
         QCOMPARE(image.pixelColor(image.width() - 1, 39), QColor(Qt::white));
         if (ms == 0)
-            QVERIFY(containsColour(image, expectedText));
+            QVERIFY(tovrel::test::countColour(image, image.rect(), expectedText, 2) > 0);
     }
 };
 

@@ -3,16 +3,12 @@
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/textmovewidget.h"
+#include "widgettesthelpers.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
 namespace {
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
 QImage grabbed(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -20,24 +16,17 @@ QImage grabbed(QWidget &widget)
 
 int countNear(const QImage &image, const QRect &area, const QColor &colour)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).alpha() == 255 && near(image.pixelColor(x, y), colour, 40))
-                ++count;
-    return count;
+    return tovrel::test::countColour(image, area, colour, 40);
 }
 
 void sendEnter(QWidget &widget)
 {
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(&widget, &enter);
+    tovrel::test::sendPointer(&widget, QEvent::Enter);
 }
 
 void sendLeave(QWidget &widget)
 {
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&widget, &leave);
+    tovrel::test::sendPointer(&widget, QEvent::Leave);
 }
 
 void tick(TextMoveWidget &widget)
@@ -144,6 +133,32 @@ private slots:
         QCOMPARE(grabbed(button).pixelColor(background), QColor(37, 37, 60));
         sendLeave(button);
         QCOMPARE(grabbed(button).pixelColor(background), QColor(42, 42, 65));
+    }
+
+    void hoverGrowsTheShadowOnlyOnOtherTabs()
+    {
+        CustomButton button;
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(button.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 6.0);
+        QCOMPARE(shadow->offset(), QPointF(2, 2));
+        QCOMPARE(shadow->color(), QColor(76, 76, 96));
+
+        button.setSelected(true);
+        sendEnter(button);
+        QCOMPARE(shadow->blurRadius(), 6.0);
+
+        button.setSelected(false);
+        sendEnter(button);
+        QVERIFY(shadow->blurRadius() < 6.0); // restarts from 0
+        QTRY_COMPARE_WITH_TIMEOUT(shadow->blurRadius(), 10.0, 5000);
+        sendLeave(button);
+        QCOMPARE(shadow->blurRadius(), 10.0); // keeps what it reached
+
+        CustomButtonTheme theme{};
+        theme.shadowColor = QColor(1, 2, 3);
+        button.setThemeColors(theme);
+        QCOMPARE(shadow->color(), QColor(1, 2, 3));
     }
 
     void buttonThemeColours()
