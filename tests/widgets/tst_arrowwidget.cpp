@@ -219,6 +219,12 @@ private slots:
 
         QTest::mousePress(content, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(popup.isVisible());
+        QWidget menu(content, Qt::Popup); // a window the content opens
+        menu.resize(50, 50);
+        menu.show();
+        QTest::mousePress(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        menu.hide();
+        QVERIFY(popup.isVisible());
         QCOMPARE(hidden.count(), 0);
 
         QTest::mousePress(&page, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));

@@ -143,7 +143,12 @@ bool ArrowWidget::isOutsidePress(QObject *watched, QEvent *event) const
     }
     if (!watched->isWidgetType())
         return false;
-    return static_cast<QWidget *>(watched)->window() != this;
+    // Windows that the content opens (a menu, a drop-down list) belong to the pop-up.
+    for (const QWidget *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return false;
+    }
+    return true;
 }
 
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
