@@ -1,6 +1,5 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/widgets/arrowwidget.h"
 #include "widgettesthelpers.h"
 
@@ -69,19 +68,16 @@ private slots:
         QTest::addColumn<QList<QPoint>>("empty");
 
         // Up: apex at (37, 15), body (15, 25)-(215, 55).
-        QTest::newRow("up 230x70 at 30") << 0 << QSize(230, 70) << 30
-                                         << QList<QPoint>{{37, 17}, {37, 24}, {31, 25}, {44, 25}, {20, 30},
-                                                          {212, 52}, {120, 40}}
-                                         << QList<QPoint>{{37, 12}, {30, 18}, {45, 18}, {100, 22},
-                                                          {100, 57}, {217, 40}, {13, 40}};
+        QTest::newRow("up 230x70 at 30")
+            << 0 << QSize(230, 70) << 30
+            << QList<QPoint>{{37, 17}, {37, 24}, {31, 25}, {44, 25}, {20, 30}, {212, 52}, {120, 40}}
+            << QList<QPoint>{{37, 12}, {30, 18}, {45, 18}, {100, 22}, {100, 57}, {217, 40}, {13, 40}};
         // Down: apex touching the bottom edge at (130, 120), body (15, 15)-(245, 105).
-        QTest::newRow("down 260x120 at 123") << 1 << QSize(260, 120) << 123
-                                             << QList<QPoint>{{130, 107}, {130, 116}, {20, 20},
-                                                              {240, 100}, {124, 105}}
-                                             << QList<QPoint>{{118, 112}, {142, 112}, {100, 110}, {100, 12},
-                                                              {248, 60}, {130, 13}};
-        QTest::newRow("no arrow") << 2 << QSize(200, 100) << 50
-                                  << QList<QPoint>{{20, 20}, {180, 80}}
+        QTest::newRow("down 260x120 at 123")
+            << 1 << QSize(260, 120) << 123
+            << QList<QPoint>{{130, 107}, {130, 116}, {20, 20}, {240, 100}, {124, 105}}
+            << QList<QPoint>{{118, 112}, {142, 112}, {100, 110}, {100, 12}, {248, 60}, {130, 13}};
+        QTest::newRow("no arrow") << 2 << QSize(200, 100) << 50 << QList<QPoint>{{20, 20}, {180, 80}}
                                   << QList<QPoint>{{57, 12}, {57, 90}, {57, 97}, {190, 50}};
     }
 
@@ -155,7 +151,8 @@ private slots:
     {
         QFETCH(int, theme);
         DDataManager::instance()->loadTheme(theme);
-        const QStringList parts = DDataManager::instance()->getThemeColorInfo().AllBgColor.split(QLatin1Char(','));
+        const QStringList parts =
+            DDataManager::instance()->getThemeColorInfo().AllBgColor.split(QLatin1Char(','));
         QCOMPARE(parts.size(), 3);
         const QColor expected(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
         QVERIFY(expected != QColor(Qt::black));

@@ -1,10 +1,8 @@
 #include "testmain.h"
-
 #include "ui/widgets/arrowwidget.h"
 
 #include <QSignalSpy>
 #include <QWindow>
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -29,7 +27,9 @@ protected:
 class XClicker
 {
 public:
-    XClicker() : m_display(XOpenDisplay(nullptr)) {}
+    XClicker()
+        : m_display(XOpenDisplay(nullptr))
+    {}
     ~XClicker()
     {
         if (m_display)

@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/widgets/cbnotice.h"
 #include "widgettesthelpers.h"
 
@@ -53,8 +52,8 @@ private slots:
         QTest::addColumn<QPoint>("expectedCentre");
         QTest::newRow("empty text at the null point") << QString() << QPoint() << QPoint(300, 266);
         QTest::newRow("message at a point") << QStringLiteral("Saved") << QPoint(100, 50) << QPoint(100, 50);
-        QTest::newRow("message at the screen centre") << QStringLiteral("Name must not be empty")
-                                                      << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("message at the screen centre")
+            << QStringLiteral("Name must not be empty") << QPoint(300, 200) << QPoint(300, 200);
         QTest::newRow("longer than the screen") << longMessage() << QPoint(300, 200) << QPoint(300, 200);
     }
 
@@ -238,7 +237,8 @@ private slots:
         const auto over = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
         const QColor fill(over(expectedBackground.red()), over(expectedBackground.green()),
                           over(expectedBackground.blue()));
-        QVERIFY2(tovrel::test::sameColour(image.pixelColor(8, 20), fill), qPrintable(image.pixelColor(8, 20).name()));
+        QVERIFY2(tovrel::test::sameColour(image.pixelColor(8, 20), fill),
+                 qPrintable(image.pixelColor(8, 20).name()));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // rounded ends
         QCOMPARE(image.pixelColor(image.width() - 1, 39), QColor(Qt::white));
         if (ms == 0)

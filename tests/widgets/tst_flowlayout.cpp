@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/widgets/flowlayout.h"
 
 #include <QSpacerItem>
@@ -14,7 +13,10 @@ namespace {
 class Tile : public QWidget
 {
 public:
-    Tile(QSize hint, QWidget *parent) : QWidget(parent), m_hint(hint) {}
+    Tile(QSize hint, QWidget *parent)
+        : QWidget(parent)
+        , m_hint(hint)
+    {}
     QSize sizeHint() const override { return m_hint; }
     QSize minimumSizeHint() const override { return m_hint; }
 
@@ -36,21 +38,21 @@ private slots:
         QTest::addColumn<int>("height");
 
         const QSize tile(100, 30);
-        QTest::newRow("two share a line, third wraps") << QMargins(10, 5, 10, 7) << 240
-                                                        << QList<QSize>{tile, tile, tile}
-                                                        << QList<QPoint>{{10, 5}, {116, 5}, {10, 41}} << 78;
+        QTest::newRow("two share a line, third wraps")
+            << QMargins(10, 5, 10, 7) << 240 << QList<QSize>{tile, tile, tile}
+            << QList<QPoint>{{10, 5}, {116, 5}, {10, 41}} << 78;
         QTest::newRow("exact fit keeps the line") << QMargins(0, 0, 0, 0) << 207 << QList<QSize>{tile, tile}
                                                   << QList<QPoint>{{0, 0}, {106, 0}} << 30;
         QTest::newRow("one pixel short wraps") << QMargins(0, 0, 0, 0) << 205 << QList<QSize>{tile, tile}
                                                << QList<QPoint>{{0, 0}, {0, 36}} << 66;
-        QTest::newRow("first item of a line never wraps") << QMargins(25, 3, 0, 0) << 100
-                                                          << QList<QSize>{{300, 20}, {300, 40}}
-                                                          << QList<QPoint>{{25, 3}, {25, 29}} << 69;
+        QTest::newRow("first item of a line never wraps")
+            << QMargins(25, 3, 0, 0) << 100 << QList<QSize>{{300, 20}, {300, 40}}
+            << QList<QPoint>{{25, 3}, {25, 29}} << 69;
         QTest::newRow("line height is the tallest item")
             << QMargins(0, 0, 0, 0) << 150 << QList<QSize>{{50, 10}, {50, 40}, {50, 10}}
             << QList<QPoint>{{0, 0}, {56, 0}, {0, 46}} << 56;
-        QTest::newRow("empty layout needs its margins") << QMargins(4, 9, 4, 11) << 300 << QList<QSize>{}
-                                                        << QList<QPoint>{} << 20;
+        QTest::newRow("empty layout needs its margins")
+            << QMargins(4, 9, 4, 11) << 300 << QList<QSize>{} << QList<QPoint>{} << 20;
     }
 
     void placesItemsAtWidth()

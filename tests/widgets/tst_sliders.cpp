@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/widgets/myslider.h"
 #include "ui/widgets/slidercustomwidget.h"
 
@@ -80,7 +79,8 @@ private slots:
     {
         QTest::addColumn<SliderSetup>("setup");
         QTest::addColumn<QList<int>>("stops");
-        QTest::newRow("lighting 140x40, margin 6, 5 steps") << kLighting << QList<int>{6, 31, 56, 81, 106, 131};
+        QTest::newRow("lighting 140x40, margin 6, 5 steps")
+            << kLighting << QList<int>{6, 31, 56, 81, 106, 131};
         QTest::newRow("travel 7 steps") << kTravel << QList<int>{10, 25, 40, 55, 70, 85, 100, 115};
         QTest::newRow("mode 3 steps") << kMode << QList<int>{10, 46, 82, 118};
     }

@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/textmovewidget.h"
@@ -90,11 +89,16 @@ private slots:
     {
         QTest::addColumn<QString>("normal");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("resource") << ":/images/device/defaultDef.png" << ":/images/device/defaultSel.png";
-        QTest::newRow("exactly three before the dot") << "Def.png" << "Sel.png";
-        QTest::newRow("no dot") << ":/images/device/default" << ":/images/device/default";
-        QTest::newRow("two before the dot") << "ab.png" << "ab.png";
-        QTest::newRow("first dot counts") << "keyDef.v2.png" << "keySel.v2.png";
+        QTest::newRow("resource") << ":/images/device/defaultDef.png"
+                                  << ":/images/device/defaultSel.png";
+        QTest::newRow("exactly three before the dot") << "Def.png"
+                                                      << "Sel.png";
+        QTest::newRow("no dot") << ":/images/device/default"
+                                << ":/images/device/default";
+        QTest::newRow("two before the dot") << "ab.png"
+                                            << "ab.png";
+        QTest::newRow("first dot counts") << "keyDef.v2.png"
+                                          << "keySel.v2.png";
     }
 
     void selectedIconPath()

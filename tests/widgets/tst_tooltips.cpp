@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/widgets/dcustomeventtipexplain.h"
 #include "ui/widgets/dtooltipexplain.h"
 
@@ -122,7 +121,8 @@ private slots:
         QTest::newRow("short") << QStringLiteral("Mouse left") << false;
         QTest::newRow("just under") << textOfWidth(DCustomEventTipExplain::DetailWidth, false) << false;
         QTest::newRow("at or just over") << textOfWidth(DCustomEventTipExplain::DetailWidth, true) << true;
-        QTest::newRow("long macro") << QStringLiteral("Macro: press A, wait 20 ms, release A, press B, wait 20 ms")
+        QTest::newRow("long macro") << QStringLiteral(
+                                           "Macro: press A, wait 20 ms, release A, press B, wait 20 ms")
                                     << true;
     }
 

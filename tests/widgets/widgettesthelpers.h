@@ -12,8 +12,8 @@ namespace tovrel::test {
 // round by a step or two.
 inline bool sameColour(const QColor &a, const QColor &b, int tolerance = 3)
 {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 // How many pixels of `area` have the colour, within the tolerance.

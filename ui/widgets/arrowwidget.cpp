@@ -9,9 +9,9 @@
 #include <QtGui/qevent.h>
 
 namespace {
-constexpr int kShadowBand = 15;   // transparent band around the body where the shadow shows
+constexpr int kShadowBand = 15; // transparent band around the body where the shadow shows
 constexpr int kArrowWidth = 15;
-constexpr int kArrowApex = 7;     // x of the apex from the arrow's left corner
+constexpr int kArrowApex = 7; // x of the apex from the arrow's left corner
 constexpr int kUpArrowHeight = 10;
 constexpr int kCornerRadius = 5;
 
@@ -22,7 +22,8 @@ QColor themeFillColor()
 } // namespace
 
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
-    : QDialog(parent), m_arrowDirection(arrowDirection)
+    : QDialog(parent)
+    , m_arrowDirection(arrowDirection)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -80,8 +81,8 @@ QPainterPath ArrowWidget::outline(int arrowDirection, const QSize &size, int arr
         const int base = kShadowBand + kUpArrowHeight;
         path.addRoundedRect(QRectF(kShadowBand, base, w - 2 * kShadowBand, h - base - kShadowBand),
                             kCornerRadius, kCornerRadius);
-        path.addPolygon(QPolygonF({QPointF(x, base), QPointF(x + kArrowApex, kShadowBand),
-                                   QPointF(x + kArrowWidth, base)}));
+        path.addPolygon(QPolygonF(
+            {QPointF(x, base), QPointF(x + kArrowApex, kShadowBand), QPointF(x + kArrowWidth, base)}));
     } else {
         path.addRoundedRect(QRectF(kShadowBand, kShadowBand, w - 2 * kShadowBand, h - 2 * kShadowBand),
                             kCornerRadius, kCornerRadius);
@@ -157,8 +158,8 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
         hideOnDeactivation();
     else if (watched != this && isOutsidePress(watched, event))
         hideOnDeactivation();
-    else if (event->type() == QEvent::ApplicationStateChange
-             && static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
+    else if (event->type() == QEvent::ApplicationStateChange &&
+             static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
         hideOnDeactivation();
     return QDialog::eventFilter(watched, event);
 }

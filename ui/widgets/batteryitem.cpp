@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-BatteryItem::BatteryItem(QWidget *parent) : QLabel(parent) {}
+BatteryItem::BatteryItem(QWidget *parent)
+    : QLabel(parent)
+{}
 
 void BatteryItem::setLevel(int level)
 {

@@ -9,14 +9,15 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
-CbNotice::CbNotice(QWidget *parent) : QWidget(parent)
+CbNotice::CbNotice(QWidget *parent)
+    : QWidget(parent)
 {
     if (parent) {
         m_defaultCentre = QPoint(parent->width() / 2, parent->height() * 2 / 3);
     } else {
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        m_defaultCentre = QApplication::desktop()->geometry().topLeft()
-                          + QPoint(screen.width() / 2, screen.height() * 2 / 3);
+        m_defaultCentre = QApplication::desktop()->geometry().topLeft() +
+                          QPoint(screen.width() / 2, screen.height() * 2 / 3);
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
         setAttribute(Qt::WA_TranslucentBackground);
     }

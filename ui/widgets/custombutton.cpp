@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
-CustomButton::CustomButton(QWidget *parent) : QToolButton(parent)
+CustomButton::CustomButton(QWidget *parent)
+    : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     m_shadow = new QGraphicsDropShadowEffect(this);

@@ -17,11 +17,13 @@ QLabel *makeLine(const QString &text, const QString &style, QWidget *parent)
 }
 } // namespace
 
-DCustomEventTipExplain::DCustomEventTipExplain(QWidget *parent) : QWidget(parent)
+DCustomEventTipExplain::DCustomEventTipExplain(QWidget *parent)
+    : QWidget(parent)
 {
     const QString lineFont = QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";");
-    m_captionLabel = makeLine(QStringLiteral("A"),
-                              QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";"), this);
+    m_captionLabel =
+        makeLine(QStringLiteral("A"),
+                 QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";"), this);
     m_functionLabel = makeLine(QObject::tr("Default"), lineFont, this);
     m_detailLabel = makeLine(QStringLiteral("ABC666666CFK"), lineFont, this);
 
@@ -51,8 +53,8 @@ QString DCustomEventTipExplain::lineStyle(const Rgb &colour)
 void DCustomEventTipExplain::setTipInfo(QString keyCaption, QString functionText, QString detailText,
                                         bool remappable)
 {
-    const bool isFn = keyCaption == QLatin1String("fn") || keyCaption == QLatin1String("Fn")
-                      || keyCaption == QLatin1String("FN");
+    const bool isFn = keyCaption == QLatin1String("fn") || keyCaption == QLatin1String("Fn") ||
+                      keyCaption == QLatin1String("FN");
     const bool highlighted = isFn || !remappable;
     const QString normal = lineStyle(m_normalColor);
     const QString outer = highlighted ? lineStyle(m_highlightColor) : normal;

@@ -6,12 +6,14 @@
 namespace {
 QString labelStyle(const QString &colour)
 {
-    return QStringLiteral("border: 0px solid rgb(46, 47, 80); color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
+    return QStringLiteral(
+               "border: 0px solid rgb(46, 47, 80); color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
         .arg(colour);
 }
 } // namespace
 
-DToolTipExplain::DToolTipExplain(QWidget *parent) : QWidget(parent)
+DToolTipExplain::DToolTipExplain(QWidget *parent)
+    : QWidget(parent)
 {
     m_label = new QLabel(QStringLiteral("ABC66666666666"), this);
     m_label->setMinimumHeight(40);

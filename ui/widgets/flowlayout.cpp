@@ -3,13 +3,16 @@
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
-    : QLayout(parent), m_hSpacing(hSpacing), m_vSpacing(vSpacing)
+    : QLayout(parent)
+    , m_hSpacing(hSpacing)
+    , m_vSpacing(vSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }
 
 FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
-    : m_hSpacing(hSpacing), m_vSpacing(vSpacing)
+    : m_hSpacing(hSpacing)
+    , m_vSpacing(vSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }

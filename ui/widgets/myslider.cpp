@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 
-MySlider::MySlider(QWidget *parent) : QSlider(parent) {}
+MySlider::MySlider(QWidget *parent)
+    : QSlider(parent)
+{}
 
 void MySlider::setSliderParams(int a, int b)
 {

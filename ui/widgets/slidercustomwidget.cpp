@@ -9,7 +9,8 @@ constexpr int kHandleRadius = 6;
 constexpr int kSnapDistance = 5; // presses and drags snap to a stop closer than this
 } // namespace
 
-sliderCustomWidget::sliderCustomWidget(QWidget *parent) : QWidget(parent)
+sliderCustomWidget::sliderCustomWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(130, 30);
 }
@@ -136,5 +137,6 @@ void sliderCustomWidget::paintEvent(QPaintEvent *)
     glow.setColorAt(1, Qt::transparent);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawEllipse(m_handleX - kHandleRadius, m_handleY - kHandleRadius, 2 * kHandleRadius, 2 * kHandleRadius);
+    painter.drawEllipse(m_handleX - kHandleRadius, m_handleY - kHandleRadius, 2 * kHandleRadius,
+                        2 * kHandleRadius);
 }

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-TextMoveWidget::TextMoveWidget(QWidget *parent) : QWidget(parent)
+TextMoveWidget::TextMoveWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setAutoFillBackground(true);
     m_label = new QLabel(this);
