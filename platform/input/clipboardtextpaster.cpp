@@ -12,8 +12,9 @@ namespace {
 constexpr int VkControl = 0x11;
 constexpr int VkV = 0x56;
 
-// An application may fetch several formats for one paste; the clipboard goes back once it is quiet.
-constexpr int kQuietAfterFetchMs = 250;
+// An application may fetch several formats for one paste; the clipboard goes back a moment after the
+// first fetch.
+constexpr int kRestoreAfterFetchMs = 250;
 // Nobody fetched the text (no focused window took the paste): give the clipboard back anyway.
 constexpr int kGiveUpMs = 5000;
 
@@ -40,11 +41,11 @@ ClipboardTextPaster::ClipboardTextPaster(std::unique_ptr<SyntheticInput> input, 
     : QObject(parent)
     , m_input(std::move(input))
 {
-    m_quietTimer.setSingleShot(true);
-    m_quietTimer.setInterval(kQuietAfterFetchMs);
+    m_restoreTimer.setSingleShot(true);
+    m_restoreTimer.setInterval(kRestoreAfterFetchMs);
     m_giveUpTimer.setSingleShot(true);
     m_giveUpTimer.setInterval(kGiveUpMs);
-    connect(&m_quietTimer, &QTimer::timeout, this, &ClipboardTextPaster::restoreClipboard);
+    connect(&m_restoreTimer, &QTimer::timeout, this, &ClipboardTextPaster::restoreClipboard);
     connect(&m_giveUpTimer, &QTimer::timeout, this, &ClipboardTextPaster::restoreClipboard);
 }
 
@@ -73,7 +74,7 @@ bool ClipboardTextPaster::pasteText(const QString &text)
         restoreClipboard();
         return false;
     }
-    m_quietTimer.stop();
+    m_restoreTimer.stop();
     m_giveUpTimer.start();
     return true;
 }
@@ -87,12 +88,15 @@ void ClipboardTextPaster::onTextFetched()
 {
     // Called from inside the clipboard's fetch: only note it here.
     if (m_restorePending)
-        QMetaObject::invokeMethod(&m_quietTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_restorePending && !m_restoreTimer.isActive())
+                m_restoreTimer.start();
+        }, Qt::QueuedConnection);
 }
 
 void ClipboardTextPaster::restoreClipboard()
 {
-    m_quietTimer.stop();
+    m_restoreTimer.stop();
     m_giveUpTimer.stop();
     if (!m_restorePending)
         return;

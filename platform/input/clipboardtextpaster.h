@@ -37,6 +37,6 @@ private:
     std::unique_ptr<QMimeData> m_savedClipboard;
     bool m_restorePending = false;
     QPointer<PasteMimeData> m_pasted;
-    QTimer m_quietTimer;
+    QTimer m_restoreTimer;
     QTimer m_giveUpTimer;
 };
