@@ -1,5 +1,6 @@
 #include "platform/input/globalinputsource.h"
 
+#include "platform/input/x11connection.h"
 #include "platform/input/x11inputsource.h"
 
 namespace {
@@ -31,6 +32,11 @@ std::unique_ptr<GlobalInputSource> GlobalInputSource::create()
 void GlobalInputSource::setFactory(Factory factory)
 {
     installedFactory() = std::move(factory);
+}
+
+void GlobalInputSource::releaseKeyboardForCrash()
+{
+    X11Connection::cutAllForCrash();
 }
 
 GlobalInputSource::Error GlobalInputSource::error() const

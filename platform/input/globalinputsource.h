@@ -40,6 +40,10 @@ public:
     static std::unique_ptr<GlobalInputSource> create();
     static void setFactory(Factory factory);
 
+    // For the crash handler (async-signal-safe): lets go of the keyboard at once, so a crashing or hanging
+    // process never keeps the user's keys. Every running source is left unusable.
+    static void releaseKeyboardForCrash();
+
     // Starts watching with the given options; a running source is restarted with them. False when the
     // desktop cannot be watched; error() and errorText() tell why.
     virtual bool start(const Options &options) = 0;

@@ -70,10 +70,24 @@ int handleXError(Display *display, XErrorEvent *event)
     return g_previousErrorHandler ? g_previousErrorHandler(display, event) : 0;
 }
 
+// The lost-connection handler is process-wide too, and the toolkit's one ends the process. A lost
+// connection of ours is only marked (see onConnectionLost); the toolkit's own still goes to its handler.
+XIOErrorHandler g_previousIOErrorHandler = nullptr;
+
+int handleXIOError(Display *display)
+{
+    if (isOurDisplay(display))
+        return 0;
+    return g_previousIOErrorHandler ? g_previousIOErrorHandler(display) : 0;
+}
+
 void installErrorHandler()
 {
     static std::once_flag once;
-    std::call_once(once, [] { g_previousErrorHandler = XSetErrorHandler(handleXError); });
+    std::call_once(once, [] {
+        g_previousErrorHandler = XSetErrorHandler(handleXError);
+        g_previousIOErrorHandler = XSetIOErrorHandler(handleXIOError);
+    });
 }
 
 } // namespace

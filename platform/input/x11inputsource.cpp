@@ -82,6 +82,8 @@ bool X11InputSource::openDisplay()
         setError(NoDisplay, QStringLiteral("cannot open the X display %1").arg(qEnvironmentVariable("DISPLAY")));
         return false;
     }
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qDebug() << "X11 input: in a Wayland session only keys typed into X11 windows are seen";
     int event = 0;
     int error = 0;
     int major = 2;
@@ -152,34 +154,35 @@ bool X11InputSource::usesEvdevKeycodes() const
 
 void X11InputSource::readPendingEvents()
 {
-    if (!m_connection.isHealthy()) {
-        stop();
-        return;
-    }
     Display *display = m_connection.display();
     const quint64 session = m_session;
     while (m_connection.isHealthy() && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        // While we hold the keyboard the server reports its keys to us as ordinary key events instead of
-        // raw ones.
-        if (m_grabbed && (event.type == KeyPress || event.type == KeyRelease)) {
-            emitKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
-            if (session != m_session)
-                return;
-            continue;
-        }
-        XGenericEventCookie *cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(display, cookie))
-            continue;
-        const int type = cookie->evtype;
-        const int detail = static_cast<const XIRawEvent *>(cookie->data)->detail;
-        XFreeEventData(display, cookie);
-        handleRawEvent(type, detail);
+        handleEvent(event);
         // A receiver may have stopped or restarted the source.
         if (session != m_session)
             return;
     }
+    if (!m_connection.isHealthy())
+        stop();
+}
+
+void X11InputSource::handleEvent(XEvent &event)
+{
+    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw ones.
+    if (m_grabbed && (event.type == KeyPress || event.type == KeyRelease)) {
+        emitKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
+        return;
+    }
+    Display *display = m_connection.display();
+    XGenericEventCookie *cookie = &event.xcookie;
+    if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(display, cookie))
+        return;
+    const int type = cookie->evtype;
+    const int detail = static_cast<const XIRawEvent *>(cookie->data)->detail;
+    XFreeEventData(display, cookie);
+    handleRawEvent(type, detail);
 }
 
 void X11InputSource::handleRawEvent(int type, int detail)

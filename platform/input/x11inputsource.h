@@ -5,6 +5,7 @@
 
 class QSocketNotifier;
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 // Watches the desktop through XInput 2 raw events on the root window of a private X connection, and
 // withholds keys with a keyboard grab on that connection. Raw events reach us whoever has the focus; while
@@ -28,6 +29,7 @@ private:
     bool selectRawEvents(bool watchMouse);
     void grabKeyboard();
     void readPendingEvents();
+    void handleEvent(XEvent &event);
     void handleRawEvent(int type, int detail);
     void emitKey(int keycode, bool pressed);
     bool usesEvdevKeycodes() const;

@@ -210,6 +210,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
     }
 
+    void crashReleaseLetsGoOfTheKeyboard()
+    {
+        showFocusedWindow();
+        X11InputSource source;
+        QVERIFY(source.start({false, true}));
+        GlobalInputSource::releaseKeyboardForCrash();
+        m_injector.tap(KeyA);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
+        // The source notices its connection is gone and stops; it can start again.
+        QTRY_VERIFY_WITH_TIMEOUT(!source.isRunning(), 5000);
+        QVERIFY(source.start({}));
+    }
+
     void withoutADisplayItCannotStart()
     {
         const QByteArray display = qgetenv("DISPLAY");
