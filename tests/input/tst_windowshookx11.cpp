@@ -1,6 +1,7 @@
 #include "testmain.h"
 #include "xtestinjector.h"
 
+#include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
 
 #include <QLineEdit>
@@ -78,6 +79,24 @@ private slots:
         m_injector.tap(KeyA);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+        hook.stopHook();
+    }
+
+    void macroRecordingSeesKeysAndButtons()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy keys(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QList<quintptr> messages;
+        auto mouse = connect(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse,
+                             [&](int, quintptr wParam, qintptr) { messages << wParam; });
+        QVERIFY(hook.startHook(1));
+        m_injector.button(3, true);
+        m_injector.button(3, false);
+        m_injector.tap(KeyA);
+        QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages, (QList<quintptr>{516, 517}), 5000);
+        QCOMPARE(keys.at(0).at(0).toInt(), 0x41);
+        disconnect(mouse);
         hook.stopHook();
     }
 
