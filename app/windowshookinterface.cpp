@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QMap>
-
 #include <algorithm>
 #include <memory>
 
@@ -35,7 +34,10 @@ struct HookState
 
     WindowsHookInterface *receiver() const { return hookInterfaceMap.value(QStringLiteral("HOOK")); }
 
-    bool isPressed(int code) const { return std::find(pressedKeys, pressedKeys + pressedCount, code) != pressedKeys + pressedCount; }
+    bool isPressed(int code) const
+    {
+        return std::find(pressedKeys, pressedKeys + pressedCount, code) != pressedKeys + pressedCount;
+    }
 
     // A key pressed while the table is full is still reported, it just is not filtered for repeats.
     void addPressed(int code)
@@ -46,7 +48,8 @@ struct HookState
 
     void removePressed(int code)
     {
-        pressedCount = static_cast<int>(std::remove(pressedKeys, pressedKeys + pressedCount, code) - pressedKeys);
+        pressedCount =
+            static_cast<int>(std::remove(pressedKeys, pressedKeys + pressedCount, code) - pressedKeys);
         std::fill(pressedKeys + pressedCount, pressedKeys + kPressedKeyCapacity, 0);
     }
 
@@ -101,14 +104,17 @@ bool WindowsHookInterface::installHooks()
         return true;
 
     state.source = GlobalInputSource::create();
-    QObject::connect(state.source.get(), &GlobalInputSource::keyEvent, &WindowsHookInterface::keyboardHookProc);
-    QObject::connect(state.source.get(), &GlobalInputSource::mouseEvent, &WindowsHookInterface::mouseHookProc);
+    QObject::connect(state.source.get(), &GlobalInputSource::keyEvent,
+                     &WindowsHookInterface::keyboardHookProc);
+    QObject::connect(state.source.get(), &GlobalInputSource::mouseEvent,
+                     &WindowsHookInterface::mouseHookProc);
 
     GlobalInputSource::Options options;
     options.watchMouse = m_mode == ModeMacroRecord;
     options.withholdKeys = m_mode != ModeInteractiveLight;
     if (!state.source->start(options)) {
-        qDebug().noquote() << QStringLiteral("Set keyboard Hook error, error code=%1").arg(int(state.source->error()));
+        qDebug().noquote()
+            << QStringLiteral("Set keyboard Hook error, error code=%1").arg(int(state.source->error()));
         qDebug().noquote() << state.source->errorText();
         state.source.reset();
         return false;

@@ -2,13 +2,11 @@
 
 #include "device/hostapplicationlauncher.h"
 #include "platform/input/clipboardtextpaster.h"
-
 #include "tovrelxml.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
-
 #include <algorithm>
 #include <cstring>
 
@@ -73,7 +71,8 @@ bool isModifier(int usage)
 
 bool holdsKey(const unsigned char *keyReport, int usage)
 {
-    return std::find(keyReport + FirstKeySlot, keyReport + LastKeySlot + 1, usage) != keyReport + LastKeySlot + 1;
+    return std::find(keyReport + FirstKeySlot, keyReport + LastKeySlot + 1, usage) !=
+           keyReport + LastKeySlot + 1;
 }
 
 } // namespace
@@ -81,8 +80,7 @@ bool holdsKey(const unsigned char *keyReport, int usage)
 HostKeyActions::HostKeyActions(ReportWriter writeReport, QObject *parent)
     : QObject(parent)
     , m_writeReport(std::move(writeReport))
-{
-}
+{}
 
 HostKeyActions::~HostKeyActions() = default;
 
@@ -112,8 +110,8 @@ void HostKeyActions::runHostKeyAction(const unsigned char *report)
         std::strcpy(field, "-1");
     const QByteArray keyCode = QByteArray::number(report[OffsetHostKeyCode]);
     CTovrelXML_SelectProFileKeyOperateInfo(QFile::encodeName(m_profileXmlPath).constData(),
-                                           QByteArray::number(m_profileIndex).constData(), keyCode.constData(),
-                                           &info);
+                                           QByteArray::number(m_profileIndex).constData(),
+                                           keyCode.constData(), &info);
     const int type = fieldBytes(info.type).toInt();
     const QString value = QString::fromUtf8(fieldBytes(info.value));
 
@@ -280,8 +278,8 @@ QByteArray HostKeyActions::outgoingKeyReport() const
     return QByteArray(reinterpret_cast<const char *>(m_outKeyReport), keyReportSize);
 }
 
-void HostKeyActions::writeReport(unsigned char command, unsigned char lengthByte, const unsigned char *payload,
-                                 int payloadSize)
+void HostKeyActions::writeReport(unsigned char command, unsigned char lengthByte,
+                                 const unsigned char *payload, int payloadSize)
 {
     unsigned char report[reportSize] = {};
     report[OffsetReportId] = CommandReportId;

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
-
 #include <functional>
 #include <memory>
 
@@ -68,7 +67,8 @@ private:
     void emitKeyChanges(const unsigned char *newReport);
     KeyLocks readKeyLocks() const;
     void applyKeyLocks(const KeyLocks &locks);
-    void writeReport(unsigned char command, unsigned char lengthByte, const unsigned char *payload, int payloadSize);
+    void writeReport(unsigned char command, unsigned char lengthByte, const unsigned char *payload,
+                     int payloadSize);
 
     ReportWriter m_writeReport;
     QString m_profileXmlPath;

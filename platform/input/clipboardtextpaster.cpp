@@ -68,7 +68,8 @@ bool ClipboardTextPaster::pasteText(const QString &text)
     m_pasted = pasted;
     clipboard->setMimeData(pasted, QClipboard::Clipboard);
 
-    const bool sent = m_input && m_input->sendKeys({{VkControl, true}, {VkV, true}, {VkV, false}, {VkControl, false}});
+    const bool sent =
+        m_input && m_input->sendKeys({{VkControl, true}, {VkV, true}, {VkV, false}, {VkControl, false}});
     if (!sent) {
         qDebug() << "Text key: the paste keys could not be sent";
         restoreClipboard();
@@ -88,10 +89,13 @@ void ClipboardTextPaster::onTextFetched()
 {
     // Called from inside the clipboard's fetch: only note it here.
     if (m_restorePending)
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_restorePending && !m_restoreTimer.isActive())
-                m_restoreTimer.start();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_restorePending && !m_restoreTimer.isActive())
+                    m_restoreTimer.start();
+            },
+            Qt::QueuedConnection);
 }
 
 void ClipboardTextPaster::restoreClipboard()

@@ -2,8 +2,7 @@
 
 FakeInputSource::FakeInputSource(QObject *parent)
     : GlobalInputSource(parent)
-{
-}
+{}
 
 bool FakeInputSource::start(const Options &options)
 {

@@ -2,8 +2,7 @@
 
 FakeSyntheticInput::FakeSyntheticInput(std::shared_ptr<QVector<Key>> log)
     : m_log(std::move(log))
-{
-}
+{}
 
 bool FakeSyntheticInput::sendKeys(const QVector<Key> &keys)
 {

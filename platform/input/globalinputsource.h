@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -26,9 +25,9 @@ public:
 
     enum Error {
         NoError = 0,
-        NoDisplay = 1,           // no X display to talk to (no DISPLAY, or a Wayland session without XWayland)
-        MissingExtension = 2,    // the display lacks XInput 2
-        SelectFailed = 3,        // the display refused to report raw input
+        NoDisplay = 1,        // no X display to talk to (no DISPLAY, or a Wayland session without XWayland)
+        MissingExtension = 2, // the display lacks XInput 2
+        SelectFailed = 3,     // the display refused to report raw input
     };
 
     using Factory = std::function<std::unique_ptr<GlobalInputSource>()>;

@@ -2,8 +2,7 @@
 
 PasteMimeData::PasteMimeData(std::function<void()> onFetched)
     : m_onFetched(std::move(onFetched))
-{
-}
+{}
 
 QVariant PasteMimeData::retrieveData(const QString &mimeType, QVariant::Type type) const
 {

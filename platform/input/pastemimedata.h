@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMimeData>
-
 #include <functional>
 
 // Clipboard content that tells when an application fetches it, so that the clipboard can be given back

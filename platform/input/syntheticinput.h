@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QVector>
-
 #include <functional>
 #include <memory>
 

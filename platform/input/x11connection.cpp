@@ -1,9 +1,7 @@
 #include "platform/input/x11connection.h"
 
 #include <QDebug>
-
 #include <X11/Xlib.h>
-
 #include <atomic>
 #include <mutex>
 #include <sys/socket.h>

@@ -5,17 +5,14 @@
 
 #include <QDebug>
 #include <QSocketNotifier>
-
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-
 #include <cstring>
 
 X11InputSource::X11InputSource(QObject *parent)
     : GlobalInputSource(parent)
-{
-}
+{}
 
 X11InputSource::~X11InputSource()
 {
@@ -79,7 +76,8 @@ bool X11InputSource::openDisplay()
         return false;
     }
     if (!m_connection.open()) {
-        setError(NoDisplay, QStringLiteral("cannot open the X display %1").arg(qEnvironmentVariable("DISPLAY")));
+        setError(NoDisplay,
+                 QStringLiteral("cannot open the X display %1").arg(qEnvironmentVariable("DISPLAY")));
         return false;
     }
     if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
@@ -88,8 +86,8 @@ bool X11InputSource::openDisplay()
     int error = 0;
     int major = 2;
     int minor = 2;
-    if (!XQueryExtension(m_connection.display(), "XInputExtension", &m_xiOpcode, &event, &error)
-        || XIQueryVersion(m_connection.display(), &major, &minor) != Success || major < 2) {
+    if (!XQueryExtension(m_connection.display(), "XInputExtension", &m_xiOpcode, &event, &error) ||
+        XIQueryVersion(m_connection.display(), &major, &minor) != Success || major < 2) {
         setError(MissingExtension, QStringLiteral("the X display has no XInput 2"));
         m_connection.close();
         return false;
@@ -122,8 +120,8 @@ bool X11InputSource::selectRawEvents(bool watchMouse)
 void X11InputSource::grabKeyboard()
 {
     Display *display = m_connection.display();
-    const int status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync,
-                                     CurrentTime);
+    const int status =
+        XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
     m_grabbed = status == GrabSuccess;
     if (m_grabbed) {
         // A held key then repeats as presses alone, like a raw key, instead of release and press pairs.
@@ -142,8 +140,8 @@ bool X11InputSource::usesEvdevKeycodes() const
     if (!keyboard)
         return true;
     bool evdev = true;
-    if (XkbGetNames(display, XkbKeycodesNameMask, keyboard) == Success && keyboard->names
-        && keyboard->names->keycodes != None) {
+    if (XkbGetNames(display, XkbKeycodesNameMask, keyboard) == Success && keyboard->names &&
+        keyboard->names->keycodes != None) {
         char *name = XGetAtomName(display, keyboard->names->keycodes);
         evdev = name && std::strncmp(name, "evdev", 5) == 0;
         XFree(name);
@@ -170,7 +168,8 @@ void X11InputSource::readPendingEvents()
 
 void X11InputSource::handleEvent(XEvent &event)
 {
-    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw ones.
+    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw
+    // ones.
     if (m_grabbed && (event.type == KeyPress || event.type == KeyRelease)) {
         emitKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
         return;

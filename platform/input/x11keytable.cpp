@@ -158,10 +158,10 @@ struct KeysymAlias
 };
 
 constexpr KeysymAlias kKeysymAliases[] = {
-    {XK_KP_Home, 71},   {XK_KP_Up, 72},    {XK_KP_Prior, 73},  {XK_KP_Left, 75},
-    {XK_KP_Begin, 76},  {XK_KP_Right, 77}, {XK_KP_End, 79},    {XK_KP_Down, 80},
-    {XK_KP_Next, 81},   {XK_KP_Insert, 82}, {XK_KP_Delete, 83}, {XK_ISO_Left_Tab, 15},
-    {XK_ISO_Level3_Shift, 100}, {XK_Meta_L, 56}, {XK_Meta_R, 100}, {XK_Sys_Req, 99},
+    {XK_KP_Home, 71},           {XK_KP_Up, 72},     {XK_KP_Prior, 73},  {XK_KP_Left, 75},
+    {XK_KP_Begin, 76},          {XK_KP_Right, 77},  {XK_KP_End, 79},    {XK_KP_Down, 80},
+    {XK_KP_Next, 81},           {XK_KP_Insert, 82}, {XK_KP_Delete, 83}, {XK_ISO_Left_Tab, 15},
+    {XK_ISO_Level3_Shift, 100}, {XK_Meta_L, 56},    {XK_Meta_R, 100},   {XK_Sys_Req, 99},
 };
 
 // Virtual-key codes that name no side of the keyboard; synthetic input presses the left key.

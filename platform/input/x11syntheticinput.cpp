@@ -3,7 +3,6 @@
 #include "platform/input/x11keytable.h"
 
 #include <QDebug>
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -22,7 +21,8 @@ bool X11SyntheticInput::sendKeys(const QVector<Key> &keys)
     }
     Display *display = m_connection.display();
     for (int i = 0; i < keys.size(); ++i)
-        XTestFakeKeyEvent(display, static_cast<unsigned>(keycodes[i]), keys[i].pressed ? True : False, CurrentTime);
+        XTestFakeKeyEvent(display, static_cast<unsigned>(keycodes[i]), keys[i].pressed ? True : False,
+                          CurrentTime);
     return m_connection.sync();
 }
 

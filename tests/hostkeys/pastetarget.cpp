@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
         return 2;
     const QString report = QString::fromLocal8Bit(argv[1]);
     QLineEdit edit;
-    QObject::connect(&edit, &QLineEdit::textChanged, [&](const QString &text) { writeFile(report, text.toUtf8()); });
+    QObject::connect(&edit, &QLineEdit::textChanged,
+                     [&](const QString &text) { writeFile(report, text.toUtf8()); });
     edit.show();
     edit.activateWindow();
     edit.setFocus();

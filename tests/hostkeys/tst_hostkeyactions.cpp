@@ -1,10 +1,9 @@
-#include "hostkeyfixture.h"
-#include "testmain.h"
-#include "wait.h"
-
 #include "device/hostapplicationlauncher.h"
 #include "device/hostkeyactions.h"
+#include "hostkeyfixture.h"
 #include "platform/input/fakesyntheticinput.h"
+#include "testmain.h"
+#include "wait.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -46,7 +45,8 @@ class TestHostKeyActions : public QObject
     Q_OBJECT
 
 private:
-    std::shared_ptr<QVector<SyntheticInput::Key>> m_sentKeys = std::make_shared<QVector<SyntheticInput::Key>>();
+    std::shared_ptr<QVector<SyntheticInput::Key>> m_sentKeys =
+        std::make_shared<QVector<SyntheticInput::Key>>();
     QList<QByteArray> m_written;
     std::unique_ptr<HostKeyActions> m_actions;
     QString m_store;
@@ -65,7 +65,8 @@ private slots:
         SyntheticInput::setFactory([this] { return std::make_unique<FakeSyntheticInput>(m_sentKeys); });
         m_probe = launchProbeCopy();
         QVERIFY(QFileInfo(m_probe).isExecutable());
-        const QString notExecutable = tovrel::test::makeScratchDir(QStringLiteral("data")) + QStringLiteral("/notes.txt");
+        const QString notExecutable =
+            tovrel::test::makeScratchDir(QStringLiteral("data")) + QStringLiteral("/notes.txt");
         QFile file(notExecutable);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
@@ -134,29 +135,41 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
 
         const QList<int> noLocks = {0, 0, 0, 0};
-        QTest::newRow("a key, relay mode off") << false << noLocks
-            << QList<QByteArray>{bytes({0, 0, 0x04, 0, 0, 0, 0, 0})} << bytes({0, 0, 0x04, 0, 0, 0, 0, 0});
-        QTest::newRow("shift held, key released") << false << noLocks
-            << QList<QByteArray>{bytes({0x02, 0, 0x04, 0x05, 0, 0, 0, 0}), bytes({0x02, 0, 0x05, 0, 0, 0, 0, 0})}
+        QTest::newRow("a key, relay mode off")
+            << false << noLocks << QList<QByteArray>{bytes({0, 0, 0x04, 0, 0, 0, 0, 0})}
+            << bytes({0, 0, 0x04, 0, 0, 0, 0, 0});
+        QTest::newRow("shift held, key released")
+            << false << noLocks
+            << QList<QByteArray>{bytes({0x02, 0, 0x04, 0x05, 0, 0, 0, 0}),
+                                 bytes({0x02, 0, 0x05, 0, 0, 0, 0, 0})}
             << bytes({0x02, 0, 0x05, 0, 0, 0, 0, 0});
-        QTest::newRow("all released") << true << noLocks
+        QTest::newRow("all released")
+            << true << noLocks
             << QList<QByteArray>{bytes({0x11, 0, 0x04, 0, 0, 0, 0, 0}), bytes({0, 0, 0, 0, 0, 0, 0, 0})}
             << bytes({0, 0, 0, 0, 0, 0, 0, 0});
-        QTest::newRow("win lock clears both win keys") << true << QList<int>{1, 1, 1, 1}
-            << QList<QByteArray>{bytes({0x88, 0, 0x2B, 0, 0, 0, 0, 0})} << bytes({0, 0, 0x2B, 0, 0, 0, 0, 0});
-        QTest::newRow("win keys without the lock") << true << QList<int>{1, 1, 1, 0}
-            << QList<QByteArray>{bytes({0x88, 0, 0, 0, 0, 0, 0, 0})} << bytes({0x88, 0, 0, 0, 0, 0, 0, 0});
+        QTest::newRow("win lock clears both win keys")
+            << true << QList<int>{1, 1, 1, 1} << QList<QByteArray>{bytes({0x88, 0, 0x2B, 0, 0, 0, 0, 0})}
+            << bytes({0, 0, 0x2B, 0, 0, 0, 0, 0});
+        QTest::newRow("win keys without the lock")
+            << true << QList<int>{1, 1, 1, 0} << QList<QByteArray>{bytes({0x88, 0, 0, 0, 0, 0, 0, 0})}
+            << bytes({0x88, 0, 0, 0, 0, 0, 0, 0});
         QTest::newRow("alt tab locked") << true << QList<int>{1, 0, 0, 0}
-            << QList<QByteArray>{bytes({0x04, 0, 0x04, 0x2B, 0x05, 0, 0, 0})} << bytes({0x04, 0, 0x04, 0x05, 0, 0, 0, 0});
-        QTest::newRow("right alt F4 locked") << true << QList<int>{0, 1, 0, 0}
-            << QList<QByteArray>{bytes({0x40, 0, 0x3D, 0, 0, 0, 0, 0})} << bytes({0x40, 0, 0, 0, 0, 0, 0, 0});
-        QTest::newRow("shift tab locked") << true << QList<int>{0, 0, 1, 0}
-            << QList<QByteArray>{bytes({0x20, 0, 0x2B, 0, 0, 0, 0, 0})} << bytes({0x20, 0, 0, 0, 0, 0, 0, 0});
-        QTest::newRow("alt tab unlocked") << true << noLocks
-            << QList<QByteArray>{bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0})} << bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0});
-        QTest::newRow("locks wait for relay mode") << false << QList<int>{1, 1, 1, 1}
-            << QList<QByteArray>{bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0})} << bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0});
-        QTest::newRow("a locked tab stays out while held") << true << QList<int>{1, 0, 0, 0}
+                                        << QList<QByteArray>{bytes({0x04, 0, 0x04, 0x2B, 0x05, 0, 0, 0})}
+                                        << bytes({0x04, 0, 0x04, 0x05, 0, 0, 0, 0});
+        QTest::newRow("right alt F4 locked")
+            << true << QList<int>{0, 1, 0, 0} << QList<QByteArray>{bytes({0x40, 0, 0x3D, 0, 0, 0, 0, 0})}
+            << bytes({0x40, 0, 0, 0, 0, 0, 0, 0});
+        QTest::newRow("shift tab locked")
+            << true << QList<int>{0, 0, 1, 0} << QList<QByteArray>{bytes({0x20, 0, 0x2B, 0, 0, 0, 0, 0})}
+            << bytes({0x20, 0, 0, 0, 0, 0, 0, 0});
+        QTest::newRow("alt tab unlocked")
+            << true << noLocks << QList<QByteArray>{bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0})}
+            << bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0});
+        QTest::newRow("locks wait for relay mode")
+            << false << QList<int>{1, 1, 1, 1} << QList<QByteArray>{bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0})}
+            << bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0});
+        QTest::newRow("a locked tab stays out while held")
+            << true << QList<int>{1, 0, 0, 0}
             << QList<QByteArray>{bytes({0x04, 0, 0x2B, 0, 0, 0, 0, 0}), bytes({0, 0, 0x2B, 0, 0, 0, 0, 0}),
                                  bytes({0, 0, 0, 0, 0, 0, 0, 0}), bytes({0, 0, 0x2B, 0, 0, 0, 0, 0})}
             << bytes({0, 0, 0x2B, 0, 0, 0, 0, 0});
@@ -266,12 +279,14 @@ private slots:
         QCOMPARE(clipboard->text(), QStringLiteral("héllo wörld"));
         clipboard->setText(QStringLiteral("copied meanwhile"));
         // Give the paster every chance to put "older" back; it must not.
-        QVERIFY(!tovrel::test::waitUntil([&] { return clipboard->text() != QStringLiteral("copied meanwhile"); }, 800));
+        QVERIFY(!tovrel::test::waitUntil(
+            [&] { return clipboard->text() != QStringLiteral("copied meanwhile"); }, 800));
     }
 
     void launchKeyStartsTheProgramWithoutAShell()
     {
-        const QString marker = tovrel::test::makeScratchDir(QStringLiteral("launch")) + QStringLiteral("/marker");
+        const QString marker =
+            tovrel::test::makeScratchDir(QStringLiteral("launch")) + QStringLiteral("/marker");
         qputenv("TOVREL_LAUNCH_PROBE_MARKER", QFile::encodeName(marker));
         m_actions->runHostKeyAction(data(hostKeyReport(KeyLaunch, true)));
         QVERIFY(tovrel::test::waitUntil([&] { return QFile(marker).size() > 0; }, 10000));
@@ -287,7 +302,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty") << QString() << QStringLiteral("no program stored");
-        QTest::newRow("relative") << QStringLiteral("tovrel-launch-probe") << QStringLiteral("not an absolute path");
+        QTest::newRow("relative") << QStringLiteral("tovrel-launch-probe")
+                                  << QStringLiteral("not an absolute path");
         QTest::newRow("missing") << QStringLiteral("/nonexistent/program") << QStringLiteral("no such file");
         QTest::newRow("folder") << QStringLiteral("/usr/bin") << QStringLiteral("not a file");
     }
@@ -303,7 +319,8 @@ private slots:
 
     void launchKeyWithAStoredDataFileIsRefused()
     {
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Launch Application refused \\(not executable\\)")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
+                                             "Launch Application refused \\(not executable\\)")));
         m_actions->runHostKeyAction(data(hostKeyReport(KeyNotExecutable, true)));
     }
 };

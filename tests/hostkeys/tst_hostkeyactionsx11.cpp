@@ -1,8 +1,6 @@
+#include "device/hostkeyactions.h"
 #include "hostkeyfixture.h"
 #include "testmain.h"
-
-#include "device/hostkeyactions.h"
-
 #include "wait.h"
 
 #include <QClipboard>
@@ -47,7 +45,8 @@ private slots:
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("kept safe"));
 
-        const QString report = tovrel::test::makeScratchDir(QStringLiteral("target")) + QStringLiteral("/text");
+        const QString report =
+            tovrel::test::makeScratchDir(QStringLiteral("target")) + QStringLiteral("/text");
         auto reported = [&] {
             QFile file(report);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -57,7 +56,8 @@ private slots:
         QVERIFY(tovrel::test::waitUntil([&] { return reported() == QLatin1String("ready"); }, 10000));
 
         actions.runHostKeyAction(reinterpret_cast<const unsigned char *>(hostKeyReport(4, true).constData()));
-        QVERIFY(tovrel::test::waitUntil([&] { return reported() == QLatin1String("from the keyboard"); }, 5000));
+        QVERIFY(
+            tovrel::test::waitUntil([&] { return reported() == QLatin1String("from the keyboard"); }, 5000));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(), QStringLiteral("kept safe"), 5000);
         target.kill();
         target.waitForFinished(5000);

@@ -1,8 +1,7 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
 #include "platform/input/fakeinputsource.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -174,7 +173,8 @@ private slots:
     {
         WindowsHookInterface hook;
         m_nextError = GlobalInputSource::NoDisplay;
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Set keyboard Hook error, error code=1")));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("Set keyboard Hook error, error code=1")));
         QVERIFY(!hook.startHook(2));
         hook.stopHook();
         QVERIFY(hook.startHook(2));
@@ -202,7 +202,8 @@ private slots:
     void receiverMayStopTheHookInsideAnEvent()
     {
         WindowsHookInterface hook;
-        connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, &hook, [&] { hook.stopHook(); });
+        connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, &hook,
+                [&] { hook.stopHook(); });
         QVERIFY(hook.startHook(2));
         QPointer<FakeInputSource> running = source();
         running->injectKey(press(VkA));

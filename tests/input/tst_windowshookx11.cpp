@@ -1,8 +1,7 @@
-#include "testmain.h"
-#include "xtestinjector.h"
-
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
+#include "testmain.h"
+#include "xtestinjector.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

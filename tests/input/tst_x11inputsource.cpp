@@ -1,8 +1,7 @@
+#include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "wait.h"
 #include "xtestinjector.h"
-
-#include "platform/input/x11inputsource.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -46,15 +45,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_injector.isOpen());
-    }
+    void initTestCase() { QVERIFY(m_injector.isOpen()); }
 
-    void cleanupTestCase()
-    {
-        delete m_window;
-    }
+    void cleanupTestCase() { delete m_window; }
 
     void keysAreTranslated_data()
     {
@@ -142,8 +135,8 @@ private slots:
         QCOMPARE(mouse.count(), 0);
 
         QVERIFY(source.start({true, false}));
-        const QList<QPair<int, bool>> clicks = {{1, true}, {1, false}, {3, true}, {3, false}, {2, true},
-                                                {2, false}, {5, true}, {5, false}};
+        const QList<QPair<int, bool>> clicks = {{1, true}, {1, false}, {3, true}, {3, false},
+                                                {2, true}, {2, false}, {5, true}, {5, false}};
         for (const auto &click : clicks)
             m_injector.button(click.first, click.second);
         QTRY_COMPARE_WITH_TIMEOUT(mouse.count(), 7, 5000);

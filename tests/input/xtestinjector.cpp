@@ -5,8 +5,7 @@
 
 XTestInjector::XTestInjector()
     : m_display(XOpenDisplay(nullptr))
-{
-}
+{}
 
 XTestInjector::~XTestInjector()
 {
