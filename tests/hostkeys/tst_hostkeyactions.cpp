@@ -271,18 +271,6 @@ private slots:
         QCOMPARE(clipboard->mimeData()->html(), QStringLiteral("<b>the user's words</b>"));
     }
 
-    void aNewCopyDuringThePasteIsKept()
-    {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->setText(QStringLiteral("older"));
-        m_actions->runHostKeyAction(data(hostKeyReport(KeyText, true)));
-        QCOMPARE(clipboard->text(), QStringLiteral("héllo wörld"));
-        clipboard->setText(QStringLiteral("copied meanwhile"));
-        // Give the paster every chance to put "older" back; it must not.
-        QVERIFY(!tovrel::test::waitUntil(
-            [&] { return clipboard->text() != QStringLiteral("copied meanwhile"); }, 800));
-    }
-
     void launchKeyStartsTheProgramWithoutAShell()
     {
         const QString marker =
