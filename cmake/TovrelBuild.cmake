@@ -29,3 +29,20 @@ function(tovrel_add_subfolders dir)
     endif()
   endforeach()
 endfunction()
+
+# AUTOMOC with Ninja reruns only when a file it already knew changes, so a class pair that arrives
+# later (a new file, a merge) would never be moc'ed in an existing build folder. When the target's list
+# of sources changes, the autogen step's stamp is removed so that it runs again.
+function(tovrel_autogen_tracks_sources target)
+  get_target_property(sources ${target} SOURCES)
+  string(REPLACE ";" "\n" listing "${sources}")
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${record})
+    file(READ ${record} previous)
+  endif()
+  if(NOT previous STREQUAL listing)
+    file(WRITE ${record} "${listing}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
