@@ -1,0 +1,50 @@
+#include "device/devicemodeltable.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QHash<QString, QJsonObject> loadRows()
+{
+    QHash<QString, QJsonObject> rows;
+    QFile file(QStringLiteral(":/models/models.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "model table missing from the resources";
+        return rows;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "model table unreadable:" << error.errorString();
+    const QJsonArray models = document.object().value(QStringLiteral("models")).toArray();
+    for (const QJsonValue &model : models)
+        rows.insert(model.toObject().value(QStringLiteral("id")).toString(), model.toObject());
+    return rows;
+}
+
+} // namespace
+
+QJsonObject deviceModelTable::row(const QString &modelId)
+{
+    static const QHash<QString, QJsonObject> rows = loadRows();
+    return rows.value(modelId);
+}
+
+bool deviceModelTable::isMagnetic(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("magnetic")).toBool();
+}
+
+bool deviceModelTable::hasSideLights(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("sideLightCount")).toInt() > 0;
+}
+
+bool deviceModelTable::reportsWorkingMode(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("reportsWorkingMode")).toBool();
+}
