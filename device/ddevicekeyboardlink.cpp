@@ -1,0 +1,696 @@
+#include "device/ddevicekeyboardlink.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicehidcmdsend.h"
+#include "device/devicemodeltable.h"
+#include "device/hidinputdecoder.h"
+#include "device/mainhidinterface.h"
+#include "tovrelxml.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Per-key switch types come in packets of 58, 58 and 16 cells, dead zones in packets of 29, 29, 29, 29
+// and 16 (top, bottom) pairs: 132 cells each.
+const QVector<int> SwitchTypePackets{58, 58, 16};
+const QVector<int> DeadZonePackets{58, 58, 58, 58, 32};
+constexpr int PayloadStart = 6;
+constexpr int CustomLightEffect = 10;
+constexpr int ProfilePathLimit = 255;
+
+colorInfoData toColorInfo(const std::array<int32_t, 14> &values)
+{
+    static_assert(sizeof(colorInfoData) == sizeof(values), "a light configuration is 14 integers");
+    colorInfoData info;
+    std::memcpy(&info, values.data(), sizeof(info));
+    return info;
+}
+
+int bit(int value, int index)
+{
+    return (value >> index) & 1;
+}
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
+    : QObject(parent)
+    , m_axialTypeAnswer(SwitchTypePackets)
+    , m_deadZoneAnswer(DeadZonePackets)
+    , m_serialReadBackTimer(new QTimer(this))
+{
+    m_serialReadBackTimer->setSingleShot(true);
+    m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
+    connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    // The I/O thread must be finished before its object goes; the process never ends with a writer
+    // thread still running.
+    if (m_hidInterface) {
+        m_hidInterface->closeHid();
+        m_hidInterface->quit();
+        m_hidInterface->wait();
+        delete m_hidInterface;
+    }
+    delete m_cmdSend;
+}
+
+void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
+{
+    m_hidInfo = hidInfo;
+    m_hidName = QString::fromLatin1(m_hidInfo.hidName, static_cast<int>(qstrnlen(m_hidInfo.hidName,
+                                                                                   sizeof(m_hidInfo.hidName))));
+    m_hidInterface = new MainHidInterFace(threadIndex, m_hidName);
+    m_hidInterface->setSideLightsPresent(deviceModelTable::hasSideLights(m_hidName));
+    connect(m_hidInterface, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
+    connect(m_hidInterface, SIGNAL(sigHidDataArrived(unsigned char *, int, int)), this,
+            SLOT(onHidDataArrived(unsigned char *, int, int)));
+    connect(m_hidInterface, SIGNAL(sigHidSnGetOver(unsigned char *, QString)), this,
+            SLOT(onHidSNDataArrived(unsigned char *, QString)));
+    connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
+
+    if (m_hidInterface->openHidPath(hidPath()) != 0) {
+        qDebug() << "Open the device-failed";
+        return;
+    }
+    m_hidInterface->start(QThread::InheritPriority);
+    m_cmdSend = new DDeviceHidCmdSend;
+    m_cmdSend->setHidInterFace(m_hidInterface);
+}
+
+QString DDeviceKeyboardLink::hidPath() const
+{
+    return QString::fromLatin1(m_hidInfo.hidPath,
+                               static_cast<int>(qstrnlen(m_hidInfo.hidPath, sizeof(m_hidInfo.hidPath))));
+}
+
+QByteArray DDeviceKeyboardLink::profileText() const
+{
+    return QByteArray::number(m_profileIndex);
+}
+
+// ---- serial number ----------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHidName)
+{
+    Q_UNUSED(strHidName)
+    const std::unique_ptr<unsigned char[]> owner(data);
+    const QString reported = hidInputDecoder::serialText(data);
+    if (!m_cmdSend)
+        return;
+    if (!m_serialReadBackTimer->isActive() && m_serialWritten.isEmpty()) {
+        if (hidInputDecoder::isAcceptableSerial(reported)) {
+            settleSerial(reported);
+            return;
+        }
+        qDebug() << "Keyboard serial not usable, writing a new one; reported length:" << reported.size();
+        m_reportedSerial = reported;
+        m_serialWrites = 0;
+        writeSerialAndReadBack(DDeviceHidCmdSend::makeSerialNumber());
+        return;
+    }
+    if (reported == m_serialWritten) {
+        settleSerial(m_serialWritten);
+        return;
+    }
+    retryOrKeepReportedSerial();
+}
+
+void DDeviceKeyboardLink::writeSerialAndReadBack(const QString &serial)
+{
+    m_serialWritten = m_cmdSend->writeSerialNumber(serial);
+    ++m_serialWrites;
+    m_hidInterface->querySerialNumber();
+    m_serialReadBackTimer->start();
+}
+
+void DDeviceKeyboardLink::onSerialReadBackTimeout()
+{
+    retryOrKeepReportedSerial();
+}
+
+void DDeviceKeyboardLink::retryOrKeepReportedSerial()
+{
+    m_serialReadBackTimer->stop();
+    if (m_serialWrites < SerialWriteAttempts) {
+        writeSerialAndReadBack(m_serialWritten);
+        return;
+    }
+    // Writing a fresh serial on every plug-in would part the keyboard from its profiles each time.
+    qWarning() << "Keyboard" << m_hidName << "does not keep a new serial number after" << m_serialWrites
+               << "writes; using the serial it reports for this session";
+    settleSerial(m_reportedSerial);
+}
+
+void DDeviceKeyboardLink::settleSerial(const QString &serial)
+{
+    m_serialReadBackTimer->stop();
+    m_serialWritten.clear();
+    m_currentSN = serial;
+    startFirstQueries();
+}
+
+void DDeviceKeyboardLink::startFirstQueries()
+{
+    m_cmdSend->queryKeyboardLightConfig();
+    m_cmdSend->querySideLightConfig();
+    m_cmdSend->queryLightMode();
+    if (deviceModelTable::isMagnetic(m_hidName)) {
+        m_cmdSend->queryMagneticAxisTravel();
+        m_cmdSend->queryKeyAntiShake();
+        m_cmdSend->queryRateOfReturn();
+    }
+}
+
+// ---- input reports ----------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+{
+    Q_UNUSED(threadIndex)
+    const std::unique_ptr<unsigned char[]> owner(data);
+    if (length < hidInputDecoder::ReportSize) {
+        qWarning() << "Short input report ignored; kind" << (length > 1 ? data[1] : -1) << "bytes" << length;
+        return;
+    }
+    dispatchReport(data);
+}
+
+void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
+{
+    const int subCommand = report[2];
+    switch (report[1]) {
+    case 0x01:
+        if (report[5] != 0)
+            parseStatus(report);
+        break;
+    case 0x02:
+    case 0x0A:
+        parseModeList(report);
+        break;
+    case 0x04:
+    case 0x05:
+    case 0x20:
+        forwardToHostKeyActions(report);
+        break;
+    case 0x07:
+    case 0x08:
+        parseLightConfig(report);
+        break;
+    case 0x09:
+        parseCustomLightIndex(report);
+        break;
+    case 0x0B:
+        emit sigQN9080Recv0x0bCmd(subCommand);
+        break;
+    case 0x0D:
+        parseIdentity(report);
+        break;
+    case 0x0E:
+        parseLayout(report);
+        break;
+    case 0x14:
+        if (subCommand == 0)
+            emit sigSleepTimeSetSuccessful();
+        else if (subCommand == 2)
+            parseSleepTimes(report);
+        break;
+    case 0x18:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    case 0x19:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case 0x21:
+        parseSwitchAnswer(report);
+        break;
+    case 0x24:
+        if (subCommand == 0)
+            emit sigRuningOnboard0x24Cmd();
+        else if (subCommand == 2)
+            DDataManager::instance()->emitQuerySnaptapBindingKeyStatus_BackInfo(report[6], report[10],
+                                                                                 report[11]);
+        break;
+    case 0x25:
+        parseSwitchTypes(report);
+        break;
+    case 0x26:
+        if (subCommand == 0)
+            parseDeadZones(report);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
+{
+    m_relayMode = report[6] == 1;
+    emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_currentSN);
+    if (m_dongleMonitoring) {
+        if (report[11] == 1 && report[12] != m_last24GValid)
+            emit sigDongleStatus(report[12], hidPath(), m_hidName);
+        m_last24GValid = report[12];
+    }
+    if (report[13] != 0)
+        emit sigRuningOnboardDownloadStatus(report[13]);
+    if (deviceModelTable::reportsWorkingMode(m_hidName)) {
+        const int mode = report[14];
+        if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
+            emit sigTheKeyboardModeChanged(mode);
+            m_lastKeyboardMode = mode;
+        }
+    }
+    m_statusByte15 = report[15];
+    if (m_hidName == DDataManager::instance()->getCurrentHidName())
+        parseFeatureBits(report);
+}
+
+void DDeviceKeyboardLink::parseFeatureBits(const unsigned char *report)
+{
+    const int bits = report[18];
+    DDataManager *hub = DDataManager::instance();
+    hub->setStatusFeatureFlag0(bit(bits, 0));
+    hub->setStatusFeatureFlag1(bit(bits, 1));
+    hub->setSupportAxialType(bit(bits, 2));
+    hub->setSupportRateOfReturn(bit(bits, 3));
+    hub->setSupportDeadZone(bit(bits, 4));
+    m_featureBitsReported = true;
+}
+
+void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
+{
+    const lightModeSupportInfo info = hidInputDecoder::modeList(report);
+    if (report[1] == 0x0A) {
+        m_keyboardLightSupport = info;
+        if (m_cmdSend)
+            m_cmdSend->querySideLightMode();
+        return;
+    }
+    m_sideLightSupport = info;
+    const bool sideLights = !info.lightModes.isEmpty();
+    DDataManager::instance()->setHaveSideLight(sideLights);
+    if (m_hidInterface)
+        m_hidInterface->setSideLightsPresent(sideLights);
+    m_openReplyReceived = true;
+    if (m_cmdSend)
+        m_cmdSend->checkLayoutSupportCustom();
+}
+
+void DDeviceKeyboardLink::parseLightConfig(const unsigned char *report)
+{
+    const int target = report[1] == 0x07 ? 0 : 1;
+    (target == 0 ? m_keyboardLightConfig : m_sideLightConfig) = hidInputDecoder::lightConfig(report, target);
+    (target == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived) = true;
+    if (m_saveLightConfigArmed)
+        saveLightConfigToProfile(target);
+}
+
+void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
+{
+    if (!(hidType == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived))
+        return;
+    const std::array<int32_t, 14> &config = hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
+    const int ledType = config[1];
+    const QByteArray profile = profileText();
+    const char *path = m_profileXmlPath.constData();
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), hidType, ledType))
+        CTovrelXML_ModifyProFileLightInfoItem(path, profile.constData(), hidType, ledType, toColorInfo(config));
+    else
+        CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), toColorInfo(config));
+    CTovrelXML_ModifyProFileMouseLightUsingIndex(path, profile.constData(), hidType, ledType);
+    if (m_saveLightConfigArmed)
+        emit sigLightConfigHaveChanged_HidSend(hidType, ledType);
+    m_saveLightConfigArmed = true;
+}
+
+void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
+{
+    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
+                                                 CustomLightEffect);
+    m_customLightIndex = report[2];
+    emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, CustomLightEffect, m_customLightIndex);
+}
+
+void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
+{
+    // Each answer describes the whole keyboard, so it replaces what an earlier one said.
+    m_layoutColumnBits = hidInputDecoder::columnBits(report, PayloadStart);
+    m_customKeyPositions = hidInputDecoder::cellsOf(m_layoutColumnBits);
+}
+
+void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
+{
+    // Both times travel in seconds; the profile keeps the light time in seconds and the keyboard time in
+    // whole minutes.
+    const int lightSeconds = hidInputDecoder::word(report, 9);
+    const int keyboardSeconds = hidInputDecoder::word(report, 11);
+    DDataManager::instance()->setProhibitSleep(report[13]);
+    CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
+                                           lightSeconds, keyboardSeconds / 60);
+}
+
+void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
+{
+    emit sigWaitForDataReturn_0x0d(hidPath(), hidInputDecoder::identityField(report, 4));
+}
+
+void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
+{
+    DDataManager *hub = DDataManager::instance();
+    switch (report[6]) {
+    case 1:
+        hub->emitBackDynamicDisplaySensitivityNum(report[7], report[8], report[9]);
+        break;
+    case 4:
+        m_maxTravel = hidInputDecoder::splitWord(report, 7, 10);
+        m_travelUnit = report[8] == 0 ? 10 : report[8];
+        m_thirdTravelValue = report[9];
+        m_minTravel = report[11];
+        break;
+    case 5:
+        parseOneKeyTrigger(report);
+        break;
+    case 7:
+        hub->emitTheMagneticKeyboardCalibrationStatusBack(report[7]);
+        break;
+    case 8:
+    case 0x0F:
+        parseCalibration(report);
+        break;
+    case 9:
+        hub->setKeyRateOfReturnNum(report[7]);
+        break;
+    case 0x0A:
+        hub->setKeyAntiShakeNum(report[7]);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
+{
+    const int mode = report[7];
+    const int press = hidInputDecoder::splitWord(report, 8, 12);
+    const int release = hidInputDecoder::splitWord(report, 9, 13);
+    const int quickPress = hidInputDecoder::splitWord(report, 10, 14);
+    const int quickRelease = hidInputDecoder::splitWord(report, 11, 15);
+    if (!m_oneKeyQueryArmed) {
+        DDataManager::instance()->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress,
+                                                                            quickRelease);
+        return;
+    }
+    m_oneKeyResults << oneKeyTriggerRecord{m_oneKeyQueryKey[0], m_oneKeyQueryKey[1], m_oneKeyQueryKey[2], mode,
+                                           press, release, quickPress, quickPress, quickRelease};
+    emit sigQueryMagneticAxisOneKeyDataBack();
+}
+
+void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
+{
+    const int status = report[7];
+    m_calibratedColumns.clear();
+    if (status == 0 || status == 1) {
+        const QMap<int, int> columns = hidInputDecoder::columnBits(report, 8);
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            if (it.value() != 0)
+                m_calibratedColumns.insert(it.key(), it.value());
+    }
+    DDataManager::instance()->emitMagneticKeyboardAllKeysCalibrationStatusBack(status);
+}
+
+void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
+{
+    if (report[2] == 0) {
+        constexpr int maxIds = 56;
+        const int count = qMin<int>(report[7], maxIds);
+        QList<int> ids;
+        for (int i = 0; i < count; ++i)
+            ids << report[8 + i];
+        DDataManager::instance()->setAxialTypeIdList(ids);
+        m_axialTypes.clear();
+        m_axialTypesComplete = false;
+        m_axialTypeAnswer.reset();
+        if (m_cmdSend)
+            m_cmdSend->queryMixKeys(2);
+        return;
+    }
+    if (report[2] != 2)
+        return;
+    const int packet = report[4];
+    if (!m_axialTypeAnswer.addPacket(packet, report + PayloadStart)) {
+        qWarning() << "Switch-type answer with unknown packet" << packet << "ignored";
+        return;
+    }
+    if (m_axialTypeAnswer.isComplete()) {
+        m_axialTypes.clear();
+        for (char type : m_axialTypeAnswer.bytes())
+            m_axialTypes << static_cast<unsigned char>(type);
+        m_axialTypesComplete = true;
+    } else if (m_axialTypeAnswer.isLastPacket(packet)) {
+        qWarning() << "Switch-type answer incomplete; missing packets" << m_axialTypeAnswer.missingPackets();
+    }
+}
+
+void DDeviceKeyboardLink::parseDeadZones(const unsigned char *report)
+{
+    const int packet = report[4];
+    if (!m_deadZoneAnswer.addPacket(packet, report + PayloadStart)) {
+        qWarning() << "Dead-zone answer with unknown packet" << packet << "ignored";
+        return;
+    }
+    if (m_deadZoneAnswer.isComplete()) {
+        const QByteArray bytes = m_deadZoneAnswer.bytes();
+        m_deadZones.clear();
+        for (int i = 0; i + 1 < bytes.size(); i += 2)
+            m_deadZones << qMakePair<int, int>(static_cast<unsigned char>(bytes[i]),
+                                               static_cast<unsigned char>(bytes[i + 1]));
+        m_deadZonesComplete = true;
+    } else if (m_deadZoneAnswer.isLastPacket(packet)) {
+        qWarning() << "Dead-zone answer incomplete; missing packets" << m_deadZoneAnswer.missingPackets();
+    }
+}
+
+void DDeviceKeyboardLink::forwardToHostKeyActions(const unsigned char *report)
+{
+    // Key events and key relay belong to the host key actions; until they are part of the program the
+    // keyboard still gets the relay answers it waits for.
+    if (!m_cmdSend)
+        return;
+    if (report[1] == 0x04) {
+        const unsigned char noKeys[8] = {};
+        m_cmdSend->relayKeyReport(noKeys);
+    } else if (report[1] == 0x05) {
+        m_cmdSend->relayFullKeyReport(report);
+    }
+}
+
+// ---- slots without work ----------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onOpenHidSuccessful() {}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    Q_UNUSED(errorInfo)
+}
+
+void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()
+{
+    DDataManager::instance()->emitUpdateAllKeysRgbTimeout_NextSend();
+}
+
+// ---- forwarders ------------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::requeryLightConfigAndLayout()
+{
+    if (!m_cmdSend)
+        return;
+    m_cmdSend->queryKeyboardLightConfig();
+    m_cmdSend->querySideLightConfig();
+    m_cmdSend->checkLayoutSupportCustom();
+    m_saveLightConfigArmed = true;
+}
+
+void DDeviceKeyboardLink::resetKeyboard()
+{
+    if (m_cmdSend)
+        m_cmdSend->resetKeyboard();
+}
+
+void DDeviceKeyboardLink::checkSleepTime()
+{
+    if (m_cmdSend)
+        m_cmdSend->checkSleepTime();
+}
+
+int DDeviceKeyboardLink::setGamePadMode(int mode)
+{
+    return m_cmdSend ? m_cmdSend->setGamePadMode(mode) : -1;
+}
+
+void DDeviceKeyboardLink::setSleepTime(int lightSeconds, int keyboardSeconds, int prohibitSleep)
+{
+    if (m_cmdSend)
+        m_cmdSend->setSleepTime(lightSeconds, keyboardSeconds, prohibitSleep);
+}
+
+int DDeviceKeyboardLink::setLockWin(int feature1, int feature2, int feature3, int feature4)
+{
+    return m_cmdSend ? m_cmdSend->setLockWin(feature1, feature2, feature3, feature4) : -1;
+}
+
+void DDeviceKeyboardLink::queryMixKeys(int part)
+{
+    if (m_cmdSend)
+        m_cmdSend->queryMixKeys(part);
+}
+
+void DDeviceKeyboardLink::queryDeadZone(int part)
+{
+    if (!m_cmdSend)
+        return;
+    m_deadZones.clear();
+    m_deadZonesComplete = false;
+    m_deadZoneAnswer.reset();
+    m_cmdSend->queryDeadZone(part);
+}
+
+// ---- setters and accessors -------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::setProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+
+void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
+{
+    m_profileXmlPath = path.toLocal8Bit().left(ProfilePathLimit);
+}
+
+void DDeviceKeyboardLink::setDongleMonitoring(bool on)
+{
+    m_dongleMonitoring = on;
+}
+
+MainHidInterFace *DDeviceKeyboardLink::getHidInterface() const
+{
+    return m_hidInterface;
+}
+
+QString DDeviceKeyboardLink::getCurrentSN() const
+{
+    return m_currentSN;
+}
+
+bool DDeviceKeyboardLink::getOpenReplyFlag() const
+{
+    return m_openReplyReceived;
+}
+
+lightModeSupportInfo DDeviceKeyboardLink::getKeyboardLightSupport() const
+{
+    return m_keyboardLightSupport;
+}
+
+lightModeSupportInfo DDeviceKeyboardLink::getSideLightSupport() const
+{
+    return m_sideLightSupport;
+}
+
+QList<QPair<int, int>> DDeviceKeyboardLink::getCustomKeyPositions() const
+{
+    return m_customKeyPositions;
+}
+
+int DDeviceKeyboardLink::getReportedMaxTravel() const
+{
+    return m_maxTravel;
+}
+
+int DDeviceKeyboardLink::getReportedTravelUnit() const
+{
+    return m_travelUnit;
+}
+
+int DDeviceKeyboardLink::getReportedThirdTravelValue() const
+{
+    return m_thirdTravelValue;
+}
+
+int DDeviceKeyboardLink::getReportedMinTravel() const
+{
+    return m_minTravel;
+}
+
+int DDeviceKeyboardLink::getStatusByte15() const
+{
+    return m_statusByte15;
+}
+
+bool DDeviceKeyboardLink::isFeatureBitsReported() const
+{
+    return m_featureBitsReported;
+}
+
+QMap<int, int> DDeviceKeyboardLink::getCalibratedColumns() const
+{
+    return m_calibratedColumns;
+}
+
+void DDeviceKeyboardLink::setOneKeyQueryKey(int keyCode, int row, int column)
+{
+    m_oneKeyQueryKey = {{keyCode, row, column}};
+}
+
+void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
+{
+    if (armed)
+        m_oneKeyResults.clear();
+    m_oneKeyQueryArmed = armed;
+}
+
+QList<oneKeyTriggerRecord> DDeviceKeyboardLink::getOneKeyQueryResults() const
+{
+    return m_oneKeyResults;
+}
+
+QList<int> DDeviceKeyboardLink::getAxialTypeList() const
+{
+    return m_axialTypes;
+}
+
+bool DDeviceKeyboardLink::isAxialTypeListComplete() const
+{
+    return m_axialTypesComplete;
+}
+
+QList<QPair<int, int>> DDeviceKeyboardLink::getDeadZoneList() const
+{
+    return m_deadZones;
+}
+
+bool DDeviceKeyboardLink::isDeadZoneListComplete() const
+{
+    return m_deadZonesComplete;
+}
+
+bool DDeviceKeyboardLink::isLightConfigSavedOnce() const
+{
+    return m_lightConfigSavedOnce;
+}
+
+void DDeviceKeyboardLink::setLightConfigSavedOnce(bool saved)
+{
+    m_lightConfigSavedOnce = saved;
+}
+
+std::array<int32_t, 14> DDeviceKeyboardLink::getReportedLightConfig(int hidType) const
+{
+    return hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
+}
