@@ -33,6 +33,7 @@ StoreDocument &StoreCache::current(const std::string &path)
         if (m_documents.size() >= maxCachedFiles)
             m_documents.clear();
         found = m_documents.emplace(path, std::make_unique<StoreDocument>()).first;
+        StoreFile::removeStaleTemporaries(path);
     }
     found->second->load(path, identity);
     return *found->second;

@@ -51,8 +51,8 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
     } else if (std::strcmp(element.name(), rootName) != 0
                || std::strcmp(element.attribute("format").as_string(), formatVersion) != 0) {
         m_state = State::Unreadable;
-        storeLog("%s is not a store file of ours (root <%s>); it is read as an empty store", path.c_str(),
-                 element.name());
+        storeLog("%s is not a store file of ours (root <%s format=\"%s\">); it is read as an empty store",
+                 path.c_str(), element.name(), element.attribute("format").value());
     } else {
         m_state = State::Valid;
         m_root = element;

@@ -27,9 +27,12 @@ public:
     static bool replace(const std::string &path, const std::string &bytes, Identity &written);
     // Renames the file to path + ".corrupt" (".corrupt.2", ".corrupt.3" ... when taken); returns the new name.
     static std::string keepAside(const std::string &path);
+    // Removes the temporary files that writers of this path left behind when they were killed mid-write.
+    static void removeStaleTemporaries(const std::string &path);
 
 private:
     static bool writeFully(int fd, const std::string &bytes);
+    static std::string temporaryPrefix(const std::string &path);
 };
 
 } // namespace tovrel::store

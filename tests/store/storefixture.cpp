@@ -38,7 +38,7 @@ std::string text(const char *field, std::size_t width)
     return std::string(field, strnlen(field, width));
 }
 
-keyOrMouseEventItem event(int mark, int delay, const char *type, int code, const char *name, const char *action)
+keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name, const char *action)
 {
     keyOrMouseEventItem item;
     std::memset(&item, 0, sizeof item);
@@ -53,7 +53,7 @@ keyOrMouseEventItem event(int mark, int delay, const char *type, int code, const
 
 std::list<keyOrMouseEventItem> keyStroke(int mark, int code, const char *name)
 {
-    return {event(mark, 10, "key", code, name, "down"), event(mark, 50, "key", code, name, "up")};
+    return {macroEvent(mark, 10, "key", code, name, "down"), macroEvent(mark, 50, "key", code, name, "up")};
 }
 
 bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b)

@@ -24,7 +24,7 @@ std::string text(const char (&field)[N])
     return text(field, N);
 }
 
-keyOrMouseEventItem event(int mark, int delay, const char *type, int code, const char *name, const char *action);
+keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name, const char *action);
 std::list<keyOrMouseEventItem> keyStroke(int mark, int code, const char *name);
 bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b);
 
