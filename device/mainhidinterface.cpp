@@ -11,7 +11,6 @@ namespace {
 constexpr unsigned char HandshakeCommand = 0x00;
 constexpr unsigned char SerialQueryCommand = 0x14;
 constexpr unsigned char SerialAnswerKind = 0x15;
-constexpr int PacingPeriod = 100;
 
 MainHidInterFace::Report unnumberedReport(unsigned char command, unsigned char length)
 {

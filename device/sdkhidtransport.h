@@ -1,8 +1,7 @@
 #pragma once
 
 #include "device/hidtransport.h"
-
-#include <cstdint>
+#include "tovrelrecords.h"
 
 // The device library's HID transport and its high-precision pacing timer.
 class sdkHidTransport : public hidTransport
@@ -23,5 +22,5 @@ public:
 private:
     QByteArray m_path;
     int m_handle = 0;
-    alignas(8) unsigned char m_pacingTimer[8] = {};
+    highPrecisionTimerStu m_pacingTimer{};
 };

@@ -263,9 +263,9 @@ private slots:
 
         colorInfoData stored{};
         QVERIFY(CTovrelXML_SelectProfileColorDataInfo(path.constData(), "2", 0, 3, &stored));
-        QCOMPARE((QList<int>{stored.ledType, stored.brightness, stored.speed, stored.colorR1, stored.direction,
+        QCOMPARE((QList<int>{stored.ledType, stored.brightness, stored.speed, stored.fullColor, stored.direction,
                              stored.reserved1}),
-                 (QList<int>{3, 3, 2, 255, 1, 9}));
+                 (QList<int>{3, 3, 2, 0, 1, 9}));
         QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "2", 1), 1);
 
         f.feed(QStringLiteral("01 14 02 00 00 05 00 00 00 02 58 07 08 01"));
