@@ -68,7 +68,8 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
     m_hidName = QString::fromLatin1(m_hidInfo.hidName, static_cast<int>(qstrnlen(m_hidInfo.hidName,
                                                                                    sizeof(m_hidInfo.hidName))));
     m_hidInterface = new MainHidInterFace(threadIndex, m_hidName);
-    m_hidInterface->setSideLightsPresent(deviceModelTable::hasSideLights(m_hidName));
+    m_hidInterface->setLightFramePackets(
+        deviceModelTable::lightFramePackets(m_hidName, deviceModelTable::hasSideLights(m_hidName)));
     connect(m_hidInterface, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
     connect(m_hidInterface, SIGNAL(sigHidDataArrived(unsigned char *, int, int)), this,
             SLOT(onHidDataArrived(unsigned char *, int, int)));
@@ -149,11 +150,11 @@ void DDeviceKeyboardLink::retryOrKeepReportedSerial()
     settleSerial(m_reportedSerial);
 }
 
-void DDeviceKeyboardLink::settleSerial(const QString &serial)
+void DDeviceKeyboardLink::settleSerial(QString serial)
 {
     m_serialReadBackTimer->stop();
     m_serialWritten.clear();
-    m_currentSN = serial;
+    m_currentSN = std::move(serial);
     startFirstQueries();
 }
 
@@ -297,7 +298,7 @@ void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
     const bool sideLights = !info.lightModes.isEmpty();
     DDataManager::instance()->setHaveSideLight(sideLights);
     if (m_hidInterface)
-        m_hidInterface->setSideLightsPresent(sideLights);
+        m_hidInterface->setLightFramePackets(deviceModelTable::lightFramePackets(m_hidName, sideLights));
     m_openReplyReceived = true;
     if (m_cmdSend)
         m_cmdSend->checkLayoutSupportCustom();

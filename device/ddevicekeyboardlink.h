@@ -121,7 +121,7 @@ private:
 
     void writeSerialAndReadBack(const QString &serial);
     void retryOrKeepReportedSerial();
-    void settleSerial(const QString &serial);
+    void settleSerial(QString serial);
     void startFirstQueries();
     QByteArray profileText() const;
     QString hidPath() const;

@@ -44,6 +44,20 @@ bool deviceModelTable::hasSideLights(const QString &modelId)
     return row(modelId).value(QStringLiteral("sideLightCount")).toInt() > 0;
 }
 
+int deviceModelTable::lightFramePackets(const QString &modelId, bool sideLightsPresent)
+{
+    constexpr int keyPackets = 8;
+    constexpr int ledsPerPacket = 18;
+    constexpr int ledsWithoutSideLights = 33;
+    constexpr int defaultSideLeds = 45;
+    int leds = ledsWithoutSideLights;
+    if (sideLightsPresent) {
+        const int own = row(modelId).value(QStringLiteral("sideStreamLeds")).toInt();
+        leds = own > ledsWithoutSideLights ? own : defaultSideLeds;
+    }
+    return keyPackets + (leds + ledsPerPacket - 1) / ledsPerPacket;
+}
+
 bool deviceModelTable::reportsWorkingMode(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("reportsWorkingMode")).toBool();

@@ -9,8 +9,10 @@ class deviceModelTable
 {
 public:
     static bool isMagnetic(const QString &modelId);
-    // Side lights make the colour frame one packet longer.
     static bool hasSideLights(const QString &modelId);
+    // Packets of one colour frame: 8 for the keys, then the side LEDs in packets of 18 (33 LEDs without
+    // side lights, the model's own count or 45 with them).
+    static int lightFramePackets(const QString &modelId, bool sideLightsPresent);
     // The one kind of keyboard whose status report carries its working mode.
     static bool reportsWorkingMode(const QString &modelId);
 

@@ -162,9 +162,9 @@ void MainHidInterFace::setLightOutputEnabled(bool enabled)
     m_lightOutputEnabled = enabled;
 }
 
-void MainHidInterFace::setSideLightsPresent(bool present)
+void MainHidInterFace::setLightFramePackets(int packets)
 {
-    m_lightQueueLimit = present ? LightQueueLimitWithSideLights : LightQueueLimit;
+    m_lightQueueLimit = packets - 1;
 }
 
 int MainHidInterFace::lightQueueLimit() const

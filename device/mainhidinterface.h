@@ -28,8 +28,7 @@ public:
 
     // A lighting frame is 8 key packets and 2 side packets, or 3 with a keyboard's side lights; the queue
     // limit is one less than the frame, so the packet that reaches it completes the frame.
-    static constexpr int LightQueueLimit = 9;
-    static constexpr int LightQueueLimitWithSideLights = 10;
+    static constexpr int DefaultLightFramePackets = 10;
     // A frame that starts this long after the previous one is late; this many late frames in a row tell
     // the lighting page that the stream falls behind.
     static constexpr int LateFrameGapMs = 60;
@@ -54,9 +53,8 @@ public:
     int querySerialNumber();
     bool isSerialNumberReceived() const;
 
-    // The keyboard's own side-light state decides its frame size, so two keyboards of different kinds
-    // never share one limit.
-    void setSideLightsPresent(bool present);
+    // Each keyboard's own frame size sets its limit, so two keyboards of different kinds never share one.
+    void setLightFramePackets(int packets);
     int lightQueueLimit() const;
 
     // One write or read turn followed by the pacing wait; the thread body repeats it while open.
@@ -96,7 +94,7 @@ private:
     std::atomic<bool> m_snReceived{false};
     bool m_readTurn = false;
     bool m_lightCollecting = false;
-    std::atomic<int> m_lightQueueLimit{LightQueueLimit};
+    std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;
     std::deque<Report> m_lightQueue;
     QMutex m_cmdQueueLock;

@@ -45,6 +45,9 @@ public:
     void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
+    // A keyboard whose flash does not take a new serial: writes are accepted but not kept.
+    void setSerialWritesIgnored(bool ignored) { m_serialWritesIgnored = ignored; }
+    bool serialWritesIgnored() const { return m_serialWritesIgnored; }
     void sendStatusReport();
     QJsonObject dump() const;
 
@@ -85,4 +88,5 @@ private:
     bool m_streaming = false;
     int m_answerDelayMs = 0;
     int m_dropAnswers = 0;
+    bool m_serialWritesIgnored = false;
 };

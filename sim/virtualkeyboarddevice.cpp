@@ -331,6 +331,8 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
     numberVerb(QStringLiteral("delay"), QStringLiteral("delay MS"), [this](int ms) { m_keyboard->setAnswerDelay(ms); });
     numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
                [this](int count) { m_keyboard->dropAnswers(count); });
+    numberVerb(QStringLiteral("serial-refuse"), QStringLiteral("serial-refuse 0|1 (1: serial writes are not kept)"),
+               [this](int on) { m_keyboard->setSerialWritesIgnored(on != 0); });
     m_control.addVerb(QStringLiteral("status"), QStringLiteral("status NAME VALUE"), 2, [this](const QStringList &arguments) {
         bool ok = false;
         const int value = arguments[1].toInt(&ok);

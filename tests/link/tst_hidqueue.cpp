@@ -117,18 +117,16 @@ private slots:
 
     void frameCompletesAtTheKeyboardsLimit_data()
     {
-        QTest::addColumn<bool>("sideLights");
         QTest::addColumn<int>("frameSize");
-        QTest::newRow("without side lights") << false << 10;
-        QTest::newRow("with side lights") << true << 11;
+        QTest::newRow("without side lights") << 10;
+        QTest::newRow("with side lights") << 11;
     }
 
     void frameCompletesAtTheKeyboardsLimit()
     {
-        QFETCH(bool, sideLights);
         QFETCH(int, frameSize);
         fakeLinkFixture link;
-        link.io->setSideLightsPresent(sideLights);
+        link.io->setLightFramePackets(frameSize);
         link.io->setLightOutputEnabled(true);
 
         // An unfinished frame is never started on.
@@ -149,8 +147,8 @@ private slots:
     {
         fakeLinkFixture withSide(QStringLiteral("TK75HE"));
         fakeLinkFixture without(QStringLiteral("TK68HE"));
-        withSide.io->setSideLightsPresent(true);
-        without.io->setSideLightsPresent(false);
+        withSide.io->setLightFramePackets(11);
+        without.io->setLightFramePackets(10);
         for (auto *link : {&withSide, &without})
             link->io->setLightOutputEnabled(true);
         QCOMPARE(offerFrame(*withSide.io, 11), accepted(11));

@@ -116,11 +116,11 @@ private slots:
         QVERIFY(f.link.getOpenReplyFlag());
         QVERIFY(f.link.getSideLightSupport().lightModes.isEmpty());
         QVERIFY(!DDataManager::instance()->isHaveSideLight());
-        QCOMPARE(f.link.getHidInterface()->lightQueueLimit(), MainHidInterFace::LightQueueLimit);
+        QCOMPARE(f.link.getHidInterface()->lightQueueLimit(), 9);
 
         f.feed(QStringLiteral("01 02 00 00 00 08 00 01 02 03 05 5a 04 04"));
         QVERIFY(DDataManager::instance()->isHaveSideLight());
-        QCOMPARE(f.link.getHidInterface()->lightQueueLimit(), MainHidInterFace::LightQueueLimitWithSideLights);
+        QCOMPARE(f.link.getHidInterface()->lightQueueLimit(), 10);
     }
 
     void layoutAnswerReplacesTheKeyPositions()
