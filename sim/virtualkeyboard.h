@@ -49,6 +49,8 @@ public:
     void setSerialWritesIgnored(bool ignored) { m_serialWritesIgnored = ignored; }
     bool serialWritesIgnored() const { return m_serialWritesIgnored; }
     void sendStatusReport();
+    // The period of the status report; 0 stops it (tests that count answers).
+    void setStatusPeriod(int ms);
     QJsonObject dump() const;
 
     // Used by the command handlers and the key logic.
