@@ -85,7 +85,8 @@ bool StoreCache::save(const std::string &path, StoreDocument &document)
         storeLog("%s was kept aside as %s; a fresh store replaces it", path.c_str(), aside.c_str());
     }
     StoreFile::Identity written;
-    if (!StoreFile::replace(path, document.serialize(), written)) {
+    document.serialize(m_saveBuffer);
+    if (!StoreFile::replace(path, m_saveBuffer, written)) {
         m_documents.erase(path);
         return false;
     }
