@@ -2,6 +2,8 @@
 
 #include "storelog.h"
 
+#include <cstring>
+
 namespace tovrel::store {
 
 namespace {
@@ -62,16 +64,16 @@ bool StoreCache::write(const char *path, const ChangeFunction &change)
 
 bool StoreCache::recreate(const char *path)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!validPath(path))
-        return false;
-    StoreDocument &document = current(path);
-    if (document.state() == StoreDocument::State::Inaccessible) {
-        storeLog("%s cannot be read, so it is not replaced", path);
-        return false;
-    }
-    document.makeFresh();
-    return save(path, document);
+    return write(path, [](pugi::xml_node root) {
+        root.remove_children();
+        for (pugi::xml_attribute a = root.first_attribute(); a;) {
+            const pugi::xml_attribute next = a.next_attribute();
+            if (std::strcmp(a.name(), "format") != 0)
+                root.remove_attribute(a);
+            a = next;
+        }
+        return Change::Made;
+    });
 }
 
 bool StoreCache::save(const std::string &path, StoreDocument &document)

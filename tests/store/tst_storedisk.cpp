@@ -20,13 +20,6 @@ class TestStoreDisk : public QObject
     Q_OBJECT
 
 private:
-    static void writeFile(const QByteArray &path, const QByteArray &bytes)
-    {
-        QFile file(QString::fromLocal8Bit(path));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     static QStringList leftovers(const QByteArray &path)
     {
         const QFileInfo info(QString::fromLocal8Bit(path));
@@ -66,7 +59,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QByteArray path = profileFile();
         CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         touchLater(path);
 
         std::vector<profileNodeItem> profiles;
@@ -83,7 +76,7 @@ private slots:
         QVERIFY(CTovrelXML_SelectProFileAllNodes(path.constData(), &profiles));
         QCOMPARE(int(profiles.size()), 1);
 
-        writeFile(path, bytes); // damaged again: the first copy aside stays
+        QVERIFY(writeFile(path, bytes)); // damaged again: the first copy aside stays
         touchLater(path);
         QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(path.constData(), 1));
         QCOMPARE(fileBytes(path + ".corrupt.2"), bytes);
