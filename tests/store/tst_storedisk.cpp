@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using namespace storetest;
@@ -97,6 +99,33 @@ private slots:
         QVERIFY(QFile::rename(QString::fromLocal8Bit(other), QString::fromLocal8Bit(path)));
         QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info));
         QCOMPARE(text(info.value), std::string("77"));
+    }
+
+    void readerOnAnotherThreadSeesWholeRecords()
+    {
+        const QByteArray path = profileFile();
+        const std::string filler(3000, 'y');
+        std::atomic<bool> writing{true};
+        std::atomic<int> torn{0};
+        std::thread reader([&] {
+            while (writing) {
+                keyOperateInfo info = presetKeyRecord();
+                if (CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info)) {
+                    const std::string value = text(info.value);
+                    if (value.size() != filler.size() + 4 || value.compare(4, std::string::npos, filler) != 0)
+                        ++torn;
+                }
+            }
+        });
+        for (int i = 1000; i < 1100; ++i) {
+            const std::string value = std::to_string(i) + filler;
+            QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "6", "1", "1",
+                                                              value.c_str()));
+        }
+        writing = false;
+        reader.join();
+        QCOMPARE(torn.load(), 0);
+        QCOMPARE(text(readKey(path, "1", "4").value).substr(0, 4), std::string("1099"));
     }
 
     void killedWriterLeavesOldOrNewCompleteFile()
