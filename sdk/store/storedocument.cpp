@@ -71,12 +71,11 @@ void StoreDocument::makeFresh()
     m_root.append_attribute("format") = formatVersion;
 }
 
-std::string StoreDocument::serialize() const
+void StoreDocument::serialize(std::string &bytes) const
 {
-    std::string bytes;
+    bytes.clear();
     StringWriter writer(bytes);
     m_document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return bytes;
 }
 
 void StoreDocument::markSaved(const StoreFile::Identity &identity)

@@ -116,18 +116,8 @@ bool CTovrelXML_XmlCustomLightInfoSelectAll(const char *path, const char *scheme
         return false;
     }
     const pugi::xml_node scheme = N::find(document.child("customLight"), "customLed", "index", index);
-    for (pugi::xml_node i = scheme.child("item"); i; i = i.next_sibling("item")) {
-        customLightItemData item;
-        StoreText::fill(item.keyCode, i.attribute("keyCode").value());
-        StoreText::fill(item.codeName, i.attribute("codeName").value());
-        item.indexX = N::number(i, "indexX");
-        item.indexY = N::number(i, "indexY");
-        item.colorR = N::number(i, "colorR");
-        item.colorG = N::number(i, "colorG");
-        item.colorB = N::number(i, "colorB");
-        item.transparentNum = N::number(i, "transparentNum");
-        items->push_back(item);
-    }
+    for (pugi::xml_node i = scheme.child("item"); i; i = i.next_sibling("item"))
+        items->push_back(StoreRecords::readSchemeKey(i, StoreRecords::defaultFileSchemeKeyNames));
     return bool(scheme);
 }
 

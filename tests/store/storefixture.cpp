@@ -77,4 +77,17 @@ QByteArray fileBytes(const QByteArray &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
+{
+    keyOperateInfo info = presetKeyRecord();
+    CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
+    return info;
+}
+
 } // namespace storetest

@@ -31,5 +31,8 @@ bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b);
 // Makes the next call read the file from the disk again, as a change by another process would.
 void touchLater(const QByteArray &path);
 QByteArray fileBytes(const QByteArray &path);
+bool writeFile(const QByteArray &path, const QByteArray &bytes);
+// The key's record as the pages read it: preset with "-1", then looked up.
+keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code);
 
 } // namespace storetest

@@ -18,26 +18,13 @@ class TestStoreExchange : public QObject
     Q_OBJECT
 
 private:
-    static keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
-    {
-        keyOperateInfo info = presetKeyRecord();
-        CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
-        return info;
-    }
-
-    static void writeFile(const QByteArray &path, const QByteArray &bytes)
-    {
-        QFile file(QString::fromLocal8Bit(path));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     static QByteArray exportFileWithKeys(const QByteArray &keys)
     {
         const QByteArray path = freshPath(QStringLiteral("Shared.xml"));
-        writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tovrelStore format=\"1\" kind=\"profileExport\">\n"
-                        "<profile index=\"4\" name=\"Shared\">\n" + keys + "</profile>\n</tovrelStore>\n");
-        return path;
+        const bool written = writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<tovrelStore format=\"1\" kind=\"profileExport\">\n"
+                                             "<profile index=\"4\" name=\"Shared\">\n" + keys + "</profile>\n</tovrelStore>\n");
+        return written ? path : QByteArray();
     }
 
     static QByteArray keyElement(const QByteArray &code, const QByteArray &type, const QByteArray &value,
@@ -53,7 +40,7 @@ private slots:
         const QByteArray source = profileFile();
         const char *s = source.constData();
         const QByteArray program = QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("spiel").toLocal8Bit();
-        writeFile(program, "#!/bin/sh\n");
+        QVERIFY(writeFile(program, "#!/bin/sh\n"));
         CTovrelXML_ModifyProfileNodeInfo(s, "1", "Rennen – 赛车");
         CTovrelXML_AddProFileMacroWithKeyInfoItem(s, "1", "4", "A", "6", "1", "1", "gg\nwp 🙂");
         CTovrelXML_AddProFileMacroWithKeyInfoItem(s, "1", "5", "B", "8", "1", "1", program.constData());
@@ -127,7 +114,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QByteArray foreign = freshPath(QStringLiteral("Downloaded.xml"));
-        writeFile(foreign, bytes);
+        QVERIFY(writeFile(foreign, bytes));
         std::vector<profileNodeItem> listed;
         QVERIFY(!CTovrelXML_SelectProFileAllNodes(foreign.constData(), &listed));
         QVERIFY(listed.empty());
@@ -142,7 +129,7 @@ private slots:
     void importLeavesOutWhatTheEditorsWouldRefuse()
     {
         const QByteArray program = QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("tool").toLocal8Bit();
-        writeFile(program, "x");
+        QVERIFY(writeFile(program, "x"));
         const QByteArray longName = QByteArray(40, 'x') + QByteArray("äöüäöüäöüäöüäöü"); // 70 bytes
         const QByteArray keys = keyElement("4", "6", "hello") + keyElement("4", "6", "second of key 4")
             + keyElement("5", "6", "") + keyElement("6", "6", QByteArray(5001, 'a'))

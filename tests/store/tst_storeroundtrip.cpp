@@ -17,14 +17,6 @@ class TestStoreRoundTrip : public QObject
 {
     Q_OBJECT
 
-private:
-    static keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
-    {
-        keyOperateInfo info = presetKeyRecord();
-        CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
-        return info;
-    }
-
 private slots:
     void profilesKeepOrderNamesAndCurrentIndex()
     {
