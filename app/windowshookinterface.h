@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+
+struct HostKeyEvent;
+struct HostMouseEvent;
+
+// The program's system-wide keyboard and mouse watch, started by the key-assignment page in the mode each
+// feature needs:
+//
+//   1  macro recording: keys and mouse buttons go to the data hub's macro relays; keys are withheld
+//   2  key capture for the remap page             } keys go to sigKeyboardRecviveStreamEX_Key and are
+//   3  key capture for the key-combination page   } withheld from other applications
+//   5  key-press lighting: keys go to sigKeyboardRecviveStreamEX_Key and reach other applications
+//
+// One watch exists per process, whatever the number of objects: the newest object receives its events.
+// A held key is reported once, auto-repeats are not reported. Events arrive on the GUI thread.
+//
+// Withheld keys reach no other application (the X server hands them to us alone); the lock keys still
+// toggle their state and a held Ctrl still applies to mouse clicks. Auto-repeats of a withheld key are
+// withheld as well.
+class WindowsHookInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowsHookInterface(QObject *parent = nullptr);
+    // Stops the watch when this object is the one receiving its events.
+    ~WindowsHookInterface() override;
+
+    // Stores the mode, forgets which keys are down and starts the watch. False when the desktop cannot be
+    // watched (no X display, for one); the reason is logged. Callers stop the hook first.
+    bool startHook(int mode);
+    // Stops the watch and lets go of the keyboard; always true.
+    bool stopHook();
+    bool installHooks();
+    bool removeHooks();
+
+    int mode() const;
+
+    // Routes a key event by mode: keyCode is the virtual-key code, scCode the scan code, flag 1 for a press
+    // and 0 for a release, hookFlag the low-level flag word (bit 0 extended key, bit 5 Alt held, bit 7
+    // release).
+    void dispatchKeyEvent(int keyCode, int scCode, int flag, int hookFlag);
+    // Routes a mouse event by mode: wParam is the mouse message, lParam points to a HostMouseEvent that is
+    // valid only during the call.
+    void dispatchMouseEvent(int nCode, quintptr wParam, qintptr lParam);
+
+signals:
+    void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
+    // Kept for receivers written against them; never emitted.
+    void sigKeyboardRecviveStream(int nCode, quintptr wParam, qintptr lParam);
+    void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
+    void sigMouseRecviveStream(int nCode, quintptr wParam, qintptr lParam);
+
+private:
+    static void keyboardHookProc(const HostKeyEvent &event);
+    static void mouseHookProc(const HostMouseEvent &event);
+
+    int m_mode = 999;
+};

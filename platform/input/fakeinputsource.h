@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/input/globalinputsource.h"
+
+// A desktop input source for tests: it reports what the test injects and remembers how it was started.
+class FakeInputSource : public GlobalInputSource
+{
+    Q_OBJECT
+
+public:
+    explicit FakeInputSource(QObject *parent = nullptr);
+
+    bool start(const Options &options) override;
+    void stop() override;
+    bool isRunning() const override;
+    bool isWithholdingKeys() const override;
+
+    // The next start fails with this error (NoError lets it succeed).
+    void failNextStart(Error error);
+    Options lastOptions() const;
+    int startCount() const;
+
+    // Reports an event as if the desktop produced it; ignored while stopped, as a real source would be.
+    void injectKey(const HostKeyEvent &event);
+    void injectMouse(const HostMouseEvent &event);
+
+private:
+    bool m_running = false;
+    Options m_options;
+    Error m_nextError = NoError;
+    int m_startCount = 0;
+};

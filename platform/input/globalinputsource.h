@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/input/hostkeyevent.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// Watches the keyboard (and on request the mouse) of the whole desktop, not only the program's own
+// windows, and can withhold the keys from every other application while it runs. Events are emitted on
+// the thread that started the source, one at a time, in the order they happened.
+class GlobalInputSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        bool watchMouse = false;
+        // Keys reach no other application while the source runs. The lock keys still toggle their
+        // state and held modifiers still apply to mouse clicks.
+        bool withholdKeys = false;
+    };
+
+    enum Error {
+        NoError = 0,
+        NoDisplay = 1,        // no X display to talk to (no DISPLAY, or a Wayland session without XWayland)
+        MissingExtension = 2, // the display lacks XInput 2
+        SelectFailed = 3,     // the display refused to report raw input
+    };
+
+    using Factory = std::function<std::unique_ptr<GlobalInputSource>()>;
+
+    explicit GlobalInputSource(QObject *parent = nullptr);
+    ~GlobalInputSource() override;
+
+    // The source for this system: the X11 one unless a test installed another factory.
+    static std::unique_ptr<GlobalInputSource> create();
+    static void setFactory(Factory factory);
+
+    // For the crash handler (async-signal-safe): lets go of the keyboard at once, so a crashing or hanging
+    // process never keeps the user's keys. Every running source is left unusable.
+    static void releaseKeyboardForCrash();
+
+    // Starts watching with the given options; a running source is restarted with them. False when the
+    // desktop cannot be watched; error() and errorText() tell why.
+    virtual bool start(const Options &options) = 0;
+    // Stops watching and lets go of the keyboard. Safe to call when not running.
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+    // Whether keys are being withheld from other applications right now.
+    virtual bool isWithholdingKeys() const = 0;
+
+    Error error() const;
+    QString errorText() const;
+
+signals:
+    void keyEvent(const HostKeyEvent &event);
+    void mouseEvent(const HostMouseEvent &event);
+
+protected:
+    void setError(Error error, const QString &text);
+
+private:
+    Error m_error = NoError;
+    QString m_errorText;
+};

@@ -1,0 +1,216 @@
+#include "app/ddatamanager.h"
+#include "app/windowshookinterface.h"
+#include "platform/input/fakeinputsource.h"
+#include "testmain.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int VkA = 0x41;
+constexpr int VkHome = 36;
+constexpr int VkLeftAlt = 164;
+
+HostKeyEvent press(int virtualKey, bool extended = false)
+{
+    return HostKeyEvent{virtualKey, 0x1E, extended, true};
+}
+
+HostKeyEvent release(int virtualKey, bool extended = false)
+{
+    return HostKeyEvent{virtualKey, 0x1E, extended, false};
+}
+
+} // namespace
+
+// The hook's own rules, on a fake desktop: which modes watch what, the held-key table, the flag word and
+// where the events go.
+class TestWindowsHookInterface : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPointer<FakeInputSource> m_source;
+    GlobalInputSource::Error m_nextError = GlobalInputSource::NoError;
+
+    FakeInputSource *source() const { return m_source.data(); }
+
+private slots:
+    void initTestCase()
+    {
+        GlobalInputSource::setFactory([this] {
+            auto fake = std::make_unique<FakeInputSource>();
+            fake->failNextStart(m_nextError);
+            m_nextError = GlobalInputSource::NoError;
+            m_source = fake.get();
+            return fake;
+        });
+    }
+
+    void modesWatchWhatTheyNeed_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("watchMouse");
+        QTest::addColumn<bool>("withholdKeys");
+
+        QTest::newRow("macro recording") << 1 << true << true;
+        QTest::newRow("remap capture") << 2 << false << true;
+        QTest::newRow("combination capture") << 3 << false << true;
+        QTest::newRow("interactive lighting") << 5 << false << false;
+    }
+
+    void modesWatchWhatTheyNeed()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, watchMouse);
+        QFETCH(bool, withholdKeys);
+        WindowsHookInterface hook;
+        QCOMPARE(hook.mode(), 999);
+        QVERIFY(hook.startHook(mode));
+        QVERIFY(source() && source()->isRunning());
+        QCOMPARE(source()->lastOptions().watchMouse, watchMouse);
+        QCOMPARE(source()->lastOptions().withholdKeys, withholdKeys);
+        QVERIFY(hook.stopHook());
+        QVERIFY(!source() || !source()->isRunning());
+    }
+
+    void heldKeyIsReportedOnce()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QVERIFY(hook.startHook(2));
+        source()->injectKey(press(VkA));
+        source()->injectKey(press(VkA));
+        source()->injectKey(press(VkA));
+        source()->injectKey(release(VkA));
+        source()->injectKey(press(VkA));
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0), (QList<QVariant>{VkA, 0x1E, 1, 0}));
+        QCOMPARE(spy.at(1), (QList<QVariant>{VkA, 0x1E, 0, 0x80}));
+        QCOMPARE(spy.at(2), (QList<QVariant>{VkA, 0x1E, 1, 0}));
+        hook.stopHook();
+    }
+
+    void startForgetsHeldKeysStopDoesNot()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QVERIFY(hook.startHook(5));
+        source()->injectKey(press(VkA));
+        hook.stopHook();
+        QVERIFY(hook.startHook(5));
+        source()->injectKey(press(VkA));
+        QCOMPARE(spy.count(), 2);
+        hook.stopHook();
+    }
+
+    void flagWordTellsExtendedAltAndRelease()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QVERIFY(hook.startHook(5));
+        source()->injectKey(press(VkLeftAlt));
+        source()->injectKey(press(VkHome, true));
+        source()->injectKey(release(VkHome, true));
+        source()->injectKey(release(VkLeftAlt));
+        source()->injectKey(press(13, true));
+        source()->injectKey(press(13, false));
+        QCOMPARE(spy.count(), 5);
+        const QList<int> flags = {0x20, 0x21, 0xA1, 0x80, 0x01};
+        for (int i = 0; i < flags.size(); ++i)
+            QCOMPARE(spy.at(i).at(3).toInt(), flags.at(i));
+        // The main Enter arrives while the keypad Enter is still held: a different key, reported again.
+        hook.stopHook();
+        QVERIFY(hook.startHook(5));
+        source()->injectKey(press(13, true));
+        source()->injectKey(release(13, true));
+        source()->injectKey(press(13, false));
+        QCOMPARE(spy.count(), 8);
+        QCOMPARE(spy.at(7).at(3).toInt(), 0);
+        hook.stopHook();
+    }
+
+    void macroRecordingReportsThroughTheHub()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy ownKeys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QSignalSpy keys(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QList<int> messages;
+        QList<int> wheelDeltas;
+        auto mouse = connect(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse,
+                             [&](int nCode, quintptr wParam, qintptr lParam) {
+                                 QCOMPARE(nCode, 0);
+                                 messages << int(wParam);
+                                 wheelDeltas << reinterpret_cast<const HostMouseEvent *>(lParam)->mouseData;
+                             });
+        QVERIFY(hook.startHook(1));
+        source()->injectKey(press(VkA));
+        source()->injectKey(release(VkA));
+        source()->injectMouse({513, 0});
+        source()->injectMouse({522, -120});
+        disconnect(mouse);
+        QCOMPARE(keys.count(), 2);
+        QCOMPARE(keys.at(0), (QList<QVariant>{VkA, 0x1E, 1, 0}));
+        QCOMPARE(ownKeys.count(), 0);
+        QCOMPARE(messages, (QList<int>{513, 522}));
+        QCOMPARE(wheelDeltas, (QList<int>{0, -120}));
+        hook.stopHook();
+    }
+
+    void mouseIsIgnoredOutsideMacroRecording()
+    {
+        WindowsHookInterface hook;
+        QSignalSpy mouse(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+        QVERIFY(hook.startHook(2));
+        hook.dispatchMouseEvent(0, 513, 0);
+        QCOMPARE(mouse.count(), 0);
+        hook.stopHook();
+    }
+
+    void failedStartIsReportedAndRecoverable()
+    {
+        WindowsHookInterface hook;
+        m_nextError = GlobalInputSource::NoDisplay;
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("Set keyboard Hook error, error code=1")));
+        QVERIFY(!hook.startHook(2));
+        hook.stopHook();
+        QVERIFY(hook.startHook(2));
+        QVERIFY(source()->isRunning());
+        hook.stopHook();
+    }
+
+    void newestObjectReceivesTheEvents()
+    {
+        WindowsHookInterface older;
+        QSignalSpy olderSpy(&older, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QVERIFY(older.startHook(5));
+        {
+            WindowsHookInterface newer;
+            QSignalSpy newerSpy(&newer, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+            source()->injectKey(press(VkA));
+            QCOMPARE(newerSpy.count(), 1);
+            QCOMPARE(olderSpy.count(), 0);
+        }
+        // The registered object is gone: the watch stopped with it, nothing reaches a destroyed object.
+        QVERIFY(!source() || !source()->isRunning());
+        QCOMPARE(olderSpy.count(), 0);
+    }
+
+    void receiverMayStopTheHookInsideAnEvent()
+    {
+        WindowsHookInterface hook;
+        connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, &hook,
+                [&] { hook.stopHook(); });
+        QVERIFY(hook.startHook(2));
+        QPointer<FakeInputSource> running = source();
+        running->injectKey(press(VkA));
+        QVERIFY(!running || !running->isRunning());
+        QTRY_VERIFY(!running);
+    }
+};
+
+TOVREL_TEST_MAIN(TestWindowsHookInterface)
+#include "tst_windowshookinterface.moc"

@@ -1,0 +1,42 @@
+#include "xtestinjector.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+XTestInjector::XTestInjector()
+    : m_display(XOpenDisplay(nullptr))
+{}
+
+XTestInjector::~XTestInjector()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+bool XTestInjector::isOpen() const
+{
+    return m_display != nullptr;
+}
+
+void XTestInjector::key(int linuxCode, bool pressed)
+{
+    XTestFakeKeyEvent(m_display, static_cast<unsigned>(linuxCode + 8), pressed ? True : False, CurrentTime);
+    sync();
+}
+
+void XTestInjector::tap(int linuxCode)
+{
+    key(linuxCode, true);
+    key(linuxCode, false);
+}
+
+void XTestInjector::button(int button, bool pressed)
+{
+    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), pressed ? True : False, CurrentTime);
+    sync();
+}
+
+void XTestInjector::sync()
+{
+    XSync(m_display, False);
+}

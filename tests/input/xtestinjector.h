@@ -1,0 +1,24 @@
+#pragma once
+
+typedef struct _XDisplay Display;
+
+// Presses keys and buttons on the test's X server by physical keycode, the way a real keyboard would.
+class XTestInjector
+{
+public:
+    XTestInjector();
+    ~XTestInjector();
+    XTestInjector(const XTestInjector &) = delete;
+    XTestInjector &operator=(const XTestInjector &) = delete;
+
+    bool isOpen() const;
+    // By Linux input key number (the evdev keycode less 8).
+    void key(int linuxCode, bool pressed);
+    void tap(int linuxCode);
+    void button(int button, bool pressed);
+    // Waits until the server has handled everything sent so far.
+    void sync();
+
+private:
+    Display *m_display = nullptr;
+};
