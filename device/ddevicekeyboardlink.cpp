@@ -4,6 +4,7 @@
 #include "device/ddevicehidcmdsend.h"
 #include "device/devicemodeltable.h"
 #include "device/hidinputdecoder.h"
+#include "device/hostkeyactions.h"
 #include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 
@@ -42,8 +43,12 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
     : QObject(parent)
     , m_axialTypeAnswer(SwitchTypePackets)
     , m_deadZoneAnswer(DeadZonePackets)
+    , m_hostKeyActions(new HostKeyActions(
+          [this](const unsigned char *report, int length) { return writeHostKeyReport(report, length); }, this))
     , m_serialReadBackTimer(new QTimer(this))
 {
+    connect(m_hostKeyActions, &HostKeyActions::sigCustomEventChangProfile, this,
+            &DDeviceKeyboardLink::sigCustomEventChangProfile);
     m_serialReadBackTimer->setSingleShot(true);
     m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
     connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);
@@ -253,6 +258,7 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
 void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
 {
     m_relayMode = report[6] == 1;
+    m_hostKeyActions->setRelayMode(m_relayMode);
     emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_currentSN);
     if (m_dongleMonitoring) {
         if (report[11] == 1 && report[12] != m_last24GValid)
@@ -480,16 +486,26 @@ void DDeviceKeyboardLink::parseDeadZones(const unsigned char *report)
 
 void DDeviceKeyboardLink::forwardToHostKeyActions(const unsigned char *report)
 {
-    // Key events and key relay belong to the host key actions; until they are part of the program the
-    // keyboard still gets the relay answers it waits for.
-    if (!m_cmdSend)
-        return;
-    if (report[1] == 0x04) {
-        const unsigned char noKeys[8] = {};
-        m_cmdSend->relayKeyReport(noKeys);
-    } else if (report[1] == 0x05) {
-        m_cmdSend->relayFullKeyReport(report);
+    switch (report[1]) {
+    case 0x20:
+        m_hostKeyActions->runHostKeyAction(report);
+        break;
+    case 0x04:
+        m_hostKeyActions->handleKeyRelayReport(report);
+        break;
+    case 0x05:
+        m_hostKeyActions->handleFullKeyRelayReport(report);
+        break;
+    default:
+        break;
     }
+}
+
+int DDeviceKeyboardLink::writeHostKeyReport(const unsigned char *report, int length)
+{
+    if (!m_cmdSend || length != hidInputDecoder::ReportSize)
+        return -1;
+    return m_hidInterface->hidApi_Write(report);
 }
 
 // ---- slots without work ----------------------------------------------------------------------------
@@ -567,11 +583,13 @@ void DDeviceKeyboardLink::queryDeadZone(int part)
 void DDeviceKeyboardLink::setProfileIndex(int index)
 {
     m_profileIndex = index;
+    m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
 }
 
 void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
 {
     m_profileXmlPath = path.toLocal8Bit().left(ProfilePathLimit);
+    m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
 }
 
 void DDeviceKeyboardLink::setDongleMonitoring(bool on)

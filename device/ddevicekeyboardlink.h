@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class DDeviceHidCmdSend;
+class HostKeyActions;
 class MainHidInterFace;
 class QTimer;
 
@@ -118,6 +119,7 @@ private:
     void parseSwitchTypes(const unsigned char *report);
     void parseDeadZones(const unsigned char *report);
     void forwardToHostKeyActions(const unsigned char *report);
+    int writeHostKeyReport(const unsigned char *report, int length);
 
     void writeSerialAndReadBack(const QString &serial);
     void retryOrKeepReportedSerial();
@@ -165,6 +167,8 @@ private:
     QList<QPair<int, int>> m_deadZones;
     bool m_deadZonesComplete = false;
     multiPacketAnswer m_deadZoneAnswer;
+
+    HostKeyActions *m_hostKeyActions;
 
     // Serial settling: what the keyboard first reported, what the link wrote and how often.
     QString m_reportedSerial;

@@ -178,6 +178,20 @@ private slots:
         QVERIFY(fixture.noProtocolErrors());
     }
 
+    void keyRelayReportsAreAnswered()
+    {
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), StoredSerial);
+        QVERIFY(keyboard);
+        auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
+        QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 5000);
+        QVERIFY(keyboard->commandOk(QStringLiteral("relay boot")));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010300000009")));
+        QVERIFY(keyboard->commandOk(QStringLiteral("relay full")));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010400000015")));
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
     void unpluggingMidChainEndsTheLinkCleanly()
     {
         virtualLinkFixture fixture;
