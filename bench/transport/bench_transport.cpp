@@ -8,13 +8,11 @@
 #include "tovrelprotocol.h"
 #include "tovrelsdk.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
 
@@ -50,7 +48,8 @@ public:
 
     ~KeyboardThread()
     {
-        QMetaObject::invokeMethod(m_device, [this] { delete m_device; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_device, [this] { delete m_device; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -113,7 +112,8 @@ void BM_PacedRoundTrip(benchmark::State &state)
         CTovrelHid_HidWriteBuff(handle, g_query, "bench");
         CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
         for (;;) {
-            const bool answered = CTovrelHid_HidReadBuff(handle, buffer) == TOVREL_HID_REPORT_SIZE && isAnswer(buffer);
+            const bool answered =
+                CTovrelHid_HidReadBuff(handle, buffer) == TOVREL_HID_REPORT_SIZE && isAnswer(buffer);
             CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
             if (answered)
                 break;
@@ -134,7 +134,8 @@ void BM_PacingTurn(benchmark::State &state)
     for (auto _ : state)
         CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
     CTovrelHid_highPrecisionTimerStop(timer);
-    state.counters["turns_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PacingTurn)->UseRealTime()->MinTime(1.0);
 } // namespace
