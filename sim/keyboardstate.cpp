@@ -18,6 +18,8 @@ QByteArray defaultBlock(uint8_t effect, int brightnessSteps, int speedSteps)
     block[3] = static_cast<char>(0xFF); // colour 1 red
     block[8] = static_cast<char>(0xFF); // colour 2 blue
     block[10] = 1;                      // full colour
+    // The byte the keyboard owns; the program echoes it, so a non-zero value shows that it does.
+    block[11] = static_cast<char>(0x3C);
     return block;
 }
 

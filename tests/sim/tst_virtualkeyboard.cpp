@@ -104,7 +104,7 @@ private slots:
             << "TK104" << report(p::out::SerialQuery, 0, 0, {}, 0) << 2 << Bytes{{0, 1}, {1, 0x15}, {6, 0}};
         QTest::newRow("key light query")
             << "TK75HE" << report(p::out::KeyLight, 1) << 1
-            << Bytes{{1, 0x07}, {6, 2}, {7, 4}, {8, 2}, {9, 255}, {14, 255}, {16, 1}};
+            << Bytes{{1, 0x07}, {6, 2}, {7, 4}, {8, 2}, {9, 255}, {14, 255}, {16, 1}, {17, 0x3C}};
         QTest::newRow("side light query")
             << "TK75HE" << report(p::out::SideLight, 1) << 1 << Bytes{{1, 0x08}, {6, 2}};
         QTest::newRow("key mode list") << "TK68HE" << report(p::out::KeyModeQuery) << 1

@@ -89,6 +89,7 @@ private slots:
         const int handle = open(keyboard);
         QCOMPARE(serialAnswer(handle).mid(6, 32), QByteArray("S1234567890123456789012345678901"));
         CTovrelHid_Close(handle);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void traceRecordsEveryReportBothWays()
@@ -106,6 +107,7 @@ private slots:
         const QByteArray answer = HidTestClient::readKind(handle, p::in::KeyModeList);
         QVERIFY(!answer.isEmpty());
         CTovrelHid_Close(handle);
+        QCOMPARE(keyboard.protocolErrors(), 0);
         QVERIFY(keyboard.stop());
         QFile trace(options.tracePath);
         QVERIFY(trace.open(QIODevice::ReadOnly));
