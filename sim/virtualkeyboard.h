@@ -74,7 +74,6 @@ signals:
     void bootloaderRequested();
 
 private:
-
     SimModel m_model;
     KeyboardState m_state;
     StatusValues m_status;
