@@ -1,16 +1,19 @@
 #include "device/ddevicehidcmdsend.h"
 
 #include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
 
 #include <QDebug>
 #include <QUuid>
-
 #include <array>
+
+namespace p = tovrel::protocol;
 
 namespace {
 
-constexpr unsigned char CommandReportId = 0x01;
-constexpr int PayloadStart = 6;
+// Queries carry no length.
+constexpr unsigned char NoLength = 0;
+constexpr unsigned char TriggerQueryFlag = 0;
 
 const char *const SensitivityQueryFailed = "USB serial port [Query Keyboard Sensitivity] Failed ...";
 const char *const KeyRelayFailed = "USB serial port [Write Key] Failed ...";
@@ -18,41 +21,45 @@ const char *const KeyRelayFailed = "USB serial port [Write Key] Failed ...";
 // One command report: 64 zero bytes with the report id, command, sub-command and length byte set.
 struct commandReport
 {
-    std::array<unsigned char, 64> bytes{};
+    std::array<unsigned char, p::kReportSize> bytes{};
 
     commandReport(unsigned char command, unsigned char subCommand, unsigned char length)
     {
-        bytes[0] = CommandReportId;
-        bytes[1] = command;
-        bytes[2] = subCommand;
-        bytes[5] = length;
+        bytes[p::kReportIdByte] = p::kReportId;
+        bytes[p::kCommandByte] = command;
+        bytes[p::kSubCommandByte] = subCommand;
+        bytes[p::kLengthByte] = length;
     }
 
-    commandReport &set(int position, int value)
+    commandReport &set(std::size_t position, int value)
     {
         bytes[position] = static_cast<unsigned char>(value & 0xFF);
         return *this;
     }
 
     // High byte first, in two adjacent bytes.
-    commandReport &setWord(int position, int value)
+    commandReport &setWord(std::size_t position, int value)
     {
         return set(position, value >> 8).set(position + 1, value);
     }
 
-    commandReport &copy(int position, const unsigned char *from, int count)
+    commandReport &copy(std::size_t position, const unsigned char *from, std::size_t count)
     {
         std::copy(from, from + count, bytes.begin() + position);
         return *this;
     }
 };
 
+commandReport triggerQuery(unsigned char selector)
+{
+    return commandReport(p::out::Trigger, 0, p::len::Trigger).set(p::trigger::Selector, selector);
+}
+
 } // namespace
 
 DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void DDeviceHidCmdSend::setHidInterFace(MainHidInterFace *writer)
 {
@@ -75,108 +82,125 @@ QString DDeviceHidCmdSend::makeSerialNumber()
 QString DDeviceHidCmdSend::writeSerialNumber(const QString &serial)
 {
     const QString used = serial.isEmpty() ? makeSerialNumber() : serial;
-    constexpr int serialBytes = 32;
-    const QByteArray text = used.toLocal8Bit().left(serialBytes);
-    commandReport report(0x15, 0, 0x20);
-    report.copy(PayloadStart, reinterpret_cast<const unsigned char *>(text.constData()), text.size());
+    const QByteArray text = used.toLocal8Bit().left(static_cast<int>(p::serial::Length));
+    commandReport report(p::out::SerialWrite, 0, p::len::SerialWrite);
+    report.copy(p::serial::Start, reinterpret_cast<const unsigned char *>(text.constData()),
+                static_cast<std::size_t>(text.size()));
     send(report.bytes.data(), "USB serial port [Write SN] Failed ...");
     return used;
 }
 
 void DDeviceHidCmdSend::relayKeyReport(const unsigned char *keyReport)
 {
-    commandReport report(0x03, 0, 0x09);
-    send(report.copy(PayloadStart, keyReport, 8).bytes.data(), KeyRelayFailed);
+    commandReport report(p::out::RelayBootReport, 0, p::len::RelayBootReport);
+    send(report.copy(p::kPayloadStart, keyReport, p::keys::BootReportSize).bytes.data(), KeyRelayFailed);
 }
 
 void DDeviceHidCmdSend::relayFullKeyReport(const unsigned char *inputReport)
 {
-    constexpr int relayedBytes = 13;
-    commandReport report(0x04, 0, 0x15);
-    send(report.copy(PayloadStart, inputReport + PayloadStart, relayedBytes).bytes.data(), KeyRelayFailed);
+    commandReport report(p::out::RelayFullReport, 0, p::len::RelayFullReport);
+    report.copy(p::kPayloadStart, inputReport + p::keys::FullReportStart, p::keys::FullReportSize);
+    send(report.bytes.data(), KeyRelayFailed);
 }
 
 void DDeviceHidCmdSend::querySideLightMode()
 {
-    send(commandReport(0x01, 0, 0).bytes.data(),
+    send(commandReport(p::out::SideModeQuery, 0, NoLength).bytes.data(),
          "---------- *** Inquire [Side Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::queryKeyboardLightConfig()
 {
-    send(commandReport(0x06, 1, 0).bytes.data(),
+    send(commandReport(p::out::KeyLight, p::kLightQuery, NoLength).bytes.data(),
          "---------- *** Inquire [Keyboard Light Config] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::querySideLightConfig()
 {
-    send(commandReport(0x07, 1, 0).bytes.data(),
+    send(commandReport(p::out::SideLight, p::kLightQuery, NoLength).bytes.data(),
          "---------- *** Inquire [Side Light Config] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::queryLightMode()
 {
-    send(commandReport(0x09, 0, 0).bytes.data(), "---------- *** Inquire [Light Mode] Failed *** ----------");
+    send(commandReport(p::out::KeyModeQuery, 0, NoLength).bytes.data(),
+         "---------- *** Inquire [Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::checkLayoutSupportCustom()
 {
-    send(commandReport(0x0D, 0, 0).bytes.data(),
+    send(commandReport(p::out::LayoutQuery, 0, NoLength).bytes.data(),
          "USB serial port [Check keyboard layout is support custom] Failed ...");
 }
 
 void DDeviceHidCmdSend::resetKeyboard()
 {
-    send(commandReport(0x13, 0, 1).set(6, 1).bytes.data(), "---------- *** [Reset] Failed *** ----------");
+    send(commandReport(p::out::Device, p::device::ResetOrLocks, p::len::Device)
+             .set(p::device::ResetFlag, 1)
+             .bytes.data(),
+         "---------- *** [Reset] Failed *** ----------");
 }
 
 int DDeviceHidCmdSend::setLockWin(int feature1, int feature2, int feature3, int feature4)
 {
     // The keyboard keeps the options in the order Win, Shift+Tab, Alt+F4, Alt+Tab.
-    commandReport report(0x13, 0, 1);
-    report.set(13, feature1).set(14, feature2).set(15, feature4).set(16, feature3);
+    commandReport report(p::out::Device, p::device::ResetOrLocks, p::len::Device);
+    report.set(p::device::WinLock, feature1)
+        .set(p::device::ShiftTabLock, feature2)
+        .set(p::device::AltF4Lock, feature4)
+        .set(p::device::AltTabLock, feature3);
     return send(report.bytes.data(), "---------- *** [Lock Win] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::setSleepTime(int lightSeconds, int keyboardSeconds, int prohibitSleep)
 {
-    commandReport report(0x13, 1, 1);
-    report.setWord(9, lightSeconds).setWord(11, keyboardSeconds).set(13, prohibitSleep);
+    commandReport report(p::out::Device, p::device::SleepSet, p::len::Device);
+    report.setWord(p::device::LightSleepHigh, lightSeconds)
+        .setWord(p::device::KeyboardSleepHigh, keyboardSeconds)
+        .set(p::device::NoSleep, prohibitSleep);
     send(report.bytes.data(), "---------- *** [Set Sleep time] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::checkSleepTime()
 {
-    send(commandReport(0x13, 2, 1).bytes.data(), "---------- *** [Check Sleep time] Failed *** ----------");
+    send(commandReport(p::out::Device, p::device::SleepQuery, p::len::Device).bytes.data(),
+         "---------- *** [Check Sleep time] Failed *** ----------");
 }
 
 int DDeviceHidCmdSend::setGamePadMode(int mode)
 {
-    return send(commandReport(0x13, 3, 1).set(6, mode).bytes.data(),
+    return send(commandReport(p::out::Device, p::device::GamePad, p::len::Device)
+                    .set(p::device::GamePadMode, mode)
+                    .bytes.data(),
                 "---------- *** [Set GamePad Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::queryMagneticAxisTravel()
 {
-    send(commandReport(0x29, 0, 0x18).set(6, 4).bytes.data(), SensitivityQueryFailed);
+    send(triggerQuery(p::trigger::TravelQuery).bytes.data(), SensitivityQueryFailed);
 }
 
 void DDeviceHidCmdSend::queryRateOfReturn()
 {
-    send(commandReport(0x29, 0, 0x18).set(6, 9).set(7, 0).bytes.data(), SensitivityQueryFailed);
+    send(triggerQuery(p::trigger::ReportRate).set(p::trigger::QueryOrSet, TriggerQueryFlag).bytes.data(),
+         SensitivityQueryFailed);
 }
 
 void DDeviceHidCmdSend::queryKeyAntiShake()
 {
-    send(commandReport(0x29, 0, 0x18).set(6, 0x0A).set(7, 0).bytes.data(), SensitivityQueryFailed);
+    send(triggerQuery(p::trigger::AntiShake).set(p::trigger::QueryOrSet, TriggerQueryFlag).bytes.data(),
+         SensitivityQueryFailed);
 }
 
 void DDeviceHidCmdSend::queryMixKeys(int part)
 {
-    send(commandReport(0x91, static_cast<unsigned char>(part), 1).bytes.data(), SensitivityQueryFailed);
+    send(
+        commandReport(p::out::SwitchTypes, static_cast<unsigned char>(part), p::len::TableQuery).bytes.data(),
+        SensitivityQueryFailed);
 }
 
 void DDeviceHidCmdSend::queryDeadZone(int part)
 {
-    send(commandReport(0x92, static_cast<unsigned char>(part), 1).bytes.data(), SensitivityQueryFailed);
+    send(commandReport(p::out::DeadZones, static_cast<unsigned char>(part), p::len::TableQuery).bytes.data(),
+         SensitivityQueryFailed);
 }

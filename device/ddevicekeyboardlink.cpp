@@ -6,13 +6,15 @@
 #include "device/hidinputdecoder.h"
 #include "device/hostkeyactions.h"
 #include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
 #include "tovrelxml.h"
 
 #include <QDebug>
 #include <QTimer>
-
 #include <cstring>
 #include <memory>
+
+namespace p = tovrel::protocol;
 
 namespace {
 
@@ -20,8 +22,12 @@ namespace {
 // and 16 (top, bottom) pairs: 132 cells each.
 const QVector<int> SwitchTypePackets{58, 58, 16};
 const QVector<int> DeadZonePackets{58, 58, 58, 58, 32};
-constexpr int PayloadStart = 6;
-constexpr int CustomLightEffect = 10;
+constexpr int PayloadStart = p::kPayloadStart;
+constexpr int CustomLightEffect = p::light::CustomEffect;
+// The fifth field of the identity text is the model id.
+constexpr int IdentityModelField = 4;
+// Relay mode 1: the keyboard sends its keys for the host to filter.
+constexpr int RelayModeOn = 1;
 constexpr int ProfilePathLimit = 255;
 
 colorInfoData toColorInfo(const std::array<int32_t, 14> &values)
@@ -44,7 +50,8 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
     , m_axialTypeAnswer(SwitchTypePackets)
     , m_deadZoneAnswer(DeadZonePackets)
     , m_hostKeyActions(new HostKeyActions(
-          [this](const unsigned char *report, int length) { return writeHostKeyReport(report, length); }, this))
+          [this](const unsigned char *report, int length) { return writeHostKeyReport(report, length); },
+          this))
     , m_serialReadBackTimer(new QTimer(this))
 {
     connect(m_hostKeyActions, &HostKeyActions::sigCustomEventChangProfile, this,
@@ -70,8 +77,8 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
 {
     m_hidInfo = hidInfo;
-    m_hidName = QString::fromLatin1(m_hidInfo.hidName, static_cast<int>(qstrnlen(m_hidInfo.hidName,
-                                                                                   sizeof(m_hidInfo.hidName))));
+    m_hidName = QString::fromLatin1(m_hidInfo.hidName,
+                                    static_cast<int>(qstrnlen(m_hidInfo.hidName, sizeof(m_hidInfo.hidName))));
     m_hidInterface = new MainHidInterFace(threadIndex, m_hidName);
     m_hidInterface->setLightFramePackets(
         deviceModelTable::lightFramePackets(m_hidName, deviceModelTable::hasSideLights(m_hidName)));
@@ -182,7 +189,8 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     Q_UNUSED(threadIndex)
     const std::unique_ptr<unsigned char[]> owner(data);
     if (length < hidInputDecoder::ReportSize) {
-        qWarning() << "Short input report ignored; kind" << (length > 1 ? data[1] : -1) << "bytes" << length;
+        qWarning() << "Short input report ignored; kind" << (length > 1 ? data[p::kCommandByte] : -1)
+                   << "bytes" << length;
         return;
     }
     dispatchReport(data);
@@ -190,64 +198,65 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
 
 void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
 {
-    const int subCommand = report[2];
-    switch (report[1]) {
-    case 0x01:
-        if (report[5] != 0)
+    const int subCommand = report[p::kSubCommandByte];
+    switch (report[p::kCommandByte]) {
+    case p::in::Status:
+        if (report[p::kLengthByte] != 0)
             parseStatus(report);
         break;
-    case 0x02:
-    case 0x0A:
+    case p::in::SideModeList:
+    case p::in::KeyModeList:
         parseModeList(report);
         break;
-    case 0x04:
-    case 0x05:
-    case 0x20:
+    case p::in::KeyReport:
+    case p::in::FullKeyReport:
+    case p::in::HostKey:
         forwardToHostKeyActions(report);
         break;
-    case 0x07:
-    case 0x08:
+    case p::in::KeyLightConfig:
+    case p::in::SideLightConfig:
         parseLightConfig(report);
         break;
-    case 0x09:
+    case p::in::CustomSlot:
         parseCustomLightIndex(report);
         break;
-    case 0x0B:
+    case p::in::ChipNotice:
         emit sigQN9080Recv0x0bCmd(subCommand);
         break;
-    case 0x0D:
+    case p::in::IdentityText:
         parseIdentity(report);
         break;
-    case 0x0E:
+    case p::in::LayoutBitmap:
         parseLayout(report);
         break;
-    case 0x14:
+    case p::in::SleepAnswer:
         if (subCommand == 0)
             emit sigSleepTimeSetSuccessful();
-        else if (subCommand == 2)
+        else if (subCommand == p::device::SleepQuery)
             parseSleepTimes(report);
         break;
-    case 0x18:
+    case p::in::KeyTableAck:
         emit sigRuningOnboard0x18Cmd();
         break;
-    case 0x19:
+    case p::in::MacroAck:
         emit sigRuningOnboard0x19Cmd();
         break;
-    case 0x21:
+    case p::in::TriggerAnswer:
         parseSwitchAnswer(report);
         break;
-    case 0x24:
-        if (subCommand == 0)
+    case p::in::SnapTapAnswer:
+        if (subCommand == p::onboard::SnapTapStore)
             emit sigRuningOnboard0x24Cmd();
-        else if (subCommand == 2)
-            DDataManager::instance()->emitQuerySnaptapBindingKeyStatus_BackInfo(report[6], report[10],
-                                                                                 report[11]);
+        else if (subCommand == p::onboard::SnapTapStatusQuery)
+            DDataManager::instance()->emitQuerySnaptapBindingKeyStatus_BackInfo(
+                report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
+                report[p::onboard::SnapTapToggleKey2]);
         break;
-    case 0x25:
+    case p::in::SwitchTypeAnswer:
         parseSwitchTypes(report);
         break;
-    case 0x26:
-        if (subCommand == 0)
+    case p::in::DeadZoneAnswer:
+        if (subCommand == p::tables::Query)
             parseDeadZones(report);
         break;
     default:
@@ -257,31 +266,34 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
 {
-    m_relayMode = report[6] == 1;
+    m_relayMode = report[p::status::RelayMode] == RelayModeOn;
     m_hostKeyActions->setRelayMode(m_relayMode);
-    emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_currentSN);
+    emit sigSendChargingStatusAndElectricity(report[p::status::Charging], report[p::status::Battery],
+                                             report[p::status::Connection],
+                                             report[p::status::ReceiverOutOfReach], m_currentSN);
     if (m_dongleMonitoring) {
-        if (report[11] == 1 && report[12] != m_last24GValid)
-            emit sigDongleStatus(report[12], hidPath(), m_hidName);
-        m_last24GValid = report[12];
+        const int outOfReach = report[p::status::ReceiverOutOfReach];
+        if (report[p::status::Connection] == 1 && outOfReach != m_last24GValid)
+            emit sigDongleStatus(outOfReach, hidPath(), m_hidName);
+        m_last24GValid = outOfReach;
     }
-    if (report[13] != 0)
-        emit sigRuningOnboardDownloadStatus(report[13]);
+    if (report[p::status::DownloadStatus] != 0)
+        emit sigRuningOnboardDownloadStatus(report[p::status::DownloadStatus]);
     if (deviceModelTable::reportsWorkingMode(m_hidName)) {
-        const int mode = report[14];
+        const int mode = report[p::status::WorkingMode];
         if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
             emit sigTheKeyboardModeChanged(mode);
             m_lastKeyboardMode = mode;
         }
     }
-    m_statusByte15 = report[15];
+    m_statusByte15 = report[p::status::SnapTap];
     if (m_hidName == DDataManager::instance()->getCurrentHidName())
         parseFeatureBits(report);
 }
 
 void DDeviceKeyboardLink::parseFeatureBits(const unsigned char *report)
 {
-    const int bits = report[18];
+    const int bits = report[p::status::Features];
     DDataManager *hub = DDataManager::instance();
     hub->setStatusFeatureFlag0(bit(bits, 0));
     hub->setStatusFeatureFlag1(bit(bits, 1));
@@ -294,7 +306,7 @@ void DDeviceKeyboardLink::parseFeatureBits(const unsigned char *report)
 void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
 {
     const lightModeSupportInfo info = hidInputDecoder::modeList(report);
-    if (report[1] == 0x0A) {
+    if (report[p::kCommandByte] == p::in::KeyModeList) {
         m_keyboardLightSupport = info;
         if (m_cmdSend)
             m_cmdSend->querySideLightMode();
@@ -312,7 +324,7 @@ void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseLightConfig(const unsigned char *report)
 {
-    const int target = report[1] == 0x07 ? 0 : 1;
+    const int target = report[p::kCommandByte] == p::in::KeyLightConfig ? 0 : 1;
     (target == 0 ? m_keyboardLightConfig : m_sideLightConfig) = hidInputDecoder::lightConfig(report, target);
     (target == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived) = true;
     if (m_saveLightConfigArmed)
@@ -328,7 +340,8 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
     const QByteArray profile = profileText();
     const char *path = m_profileXmlPath.constData();
     if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), hidType, ledType))
-        CTovrelXML_ModifyProFileLightInfoItem(path, profile.constData(), hidType, ledType, toColorInfo(config));
+        CTovrelXML_ModifyProFileLightInfoItem(path, profile.constData(), hidType, ledType,
+                                              toColorInfo(config));
     else
         CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), toColorInfo(config));
     CTovrelXML_ModifyProFileMouseLightUsingIndex(path, profile.constData(), hidType, ledType);
@@ -341,7 +354,7 @@ void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
 {
     CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
                                                  CustomLightEffect);
-    m_customLightIndex = report[2];
+    m_customLightIndex = report[p::kSubCommandByte];
     emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, CustomLightEffect, m_customLightIndex);
 }
 
@@ -356,46 +369,48 @@ void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
 {
     // Both times travel in seconds; the profile keeps the light time in seconds and the keyboard time in
     // whole minutes.
-    const int lightSeconds = hidInputDecoder::word(report, 9);
-    const int keyboardSeconds = hidInputDecoder::word(report, 11);
-    DDataManager::instance()->setProhibitSleep(report[13]);
+    const int lightSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
+    const int keyboardSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
+    DDataManager::instance()->setProhibitSleep(report[p::device::NoSleep]);
     CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
                                            lightSeconds, keyboardSeconds / 60);
 }
 
 void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
 {
-    emit sigWaitForDataReturn_0x0d(hidPath(), hidInputDecoder::identityField(report, 4));
+    emit sigWaitForDataReturn_0x0d(hidPath(), hidInputDecoder::identityField(report, IdentityModelField));
 }
 
 void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
 {
+    namespace t = p::trigger;
     DDataManager *hub = DDataManager::instance();
-    switch (report[6]) {
-    case 1:
-        hub->emitBackDynamicDisplaySensitivityNum(report[7], report[8], report[9]);
+    switch (report[t::AnswerSelector]) {
+    case t::AnswerLiveTravel:
+        hub->emitBackDynamicDisplaySensitivityNum(report[t::LiveRow], report[t::LiveColumn],
+                                                  report[t::LiveDepth]);
         break;
-    case 4:
-        m_maxTravel = hidInputDecoder::splitWord(report, 7, 10);
-        m_travelUnit = report[8] == 0 ? 10 : report[8];
-        m_thirdTravelValue = report[9];
-        m_minTravel = report[11];
+    case t::TravelQuery:
+        m_maxTravel = hidInputDecoder::splitWord(report, t::TravelMaxLow, t::TravelMaxHigh);
+        m_travelUnit = report[t::TravelUnit] == 0 ? 10 : report[t::TravelUnit];
+        m_thirdTravelValue = report[t::TravelThird];
+        m_minTravel = report[t::TravelMinimum];
         break;
-    case 5:
+    case t::KeyQuery:
         parseOneKeyTrigger(report);
         break;
-    case 7:
-        hub->emitTheMagneticKeyboardCalibrationStatusBack(report[7]);
+    case t::CalibrateKey:
+        hub->emitTheMagneticKeyboardCalibrationStatusBack(report[t::CalibrationStatus]);
         break;
-    case 8:
-    case 0x0F:
+    case t::CalibrateAll:
+    case t::CalibratePressedStart:
         parseCalibration(report);
         break;
-    case 9:
-        hub->setKeyRateOfReturnNum(report[7]);
+    case t::ReportRate:
+        hub->setKeyRateOfReturnNum(report[t::QueryOrSet]);
         break;
-    case 0x0A:
-        hub->setKeyAntiShakeNum(report[7]);
+    case t::AntiShake:
+        hub->setKeyAntiShakeNum(report[t::QueryOrSet]);
         break;
     default:
         break;
@@ -404,27 +419,32 @@ void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
 {
-    const int mode = report[7];
-    const int press = hidInputDecoder::splitWord(report, 8, 12);
-    const int release = hidInputDecoder::splitWord(report, 9, 13);
-    const int quickPress = hidInputDecoder::splitWord(report, 10, 14);
-    const int quickRelease = hidInputDecoder::splitWord(report, 11, 15);
+    namespace t = p::trigger;
+    const auto value = [report](int index) {
+        return hidInputDecoder::splitWord(report, t::KeyValuesLow + index, t::KeyValuesHigh + index);
+    };
+    const int mode = report[t::KeyMode];
+    const int press = value(0);
+    const int release = value(1);
+    const int quickPress = value(2);
+    const int quickRelease = value(3);
     if (!m_oneKeyQueryArmed) {
         DDataManager::instance()->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress,
-                                                                            quickRelease);
+                                                                             quickRelease);
         return;
     }
-    m_oneKeyResults << oneKeyTriggerRecord{m_oneKeyQueryKey[0], m_oneKeyQueryKey[1], m_oneKeyQueryKey[2], mode,
-                                           press, release, quickPress, quickPress, quickRelease};
+    m_oneKeyResults << oneKeyTriggerRecord{
+        m_oneKeyQueryKey[0], m_oneKeyQueryKey[1], m_oneKeyQueryKey[2], mode, press, release,
+        quickPress,          quickPress,          quickRelease};
     emit sigQueryMagneticAxisOneKeyDataBack();
 }
 
 void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
 {
-    const int status = report[7];
+    const int status = report[p::trigger::CalibrationStatus];
     m_calibratedColumns.clear();
-    if (status == 0 || status == 1) {
-        const QMap<int, int> columns = hidInputDecoder::columnBits(report, 8);
+    if (status == p::trigger::CalibrationDone || status == p::trigger::CalibrationRunning) {
+        const QMap<int, int> columns = hidInputDecoder::columnBits(report, p::trigger::CalibrationBitmap);
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             if (it.value() != 0)
                 m_calibratedColumns.insert(it.key(), it.value());
@@ -434,23 +454,23 @@ void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
 {
-    if (report[2] == 0) {
-        constexpr int maxIds = 56;
-        const int count = qMin<int>(report[7], maxIds);
+    namespace t = p::tables;
+    if (report[p::kSubCommandByte] == t::Query) {
+        const int count = qMin<int>(report[t::TypeCount], t::MaxSwitchTypes);
         QList<int> ids;
         for (int i = 0; i < count; ++i)
-            ids << report[8 + i];
+            ids << report[t::TypeList + i];
         DDataManager::instance()->setAxialTypeIdList(ids);
         m_axialTypes.clear();
         m_axialTypesComplete = false;
         m_axialTypeAnswer.reset();
         if (m_cmdSend)
-            m_cmdSend->queryMixKeys(2);
+            m_cmdSend->queryMixKeys(t::KeyTypesQuery);
         return;
     }
-    if (report[2] != 2)
+    if (report[p::kSubCommandByte] != t::KeyTypesQuery)
         return;
-    const int packet = report[4];
+    const int packet = report[p::kPacketByte];
     if (!m_axialTypeAnswer.addPacket(packet, report + PayloadStart)) {
         qWarning() << "Switch-type answer with unknown packet" << packet << "ignored";
         return;
@@ -467,7 +487,7 @@ void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseDeadZones(const unsigned char *report)
 {
-    const int packet = report[4];
+    const int packet = report[p::kPacketByte];
     if (!m_deadZoneAnswer.addPacket(packet, report + PayloadStart)) {
         qWarning() << "Dead-zone answer with unknown packet" << packet << "ignored";
         return;
@@ -486,14 +506,14 @@ void DDeviceKeyboardLink::parseDeadZones(const unsigned char *report)
 
 void DDeviceKeyboardLink::forwardToHostKeyActions(const unsigned char *report)
 {
-    switch (report[1]) {
-    case 0x20:
+    switch (report[p::kCommandByte]) {
+    case p::in::HostKey:
         m_hostKeyActions->runHostKeyAction(report);
         break;
-    case 0x04:
+    case p::in::KeyReport:
         m_hostKeyActions->handleKeyRelayReport(report);
         break;
-    case 0x05:
+    case p::in::FullKeyReport:
         m_hostKeyActions->handleFullKeyRelayReport(report);
         break;
     default:

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 

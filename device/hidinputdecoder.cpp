@@ -1,19 +1,18 @@
 #include "device/hidinputdecoder.h"
 
+#include "tovrelprotocol.h"
+
 #include <QRegularExpression>
+
+namespace p = tovrel::protocol;
 
 namespace {
 
-constexpr int PayloadStart = 6;
-constexpr unsigned char ModeListMarker = 0xA5;
-constexpr unsigned char ModeListMarkerAlt = 0x5A;
-constexpr int SerialLength = 32;
-constexpr int MatrixColumns = 22;
-constexpr int MatrixRows = 6;
+constexpr int PayloadStart = p::kPayloadStart;
 
 bool isMarker(unsigned char value)
 {
-    return value == ModeListMarker || value == ModeListMarkerAlt;
+    return value == p::modes::Marker || value == p::modes::AltMarker;
 }
 
 int byteAt(const unsigned char *report, int position)
@@ -41,14 +40,27 @@ lightModeSupportInfo hidInputDecoder::modeList(const unsigned char *report)
 std::array<int32_t, 14> hidInputDecoder::lightConfig(const unsigned char *report, int target)
 {
     // The keyboard counts brightness and speed from 0, the program from 1.
-    return {target,     report[6],  report[7] + 1, report[8] + 1, report[9],  report[10], report[11],
-            report[12], report[13], report[14],    report[15],    report[16], report[17], 0};
+    namespace l = p::light;
+    return {target,
+            report[l::Effect],
+            report[l::Brightness] + 1,
+            report[l::Speed] + 1,
+            report[l::Colour1],
+            report[l::Colour1 + 1],
+            report[l::Colour1 + 2],
+            report[l::Colour2],
+            report[l::Colour2 + 1],
+            report[l::Colour2 + 2],
+            report[l::Direction],
+            report[l::FullColour],
+            report[l::KeyboardByte],
+            0};
 }
 
 QString hidInputDecoder::serialText(const unsigned char *report)
 {
-    const char *text = reinterpret_cast<const char *>(report + PayloadStart);
-    return QString::fromLatin1(text, static_cast<int>(qstrnlen(text, SerialLength)));
+    const char *text = reinterpret_cast<const char *>(report + p::serial::Start);
+    return QString::fromLatin1(text, static_cast<int>(qstrnlen(text, p::serial::Length)));
 }
 
 bool hidInputDecoder::isAcceptableSerial(const QString &serial)
@@ -68,7 +80,7 @@ QString hidInputDecoder::identityField(const unsigned char *report, int index)
 QMap<int, int> hidInputDecoder::columnBits(const unsigned char *report, int first)
 {
     QMap<int, int> columns;
-    for (int column = 0; column < MatrixColumns; ++column)
+    for (int column = 0; column < p::kColumns; ++column)
         columns.insert(column, report[first + column]);
     return columns;
 }
@@ -77,7 +89,7 @@ QList<QPair<int, int>> hidInputDecoder::cellsOf(const QMap<int, int> &columns)
 {
     QList<QPair<int, int>> cells;
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        for (int row = 0; row < MatrixRows; ++row)
+        for (int row = 0; row < p::kRows; ++row)
             if (it.value() & (1 << row))
                 cells << qMakePair(row, it.key());
     return cells;

@@ -1,23 +1,23 @@
 #include "device/mainhidinterface.h"
 
 #include "device/sdkhidtransport.h"
+#include "tovrelprotocol.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace {
+namespace p = tovrel::protocol;
 
-constexpr unsigned char HandshakeCommand = 0x00;
-constexpr unsigned char SerialQueryCommand = 0x14;
-constexpr unsigned char SerialAnswerKind = 0x15;
+namespace {
 
 MainHidInterFace::Report unnumberedReport(unsigned char command, unsigned char length)
 {
     // The handshake and the serial query are the only reports with report id 0.
     MainHidInterFace::Report report{};
-    report[1] = command;
-    report[5] = length;
+    report[p::kReportIdByte] = p::kOpeningReportId;
+    report[p::kCommandByte] = command;
+    report[p::kLengthByte] = length;
     return report;
 }
 
@@ -31,8 +31,7 @@ int frameClockValue(qint64 epochMs)
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent)
     : MainHidInterFace(threadIndex, hidName, std::make_unique<sdkHidTransport>(), parent)
-{
-}
+{}
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName,
                                    std::unique_ptr<hidTransport> transport, QObject *parent)
@@ -79,14 +78,14 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_isOpen)
         return;
-    if (queueCommand(unnumberedReport(HandshakeCommand, 1)) < 0)
+    if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) < 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                  << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
 }
 
 int MainHidInterFace::querySerialNumber()
 {
-    return queueCommand(unnumberedReport(SerialQueryCommand, 0));
+    return queueCommand(unnumberedReport(p::out::SerialQuery, 0));
 }
 
 bool MainHidInterFace::isSerialNumberReceived() const
@@ -260,7 +259,7 @@ void MainHidInterFace::readTurn()
     auto *copy = new unsigned char[buffer.size()];
     std::copy(buffer.begin(), buffer.end(), copy);
     // A truncated serial answer goes the ordinary way, where the parser refuses short reports.
-    if (count == hidTransport::ReportSize && buffer[1] == SerialAnswerKind) {
+    if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial) {
         m_snReceived = true;
         emit sigHidSnGetOver(copy, m_strHidName);
     } else {

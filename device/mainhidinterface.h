@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
-
 #include <array>
 #include <atomic>
 #include <deque>

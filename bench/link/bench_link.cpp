@@ -16,9 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
-
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
@@ -47,7 +45,8 @@ void LinkWriteRate(benchmark::State &state)
     const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
     qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
     tovrel::test::VirtualKeyboardProcess keyboard;
-    if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("0123456789abcdefABCDEF0123456789"), folder)) {
+    if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("0123456789abcdefABCDEF0123456789"),
+                        folder)) {
         state.SkipWithError(qPrintable(keyboard.errorString()));
         return;
     }
@@ -57,8 +56,10 @@ void LinkWriteRate(benchmark::State &state)
         return;
     }
     // The link would free these copies; here nobody else does.
-    QObject::connect(&io, &MainHidInterFace::sigHidSnGetOver, &io, [](unsigned char *data, QString) { delete[] data; });
-    QObject::connect(&io, &MainHidInterFace::sigHidDataArrived, &io, [](unsigned char *data, int, int) { delete[] data; });
+    QObject::connect(&io, &MainHidInterFace::sigHidSnGetOver, &io,
+                     [](unsigned char *data, QString) { delete[] data; });
+    QObject::connect(&io, &MainHidInterFace::sigHidDataArrived, &io,
+                     [](unsigned char *data, int, int) { delete[] data; });
     io.start();
     // Handshakes are never answered, so the keyboard's answers do not compete for read turns; a serial
     // query at the end answers once everything before it has been written.
@@ -129,12 +130,13 @@ void InputToGuiSignal(benchmark::State &state)
     io.start();
     // Connected before the wait's own connection, so it has run when the wait ends.
     Clock::time_point arrived;
-    QObject::connect(&io, &MainHidInterFace::sigHidDataArrived, &io,
-                     [&arrived](unsigned char *data, int, int) {
-                         arrived = Clock::now();
-                         delete[] data;
-                     },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &io, &MainHidInterFace::sigHidDataArrived, &io,
+        [&arrived](unsigned char *data, int, int) {
+            arrived = Clock::now();
+            delete[] data;
+        },
+        Qt::QueuedConnection);
     // A status report: any input report takes the same way.
     const unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
     double totalUs = 0;

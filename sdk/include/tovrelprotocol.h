@@ -65,6 +65,7 @@ constexpr uint8_t KeyLightConfig = 0x07;
 constexpr uint8_t SideLightConfig = 0x08;
 constexpr uint8_t CustomSlot = 0x09;
 constexpr uint8_t KeyModeList = 0x0A;
+constexpr uint8_t ChipNotice = 0x0B; // never needed; the program passes it on
 constexpr uint8_t IdentityText = 0x0D;
 constexpr uint8_t LayoutBitmap = 0x0E;
 constexpr uint8_t SleepAnswer = 0x14; // sub 0 set acknowledged, sub 2 query answer

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QMutexLocker>
-
 #include <deque>
 #include <memory>
 #include <vector>
@@ -47,8 +46,7 @@ public:
 
     explicit fakeHidTransport(std::shared_ptr<State> state)
         : m_state(std::move(state))
-    {
-    }
+    {}
 
     bool open(const QByteArray &) override
     {

@@ -29,7 +29,8 @@ private slots:
         for (int i = 0; i < 57; ++i)
             tail << 1;
         QTest::newRow("marker in the last byte") << QString("01 ").repeated(57) + "a5" << tail << 0 << 0;
-        QTest::newRow("steps cut by the end") << QString("01 ").repeated(56) + "a5 09" << tail.mid(1) << 9 << 0;
+        QTest::newRow("steps cut by the end")
+            << QString("01 ").repeated(56) + "a5 09" << tail.mid(1) << 9 << 0;
     }
 
     void modeList()
@@ -66,13 +67,13 @@ private slots:
         QTest::addColumn<QByteArray>("serialBytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("acceptable");
-        QTest::newRow("32 letters and digits") << QByteArray("0123456789abcdefABCDEF0123456789")
-                                                << "0123456789abcdefABCDEF0123456789" << true;
-        QTest::newRow("31 characters") << QByteArray("0123456789abcdefABCDEF012345678")
-                                        << "0123456789abcdefABCDEF012345678" << false;
+        QTest::newRow("32 letters and digits")
+            << QByteArray("0123456789abcdefABCDEF0123456789") << "0123456789abcdefABCDEF0123456789" << true;
+        QTest::newRow("31 characters")
+            << QByteArray("0123456789abcdefABCDEF012345678") << "0123456789abcdefABCDEF012345678" << false;
         QTest::newRow("none") << QByteArray() << "" << false;
-        QTest::newRow("path characters") << QByteArray("../../0123456789abcdefABCDEF0123")
-                                          << "../../0123456789abcdefABCDEF0123" << false;
+        QTest::newRow("path characters")
+            << QByteArray("../../0123456789abcdefABCDEF0123") << "../../0123456789abcdefABCDEF0123" << false;
         QTest::newRow("ends at zero") << QByteArray("ab\0cd", 5) << "ab" << false;
     }
 
@@ -93,7 +94,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::newRow("six fields") << QByteArray("AB,1,2,3,TK75HE,V1.02") << "TK75HE";
         QTest::newRow("four fields") << QByteArray("AB,1,2,3") << "";
-        QTest::newRow("fills the report") << QByteArray("a,b,c,d,").append(QByteArray(50, 'x')) << QString(50, 'x');
+        QTest::newRow("fills the report")
+            << QByteArray("a,b,c,d,").append(QByteArray(50, 'x')) << QString(50, 'x');
     }
 
     void identityField()

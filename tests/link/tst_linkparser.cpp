@@ -6,7 +6,6 @@
 #include "tovrelxml.h"
 
 #include <QSignalSpy>
-
 #include <cstring>
 
 namespace {
@@ -144,7 +143,8 @@ private slots:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("unit 0 means 10") << "01 21 00 00 00 06 04 90 00 07 01 02" << QList<int>{0x190, 10, 7, 2};
+        QTest::newRow("unit 0 means 10")
+            << "01 21 00 00 00 06 04 90 00 07 01 02" << QList<int>{0x190, 10, 7, 2};
         QTest::newRow("unit 1") << "01 21 00 00 00 06 04 2c 01 00 01 00" << QList<int>{0x12c, 1, 0, 0};
     }
 
@@ -227,7 +227,8 @@ private slots:
         parserFixture f("TK75HE");
         f.link.queryDeadZone(0);
         for (int p = 0; p < 5; ++p) {
-            QByteArray report = reportFromHex(QStringLiteral("01 26 00 00 %1 3a").arg(p, 2, 10, QLatin1Char('0')));
+            QByteArray report =
+                reportFromHex(QStringLiteral("01 26 00 00 %1 3a").arg(p, 2, 10, QLatin1Char('0')));
             const int pairs = p == 4 ? 16 : 29;
             for (int i = 0; i < pairs; ++i) {
                 report[6 + 2 * i] = char((p * 29 + i) % 11);
@@ -263,8 +264,8 @@ private slots:
 
         colorInfoData stored{};
         QVERIFY(CTovrelXML_SelectProfileColorDataInfo(path.constData(), "2", 0, 3, &stored));
-        QCOMPARE((QList<int>{stored.ledType, stored.brightness, stored.speed, stored.fullColor, stored.direction,
-                             stored.reserved1}),
+        QCOMPARE((QList<int>{stored.ledType, stored.brightness, stored.speed, stored.fullColor,
+                             stored.direction, stored.reserved1}),
                  (QList<int>{3, 3, 2, 0, 1, 9}));
         QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "2", 1), 1);
 
@@ -288,7 +289,8 @@ private slots:
         QSignalSpy snapAck(&f.link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd);
         QSignalSpy sleepAck(&f.link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         QSignalSpy identity(&f.link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
-        QSignalSpy snapStatus(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QSignalSpy snapStatus(DDataManager::instance(),
+                              &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         f.feed(QStringLiteral("01 19 03 00 01"));
         f.feed(QStringLiteral("01 24 00 00 01"));
         f.feed(QStringLiteral("01 24 02 00 00 06 01 00 00 00 e0 2c"));

@@ -66,7 +66,8 @@ private slots:
         QTest::addColumn<QStringList>("chain");
         const QStringList lightQueries{"00 14", "01 06 01", "01 07 01", "01 09"};
         QTest::newRow("magnetic") << "TK75HE"
-                                  << lightQueries + QStringList{"01 29 00 00 00 18 04", "01 29 00 00 00 18 0a 00",
+                                  << lightQueries + QStringList{"01 29 00 00 00 18 04",
+                                                                "01 29 00 00 00 18 0a 00",
                                                                 "01 29 00 00 00 18 09 00", "01 01", "01 0d"};
         QTest::newRow("not magnetic") << "TK104" << lightQueries + QStringList{"01 01", "01 0d"};
     }
@@ -109,7 +110,9 @@ private slots:
         const QList<QByteArray> received = fixture.receivedReports(keyboard);
         QCOMPARE(reportToHex(received.value(0)), QStringLiteral("00 14"));
         const QByteArray written = received.value(1).mid(6, 32);
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(QString::fromLatin1(written)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                    .match(QString::fromLatin1(written))
+                    .hasMatch());
         for (int i = 0; i < writes; ++i) {
             QCOMPARE(received.value(1 + 2 * i), reportFromHex(QStringLiteral("01 15 00 00 00 20 ") +
                                                               QString::fromLatin1(written.toHex(' '))));
@@ -170,8 +173,9 @@ private slots:
             QCOMPARE(link->getDeadZoneList()[cell], qMakePair(zones[2 * cell], zones[2 * cell + 1]));
 
         // A list ended by the other marker, sent as the keyboard would.
-        QVERIFY(keyboard->commandOk(QStringLiteral("send ") +
-                                    QString::fromLatin1(reportFromHex("01 0a 00 00 00 06 00 01 5a 5a 02 03").toHex())));
+        QVERIFY(keyboard->commandOk(
+            QStringLiteral("send ") +
+            QString::fromLatin1(reportFromHex("01 0a 00 00 00 06 00 01 5a 5a 02 03").toHex())));
         QTRY_COMPARE_WITH_TIMEOUT(link->getKeyboardLightSupport().lightModes, (QList<int>{0, 1}), 5000);
         QCOMPARE(link->getKeyboardLightSupport().speedSteps, 2);
         QCOMPARE(link->getKeyboardLightSupport().brightnessSteps, 3);

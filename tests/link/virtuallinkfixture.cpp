@@ -4,7 +4,6 @@
 #include "wait.h"
 
 #include <QFile>
-
 #include <cstring>
 
 using tovrel::test::VirtualKeyboardProcess;
