@@ -177,21 +177,21 @@ private slots:
             link.drain(40);
         };
 
-        frameAfter(0); // the first frame only sets the reference time
-        for (int i = 1; i <= 9; ++i)
+        // Nine late frames pass unreported; the tenth is reported, and so is every later one.
+        auto lateRunReportsAtTheTenth = [&](int firstGapMs) {
+            const int before = late.count();
+            frameAfter(firstGapMs);
+            for (int i = 1; i <= 9; ++i)
+                frameAfter(60);
+            QCOMPARE(late.count(), before);
             frameAfter(60);
-        QCOMPARE(late.count(), 0);
-        frameAfter(60);
-        QCOMPARE(late.count(), 1);
+            QCOMPARE(late.count(), before + 1);
+        };
+
+        lateRunReportsAtTheTenth(0); // the first frame only sets the reference time
         frameAfter(75);
         QCOMPARE(late.count(), 2);
-
-        frameAfter(59); // a frame in time starts the count again
-        for (int i = 1; i <= 9; ++i)
-            frameAfter(60);
-        QCOMPARE(late.count(), 2);
-        frameAfter(60);
-        QCOMPARE(late.count(), 3);
+        lateRunReportsAtTheTenth(59); // a frame in time starts the count again
     }
 
     void serialAnswerHasItsOwnSignal()
