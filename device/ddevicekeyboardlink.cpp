@@ -728,8 +728,3 @@ void DDeviceKeyboardLink::setLightConfigSavedOnce(bool saved)
 {
     m_lightConfigSavedOnce = saved;
 }
-
-std::array<int32_t, 14> DDeviceKeyboardLink::getReportedLightConfig(int hidType) const
-{
-    return hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
-}

@@ -72,9 +72,6 @@ public:
     bool isLightConfigSavedOnce() const;
     void setLightConfigSavedOnce(bool saved);
 
-    // The last light configuration the keyboard reported for target 0 (keys) or 1 (side lights).
-    std::array<int32_t, 14> getReportedLightConfig(int hidType) const;
-
 signals:
     void sigCustomEventChangProfile(int changeProfileIndex);
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
