@@ -153,7 +153,7 @@ QString FirmwareCommands::serialWrite(const Report &r)
     const QString serial = QString::fromLatin1(r.bytes(p::serial::Start, p::serial::Length));
     if (!valid.match(serial).hasMatch())
         return QStringLiteral("serial \"%1\" is not 32 letters and digits").arg(serial);
-    if (m_keyboard.serialWritesIgnored())
+    if (!m_keyboard.isSerialWritable())
         return {};
     m_keyboard.state().serial = serial;
     m_keyboard.changed();

@@ -86,10 +86,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovrel-virtual-keyboard"));
+    quitOnTerminationSignals(app);
     VirtualKeyboardOptions options;
     if (!parseOptions(app, &options))
         return 2;
-    quitOnTerminationSignals(app);
     VirtualKeyboardDevice device;
     QObject::connect(&device, &VirtualKeyboardDevice::quitRequested, &app, &QCoreApplication::quit);
     QString error;

@@ -126,7 +126,7 @@ Report VirtualKeyboard::modeListReport(bool side) const
     std::size_t at = p::kPayloadStart;
     for (uint8_t effect : effects)
         report[at++] = effect;
-    report[at++] = p::modes::Marker;
+    report[at++] = m_modeListMarker;
     if (!effects.isEmpty()) {
         report[at++] = static_cast<uint8_t>(side ? m_model.sideSpeedSteps : m_model.keySpeedSteps);
         report[at++] = static_cast<uint8_t>(side ? m_model.sideBrightnessSteps : m_model.keyBrightnessSteps);
@@ -146,6 +146,7 @@ QJsonObject VirtualKeyboard::dump() const
     json.insert(QStringLiteral("calibration"), m_calibration.toJson());
     json.insert(QStringLiteral("trackedKeys"), QString::fromLatin1(m_trackedKeys.toHex()));
     json.insert(QStringLiteral("streaming"), m_streaming);
+    json.insert(QStringLiteral("serialWritable"), m_serialWritable);
     json.insert(QStringLiteral("handshakes"), m_handshakes);
     json.insert(QStringLiteral("msSinceHandshake"),
                 m_lastHandshakeMs < 0 ? -1 : m_clock.elapsed() - m_lastHandshakeMs);

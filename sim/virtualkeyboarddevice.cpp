@@ -354,8 +354,21 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                [this](int ms) { m_keyboard->setAnswerDelay(ms); });
     numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
                [this](int count) { m_keyboard->dropAnswers(count); });
-    numberVerb(QStringLiteral("serial-refuse"), QStringLiteral("serial-refuse 0|1 (1: serial writes are not kept)"),
-               [this](int on) { m_keyboard->setSerialWritesIgnored(on != 0); });
+    m_control.addVerb(QStringLiteral("serial-writable"), QStringLiteral("serial-writable on|off"), 1,
+                      [this](const QStringList &arguments) {
+                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
+                              return ControlServer::error(QStringLiteral("usage: serial-writable on|off"));
+                          m_keyboard->setSerialWritable(arguments[0] == QLatin1String("on"));
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("mode-marker"), QStringLiteral("mode-marker a5|5a"), 1,
+                      [this](const QStringList &arguments) {
+                          const QString marker = arguments[0].toLower();
+                          if (marker != QLatin1String("a5") && marker != QLatin1String("5a"))
+                              return ControlServer::error(QStringLiteral("usage: mode-marker a5|5a"));
+                          m_keyboard->setModeListMarker(static_cast<uint8_t>(marker.toUInt(nullptr, 16)));
+                          return ControlServer::ok();
+                      });
     m_control.addVerb(QStringLiteral("status"), QStringLiteral("status NAME VALUE"), 2,
                       [this](const QStringList &arguments) {
                           bool ok = false;

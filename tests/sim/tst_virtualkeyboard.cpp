@@ -1,7 +1,10 @@
+#include "hidtestclient.h"
 #include "sim/factorykeytable.h"
 #include "sim/virtualkeyboard.h"
+#include "sim/virtualkeyboarddevice.h"
 #include "testmain.h"
 #include "tovrelprotocol.h"
+#include "tovrelsdk.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -237,6 +240,51 @@ private slots:
         QCOMPARE(out.size(), 2);
         QCOMPARE(out[0].mid(6, 32), QByteArray("0123456789abcdefABCDEF0123456789"));
         QCOMPARE(at(out[1], 1), 0x01);
+    }
+
+    void keyboardThatRefusesTheSerialKeepsItsOwn()
+    {
+        makeKeyboard(QStringLiteral("TK104"));
+        m_keyboard->state().serial = QStringLiteral("short");
+        m_keyboard->setSerialWritable(false);
+        QByteArray write = report(p::out::SerialWrite, 0, 0x20);
+        write.replace(6, 32, QByteArray("0123456789abcdefABCDEF0123456789"));
+        QCOMPARE(exchange(write).size(), 0);
+        QCOMPARE(exchange(report(p::out::SerialQuery, 0, 0, {}, 0)).value(0).mid(6, 6),
+                 QByteArray("short\0", 6));
+    }
+
+    void modeListCanEndWithTheOtherMarker()
+    {
+        makeKeyboard(QStringLiteral("TK104"));
+        m_keyboard->setModeListMarker(0x5A);
+        QCOMPARE(at(exchange(report(p::out::KeyModeQuery)).value(0), 6 + 16), 0x5A);
+        QCOMPARE(at(exchange(report(p::out::SideModeQuery)).value(0), 6), 0x5A);
+    }
+
+    // The whole keyboard with its socket, inside the test process: the test's own event loop runs it
+    // while the bounded waits of the client spin.
+    void wholeKeyboardRunsInTheTestProcess()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        VirtualKeyboardDevice device;
+        VirtualKeyboardOptions options;
+        options.modelId = QStringLiteral("TK75HE");
+        options.folder = folder;
+        options.serial = QStringLiteral("InProcess0123456789abcdef0123456");
+        QString error;
+        QVERIFY2(device.start(options, &error), qPrintable(error));
+        QVERIFY(CTovrelHid_Init() == 0);
+        const int handle = CTovrelHid_OpenPath(device.devicePath().toLatin1().constData());
+        QVERIFY(handle);
+        CTovrelHid_SetNonblocking(handle, 1);
+        QVERIFY(
+            HidTestClient::write(handle, HidTestClient::report(p::kOpeningReportId, p::out::SerialQuery)));
+        QCOMPARE(HidTestClient::readKind(handle, p::in::Serial).mid(6, 32), options.serial.toLatin1());
+        QCOMPARE(device.control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QCOMPARE(HidTestClient::readUntilFailure(handle), -1);
+        CTovrelHid_Close(handle);
+        QCOMPARE(device.keyboard()->protocolErrors(), 0);
     }
 
     void lightSetBecomesTheAnsweredConfiguration()
