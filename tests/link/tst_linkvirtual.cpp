@@ -103,7 +103,8 @@ private slots:
         virtualLinkFixture fixture;
         VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QString());
         QVERIFY(keyboard);
-        QVERIFY(keyboard->commandOk(QStringLiteral("serial-refuse %1").arg(keyboardRefuses ? 1 : 0)));
+        QVERIFY(
+            keyboard->commandOk(QStringLiteral("serial-writable %1").arg(keyboardRefuses ? "off" : "on")));
         auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
         QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010d")));
 
@@ -127,8 +128,16 @@ private slots:
         QVERIFY(fixture.noProtocolErrors());
     }
 
+    void parserFillsTheHubFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("lists ended by a5") << "a5";
+        QTest::newRow("lists ended by 5a") << "5a";
+    }
+
     void parserFillsTheHubFromTheKeyboard()
     {
+        QFETCH(QString, marker);
         SimModel model;
         QString why;
         QVERIFY2(SimModel::load(QStringLiteral("TK75HE"), &model, &why), qPrintable(why));
@@ -137,6 +146,7 @@ private slots:
         virtualLinkFixture fixture;
         VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model.id, StoredSerial);
         QVERIFY(keyboard);
+        QVERIFY(keyboard->commandOk(QStringLiteral("mode-marker ") + marker));
         auto link = fixture.openLink(keyboard, model.id);
         QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 5000);
 
@@ -172,13 +182,6 @@ private slots:
         for (int cell = 0; cell < 132; ++cell)
             QCOMPARE(link->getDeadZoneList()[cell], qMakePair(zones[2 * cell], zones[2 * cell + 1]));
 
-        // A list ended by the other marker, sent as the keyboard would.
-        QVERIFY(keyboard->commandOk(
-            QStringLiteral("send ") +
-            QString::fromLatin1(reportFromHex("01 0a 00 00 00 06 00 01 5a 5a 02 03").toHex())));
-        QTRY_COMPARE_WITH_TIMEOUT(link->getKeyboardLightSupport().lightModes, (QList<int>{0, 1}), 5000);
-        QCOMPARE(link->getKeyboardLightSupport().speedSteps, 2);
-        QCOMPARE(link->getKeyboardLightSupport().brightnessSteps, 3);
         QVERIFY(fixture.noProtocolErrors());
     }
 
