@@ -3,9 +3,11 @@
 #include "storelog.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,14 +16,16 @@ namespace tovrel::store {
 
 bool StoreFile::Identity::operator==(const Identity &other) const
 {
-    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs;
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs;
 }
 
 StoreFile::Identity StoreFile::identify(const std::string &path)
 {
     Identity identity;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return identity;
     identity.exists = true;
@@ -70,7 +74,7 @@ bool StoreFile::writeFully(int fd, const std::string &bytes)
 
 bool StoreFile::replace(const std::string &path, const std::string &bytes, Identity &written)
 {
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
     if (fd < 0) {
         storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
@@ -100,6 +104,37 @@ std::string StoreFile::keepAside(const std::string &path)
         return {};
     }
     return aside;
+}
+
+} // namespace tovrel::store
+
+namespace tovrel::store {
+
+std::string StoreFile::temporaryPrefix(const std::string &path)
+{
+    return path + ".tmp-";
+}
+
+void StoreFile::removeStaleTemporaries(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    const std::string prefix = temporaryPrefix(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        // The writer's process id follows the prefix; a writer that still runs keeps its file.
+        const pid_t writer = static_cast<pid_t>(std::atol(entry->d_name + prefix.size()));
+        if (writer > 0 && (::kill(writer, 0) == 0 || errno != ESRCH))
+            continue;
+        const std::string stale = folder + entry->d_name;
+        if (::unlink(stale.c_str()) == 0)
+            storeLog("removed %s, left behind by an interrupted write", stale.c_str());
+    }
+    ::closedir(dir);
 }
 
 } // namespace tovrel::store

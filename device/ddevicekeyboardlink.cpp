@@ -1,0 +1,730 @@
+#include "device/ddevicekeyboardlink.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicehidcmdsend.h"
+#include "device/devicemodeltable.h"
+#include "device/hidinputdecoder.h"
+#include "device/hostkeyactions.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+namespace p = tovrel::protocol;
+
+namespace {
+
+// Per-key switch types come in packets of 58, 58 and 16 cells, dead zones in packets of 29, 29, 29, 29
+// and 16 (top, bottom) pairs: 132 cells each.
+const QVector<int> SwitchTypePackets{58, 58, 16};
+const QVector<int> DeadZonePackets{58, 58, 58, 58, 32};
+constexpr int PayloadStart = p::kPayloadStart;
+constexpr int CustomLightEffect = p::light::CustomEffect;
+// The fifth field of the identity text is the model id.
+constexpr int IdentityModelField = 4;
+// Relay mode 1: the keyboard sends its keys for the host to filter.
+constexpr int RelayModeOn = 1;
+constexpr int ProfilePathLimit = 255;
+
+colorInfoData toColorInfo(const std::array<int32_t, 14> &values)
+{
+    static_assert(sizeof(colorInfoData) == sizeof(values), "a light configuration is 14 integers");
+    colorInfoData info;
+    std::memcpy(&info, values.data(), sizeof(info));
+    return info;
+}
+
+int bit(int value, int index)
+{
+    return (value >> index) & 1;
+}
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
+    : QObject(parent)
+    , m_axialTypeAnswer(SwitchTypePackets)
+    , m_deadZoneAnswer(DeadZonePackets)
+    , m_hostKeyActions(new HostKeyActions(
+          [this](const unsigned char *report, int length) { return writeHostKeyReport(report, length); },
+          this))
+    , m_serialReadBackTimer(new QTimer(this))
+{
+    connect(m_hostKeyActions, &HostKeyActions::sigCustomEventChangProfile, this,
+            &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    m_serialReadBackTimer->setSingleShot(true);
+    m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
+    connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    // The I/O thread must be finished before its object goes; the process never ends with a writer
+    // thread still running.
+    if (m_hidInterface) {
+        m_hidInterface->closeHid();
+        m_hidInterface->quit();
+        m_hidInterface->wait();
+        delete m_hidInterface;
+    }
+    delete m_cmdSend;
+}
+
+void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
+{
+    m_hidInfo = hidInfo;
+    m_hidName = QString::fromLatin1(m_hidInfo.hidName,
+                                    static_cast<int>(qstrnlen(m_hidInfo.hidName, sizeof(m_hidInfo.hidName))));
+    m_hidInterface = new MainHidInterFace(threadIndex, m_hidName);
+    m_hidInterface->setLightFramePackets(
+        deviceModelTable::lightFramePackets(m_hidName, deviceModelTable::hasSideLights(m_hidName)));
+    connect(m_hidInterface, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
+    connect(m_hidInterface, SIGNAL(sigHidDataArrived(unsigned char *, int, int)), this,
+            SLOT(onHidDataArrived(unsigned char *, int, int)));
+    connect(m_hidInterface, SIGNAL(sigHidSnGetOver(unsigned char *, QString)), this,
+            SLOT(onHidSNDataArrived(unsigned char *, QString)));
+    connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
+
+    if (m_hidInterface->openHidPath(hidPath()) != 0) {
+        qDebug() << "Open the device-failed";
+        return;
+    }
+    m_hidInterface->start(QThread::InheritPriority);
+    m_cmdSend = new DDeviceHidCmdSend;
+    m_cmdSend->setHidInterFace(m_hidInterface);
+}
+
+QString DDeviceKeyboardLink::hidPath() const
+{
+    return QString::fromLatin1(m_hidInfo.hidPath,
+                               static_cast<int>(qstrnlen(m_hidInfo.hidPath, sizeof(m_hidInfo.hidPath))));
+}
+
+QByteArray DDeviceKeyboardLink::profileText() const
+{
+    return QByteArray::number(m_profileIndex);
+}
+
+// ---- serial number ----------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHidName)
+{
+    Q_UNUSED(strHidName)
+    const std::unique_ptr<unsigned char[]> owner(data);
+    const QString reported = hidInputDecoder::serialText(data);
+    if (!m_cmdSend)
+        return;
+    if (!m_serialReadBackTimer->isActive() && m_serialWritten.isEmpty()) {
+        if (hidInputDecoder::isAcceptableSerial(reported)) {
+            settleSerial(reported);
+            return;
+        }
+        qDebug() << "Keyboard serial not usable, writing a new one; reported length:" << reported.size();
+        m_reportedSerial = reported;
+        m_serialWrites = 0;
+        writeSerialAndReadBack(DDeviceHidCmdSend::makeSerialNumber());
+        return;
+    }
+    if (reported == m_serialWritten) {
+        settleSerial(m_serialWritten);
+        return;
+    }
+    retryOrKeepReportedSerial();
+}
+
+void DDeviceKeyboardLink::writeSerialAndReadBack(const QString &serial)
+{
+    m_serialWritten = m_cmdSend->writeSerialNumber(serial);
+    ++m_serialWrites;
+    m_hidInterface->querySerialNumber();
+    m_serialReadBackTimer->start();
+}
+
+void DDeviceKeyboardLink::onSerialReadBackTimeout()
+{
+    retryOrKeepReportedSerial();
+}
+
+void DDeviceKeyboardLink::retryOrKeepReportedSerial()
+{
+    m_serialReadBackTimer->stop();
+    if (m_serialWrites < SerialWriteAttempts) {
+        writeSerialAndReadBack(m_serialWritten);
+        return;
+    }
+    // Writing a fresh serial on every plug-in would part the keyboard from its profiles each time.
+    qWarning() << "Keyboard" << m_hidName << "does not keep a new serial number after" << m_serialWrites
+               << "writes; using the serial it reports for this session";
+    settleSerial(m_reportedSerial);
+}
+
+void DDeviceKeyboardLink::settleSerial(QString serial)
+{
+    m_serialReadBackTimer->stop();
+    m_serialWritten.clear();
+    m_currentSN = std::move(serial);
+    startFirstQueries();
+}
+
+void DDeviceKeyboardLink::startFirstQueries()
+{
+    m_cmdSend->queryKeyboardLightConfig();
+    m_cmdSend->querySideLightConfig();
+    m_cmdSend->queryLightMode();
+    if (deviceModelTable::isMagnetic(m_hidName)) {
+        m_cmdSend->queryMagneticAxisTravel();
+        m_cmdSend->queryKeyAntiShake();
+        m_cmdSend->queryRateOfReturn();
+    }
+}
+
+// ---- input reports ----------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+{
+    Q_UNUSED(threadIndex)
+    const std::unique_ptr<unsigned char[]> owner(data);
+    if (length < hidInputDecoder::ReportSize) {
+        qWarning() << "Short input report ignored; kind" << (length > 1 ? data[p::kCommandByte] : -1)
+                   << "bytes" << length;
+        return;
+    }
+    dispatchReport(data);
+}
+
+void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
+{
+    const int subCommand = report[p::kSubCommandByte];
+    switch (report[p::kCommandByte]) {
+    case p::in::Status:
+        if (report[p::kLengthByte] != 0)
+            parseStatus(report);
+        break;
+    case p::in::SideModeList:
+    case p::in::KeyModeList:
+        parseModeList(report);
+        break;
+    case p::in::KeyReport:
+    case p::in::FullKeyReport:
+    case p::in::HostKey:
+        forwardToHostKeyActions(report);
+        break;
+    case p::in::KeyLightConfig:
+    case p::in::SideLightConfig:
+        parseLightConfig(report);
+        break;
+    case p::in::CustomSlot:
+        parseCustomLightIndex(report);
+        break;
+    case p::in::ChipNotice:
+        emit sigQN9080Recv0x0bCmd(subCommand);
+        break;
+    case p::in::IdentityText:
+        parseIdentity(report);
+        break;
+    case p::in::LayoutBitmap:
+        parseLayout(report);
+        break;
+    case p::in::SleepAnswer:
+        if (subCommand == 0)
+            emit sigSleepTimeSetSuccessful();
+        else if (subCommand == p::device::SleepQuery)
+            parseSleepTimes(report);
+        break;
+    case p::in::KeyTableAck:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    case p::in::MacroAck:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case p::in::TriggerAnswer:
+        parseSwitchAnswer(report);
+        break;
+    case p::in::SnapTapAnswer:
+        if (subCommand == p::onboard::SnapTapStore)
+            emit sigRuningOnboard0x24Cmd();
+        else if (subCommand == p::onboard::SnapTapStatusQuery)
+            DDataManager::instance()->emitQuerySnaptapBindingKeyStatus_BackInfo(
+                report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
+                report[p::onboard::SnapTapToggleKey2]);
+        break;
+    case p::in::SwitchTypeAnswer:
+        parseSwitchTypes(report);
+        break;
+    case p::in::DeadZoneAnswer:
+        if (subCommand == p::tables::Query)
+            parseDeadZones(report);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
+{
+    m_relayMode = report[p::status::RelayMode] == RelayModeOn;
+    m_hostKeyActions->setRelayMode(m_relayMode);
+    emit sigSendChargingStatusAndElectricity(report[p::status::Charging], report[p::status::Battery],
+                                             report[p::status::Connection],
+                                             report[p::status::ReceiverOutOfReach], m_currentSN);
+    if (m_dongleMonitoring) {
+        const int outOfReach = report[p::status::ReceiverOutOfReach];
+        if (report[p::status::Connection] == 1 && outOfReach != m_last24GValid)
+            emit sigDongleStatus(outOfReach, hidPath(), m_hidName);
+        m_last24GValid = outOfReach;
+    }
+    if (report[p::status::DownloadStatus] != 0)
+        emit sigRuningOnboardDownloadStatus(report[p::status::DownloadStatus]);
+    if (deviceModelTable::reportsWorkingMode(m_hidName)) {
+        const int mode = report[p::status::WorkingMode];
+        if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
+            emit sigTheKeyboardModeChanged(mode);
+            m_lastKeyboardMode = mode;
+        }
+    }
+    m_statusByte15 = report[p::status::SnapTap];
+    if (m_hidName == DDataManager::instance()->getCurrentHidName())
+        parseFeatureBits(report);
+}
+
+void DDeviceKeyboardLink::parseFeatureBits(const unsigned char *report)
+{
+    const int bits = report[p::status::Features];
+    DDataManager *hub = DDataManager::instance();
+    hub->setStatusFeatureFlag0(bit(bits, 0));
+    hub->setStatusFeatureFlag1(bit(bits, 1));
+    hub->setSupportAxialType(bit(bits, 2));
+    hub->setSupportRateOfReturn(bit(bits, 3));
+    hub->setSupportDeadZone(bit(bits, 4));
+    m_featureBitsReported = true;
+}
+
+void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
+{
+    const lightModeSupportInfo info = hidInputDecoder::modeList(report);
+    if (report[p::kCommandByte] == p::in::KeyModeList) {
+        m_keyboardLightSupport = info;
+        if (m_cmdSend)
+            m_cmdSend->querySideLightMode();
+        return;
+    }
+    m_sideLightSupport = info;
+    const bool sideLights = !info.lightModes.isEmpty();
+    DDataManager::instance()->setHaveSideLight(sideLights);
+    if (m_hidInterface)
+        m_hidInterface->setLightFramePackets(deviceModelTable::lightFramePackets(m_hidName, sideLights));
+    m_openReplyReceived = true;
+    if (m_cmdSend)
+        m_cmdSend->checkLayoutSupportCustom();
+}
+
+void DDeviceKeyboardLink::parseLightConfig(const unsigned char *report)
+{
+    const int target = report[p::kCommandByte] == p::in::KeyLightConfig ? 0 : 1;
+    (target == 0 ? m_keyboardLightConfig : m_sideLightConfig) = hidInputDecoder::lightConfig(report, target);
+    (target == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived) = true;
+    if (m_saveLightConfigArmed)
+        saveLightConfigToProfile(target);
+}
+
+void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
+{
+    if (!(hidType == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived))
+        return;
+    const std::array<int32_t, 14> &config = hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
+    const int ledType = config[1];
+    const QByteArray profile = profileText();
+    const char *path = m_profileXmlPath.constData();
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), hidType, ledType))
+        CTovrelXML_ModifyProFileLightInfoItem(path, profile.constData(), hidType, ledType,
+                                              toColorInfo(config));
+    else
+        CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), toColorInfo(config));
+    CTovrelXML_ModifyProFileMouseLightUsingIndex(path, profile.constData(), hidType, ledType);
+    if (m_saveLightConfigArmed)
+        emit sigLightConfigHaveChanged_HidSend(hidType, ledType);
+    m_saveLightConfigArmed = true;
+}
+
+void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
+{
+    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
+                                                 CustomLightEffect);
+    m_customLightIndex = report[p::kSubCommandByte];
+    emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, CustomLightEffect, m_customLightIndex);
+}
+
+void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
+{
+    // Each answer describes the whole keyboard, so it replaces what an earlier one said.
+    m_layoutColumnBits = hidInputDecoder::columnBits(report, PayloadStart);
+    m_customKeyPositions = hidInputDecoder::cellsOf(m_layoutColumnBits);
+}
+
+void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
+{
+    // Both times travel in seconds; the profile keeps the light time in seconds and the keyboard time in
+    // whole minutes.
+    const int lightSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
+    const int keyboardSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
+    DDataManager::instance()->setProhibitSleep(report[p::device::NoSleep]);
+    CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
+                                           lightSeconds, keyboardSeconds / 60);
+}
+
+void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
+{
+    emit sigWaitForDataReturn_0x0d(hidPath(), hidInputDecoder::identityField(report, IdentityModelField));
+}
+
+void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
+{
+    namespace t = p::trigger;
+    DDataManager *hub = DDataManager::instance();
+    switch (report[t::AnswerSelector]) {
+    case t::AnswerLiveTravel:
+        hub->emitBackDynamicDisplaySensitivityNum(report[t::LiveRow], report[t::LiveColumn],
+                                                  report[t::LiveDepth]);
+        break;
+    case t::TravelQuery:
+        m_maxTravel = hidInputDecoder::splitWord(report, t::TravelMaxLow, t::TravelMaxHigh);
+        m_travelUnit = report[t::TravelUnit] == 0 ? 10 : report[t::TravelUnit];
+        m_thirdTravelValue = report[t::TravelThird];
+        m_minTravel = report[t::TravelMinimum];
+        break;
+    case t::KeyQuery:
+        parseOneKeyTrigger(report);
+        break;
+    case t::CalibrateKey:
+        hub->emitTheMagneticKeyboardCalibrationStatusBack(report[t::CalibrationStatus]);
+        break;
+    case t::CalibrateAll:
+    case t::CalibratePressedStart:
+        parseCalibration(report);
+        break;
+    case t::ReportRate:
+        hub->setKeyRateOfReturnNum(report[t::QueryOrSet]);
+        break;
+    case t::AntiShake:
+        hub->setKeyAntiShakeNum(report[t::QueryOrSet]);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
+{
+    namespace t = p::trigger;
+    const auto value = [report](int index) {
+        return hidInputDecoder::splitWord(report, t::KeyValuesLow + index, t::KeyValuesHigh + index);
+    };
+    const int mode = report[t::KeyMode];
+    const int press = value(0);
+    const int release = value(1);
+    const int quickPress = value(2);
+    const int quickRelease = value(3);
+    if (!m_oneKeyQueryArmed) {
+        DDataManager::instance()->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress,
+                                                                             quickRelease);
+        return;
+    }
+    m_oneKeyResults << oneKeyTriggerRecord{
+        m_oneKeyQueryKey[0], m_oneKeyQueryKey[1], m_oneKeyQueryKey[2], mode, press, release,
+        quickPress,          quickPress,          quickRelease};
+    emit sigQueryMagneticAxisOneKeyDataBack();
+}
+
+void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
+{
+    const int status = report[p::trigger::CalibrationStatus];
+    m_calibratedColumns.clear();
+    if (status == p::trigger::CalibrationDone || status == p::trigger::CalibrationRunning) {
+        const QMap<int, int> columns = hidInputDecoder::columnBits(report, p::trigger::CalibrationBitmap);
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            if (it.value() != 0)
+                m_calibratedColumns.insert(it.key(), it.value());
+    }
+    DDataManager::instance()->emitMagneticKeyboardAllKeysCalibrationStatusBack(status);
+}
+
+void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
+{
+    namespace t = p::tables;
+    if (report[p::kSubCommandByte] == t::Query) {
+        const int count = qMin<int>(report[t::TypeCount], t::MaxSwitchTypes);
+        QList<int> ids;
+        for (int i = 0; i < count; ++i)
+            ids << report[t::TypeList + i];
+        DDataManager::instance()->setAxialTypeIdList(ids);
+        m_axialTypes.clear();
+        m_axialTypesComplete = false;
+        m_axialTypeAnswer.reset();
+        if (m_cmdSend)
+            m_cmdSend->queryMixKeys(t::KeyTypesQuery);
+        return;
+    }
+    if (report[p::kSubCommandByte] != t::KeyTypesQuery)
+        return;
+    const int packet = report[p::kPacketByte];
+    if (!m_axialTypeAnswer.addPacket(packet, report + PayloadStart)) {
+        qWarning() << "Switch-type answer with unknown packet" << packet << "ignored";
+        return;
+    }
+    if (m_axialTypeAnswer.isComplete()) {
+        m_axialTypes.clear();
+        for (char type : m_axialTypeAnswer.bytes())
+            m_axialTypes << static_cast<unsigned char>(type);
+        m_axialTypesComplete = true;
+    } else if (m_axialTypeAnswer.isLastPacket(packet)) {
+        qWarning() << "Switch-type answer incomplete; missing packets" << m_axialTypeAnswer.missingPackets();
+    }
+}
+
+void DDeviceKeyboardLink::parseDeadZones(const unsigned char *report)
+{
+    const int packet = report[p::kPacketByte];
+    if (!m_deadZoneAnswer.addPacket(packet, report + PayloadStart)) {
+        qWarning() << "Dead-zone answer with unknown packet" << packet << "ignored";
+        return;
+    }
+    if (m_deadZoneAnswer.isComplete()) {
+        const QByteArray bytes = m_deadZoneAnswer.bytes();
+        m_deadZones.clear();
+        for (int i = 0; i + 1 < bytes.size(); i += 2)
+            m_deadZones << qMakePair<int, int>(static_cast<unsigned char>(bytes[i]),
+                                               static_cast<unsigned char>(bytes[i + 1]));
+        m_deadZonesComplete = true;
+    } else if (m_deadZoneAnswer.isLastPacket(packet)) {
+        qWarning() << "Dead-zone answer incomplete; missing packets" << m_deadZoneAnswer.missingPackets();
+    }
+}
+
+void DDeviceKeyboardLink::forwardToHostKeyActions(const unsigned char *report)
+{
+    switch (report[p::kCommandByte]) {
+    case p::in::HostKey:
+        m_hostKeyActions->runHostKeyAction(report);
+        break;
+    case p::in::KeyReport:
+        m_hostKeyActions->handleKeyRelayReport(report);
+        break;
+    case p::in::FullKeyReport:
+        m_hostKeyActions->handleFullKeyRelayReport(report);
+        break;
+    default:
+        break;
+    }
+}
+
+int DDeviceKeyboardLink::writeHostKeyReport(const unsigned char *report, int length)
+{
+    if (!m_cmdSend || length != hidInputDecoder::ReportSize)
+        return -1;
+    return m_hidInterface->hidApi_Write(report);
+}
+
+// ---- slots without work ----------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::onOpenHidSuccessful() {}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    Q_UNUSED(errorInfo)
+}
+
+void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()
+{
+    DDataManager::instance()->emitUpdateAllKeysRgbTimeout_NextSend();
+}
+
+// ---- forwarders ------------------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::requeryLightConfigAndLayout()
+{
+    if (!m_cmdSend)
+        return;
+    m_cmdSend->queryKeyboardLightConfig();
+    m_cmdSend->querySideLightConfig();
+    m_cmdSend->checkLayoutSupportCustom();
+    m_saveLightConfigArmed = true;
+}
+
+void DDeviceKeyboardLink::resetKeyboard()
+{
+    if (m_cmdSend)
+        m_cmdSend->resetKeyboard();
+}
+
+void DDeviceKeyboardLink::checkSleepTime()
+{
+    if (m_cmdSend)
+        m_cmdSend->checkSleepTime();
+}
+
+int DDeviceKeyboardLink::setGamePadMode(int mode)
+{
+    return m_cmdSend ? m_cmdSend->setGamePadMode(mode) : -1;
+}
+
+void DDeviceKeyboardLink::setSleepTime(int lightSeconds, int keyboardSeconds, int prohibitSleep)
+{
+    if (m_cmdSend)
+        m_cmdSend->setSleepTime(lightSeconds, keyboardSeconds, prohibitSleep);
+}
+
+int DDeviceKeyboardLink::setLockWin(int feature1, int feature2, int feature3, int feature4)
+{
+    return m_cmdSend ? m_cmdSend->setLockWin(feature1, feature2, feature3, feature4) : -1;
+}
+
+void DDeviceKeyboardLink::queryMixKeys(int part)
+{
+    if (m_cmdSend)
+        m_cmdSend->queryMixKeys(part);
+}
+
+void DDeviceKeyboardLink::queryDeadZone(int part)
+{
+    if (!m_cmdSend)
+        return;
+    m_deadZones.clear();
+    m_deadZonesComplete = false;
+    m_deadZoneAnswer.reset();
+    m_cmdSend->queryDeadZone(part);
+}
+
+// ---- setters and accessors -------------------------------------------------------------------------
+
+void DDeviceKeyboardLink::setProfileIndex(int index)
+{
+    m_profileIndex = index;
+    m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
+}
+
+void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
+{
+    m_profileXmlPath = path.toLocal8Bit().left(ProfilePathLimit);
+    m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
+}
+
+void DDeviceKeyboardLink::setDongleMonitoring(bool on)
+{
+    m_dongleMonitoring = on;
+}
+
+MainHidInterFace *DDeviceKeyboardLink::getHidInterface() const
+{
+    return m_hidInterface;
+}
+
+QString DDeviceKeyboardLink::getCurrentSN() const
+{
+    return m_currentSN;
+}
+
+bool DDeviceKeyboardLink::getOpenReplyFlag() const
+{
+    return m_openReplyReceived;
+}
+
+lightModeSupportInfo DDeviceKeyboardLink::getKeyboardLightSupport() const
+{
+    return m_keyboardLightSupport;
+}
+
+lightModeSupportInfo DDeviceKeyboardLink::getSideLightSupport() const
+{
+    return m_sideLightSupport;
+}
+
+QList<QPair<int, int>> DDeviceKeyboardLink::getCustomKeyPositions() const
+{
+    return m_customKeyPositions;
+}
+
+int DDeviceKeyboardLink::getReportedMaxTravel() const
+{
+    return m_maxTravel;
+}
+
+int DDeviceKeyboardLink::getReportedTravelUnit() const
+{
+    return m_travelUnit;
+}
+
+int DDeviceKeyboardLink::getReportedThirdTravelValue() const
+{
+    return m_thirdTravelValue;
+}
+
+int DDeviceKeyboardLink::getReportedMinTravel() const
+{
+    return m_minTravel;
+}
+
+int DDeviceKeyboardLink::getStatusByte15() const
+{
+    return m_statusByte15;
+}
+
+bool DDeviceKeyboardLink::isFeatureBitsReported() const
+{
+    return m_featureBitsReported;
+}
+
+QMap<int, int> DDeviceKeyboardLink::getCalibratedColumns() const
+{
+    return m_calibratedColumns;
+}
+
+void DDeviceKeyboardLink::setOneKeyQueryKey(int keyCode, int row, int column)
+{
+    m_oneKeyQueryKey = {{keyCode, row, column}};
+}
+
+void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
+{
+    if (armed)
+        m_oneKeyResults.clear();
+    m_oneKeyQueryArmed = armed;
+}
+
+QList<oneKeyTriggerRecord> DDeviceKeyboardLink::getOneKeyQueryResults() const
+{
+    return m_oneKeyResults;
+}
+
+QList<int> DDeviceKeyboardLink::getAxialTypeList() const
+{
+    return m_axialTypes;
+}
+
+bool DDeviceKeyboardLink::isAxialTypeListComplete() const
+{
+    return m_axialTypesComplete;
+}
+
+QList<QPair<int, int>> DDeviceKeyboardLink::getDeadZoneList() const
+{
+    return m_deadZones;
+}
+
+bool DDeviceKeyboardLink::isDeadZoneListComplete() const
+{
+    return m_deadZonesComplete;
+}
+
+bool DDeviceKeyboardLink::isLightConfigSavedOnce() const
+{
+    return m_lightConfigSavedOnce;
+}
+
+void DDeviceKeyboardLink::setLightConfigSavedOnce(bool saved)
+{
+    m_lightConfigSavedOnce = saved;
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "device/hidstructinfoall.h"
+#include "device/lightmodesupportinfo.h"
+#include "device/multipacketanswer.h"
+#include "device/onekeytriggerrecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class DDeviceHidCmdSend;
+class HostKeyActions;
+class MainHidInterFace;
+class QTimer;
+
+// The program's object for one attached keyboard: it opens the keyboard's I/O object, settles the serial
+// number, runs the chain of first queries, keeps what the keyboard reports and passes it on to the device
+// page (signals), the data hub and the profile store. Everything here runs on the GUI thread.
+class DDeviceKeyboardLink : public QObject
+{
+    Q_OBJECT
+public:
+    // How often a serial the keyboard does not keep is written again before the link gives up.
+    static constexpr int SerialWriteAttempts = 3;
+    static constexpr int SerialReadBackTimeoutMs = 400;
+
+    explicit DDeviceKeyboardLink(QObject *parent = nullptr);
+    ~DDeviceKeyboardLink() override;
+
+    void openDevice(int threadIndex, hidStructInfoAll hidInfo);
+
+    void requeryLightConfigAndLayout();
+    void resetKeyboard();
+    void checkSleepTime();
+    int setGamePadMode(int mode);
+    void setSleepTime(int lightSeconds, int keyboardSeconds, int prohibitSleep);
+    int setLockWin(int feature1, int feature2, int feature3, int feature4);
+    void queryMixKeys(int part);
+    void queryDeadZone(int part);
+
+    void setProfileIndex(int index);
+    void setProfileXmlPath(const QString &path);
+    void setDongleMonitoring(bool on);
+    void saveLightConfigToProfile(int hidType);
+
+    MainHidInterFace *getHidInterface() const;
+    QString getCurrentSN() const;
+    bool getOpenReplyFlag() const;
+    lightModeSupportInfo getKeyboardLightSupport() const;
+    lightModeSupportInfo getSideLightSupport() const;
+    QList<QPair<int, int>> getCustomKeyPositions() const;
+    int getReportedMaxTravel() const;
+    int getReportedTravelUnit() const;
+    int getReportedThirdTravelValue() const;
+    int getReportedMinTravel() const;
+    int getStatusByte15() const;
+    bool isFeatureBitsReported() const;
+    QMap<int, int> getCalibratedColumns() const;
+    void setOneKeyQueryKey(int keyCode, int row, int column);
+    void setOneKeyQueryArmed(bool armed);
+    QList<oneKeyTriggerRecord> getOneKeyQueryResults() const;
+    QList<int> getAxialTypeList() const;
+    bool isAxialTypeListComplete() const;
+    QList<QPair<int, int>> getDeadZoneList() const;
+    bool isDeadZoneListComplete() const;
+    bool isLightConfigSavedOnce() const;
+    void setLightConfigSavedOnce(bool saved);
+
+signals:
+    void sigCustomEventChangProfile(int changeProfileIndex);
+    void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                             int is24GValid, QString strCurrentSN);
+    void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void sigSleepTimeSetSuccessful();
+    void sigRuningOnboard0x19Cmd();
+    void sigRuningOnboard0x18Cmd();
+    void sigRuningOnboard0x24Cmd();
+    void sigRuningOnboardDownloadStatus(int statusNun);
+    void sigQN9080Recv0x0bCmd(int recvNum);
+    void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void sigTheKeyboardModeChanged(int mode);
+    void sigQueryMagneticAxisOneKeyDataBack();
+
+public slots:
+    void onOpenHidSuccessful();
+    void onHidWriteErrorInfo(QString errorInfo);
+    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
+    void onHidSNDataArrived(unsigned char *data, QString strHidName);
+    void onUpdateAllKeysRgbTimeout();
+
+private slots:
+    void onSerialReadBackTimeout();
+
+private:
+    void dispatchReport(const unsigned char *report);
+    void parseStatus(const unsigned char *report);
+    void parseFeatureBits(const unsigned char *report);
+    void parseModeList(const unsigned char *report);
+    void parseLightConfig(const unsigned char *report);
+    void parseCustomLightIndex(const unsigned char *report);
+    void parseLayout(const unsigned char *report);
+    void parseSleepTimes(const unsigned char *report);
+    void parseIdentity(const unsigned char *report);
+    void parseSwitchAnswer(const unsigned char *report);
+    void parseOneKeyTrigger(const unsigned char *report);
+    void parseCalibration(const unsigned char *report);
+    void parseSwitchTypes(const unsigned char *report);
+    void parseDeadZones(const unsigned char *report);
+    void forwardToHostKeyActions(const unsigned char *report);
+    int writeHostKeyReport(const unsigned char *report, int length);
+
+    void writeSerialAndReadBack(const QString &serial);
+    void retryOrKeepReportedSerial();
+    void settleSerial(QString serial);
+    void startFirstQueries();
+    QByteArray profileText() const;
+    QString hidPath() const;
+
+    hidStructInfoAll m_hidInfo{};
+    QString m_hidName;
+    MainHidInterFace *m_hidInterface = nullptr;
+    DDeviceHidCmdSend *m_cmdSend = nullptr;
+    QByteArray m_profileXmlPath;
+    int m_profileIndex = 1;
+    bool m_openReplyReceived = false;
+    QString m_currentSN;
+    bool m_relayMode = false;
+    lightModeSupportInfo m_keyboardLightSupport;
+    lightModeSupportInfo m_sideLightSupport;
+    bool m_keyboardLightConfigReceived = false;
+    bool m_sideLightConfigReceived = false;
+    std::array<int32_t, 14> m_keyboardLightConfig{};
+    std::array<int32_t, 14> m_sideLightConfig{};
+    QMap<int, int> m_layoutColumnBits;
+    QList<QPair<int, int>> m_customKeyPositions;
+    bool m_saveLightConfigArmed = false;
+    int m_customLightIndex = 0;
+    int m_last24GValid = -1;
+    bool m_dongleMonitoring = false;
+    int m_lastKeyboardMode = -1;
+    int m_statusByte15 = -1;
+    bool m_lightConfigSavedOnce = false;
+    QMap<int, int> m_calibratedColumns;
+    bool m_oneKeyQueryArmed = false;
+    std::array<int, 3> m_oneKeyQueryKey{{-1, -1, -1}};
+    QList<oneKeyTriggerRecord> m_oneKeyResults;
+    int m_maxTravel = 0;
+    int m_travelUnit = 0;
+    int m_thirdTravelValue = 0;
+    int m_minTravel = 0;
+    bool m_featureBitsReported = false;
+    QList<int> m_axialTypes;
+    bool m_axialTypesComplete = false;
+    multiPacketAnswer m_axialTypeAnswer;
+    QList<QPair<int, int>> m_deadZones;
+    bool m_deadZonesComplete = false;
+    multiPacketAnswer m_deadZoneAnswer;
+
+    HostKeyActions *m_hostKeyActions;
+
+    // Serial settling: what the keyboard first reported, what the link wrote and how often.
+    QString m_reportedSerial;
+    QString m_serialWritten;
+    int m_serialWrites = 0;
+    QTimer *m_serialReadBackTimer;
+};

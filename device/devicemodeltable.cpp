@@ -1,0 +1,64 @@
+#include "device/devicemodeltable.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QHash<QString, QJsonObject> loadRows()
+{
+    QHash<QString, QJsonObject> rows;
+    QFile file(QStringLiteral(":/models/models.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "model table missing from the resources";
+        return rows;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "model table unreadable:" << error.errorString();
+    const QJsonArray models = document.object().value(QStringLiteral("models")).toArray();
+    for (const QJsonValue &model : models)
+        rows.insert(model.toObject().value(QStringLiteral("id")).toString(), model.toObject());
+    return rows;
+}
+
+} // namespace
+
+QJsonObject deviceModelTable::row(const QString &modelId)
+{
+    static const QHash<QString, QJsonObject> rows = loadRows();
+    return rows.value(modelId);
+}
+
+bool deviceModelTable::isMagnetic(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("magnetic")).toBool();
+}
+
+bool deviceModelTable::hasSideLights(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("sideLightCount")).toInt() > 0;
+}
+
+int deviceModelTable::lightFramePackets(const QString &modelId, bool sideLightsPresent)
+{
+    constexpr int keyPackets = 8;
+    constexpr int ledsPerPacket = 18;
+    constexpr int ledsWithoutSideLights = 33;
+    constexpr int defaultSideLeds = 45;
+    int leds = ledsWithoutSideLights;
+    if (sideLightsPresent) {
+        const int own = row(modelId).value(QStringLiteral("sideStreamLeds")).toInt();
+        leds = own > ledsWithoutSideLights ? own : defaultSideLeds;
+    }
+    return keyPackets + (leds + ledsPerPacket - 1) / ledsPerPacket;
+}
+
+bool deviceModelTable::reportsWorkingMode(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("reportsWorkingMode")).toBool();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The per-model capability rows the device link needs, read once from the embedded model table. A model
+// that is not in the table has none of the capabilities.
+class deviceModelTable
+{
+public:
+    static bool isMagnetic(const QString &modelId);
+    static bool hasSideLights(const QString &modelId);
+    // Packets of one colour frame: 8 for the keys, then the side LEDs in packets of 18 (33 LEDs without
+    // side lights, the model's own count or 45 with them).
+    static int lightFramePackets(const QString &modelId, bool sideLightsPresent);
+    // The one kind of keyboard whose status report carries its working mode.
+    static bool reportsWorkingMode(const QString &modelId);
+
+private:
+    static QJsonObject row(const QString &modelId);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the I/O thread needs of a keyboard's HID handle and of the pacing wait between its turns. The
+// program uses the device library's transport; tests put a scripted one in its place so the queue rules
+// can be checked without a keyboard.
+class hidTransport
+{
+public:
+    static constexpr int ReportSize = 64;
+
+    virtual ~hidTransport() = default;
+
+    // Opens the device path (Latin-1 bytes); false when the device cannot be opened.
+    virtual bool open(const QByteArray &path) = 0;
+    // After this a read returns at once when no input report is pending.
+    virtual void setNonblocking() = 0;
+    // Writes one 64-byte report, byte 0 included. Failures are not reported: a lost report stays lost.
+    virtual void write(const unsigned char *report) = 0;
+    // Reads at most one input report into a 64-byte buffer; the byte count, 0 or less when none came.
+    virtual int read(unsigned char *buffer) = 0;
+    virtual void close() = 0;
+
+    virtual void startPacing() = 0;
+    // The only wait of the I/O loop: one short pacing period.
+    virtual void pace() = 0;
+    virtual void stopPacing() = 0;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "device/hidtransport.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+
+// Input reports cross to the GUI thread as plain pointers to heap copies.
+Q_DECLARE_METATYPE(unsigned char *)
+
+// One opened keyboard's HID handle and its I/O thread. The thread alternates one write turn (at most one
+// queued report: commands first, then whole lighting frames) and one read turn (at most one input report,
+// handed to the link as a queued signal carrying a 64-byte heap copy the receiver frees), with a short
+// pacing wait after each turn. Commands may be queued from any thread; lighting reports, the handshake
+// and closing happen on the GUI thread, where this object lives.
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    using Report = std::array<unsigned char, hidTransport::ReportSize>;
+
+    // A lighting frame is 8 key packets and 2 side packets, or 3 with a keyboard's side lights; the queue
+    // limit is one less than the frame, so the packet that reaches it completes the frame.
+    static constexpr int DefaultLightFramePackets = 10;
+    // A frame that starts this long after the previous one is late; this many late frames in a row tell
+    // the lighting page that the stream falls behind.
+    static constexpr int LateFrameGapMs = 60;
+    static constexpr int LateFramesToReport = 10;
+    static constexpr int HandshakeIntervalMs = 1000;
+
+    // Opens through the device library.
+    MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
+    // Opens through the given transport (tests).
+    MainHidInterFace(int threadIndex, const QString &hidName, std::unique_ptr<hidTransport> transport,
+                     QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    int openHidPath(const QString &path);
+    int hidApi_Write(const unsigned char *report);
+    int hidApi_WriteLight(const unsigned char *report);
+    void setLightOutputEnabled(bool enabled);
+    int closeHid();
+    bool isHidOpen() const;
+
+    // Asks the keyboard for its serial number (answered on sigHidSnGetOver); -1 when not open.
+    int querySerialNumber();
+    bool isSerialNumberReceived() const;
+
+    // Each keyboard's own frame size sets its limit, so two keyboards of different kinds never share one.
+    void setLightFramePackets(int packets);
+    int lightQueueLimit() const;
+
+    // One write or read turn followed by the pacing wait; the thread body repeats it while open.
+    void runTurn();
+
+    // Milliseconds since the epoch; replaceable so the late-frame rule can be checked without waiting.
+    void setClock(std::function<qint64()> clock);
+
+signals:
+    void sigOpenHidSuccessful();
+    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    void sigHidSnGetOver(unsigned char *data, QString strHidName);
+    void sigUpdateAllKeysRgbTimeout();
+
+public slots:
+    void onShakeHandsRuning();
+
+protected:
+    void run() override;
+
+private:
+    void writeTurn();
+    void readTurn();
+    bool takeCommand(Report &report);
+    bool takeLight(Report &report);
+    bool noteLightFrameStart();
+    int queueCommand(const Report &report);
+
+    std::unique_ptr<hidTransport> m_transport;
+    int m_threadIndex;
+    QString m_strHidName;
+    std::atomic<bool> m_isOpen{false};
+    QString m_hidPath;
+    QTimer *m_shakeHandsTimer;
+    int m_ShakeHandsRunNum = 0;
+    std::atomic<bool> m_lightOutputEnabled{false};
+    std::atomic<bool> m_snReceived{false};
+    bool m_readTurn = false;
+    bool m_lightCollecting = false;
+    std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
+    std::deque<Report> m_cmdQueue;
+    std::deque<Report> m_lightQueue;
+    QMutex m_cmdQueueLock;
+    QMutex m_lightQueueLock;
+    QMutex m_writeTurnLock;
+    QMutex m_readTurnLock;
+    int m_lastLightFrameTime = 0;
+    int m_lateLightFrameCount = 0;
+    std::function<qint64()> m_clock;
+};

@@ -1,0 +1,63 @@
+#include "device/sdkhidtransport.h"
+
+#include "tovrelhid.h"
+
+namespace {
+// Microseconds of one pacing period between two turns of the I/O loop.
+constexpr int PacingPeriodUs = 100;
+} // namespace
+
+sdkHidTransport::sdkHidTransport()
+{
+    CTovrelHid_highPrecisionTimerInit(&m_pacingTimer);
+}
+
+sdkHidTransport::~sdkHidTransport()
+{
+    close();
+}
+
+bool sdkHidTransport::open(const QByteArray &path)
+{
+    m_path = path;
+    m_handle = CTovrelHid_OpenPath(m_path.constData());
+    return m_handle != 0;
+}
+
+void sdkHidTransport::setNonblocking()
+{
+    CTovrelHid_SetNonblocking(m_handle, 1);
+}
+
+void sdkHidTransport::write(const unsigned char *report)
+{
+    CTovrelHid_HidWriteBuff(m_handle, report, m_path.constData());
+}
+
+int sdkHidTransport::read(unsigned char *buffer)
+{
+    return CTovrelHid_HidReadBuff(m_handle, buffer);
+}
+
+void sdkHidTransport::close()
+{
+    if (m_handle == 0)
+        return;
+    CTovrelHid_Close(m_handle);
+    m_handle = 0;
+}
+
+void sdkHidTransport::startPacing()
+{
+    CTovrelHid_highPrecisionTimerStart(m_pacingTimer);
+}
+
+void sdkHidTransport::pace()
+{
+    CTovrelHid_highPrecisionTimerRuning(PacingPeriodUs, m_pacingTimer);
+}
+
+void sdkHidTransport::stopPacing()
+{
+    CTovrelHid_highPrecisionTimerStop(m_pacingTimer);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace tovrel::sdk {
+
+// One opened keyboard, whatever carries its reports. Reports are exactly 64 bytes both ways.
+class HidTransport
+{
+public:
+    virtual ~HidTransport() = default;
+
+    // 64 when written, -1 on failure.
+    virtual int write(const unsigned char *report) = 0;
+    // Waits up to timeoutMs (0: not at all) for one report: 64 when read, 0 when none (or a malformed
+    // one was dropped), -1 when the device is gone.
+    virtual int read(unsigned char *buffer, int timeoutMs) = 0;
+    // Wakes a reader that waits in another thread; the transport is closed when its last user lets go.
+    virtual void interrupt() {}
+
+    // Opens a hidraw path, or a virtual keyboard socket for "virtual:" paths; null on failure.
+    static std::unique_ptr<HidTransport> open(const std::string &path);
+
+protected:
+    explicit HidTransport(std::string name)
+        : m_name(std::move(name))
+    {}
+    // Marks the device gone and returns -1. Logs once per device: a keyboard that went away would
+    // otherwise log on every turn of the I/O thread.
+    int markGone(const char *why);
+    bool isGone() const { return m_gone; }
+    const std::string &name() const { return m_name; }
+
+private:
+    std::string m_name;
+    std::atomic<bool> m_gone{false};
+};
+
+} // namespace tovrel::sdk

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "device/hidtransport.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// A scripted keyboard handle: records what the I/O loop writes, hands out the input reports a test
+// queued, and counts pacing waits. The state is shared so the test still sees it after the I/O object
+// has taken the transport over.
+class fakeHidTransport : public hidTransport
+{
+public:
+    struct State
+    {
+        QMutex lock;
+        bool openSucceeds = true;
+        bool isOpen = false;
+        std::vector<QByteArray> written;
+        std::deque<QByteArray> pendingInput;
+        int reads = 0;
+        int paces = 0;
+
+        std::vector<QByteArray> takeWritten()
+        {
+            QMutexLocker guard(&lock);
+            std::vector<QByteArray> out;
+            out.swap(written);
+            return out;
+        }
+        int writtenCount()
+        {
+            QMutexLocker guard(&lock);
+            return static_cast<int>(written.size());
+        }
+        void pushInput(const QByteArray &report)
+        {
+            QMutexLocker guard(&lock);
+            pendingInput.push_back(report);
+        }
+    };
+
+    explicit fakeHidTransport(std::shared_ptr<State> state)
+        : m_state(std::move(state))
+    {}
+
+    bool open(const QByteArray &) override
+    {
+        QMutexLocker guard(&m_state->lock);
+        m_state->isOpen = m_state->openSucceeds;
+        return m_state->isOpen;
+    }
+    void setNonblocking() override {}
+    void write(const unsigned char *report) override
+    {
+        QMutexLocker guard(&m_state->lock);
+        m_state->written.emplace_back(reinterpret_cast<const char *>(report), ReportSize);
+    }
+    int read(unsigned char *buffer) override
+    {
+        QMutexLocker guard(&m_state->lock);
+        ++m_state->reads;
+        if (m_state->pendingInput.empty())
+            return 0;
+        const QByteArray next = m_state->pendingInput.front();
+        m_state->pendingInput.pop_front();
+        const int count = std::min<int>(next.size(), ReportSize);
+        std::copy(next.constData(), next.constData() + count, buffer);
+        return count;
+    }
+    void close() override
+    {
+        QMutexLocker guard(&m_state->lock);
+        m_state->isOpen = false;
+    }
+    void startPacing() override {}
+    void pace() override
+    {
+        QMutexLocker guard(&m_state->lock);
+        ++m_state->paces;
+    }
+    void stopPacing() override {}
+
+private:
+    std::shared_ptr<State> m_state;
+};

@@ -1,0 +1,250 @@
+#include "linkfixture.h"
+#include "reportbytes.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QByteArray commandNumber(int n)
+{
+    return reportFromHex(QStringLiteral("01 13 02 00 00 01 %1").arg(n, 2, 16, QLatin1Char('0')));
+}
+
+QByteArray lightPacket(int n)
+{
+    return reportFromHex(QStringLiteral("01 0e 00 00 %1 36").arg(n, 2, 16, QLatin1Char('0')));
+}
+
+const unsigned char *bytes(const QByteArray &report)
+{
+    return reinterpret_cast<const unsigned char *>(report.constData());
+}
+
+// Offers packets 0 .. count-1 of one frame and returns the results.
+QList<int> offerFrame(MainHidInterFace &io, int count)
+{
+    QList<int> results;
+    for (int i = 0; i < count; ++i)
+        results << io.hidApi_WriteLight(bytes(lightPacket(i)));
+    return results;
+}
+
+// What offering a whole frame returns when every packet is taken.
+QList<int> accepted(int count)
+{
+    QList<int> zeros;
+    for (int i = 0; i < count; ++i)
+        zeros << 0;
+    return zeros;
+}
+
+} // namespace
+
+// The I/O loop's turns, queue order, lighting frame rules and late-frame signal, on a fake transport.
+class TestHidQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openingQueuesHandshakeThenSerialQuery()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(3, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QSignalSpy opened(&io, &MainHidInterFace::sigOpenHidSuccessful);
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(io.isHidOpen());
+        for (int i = 0; i < 4; ++i)
+            io.runTurn();
+        const auto written = state->takeWritten();
+        QCOMPARE(int(written.size()), 2);
+        QCOMPARE(reportToHex(written[0]), QStringLiteral("00 00 00 00 00 01"));
+        QCOMPARE(written[1].at(0), char(0x00));
+        QCOMPARE(reportToHex(written[1]), QStringLiteral("00 14"));
+    }
+
+    void failedOpenQueuesNothing()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        state->openSucceeds = false;
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QTest::ignoreMessage(QtDebugMsg, "Unable to open device [Error]");
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), -1);
+        QVERIFY(!io.isHidOpen());
+        QCOMPARE(io.hidApi_Write(bytes(commandNumber(1))), -1);
+        QCOMPARE(io.hidApi_WriteLight(bytes(lightPacket(0))), -1);
+    }
+
+    void emptyQueuesStillAlternateTurnsAndPace()
+    {
+        fakeLinkFixture link;
+        const int readsBefore = link.state->reads;
+        const int pacesBefore = link.state->paces;
+        link.runTurns(6);
+        QCOMPARE(link.state->reads - readsBefore, 3);
+        QCOMPARE(link.state->paces - pacesBefore, 6);
+        QCOMPARE(link.state->writtenCount(), 0);
+    }
+
+    void oneReportPerWriteTurn()
+    {
+        fakeLinkFixture link;
+        for (int i = 0; i < 3; ++i)
+            link.io->hidApi_Write(bytes(commandNumber(i)));
+        link.runTurns(1);
+        QCOMPARE(link.state->writtenCount(), 1);
+        link.runTurns(1); // a read turn writes nothing
+        QCOMPARE(link.state->writtenCount(), 1);
+        link.runTurns(4);
+        QCOMPARE(link.state->writtenCount(), 3);
+    }
+
+    void commandsGoBeforeAWaitingLightFrame()
+    {
+        fakeLinkFixture link;
+        link.io->setLightOutputEnabled(true);
+        QCOMPARE(offerFrame(*link.io, 10), accepted(10));
+        for (int i = 0; i < 3; ++i)
+            link.io->hidApi_Write(bytes(commandNumber(i)));
+        const auto written = link.drain();
+        QCOMPARE(int(written.size()), 13);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(written[i], commandNumber(i));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(written[3 + i], lightPacket(i));
+    }
+
+    void frameCompletesAtTheKeyboardsLimit_data()
+    {
+        QTest::addColumn<int>("frameSize");
+        QTest::newRow("without side lights") << 10;
+        QTest::newRow("with side lights") << 11;
+    }
+
+    void frameCompletesAtTheKeyboardsLimit()
+    {
+        QFETCH(int, frameSize);
+        fakeLinkFixture link;
+        link.io->setLightFramePackets(frameSize);
+        link.io->setLightOutputEnabled(true);
+
+        // An unfinished frame is never started on.
+        QCOMPARE(offerFrame(*link.io, frameSize - 1), accepted(frameSize - 1));
+        QVERIFY(link.drain(40).empty());
+
+        QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(frameSize - 1))), 0);
+        QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(frameSize))), 1);
+        const auto written = link.drain();
+        QCOMPARE(int(written.size()), frameSize);
+        QCOMPARE(written.back(), lightPacket(frameSize - 1));
+
+        // Once written, the next packet begins a new frame.
+        QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(0))), 0);
+    }
+
+    void twoKeyboardsKeepTheirOwnFrameSize()
+    {
+        fakeLinkFixture withSide(QStringLiteral("TK75HE"));
+        fakeLinkFixture without(QStringLiteral("TK68HE"));
+        withSide.io->setLightFramePackets(11);
+        without.io->setLightFramePackets(10);
+        for (auto *link : {&withSide, &without})
+            link->io->setLightOutputEnabled(true);
+        QCOMPARE(offerFrame(*withSide.io, 11), accepted(11));
+        QCOMPARE(offerFrame(*without.io, 10), accepted(10));
+        QCOMPARE(int(withSide.drain().size()), 11);
+        QCOMPARE(int(without.drain().size()), 10);
+    }
+
+    void lightReportsAreDroppedWhileOutputIsOff()
+    {
+        fakeLinkFixture link;
+        QCOMPARE(offerFrame(*link.io, 12), accepted(12));
+        QVERIFY(link.drain().empty());
+    }
+
+    void lateFramesAreReportedFromTheTenthAndResetAfterAShortGap()
+    {
+        fakeLinkFixture link;
+        qint64 now = 1700000012345;
+        link.io->setClock([&now] { return now; });
+        link.io->setLightOutputEnabled(true);
+        QSignalSpy late(link.io.get(), &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
+        auto frameAfter = [&](int gapMs) {
+            now += gapMs;
+            offerFrame(*link.io, 10);
+            link.drain(40);
+        };
+
+        // Nine late frames pass unreported; the tenth is reported, and so is every later one.
+        auto lateRunReportsAtTheTenth = [&](int firstGapMs) {
+            const int before = late.count();
+            frameAfter(firstGapMs);
+            for (int i = 1; i <= 9; ++i)
+                frameAfter(60);
+            QCOMPARE(late.count(), before);
+            frameAfter(60);
+            QCOMPARE(late.count(), before + 1);
+        };
+
+        lateRunReportsAtTheTenth(0); // the first frame only sets the reference time
+        frameAfter(75);
+        QCOMPARE(late.count(), 2);
+        lateRunReportsAtTheTenth(59); // a frame in time starts the count again
+    }
+
+    void serialAnswerHasItsOwnSignal()
+    {
+        fakeLinkFixture link;
+        QSignalSpy serial(link.io.get(), &MainHidInterFace::sigHidSnGetOver);
+        QSignalSpy data(link.io.get(), &MainHidInterFace::sigHidDataArrived);
+        const QByteArray answer = reportFromHex(QStringLiteral("01 15 00 00 00 20 41 42"));
+        link.state->pushInput(answer);
+        link.state->pushInput(reportFromHex(QStringLiteral("01 0a 00 00 00 05 00 01 a5 03 04")));
+        link.state->pushInput(answer.left(20)); // a short read is never taken for a serial answer
+        link.runTurns(6);
+        QCOMPARE(serial.count(), 1);
+        QVERIFY(link.io->isSerialNumberReceived());
+        auto *serialCopy = serial.at(0).at(0).value<unsigned char *>();
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(serialCopy), 64), answer);
+        QCOMPARE(serial.at(0).at(1).toString(), QStringLiteral("TK104"));
+        delete[] serialCopy;
+        QCOMPARE(data.count(), 2);
+        QCOMPARE(data.at(0).at(1).toInt(), 64);
+        QCOMPARE(data.at(1).at(1).toInt(), 20);
+        for (const auto &arguments : data)
+            delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    void closingStopsQueueingAndWriting()
+    {
+        fakeLinkFixture link;
+        link.io->hidApi_Write(bytes(commandNumber(1)));
+        QCOMPARE(link.io->closeHid(), 0);
+        QVERIFY(!link.io->isHidOpen());
+        QVERIFY(!link.state->isOpen);
+        QCOMPARE(link.io->hidApi_Write(bytes(commandNumber(2))), -1);
+        QVERIFY(link.drain().empty());
+        QCOMPARE(link.io->closeHid(), 0);
+    }
+
+    void threadWritesEverythingQueuedAndEndsOnClose()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        io.start();
+        for (int i = 0; i < 50; ++i)
+            io.hidApi_Write(bytes(commandNumber(i)));
+        QVERIFY(tovrel::test::waitUntil([&] { return state->writtenCount() == 52; }));
+        io.closeHid();
+        QVERIFY(io.wait(5000));
+        const auto written = state->takeWritten();
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(written[2 + i], commandNumber(i));
+    }
+};
+
+TOVREL_TEST_MAIN(TestHidQueue)
+#include "tst_hidqueue.moc"

@@ -1,0 +1,225 @@
+#include "app/ddatamanager.h"
+#include "device/mainhidinterface.h"
+#include "reportbytes.h"
+#include "sim/simmodel.h"
+#include "testmain.h"
+#include "tovrelhid.h"
+#include "virtuallinkfixture.h"
+#include "wait.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using tovrel::test::VirtualKeyboardProcess;
+using tovrel::test::waitUntil;
+
+namespace {
+
+const QString StoredSerial = QStringLiteral("0123456789abcdefABCDEF0123456789");
+
+QStringList asHex(const QList<QByteArray> &reports)
+{
+    QStringList hex;
+    for (const QByteArray &report : reports)
+        hex << reportToHex(report);
+    return hex;
+}
+
+QStringList expectedHex(const QStringList &heads)
+{
+    QStringList hex;
+    for (const QString &head : heads)
+        hex << reportToHex(reportFromHex(head));
+    return hex;
+}
+
+QList<int> bytesOf(const QString &hex)
+{
+    QList<int> values;
+    for (char byte : QByteArray::fromHex(hex.toLatin1()))
+        values << static_cast<unsigned char>(byte);
+    return values;
+}
+
+QList<int> toInts(const QVector<uint8_t> &bytes)
+{
+    QList<int> values;
+    for (uint8_t byte : bytes)
+        values << byte;
+    return values;
+}
+
+} // namespace
+
+// The link against virtual keyboards: the bytes of its first exchanges, what it learns from the answers,
+// the serial number and an unplugged keyboard.
+class TestLinkVirtual : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(CTovrelHid_Init(), 0); }
+
+    void firstQueryChainInOrder_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("chain");
+        const QStringList lightQueries{"00 14", "01 06 01", "01 07 01", "01 09"};
+        QTest::newRow("magnetic") << "TK75HE"
+                                  << lightQueries + QStringList{"01 29 00 00 00 18 04",
+                                                                "01 29 00 00 00 18 0a 00",
+                                                                "01 29 00 00 00 18 09 00", "01 01", "01 0d"};
+        QTest::newRow("not magnetic") << "TK104" << lightQueries + QStringList{"01 01", "01 0d"};
+    }
+
+    void firstQueryChainInOrder()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, chain);
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model, StoredSerial);
+        QVERIFY(keyboard);
+        auto link = fixture.openLink(keyboard, model);
+        QVERIFY(link->getHidInterface()->isHidOpen());
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010d")));
+        QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 5000);
+        QCOMPARE(asHex(fixture.receivedReports(keyboard)), expectedHex(chain));
+        QCOMPARE(link->getCurrentSN(), StoredSerial);
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void serialIsWrittenAndReadBack_data()
+    {
+        QTest::addColumn<bool>("keyboardRefuses");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("keyboard keeps it") << false << 1;
+        QTest::newRow("keyboard refuses") << true << int(DDeviceKeyboardLink::SerialWriteAttempts);
+    }
+
+    void serialIsWrittenAndReadBack()
+    {
+        QFETCH(bool, keyboardRefuses);
+        QFETCH(int, writes);
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QString());
+        QVERIFY(keyboard);
+        QVERIFY(
+            keyboard->commandOk(QStringLiteral("serial-writable %1").arg(keyboardRefuses ? "off" : "on")));
+        auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010d")));
+
+        const QList<QByteArray> received = fixture.receivedReports(keyboard);
+        QCOMPARE(reportToHex(received.value(0)), QStringLiteral("00 14"));
+        const QByteArray written = received.value(1).mid(6, 32);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                    .match(QString::fromLatin1(written))
+                    .hasMatch());
+        for (int i = 0; i < writes; ++i) {
+            QCOMPARE(received.value(1 + 2 * i), reportFromHex(QStringLiteral("01 15 00 00 00 20 ") +
+                                                              QString::fromLatin1(written.toHex(' '))));
+            QCOMPARE(reportToHex(received.value(2 + 2 * i)), QStringLiteral("00 14"));
+        }
+        // Only a settled serial starts the light queries.
+        QCOMPARE(reportToHex(received.value(1 + 2 * writes)), QStringLiteral("01 06 01"));
+
+        const QString kept = keyboard->dumpState().value(QStringLiteral("serial")).toString();
+        QCOMPARE(kept, keyboardRefuses ? QString() : QString::fromLatin1(written));
+        QCOMPARE(link->getCurrentSN(), kept);
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void parserFillsTheHubFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("lists ended by a5") << "a5";
+        QTest::newRow("lists ended by 5a") << "5a";
+    }
+
+    void parserFillsTheHubFromTheKeyboard()
+    {
+        QFETCH(QString, marker);
+        SimModel model;
+        QString why;
+        QVERIFY2(SimModel::load(QStringLiteral("TK75HE"), &model, &why), qPrintable(why));
+        DDataManager *hub = DDataManager::instance();
+        hub->setCurrentHidName(model.id);
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model.id, StoredSerial);
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->commandOk(QStringLiteral("mode-marker ") + marker));
+        auto link = fixture.openLink(keyboard, model.id);
+        QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 5000);
+
+        QCOMPARE(link->getKeyboardLightSupport().lightModes, toInts(model.keyEffects));
+        QCOMPARE(link->getKeyboardLightSupport().speedSteps, model.keySpeedSteps);
+        QCOMPARE(link->getSideLightSupport().lightModes, toInts(model.sideEffects));
+        QCOMPARE(link->getSideLightSupport().brightnessSteps, model.sideBrightnessSteps);
+        QVERIFY(hub->isHaveSideLight());
+        QCOMPARE(link->getHidInterface()->lightQueueLimit(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(link->getReportedMaxTravel(), model.travelMaximum, 5000);
+        QCOMPARE(link->getReportedTravelUnit(), model.travelUnit == 0 ? 10 : model.travelUnit);
+        QCOMPARE(link->getReportedMinTravel(), model.travelMinimum);
+
+        // Status bytes and feature bits.
+        QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 57));
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(1).toInt() == 57, 5000);
+        QVERIFY(link->isFeatureBitsReported());
+        QCOMPARE(hub->isSupportAxialType(), (model.features >> 2) & 1);
+        QCOMPARE(hub->isSupportRateOfReturn(), (model.features >> 3) & 1);
+        QCOMPARE(hub->isSupportDeadZone(), (model.features >> 4) & 1);
+
+        // Switch types and dead zones of all 132 cells.
+        const QJsonObject state = keyboard->dumpState();
+        link->queryMixKeys(0);
+        QTRY_VERIFY_WITH_TIMEOUT(link->isAxialTypeListComplete(), 5000);
+        QCOMPARE(hub->getAxialTypeIdList(), toInts(model.switchTypes));
+        QCOMPARE(link->getAxialTypeList(), bytesOf(state.value(QStringLiteral("switchTypes")).toString()));
+        link->queryDeadZone(0);
+        QTRY_VERIFY_WITH_TIMEOUT(link->isDeadZoneListComplete(), 5000);
+        const QList<int> zones = bytesOf(state.value(QStringLiteral("deadZones")).toString());
+        QCOMPARE(link->getDeadZoneList().size(), 132);
+        for (int cell = 0; cell < 132; ++cell)
+            QCOMPARE(link->getDeadZoneList()[cell], qMakePair(zones[2 * cell], zones[2 * cell + 1]));
+
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void keyRelayReportsAreAnswered()
+    {
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), StoredSerial);
+        QVERIFY(keyboard);
+        auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
+        QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 5000);
+        QVERIFY(keyboard->commandOk(QStringLiteral("relay boot")));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010300000009")));
+        QVERIFY(keyboard->commandOk(QStringLiteral("relay full")));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010400000015")));
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void unpluggingMidChainEndsTheLinkCleanly()
+    {
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), StoredSerial);
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setAnswerDelay(300));
+        auto link = fixture.openLink(keyboard, QStringLiteral("TK75HE"));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010601")));
+        QVERIFY(keyboard->unplug());
+
+        MainHidInterFace *io = link->getHidInterface();
+        QCOMPARE(io->closeHid(), 0);
+        io->quit();
+        QVERIFY(io->wait(5000));
+        QVERIFY(!link->getOpenReplyFlag());
+        const unsigned char report[64] = {0x01, 0x09};
+        QCOMPARE(io->hidApi_Write(report), -1);
+        link->requeryLightConfigAndLayout(); // queues nothing and does not fail
+        link.reset();
+    }
+};
+
+TOVREL_TEST_MAIN(TestLinkVirtual)
+#include "tst_linkvirtual.moc"
