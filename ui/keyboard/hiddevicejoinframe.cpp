@@ -261,9 +261,11 @@ void hidDeviceJoinFrame::placeSideLights(float s, int frameW, int frameH)
             h = r(rect.height);
             break;
         case 3:
+            // A bar in the top margin keeps its height, as left and right bars keep their width: scaled, it
+            // would reach into the keys.
             x = pos(rect.posX);
             y = rect.posY == 0 ? 0 : pos(rect.posY);
-            h = rect.posY == 0 ? rect.height : r(rect.height);
+            h = rect.posY <= 0 ? rect.height : r(rect.height);
             w = r(rect.width);
             break;
         case 4:
