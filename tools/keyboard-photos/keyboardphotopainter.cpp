@@ -3,6 +3,7 @@
 #include "ui/keyboard/keyboardmodeltraits.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -46,8 +47,10 @@ keyboardPhotoPainter::keyboardPhotoPainter(const QString &modelId, const keyLayo
 {
     for (int r = 0; r < keyLayoutFile::rowCount; ++r) {
         for (const keyLayoutItem &key : layout.row(r)) {
-            if (key.dec != 0 && key.width > 0 && key.height > 0)
+            if (key.dec != 0 && key.width > 0 && key.height > 0) {
                 m_keys.append(key);
+                m_unitFace = qMin<qreal>(m_unitFace, key.height - 6);
+            }
         }
     }
 }
@@ -174,9 +177,12 @@ void keyboardPhotoPainter::paintLegend(QPainter &p, const keyLayoutItem &key, co
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleStrategy(QFont::PreferAntialias);
     p.setPen(colour);
-    // Tall keys (keypad Enter and plus) carry their legend in the upper part like their neighbours.
-    const qreal side = qMin(face.width(), face.height());
-    const QRectF text = face.adjusted(2, 1, -2, -1 - qMax<qreal>(0, face.height() - face.width() - 4));
+    // Legends are sized by a one-unit cap, so every key of a row reads alike; tall keys (keypad Enter and
+    // plus, the L-shaped Enter) carry theirs in the upper part like their neighbours.
+    const qreal side = qMin(face.width(), m_unitFace);
+    const qreal tall = m_specialEnter && key.dec == 40 ? face.height() - m_unitFace
+                                                       : qMax<qreal>(0, face.height() - face.width() - 4);
+    const QRectF text = face.adjusted(2, 1, -2, -1 - tall);
     if (isTwoLegend(legend)) {
         font.setPixelSize(qMax(8, int(side * 0.34)));
         font.setBold(true);
@@ -188,8 +194,13 @@ void keyboardPhotoPainter::paintLegend(QPainter &p, const keyLayoutItem &key, co
         return;
     }
     const bool single = legend.size() == 1;
-    font.setPixelSize(single ? qMax(9, int(side * 0.46)) : qMax(7, int(side * 0.3)));
     font.setBold(single);
+    // Words shrink until they fit their cap, down to a size that still reads.
+    for (int px = single ? qMax(9, int(side * 0.46)) : qMax(7, int(side * 0.3)); px >= 6; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).horizontalAdvance(legend) <= text.width() - 1)
+            break;
+    }
     p.setFont(font);
     // Wide modifiers carry their word at the lower left like a printed keycap; the rest is centred.
     const bool wide = key.width > key.height * 1.4 && !single;

@@ -32,6 +32,7 @@ private:
     QList<keyLayoutItem> m_keys;
     bool m_specialEnter = false;
     bool m_sideLights = false;
+    qreal m_unitFace = 1000; // face height of a one-unit cap
     QSize m_size;
     photoStyle m_style;
 };
