@@ -6,6 +6,9 @@
 #include "keyboardmodeltraits.h"
 #include "keylayoutfile.h"
 #include "sidelightbuttoncustom.h"
+#include "tovrelsdk.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dcustomeventtipexplain.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -37,6 +40,7 @@ keySelectFrame::~keySelectFrame()
 {
     // The hub must never hand out this layer's keys once they are gone.
     DDataManager *hub = DDataManager::instance();
+    onCustomButMouseLeave();
     if (hub->getKeySelectFrame() == this) {
         hub->setKeySelectFrame(nullptr);
         hub->setDecKeyButtonMap({});
@@ -281,11 +285,63 @@ void keySelectFrame::onKeyButtonClicked()
         hub->setKeyButtonClicked(key->getKeyCode(), caption);
 }
 
-// The key tip (the key's current function shown above it) needs the arrow pop-up and the tip content
-// widget; until those are part of the program, entering and leaving a key shows nothing.
-void keySelectFrame::onCustomButMouseEnter() {}
+ArrowWidget *keySelectFrame::keyTip() const { return m_tip.data(); }
+DCustomEventTipExplain *keySelectFrame::keyTipContent() const { return m_tipContent.data(); }
 
-void keySelectFrame::onCustomButMouseLeave() {}
+void keySelectFrame::onCustomButMouseEnter()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (key)
+        showKeyTip(key);
+}
+
+void keySelectFrame::showKeyTip(keyboardButCustom *key)
+{
+    onCustomButMouseLeave(); // one tip at a time, even if a leave notice went missing
+    const QString caption = captionOf(key);
+    const int code = key->getKeyCode();
+    DDataManager *hub = DDataManager::instance();
+
+    m_tipContent = new DCustomEventTipExplain;
+    m_tipContent->setNormalColor(m_defaultTextRgb[0], m_defaultTextRgb[1], m_defaultTextRgb[2]);
+    m_tipContent->setHighlightColor(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2]);
+
+    char storePath[DDataManager::pathBufferSize] = {};
+    hub->getXmlProfilePath(storePath, sizeof storePath);
+    const QByteArray profileIndex = QByteArray::number(hub->getProfileIndex());
+    const QByteArray keyCode = QByteArray::number(code);
+    keyOperateInfo record{};
+    qstrncpy(record.keyIndex, "-1", sizeof record.keyIndex);
+    qstrncpy(record.type, "-1", sizeof record.type);
+    // Without an open profile there is nothing to ask (and nothing to log on every hover).
+    if (!hub->isCalibrationMode() && storePath[0] != '\0')
+        CTovrelXML_SelectProFileKeyOperateInfo(storePath, profileIndex.constData(), keyCode.constData(), &record);
+
+    const QString function = hub->getKeyOperateText(record);
+    const bool assigned = QByteArray(record.keyIndex, int(qstrnlen(record.keyIndex, sizeof record.keyIndex))).toInt() != -1;
+    if (assigned)
+        m_tipContent->setTipInfo(caption, function, hub->getKeyOperateDetailText(), true);
+    else if (code != -10 && code != 252 && key->isRemappable())
+        m_tipContent->setTipInfo(caption, function, caption, true);
+    else
+        m_tipContent->setTipInfo(caption, function, QObject::tr("Cannot remapped"), false);
+
+    m_tip = new ArrowWidget(ArrowWidget::ArrowDown);
+    m_tip->setPopupSize(260, 120);
+    m_tip->setArrowOffset(123);
+    m_tip->setContentWidget(m_tipContent);
+    m_tip->move(key->mapToGlobal(QPoint(key->width() / 2, key->height())) - QPoint(130, key->height() + 120));
+    m_tip->show();
+}
+
+void keySelectFrame::onCustomButMouseLeave()
+{
+    delete m_tipContent.data();
+    if (m_tip) {
+        m_tip->hide();
+        delete m_tip.data();
+    }
+}
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int) {}
 

@@ -4,10 +4,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
+class ArrowWidget;
+class DCustomEventTipExplain;
 class keyboardButCustom;
 class keyLayoutFile;
 struct keyLayoutItem;
@@ -29,6 +32,10 @@ public:
 
     explicit keySelectFrame(QWidget *parent = nullptr);
     ~keySelectFrame() override;
+
+    // The key tip while one is shown, else null.
+    ArrowWidget *keyTip() const;
+    DCustomEventTipExplain *keyTipContent() const;
 
     void setHidInfo(const QString &modelId);
     void loadKeyboardInfo(const QString &modelId);
@@ -76,8 +83,11 @@ private:
     void registerInHub();
     void applyKeyColors();
     static QString captionOf(const keyboardButCustom *key);
+    void showKeyTip(keyboardButCustom *key);
 
     Ui::keySelectFrame *ui;
+    QPointer<ArrowWidget> m_tip;
+    QPointer<DCustomEventTipExplain> m_tipContent;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;
