@@ -1,5 +1,4 @@
 #include "testmain.h"
-
 #include "ui/keyboard/dragshowarea.h"
 
 #include <QImage>
@@ -52,10 +51,14 @@ private slots:
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QList<QVariant>>("reported");
         QTest::newRow("forward") << QPoint(10, 20) << QPoint(100, 80) << QList<QVariant>{10, 20, 100, 80};
-        QTest::newRow("reverse drag as it is") << QPoint(100, 80) << QPoint(10, 20) << QList<QVariant>{100, 80, 10, 20};
-        QTest::newRow("end clamped right and below") << QPoint(50, 50) << QPoint(400, 260) << QList<QVariant>{50, 50, 300, 200};
-        QTest::newRow("end clamped left and above") << QPoint(50, 50) << QPoint(-30, -5) << QList<QVariant>{50, 50, 0, 0};
-        QTest::newRow("click without movement") << QPoint(40, 40) << QPoint(40, 40) << QList<QVariant>{40, 40, 40, 40};
+        QTest::newRow("reverse drag as it is")
+            << QPoint(100, 80) << QPoint(10, 20) << QList<QVariant>{100, 80, 10, 20};
+        QTest::newRow("end clamped right and below")
+            << QPoint(50, 50) << QPoint(400, 260) << QList<QVariant>{50, 50, 300, 200};
+        QTest::newRow("end clamped left and above")
+            << QPoint(50, 50) << QPoint(-30, -5) << QList<QVariant>{50, 50, 0, 0};
+        QTest::newRow("click without movement")
+            << QPoint(40, 40) << QPoint(40, 40) << QList<QVariant>{40, 40, 40, 40};
     }
     void dragReportsItsRectangle()
     {

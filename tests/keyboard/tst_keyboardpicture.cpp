@@ -1,6 +1,5 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyboardimageframeitem.h"
@@ -9,7 +8,6 @@
 
 #include <QFrame>
 #include <QSignalSpy>
-
 #include <memory>
 
 // The keyboard picture: sizing, zoom, hit-testing and the multi-selection the overlay drives.
@@ -129,11 +127,24 @@ private slots:
         for (const keyRectInfo &r : layer->getSideRectList()) {
             const QRect g = layer->getSideLightMap().value(r.keyDec)->geometry();
             switch (r.sidePosition) {
-            case 1: QCOMPARE(g.x(), 0); QCOMPARE(g.width(), 10); break;
-            case 2: QCOMPARE(g.x(), frame.width() - 10); QCOMPARE(g.width(), 10); break;
-            case 3: QCOMPARE(g.y(), 0); QCOMPARE(g.height(), 10); break;
-            case 4: QCOMPARE(g.y(), frame.height() - 10); QCOMPARE(g.height(), 10); break;
-            default: break;
+            case 1:
+                QCOMPARE(g.x(), 0);
+                QCOMPARE(g.width(), 10);
+                break;
+            case 2:
+                QCOMPARE(g.x(), frame.width() - 10);
+                QCOMPARE(g.width(), 10);
+                break;
+            case 3:
+                QCOMPARE(g.y(), 0);
+                QCOMPARE(g.height(), 10);
+                break;
+            case 4:
+                QCOMPARE(g.y(), frame.height() - 10);
+                QCOMPARE(g.height(), 10);
+                break;
+            default:
+                break;
             }
         }
     }

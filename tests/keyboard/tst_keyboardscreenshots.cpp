@@ -1,18 +1,16 @@
 #include "testmain.h"
-
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
-#include "ui/keyboard/softkeyboardbutcustom.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/keyboard/sidelightbuttoncustom.h"
+#include "ui/keyboard/softkeyboardbutcustom.h"
 
 #include <QDir>
 #include <QImage>
 #include <QStackedLayout>
-
 #include <memory>
 
 namespace {
@@ -87,7 +85,8 @@ private slots:
         const QPoint centre = q->mapTo(&container, q->rect().center());
         const QImage photo(tovrel::test::binDir() + "/images/hidImages/Keyboard_" + model + ".png");
         QVERIFY(!photo.isNull());
-        const QPoint inPhoto((q->geometry().center().x() - 10) / zoom, (q->geometry().center().y() - 10) / zoom);
+        const QPoint inPhoto((q->geometry().center().x() - 10) / zoom,
+                             (q->geometry().center().y() - 10) / zoom);
         const QColor expected = photo.pixelColor(inPhoto);
         const QColor seen = shot.pixelColor(centre);
         QVERIFY2(distance(seen, expected) < 60, qPrintable(seen.name() + " vs " + expected.name()));

@@ -1,9 +1,7 @@
 #include "testmain.h"
-
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QImage>
-
 #include <functional>
 #include <memory>
 
@@ -27,11 +25,14 @@ bool near(const QColor &actual, const QColor &expected)
 {
     if (expected.alpha() == 0)
         return actual.alpha() == 0;
-    return qAbs(actual.alpha() - expected.alpha()) <= 4 && qAbs(actual.red() - expected.red()) <= 8
-           && qAbs(actual.green() - expected.green()) <= 8 && qAbs(actual.blue() - expected.blue()) <= 8;
+    return qAbs(actual.alpha() - expected.alpha()) <= 4 && qAbs(actual.red() - expected.red()) <= 8 &&
+           qAbs(actual.green() - expected.green()) <= 8 && qAbs(actual.blue() - expected.blue()) <= 8;
 }
 
-QString describe(const QColor &c) { return QString("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()); }
+QString describe(const QColor &c)
+{
+    return QString("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
 
 std::unique_ptr<keyboardButCustom> makeKey(int code, const QString &model = QStringLiteral("TK104"))
 {
@@ -56,21 +57,31 @@ private slots:
         QTest::addColumn<keySetup>("setup");
         QTest::addColumn<QColor>("centre");
         QTest::addColumn<QColor>("border");
-        const QColor orange(255, 128, 0), red(255, 49, 53), mark(200, 0, 0), green(0, 255, 50), blue(0, 0, 255);
-        auto alpha = [](QColor c, int a) { c.setAlpha(a); return c; };
+        const QColor orange(255, 128, 0), red(255, 49, 53), mark(200, 0, 0), green(0, 255, 50),
+            blue(0, 0, 255);
+        auto alpha = [](QColor c, int a) {
+            c.setAlpha(a);
+            return c;
+        };
         QTest::newRow("plain: the photo shows") << 4 << keySetup([](keyboardButCustom &) {}) << none << none;
         QTest::newRow("selected") << 4 << keySetup([](keyboardButCustom &k) { k.setSelected(true, true); })
                                   << alpha(orange, 50) << orange;
-        QTest::newRow("hovered") << 4 << keySetup([](keyboardButCustom &k) { k.setHovered(true); }) << alpha(red, 50) << red;
-        QTest::newRow("selected and hovered shows hover")
-            << 4 << keySetup([](keyboardButCustom &k) { k.setSelected(true, true); k.setHovered(true); }) << alpha(red, 50) << red;
-        QTest::newRow("hovered but not selectable")
-            << 4 << keySetup([](keyboardButCustom &k) { k.setSelectable(false); k.setHovered(true); }) << none << none;
-        QTest::newRow("not remappable") << 4 << keySetup([](keyboardButCustom &k) { k.setRemappable(false); })
-                                        << alpha(mark, 50) << mark;
-        QTest::newRow("selected never shows the red mark")
-            << 4 << keySetup([](keyboardButCustom &k) { k.setRemappable(false); k.setSelected(true, true); })
-            << alpha(orange, 50) << orange;
+        QTest::newRow("hovered") << 4 << keySetup([](keyboardButCustom &k) { k.setHovered(true); })
+                                 << alpha(red, 50) << red;
+        QTest::newRow("selected and hovered shows hover") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setSelected(true, true);
+            k.setHovered(true);
+        }) << alpha(red, 50) << red;
+        QTest::newRow("hovered but not selectable") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setSelectable(false);
+            k.setHovered(true);
+        }) << none << none;
+        QTest::newRow("not remappable")
+            << 4 << keySetup([](keyboardButCustom &k) { k.setRemappable(false); }) << alpha(mark, 50) << mark;
+        QTest::newRow("selected never shows the red mark") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setRemappable(false);
+            k.setSelected(true, true);
+        }) << alpha(orange, 50) << orange;
         QTest::newRow("custom mark") << 4 << keySetup([](keyboardButCustom &k) { k.setCustomMark(true); })
                                      << alpha(red, 50) << red;
         QTest::newRow("theme colours") << 4 << keySetup([](keyboardButCustom &k) {
@@ -82,17 +93,21 @@ private slots:
             k.setLightColor(Qt::blue);
             k.setColorView(true);
         }) << blue << blue;
-        QTest::newRow("colour view: black key hovered shows the outline") << 4 << keySetup([](keyboardButCustom &k) {
-            k.setLightColorEnabled(true);
-            k.setLightColor(Qt::black);
-            k.setColorView(true);
-            k.setHovered(true);
-        }) << none << red;
-        QTest::newRow("colour view: black key alone shows nothing") << 4 << keySetup([](keyboardButCustom &k) {
-            k.setLightColorEnabled(true);
-            k.setLightColor(Qt::black);
-            k.setColorView(true);
-        }) << none << none;
+        QTest::newRow("colour view: black key hovered shows the outline")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::black);
+                   k.setColorView(true);
+                   k.setHovered(true);
+               })
+            << none << red;
+        QTest::newRow("colour view: black key alone shows nothing")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::black);
+                   k.setColorView(true);
+               })
+            << none << none;
         QTest::newRow("colour view: drag-selected key outlined") << 4 << keySetup([](keyboardButCustom &k) {
             k.setLightColorEnabled(true);
             k.setLightColor(Qt::blue);
@@ -104,19 +119,23 @@ private slots:
             k.setLightColorEnabled(true);
             k.setColorView(true);
         }) << none << none;
-        QTest::newRow("colour view, not selectable: wheel hidden") << 800 << keySetup([](keyboardButCustom &k) {
-            k.setLightColorEnabled(true);
-            k.setLightColor(Qt::blue);
-            k.setSelectable(false);
-            k.setColorView(true);
-        }) << none << none;
-        QTest::newRow("colour view, not selectable: key in its colour") << 4 << keySetup([](keyboardButCustom &k) {
-            k.setLightColorEnabled(true);
-            k.setLightColor(Qt::blue);
-            k.setSelectable(false);
-            k.setColorView(true);
-            k.setHovered(true);
-        }) << blue << blue;
+        QTest::newRow("colour view, not selectable: wheel hidden")
+            << 800 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::blue);
+                   k.setSelectable(false);
+                   k.setColorView(true);
+               })
+            << none << none;
+        QTest::newRow("colour view, not selectable: key in its colour")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::blue);
+                   k.setSelectable(false);
+                   k.setColorView(true);
+                   k.setHovered(true);
+               })
+            << blue << blue;
         QTest::newRow("calibration: selected key") << 4 << keySetup([](keyboardButCustom &k) {
             k.setSelected(true, true);
             k.setCalibrationView(true);
@@ -175,9 +194,9 @@ private slots:
         key->setEnterNotch(10, 30);
         key->setSelected(true, true);
         const QImage image = render(*key);
-        QCOMPARE(image.pixelColor(25, 12).alpha() > 0, drawn);   // top part
-        QCOMPARE(image.pixelColor(30, 50).alpha() > 0, drawn);   // lower part
-        QCOMPARE(image.pixelColor(4, 55).alpha(), 0);            // the notch stays free
+        QCOMPARE(image.pixelColor(25, 12).alpha() > 0, drawn); // top part
+        QCOMPARE(image.pixelColor(30, 50).alpha() > 0, drawn); // lower part
+        QCOMPARE(image.pixelColor(4, 55).alpha(), 0);          // the notch stays free
     }
 
     void triggerStrip_data()

@@ -1,6 +1,5 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keylayoutfile.h"
 #include "ui/keyboard/keyselectframe.h"
@@ -11,25 +10,33 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-
 #include <memory>
 
 namespace {
 
 QByteArray keyItem(int x, int y, int w, int h, int dec, const char *caption)
 {
-    return QStringLiteral("{\"PosX\":%1,\"PosY\":%2,\"Width\":%3,\"Height\":%4,\"Dec\":%5,\"qtDec\":0,\"Character\":%6}")
-        .arg(x).arg(y).arg(w).arg(h).arg(dec).arg(QString::fromUtf8(caption)).toUtf8();
+    return QStringLiteral(
+               "{\"PosX\":%1,\"PosY\":%2,\"Width\":%3,\"Height\":%4,\"Dec\":%5,\"qtDec\":0,\"Character\":%6}")
+        .arg(x)
+        .arg(y)
+        .arg(w)
+        .arg(h)
+        .arg(dec)
+        .arg(QString::fromUtf8(caption))
+        .toUtf8();
 }
 
-const QByteArray placeholder = "{\"PosX\":-1,\"PosY\":-1,\"Width\":0,\"Height\":0,\"Dec\":0,\"qtDec\":0,\"Character\":\"-\"}";
+const QByteArray placeholder =
+    "{\"PosX\":-1,\"PosY\":-1,\"Width\":0,\"Height\":0,\"Dec\":0,\"qtDec\":0,\"Character\":\"-\"}";
 
 // A row of `keys` real keys (codes from `firstCode`) padded with placeholders to `length` items.
 QByteArray row(int fileRow, int keys, int firstCode, int length = 22)
 {
     QByteArrayList items;
     for (int i = 0; i < length; ++i)
-        items << (i < keys ? keyItem(40 * i, 40 * (fileRow - 1), 36, 36, firstCode + i, "\"K\"") : placeholder);
+        items << (i < keys ? keyItem(40 * i, 40 * (fileRow - 1), 36, 36, firstCode + i, "\"K\"")
+                           : placeholder);
     return "\"EveryKeyInfo_Row0" + QByteArray::number(fileRow) + "\":[" + items.join(',') + "]";
 }
 
@@ -78,18 +85,27 @@ private slots:
         QTest::addColumn<int>("expectedPosX");
         QTest::addColumn<int>("expectedDeviceType");
         const QByteArray tail = "," + row(2, 1, 60) + "}";
-        QTest::newRow("leading zeros") << QByteArray("{\"Keyboard\":{\"sideLightHave\":00,\"specialEnterKey\":00,\"hidDeviceType\":04},"
-                                                     "\"EveryKeyInfo_Row01\":[{\"PosX\":007,\"PosY\":00,\"Width\":036,\"Height\":036,\"Dec\":041,\"Character\":\"Esc\"}]}\"")
-                                       << 41 << 7 << 4;
-        QTest::newRow("names in any case") << QByteArray("{\"KEYBOARD\":{\"SIDELIGHTHAVE\":0,\"specialenterkey\":0,\"HidDeviceType\":3},"
-                                                         "\"everykeyinfo_row01\":[{\"posx\":12,\"POSY\":0,\"width\":36,\"HEIGHT\":36,\"dec\":41,\"character\":\"Esc\"}]}\"")
-                                           << 41 << 12 << 3;
-        QTest::newRow("first duplicate wins") << QByteArray("{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":5,\"hidDeviceType\":2},"
-                                                            "\"EveryKeyInfo_Row01\":[{\"PosX\":3,\"PosX\":99,\"PosY\":0,\"Width\":36,\"Height\":36,\"Dec\":41,\"Dec\":42,\"Character\":\"Esc\"}]}\"")
-                                              << 41 << 3 << 5;
-        QTest::newRow("text after the first value") << QByteArray("{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":4},"
-                                                                  "\"EveryKeyInfo_Row01\":[{\"PosX\":5,\"PosY\":0,\"Width\":36,\"Height\":36,\"Dec\":41,\"Character\":\"Esc\"}]} trailing {\"x\":")
-                                                    << 41 << 5 << 4;
+        QTest::newRow("leading zeros")
+            << QByteArray("{\"Keyboard\":{\"sideLightHave\":00,\"specialEnterKey\":00,\"hidDeviceType\":04},"
+                          "\"EveryKeyInfo_Row01\":[{\"PosX\":007,\"PosY\":00,\"Width\":036,\"Height\":036,"
+                          "\"Dec\":041,\"Character\":\"Esc\"}]}\"")
+            << 41 << 7 << 4;
+        QTest::newRow("names in any case")
+            << QByteArray("{\"KEYBOARD\":{\"SIDELIGHTHAVE\":0,\"specialenterkey\":0,\"HidDeviceType\":3},"
+                          "\"everykeyinfo_row01\":[{\"posx\":12,\"POSY\":0,\"width\":36,\"HEIGHT\":36,"
+                          "\"dec\":41,\"character\":\"Esc\"}]}\"")
+            << 41 << 12 << 3;
+        QTest::newRow("first duplicate wins")
+            << QByteArray("{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":5,"
+                          "\"hidDeviceType\":2},"
+                          "\"EveryKeyInfo_Row01\":[{\"PosX\":3,\"PosX\":99,\"PosY\":0,\"Width\":36,"
+                          "\"Height\":36,\"Dec\":41,\"Dec\":42,\"Character\":\"Esc\"}]}\"")
+            << 41 << 3 << 5;
+        QTest::newRow("text after the first value")
+            << QByteArray("{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":4},"
+                          "\"EveryKeyInfo_Row01\":[{\"PosX\":5,\"PosY\":0,\"Width\":36,\"Height\":36,\"Dec\":"
+                          "41,\"Character\":\"Esc\"}]} trailing {\"x\":")
+            << 41 << 5 << 4;
     }
     void lenientJson()
     {
@@ -126,7 +142,8 @@ private slots:
         QFETCH(int, dec);
         QFETCH(QByteArray, character);
         QFETCH(QString, expected);
-        QByteArray item = "{\"PosX\":0,\"PosY\":0,\"Width\":36,\"Height\":36,\"Dec\":" + QByteArray::number(dec);
+        QByteArray item =
+            "{\"PosX\":0,\"PosY\":0,\"Width\":36,\"Height\":36,\"Dec\":" + QByteArray::number(dec);
         if (!character.isEmpty())
             item += ",\"Character\":" + character;
         item += "}";
@@ -209,17 +226,21 @@ private slots:
     void headerFlags()
     {
         DDataManager *hub = DDataManager::instance();
-        const QByteArray segmentRow = "\"EveryKeyInfo_Row00\":[{\"PosX\":-10,\"PosY\":0,\"Width\":10,\"Height\":50,\"Index\":1,\"validStatus\":1,\"SidePosition\":1},"
-                                      "{\"PosX\":0,\"PosY\":0,\"Width\":0,\"Height\":0,\"Index\":2,\"validStatus\":0,\"SidePosition\":0}]";
+        const QByteArray segmentRow = "\"EveryKeyInfo_Row00\":[{\"PosX\":-10,\"PosY\":0,\"Width\":10,"
+                                      "\"Height\":50,\"Index\":1,\"validStatus\":1,\"SidePosition\":1},"
+                                      "{\"PosX\":0,\"PosY\":0,\"Width\":0,\"Height\":0,\"Index\":2,"
+                                      "\"validStatus\":0,\"SidePosition\":0}]";
         // Side lights off: row 0 is present but not read.
-        keySelectFrame *l = load(layoutText("{\"sideLightHave\":0,\"specialEnterKey\":1,\"specialEnterKeyShape\":1,\"hidDeviceType\":2}",
-                                            {segmentRow, row(1, 2, 40)}));
+        keySelectFrame *l = load(layoutText(
+            "{\"sideLightHave\":0,\"specialEnterKey\":1,\"specialEnterKeyShape\":1,\"hidDeviceType\":2}",
+            {segmentRow, row(1, 2, 40)}));
         QVERIFY(l->getSideLightList().isEmpty());
         QVERIFY(l->getSideLightMap().isEmpty());
         QVERIFY(hub->isSpecialEnterKey());
         QVERIFY(l->getDecKeyMap().value(40)->enterNotch() == QPoint(10, 30));
 
-        l = load(layoutText("{\"sideLightHave\":1,\"specialEnterKey\":0,\"hidDeviceType\":4}", {segmentRow, row(1, 2, 40)}));
+        l = load(layoutText("{\"sideLightHave\":1,\"specialEnterKey\":0,\"hidDeviceType\":4}",
+                            {segmentRow, row(1, 2, 40)}));
         QVERIFY(!hub->isSpecialEnterKey());
         QCOMPARE(l->getSideLightList().size(), 2);
         QCOMPARE(l->getSideRectList().at(0).rectKind, keyRectInfo::kindSideLight);
@@ -237,7 +258,9 @@ private slots:
     void noHeaderKeepsTheHubUntold()
     {
         DDataManager *hub = DDataManager::instance();
-        load(layoutText("{\"sideLightHave\":0,\"specialEnterKey\":1,\"specialEnterKeyShape\":1,\"hidDeviceType\":3}", {row(1, 2, 40)}));
+        load(layoutText(
+            "{\"sideLightHave\":0,\"specialEnterKey\":1,\"specialEnterKeyShape\":1,\"hidDeviceType\":3}",
+            {row(1, 2, 40)}));
         keySelectFrame *l = load(layoutText(QByteArray(), {row(1, 2, 40)}));
         QVERIFY(hub->isSpecialEnterKey());
         QCOMPARE(hub->getHidDeviceType(), 3);
@@ -253,7 +276,8 @@ private slots:
         const QJsonArray models = QJsonDocument::fromJson(table.readAll()).object().value("models").toArray();
         QVERIFY(models.size() >= 4);
         for (const QJsonValue &m : models)
-            QTest::newRow(qPrintable(m.toObject().value("id").toString())) << m.toObject().value("id").toString();
+            QTest::newRow(qPrintable(m.toObject().value("id").toString()))
+                << m.toObject().value("id").toString();
     }
     void everyShippedModelHas132Keys()
     {

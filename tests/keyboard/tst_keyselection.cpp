@@ -1,6 +1,5 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/widgets/arrowwidget.h"
@@ -8,20 +7,20 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-
 #include <memory>
 
 namespace {
 
 // One row: A (4), B (5, made not remappable by the test), Fn (-10), a "Win+D" key (300), 252.
-const QByteArray layout = "{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":4},"
-                          "\"EveryKeyInfo_Row02\":["
-                          "{\"PosX\":0,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":4,\"Character\":\"A\"},"
-                          "{\"PosX\":40,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":5,\"Character\":\"B\"},"
-                          "{\"PosX\":80,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":-10,\"Character\":\"Fn\"},"
-                          "{\"PosX\":120,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":300,\"Character\":\"Win+D\"},"
-                          "{\"PosX\":160,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":252,\"Character\":\"X\"},"
-                          "{\"PosX\":200,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":52,\"Character\":\"\\\"\"}]}";
+const QByteArray layout =
+    "{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":4},"
+    "\"EveryKeyInfo_Row02\":["
+    "{\"PosX\":0,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":4,\"Character\":\"A\"},"
+    "{\"PosX\":40,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":5,\"Character\":\"B\"},"
+    "{\"PosX\":80,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":-10,\"Character\":\"Fn\"},"
+    "{\"PosX\":120,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":300,\"Character\":\"Win+D\"},"
+    "{\"PosX\":160,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":252,\"Character\":\"X\"},"
+    "{\"PosX\":200,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":52,\"Character\":\"\\\"\"}]}";
 
 QStringList tipTexts(DCustomEventTipExplain *tip)
 {
@@ -126,7 +125,8 @@ private slots:
         QApplication::sendEvent(key(code), &enter);
         QVERIFY(layer->keyTip());
         QVERIFY(layer->keyTip()->isVisible());
-        QVERIFY2(tipTexts(layer->keyTipContent()).contains(detail), qPrintable(tipTexts(layer->keyTipContent()).join('|')));
+        QVERIFY2(tipTexts(layer->keyTipContent()).contains(detail),
+                 qPrintable(tipTexts(layer->keyTipContent()).join('|')));
         // A second enter without a leave still leaves one tip.
         QPointer<ArrowWidget> first = layer->keyTip();
         QApplication::sendEvent(key(code), &enter);

@@ -1,6 +1,5 @@
-#include "testmain.h"
-
 #include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
 #include "ui/keyboard/softkeyboardbutcustom.h"
@@ -8,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-
 #include <memory>
 
 // The on-screen keyboard: the US layout, the tables it hands to the hub, and the two input modes.

@@ -13,16 +13,26 @@ namespace {
 QString legendOf(const keyLayoutItem &key)
 {
     switch (key.dec) {
-    case 82: return QStringLiteral("\u2191");
-    case 81: return QStringLiteral("\u2193");
-    case 80: return QStringLiteral("\u2190");
-    case 79: return QStringLiteral("\u2192");
-    case 44: return QString();
-    case 52: return QStringLiteral("\" '");
-    case 42: return QStringLiteral("\u232b");
-    case 88: return QStringLiteral("Ent");
-    case 99: return QStringLiteral(".");
-    default: return key.caption;
+    case 82:
+        return QStringLiteral("\u2191");
+    case 81:
+        return QStringLiteral("\u2193");
+    case 80:
+        return QStringLiteral("\u2190");
+    case 79:
+        return QStringLiteral("\u2192");
+    case 44:
+        return QString();
+    case 52:
+        return QStringLiteral("\" '");
+    case 42:
+        return QStringLiteral("\u232b");
+    case 88:
+        return QStringLiteral("Ent");
+    case 99:
+        return QStringLiteral(".");
+    default:
+        return key.caption;
     }
 }
 
@@ -34,7 +44,10 @@ bool isTwoLegend(const QString &legend)
     return legend.size() == 2 && !legend.at(0).isLetter() && !legend.at(1).isLetterOrNumber();
 }
 
-QColor shade(const QColor &c, int factor) { return factor >= 100 ? c.lighter(factor) : c.darker(200 - factor); }
+QColor shade(const QColor &c, int factor)
+{
+    return factor >= 100 ? c.lighter(factor) : c.darker(200 - factor);
+}
 
 } // namespace
 
@@ -119,10 +132,12 @@ QPainterPath keyboardPhotoPainter::capShape(const QRectF &rect, const keyLayoutI
         // The L-shaped Enter: a full-width top part and a narrower part that reaches the bottom.
         const QPoint notch = keyboardModelTraits::enterNotch(m_modelId);
         QPainterPath top;
-        top.addRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), notch.y() - 2 * inset), radius, radius);
+        top.addRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), notch.y() - 2 * inset), radius,
+                           radius);
         QPainterPath lower;
-        lower.addRoundedRect(QRectF(rect.left() + notch.x(), rect.top(), rect.width() - notch.x(), rect.height()),
-                             radius, radius);
+        lower.addRoundedRect(
+            QRectF(rect.left() + notch.x(), rect.top(), rect.width() - notch.x(), rect.height()), radius,
+            radius);
         return top.united(lower).simplified();
     }
     path.addRoundedRect(rect, radius, radius);
@@ -132,10 +147,10 @@ QPainterPath keyboardPhotoPainter::capShape(const QRectF &rect, const keyLayoutI
 void keyboardPhotoPainter::paintKey(QPainter &p, const keyLayoutItem &key) const
 {
     const photoStyle::capKind kind = photoStyle::kindOf(key.dec);
-    const QColor cap = kind == photoStyle::alpha ? m_style.alphaCap
+    const QColor cap = kind == photoStyle::alpha    ? m_style.alphaCap
                        : kind == photoStyle::accent ? m_style.accentCap
                                                     : m_style.modCap;
-    const QColor legend = kind == photoStyle::alpha ? m_style.alphaLegend
+    const QColor legend = kind == photoStyle::alpha    ? m_style.alphaLegend
                           : kind == photoStyle::accent ? m_style.accentLegend
                                                        : m_style.modLegend;
     const QRectF outer(key.posX + 0.5, key.posY + 0.5, key.width - 1, key.height - 1);
@@ -160,8 +175,9 @@ void keyboardPhotoPainter::paintKey(QPainter &p, const keyLayoutItem &key) const
         QPainterPath upper;
         upper.addRoundedRect(QRectF(face.left(), face.top(), face.width(), notch.y() - 7), 3, 3);
         QPainterPath lower;
-        lower.addRoundedRect(QRectF(outer.left() + notch.x() + 3, face.top(), face.right() - outer.left() - notch.x() - 3,
-                                    face.height()), 3, 3);
+        lower.addRoundedRect(QRectF(outer.left() + notch.x() + 3, face.top(),
+                                    face.right() - outer.left() - notch.x() - 3, face.height()),
+                             3, 3);
         facePath = upper.united(lower).simplified();
     }
     p.drawPath(facePath);

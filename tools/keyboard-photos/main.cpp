@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 
 namespace {
@@ -25,7 +24,8 @@ bool save(const QImage &image, const QString &path)
     return false;
 }
 
-bool drawModel(const QJsonObject &model, const QByteArray &table, const QString &layoutDir, const QString &outDir)
+bool drawModel(const QJsonObject &model, const QByteArray &table, const QString &layoutDir,
+               const QString &outDir)
 {
     const QString id = model.value("id").toString();
     if (!keyboardModelTraits::isSafeModelId(id)) {
@@ -43,7 +43,8 @@ bool drawModel(const QJsonObject &model, const QByteArray &table, const QString 
     const bool hasModes = !model.value("receiverPid").isNull();
     bool all = save(painter.paint(hasModes ? 0 : -1), outDir + "/Keyboard_" + id + ".png");
     for (int mode = 0; hasModes && mode < 3; ++mode)
-        all = save(painter.paint(mode), outDir + "/Keyboard_" + id + "_" + QString::number(mode) + ".png") && all;
+        all = save(painter.paint(mode), outDir + "/Keyboard_" + id + "_" + QString::number(mode) + ".png") &&
+              all;
     return all;
 }
 

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QStackedLayout>
 #include <QTimer>
-
 #include <cstdio>
 
 int main(int argc, char *argv[])

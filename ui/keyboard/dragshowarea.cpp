@@ -16,8 +16,14 @@ void dragShowArea::setRubberBandColor(int r, int g, int b)
     m_blue = b;
 }
 
-void dragShowArea::setMoveOneKey(bool overOneKey) { m_overOneKey = overOneKey; }
-void dragShowArea::setDragEnabled(bool enabled) { m_enabled = enabled; }
+void dragShowArea::setMoveOneKey(bool overOneKey)
+{
+    m_overOneKey = overOneKey;
+}
+void dragShowArea::setDragEnabled(bool enabled)
+{
+    m_enabled = enabled;
+}
 
 QPoint dragShowArea::clamped(const QPoint &point) const
 {

@@ -1,9 +1,9 @@
 #include "dsoftkeyboardpage.h"
-#include "ui_dsoftkeyboardpage.h"
 
 #include "app/ddatamanager.h"
 #include "keylayoutfile.h"
 #include "softkeyboardbutcustom.h"
+#include "ui_dsoftkeyboardpage.h"
 
 #include <QDebug>
 
@@ -17,12 +17,24 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     applyThemeStyle();
 }
 
-DSoftKeyboardPage::~DSoftKeyboardPage() { delete ui; }
+DSoftKeyboardPage::~DSoftKeyboardPage()
+{
+    delete ui;
+}
 
-void DSoftKeyboardPage::resizeEvent(QResizeEvent *event) { QWidget::resizeEvent(event); }
+void DSoftKeyboardPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
 
-void DSoftKeyboardPage::setInputMode(int mode) { m_inputMode = mode; }
-void DSoftKeyboardPage::setKeySelectEnabled(bool enabled) { m_keySelectEnabled = enabled; }
+void DSoftKeyboardPage::setInputMode(int mode)
+{
+    m_inputMode = mode;
+}
+void DSoftKeyboardPage::setKeySelectEnabled(bool enabled)
+{
+    m_keySelectEnabled = enabled;
+}
 
 void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelId)
 {
@@ -34,12 +46,14 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelId)
     m_modifierCount = 0;
 
     m_layoutNum = DDataManager::instance()->getSoftKeyboardLayoutNum(modelId);
-    const QString fileName = m_layoutNum == 31 ? QStringLiteral("softKeyInfoNormalUS.config")
-                                               : "softKeyInfoNormal_" + QString::number(m_layoutNum) + ".config";
+    const QString fileName = m_layoutNum == 31
+                                 ? QStringLiteral("softKeyInfoNormalUS.config")
+                                 : "softKeyInfoNormal_" + QString::number(m_layoutNum) + ".config";
     bool ok = false;
     const QByteArray text = keyLayoutFile::readFile(":/images/configDir/" + fileName, &ok);
     if (!ok) {
-        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------";
+        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------";
         return;
     }
     parseKeyboardInfo(text.constData());
@@ -49,23 +63,37 @@ QString DSoftKeyboardPage::captionFor(int keyDec, const QString &printed) const
 {
     if (m_layoutNum == 91) {
         switch (keyDec) {
-        case 47: return QStringLiteral("\u00b4 `");
-        case 51: return QStringLiteral("\u00c7");
-        case 52: return QStringLiteral("~^");
-        default: break;
+        case 47:
+            return QStringLiteral("\u00b4 `");
+        case 51:
+            return QStringLiteral("\u00c7");
+        case 52:
+            return QStringLiteral("~^");
+        default:
+            break;
         }
     }
     switch (keyDec) {
-    case 52: return QStringLiteral("' \"");
-    case 144: return QObject::tr("Korean/English");
-    case 145: return QObject::tr("Chinese");
-    case 137: return QObject::tr("K14");
-    case 100: return QObject::tr("K45");
-    case 135: return QObject::tr("K56");
-    case 139: return QObject::tr("K131");
-    case 138: return QObject::tr("K132");
-    case 136: return QObject::tr("K133");
-    default: return printed;
+    case 52:
+        return QStringLiteral("' \"");
+    case 144:
+        return QObject::tr("Korean/English");
+    case 145:
+        return QObject::tr("Chinese");
+    case 137:
+        return QObject::tr("K14");
+    case 100:
+        return QObject::tr("K45");
+    case 135:
+        return QObject::tr("K56");
+    case 139:
+        return QObject::tr("K131");
+    case 138:
+        return QObject::tr("K132");
+    case 136:
+        return QObject::tr("K133");
+    default:
+        return printed;
     }
 }
 

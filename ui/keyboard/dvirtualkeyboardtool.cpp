@@ -1,8 +1,8 @@
 #include "dvirtualkeyboardtool.h"
-#include "ui_dvirtualkeyboardtool.h"
 
 #include "app/ddatamanager.h"
 #include "dsoftkeyboardpage.h"
+#include "ui_dvirtualkeyboardtool.h"
 
 DVirtualKeyboardTool::DVirtualKeyboardTool(int inputMode, QWidget *parent)
     : QWidget(parent)
@@ -12,13 +12,17 @@ DVirtualKeyboardTool::DVirtualKeyboardTool(int inputMode, QWidget *parent)
     ui->label->setText(tr("Virtual Keyboard"));
     m_page = new DSoftKeyboardPage(ui->frame_SoftKeyboard);
     m_page->setInputMode(inputMode);
-    connect(m_page, SIGNAL(sigSoftKeyboardClicked(int, QString)), this, SLOT(onSoftKeyboardClicked(int, QString)));
+    connect(m_page, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,
+            SLOT(onSoftKeyboardClicked(int, QString)));
     // The hub answers the US layout whatever the model.
     m_page->loadKeyboardInfo(QStringLiteral("TK104"));
     ui->frame_SoftKeyboard->layout()->addWidget(m_page);
 }
 
-DVirtualKeyboardTool::~DVirtualKeyboardTool() { delete ui; }
+DVirtualKeyboardTool::~DVirtualKeyboardTool()
+{
+    delete ui;
+}
 
 void DVirtualKeyboardTool::retranslatePage()
 {
@@ -29,10 +33,10 @@ void DVirtualKeyboardTool::retranslatePage()
 void DVirtualKeyboardTool::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    ui->frame_255->setStyleSheet(
-        QString("\t\t\t\tQFrame#frame_255\t\t\t\t{\t\t\t\t\tborder: none; \t\t\t\t\tborder-bottom: 2px solid rgb(%1);"
-                "\t\t\t\t}\t\t")
-            .arg(theme.DeviceBorderColor));
+    ui->frame_255->setStyleSheet(QString("\t\t\t\tQFrame#frame_255\t\t\t\t{\t\t\t\t\tborder: none; "
+                                         "\t\t\t\t\tborder-bottom: 2px solid rgb(%1);"
+                                         "\t\t\t\t}\t\t")
+                                     .arg(theme.DeviceBorderColor));
     ui->label->setStyleSheet(QString("\t\t\t\tQLabel#label\t\t\t\t{\t\t\t\t\tcolor: rgb(%1);\t\t\t\t}\t\t")
                                  .arg(theme.TextCheckedColor));
     QFont font = DDataManager::instance()->getThemeFont(1);
@@ -41,8 +45,20 @@ void DVirtualKeyboardTool::applyThemeStyle()
     m_page->applyThemeStyle();
 }
 
-void DVirtualKeyboardTool::setKeySelectEnabled(bool enabled) { m_page->setKeySelectEnabled(enabled); }
-void DVirtualKeyboardTool::markKeySelected(int keyDec) { m_page->markKeySelected(keyDec); }
-void DVirtualKeyboardTool::clearSelectedKeys() { m_page->clearSelectedKeys(); }
+void DVirtualKeyboardTool::setKeySelectEnabled(bool enabled)
+{
+    m_page->setKeySelectEnabled(enabled);
+}
+void DVirtualKeyboardTool::markKeySelected(int keyDec)
+{
+    m_page->markKeySelected(keyDec);
+}
+void DVirtualKeyboardTool::clearSelectedKeys()
+{
+    m_page->clearSelectedKeys();
+}
 
-void DVirtualKeyboardTool::onSoftKeyboardClicked(int keyDec, QString) { emit sigSoftKeyboardClicked_VirtualKB(keyDec); }
+void DVirtualKeyboardTool::onSoftKeyboardClicked(int keyDec, QString)
+{
+    emit sigSoftKeyboardClicked_VirtualKB(keyDec);
+}

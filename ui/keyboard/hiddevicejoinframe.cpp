@@ -1,5 +1,4 @@
 #include "hiddevicejoinframe.h"
-#include "ui_hiddevicejoinframe.h"
 
 #include "app/ddatamanager.h"
 #include "keyboardbutcustom.h"
@@ -8,6 +7,7 @@
 #include "keycolorrgbframeitem.h"
 #include "keyselectframe.h"
 #include "sidelightbuttoncustom.h"
+#include "ui_hiddevicejoinframe.h"
 
 #include <QStackedLayout>
 
@@ -18,9 +18,15 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     ui->setupUi(this);
 }
 
-hidDeviceJoinFrame::~hidDeviceJoinFrame() { delete ui; }
+hidDeviceJoinFrame::~hidDeviceJoinFrame()
+{
+    delete ui;
+}
 
-QWidget *hidDeviceJoinFrame::pictureFrame() const { return ui->frame_hidSpace; }
+QWidget *hidDeviceJoinFrame::pictureFrame() const
+{
+    return ui->frame_hidSpace;
+}
 
 int hidDeviceJoinFrame::roundScaled(float v)
 {

@@ -13,7 +13,16 @@ namespace {
 bool isWheelControl(int keyCode)
 {
     switch (keyCode) {
-    case 800: case 801: case 802: case 850: case 851: case 852: case 901: case 902: case 950: case 951:
+    case 800:
+    case 801:
+    case 802:
+    case 850:
+    case 851:
+    case 852:
+    case 901:
+    case 902:
+    case 950:
+    case 951:
         return true;
     default:
         return false;
@@ -54,7 +63,10 @@ void keyboardButCustom::setKeySize(int w, int h)
     setFixedSize(w, h);
 }
 
-void keyboardButCustom::setKeyPos(int x, int y) { m_pos = QPoint(x, y); }
+void keyboardButCustom::setKeyPos(int x, int y)
+{
+    m_pos = QPoint(x, y);
+}
 
 void keyboardButCustom::setKeyInfo(int keyCode, const QString &keyChar)
 {
@@ -68,9 +80,18 @@ void keyboardButCustom::setMatrixIndex(int row, int column)
     m_matrixColumn = column;
 }
 
-void keyboardButCustom::setModelName(const QString &modelId) { m_modelId = modelId; }
-void keyboardButCustom::setSpecialEnter(bool special) { m_specialEnter = special; }
-void keyboardButCustom::setSpecialEnterShape(int shape) { m_specialEnterShape = shape; }
+void keyboardButCustom::setModelName(const QString &modelId)
+{
+    m_modelId = modelId;
+}
+void keyboardButCustom::setSpecialEnter(bool special)
+{
+    m_specialEnter = special;
+}
+void keyboardButCustom::setSpecialEnterShape(int shape)
+{
+    m_specialEnterShape = shape;
+}
 
 void keyboardButCustom::setEnterNotch(int x, int y)
 {
@@ -93,8 +114,14 @@ void keyboardButCustom::setSelectedColors(const QColor &c)
     m_selectedBorder = c;
 }
 
-void keyboardButCustom::setCustomMarkFillColor(const QColor &c) { m_customMarkFill = withAlpha(c, 50); }
-void keyboardButCustom::setCustomMarkBorderColor(const QColor &c) { m_customMarkBorder = c; }
+void keyboardButCustom::setCustomMarkFillColor(const QColor &c)
+{
+    m_customMarkFill = withAlpha(c, 50);
+}
+void keyboardButCustom::setCustomMarkBorderColor(const QColor &c)
+{
+    m_customMarkBorder = c;
+}
 
 void keyboardButCustom::setThemeColors(const QColor &selectedColor, const QColor &accentColor)
 {
@@ -131,9 +158,18 @@ void keyboardButCustom::setDragSelected(bool dragSelected)
     update();
 }
 
-void keyboardButCustom::setSelectable(bool selectable) { m_selectable = selectable; }
-void keyboardButCustom::setRemappable(bool remappable) { m_remappable = remappable; }
-void keyboardButCustom::setColorView(bool on) { m_colorView = on; }
+void keyboardButCustom::setSelectable(bool selectable)
+{
+    m_selectable = selectable;
+}
+void keyboardButCustom::setRemappable(bool remappable)
+{
+    m_remappable = remappable;
+}
+void keyboardButCustom::setColorView(bool on)
+{
+    m_colorView = on;
+}
 
 void keyboardButCustom::setCalibrationView(bool on)
 {
@@ -193,7 +229,10 @@ void keyboardButCustom::setTravelInfo(int kind, int unit, int decimals, int trig
         update();
 }
 
-void keyboardButCustom::setLightColorEnabled(bool enabled) { m_lightColorEnabled = enabled; }
+void keyboardButCustom::setLightColorEnabled(bool enabled)
+{
+    m_lightColorEnabled = enabled;
+}
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
@@ -205,10 +244,19 @@ void keyboardButCustom::setLightColor(const QColor &color)
     update();
 }
 
-void keyboardButCustom::setCustomLightColor(const QColor &color) { m_customLightColor = color; }
-QColor keyboardButCustom::getCustomLightColor() const { return m_customLightColor; }
+void keyboardButCustom::setCustomLightColor(const QColor &color)
+{
+    m_customLightColor = color;
+}
+QColor keyboardButCustom::getCustomLightColor() const
+{
+    return m_customLightColor;
+}
 
-void keyboardButCustom::setZoomFactor(float) { update(); }
+void keyboardButCustom::setZoomFactor(float)
+{
+    update();
+}
 
 void keyboardButCustom::enterEvent(QEvent *event)
 {
@@ -389,7 +437,7 @@ void keyboardButCustom::paintSpecialEnterKey(QPainter &p, const QColor &fill, co
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(2, 2, W - 4, ny - 3), 6, 6, Qt::RelativeSize);
     p.drawRoundedRect(QRectF(nx + 1, ny - 1, m_lowerWidth - 3, H - ny - 1), 6, 6, Qt::RelativeSize);
-    const QPolygon outline({QPoint(0, ny + 3), QPoint(nx - 3, ny + 3), QPoint(nx - 3, H), QPoint(W, H), QPoint(W, 0),
-                            QPoint(0, 0), QPoint(0, ny)});
+    const QPolygon outline({QPoint(0, ny + 3), QPoint(nx - 3, ny + 3), QPoint(nx - 3, H), QPoint(W, H),
+                            QPoint(W, 0), QPoint(0, 0), QPoint(0, ny)});
     setMask(QRegion(outline, Qt::OddEvenFill));
 }

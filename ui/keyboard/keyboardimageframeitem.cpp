@@ -1,8 +1,8 @@
 #include "keyboardimageframeitem.h"
-#include "ui_keyboardimageframeitem.h"
 
 #include "app/ddatamanager.h"
 #include "keyboardmodeltraits.h"
+#include "ui_keyboardimageframeitem.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -16,7 +16,10 @@ keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     ui->frame->installEventFilter(this);
 }
 
-keyboardImageFrameItem::~keyboardImageFrameItem() { delete ui; }
+keyboardImageFrameItem::~keyboardImageFrameItem()
+{
+    delete ui;
+}
 
 void keyboardImageFrameItem::setHidInfo(const QString &modelId)
 {
@@ -38,7 +41,8 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
     m_photo = QPixmap();
     m_photoPath.clear();
     if (keyboardModelTraits::isSafeModelId(name)) {
-        m_photoPath = DDataManager::instance()->getAppDirPath() + "/images/hidImages/Keyboard_" + name + ".png";
+        m_photoPath =
+            DDataManager::instance()->getAppDirPath() + "/images/hidImages/Keyboard_" + name + ".png";
         if (!m_photo.load(m_photoPath)) {
             qDebug() << "keyboard photo missing:" << m_photoPath;
             m_photoPath.clear();

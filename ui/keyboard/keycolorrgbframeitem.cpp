@@ -1,4 +1,5 @@
 #include "keycolorrgbframeitem.h"
+
 #include "ui_keycolorrgbframeitem.h"
 
 keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget *parent)
@@ -8,4 +9,7 @@ keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget *parent)
     ui->setupUi(this);
 }
 
-keyColorRgbFrameItem::~keyColorRgbFrameItem() { delete ui; }
+keyColorRgbFrameItem::~keyColorRgbFrameItem()
+{
+    delete ui;
+}

@@ -2,9 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
-
 #include <cjson/cJSON.h>
-
 #include <memory>
 
 namespace {

@@ -3,7 +3,7 @@
 // One item of a key layout file as the picture places it: raw file values, no margin added.
 struct keyRectInfo
 {
-    int keyDec = 0;       // "Dec" of a key, "Index" of a side-light segment
+    int keyDec = 0; // "Dec" of a key, "Index" of a side-light segment
     int posX = 0;
     int posY = 0;
     int width = 0;

@@ -1,5 +1,4 @@
 #include "keyselectframe.h"
-#include "ui_keyselectframe.h"
 
 #include "app/ddatamanager.h"
 #include "keyboardbutcustom.h"
@@ -9,6 +8,7 @@
 #include "tovrelsdk.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/dcustomeventtipexplain.h"
+#include "ui_keyselectframe.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -32,8 +32,9 @@ keySelectFrame::keySelectFrame(QWidget *parent)
     , ui(new Ui::keySelectFrame)
 {
     ui->setupUi(this);
-    connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int, int, int)),
-            this, SLOT(onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int)));
+    connect(DDataManager::instance(),
+            SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int, int, int)), this,
+            SLOT(onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int)));
 }
 
 keySelectFrame::~keySelectFrame()
@@ -63,7 +64,8 @@ void keySelectFrame::loadKeyboardInfo(const QString &modelId)
     if (ok)
         text = keyLayoutFile::readFile(":/images/configDir/KeyInfo_" + modelId + ".config", &ok);
     if (!ok) {
-        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL -------------------------";
+        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------";
         return;
     }
     parseKeyboardInfo(text.constData());
@@ -171,8 +173,8 @@ void keySelectFrame::addSegment(const keyLayoutItem &item)
 
     m_sideLightList.append(segment);
     m_sideLightMap[item.index] = segment;
-    m_sideRectList.append({item.index, item.posX, item.posY, item.width, item.height, keyRectInfo::kindSideLight,
-                           item.sidePosition});
+    m_sideRectList.append({item.index, item.posX, item.posY, item.width, item.height,
+                           keyRectInfo::kindSideLight, item.sidePosition});
 }
 
 void keySelectFrame::registerInHub()
@@ -203,7 +205,10 @@ keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
     return m_keyMatrix[row][column];
 }
 
-void keySelectFrame::applyThemeStyle() { readThemeTextColors(); }
+void keySelectFrame::applyThemeStyle()
+{
+    readThemeTextColors();
+}
 
 void keySelectFrame::setKeyViewMode(bool colorView, bool selectable)
 {
@@ -285,8 +290,14 @@ void keySelectFrame::onKeyButtonClicked()
         hub->setKeyButtonClicked(key->getKeyCode(), caption);
 }
 
-ArrowWidget *keySelectFrame::keyTip() const { return m_tip.data(); }
-DCustomEventTipExplain *keySelectFrame::keyTipContent() const { return m_tipContent.data(); }
+ArrowWidget *keySelectFrame::keyTip() const
+{
+    return m_tip.data();
+}
+DCustomEventTipExplain *keySelectFrame::keyTipContent() const
+{
+    return m_tipContent.data();
+}
 
 void keySelectFrame::onCustomButMouseEnter()
 {
@@ -315,10 +326,12 @@ void keySelectFrame::showKeyTip(keyboardButCustom *key)
     qstrncpy(record.type, "-1", sizeof record.type);
     // Without an open profile there is nothing to ask (and nothing to log on every hover).
     if (!hub->isCalibrationMode() && storePath[0] != '\0')
-        CTovrelXML_SelectProFileKeyOperateInfo(storePath, profileIndex.constData(), keyCode.constData(), &record);
+        CTovrelXML_SelectProFileKeyOperateInfo(storePath, profileIndex.constData(), keyCode.constData(),
+                                               &record);
 
     const QString function = hub->getKeyOperateText(record);
-    const bool assigned = QByteArray(record.keyIndex, int(qstrnlen(record.keyIndex, sizeof record.keyIndex))).toInt() != -1;
+    const bool assigned =
+        QByteArray(record.keyIndex, int(qstrnlen(record.keyIndex, sizeof record.keyIndex))).toInt() != -1;
     if (assigned)
         m_tipContent->setTipInfo(caption, function, hub->getKeyOperateDetailText(), true);
     else if (code != -10 && code != 252 && key->isRemappable())
@@ -345,6 +358,12 @@ void keySelectFrame::onCustomButMouseLeave()
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int) {}
 
-void keySelectFrame::onArrowWidgetMouseEnter() { QTimer::singleShot(100, this, SLOT(ontheArrowWillHide())); }
+void keySelectFrame::onArrowWidgetMouseEnter()
+{
+    QTimer::singleShot(100, this, SLOT(ontheArrowWillHide()));
+}
 
-void keySelectFrame::ontheArrowWillHide() { forgetCurrentKey(); }
+void keySelectFrame::ontheArrowWillHide()
+{
+    forgetCurrentKey();
+}

@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
-
 #include <array>
 
 class ArrowWidget;

@@ -29,7 +29,10 @@ void sideLightButtonCustom::setIndexInfo(int index, int validStatus)
     m_validStatus = validStatus;
 }
 
-void sideLightButtonCustom::setDrawRounded(bool rounded) { m_drawRounded = rounded; }
+void sideLightButtonCustom::setDrawRounded(bool rounded)
+{
+    m_drawRounded = rounded;
+}
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {

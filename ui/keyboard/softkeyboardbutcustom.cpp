@@ -5,12 +5,14 @@
 
 namespace {
 
-const char *heldTemplate = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); "
-                           "border-radius:3px;";
+const char *heldTemplate =
+    "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); "
+    "border-radius:3px;";
 const char *boxedHeldTemplate = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border: 1px solid rgb(%1); "
                                 "border-radius:3px;";
-const char *normalTemplate = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
-                             "border-radius:3px;";
+const char *normalTemplate =
+    "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
+    "border-radius:3px;";
 const char *backgroundTemplate = "background-color:rgb(%1);";
 
 } // namespace
@@ -50,24 +52,51 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
     m_caption = caption;
     QString shown = caption;
     switch (keyDec) {
-    case 145: shown = QObject::tr("Chinese"); break;
-    case 144: shown = QObject::tr("Korean/English"); break;
-    case 137: shown = QObject::tr("K14"); break;
-    case 100: shown = QObject::tr("K45"); break;
-    case 135: shown = QObject::tr("K56"); break;
-    case 139: shown = QObject::tr("K131"); break;
-    case 138: shown = QObject::tr("K132"); break;
-    case 136: shown = QObject::tr("K133"); break;
+    case 145:
+        shown = QObject::tr("Chinese");
+        break;
+    case 144:
+        shown = QObject::tr("Korean/English");
+        break;
+    case 137:
+        shown = QObject::tr("K14");
+        break;
+    case 100:
+        shown = QObject::tr("K45");
+        break;
+    case 135:
+        shown = QObject::tr("K56");
+        break;
+    case 139:
+        shown = QObject::tr("K131");
+        break;
+    case 138:
+        shown = QObject::tr("K132");
+        break;
+    case 136:
+        shown = QObject::tr("K133");
+        break;
     case 226:
-    case 230: shown = QStringLiteral("Alt"); break;
-    case 36: shown = QStringLiteral("7&&"); break; // a lone & would be taken as a mnemonic mark
-    default: break;
+    case 230:
+        shown = QStringLiteral("Alt");
+        break;
+    case 36:
+        shown = QStringLiteral("7&&");
+        break; // a lone & would be taken as a mnemonic mark
+    default:
+        break;
     }
     setText(shown);
 }
 
-void SoftKeyboardButCustom::showHeldLook() { setStyleSheet(m_heldTextStyle + m_background); }
-void SoftKeyboardButCustom::showNormalLook() { setStyleSheet(m_normalTextStyle + m_background); }
+void SoftKeyboardButCustom::showHeldLook()
+{
+    setStyleSheet(m_heldTextStyle + m_background);
+}
+void SoftKeyboardButCustom::showNormalLook()
+{
+    setStyleSheet(m_normalTextStyle + m_background);
+}
 
 void SoftKeyboardButCustom::setKeyState(int state)
 {
@@ -78,7 +107,10 @@ void SoftKeyboardButCustom::setKeyState(int state)
         showNormalLook();
 }
 
-void SoftKeyboardButCustom::setRestoreOnLeave(bool restore) { m_restoreOnLeave = restore; }
+void SoftKeyboardButCustom::setRestoreOnLeave(bool restore)
+{
+    m_restoreOnLeave = restore;
+}
 
 void SoftKeyboardButCustom::applyThemeStyle(const QString &textColor, const QString &selectedColor,
                                             const QString &backgroundColor)
@@ -100,8 +132,8 @@ void SoftKeyboardButCustom::applyThemeStyle(const QString &textColor, const QStr
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    if (watched == this && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         emit sigButtonMouseRightKeyClicked(m_keyCode, m_caption);
         return true;
     }

@@ -14,7 +14,8 @@ public:
     void setKeyInfo(int keyDec, const QString &caption);
     void setKeyState(int state); // 0 normal, 1 held
     void setRestoreOnLeave(bool restore);
-    void applyThemeStyle(const QString &textColor, const QString &selectedColor, const QString &backgroundColor);
+    void applyThemeStyle(const QString &textColor, const QString &selectedColor,
+                         const QString &backgroundColor);
 
     int getKeyCode() const { return m_keyCode; }
     QString getKeyChar() const { return m_caption; }
