@@ -124,15 +124,17 @@ void keyboardPhotoPainter::paintPlate(QPainter &p) const
     p.drawRoundedRect(plate, 6, 6);
 }
 
-QPainterPath keyboardPhotoPainter::capShape(const QRectF &rect, const keyLayoutItem &key, qreal inset) const
+QPainterPath keyboardPhotoPainter::capShape(const QRectF &rect, const keyLayoutItem &key,
+                                            qreal topShrink) const
 {
     const qreal radius = qMin(m_style.capRadius, qMin(rect.width(), rect.height()) / 2);
     QPainterPath path;
     if (m_specialEnter && key.dec == 40) {
-        // The L-shaped Enter: a full-width top part and a narrower part that reaches the bottom.
+        // The L-shaped Enter: a full-width top part and a narrower part that reaches the bottom; the
+        // top face's upper part ends topShrink above the notch, as the face is inset from the skirt.
         const QPoint notch = keyboardModelTraits::enterNotch(m_modelId);
         QPainterPath top;
-        top.addRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), notch.y() - 2 * inset), radius,
+        top.addRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), notch.y() - topShrink), radius,
                            radius);
         QPainterPath lower;
         lower.addRoundedRect(
@@ -169,18 +171,7 @@ void keyboardPhotoPainter::paintKey(QPainter &p, const keyLayoutItem &key) const
     top.setColorAt(1, cap);
     p.setPen(QPen(shade(cap, 125), 0.8));
     p.setBrush(top);
-    QPainterPath facePath = capShape(face, key, 2);
-    if (m_specialEnter && key.dec == 40) {
-        const QPoint notch = keyboardModelTraits::enterNotch(m_modelId);
-        QPainterPath upper;
-        upper.addRoundedRect(QRectF(face.left(), face.top(), face.width(), notch.y() - 7), 3, 3);
-        QPainterPath lower;
-        lower.addRoundedRect(QRectF(outer.left() + notch.x() + 3, face.top(),
-                                    face.right() - outer.left() - notch.x() - 3, face.height()),
-                             3, 3);
-        facePath = upper.united(lower).simplified();
-    }
-    p.drawPath(facePath);
+    p.drawPath(capShape(face, key, 7));
     paintLegend(p, key, face, legend);
 }
 

@@ -25,7 +25,7 @@ private:
     void paintKey(QPainter &p, const keyLayoutItem &key) const;
     void paintLegend(QPainter &p, const keyLayoutItem &key, const QRectF &face, const QColor &colour) const;
     void paintModeLamps(QPainter &p, int mode) const;
-    QPainterPath capShape(const QRectF &rect, const keyLayoutItem &key, qreal inset) const;
+    QPainterPath capShape(const QRectF &rect, const keyLayoutItem &key, qreal topShrink) const;
     QRectF keysBounds() const;
 
     QString m_modelId;

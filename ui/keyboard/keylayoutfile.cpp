@@ -19,6 +19,18 @@ int intMember(cJSON *object, const char *name)
     return cJSON_IsNumber(node) ? node->valueint : 0;
 }
 
+// The members every item has: where it sits in its row and its rectangle.
+keyLayoutItem placedItem(cJSON *item, int column)
+{
+    keyLayoutItem placed;
+    placed.column = column;
+    placed.posX = intMember(item, "PosX");
+    placed.posY = intMember(item, "PosY");
+    placed.width = intMember(item, "Width");
+    placed.height = intMember(item, "Height");
+    return placed;
+}
+
 } // namespace
 
 QByteArray keyLayoutFile::readFile(const QString &path, bool *ok)
@@ -76,12 +88,7 @@ bool keyLayoutFile::readKeyRow(cJSON *array, QList<keyLayoutItem> *out, int file
     }
     for (int i = 0; i < count; ++i) {
         cJSON *item = cJSON_GetArrayItem(array, i);
-        keyLayoutItem key;
-        key.column = i;
-        key.posX = intMember(item, "PosX");
-        key.posY = intMember(item, "PosY");
-        key.width = intMember(item, "Width");
-        key.height = intMember(item, "Height");
+        keyLayoutItem key = placedItem(item, i);
         key.dec = intMember(item, "Dec");
         key.qtDec = intMember(item, "qtDec");
         key.caption = captionOf(cJSON_GetObjectItem(item, "Character"));
@@ -95,12 +102,7 @@ void keyLayoutFile::readSegments(cJSON *array)
     const int count = cJSON_GetArraySize(array);
     for (int i = 0; i < count; ++i) {
         cJSON *item = cJSON_GetArrayItem(array, i);
-        keyLayoutItem segment;
-        segment.column = i;
-        segment.posX = intMember(item, "PosX");
-        segment.posY = intMember(item, "PosY");
-        segment.width = intMember(item, "Width");
-        segment.height = intMember(item, "Height");
+        keyLayoutItem segment = placedItem(item, i);
         segment.index = intMember(item, "Index");
         segment.validStatus = intMember(item, "validStatus");
         segment.sidePosition = intMember(item, "SidePosition");
