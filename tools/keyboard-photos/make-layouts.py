@@ -243,7 +243,11 @@ SOFT_ROWS = [
 ]
 
 
-def write_soft():
+# Layout 91 (Brazilian ABNT2 legends on the same key positions); the reader fixes 47, 51 and 52 itself.
+SOFT_91_CAPTIONS = {53: "'\"", 47: "`", 48: "[{", 49: "]}", 51: "C", 52: "~", 56: ";:", 135: "/?"}
+
+
+def write_soft(file_name="softKeyInfoNormalUS.config", captions=None):
     rows = []
     for r, (posy, text) in enumerate(SOFT_ROWS):
         items = []
@@ -257,11 +261,12 @@ def write_soft():
                 w, h = 30, 33
             dec, qt = (int(v) for v in codes.split("/"))
             cap = '"|' if cap == "BAR" else cap
+            cap = (captions or {}).get(dec, cap)
             items.append('{"PosX": %d, "PosY": %d, "Width": %d, "Height": %d, "Dec": %d, "qtDec": %d, "Character": %s}'
                          % (int(posx), posy, w, h, dec, qt, json_text(cap)))
         rows.append('  "EveryKeyInfo_Row0%d": [\n' % (r + 1) + ",\n".join("    " + i for i in items) + "\n  ]")
     text = '{\n  "Keyboard": {"KeyboardIntroduction": "112Key", "flag": "true"},\n' + ",\n".join(rows) + "\n}\n"
-    with open(os.path.join(OUT, "softKeyInfoNormalUS.config"), "w", newline="\n") as f:
+    with open(os.path.join(OUT, file_name), "w", newline="\n") as f:
         f.write(text)
 
 
@@ -270,3 +275,4 @@ if __name__ == "__main__":
     for m in (FULL, SEVENTY_FIVE, SIXTY_FIVE, NINETY_EIGHT):
         write_layout(m)
     write_soft()
+    write_soft("softKeyInfoNormal_91.config", SOFT_91_CAPTIONS)
