@@ -5,7 +5,6 @@
 #include "tovrelxml.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,25 +52,26 @@ void fillProfile(const char *path, int profile)
             const int n = r * columns + c;
             if (n < 10) {
                 const std::string macro = std::to_string(n + 1);
-                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "1", "1", "1",
-                                                          macro.c_str());
+                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "1", "1",
+                                                          "1", macro.c_str());
                 CTovrelXML_AddProFileBindMacroItem(path, index.c_str(), macroEvents(n), macro.c_str(),
                                                    ("Macro" + macro).c_str());
             } else if (n % 7 == 0) {
-                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "6", "1", "1",
-                                                          "gg wp, see you next round");
+                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "6", "1",
+                                                          "1", "gg wp, see you next round");
             } else {
-                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "0", "1", "1",
-                                                          std::to_string(4 + (n * 5) % 100).c_str());
+                CTovrelXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key", "0", "1",
+                                                          "1", std::to_string(4 + (n * 5) % 100).c_str());
             }
         }
     }
     for (int target = 0; target < 3; ++target)
-        CTovrelXML_AddProFileLightInfoItem(path, index.c_str(), {target, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+        CTovrelXML_AddProFileLightInfoItem(path, index.c_str(),
+                                           {target, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
     for (int s = 0; s < 5; ++s) {
         const std::string scheme = std::to_string(s);
-        CTovrelXML_AddProFileCustomLightNode(path, index.c_str(), scheme.c_str(), "Scheme", s < 2 ? "Using" : "UnUsing",
-                                             s < 2 ? s : -1);
+        CTovrelXML_AddProFileCustomLightNode(path, index.c_str(), scheme.c_str(), "Scheme",
+                                             s < 2 ? "Using" : "UnUsing", s < 2 ? s : -1);
     }
     for (int k = 0; k < 34; ++k) {
         customLightItemData item{};
@@ -87,7 +87,8 @@ void fillProfile(const char *path, int profile)
     CTovrelXML_SetProFileIntoSleepTimeInfo(path, index.c_str(), 600, 30);
 }
 
-struct FullStore {
+struct FullStore
+{
     std::string folder;
     std::string defaultFile;
     std::string fnFile;
@@ -112,15 +113,19 @@ struct FullStore {
             CTovrelXML_CreateMacroXmlParentNode(macroFile.c_str(), index.c_str(), ("Macro" + index).c_str());
             CTovrelXML_AddKeyOrMouseEventItem(macroFile.c_str(), macroEvents(m), index.c_str());
         }
-        struct stat info {};
+        struct stat info
+        {
+        };
         ::stat(defaultFile.c_str(), &info);
         std::printf("full profile file: %lld bytes\n", static_cast<long long>(info.st_size));
     }
     ~FullStore()
     {
         for (const std::string *file : {&defaultFile, &fnFile, &macroFile})
-            if (!std::getenv("KEEP")) ::unlink(file->c_str());
-        if (!std::getenv("KEEP")) ::rmdir(folder.c_str());
+            if (!std::getenv("KEEP"))
+                ::unlink(file->c_str());
+        if (!std::getenv("KEEP"))
+            ::rmdir(folder.c_str());
     }
 };
 

@@ -3,7 +3,6 @@
 #include "storefile.h"
 
 #include <pugixml.hpp>
-
 #include <string>
 
 namespace tovrel::store {

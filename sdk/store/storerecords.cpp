@@ -144,8 +144,8 @@ void StoreRecords::writeTrigger(pugi::xml_node node, const axisTriggerKeyData &t
 
 axisTriggerKeyData StoreRecords::readTrigger(pugi::xml_node node)
 {
-    return {N::number(node, "keyCode"), N::number(node, "row"),     N::number(node, "column"),
-            N::number(node, "mode"),    N::number(node, "press"),   N::number(node, "release"),
+    return {N::number(node, "keyCode"),    N::number(node, "row"),         N::number(node, "column"),
+            N::number(node, "mode"),       N::number(node, "press"),       N::number(node, "release"),
             N::number(node, "rapidPress"), N::number(node, "rapidRelease")};
 }
 

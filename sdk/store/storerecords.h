@@ -3,9 +3,8 @@
 #include "storechecks.h"
 #include "tovrelxml.h"
 
-#include <pugixml.hpp>
-
 #include <list>
+#include <pugixml.hpp>
 
 namespace tovrel::store {
 
@@ -27,7 +26,8 @@ public:
     static colorInfoData readLight(pugi::xml_node node);
 
     // The attribute names of a custom light key: ours, or those of the default scheme files.
-    struct SchemeKeyNames {
+    struct SchemeKeyNames
+    {
         const char *keyCode, *codeName, *row, *column, *red, *green, *blue, *transparency;
     };
     static const SchemeKeyNames storeSchemeKeyNames;

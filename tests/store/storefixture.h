@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <list>
 #include <string>
 
@@ -24,7 +23,8 @@ std::string text(const char (&field)[N])
     return text(field, N);
 }
 
-keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name, const char *action);
+keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name,
+                               const char *action);
 std::list<keyOrMouseEventItem> keyStroke(int mark, int code, const char *name);
 bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b);
 

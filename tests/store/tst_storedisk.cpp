@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
-
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -38,8 +37,8 @@ private:
         keys = int(codes.size());
         for (const std::string &code : codes) {
             keyOperateInfo info = presetKeyRecord();
-            if (!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", code.c_str(), &info)
-                || !complete.match(QString::fromUtf8(info.value)).hasMatch())
+            if (!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", code.c_str(), &info) ||
+                !complete.match(QString::fromUtf8(info.value)).hasMatch())
                 return false;
         }
         return true;
@@ -49,8 +48,9 @@ private slots:
     void damagedFileIsReadAsEmptyAndKeptAsideOnChange_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("cut short") << QByteArray("<?xml version=\"1.0\"?>\n<tovrelStore format=\"1\" currentProfile=\"1\">\n"
-                                                 "  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
+        QTest::newRow("cut short") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<tovrelStore format=\"1\" currentProfile=\"1\">\n"
+            "  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
         QTest::newRow("garbage") << QByteArray("\0\0\0\x17\xff\xfe garbage", 15);
         QTest::newRow("foreign root") << QByteArray("<html><body>not a store</body></html>");
         QTest::newRow("empty") << QByteArray();
@@ -135,7 +135,8 @@ private slots:
         for (int round = 0; round < 25; ++round) {
             QProcess writer;
             writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writer.start(QStringLiteral(STORE_WRITER), {QString::fromLocal8Bit(path), QStringLiteral("100000")});
+            writer.start(QStringLiteral(STORE_WRITER),
+                         {QString::fromLocal8Bit(path), QStringLiteral("100000")});
             QVERIFY(writer.waitForStarted(10000));
             // Let it finish a few writes so the kill lands at a different point of a write each round.
             const int writes = 1 + int(QRandomGenerator::global()->bounded(6));
