@@ -1,0 +1,234 @@
+#include "testmain.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+using keySetup = std::function<void(keyboardButCustom &)>;
+Q_DECLARE_METATYPE(keySetup)
+
+namespace {
+
+const QColor none(0, 0, 0, 0);
+
+// The key alone on a transparent image, as it lies over the photo.
+QImage render(keyboardButCustom &key)
+{
+    QImage image(key.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    key.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    if (expected.alpha() == 0)
+        return actual.alpha() == 0;
+    return qAbs(actual.alpha() - expected.alpha()) <= 4 && qAbs(actual.red() - expected.red()) <= 8 &&
+           qAbs(actual.green() - expected.green()) <= 8 && qAbs(actual.blue() - expected.blue()) <= 8;
+}
+
+QString describe(const QColor &c)
+{
+    return QString("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+std::unique_ptr<keyboardButCustom> makeKey(int code, const QString &model = QStringLiteral("TK104"))
+{
+    auto key = std::make_unique<keyboardButCustom>();
+    key->setKeySize(40, 40);
+    key->setModelName(model);
+    key->setKeyInfo(code, "K");
+    return key;
+}
+
+} // namespace
+
+// What a key draws over the photo in each of its states, read back pixel by pixel.
+class TestKeyButtonPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faces_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<keySetup>("setup");
+        QTest::addColumn<QColor>("centre");
+        QTest::addColumn<QColor>("border");
+        const QColor orange(255, 128, 0), red(255, 49, 53), mark(200, 0, 0), green(0, 255, 50),
+            blue(0, 0, 255);
+        auto alpha = [](QColor c, int a) {
+            c.setAlpha(a);
+            return c;
+        };
+        QTest::newRow("plain: the photo shows") << 4 << keySetup([](keyboardButCustom &) {}) << none << none;
+        QTest::newRow("selected") << 4 << keySetup([](keyboardButCustom &k) { k.setSelected(true, true); })
+                                  << alpha(orange, 50) << orange;
+        QTest::newRow("hovered") << 4 << keySetup([](keyboardButCustom &k) { k.setHovered(true); })
+                                 << alpha(red, 50) << red;
+        QTest::newRow("selected and hovered shows hover") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setSelected(true, true);
+            k.setHovered(true);
+        }) << alpha(red, 50) << red;
+        QTest::newRow("hovered but not selectable") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setSelectable(false);
+            k.setHovered(true);
+        }) << none << none;
+        QTest::newRow("not remappable")
+            << 4 << keySetup([](keyboardButCustom &k) { k.setRemappable(false); }) << alpha(mark, 50) << mark;
+        QTest::newRow("selected never shows the red mark") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setRemappable(false);
+            k.setSelected(true, true);
+        }) << alpha(orange, 50) << orange;
+        QTest::newRow("custom mark") << 4 << keySetup([](keyboardButCustom &k) { k.setCustomMark(true); })
+                                     << alpha(red, 50) << red;
+        QTest::newRow("theme colours") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setThemeColors(QColor(220, 40, 45), QColor(0, 50, 255));
+            k.setHovered(true);
+        }) << QColor(0, 50, 255, 50) << QColor(0, 50, 255);
+        QTest::newRow("colour view: light colour") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setLightColorEnabled(true);
+            k.setLightColor(Qt::blue);
+            k.setColorView(true);
+        }) << blue << blue;
+        QTest::newRow("colour view: black key hovered shows the outline")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::black);
+                   k.setColorView(true);
+                   k.setHovered(true);
+               })
+            << none << red;
+        QTest::newRow("colour view: black key alone shows nothing")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::black);
+                   k.setColorView(true);
+               })
+            << none << none;
+        QTest::newRow("colour view: drag-selected key outlined") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setLightColorEnabled(true);
+            k.setLightColor(Qt::blue);
+            k.setColorView(true);
+            k.setDragSelected(true);
+        }) << blue << red;
+        QTest::newRow("colour disabled: stays transparent") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setLightColor(Qt::blue);
+            k.setLightColorEnabled(true);
+            k.setColorView(true);
+        }) << none << none;
+        QTest::newRow("colour view, not selectable: wheel hidden")
+            << 800 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::blue);
+                   k.setSelectable(false);
+                   k.setColorView(true);
+               })
+            << none << none;
+        QTest::newRow("colour view, not selectable: key in its colour")
+            << 4 << keySetup([](keyboardButCustom &k) {
+                   k.setLightColorEnabled(true);
+                   k.setLightColor(Qt::blue);
+                   k.setSelectable(false);
+                   k.setColorView(true);
+                   k.setHovered(true);
+               })
+            << blue << blue;
+        QTest::newRow("calibration: selected key") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setSelected(true, true);
+            k.setCalibrationView(true);
+        }) << alpha(green, 100) << green;
+        QTest::newRow("calibration: other keys blank") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setRemappable(false);
+            k.setCalibrationView(true);
+        }) << none << none;
+        QTest::newRow("calibration wins over colour view") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setLightColorEnabled(true);
+            k.setLightColor(Qt::blue);
+            k.setColorView(true);
+            k.setHovered(true);
+            k.setCalibrationView(true);
+        }) << alpha(green, 100) << green;
+    }
+    void faces()
+    {
+        QFETCH(int, code);
+        QFETCH(keySetup, setup);
+        QFETCH(QColor, centre);
+        QFETCH(QColor, border);
+        auto key = makeKey(code);
+        setup(*key);
+        const QImage image = render(*key);
+        QVERIFY2(near(image.pixelColor(20, 20), centre), qPrintable(describe(image.pixelColor(20, 20))));
+        QVERIFY2(near(image.pixelColor(0, 20), border), qPrintable(describe(image.pixelColor(0, 20))));
+    }
+
+    void roundKeycapsLeaveTheCornersFree()
+    {
+        auto square = makeKey(4);
+        auto round = makeKey(4, "TK68HE");
+        for (keyboardButCustom *k : {square.get(), round.get()})
+            k->setSelected(true, true);
+        QVERIFY(render(*square).pixelColor(3, 3).alpha() > 0);
+        QCOMPARE(render(*round).pixelColor(3, 3).alpha(), 0);
+        QVERIFY(render(*round).pixelColor(20, 20).alpha() > 0);
+    }
+
+    void lShapedEnter_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("shape 1") << 1 << true;
+        QTest::newRow("any other shape draws nothing") << 0 << false;
+    }
+    void lShapedEnter()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, drawn);
+        auto key = makeKey(40);
+        key->setKeySize(50, 64);
+        key->setSpecialEnter(true);
+        key->setSpecialEnterShape(shape);
+        key->setEnterNotch(10, 30);
+        key->setSelected(true, true);
+        const QImage image = render(*key);
+        QCOMPARE(image.pixelColor(25, 12).alpha() > 0, drawn); // top part
+        QCOMPARE(image.pixelColor(30, 50).alpha() > 0, drawn); // lower part
+        QCOMPARE(image.pixelColor(4, 55).alpha(), 0);          // the notch stays free
+    }
+
+    void triggerStrip_data()
+    {
+        QTest::addColumn<keySetup>("setup");
+        QTest::addColumn<QColor>("strip");
+        QTest::newRow("travel numbers on the strip background")
+            << keySetup([](keyboardButCustom &k) { k.setTravelInfo(13, 10, 2, 150, 0, 0, 40, 60, true); })
+            << QColor(65, 65, 65);
+        QTest::newRow("switch type in its colour") << keySetup([](keyboardButCustom &k) {
+            k.setAxialTypeInfo(2, 40, "MX", QColor(10, 200, 90));
+            k.setShowAxialType(true);
+        }) << QColor(10, 200, 90);
+        QTest::newRow("dead zones") << keySetup([](keyboardButCustom &k) {
+            k.setDeadZoneNum(10, 20);
+            k.setShowDeadZone(true);
+        }) << QColor(65, 65, 65);
+    }
+    void triggerStrip()
+    {
+        QFETCH(keySetup, setup);
+        QFETCH(QColor, strip);
+        auto key = makeKey(4);
+        key->setKeySize(80, 40);
+        setup(*key);
+        QCOMPARE(render(*key).pixelColor(77, 37).alpha(), 0);
+        key->setTriggerSettingMode(true);
+        const QImage image = render(*key);
+        QVERIFY2(near(image.pixelColor(77, 37), strip), qPrintable(describe(image.pixelColor(77, 37))));
+        QCOMPARE(image.pixelColor(40, 10).alpha(), 0); // above the numbers the photo shows
+    }
+};
+
+TOVREL_TEST_MAIN(TestKeyButtonPaint)
+#include "tst_keybuttonpaint.moc"

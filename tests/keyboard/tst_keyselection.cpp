@@ -1,0 +1,141 @@
+#include "app/ddatamanager.h"
+#include "testmain.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dcustomeventtipexplain.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <memory>
+
+namespace {
+
+// One row: A (4), B (5, made not remappable by the test), Fn (-10), a "Win+D" key (300), 252.
+const QByteArray layout =
+    "{\"Keyboard\":{\"sideLightHave\":0,\"specialEnterKey\":0,\"hidDeviceType\":4},"
+    "\"EveryKeyInfo_Row02\":["
+    "{\"PosX\":0,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":4,\"Character\":\"A\"},"
+    "{\"PosX\":40,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":5,\"Character\":\"B\"},"
+    "{\"PosX\":80,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":-10,\"Character\":\"Fn\"},"
+    "{\"PosX\":120,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":300,\"Character\":\"Win+D\"},"
+    "{\"PosX\":160,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":252,\"Character\":\"X\"},"
+    "{\"PosX\":200,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":52,\"Character\":\"\\\"\"}]}";
+
+QStringList tipTexts(DCustomEventTipExplain *tip)
+{
+    QStringList texts;
+    for (QLabel *label : tip->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+// Picking keys on the key layer: clicks in and out of calibration, the view switches, and the key tip.
+class TestKeySelection : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<keySelectFrame> layer;
+
+    keyboardButCustom *key(int code) const { return layer->getDecKeyMap().value(code); }
+
+private slots:
+    void init()
+    {
+        layer.reset(new keySelectFrame);
+        layer->parseKeyboardInfo(layout.constData());
+        key(5)->setRemappable(false);
+    }
+    void cleanup()
+    {
+        layer.reset();
+        DDataManager::instance()->setCalibrationMode(false);
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain key") << false << 4 << true << "A";
+        QTest::newRow("apostrophe key reports its fixed caption") << false << 52 << true << "' \"";
+        QTest::newRow("not remappable ignored") << false << 5 << false << "";
+        QTest::newRow("Fn ignored") << false << -10 << false << "";
+        QTest::newRow("Win+D ignored") << false << 300 << false << "";
+        QTest::newRow("calibration: plain key") << true << 4 << true << "";
+        QTest::newRow("calibration: not remappable") << true << 5 << true << "";
+        QTest::newRow("calibration: Fn") << true << -10 << true << "";
+    }
+    void clicks()
+    {
+        QFETCH(bool, calibration);
+        QFETCH(int, code);
+        QFETCH(bool, picked);
+        QFETCH(QString, caption);
+        DDataManager *hub = DDataManager::instance();
+        hub->setCalibrationMode(calibration);
+        QSignalSpy keySignal(hub, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        QSignalSpy pointSignal(hub, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
+        key(code)->click();
+        QCOMPARE(key(code)->isSelected(), picked);
+        QCOMPARE(layer->currentKey() == key(code), picked);
+        if (calibration) {
+            QCOMPARE(keySignal.count(), 0);
+            QCOMPARE(pointSignal.count(), 1);
+            QCOMPARE(pointSignal.first(), (QList<QVariant>{1, key(code)->getKeyPointY()}));
+        } else {
+            QCOMPARE(pointSignal.count(), 0);
+            QCOMPARE(keySignal.count(), picked ? 1 : 0);
+            if (picked)
+                QCOMPARE(keySignal.first(), (QList<QVariant>{code, caption}));
+        }
+        // The current key clicked again changes nothing.
+        key(code)->click();
+        QCOMPARE(keySignal.count() + pointSignal.count(), picked ? 1 : 0);
+    }
+
+    void newPickDeselectsTheOldOne()
+    {
+        key(4)->click();
+        key(52)->click();
+        QVERIFY(!key(4)->isSelected());
+        QVERIFY(key(52)->isSelected());
+        layer->setKeyViewMode(true, false);
+        QVERIFY(!key(52)->isSelected());
+        QVERIFY(!layer->currentKey());
+    }
+
+    void tip_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("unassigned key shows its caption") << 4 << "A";
+        QTest::newRow("Fn cannot be remapped") << -10 << "Cannot remapped";
+        QTest::newRow("252 cannot be remapped") << 252 << "Cannot remapped";
+        QTest::newRow("not remappable") << 5 << "Cannot remapped";
+    }
+    void tip()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, detail);
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        QApplication::sendEvent(key(code), &enter);
+        QVERIFY(layer->keyTip());
+        QVERIFY(layer->keyTip()->isVisible());
+        QVERIFY2(tipTexts(layer->keyTipContent()).contains(detail),
+                 qPrintable(tipTexts(layer->keyTipContent()).join('|')));
+        // A second enter without a leave still leaves one tip.
+        QPointer<ArrowWidget> first = layer->keyTip();
+        QApplication::sendEvent(key(code), &enter);
+        QVERIFY(!first);
+        QApplication::sendEvent(key(code), &leave);
+        QVERIFY(!layer->keyTip());
+        QVERIFY(!layer->keyTipContent());
+    }
+};
+
+TOVREL_TEST_MAIN(TestKeySelection)
+#include "tst_keyselection.moc"

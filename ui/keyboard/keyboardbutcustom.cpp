@@ -1,0 +1,443 @@
+#include "keyboardbutcustom.h"
+
+#include "keyboardmodeltraits.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRadialGradient>
+#include <QRegion>
+
+namespace {
+
+// Wheel and roller controls have no cap of their own in colour view.
+bool isWheelControl(int keyCode)
+{
+    switch (keyCode) {
+    case 800:
+    case 801:
+    case 802:
+    case 850:
+    case 851:
+    case 852:
+    case 901:
+    case 902:
+    case 950:
+    case 951:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+QPen borderPen(const QColor &colour, int width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QFont stripFont(int pointSize)
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPointSize(pointSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+    setWindowOpacity(0.5);
+}
+
+void keyboardButCustom::setKeySize(int w, int h)
+{
+    m_w = w;
+    m_h = h;
+    setFixedSize(w, h);
+}
+
+void keyboardButCustom::setKeyPos(int x, int y)
+{
+    m_pos = QPoint(x, y);
+}
+
+void keyboardButCustom::setKeyInfo(int keyCode, const QString &keyChar)
+{
+    m_keyCode = keyCode;
+    m_keyChar = keyChar;
+}
+
+void keyboardButCustom::setMatrixIndex(int row, int column)
+{
+    m_matrixRow = row;
+    m_matrixColumn = column;
+}
+
+void keyboardButCustom::setModelName(const QString &modelId)
+{
+    m_modelId = modelId;
+}
+void keyboardButCustom::setSpecialEnter(bool special)
+{
+    m_specialEnter = special;
+}
+void keyboardButCustom::setSpecialEnterShape(int shape)
+{
+    m_specialEnterShape = shape;
+}
+
+void keyboardButCustom::setEnterNotch(int x, int y)
+{
+    m_notchX = x;
+    m_notchY = y;
+    m_lowerWidth = m_w - x;
+    m_lowerHeight = m_h - y;
+    update();
+}
+
+void keyboardButCustom::setHoverColors(const QColor &c)
+{
+    m_hoverFill = withAlpha(c, 50);
+    m_hoverBorder = c;
+}
+
+void keyboardButCustom::setSelectedColors(const QColor &c)
+{
+    m_selectedFill = withAlpha(c, 50);
+    m_selectedBorder = c;
+}
+
+void keyboardButCustom::setCustomMarkFillColor(const QColor &c)
+{
+    m_customMarkFill = withAlpha(c, 50);
+}
+void keyboardButCustom::setCustomMarkBorderColor(const QColor &c)
+{
+    m_customMarkBorder = c;
+}
+
+void keyboardButCustom::setThemeColors(const QColor &selectedColor, const QColor &accentColor)
+{
+    setSelectedColors(selectedColor);
+    setHoverColors(accentColor);
+    setCustomMarkFillColor(accentColor);
+    setCustomMarkBorderColor(accentColor);
+    m_accentColor = accentColor;
+    update();
+}
+
+void keyboardButCustom::setCustomMark(bool mark)
+{
+    m_customMark = mark;
+    update();
+}
+
+void keyboardButCustom::setSelected(bool selected, bool repaint)
+{
+    m_selected = selected;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setHovered(bool hovered)
+{
+    m_hovered = hovered;
+    update();
+}
+
+void keyboardButCustom::setDragSelected(bool dragSelected)
+{
+    m_dragSelected = dragSelected;
+    update();
+}
+
+void keyboardButCustom::setSelectable(bool selectable)
+{
+    m_selectable = selectable;
+}
+void keyboardButCustom::setRemappable(bool remappable)
+{
+    m_remappable = remappable;
+}
+void keyboardButCustom::setColorView(bool on)
+{
+    m_colorView = on;
+}
+
+void keyboardButCustom::setCalibrationView(bool on)
+{
+    m_calibrationView = on;
+    update();
+}
+
+void keyboardButCustom::setTriggerSettingMode(bool on)
+{
+    m_triggerSettingMode = on;
+    update();
+}
+
+void keyboardButCustom::setShowAxialType(bool on)
+{
+    m_showAxialType = on;
+    update();
+}
+
+void keyboardButCustom::setShowDeadZone(bool on)
+{
+    m_showDeadZone = on;
+    update();
+}
+
+void keyboardButCustom::setAxialTypeInfo(int axialType, int value, const QString &name, const QColor &color)
+{
+    m_axialTypeId = axialType;
+    m_axialValue = value;
+    m_axialName = name;
+    m_axialColor = color;
+    m_axialTypePresent = true;
+    update();
+}
+
+void keyboardButCustom::setDeadZoneNum(int top, int bottom)
+{
+    m_topDeadZone = top;
+    m_bottomDeadZone = bottom;
+    m_deadZonePresent = true;
+    update();
+}
+
+void keyboardButCustom::setTravelInfo(int kind, int unit, int decimals, int triggerTravel, int spare,
+                                      int quickTriggerValue, int pressValue, int releaseValue, bool repaint)
+{
+    m_travelKind = kind;
+    m_travelUnit = unit;
+    m_valueDecimals = decimals;
+    m_triggerTravel = triggerTravel;
+    m_spareTravel = spare;
+    m_quickTriggerValue = quickTriggerValue;
+    m_pressValue = pressValue;
+    m_releaseValue = releaseValue;
+    m_travelDecimals = (unit == 0 || unit == 10) ? 1 : decimals;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setLightColorEnabled(bool enabled)
+{
+    m_lightColorEnabled = enabled;
+}
+
+void keyboardButCustom::setLightColor(const QColor &color)
+{
+    if (!m_lightColorEnabled) {
+        m_lightColor = QColor(0, 0, 0, 0);
+        return;
+    }
+    m_lightColor = color;
+    update();
+}
+
+void keyboardButCustom::setCustomLightColor(const QColor &color)
+{
+    m_customLightColor = color;
+}
+QColor keyboardButCustom::getCustomLightColor() const
+{
+    return m_customLightColor;
+}
+
+void keyboardButCustom::setZoomFactor(float)
+{
+    update();
+}
+
+void keyboardButCustom::enterEvent(QEvent *event)
+{
+    m_hovered = true;
+    emit sigCustomButMouseEnter();
+    update();
+    QToolButton::enterEvent(event);
+}
+
+void keyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    emit sigCustomButMouseLeave();
+    update();
+    QToolButton::leaveEvent(event);
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    // The button itself is never drawn: the photo under the key carries its legend.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_triggerSettingMode)
+        paintTriggerStrip(p);
+
+    if (m_calibrationView) {
+        const bool lit = m_selected || m_hovered;
+        paintFace(p, lit ? QColor(0, 255, 50, 100) : QColor(Qt::transparent),
+                  lit ? QColor(0, 255, 50) : QColor(Qt::transparent));
+        return;
+    }
+    if (m_colorView && paintColorView(p))
+        return;
+    paintNormalFace(p);
+}
+
+QString keyboardButCustom::valueText(int value, int decimals) const
+{
+    return QString::number(double(value) * m_travelUnit / 100.0, 'f', decimals);
+}
+
+void keyboardButCustom::paintTriggerStrip(QPainter &p)
+{
+    const int x0 = m_specialEnter ? 13 : 0;
+    const QRect strip(x0 + 1, m_h - 15, m_w - 2, 15);
+    if (m_showAxialType) {
+        p.fillRect(strip, m_axialColor);
+        p.setFont(stripFont(8));
+        p.setPen(QPen(m_stripTextColor, 2));
+        p.drawText(QRect(x0 + 2, m_h - 15, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter, m_axialName);
+        return;
+    }
+    p.fillRect(strip, m_stripBackground);
+    if (m_showDeadZone) {
+        p.setFont(stripFont(7));
+        p.setPen(QPen(m_firstValueColor, 1));
+        p.drawText(QRect(x0 + 1, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                   valueText(m_topDeadZone, m_valueDecimals));
+        p.setPen(QPen(m_secondValueColor, 1));
+        p.drawText(QRect(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                   valueText(m_bottomDeadZone, m_valueDecimals));
+        return;
+    }
+    paintTravelNumbers(p, x0, strip);
+}
+
+void keyboardButCustom::paintTravelNumbers(QPainter &p, int x0, const QRect &)
+{
+    const QRect left(x0 + 1, m_h - 15, m_w / 2, 15);
+    const QRect right(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15);
+    if (m_travelKind == 12 || m_travelKind == 13) {
+        p.setFont(stripFont(7));
+        const bool twoValues = m_travelKind == 13;
+        p.setPen(QPen(m_firstValueColor, 1));
+        p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
+                   valueText(twoValues ? m_pressValue : m_quickTriggerValue, m_valueDecimals));
+        p.setPen(QPen(twoValues ? m_secondValueColor : m_firstValueColor, 1));
+        p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter,
+                   valueText(twoValues ? m_releaseValue : m_quickTriggerValue, m_valueDecimals));
+    }
+    p.setFont(stripFont(8));
+    p.setPen(QPen(m_stripTextColor, 1));
+    p.drawText(QRect(x0 + 1, m_h - 30, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter,
+               valueText(m_triggerTravel, m_travelDecimals));
+    if (m_axialTypePresent) {
+        // Left on the painter on purpose: the face outline drawn next shows it as a dot in the corner.
+        QRadialGradient dot(QPointF(m_w - 8, 8), 6);
+        dot.setColorAt(0, m_axialColor);
+        dot.setColorAt(1, Qt::transparent);
+        p.setBrush(dot);
+    }
+}
+
+bool keyboardButCustom::paintColorView(QPainter &p)
+{
+    if (!m_selectable) {
+        const bool hidden = !m_specialEnter && isWheelControl(m_keyCode);
+        const QColor c = hidden ? QColor(Qt::transparent) : m_lightColor;
+        paintFace(p, c, c);
+        return true;
+    }
+    const bool marked = m_dragSelected || m_hovered;
+    const QColor outline = marked ? m_accentColor : QColor(Qt::transparent);
+    if (m_lightColor.red() == 0 && m_lightColor.green() == 0 && m_lightColor.blue() == 0)
+        paintFace(p, Qt::transparent, outline);
+    else
+        paintFace(p, m_lightColor, marked ? m_accentColor : m_lightColor);
+    return true;
+}
+
+void keyboardButCustom::paintNormalFace(QPainter &p)
+{
+    if (m_customMark) {
+        p.setBrush(Qt::transparent);
+        paintFace(p, m_customMarkFill, m_customMarkBorder);
+    }
+    if (m_selected) {
+        if (m_hovered)
+            paintFace(p, m_hoverFill, m_hoverBorder);
+        else
+            paintFace(p, m_selectedFill, m_selectedBorder);
+        return;
+    }
+    if (m_hovered && m_selectable)
+        paintFace(p, m_hoverFill, m_hoverBorder);
+    if (!m_remappable)
+        paintFace(p, QColor(200, 0, 0, 50), QColor(200, 0, 0));
+}
+
+void keyboardButCustom::paintFace(QPainter &p, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnter)
+        paintSpecialEnterKey(p, fill, border);
+    else
+        paintNormalKey(p, fill, border);
+}
+
+void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QColor &border)
+{
+    p.setPen(borderPen(border, 3));
+    if (keyboardModelTraits::hasRoundKeycaps(m_modelId)) {
+        const QRectF face(1, 1, m_w - 2, m_h - 2);
+        p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);
+        p.setBrush(fill);
+        p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);
+        return;
+    }
+    p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    p.drawRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
+}
+
+void keyboardButCustom::paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnterShape != 1)
+        return;
+    const int nx = m_notchX;
+    const int ny = m_notchY;
+    const int W = m_w;
+    const int H = m_h;
+    p.setPen(borderPen(border, 2));
+    p.drawLine(5, ny, nx - 5, ny);
+    p.drawLine(nx, ny + 5, nx, H - 5);
+    p.setPen(borderPen(border, 3));
+    p.drawLine(nx + 5, H, W - 5, H);
+    p.drawLine(W, H - 5, W, 5);
+    p.drawLine(W - 5, 0, 5, 0);
+    p.drawLine(0, ny - 5, 0, 5);
+    p.setPen(borderPen(border, 2));
+    p.drawArc(0, ny - 10, 10, 10, -2880, 1440);
+    p.drawArc(nx, H - 10, 10, 10, -2880, 1440);
+    p.drawArc(nx - 10, ny, 10, 10, 5760, 1440);
+    p.drawArc(W - 10, 0, 10, 10, 5760, 1440);
+    p.drawArc(0, 0, 10, 10, 1440, 1440);
+    p.drawArc(W - 10, H - 10, 10, 10, -1440, 1440);
+    p.setPen(borderPen(fill, 2));
+    p.drawArc(nx - 8, ny - 1, 10, 10, 5760, 1440);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(2, 2, W - 4, ny - 3), 6, 6, Qt::RelativeSize);
+    p.drawRoundedRect(QRectF(nx + 1, ny - 1, m_lowerWidth - 3, H - ny - 1), 6, 6, Qt::RelativeSize);
+    const QPolygon outline({QPoint(0, ny + 3), QPoint(nx - 3, ny + 3), QPoint(nx - 3, H), QPoint(W, H),
+                            QPoint(W, 0), QPoint(0, 0), QPoint(0, ny)});
+    setMask(QRegion(outline, Qt::OddEvenFill));
+}

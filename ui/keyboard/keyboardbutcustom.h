@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+class QPainter;
+
+// One key of the keyboard picture, laid over the photo. It draws only what its state asks for (selection,
+// hover, custom mark, colour view, calibration, trigger numbers); in its plain state it is invisible and
+// the photo's keycap shows through.
+class keyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit keyboardButCustom(QWidget *parent = nullptr);
+
+    void setKeySize(int w, int h);
+    void setKeyPos(int x, int y);
+    void setKeyInfo(int keyCode, const QString &keyChar);
+    void setMatrixIndex(int row, int column);
+    void setModelName(const QString &modelId);
+    void setSpecialEnter(bool special);
+    void setSpecialEnterShape(int shape);
+    void setEnterNotch(int x, int y);
+
+    void setHoverColors(const QColor &c);
+    void setSelectedColors(const QColor &c);
+    void setCustomMarkFillColor(const QColor &c);
+    void setCustomMarkBorderColor(const QColor &c);
+    void setThemeColors(const QColor &selectedColor, const QColor &accentColor);
+
+    void setCustomMark(bool mark);
+    void setSelected(bool selected, bool repaint);
+    void setHovered(bool hovered);
+    void setDragSelected(bool dragSelected);
+    void setSelectable(bool selectable);
+    void setRemappable(bool remappable);
+    void setColorView(bool on);
+    void setCalibrationView(bool on);
+
+    void setTriggerSettingMode(bool on);
+    void setShowAxialType(bool on);
+    void setShowDeadZone(bool on);
+    void setAxialTypeInfo(int axialType, int value, const QString &name, const QColor &color);
+    void setDeadZoneNum(int top, int bottom);
+    void setTravelInfo(int kind, int unit, int decimals, int triggerTravel, int spare, int quickTriggerValue,
+                       int pressValue, int releaseValue, bool repaint);
+
+    void setLightColorEnabled(bool enabled);
+    void setLightColor(const QColor &color);
+    QColor getLightColor() const { return m_lightColor; }
+    void setCustomLightColor(const QColor &color);
+    QColor getCustomLightColor() const;
+    void setZoomFactor(float factor);
+
+    int getKeyCode() const { return m_keyCode; }
+    QString getKeyChar() const { return m_keyChar; }
+    int getKeyPointX() const { return m_matrixRow; }
+    int getKeyPointY() const { return m_matrixColumn; }
+    bool isRemappable() const { return m_remappable; }
+    bool isSelected() const { return m_selected; }
+    bool isHovered() const { return m_hovered; }
+    bool isDragSelected() const { return m_dragSelected; }
+    QPoint keyPos() const { return m_pos; }
+    QSize keySize() const { return QSize(m_w, m_h); }
+    QPoint enterNotch() const { return QPoint(m_notchX, m_notchY); }
+
+signals:
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintTriggerStrip(QPainter &p);
+    void paintTravelNumbers(QPainter &p, int x0, const QRect &strip);
+    bool paintColorView(QPainter &p);
+    void paintNormalFace(QPainter &p);
+    void paintFace(QPainter &p, const QColor &fill, const QColor &border);
+    void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);
+    void paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border);
+    QString valueText(int value, int decimals) const;
+
+    bool m_hovered = false;
+    bool m_dragSelected = false;
+    int m_w = 34;
+    int m_h = 38;
+    bool m_customMark = false;
+    bool m_selected = false;
+    QPoint m_pos;
+    int m_matrixRow = 0;
+    int m_matrixColumn = 0;
+    int m_keyCode = 0;
+    QString m_keyChar;
+    bool m_remappable = true;
+    int m_specialEnterShape = 0;
+    bool m_specialEnter = false;
+    int m_notchX = 0;
+    int m_notchY = 0;
+    int m_lowerWidth = 0;
+    int m_lowerHeight = 0;
+    bool m_selectable = true;
+    bool m_colorView = false;
+    bool m_lightColorEnabled = false;
+    QColor m_hoverFill = QColor(255, 49, 53, 50);
+    QColor m_hoverBorder = QColor(255, 49, 53);
+    QColor m_selectedFill = QColor(255, 128, 0, 50);
+    QColor m_selectedBorder = QColor(255, 128, 0);
+    QColor m_customMarkFill = QColor(255, 49, 53, 50);
+    QColor m_customMarkBorder = QColor(255, 49, 53);
+    QColor m_lightColor = QColor(0, 0, 0, 0);
+    QColor m_accentColor = QColor(255, 49, 53);
+    QColor m_customLightColor;
+    bool m_calibrationView = false;
+    QString m_modelId;
+    bool m_triggerSettingMode = false;
+    bool m_showAxialType = false;
+    bool m_axialTypePresent = false;
+    QColor m_axialColor = QColor(255, 143, 31);
+    QString m_axialName = QStringLiteral("HM1");
+    int m_axialTypeId = -1;
+    int m_axialValue = -1;
+    QColor m_stripTextColor = QColor(255, 143, 31);
+    QColor m_firstValueColor = QColor(255, 0, 0);
+    QColor m_secondValueColor = QColor(0, 255, 0);
+    QColor m_stripBackground = QColor(65, 65, 65);
+    int m_travelKind = 0;
+    int m_travelUnit = 0;
+    int m_valueDecimals = 1;
+    int m_triggerTravel = 0;
+    int m_spareTravel = 0;
+    int m_quickTriggerValue = 0;
+    int m_pressValue = 0;
+    int m_releaseValue = 0;
+    int m_travelDecimals = 1;
+    bool m_deadZonePresent = false;
+    int m_topDeadZone = 0;
+    int m_bottomDeadZone = 0;
+    bool m_showDeadZone = false;
+};

@@ -1,0 +1,369 @@
+#include "keyselectframe.h"
+
+#include "app/ddatamanager.h"
+#include "keyboardbutcustom.h"
+#include "keyboardmodeltraits.h"
+#include "keylayoutfile.h"
+#include "sidelightbuttoncustom.h"
+#include "tovrelsdk.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dcustomeventtipexplain.h"
+#include "ui_keyselectframe.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+const QString apostropheKeyCaption = QStringLiteral("' \"");
+
+// "r,g,b" into three integers; missing parts stay 0.
+void splitRgb(const QString &text, int rgb[3])
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = i < parts.size() ? parts.at(i).trimmed().toInt() : 0;
+}
+
+} // namespace
+
+keySelectFrame::keySelectFrame(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::keySelectFrame)
+{
+    ui->setupUi(this);
+    connect(DDataManager::instance(),
+            SIGNAL(sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int, int, int)), this,
+            SLOT(onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int)));
+}
+
+keySelectFrame::~keySelectFrame()
+{
+    // The hub must never hand out this layer's keys once they are gone.
+    DDataManager *hub = DDataManager::instance();
+    onCustomButMouseLeave();
+    if (hub->getKeySelectFrame() == this) {
+        hub->setKeySelectFrame(nullptr);
+        hub->setDecKeyButtonMap({});
+        hub->setKeyButtonList({});
+    }
+    delete ui;
+}
+
+void keySelectFrame::setHidInfo(const QString &modelId)
+{
+    m_modelId = modelId;
+    loadKeyboardInfo(modelId);
+}
+
+void keySelectFrame::loadKeyboardInfo(const QString &modelId)
+{
+    clearRegistries();
+    bool ok = keyboardModelTraits::isSafeModelId(modelId);
+    QByteArray text;
+    if (ok)
+        text = keyLayoutFile::readFile(":/images/configDir/KeyInfo_" + modelId + ".config", &ok);
+    if (!ok) {
+        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------";
+        return;
+    }
+    parseKeyboardInfo(text.constData());
+}
+
+void keySelectFrame::clearRegistries()
+{
+    m_sideLights = false;
+    m_specialEnter = false;
+    m_sideLightList.clear();
+    m_decKeyMap.clear();
+    m_keyList.clear();
+    m_keyRectList.clear();
+    m_sideRectList.clear();
+    m_sideLightMap.clear();
+    for (auto &row : m_keyMatrix)
+        row.fill(nullptr);
+    m_currentKey = nullptr;
+    // An earlier picture's keys may be deleted already: until this load succeeds the hub holds none.
+    DDataManager *hub = DDataManager::instance();
+    hub->setDecKeyButtonMap({});
+    hub->setKeyButtonList({});
+    hub->setKeySelectFrame(this);
+}
+
+void keySelectFrame::readThemeTextColors()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    splitRgb(theme.TextDefaultColor, m_defaultTextRgb);
+    splitRgb(theme.TextCheckedColor, m_checkedTextRgb);
+}
+
+void keySelectFrame::parseKeyboardInfo(const char *text)
+{
+    clearRegistries();
+    readThemeTextColors();
+
+    keyLayoutFile layout;
+    if (!text || !layout.parse(text))
+        return;
+    if (layout.hasHeader())
+        applyHeader(layout);
+    for (const keyLayoutItem &segment : layout.segments())
+        addSegment(segment);
+    for (int r = 0; r < rows; ++r) {
+        for (const keyLayoutItem &item : layout.row(r))
+            addKey(item, r);
+    }
+    registerInHub();
+    emit sigKeyboardAlreadyLoad();
+    applyKeyColors();
+}
+
+void keySelectFrame::applyHeader(const keyLayoutFile &layout)
+{
+    DDataManager *hub = DDataManager::instance();
+    m_sideLights = layout.hasSideLights();
+    m_specialEnter = layout.hasSpecialEnter();
+    if (m_specialEnter)
+        m_specialEnterShape = layout.specialEnterShape();
+    hub->setSpecialEnterKey(m_specialEnter);
+    m_deviceType = layout.deviceType();
+    hub->setHidDeviceType(m_deviceType);
+}
+
+void keySelectFrame::addKey(const keyLayoutItem &item, int row)
+{
+    const QString caption = (item.dec == 52 || item.dec == 504) ? apostropheKeyCaption : item.caption;
+    auto *key = new keyboardButCustom(this);
+    key->setKeySize(item.width, item.height);
+    key->setModelName(m_modelId);
+    connect(key, SIGNAL(clicked()), this, SLOT(onKeyButtonClicked()));
+    connect(key, SIGNAL(sigCustomButMouseEnter()), this, SLOT(onCustomButMouseEnter()));
+    connect(key, SIGNAL(sigCustomButMouseLeave()), this, SLOT(onCustomButMouseLeave()));
+    if (item.dec == 40 && m_specialEnter) {
+        const QPoint notch = keyboardModelTraits::enterNotch(m_modelId);
+        key->setSpecialEnter(true);
+        key->setSpecialEnterShape(1);
+        key->setEnterNotch(notch.x(), notch.y());
+    }
+    key->setGeometry(item.posX + 10, item.posY + 10, item.width, item.height);
+    key->setKeyPos(item.posX + 10, item.posY + 10);
+    key->setSelected(false, false);
+    key->setKeyInfo(item.dec, caption);
+    key->setMatrixIndex(row, item.column);
+
+    m_decKeyMap[item.dec] = key;
+    m_keyMatrix[row][item.column] = key;
+    m_keyList.append(key);
+    m_keyRectList.append({item.dec, item.posX, item.posY, item.width, item.height, keyRectInfo::kindKey, 0});
+}
+
+void keySelectFrame::addSegment(const keyLayoutItem &item)
+{
+    auto *segment = new sideLightButtonCustom(this);
+    segment->setSegmentSize(item.width, item.height);
+    const int x = item.posX + m_segmentOffsetX;
+    const int y = item.posY + m_segmentOffsetY;
+    segment->setGeometry(x, y, item.width, item.height);
+    segment->setSegmentPos(x, y);
+    segment->setIndexInfo(item.index, item.validStatus);
+    segment->setDrawRounded(false);
+    segment->hide();
+    segment->setLightColor(QColor(255, 0, 0, 255));
+
+    m_sideLightList.append(segment);
+    m_sideLightMap[item.index] = segment;
+    m_sideRectList.append({item.index, item.posX, item.posY, item.width, item.height,
+                           keyRectInfo::kindSideLight, item.sidePosition});
+}
+
+void keySelectFrame::registerInHub()
+{
+    DDataManager *hub = DDataManager::instance();
+    hub->setDecKeyButtonMap(m_decKeyMap);
+    hub->setKeyButtonList(m_keyList);
+    hub->setKeySelectFrame(this);
+}
+
+void keySelectFrame::applyKeyColors()
+{
+    const QColor accent(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2], 255);
+    for (const auto &row : m_keyMatrix) {
+        for (keyboardButCustom *key : row) {
+            if (!key)
+                continue; // a short row leaves cells empty
+            key->setThemeColors(QColor(220, 40, 45, 255), accent);
+            key->setLightColorEnabled(true);
+        }
+    }
+}
+
+keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
+{
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return nullptr;
+    return m_keyMatrix[row][column];
+}
+
+void keySelectFrame::applyThemeStyle()
+{
+    readThemeTextColors();
+}
+
+void keySelectFrame::setKeyViewMode(bool colorView, bool selectable)
+{
+    for (keyboardButCustom *key : qAsConst(m_decKeyMap)) {
+        key->setSelectable(selectable);
+        key->setColorView(colorView);
+    }
+    if (m_currentKey)
+        m_currentKey->setSelected(false, true);
+    m_currentKey = nullptr;
+}
+
+void keySelectFrame::setKeysSelectable(bool selectable)
+{
+    for (keyboardButCustom *key : qAsConst(m_decKeyMap))
+        key->setSelectable(selectable);
+}
+
+void keySelectFrame::setColorView(bool on)
+{
+    for (keyboardButCustom *key : qAsConst(m_decKeyMap)) {
+        key->setColorView(on);
+        key->setDragSelected(false);
+    }
+    if (m_currentKey)
+        m_currentKey->setSelected(false, true);
+    m_currentKey = nullptr;
+}
+
+void keySelectFrame::setSideLightsVisible(bool show)
+{
+    if (!m_sideLights)
+        return;
+    for (sideLightButtonCustom *segment : qAsConst(m_sideLightList))
+        segment->setVisible(show && segment->getValidStatus() == 1);
+}
+
+void keySelectFrame::setCalibrationView(bool on)
+{
+    for (keyboardButCustom *key : qAsConst(m_decKeyMap))
+        key->setCalibrationView(on);
+}
+
+void keySelectFrame::forgetCurrentKey()
+{
+    m_currentKey = nullptr;
+    onCustomButMouseLeave();
+}
+
+QString keySelectFrame::captionOf(const keyboardButCustom *key)
+{
+    if (key->getKeyCode() == 52)
+        return apostropheKeyCaption;
+    QString caption = key->getKeyChar();
+    caption.remove(QLatin1Char('"'));
+    return caption;
+}
+
+void keySelectFrame::onKeyButtonClicked()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (!key || key == m_currentKey)
+        return;
+    const QString caption = captionOf(key);
+    DDataManager *hub = DDataManager::instance();
+    const bool calibration = hub->isCalibrationMode();
+    if (!calibration) {
+        static const QStringList locked = {"fn", "Fn", "FN", "Win+D"};
+        if (locked.contains(caption) || !key->isRemappable())
+            return;
+    }
+    if (m_currentKey)
+        m_currentKey->setSelected(false, true);
+    key->setSelected(true, true);
+    m_currentKey = key;
+    if (calibration)
+        hub->emitTheMagneticKeyboardCalibrationPoint(key->getKeyPointX(), key->getKeyPointY());
+    else
+        hub->setKeyButtonClicked(key->getKeyCode(), caption);
+}
+
+ArrowWidget *keySelectFrame::keyTip() const
+{
+    return m_tip.data();
+}
+DCustomEventTipExplain *keySelectFrame::keyTipContent() const
+{
+    return m_tipContent.data();
+}
+
+void keySelectFrame::onCustomButMouseEnter()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (key)
+        showKeyTip(key);
+}
+
+void keySelectFrame::showKeyTip(keyboardButCustom *key)
+{
+    onCustomButMouseLeave(); // one tip at a time, even if a leave notice went missing
+    const QString caption = captionOf(key);
+    const int code = key->getKeyCode();
+    DDataManager *hub = DDataManager::instance();
+
+    m_tipContent = new DCustomEventTipExplain;
+    m_tipContent->setNormalColor(m_defaultTextRgb[0], m_defaultTextRgb[1], m_defaultTextRgb[2]);
+    m_tipContent->setHighlightColor(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2]);
+
+    char storePath[DDataManager::pathBufferSize] = {};
+    hub->getXmlProfilePath(storePath, sizeof storePath);
+    const QByteArray profileIndex = QByteArray::number(hub->getProfileIndex());
+    const QByteArray keyCode = QByteArray::number(code);
+    keyOperateInfo record{};
+    qstrncpy(record.keyIndex, "-1", sizeof record.keyIndex);
+    qstrncpy(record.type, "-1", sizeof record.type);
+    // Without an open profile there is nothing to ask (and nothing to log on every hover).
+    if (!hub->isCalibrationMode() && storePath[0] != '\0')
+        CTovrelXML_SelectProFileKeyOperateInfo(storePath, profileIndex.constData(), keyCode.constData(),
+                                               &record);
+
+    const QString function = hub->getKeyOperateText(record);
+    const bool assigned =
+        QByteArray(record.keyIndex, int(qstrnlen(record.keyIndex, sizeof record.keyIndex))).toInt() != -1;
+    if (assigned)
+        m_tipContent->setTipInfo(caption, function, hub->getKeyOperateDetailText(), true);
+    else if (code != -10 && code != 252 && key->isRemappable())
+        m_tipContent->setTipInfo(caption, function, caption, true);
+    else
+        m_tipContent->setTipInfo(caption, function, QObject::tr("Cannot remapped"), false);
+
+    m_tip = new ArrowWidget(ArrowWidget::ArrowDown);
+    m_tip->setPopupSize(260, 120);
+    m_tip->setArrowOffset(123);
+    m_tip->setContentWidget(m_tipContent);
+    m_tip->move(key->mapToGlobal(QPoint(key->width() / 2, key->height())) - QPoint(130, key->height() + 120));
+    m_tip->show();
+}
+
+void keySelectFrame::onCustomButMouseLeave()
+{
+    delete m_tipContent.data();
+    if (m_tip) {
+        m_tip->hide();
+        delete m_tip.data();
+    }
+}
+
+void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int) {}
+
+void keySelectFrame::onArrowWidgetMouseEnter()
+{
+    QTimer::singleShot(100, this, SLOT(ontheArrowWillHide()));
+}
+
+void keySelectFrame::ontheArrowWillHide()
+{
+    forgetCurrentKey();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "keyrectinfo.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class ArrowWidget;
+class DCustomEventTipExplain;
+class keyboardButCustom;
+class keyLayoutFile;
+struct keyLayoutItem;
+class sideLightButtonCustom;
+
+namespace Ui {
+class keySelectFrame;
+}
+
+// The top layer of the keyboard picture: one button per key and one segment per side light, built from
+// the model's key layout file and registered in the data hub, through which the pages reach the keys.
+class keySelectFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int rows = 6;
+    static constexpr int columns = 22;
+
+    explicit keySelectFrame(QWidget *parent = nullptr);
+    ~keySelectFrame() override;
+
+    // The key tip while one is shown, else null.
+    ArrowWidget *keyTip() const;
+    DCustomEventTipExplain *keyTipContent() const;
+
+    void setHidInfo(const QString &modelId);
+    void loadKeyboardInfo(const QString &modelId);
+    void parseKeyboardInfo(const char *text);
+
+    void applyThemeStyle();
+    void setKeyViewMode(bool colorView, bool selectable);
+    void setKeysSelectable(bool selectable);
+    void setColorView(bool on);
+    void setSideLightsVisible(bool show);
+    void setCalibrationView(bool on);
+    void forgetCurrentKey();
+
+    QMap<int, keyboardButCustom *> getDecKeyMap() const { return m_decKeyMap; }
+    QList<keyRectInfo> getKeyRectList() const { return m_keyRectList; }
+    QList<keyRectInfo> getSideRectList() const { return m_sideRectList; }
+    QMap<int, sideLightButtonCustom *> getSideLightMap() const { return m_sideLightMap; }
+    QList<sideLightButtonCustom *> getSideLightList() const { return m_sideLightList; }
+    QList<keyboardButCustom *> getKeyList() const { return m_keyList; }
+    keyboardButCustom *keyAt(int row, int column) const;
+    keyboardButCustom *currentKey() const { return m_currentKey; }
+    bool hasSideLights() const { return m_sideLights; }
+    bool hasSpecialEnter() const { return m_specialEnter; }
+    int specialEnterShape() const { return m_specialEnterShape; }
+    int deviceType() const { return m_deviceType; }
+    QString modelId() const { return m_modelId; }
+
+signals:
+    void sigKeyboardAlreadyLoad();
+
+private slots:
+    void onKeyButtonClicked();
+    void onCustomButMouseEnter();
+    void onCustomButMouseLeave();
+    void onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum);
+    void onArrowWidgetMouseEnter();
+    void ontheArrowWillHide();
+
+private:
+    void clearRegistries();
+    void readThemeTextColors();
+    void applyHeader(const keyLayoutFile &layout);
+    void addKey(const keyLayoutItem &item, int row);
+    void addSegment(const keyLayoutItem &item);
+    void registerInHub();
+    void applyKeyColors();
+    static QString captionOf(const keyboardButCustom *key);
+    void showKeyTip(keyboardButCustom *key);
+
+    Ui::keySelectFrame *ui;
+    QPointer<ArrowWidget> m_tip;
+    QPointer<DCustomEventTipExplain> m_tipContent;
+    bool m_sideLights = false;
+    bool m_specialEnter = false;
+    int m_specialEnterShape = 0;
+    int m_deviceType = 1;
+    int m_segmentOffsetX = 10;
+    int m_segmentOffsetY = 10;
+    QString m_modelId;
+    QList<sideLightButtonCustom *> m_sideLightList;
+    QList<keyRectInfo> m_sideRectList;
+    QMap<int, sideLightButtonCustom *> m_sideLightMap;
+    QMap<int, keyboardButCustom *> m_decKeyMap;
+    QList<keyboardButCustom *> m_keyList;
+    std::array<std::array<keyboardButCustom *, columns>, rows> m_keyMatrix{};
+    QList<keyRectInfo> m_keyRectList;
+    keyboardButCustom *m_currentKey = nullptr;
+    int m_defaultTextRgb[3] = {0, 0, 0};
+    int m_checkedTextRgb[3] = {0, 0, 0};
+};

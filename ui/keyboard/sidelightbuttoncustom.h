@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// One side-light segment in the margin of the keyboard picture: a bar that glows in its colour,
+// brightest in the middle.
+class sideLightButtonCustom : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit sideLightButtonCustom(QWidget *parent = nullptr);
+
+    void setSegmentSize(int w, int h);
+    void setSegmentPos(int x, int y);
+    void setIndexInfo(int index, int validStatus);
+    void setDrawRounded(bool rounded);
+    void setLightColor(const QColor &color);
+
+    int getValidStatus() const { return m_validStatus; }
+    int getIndex() const { return m_index; }
+    QColor getLightColor() const { return m_color; }
+    QPoint segmentPos() const { return m_pos; }
+    QSize segmentSize() const { return QSize(m_w, m_h); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_w = 10;
+    int m_h = 10;
+    int m_x = 0;
+    int m_y = 0;
+    int m_index = 0;
+    int m_validStatus = 0;
+    QPoint m_pos;
+    QColor m_color = QColor(0, 0, 0, 128);
+    bool m_drawRounded = false;
+};

@@ -1,0 +1,160 @@
+#include "softkeyboardbutcustom.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+
+const char *heldTemplate =
+    "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); "
+    "border-radius:3px;";
+const char *boxedHeldTemplate = "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border: 1px solid rgb(%1); "
+                                "border-radius:3px;";
+const char *normalTemplate =
+    "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
+    "border-radius:3px;";
+const char *backgroundTemplate = "background-color:rgb(%1);";
+
+} // namespace
+
+SoftKeyboardButCustom::SoftKeyboardButCustom(int inputMode, QWidget *parent)
+    : QToolButton(parent)
+    , m_inputMode(inputMode)
+    , m_heldTextStyle("color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; "
+                      "border-radius:3px;")
+    , m_normalTextStyle("color:#c3c3c3; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; "
+                        "border-radius:3px;")
+    , m_background("background-color:#4b4b4b;")
+{
+    m_secondNormalTextStyle = m_normalTextStyle;
+    m_secondBackground = m_background;
+    m_boxedHeldTextStyle = m_heldTextStyle;
+    if (m_inputMode == 1) {
+        m_boxedHeldTextStyle = "color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border: 1px solid #FF3135; "
+                               "border-radius:3px;";
+        m_secondBackground = "background-color:#1e1e1e;";
+        installEventFilter(this);
+    }
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    showNormalLook();
+}
+
+void SoftKeyboardButCustom::setKeySize(int w, int h)
+{
+    m_width = w;
+    m_height = h;
+    setFixedSize(w, h);
+}
+
+void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
+{
+    m_keyCode = keyDec;
+    m_caption = caption;
+    QString shown = caption;
+    switch (keyDec) {
+    case 145:
+        shown = QObject::tr("Chinese");
+        break;
+    case 144:
+        shown = QObject::tr("Korean/English");
+        break;
+    case 137:
+        shown = QObject::tr("K14");
+        break;
+    case 100:
+        shown = QObject::tr("K45");
+        break;
+    case 135:
+        shown = QObject::tr("K56");
+        break;
+    case 139:
+        shown = QObject::tr("K131");
+        break;
+    case 138:
+        shown = QObject::tr("K132");
+        break;
+    case 136:
+        shown = QObject::tr("K133");
+        break;
+    case 226:
+    case 230:
+        shown = QStringLiteral("Alt");
+        break;
+    case 36:
+        shown = QStringLiteral("7&&");
+        break; // a lone & would be taken as a mnemonic mark
+    default:
+        break;
+    }
+    setText(shown);
+}
+
+void SoftKeyboardButCustom::showHeldLook()
+{
+    setStyleSheet(m_heldTextStyle + m_background);
+}
+void SoftKeyboardButCustom::showNormalLook()
+{
+    setStyleSheet(m_normalTextStyle + m_background);
+}
+
+void SoftKeyboardButCustom::setKeyState(int state)
+{
+    m_held = state == 1;
+    if (m_held)
+        showHeldLook();
+    else
+        showNormalLook();
+}
+
+void SoftKeyboardButCustom::setRestoreOnLeave(bool restore)
+{
+    m_restoreOnLeave = restore;
+}
+
+void SoftKeyboardButCustom::applyThemeStyle(const QString &textColor, const QString &selectedColor,
+                                            const QString &backgroundColor)
+{
+    m_heldTextStyle = QString(heldTemplate).arg(selectedColor);
+    m_boxedHeldTextStyle = QString(boxedHeldTemplate).arg(selectedColor);
+    m_normalTextStyle = QString(normalTemplate).arg(textColor);
+    m_secondNormalTextStyle = m_normalTextStyle;
+    m_background = QString(backgroundTemplate).arg(backgroundColor);
+    m_secondBackground = m_background;
+    if (m_held)
+        showHeldLook();
+    else
+        showNormalLook();
+    m_textColor = textColor;
+    m_selectedColor = selectedColor;
+    m_backgroundColor = backgroundColor;
+}
+
+bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        emit sigButtonMouseRightKeyClicked(m_keyCode, m_caption);
+        return true;
+    }
+    return QToolButton::eventFilter(watched, event);
+}
+
+void SoftKeyboardButCustom::enterEvent(QEvent *event)
+{
+    m_hovered = true;
+    showHeldLook();
+    if (m_inputMode == 1)
+        emit sigCustomButMouseEnter();
+    QToolButton::enterEvent(event);
+}
+
+void SoftKeyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    if (m_restoreOnLeave)
+        showNormalLook();
+    if (m_inputMode == 1)
+        emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+}
