@@ -1,4 +1,5 @@
 #include "app/dnetworkwatch.h"
+#include "platform/crash/crashreporter.h"
 
 DNetworkWatch::DNetworkWatch(std::chrono::milliseconds interval)
     : m_interval(interval)
@@ -29,6 +30,7 @@ void DNetworkWatch::start(std::function<void()> loop)
         return;
     m_active.store(true);
     m_thread = std::thread([this, loop = std::move(loop)] {
+        CrashReporter::prepareCurrentThread();
         loop();
         m_active.store(false);
     });

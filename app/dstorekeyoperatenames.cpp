@@ -7,8 +7,6 @@
 #include <list>
 #include <vector>
 
-// The store's calls come with the device library's store; until it is linked in, every name is absent.
-#ifdef TOVREL_XML_API
 
 bool DStoreKeyOperateNames::macroName(const QString &macroStorePath, int macroIndex, QString *name)
 {
@@ -48,22 +46,3 @@ bool DStoreKeyOperateNames::seniorKeyName(const QString &seniorKeyStorePath, int
     }
     return false;
 }
-
-#else
-
-bool DStoreKeyOperateNames::macroName(const QString &, int, QString *)
-{
-    return false;
-}
-
-QString DStoreKeyOperateNames::profileName(const QString &, const QString &)
-{
-    return QString();
-}
-
-bool DStoreKeyOperateNames::seniorKeyName(const QString &, int, QString *)
-{
-    return false;
-}
-
-#endif

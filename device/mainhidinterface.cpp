@@ -1,4 +1,5 @@
 #include "device/mainhidinterface.h"
+#include "platform/crash/crashreporter.h"
 
 #include "device/sdkhidtransport.h"
 #include "tovrelprotocol.h"
@@ -204,6 +205,7 @@ bool MainHidInterFace::isHidOpen() const
 
 void MainHidInterFace::run()
 {
+    CrashReporter::prepareCurrentThread();
     while (m_isOpen)
         runTurn();
 }

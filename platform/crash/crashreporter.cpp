@@ -1,4 +1,5 @@
 #include "platform/crash/crashreporter.h"
+#include "platform/input/globalinputsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,8 @@ void restoreDefaultAndRaise(int sig)
 void fatalSignalHandler(int sig, siginfo_t *info, void *)
 {
     const int savedErrno = errno;
+    // A keyboard grab must not outlive the process: the user would be left without a keyboard.
+    GlobalInputSource::releaseKeyboardForCrash();
     if (!g_handling.exchange(true))
         writeReport(sig, info);
     restoreDefaultAndRaise(sig);

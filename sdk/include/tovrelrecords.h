@@ -92,27 +92,24 @@ typedef struct sideCollisionLightConfigStu
 } sideCollisionLightConfigStu;
 
 // One lighting configuration of the key lights (hidType 0) or the side lights (hidType 1). Shared with
-// the profile store, which includes this header instead of declaring its own copy.
-#ifndef TOVREL_COLOR_INFO_DATA_DEFINED
-#define TOVREL_COLOR_INFO_DATA_DEFINED
+// the profile store.
 typedef struct colorInfoData
 {
     int32_t hidType;
-    int32_t ledType;
+    int32_t ledType; // effect id
     int32_t brightness;
     int32_t speed;
-    int32_t R1;
-    int32_t G1;
-    int32_t B1;
-    int32_t R2;
-    int32_t G2;
-    int32_t B2;
+    int32_t colorR1;
+    int32_t colorG1;
+    int32_t colorB1;
+    int32_t colorR2;
+    int32_t colorG2;
+    int32_t colorB2;
     int32_t direction;
     int32_t fullColor;
     int32_t reserved1;
     int32_t reserved2;
 } colorInfoData;
-#endif
 
 TOVREL_STATIC_ASSERT(sizeof(highPrecisionTimerStu) == 8, "highPrecisionTimerStu must be 8 bytes");
 TOVREL_STATIC_ASSERT(sizeof(hidInfoStu) == 656, "hidInfoStu must be 656 bytes");

@@ -18,6 +18,8 @@
 //   written then.
 // - Every call is safe from any thread; calls are serialised inside the store.
 
+#include "tovrelrecords.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -35,27 +37,6 @@ struct keyOperateInfo
     char value[5120]; // code, "mask,code", UTF-8 text or program path
 };
 
-// One lighting configuration of the key lights (hidType 0) or the side lights (hidType 1).
-#ifndef TOVREL_COLOR_INFO_DATA_DEFINED
-#define TOVREL_COLOR_INFO_DATA_DEFINED
-struct colorInfoData
-{
-    int32_t hidType;
-    int32_t ledType; // effect id
-    int32_t brightness;
-    int32_t speed;
-    int32_t colorR1;
-    int32_t colorG1;
-    int32_t colorB1;
-    int32_t colorR2;
-    int32_t colorG2;
-    int32_t colorB2;
-    int32_t direction;
-    int32_t fullColor;
-    int32_t reserved1;
-    int32_t reserved2;
-};
-#endif
 
 // One key of a custom light scheme.
 struct customLightItemData

@@ -12,7 +12,6 @@ class TestStoreKeyOperateNames : public QObject
 private slots:
     void namesComeFromTheStores()
     {
-#ifdef TOVREL_XML_API
         const QByteArray dir = tovrel::test::makeScratchDir(QStringLiteral("stores")).toUtf8();
         const QByteArray macros = dir + "/appMacro.xml";
         const QByteArray profiles = dir + "/Profile.xml";
@@ -52,9 +51,6 @@ private slots:
         std::strcpy(record.value, "2");
         QCOMPARE(hub->getKeyOperateText(record), QStringLiteral("Macro"));
         QCOMPARE(hub->getKeyOperateDetailText(), QString::fromUtf8("Sprint \xe2\x86\x92 jump"));
-#else
-        QSKIP("the profile store is not part of this build yet");
-#endif
     }
 };
 
