@@ -1,0 +1,278 @@
+#include "app/ddatamanager.h"
+#include "testmain.h"
+#include "ui/widgets/arrowwidget.h"
+#include "widgettesthelpers.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLayout>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+Q_DECLARE_METATYPE(QMargins)
+
+namespace {
+const QColor kFill(200, 30, 30);
+
+QImage paintedPopup(int direction, QSize size, int offset)
+{
+    ArrowWidget popup(direction);
+    popup.setPopupSize(size.width(), size.height());
+    popup.setArrowOffset(offset);
+    popup.setFillColor(kFill.red(), kFill.green(), kFill.blue());
+    return popup.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool isFill(const QColor &colour)
+{
+    return tovrel::test::sameColour(colour, kFill, 2);
+}
+
+QString describe(const QImage &image, const QPoint &point)
+{
+    return QStringLiteral("(%1, %2) is %3")
+        .arg(point.x())
+        .arg(point.y())
+        .arg(image.pixelColor(point).name(QColor::HexArgb));
+}
+} // namespace
+
+class TestArrowWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowSetUp()
+    {
+        ArrowWidget popup(0);
+        QVERIFY(popup.isHidden());
+        QCOMPARE(popup.windowType(), Qt::ToolTip);
+        QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(popup.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01);
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 15.0);
+        QCOMPARE(shadow->offset(), QPointF(0, 0));
+        QCOMPARE(shadow->color(), QColor(Qt::gray));
+        popup.setPopupSize(230, 70);
+        QCOMPARE(popup.size(), QSize(230, 70));
+        QCOMPARE(popup.minimumSize(), popup.maximumSize());
+    }
+
+    void shapeOfBodyAndArrow_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QList<QPoint>>("filled");
+        QTest::addColumn<QList<QPoint>>("empty");
+
+        // Up: apex at (37, 15), body (15, 25)-(215, 55).
+        QTest::newRow("up 230x70 at 30")
+            << 0 << QSize(230, 70) << 30
+            << QList<QPoint>{{37, 17}, {37, 24}, {31, 25}, {44, 25}, {20, 30}, {212, 52}, {120, 40}}
+            << QList<QPoint>{{37, 12}, {30, 18}, {45, 18}, {100, 22}, {100, 57}, {217, 40}, {13, 40}};
+        // Down: apex touching the bottom edge at (130, 120), body (15, 15)-(245, 105).
+        QTest::newRow("down 260x120 at 123")
+            << 1 << QSize(260, 120) << 123
+            << QList<QPoint>{{130, 107}, {130, 116}, {20, 20}, {240, 100}, {124, 105}}
+            << QList<QPoint>{{118, 112}, {142, 112}, {100, 110}, {100, 12}, {248, 60}, {130, 13}};
+        QTest::newRow("no arrow") << 2 << QSize(200, 100) << 50 << QList<QPoint>{{20, 20}, {180, 80}}
+                                  << QList<QPoint>{{57, 12}, {57, 90}, {57, 97}, {190, 50}};
+    }
+
+    void shapeOfBodyAndArrow()
+    {
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        QFETCH(int, offset);
+        QFETCH(QList<QPoint>, filled);
+        QFETCH(QList<QPoint>, empty);
+        const QImage image = paintedPopup(direction, size, offset);
+        for (const QPoint &point : filled)
+            QVERIFY2(isFill(image.pixelColor(point)), qPrintable(describe(image, point)));
+        for (const QPoint &point : empty)
+            QVERIFY2(!isFill(image.pixelColor(point)), qPrintable(describe(image, point)));
+    }
+
+    void outlineBounds_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("up") << 0 << QSize(230, 70) << 30 << QRectF(15, 15, 200, 40);
+        QTest::newRow("down") << 1 << QSize(260, 120) << 123 << QRectF(15, 15, 230, 105);
+        QTest::newRow("none") << 7 << QSize(200, 100) << 50 << QRectF(15, 15, 170, 70);
+    }
+
+    void outlineBounds()
+    {
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        QFETCH(int, offset);
+        QFETCH(QRectF, bounds);
+        QCOMPARE(ArrowWidget::outline(direction, size, offset).boundingRect(), bounds);
+    }
+
+    void contentSitsOnTheBody_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QMargins>("margins");
+        QTest::newRow("up") << 0 << QMargins(15, 25, 15, 15);
+        QTest::newRow("down") << 1 << QMargins(15, 15, 15, 15);
+        QTest::newRow("none") << 3 << QMargins(15, 15, 15, 15);
+    }
+
+    void contentSitsOnTheBody()
+    {
+        QFETCH(int, direction);
+        QFETCH(QMargins, margins);
+        ArrowWidget popup(direction);
+        popup.setPopupSize(260, 120);
+        auto *content = new QWidget;
+        content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        popup.setContentWidget(content);
+        QCOMPARE(popup.layout()->contentsMargins(), margins);
+        QCOMPARE(popup.layout()->spacing(), 0);
+        popup.layout()->activate();
+        QCOMPARE(content->geometry(), QRect(QPoint(0, 0), popup.size()).marginsRemoved(margins));
+        QCOMPARE(content->parentWidget(), &popup);
+    }
+
+    void fillFollowsTheTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::addRow("theme %d", theme) << theme;
+    }
+
+    void fillFollowsTheTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager::instance()->loadTheme(theme);
+        const QStringList parts =
+            DDataManager::instance()->getThemeColorInfo().AllBgColor.split(QLatin1Char(','));
+        QCOMPARE(parts.size(), 3);
+        const QColor expected(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+        QVERIFY(expected != QColor(Qt::black));
+
+        ArrowWidget popup(1);
+        popup.setPopupSize(100, 80);
+        const QImage image = popup.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.pixelColor(50, 40), expected);
+    }
+
+    void themeColourText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("three numbers") << "45,85,205" << QColor(45, 85, 205);
+        QTest::newRow("blanks") << "42, 42, 70" << QColor(42, 42, 70);
+        QTest::newRow("two numbers") << "1,2" << QColor(1, 2, 0);
+        QTest::newRow("unreadable") << "x,5,6" << QColor(0, 5, 6);
+        QTest::newRow("empty") << "" << QColor(0, 0, 0);
+    }
+
+    void themeColourText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(ArrowWidget::colorFromThemeText(text), colour);
+    }
+
+    void deactivationHidesOnce()
+    {
+        ArrowWidget popup(0);
+        popup.setPopupSize(230, 70);
+        popup.show();
+        QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+
+        QEvent focusOut(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&popup, &focusOut);
+        QVERIFY(popup.isVisible());
+
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&popup, &deactivate);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(hidden.count(), 1);
+
+        QEvent again(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&popup, &again);
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void pressElsewhereHidesAndStillArrives()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        page.show();
+        ArrowWidget popup(1, &page);
+        popup.setPopupSize(260, 120);
+        auto *content = new QWidget;
+        popup.setContentWidget(content);
+        popup.show();
+        QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+
+        QTest::mousePress(content, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(popup.isVisible());
+        QWidget menu(content, Qt::Popup); // a window the content opens
+        menu.resize(50, 50);
+        menu.show();
+        QTest::mousePress(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        menu.hide();
+        QVERIFY(popup.isVisible());
+        QCOMPARE(hidden.count(), 0);
+
+        QTest::mousePress(&page, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(hidden.count(), 1);
+
+        // Hidden, it no longer watches the application.
+        QTest::mousePress(&page, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        QCOMPARE(hidden.count(), 1);
+        popup.show();
+        QTest::mousePress(&page, Qt::LeftButton, Qt::NoModifier, QPoint(70, 70));
+        QCOMPARE(hidden.count(), 2);
+    }
+
+    void programLosingTheFocusHides()
+    {
+        ArrowWidget popup(0);
+        popup.setPopupSize(230, 70);
+        popup.show();
+        QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QCoreApplication::sendEvent(qApp, &active);
+        QVERIFY(popup.isVisible());
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void hostHideIsNotReported()
+    {
+        ArrowWidget popup(0);
+        popup.show();
+        QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+        popup.hide();
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&popup, &deactivate);
+        QCOMPARE(hidden.count(), 0);
+    }
+
+    void pointerEnterAndLeave()
+    {
+        ArrowWidget popup(0);
+        QSignalSpy entered(&popup, &ArrowWidget::sigArrowWidgetMouseEnter);
+        QSignalSpy left(&popup, &ArrowWidget::sigArrowWidgetMouseLeave);
+        tovrel::test::sendPointer(&popup, QEvent::Enter);
+        tovrel::test::sendPointer(&popup, QEvent::Leave);
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(left.count(), 1);
+    }
+};
+
+TOVREL_TEST_MAIN(TestArrowWidget)
+#include "tst_arrowwidget.moc"

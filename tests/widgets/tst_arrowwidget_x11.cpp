@@ -1,0 +1,106 @@
+#include "testmain.h"
+#include "ui/widgets/arrowwidget.h"
+
+#include <QSignalSpy>
+#include <QWindow>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+// A widget that counts the presses the X server delivered to it.
+class PressTarget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+// Clicks through the X server, as a user would, so the window system decides who gets the press and
+// which window becomes active.
+class XClicker
+{
+public:
+    XClicker()
+        : m_display(XOpenDisplay(nullptr))
+    {}
+    ~XClicker()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool isOpen() const { return m_display != nullptr; }
+
+    void click(const QPoint &global)
+    {
+        XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), 0);
+        XTestFakeButtonEvent(m_display, 1, True, 0);
+        XTestFakeButtonEvent(m_display, 1, False, 0);
+        XFlush(m_display);
+    }
+
+private:
+    Display *m_display;
+};
+
+QPoint centreOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+} // namespace
+
+class TestArrowWidgetX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void clickElsewhereHidesThePopup()
+    {
+        XClicker clicker;
+        QVERIFY(clicker.isOpen());
+
+        PressTarget page;
+        page.setGeometry(40, 40, 400, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        ArrowWidget popup(0);
+        popup.setPopupSize(230, 100);
+        popup.setArrowOffset(30);
+        auto *content = new PressTarget;
+        popup.setContentWidget(content);
+        popup.move(600, 60);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+
+        // A click on the pop-up's own content keeps it open.
+        clicker.click(centreOf(content));
+        QTRY_COMPARE_WITH_TIMEOUT(content->presses, 1, 5000);
+        QVERIFY(popup.isVisible());
+        QCOMPARE(hidden.count(), 0);
+        // The window system never makes a tool-tip window the active one, so no deactivation will come
+        // to end it; the press elsewhere has to.
+        QVERIFY(!popup.isActiveWindow());
+
+        clicker.click(centreOf(&page));
+        QTRY_COMPARE_WITH_TIMEOUT(page.presses, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), 5000);
+        QCOMPARE(hidden.count(), 1);
+
+        // Shown again, it ends again on the next press elsewhere.
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        clicker.click(centreOf(&page));
+        QTRY_COMPARE_WITH_TIMEOUT(page.presses, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 2, 5000);
+    }
+};
+
+TOVREL_TEST_MAIN(TestArrowWidgetX11)
+#include "tst_arrowwidget_x11.moc"

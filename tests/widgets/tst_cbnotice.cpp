@@ -1,0 +1,250 @@
+#include "testmain.h"
+#include "ui/widgets/cbnotice.h"
+#include "widgettesthelpers.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+// A screen that owns a toast and counts the presses that reach it.
+class Screen : public QWidget
+{
+public:
+    Screen() { resize(600, 400); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+QPropertyAnimation *animationOf(CbNotice &toast)
+{
+    return toast.findChild<QPropertyAnimation *>();
+}
+
+qreal opacityOf(CbNotice &toast)
+{
+    return static_cast<QGraphicsOpacityEffect *>(toast.graphicsEffect())->opacity();
+}
+
+int pillWidth(const CbNotice &toast, const QString &text)
+{
+    return QFontMetrics(toast.font()).horizontalAdvance(text) + 36;
+}
+
+QString longMessage()
+{
+    return QStringLiteral("The profile could not be saved because the keyboard stopped answering in time");
+}
+} // namespace
+
+class TestCbNotice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizesAndCentres_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<QPoint>("expectedCentre");
+        QTest::newRow("empty text at the null point") << QString() << QPoint() << QPoint(300, 266);
+        QTest::newRow("message at a point") << QStringLiteral("Saved") << QPoint(100, 50) << QPoint(100, 50);
+        QTest::newRow("message at the screen centre")
+            << QStringLiteral("Name must not be empty") << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("longer than the screen") << longMessage() << QPoint(300, 200) << QPoint(300, 200);
+    }
+
+    void sizesAndCentres()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, centre);
+        QFETCH(QPoint, expectedCentre);
+        Screen screen;
+        CbNotice toast(&screen);
+        toast.setFontPixelSize(24);
+        toast.showTextAt(text, centre);
+
+        const int width = pillWidth(toast, text);
+        QCOMPARE(toast.size(), QSize(width, 40));
+        QCOMPARE(toast.minimumSize(), toast.maximumSize());
+        QCOMPARE(toast.pos(), QPoint(expectedCentre.x() - width / 2, expectedCentre.y() - 20));
+        QVERIFY(!toast.isHidden());
+        if (text.isEmpty())
+            QCOMPARE(toast.size(), QSize(36, 40));
+        if (text == longMessage())
+            QVERIFY(toast.width() > screen.width()); // not wrapped; the screen clips it
+    }
+
+    void showTextAndShowAgainUseTheDefaultCentre()
+    {
+        Screen screen;
+        CbNotice toast(&screen);
+        toast.showText(QStringLiteral("Saved"));
+        const int width = pillWidth(toast, QStringLiteral("Saved"));
+        QCOMPARE(toast.geometry(), QRect(300 - width / 2, 246, width, 40));
+
+        toast.showTextAt(QStringLiteral("Elsewhere"), QPoint(50, 50));
+        toast.hide();
+        toast.showAgain();
+        const int againWidth = pillWidth(toast, QStringLiteral("Elsewhere"));
+        QCOMPARE(toast.geometry(), QRect(300 - againWidth / 2, 246, againWidth, 40));
+        QVERIFY(!toast.isHidden());
+    }
+
+    void withoutParentItIsAWindowOnThePrimaryScreen()
+    {
+        CbNotice toast;
+        QVERIFY(toast.isWindow());
+        QVERIFY(toast.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(toast.windowType(), Qt::Tool);
+        QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
+        toast.showText(QString());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint centre = screen.topLeft() + QPoint(screen.width() / 2, screen.height() * 2 / 3);
+        QCOMPARE(toast.geometry(), QRect(centre.x() - 18, centre.y() - 20, 36, 40));
+    }
+
+    void opacityTimeline_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("start") << 0 << 1.0;
+        QTest::newRow("still opaque") << 1299 << 1.0;
+        QTest::newRow("fade begins") << 1300 << 1.0;
+        QTest::newRow("half faded") << 1800 << 0.5;
+        QTest::newRow("nearly gone") << 2290 << 0.01;
+    }
+
+    void opacityTimeline()
+    {
+        QFETCH(int, ms);
+        QFETCH(qreal, opacity);
+        Screen screen;
+        CbNotice toast(&screen);
+        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        QPropertyAnimation *animation = animationOf(toast);
+        QCOMPARE(animation->duration(), 2300);
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        animation->setCurrentTime(ms);
+        QVERIFY2(qAbs(opacityOf(toast) - opacity) < 1e-6,
+                 qPrintable(QStringLiteral("opacity %1 at %2 ms").arg(opacityOf(toast)).arg(ms)));
+        QVERIFY(!toast.isHidden());
+    }
+
+    void runEndsHiddenWithOneFinished()
+    {
+        Screen screen;
+        CbNotice toast(&screen);
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(toast.isHidden());
+        QCOMPARE(animationOf(toast)->state(), QAbstractAnimation::Stopped);
+    }
+
+    void secondMessageRestartsTheRun()
+    {
+        Screen screen;
+        CbNotice toast(&screen);
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        toast.showTextAt(QStringLiteral("First"), QPoint());
+        QPropertyAnimation *animation = animationOf(toast);
+        animation->setCurrentTime(2000);
+        QVERIFY(opacityOf(toast) < 0.5);
+
+        toast.showTextAt(QStringLiteral("A second, longer message"), QPoint());
+        QCOMPARE(opacityOf(toast), 1.0);
+        QCOMPARE(animation->currentTime(), 0);
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        QCOMPARE(toast.width(), pillWidth(toast, QStringLiteral("A second, longer message")));
+        QCOMPARE(finished.count(), 0);
+
+        animation->setCurrentTime(1300);
+        QCOMPARE(opacityOf(toast), 1.0); // a full run of its own
+        animation->setCurrentTime(2300);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(toast.isHidden());
+    }
+
+    void pressHidesAndPassesOnOnlyRightOfTheEdge_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("screenPresses");
+        QTest::newRow("leftmost pixel") << 0 << 0;
+        QTest::newRow("5 px in") << 5 << 0;
+        QTest::newRow("6 px in") << 6 << 1;
+        QTest::newRow("middle") << 40 << 1;
+    }
+
+    void pressHidesAndPassesOnOnlyRightOfTheEdge()
+    {
+        QFETCH(int, x);
+        QFETCH(int, screenPresses);
+        Screen screen;
+        CbNotice toast(&screen);
+        screen.show();
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        toast.showTextAt(QStringLiteral("Saved to the keyboard"), QPoint());
+        QTest::mousePress(&toast, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
+        QVERIFY(toast.isHidden());
+        QCOMPARE(screen.presses, screenPresses);
+
+        // The run goes on behind the hidden toast and still ends once.
+        QCOMPARE(animationOf(toast)->state(), QAbstractAnimation::Running);
+        animationOf(toast)->setCurrentTime(2300);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void pillColours_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("defaults, opaque") << QColor() << QColor() << 0 << 200;
+        QTest::newRow("theme colours") << QColor(42, 42, 70, 200) << QColor(45, 85, 205, 255) << 0 << 200;
+        QTest::newRow("half way through the fade") << QColor() << QColor() << 1800 << 100;
+    }
+
+    void pillColours()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QFETCH(int, ms);
+        QFETCH(int, alpha);
+        Screen screen;
+        screen.setAutoFillBackground(true);
+        QPalette palette = screen.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        screen.setPalette(palette);
+        CbNotice toast(&screen);
+        if (background.isValid())
+            toast.setBackgroundColor(background);
+        if (text.isValid())
+            toast.setTextColor(text);
+        const QColor expectedBackground = background.isValid() ? background : QColor(52, 52, 85, 200);
+        const QColor expectedText = text.isValid() ? text : QColor(255, 143, 31, 255);
+        toast.setFontPixelSize(24);
+        toast.showTextAt(QStringLiteral("HH"), QPoint(200, 100));
+        animationOf(toast)->setCurrentTime(ms);
+        const QImage image = screen.grab(toast.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+
+        // The see-through pill over the white screen.
+        const auto over = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
+        const QColor fill(over(expectedBackground.red()), over(expectedBackground.green()),
+                          over(expectedBackground.blue()));
+        QVERIFY2(tovrel::test::sameColour(image.pixelColor(8, 20), fill),
+                 qPrintable(image.pixelColor(8, 20).name()));
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // rounded ends
+        QCOMPARE(image.pixelColor(image.width() - 1, 39), QColor(Qt::white));
+        if (ms == 0)
+            QVERIFY(tovrel::test::countColour(image, image.rect(), expectedText, 2) > 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestCbNotice)
+#include "tst_cbnotice.moc"

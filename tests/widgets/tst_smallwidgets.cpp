@@ -1,0 +1,292 @@
+#include "testmain.h"
+#include "ui/widgets/batteryitem.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/textmovewidget.h"
+#include "widgettesthelpers.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+namespace {
+QImage grabbed(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int countNear(const QImage &image, const QRect &area, const QColor &colour)
+{
+    return tovrel::test::countColour(image, area, colour, 40);
+}
+
+void sendEnter(QWidget &widget)
+{
+    tovrel::test::sendPointer(&widget, QEvent::Enter);
+}
+
+void sendLeave(QWidget &widget)
+{
+    tovrel::test::sendPointer(&widget, QEvent::Leave);
+}
+
+void tick(TextMoveWidget &widget)
+{
+    QVERIFY(QMetaObject::invokeMethod(&widget, "updatePos"));
+}
+
+int labelX(TextMoveWidget &widget)
+{
+    return widget.findChild<QLabel *>()->x();
+}
+
+const QColor kBatteryOutline(136, 205, 12);
+const QColor kIconGrey(205, 205, 205);
+const QColor kIconOrange(255, 143, 31);
+} // namespace
+
+class TestSmallWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void batteryBandsAndFill_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<int>("fillWidth");
+        QTest::newRow("empty") << 0 << QColor(255, 60, 0) << 0;
+        QTest::newRow("3 %") << 3 << QColor(255, 60, 0) << 0;
+        QTest::newRow("25 %") << 25 << QColor(255, 60, 0) << 6;
+        QTest::newRow("26 %") << 26 << QColor(200, 140, 0) << 6;
+        QTest::newRow("50 %") << 50 << QColor(200, 140, 0) << 12;
+        QTest::newRow("51 %") << 51 << QColor(100, 150, 100) << 12;
+        QTest::newRow("full") << 100 << QColor(100, 150, 100) << 25;
+        QTest::newRow("negative") << -1 << QColor(100, 150, 100) << 0;
+    }
+
+    void batteryBandsAndFill()
+    {
+        QFETCH(int, level);
+        QFETCH(QColor, fill);
+        QFETCH(int, fillWidth);
+        BatteryItem battery;
+        battery.resize(32, 16);
+        battery.setText(QStringLiteral("never painted"));
+        battery.setLevel(level);
+        const QImage image = grabbed(battery);
+
+        QCOMPARE(image.pixelColor(0, 8), kBatteryOutline);
+        QCOMPARE(image.pixelColor(29, 3), kBatteryOutline);
+        QCOMPARE(image.pixelColor(30, 7), kBatteryOutline); // terminal nub
+        if (fillWidth > 0) {
+            // The fill's top edge runs from x 2 to 2 + fill width; the percentage stays below it.
+            for (int x = 2; x <= 2 + fillWidth; ++x)
+                QCOMPARE(image.pixelColor(x, 2), fill);
+        }
+        QVERIFY(image.pixelColor(2 + fillWidth + 1, 2) != fill);
+        QVERIFY(countNear(image, QRect(3, 3, 24, 10), QColor(235, 245, 245)) > 0); // the percentage
+    }
+
+    void selectedIconPath_data()
+    {
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("resource") << ":/images/device/defaultDef.png"
+                                  << ":/images/device/defaultSel.png";
+        QTest::newRow("exactly three before the dot") << "Def.png"
+                                                      << "Sel.png";
+        QTest::newRow("no dot") << ":/images/device/default"
+                                << ":/images/device/default";
+        QTest::newRow("two before the dot") << "ab.png"
+                                            << "ab.png";
+        QTest::newRow("first dot counts") << "keyDef.v2.png"
+                                          << "keySel.v2.png";
+    }
+
+    void selectedIconPath()
+    {
+        QFETCH(QString, normal);
+        QFETCH(QString, selected);
+        QCOMPARE(CustomButton::selectedIconPath(normal), selected);
+    }
+
+    void buttonIconAndBackgroundFollowTheState()
+    {
+        CustomButton button;
+        button.resize(200, 40);
+        button.setIconAndText(QStringLiteral(":/images/device/defaultDef.png"), QStringLiteral("Lighting"));
+        const QRect icon(10, 8, 16, 16);
+        const QPoint background(5, 35);
+
+        QImage image = grabbed(button);
+        QVERIFY(countNear(image, icon, kIconGrey) > 40);
+        QCOMPARE(countNear(image, icon, kIconOrange), 0);
+        QCOMPARE(image.pixelColor(background), QColor(42, 42, 65));
+
+        button.setSelected(true);
+        image = grabbed(button);
+        QVERIFY(countNear(image, icon, kIconOrange) > 40);
+        QCOMPARE(countNear(image, icon, kIconGrey), 0);
+        QCOMPARE(image.pixelColor(background), QColor(52, 52, 86));
+
+        sendEnter(button); // hovering the current tab changes nothing
+        QCOMPARE(grabbed(button), image);
+
+        button.setSelected(false);
+        image = grabbed(button);
+        QVERIFY(countNear(image, icon, kIconGrey) > 40);
+        sendEnter(button);
+        QCOMPARE(grabbed(button).pixelColor(background), QColor(37, 37, 60));
+        sendLeave(button);
+        QCOMPARE(grabbed(button).pixelColor(background), QColor(42, 42, 65));
+    }
+
+    void hoverGrowsTheShadowOnlyOnOtherTabs()
+    {
+        CustomButton button;
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(button.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 6.0);
+        QCOMPARE(shadow->offset(), QPointF(2, 2));
+        QCOMPARE(shadow->color(), QColor(76, 76, 96));
+
+        button.setSelected(true);
+        sendEnter(button);
+        QCOMPARE(shadow->blurRadius(), 6.0);
+
+        button.setSelected(false);
+        sendEnter(button);
+        QVERIFY(shadow->blurRadius() < 6.0); // restarts from 0
+        QTRY_COMPARE_WITH_TIMEOUT(shadow->blurRadius(), 10.0, 5000);
+        sendLeave(button);
+        QCOMPARE(shadow->blurRadius(), 10.0); // keeps what it reached
+
+        CustomButtonTheme theme{};
+        theme.shadowColor = QColor(1, 2, 3);
+        button.setThemeColors(theme);
+        QCOMPARE(shadow->color(), QColor(1, 2, 3));
+    }
+
+    void buttonThemeColours()
+    {
+        CustomButton button;
+        button.resize(200, 40);
+        button.setThemeColors({QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(10, 11, 12),
+                               QColor(13, 14, 15), QColor(16, 17, 18), QColor(200, 0, 0),
+                               QStringLiteral("DejaVu Sans")});
+        QImage image = grabbed(button);
+        QCOMPARE(image.pixelColor(5, 35), QColor(7, 8, 9));
+        const QColor frame = image.pixelColor(0, 20); // the antialiased 1 px frame
+        QVERIFY(frame.red() > 80 && frame.green() < 10 && frame.blue() < 10);
+        button.setSelected(true);
+        QCOMPARE(grabbed(button).pixelColor(5, 35), QColor(1, 2, 3));
+    }
+
+    void wideTextSwingsBetweenTheEdges()
+    {
+        TextMoveWidget widget;
+        widget.resize(100, 30);
+        widget.setTextFont(QStringLiteral("DejaVu Sans"), 10);
+        const QString text = QStringLiteral("Firmware 1.2.3 is ready to install on your keyboard");
+        widget.setText(text);
+        const int textWidth = widget.fontMetrics().horizontalAdvance(text);
+        QVERIFY(textWidth > widget.width());
+        const int leftTurn = widget.width() - textWidth - 10;
+
+        QList<int> xs;
+        for (int i = 0; i < 200; ++i) {
+            tick(widget);
+            xs.append(labelX(widget));
+        }
+        QCOMPARE(xs.mid(0, 6), (QList<int>{2, 4, 6, 8, 10, 8}));
+        const int lowest = *std::min_element(xs.begin(), xs.end());
+        QVERIFY(lowest <= leftTurn && lowest > leftTurn - 2);
+        QCOMPARE(*std::max_element(xs.begin(), xs.end()), 10);
+        for (int i = 1; i < xs.size(); ++i)
+            QCOMPARE(qAbs(xs.at(i) - xs.at(i - 1)), 2);
+        QCOMPARE(widget.findChild<QLabel *>()->width(), textWidth);
+    }
+
+    void narrowTextBouncesInside()
+    {
+        TextMoveWidget widget;
+        widget.resize(200, 30);
+        widget.setText(QStringLiteral("Ready"));
+        const int textWidth = widget.fontMetrics().horizontalAdvance(QStringLiteral("Ready"));
+        QList<int> xs;
+        for (int i = 0; i < 300; ++i) {
+            tick(widget);
+            xs.append(labelX(widget));
+        }
+        QCOMPARE(*std::min_element(xs.begin(), xs.end()), 0);
+        const int highest = *std::max_element(xs.begin(), xs.end());
+        QVERIFY(highest + textWidth > widget.width() && highest + textWidth <= widget.width() + 2);
+    }
+
+    void wrappingStylesRunThrough_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("rightwards") << 1 << 1;
+        QTest::newRow("leftwards") << 2 << -1;
+    }
+
+    void wrappingStylesRunThrough()
+    {
+        QFETCH(int, style);
+        QFETCH(int, direction);
+        TextMoveWidget widget;
+        widget.resize(120, 30);
+        widget.setMoveStyle(static_cast<TextMoveWidget::MoveStyle>(style));
+        widget.setText(QStringLiteral("News"));
+        const int textWidth = widget.fontMetrics().horizontalAdvance(QStringLiteral("News"));
+        int wraps = 0;
+        tick(widget);
+        int previous = labelX(widget);
+        for (int i = 0; i < 300; ++i) {
+            tick(widget);
+            const int x = labelX(widget);
+            if (x - previous != 2 * direction)
+                ++wraps;
+            if (wraps > 0) // from the first wrap on the text runs between the edges
+                QVERIFY2(x >= -textWidth - 2 && x <= widget.width() + 2, qPrintable(QString::number(x)));
+            previous = x;
+        }
+        QVERIFY(wraps >= 2);
+    }
+
+    void hoverStopFreezesAndUnderlines()
+    {
+        TextMoveWidget widget;
+        widget.resize(200, 30);
+        widget.setTextFont(QStringLiteral("DejaVu Sans"), 10);
+        widget.setText(QStringLiteral("Ready"));
+        widget.setMouseHoverStop(true);
+        auto *label = widget.findChild<QLabel *>();
+        tick(widget);
+        tick(widget);
+        const int frozenAt = labelX(widget);
+
+        sendEnter(widget);
+        tick(widget);
+        tick(widget);
+        QCOMPARE(labelX(widget), frozenAt);
+        QVERIFY(label->font().underline());
+        QCOMPARE(widget.cursor().shape(), Qt::PointingHandCursor);
+
+        sendLeave(widget);
+        QVERIFY(!label->font().underline());
+        QCOMPARE(widget.cursor().shape(), Qt::ArrowCursor);
+        tick(widget);
+        QCOMPARE(labelX(widget), frozenAt + 2);
+    }
+
+    void textMovesOnItsOwnTimer()
+    {
+        TextMoveWidget widget;
+        widget.resize(200, 30);
+        widget.setText(QStringLiteral("Ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(labelX(widget) >= 6, 5000);
+    }
+};
+
+TOVREL_TEST_MAIN(TestSmallWidgets)
+#include "tst_smallwidgets.moc"

@@ -1,0 +1,173 @@
+#include "arrowwidget.h"
+
+#include "app/ddatamanager.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QtGui/qevent.h>
+
+namespace {
+constexpr int kShadowBand = 15; // transparent band around the body where the shadow shows
+constexpr int kArrowWidth = 15;
+constexpr int kArrowApex = 7; // x of the apex from the arrow's left corner
+constexpr int kUpArrowHeight = 10;
+constexpr int kCornerRadius = 5;
+
+QColor themeFillColor()
+{
+    return ArrowWidget::colorFromThemeText(DDataManager::instance()->getThemeColorInfo().AllBgColor);
+}
+} // namespace
+
+ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
+    : QDialog(parent)
+    , m_arrowDirection(arrowDirection)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowOpacity(0.9);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+    m_fillColor = themeFillColor();
+}
+
+QColor ArrowWidget::colorFromThemeText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    const auto component = [&parts](int i) { return parts.value(i).trimmed().toInt(); };
+    return QColor(component(0), component(1), component(2), 255);
+}
+
+void ArrowWidget::setPopupSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void ArrowWidget::setArrowOffset(int x)
+{
+    m_arrowOffset = x;
+}
+
+void ArrowWidget::setContentWidget(QWidget *content)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(content);
+    layout->setSpacing(0);
+    const int top = m_arrowDirection == ArrowUp ? kShadowBand + kUpArrowHeight : kShadowBand;
+    layout->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
+}
+
+void ArrowWidget::setFillColor(int r, int g, int b)
+{
+    m_fillColor = QColor(r, g, b, 255);
+    update();
+}
+
+QPainterPath ArrowWidget::outline(int arrowDirection, const QSize &size, int arrowOffset)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int x = arrowOffset;
+    QPainterPath path;
+    if (arrowDirection == ArrowUp) {
+        const int base = kShadowBand + kUpArrowHeight;
+        path.addRoundedRect(QRectF(kShadowBand, base, w - 2 * kShadowBand, h - base - kShadowBand),
+                            kCornerRadius, kCornerRadius);
+        path.addPolygon(QPolygonF(
+            {QPointF(x, base), QPointF(x + kArrowApex, kShadowBand), QPointF(x + kArrowWidth, base)}));
+    } else {
+        path.addRoundedRect(QRectF(kShadowBand, kShadowBand, w - 2 * kShadowBand, h - 2 * kShadowBand),
+                            kCornerRadius, kCornerRadius);
+        if (arrowDirection == ArrowDown)
+            path.addPolygon(QPolygonF({QPointF(x, h - kShadowBand), QPointF(x + kArrowApex, h),
+                                       QPointF(x + kArrowWidth, h - kShadowBand)}));
+    }
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_fillColor);
+    painter.drawPath(outline(m_arrowDirection, size(), m_arrowOffset));
+}
+
+void ArrowWidget::enterEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseEnter();
+    QWidget::enterEvent(event);
+}
+
+void ArrowWidget::leaveEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseLeave();
+    QWidget::leaveEvent(event);
+}
+
+// A Qt::ToolTip window is never given the input focus on X11, so it is never activated and the
+// WindowDeactivate that ends it elsewhere does not come. While shown it therefore also watches the
+// application: a press in any other window of the program, or the program losing the focus to another
+// one, counts as turning away from the pop-up.
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void ArrowWidget::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+bool ArrowWidget::isOutsidePress(QObject *watched, QEvent *event) const
+{
+    // The second press of a quick double click reaches widgets as a double-click event only.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        break;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
+    // Windows that the content opens (a menu, a drop-down list) belong to the pop-up.
+    for (const QWidget *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return false;
+    }
+    return true;
+}
+
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate)
+        hideOnDeactivation();
+    else if (watched != this && isOutsidePress(watched, event))
+        hideOnDeactivation();
+    else if (event->type() == QEvent::ApplicationStateChange &&
+             static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
+        hideOnDeactivation();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::hideOnDeactivation()
+{
+    if (!isVisible())
+        return;
+    hide();
+    emit sigArrowWidgetHide();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QPainterPath>
+
+// The program's balloon: a frameless, slightly transparent pop-up with a rounded body, an arrow on its
+// top or bottom edge pointing at what it explains, and a soft shadow. A host puts one content widget
+// into it, moves it and shows it; it hides itself when the user turns to something else.
+class ArrowWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    enum ArrowDirection { ArrowUp = 0, ArrowDown = 1 };
+
+    explicit ArrowWidget(int arrowDirection, QWidget *parent = nullptr);
+
+    void setPopupSize(int width, int height);
+    void setArrowOffset(int x);
+    void setContentWidget(QWidget *content);
+    void setFillColor(int r, int g, int b);
+
+    // The painted shape of a pop-up of the given size: body and, for directions 0 and 1, the arrow.
+    static QPainterPath outline(int arrowDirection, const QSize &size, int arrowOffset);
+    // A theme colour text "r,g,b"; a missing or unreadable component counts as 0.
+    static QColor colorFromThemeText(const QString &text);
+
+signals:
+    void sigArrowWidgetHide();
+    void sigArrowWidgetMouseEnter();
+    void sigArrowWidgetMouseLeave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    bool isOutsidePress(QObject *watched, QEvent *event) const;
+    void hideOnDeactivation();
+
+    int m_arrowOffset = 50;
+    int m_arrowDirection;
+    QColor m_fillColor;
+};

@@ -1,0 +1,49 @@
+#include "batteryitem.h"
+
+#include <QPainter>
+
+BatteryItem::BatteryItem(QWidget *parent)
+    : QLabel(parent)
+{}
+
+void BatteryItem::setLevel(int level)
+{
+    if (level >= 0 && level <= 25)
+        m_fillColor = QColor(255, 60, 0);
+    else if (level >= 26 && level <= 50)
+        m_fillColor = QColor(200, 140, 0);
+    else
+        m_fillColor = QColor(100, 150, 100);
+    m_level = level;
+    m_fillWidth = level / 4;
+    update();
+}
+
+void BatteryItem::setSecondaryColor(QColor color)
+{
+    m_secondaryColor = color;
+}
+
+void BatteryItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+
+    painter.setPen(QColor(136, 205, 12));
+    painter.drawRoundedRect(0, 0, 29, 15, 2, 2);
+    painter.drawRect(29, 5, 1, 6);
+    painter.drawRect(29, 5, 2, 6);
+
+    painter.setPen(m_fillColor);
+    painter.setBrush(m_fillColor);
+    painter.drawRect(2, 2, m_fillWidth, 11);
+
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPointSize(7);
+    font.setWeight(75);
+    font.setItalic(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    painter.setFont(font);
+    painter.setPen(QColor(235, 245, 245));
+    painter.drawText(QRect(2, 2, 25, 11), Qt::AlignHCenter | Qt::AlignVCenter,
+                     QString::number(m_level) + QStringLiteral("%"));
+}

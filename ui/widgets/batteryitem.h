@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A painted battery gauge: outline, terminal nub, a fill in the colour of the charge band and the
+// percentage on top.
+class BatteryItem : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit BatteryItem(QWidget *parent = nullptr);
+
+    void setLevel(int level);
+    void setSecondaryColor(QColor color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_fillWidth = 0;
+    QColor m_fillColor{100, 100, 100, 255};
+    QColor m_secondaryColor{150, 80, 30, 255};
+    int m_level = 0;
+};

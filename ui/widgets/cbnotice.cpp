@@ -1,0 +1,147 @@
+#include "cbnotice.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+CbNotice::CbNotice(QWidget *parent)
+    : QWidget(parent)
+{
+    if (parent) {
+        m_defaultCentre = QPoint(parent->width() / 2, parent->height() * 2 / 3);
+    } else {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        m_defaultCentre = QApplication::desktop()->geometry().topLeft() +
+                          QPoint(screen.width() / 2, screen.height() * 2 / 3);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    m_effect = new QGraphicsOpacityEffect(this);
+    QFont font;
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    setFont(font);
+    setFontPixelSize(20);
+    setGraphicsEffect(m_effect);
+    m_effect->setOpacity(1);
+
+    m_animation = new QPropertyAnimation(m_effect, "opacity", this);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    hide();
+}
+
+void CbNotice::showAgain()
+{
+    hide();
+    runAt(m_defaultCentre, Sizing::Resize);
+}
+
+void CbNotice::showText(QString text)
+{
+    hide();
+    m_text = text;
+    runAt(m_defaultCentre, Sizing::Fixed);
+}
+
+void CbNotice::showTextAt(QString text, QPoint centre)
+{
+    hide();
+    m_text = text;
+    runAt(centre.isNull() ? m_defaultCentre : centre, Sizing::Fixed);
+}
+
+void CbNotice::runAt(const QPoint &centre, Sizing sizing)
+{
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(m_text) + 36;
+    if (sizing == Sizing::Fixed)
+        setFixedSize(textWidth, m_height);
+    else
+        resize(textWidth, m_height);
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+
+    m_animation->stop();
+    show();
+    raise();
+    activateWindow();
+    m_effect->setOpacity(1);
+    // The effect clamps opacity to 1, so starting above 1 keeps the toast opaque until the value has
+    // fallen to 1 and the last second is the fade.
+    m_animation->setStartValue(m_fadeTime / 1000.0 + m_showTime / 1000.0);
+    m_animation->setEndValue(m_fadeTime > 0 ? 0.0 : 1.0);
+    m_animation->setDuration(m_showTime + m_fadeTime);
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    update();
+}
+
+void CbNotice::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void CbNotice::setTextColor(QColor color)
+{
+    m_textColor = color;
+    update();
+}
+
+void CbNotice::setTextFont(QFont font)
+{
+    setFont(font);
+}
+
+void CbNotice::setFontPixelSize(int px)
+{
+    QFont sized = font();
+    sized.setPixelSize(px);
+    setFont(sized);
+    update();
+}
+
+void CbNotice::onActiveHideAnimation()
+{
+    m_animation->start();
+}
+
+void CbNotice::onHideAnimotionFinish()
+{
+    emit sigFinished();
+    hide();
+}
+
+void CbNotice::mousePressEvent(QMouseEvent *event)
+{
+    if (event->x() > 5)
+        QWidget::mousePressEvent(event);
+    hide();
+}
+
+int CbNotice::cornerRadius() const
+{
+    if (m_height >= 38)
+        return 22;
+    if (m_height < 25)
+        return 3;
+    return 12;
+}
+
+void CbNotice::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath pill;
+    const int radius = cornerRadius();
+    pill.addRoundedRect(rect(), radius, radius);
+    painter.fillPath(pill, m_backgroundColor);
+
+    painter.setPen(QPen(QBrush(m_textColor), 1));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}

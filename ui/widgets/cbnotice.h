@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/widgets/cbnoticeinterface.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+// The toast: a half-transparent pill with one line of text over its parent screen. It stays opaque for
+// a while, fades out and hides itself; a press hides it at once.
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+public:
+    explicit CbNotice(QWidget *parent = nullptr);
+
+    void showAgain() override;
+    void showText(QString text) override;
+    void showTextAt(QString text, QPoint centre) override;
+
+    void setBackgroundColor(const QColor &color);
+    void setTextColor(QColor color);
+    void setTextFont(QFont font);
+    void setFontPixelSize(int px);
+
+signals:
+    void sigFinished();
+
+public slots:
+    void onActiveHideAnimation();
+    void onHideAnimotionFinish();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum class Sizing { Fixed, Resize };
+    void runAt(const QPoint &centre, Sizing sizing);
+    int cornerRadius() const;
+
+    int m_height = 40;
+    int m_showTime = 1300;
+    int m_fadeTime = 1000;
+    QColor m_textColor{255, 143, 31, 255};
+    QColor m_backgroundColor{52, 52, 85, 200};
+    QPoint m_defaultCentre;
+    QString m_text;
+    QPropertyAnimation *m_animation = nullptr;
+    QGraphicsOpacityEffect *m_effect = nullptr;
+};

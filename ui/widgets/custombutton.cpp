@@ -1,0 +1,102 @@
+#include "custombutton.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+CustomButton::CustomButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    m_shadow = new QGraphicsDropShadowEffect(this);
+    m_shadow->setBlurRadius(6);
+    m_shadow->setColor(m_shadowColor);
+    m_shadow->setOffset(2, 2);
+    setGraphicsEffect(m_shadow);
+
+    m_shadowAnimation = new QPropertyAnimation(m_shadow, "blurRadius", this);
+    m_shadowAnimation->setDuration(1000);
+    m_shadowAnimation->setStartValue(0);
+    m_shadowAnimation->setEndValue(10);
+}
+
+QString CustomButton::selectedIconPath(const QString &iconPath)
+{
+    const int dot = iconPath.indexOf(QLatin1Char('.'));
+    if (dot < 3)
+        return iconPath;
+    QString selected = iconPath;
+    return selected.replace(dot - 3, 3, QStringLiteral("Sel"));
+}
+
+void CustomButton::setIconAndText(QString iconPath, QString text)
+{
+    m_iconPath = iconPath;
+    m_text = text;
+    update();
+}
+
+void CustomButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    m_hovered = false;
+    update();
+}
+
+void CustomButton::setThemeColors(CustomButtonTheme theme)
+{
+    m_selectedBackground = theme.selectedBackground;
+    m_hoverBackground = theme.hoverBackground;
+    m_normalBackground = theme.normalBackground;
+    m_normalText = theme.normalText;
+    m_selectedText = theme.selectedText;
+    m_shadowColor = theme.shadowColor;
+    m_borderColor = theme.borderColor;
+    m_fontFamily = theme.fontFamily;
+    m_shadow->setColor(m_shadowColor);
+    update();
+}
+
+void CustomButton::enterEvent(QEvent *event)
+{
+    if (!m_selected) {
+        m_shadowAnimation->start();
+        m_hovered = true;
+        update();
+    }
+    QWidget::enterEvent(event);
+}
+
+void CustomButton::leaveEvent(QEvent *event)
+{
+    if (!m_selected) {
+        m_hovered = false;
+        update();
+    }
+    QWidget::leaveEvent(event);
+}
+
+void CustomButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect r = contentsRect();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    if (m_selected) {
+        painter.fillRect(r, m_selectedBackground);
+        painter.drawPixmap(10, 8, 16, 16, QPixmap(selectedIconPath(m_iconPath)));
+    } else {
+        painter.fillRect(r, m_hovered ? m_hoverBackground : m_normalBackground);
+        painter.drawPixmap(10, 8, 15, 15, QPixmap(m_iconPath));
+    }
+
+    painter.setPen(QPen(m_borderColor, 1));
+    painter.drawRect(0, 0, width(), height());
+
+    painter.setPen(QPen(m_selected ? m_selectedText : m_normalText, 1));
+    QFont font(m_fontFamily, 9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(30, 8, 170, 50), Qt::AlignLeft, m_text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/widgets/custombuttontheme.h"
+
+#include <QToolButton>
+
+class QGraphicsDropShadowEffect;
+class QPropertyAnimation;
+
+// The painted tab button of the function tabs: icon, caption, selected and hover states and a shadow
+// that grows while the pointer is over it.
+class CustomButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit CustomButton(QWidget *parent = nullptr);
+
+    void setIconAndText(QString iconPath, QString text);
+    void setSelected(bool selected);
+    void setThemeColors(CustomButtonTheme theme);
+
+    // The icon of the selected state: the three characters before the first "." become "Sel"
+    // ("...defaultDef.png" -> "...defaultSel.png"); a path without them is used as it is.
+    static QString selectedIconPath(const QString &iconPath);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_iconPath = QStringLiteral(":/images/device/defaultDef.png");
+    QString m_text;
+    bool m_selected = false;
+    bool m_hovered = false;
+    QColor m_selectedBackground{52, 52, 86, 255};
+    QColor m_hoverBackground{37, 37, 60, 255};
+    QColor m_normalBackground{42, 42, 65, 255};
+    QColor m_normalText{205, 205, 205, 255};
+    QColor m_selectedText{255, 143, 31, 255};
+    QColor m_shadowColor{76, 76, 96, 255};
+    QColor m_borderColor{66, 66, 89, 255};
+    QString m_fontFamily = QStringLiteral("Microsoft YaHei");
+    QGraphicsDropShadowEffect *m_shadow = nullptr;
+    QPropertyAnimation *m_shadowAnimation = nullptr;
+};

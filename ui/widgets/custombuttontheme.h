@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The colours and caption font family of a CustomButton, as a screen's theme gives them.
+struct CustomButtonTheme
+{
+    QColor selectedBackground;
+    QColor hoverBackground;
+    QColor normalBackground;
+    QColor normalText;
+    QColor selectedText;
+    QColor shadowColor;
+    QColor borderColor;
+    QString fontFamily;
+};

@@ -1,0 +1,35 @@
+#include "dtooltipexplain.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QString labelStyle(const QString &colour)
+{
+    return QStringLiteral(
+               "border: 0px solid rgb(46, 47, 80); color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
+        .arg(colour);
+}
+} // namespace
+
+DToolTipExplain::DToolTipExplain(QWidget *parent)
+    : QWidget(parent)
+{
+    m_label = new QLabel(QStringLiteral("ABC66666666666"), this);
+    m_label->setMinimumHeight(40);
+    m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_label->setStyleSheet(labelStyle(QStringLiteral("245, 245, 245")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void DToolTipExplain::setText(QString text)
+{
+    m_label->setText(text);
+}
+
+void DToolTipExplain::applyThemeStyle(int r, int g, int b)
+{
+    m_label->setStyleSheet(labelStyle(QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b)));
+}
