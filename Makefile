@@ -3,6 +3,10 @@ BUILD   ?= build
 VIRTUAL ?= 1
 JOBS    ?= $(shell nproc)
 
+# A clone in another folder still hits the compiler cache: paths are hashed relative to the checkout.
+export CCACHE_BASEDIR   := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: run test deps build
 
 deps:

@@ -1,12 +1,14 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/dappllication.h"
+#include "platform/crash/crashreporter.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tovrel Keyboard"));
-    window.resize(1280, 760);
-    window.show();
+    CrashReporter::install();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+
+    DAppllication app(QStringLiteral("K-DALVO_KEYBOARDV2.0_1.2.0.1"), argc, argv);
+    // Another instance runs: this start has been handed to it (or it could not be reached) and ends.
+    if (app.isAlreadyRunning())
+        return 1;
     return app.exec();
 }

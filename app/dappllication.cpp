@@ -1,0 +1,252 @@
+#include "app/dappllication.h"
+
+#include "app/ddatamanager.h"
+#include "app/dlogfile.h"
+#include "app/dloginwidget.h"
+#include "app/dsingleinstance.h"
+#include "app/qtlinguist.h"
+#include "platform/crash/crashreporter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtDebug>
+#include <cstdlib>
+
+namespace {
+// The holder of the lock may still be starting; give it this long to answer.
+constexpr int kHandOverTimeoutMs = 10000;
+// Without a lock to go by, only an instance that answers at once counts as running.
+constexpr int kQuickAnswerMs = 500;
+const char kLanguageKey[] = "Language/selectLanguageIndex";
+const char kAutoStartKey[] = "AutoStart/isAutoStart";
+} // namespace
+
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    CrashReporter::setDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QStringLiteral("/dump"));
+    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_singleInstance = new DSingleInstance(appId, m_serverName, this);
+    claimSingleInstance();
+    if (m_alreadyRunning)
+        qDebug() << "--------------- EXE already runing -----------------";
+
+    std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    if (!m_alreadyRunning)
+        initApplication();
+    checkRunningInstance();
+    if (m_alreadyRunning)
+        return;
+    showLoginWidget();
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 2)
+        handleUpgradeAppOK(args.at(1), args.value(2));
+    applyTestHooks();
+}
+
+DAppllication *DAppllication::getInstance()
+{
+    return static_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!m_linguist)
+        m_linguist =
+            new QtLinguist(DDataManager::instance()->getAppDirPath() + QStringLiteral("/translation"));
+    return m_linguist;
+}
+
+bool DAppllication::setLanguage(int index)
+{
+    return getLinguist()->setLanguage(index);
+}
+
+bool DAppllication::isAlreadyRunning() const
+{
+    return m_alreadyRunning;
+}
+
+bool DAppllication::isSentToRunningInstance() const
+{
+    return m_sentToRunningInstance;
+}
+
+QString DAppllication::userConfigFile() const
+{
+    return DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
+}
+
+void DAppllication::initApplication()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    DDataManager::setLogInstaller([](const QString &) {
+        prepareLogDir(QString());
+        qInstallMessageHandler(logMessageHandler);
+    });
+    DDataManager *hub = DDataManager::instance();
+    hub->initSystemInfo();
+
+    QtLinguist *linguist = getLinguist();
+    int language = linguist->getDefaultLanguage();
+    QSettings settings(userConfigFile(), QSettings::IniFormat);
+    if (QDir(hub->getUserConfigPath()).exists() && settings.contains(QLatin1String(kLanguageKey))) {
+        const int stored = settings.value(QLatin1String(kLanguageKey)).toInt();
+        if (stored != -1)
+            language = stored;
+    }
+    linguist->setLanguage(language);
+    settings.setValue(QLatin1String(kLanguageKey), language);
+    hub->setLanguageIndex(language);
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::claimSingleInstance()
+{
+    switch (m_singleInstance->tryLock()) {
+    case DSingleInstance::Acquired:
+        m_alreadyRunning = false;
+        break;
+    case DSingleInstance::HeldElsewhere:
+        m_alreadyRunning = true;
+        break;
+    case DSingleInstance::Unavailable:
+        qDebug() << "The single-instance lock cannot be created; asking for a running instance instead";
+        connectToRunningInstance(kQuickAnswerMs);
+        m_alreadyRunning = m_sentToRunningInstance;
+        break;
+    }
+}
+
+void DAppllication::checkRunningInstance()
+{
+    if (!m_alreadyRunning)
+        createLocalServer();
+    else if (!m_sentToRunningInstance)
+        connectToRunningInstance(kHandOverTimeoutMs);
+}
+
+void DAppllication::connectToRunningInstance(int timeoutMs)
+{
+    const QStringList args = QCoreApplication::arguments();
+    const QString message = args.size() >= 2 ? args.last() : QString();
+    m_sentToRunningInstance = m_singleInstance->sendToRunningInstance(message, timeoutMs);
+    if (!m_sentToRunningInstance)
+        qDebug() << "No running instance answered:" << m_singleInstance->serverPath();
+}
+
+void DAppllication::createLocalServer()
+{
+    connect(m_singleInstance, &DSingleInstance::activationRequested, this,
+            &DAppllication::newLocalConnection);
+    if (!m_singleInstance->listen())
+        qDebug() << "Cannot listen for later starts:" << m_singleInstance->serverPath();
+}
+
+void DAppllication::newLocalConnection()
+{
+    QWidget *window = m_windowToRaise.data();
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+}
+
+void DAppllication::showLoginWidget()
+{
+    m_loginWidget = new DLoginWidget();
+    connect(m_loginWidget, SIGNAL(sigLoginFinished(bool)), this, SLOT(onLoginFinished(bool)));
+    m_loginWidget->startLogin();
+}
+
+QWidget *DAppllication::createMainWindow()
+{
+    auto *window = new QWidget();
+    window->setWindowTitle(QStringLiteral("Tovrel Keyboard"));
+    window->resize(1280, 760);
+    return window;
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->fadeOut();
+
+    m_mainWidget = createMainWindow();
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+    m_windowToRaise = m_mainWidget;
+
+    const QSettings settings(userConfigFile(), QSettings::IniFormat);
+    const bool autoStart = settings.value(QLatin1String(kAutoStartKey), false).toBool();
+    if (autoStart && QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp")))
+        m_mainWidget->hide();
+
+    reportPreviousCrash();
+}
+
+void DAppllication::handleUpgradeAppOK(const QString &first, const QString &second)
+{
+    if (first != QLatin1String("UpgradeAppOK"))
+        return;
+    QSettings settings(userConfigFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("SkipAppVersion/Version"), second);
+    settings.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
+    DDataManager::instance()->setCurrentAppVersion(second);
+}
+
+void DAppllication::reportPreviousCrash()
+{
+    const QString report = CrashReporter::takeNewReport();
+    if (report.isEmpty())
+        return;
+    qDebug() << "Crash report of the previous run:" << report;
+    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Software exit"),
+                                QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                                    .arg(QObject::tr("Conflict, software out of operation!")),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void DAppllication::applyTestHooks()
+{
+    // Lets the process tests crash a real run; nothing sets it in normal use.
+    const QString crash = qEnvironmentVariable("TOVREL_TEST_CRASH");
+    if (!crash.isEmpty())
+        QTimer::singleShot(0, this, [crash] { CrashReporter::crashForTesting(crash); });
+}
+
+bool DAppllication::isSwallowedKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool DAppllication::notify(QObject *receiver, QEvent *event)
+{
+    if (isSwallowedKey(event))
+        return false;
+    return QApplication::notify(receiver, event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+class DLoginWidget;
+class DSingleInstance;
+class QtLinguist;
+
+// The application object: guards the single instance, builds the data hub, applies the language and
+// builds the main window, all before the event loop starts. It also filters every event of the program
+// (see notify()).
+class DAppllication : public QApplication
+{
+    Q_OBJECT
+public:
+    DAppllication(const QString &appId, int &argc, char **argv);
+
+    static DAppllication *getInstance();
+
+    QtLinguist *getLinguist();
+    bool setLanguage(int index);
+
+    // True when another instance runs: this process then built nothing and only handed its start over.
+    bool isAlreadyRunning() const;
+    bool isSentToRunningInstance() const;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    void sigGlobalMouseMove(QEvent *e);
+
+private slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void initApplication();
+    void claimSingleInstance();
+    void checkRunningInstance();
+    void connectToRunningInstance(int timeoutMs);
+    void createLocalServer();
+    void showLoginWidget();
+    void handleUpgradeAppOK(const QString &first, const QString &second);
+    void reportPreviousCrash();
+    void applyTestHooks();
+    QString userConfigFile() const;
+    static bool isSwallowedKey(const QEvent *event);
+
+    // Stands in for the real main window until it exists.
+    static QWidget *createMainWindow();
+
+    DLoginWidget *m_loginWidget = nullptr;
+    QWidget *m_mainWidget = nullptr;
+    QtLinguist *m_linguist = nullptr;
+    bool m_sentToRunningInstance = false;
+    bool m_alreadyRunning = false;
+    DSingleInstance *m_singleInstance = nullptr;
+    QString m_serverName;
+    QPointer<QWidget> m_windowToRaise;
+};

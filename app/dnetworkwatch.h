@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// The thread behind the online check: runs a loop until its run flag is cleared. The loop sleeps through
+// sleepInterval(), which returns early when the flag is cleared, so stopping never waits a whole interval.
+class DNetworkWatch
+{
+public:
+    explicit DNetworkWatch(std::chrono::milliseconds interval = std::chrono::milliseconds(2000));
+    ~DNetworkWatch();
+
+    void setRunFlag(bool run);
+    bool isRunFlagSet() const;
+
+    // Starts the thread on `loop` once; later calls do nothing.
+    void start(std::function<void()> loop);
+    // Clears the run flag and wakes the loop; callable from any thread, the loop's own included.
+    void stop();
+    // stop(), then waits for the thread to end (not from the loop's own thread).
+    void stopAndWait();
+
+    void sleepInterval();
+
+private:
+    const std::chrono::milliseconds m_interval;
+    std::atomic<bool> m_run{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+};

@@ -1,0 +1,84 @@
+#include "app/dsingleinstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+constexpr int kConnectAttemptMs = 500;
+constexpr int kRetryPauseMs = 50;
+constexpr int kWriteTimeoutMs = 30000;
+constexpr int kIncomingLingerMs = 1000;
+
+QString runtimeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+} // namespace
+
+DSingleInstance::DSingleInstance(const QString &key, const QString &serverName, QObject *parent)
+    : QObject(parent)
+    , m_serverPath(runtimeFolder() + QLatin1Char('/') + serverName)
+    , m_lock(runtimeFolder() + QLatin1Char('/') + key + QStringLiteral(".lock"))
+{
+    // A lock is stale only when its process is gone, never because the instance has run for long.
+    m_lock.setStaleLockTime(0);
+}
+
+QString DSingleInstance::serverPath() const
+{
+    return m_serverPath;
+}
+
+DSingleInstance::LockState DSingleInstance::tryLock()
+{
+    QDir().mkpath(runtimeFolder());
+    if (m_lock.tryLock(0))
+        return Acquired;
+    return m_lock.error() == QLockFile::LockFailedError ? HeldElsewhere : Unavailable;
+}
+
+bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverPath, QIODevice::ReadWrite);
+        if (socket.waitForConnected(kConnectAttemptMs)) {
+            socket.write(message.toUtf8());
+            socket.flush();
+            bool written = socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kWriteTimeoutMs);
+            socket.disconnectFromServer();
+            return written;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kRetryPauseMs);
+    }
+}
+
+bool DSingleInstance::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &DSingleInstance::onNewConnection);
+    if (m_server->listen(m_serverPath))
+        return true;
+    // We hold the lock, so whatever answers to this name is left from a run that died.
+    QLocalServer::removeServer(m_serverPath);
+    return m_server->listen(m_serverPath);
+}
+
+void DSingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // What the later start sends carries no meaning; let it finish writing, then drop the socket.
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kIncomingLingerMs, socket, &QObject::deleteLater);
+        emit activationRequested();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// Keeps the program to one instance per user. The instance holds a lock file in the user's runtime
+// folder (a lock left by a process that no longer runs is taken over) and listens on a local socket
+// named after the executable; a later start hands its message over that socket and ends.
+class DSingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // `key` names the lock file, `serverName` the socket; both live in the user's runtime folder.
+    DSingleInstance(const QString &key, const QString &serverName, QObject *parent = nullptr);
+
+    enum LockState {
+        Acquired,      // this process is the one instance
+        HeldElsewhere, // a running instance holds the lock
+        Unavailable,   // the lock file cannot be made here (no runtime folder, no rights)
+    };
+    LockState tryLock();
+
+    // Hands `message` to the running instance, trying until `timeoutMs` passes, since the holder of the
+    // lock may still be starting up. True when the message was delivered.
+    bool sendToRunningInstance(const QString &message, int timeoutMs);
+
+    // Starts listening for later starts; a socket left behind by a crashed run is replaced.
+    bool listen();
+
+    QString serverPath() const;
+
+signals:
+    // A later start has reached this instance.
+    void activationRequested();
+
+private:
+    void onNewConnection();
+
+    QString m_serverPath;
+    QLockFile m_lock;
+    QLocalServer *m_server = nullptr;
+};

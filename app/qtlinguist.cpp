@@ -1,0 +1,88 @@
+#include "app/qtlinguist.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+
+QtLinguist::QtLinguist(const QString &translationDir)
+    : QObject(nullptr)
+    , m_translationDir(translationDir.isEmpty()
+                           ? QCoreApplication::applicationDirPath() + QStringLiteral("/translation")
+                           : translationDir)
+{
+    initLanguageFileNames();
+}
+
+void QtLinguist::initLanguageFileNames()
+{
+    const QMetaEnum languages = QMetaEnum::fromType<Language>();
+    for (int i = 0; i < languages.keyCount(); ++i)
+        m_fileNames.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
+}
+
+int QtLinguist::getDefaultLanguage() const
+{
+    return languageForLocale(QLocale::system());
+}
+
+int QtLinguist::languageForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
+    case QLocale::English:
+        return English;
+    case QLocale::Japanese:
+        return Japanese;
+    case QLocale::Korean:
+        return Korean;
+    case QLocale::Russian:
+        return Russian;
+    case QLocale::Arabic:
+        return Arabic;
+    case QLocale::Spanish:
+        return Spanish;
+    case QLocale::Portuguese:
+        return Portugal;
+    case QLocale::German:
+        return German;
+    case QLocale::Italian:
+        return Italian;
+    case QLocale::Polish:
+        return Polish;
+    case QLocale::French:
+        return French;
+    case QLocale::Ukrainian:
+        return Ukrainian;
+    case QLocale::Czech:
+        return Czech;
+    case QLocale::Turkish:
+        return Turkish;
+    case QLocale::Vietnamese:
+        return Vietnamese;
+    default:
+        return English;
+    }
+}
+
+QString QtLinguist::fileName(int language) const
+{
+    return m_fileNames.value(language);
+}
+
+QString QtLinguist::translationDir() const
+{
+    return m_translationDir;
+}
+
+bool QtLinguist::setLanguage(int language)
+{
+    const auto name = m_fileNames.constFind(language);
+    if (name == m_fileNames.constEnd())
+        return false;
+    if (!m_translator.load(m_translationDir + QLatin1Char('/') + *name))
+        return false;
+    // Installing again puts the translator first and sends the language-change event.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
+    return true;
+}

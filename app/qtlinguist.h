@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLocale>
+#include <QMap>
+#include <QObject>
+#include <QTranslator>
+
+// Owns the program's one translator. A language's compiled file lies in the "translation" folder beside
+// the executable and is named after the language's key.
+class QtLinguist : public QObject
+{
+    Q_OBJECT
+public:
+    // The values are the indexes the user configuration stores; there is no 0.
+    enum Language {
+        Zh_SM = 1,
+        Zh_TR,
+        English,
+        Japanese,
+        Korean,
+        Russian,
+        Arabic,
+        Spanish,
+        Portugal,
+        German,
+        Italian,
+        Polish,
+        French,
+        Ukrainian,
+        Czech,
+        Turkish,
+        Vietnamese,
+    };
+    Q_ENUM(Language)
+
+    // `translationDir` defaults to the "translation" folder beside the executable.
+    explicit QtLinguist(const QString &translationDir = QString());
+
+    int getDefaultLanguage() const;
+    static int languageForLocale(const QLocale &locale);
+
+    bool setLanguage(int language);
+
+    QString fileName(int language) const;
+    QString translationDir() const;
+
+private:
+    void initLanguageFileNames();
+
+    QTranslator m_translator;
+    QMap<int, QString> m_fileNames;
+    QString m_translationDir;
+};

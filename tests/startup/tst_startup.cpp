@@ -1,0 +1,254 @@
+#include "testenvironment.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <memory>
+#include <vector>
+
+// The real program, started as a user would start it, each case in an account of its own.
+namespace {
+constexpr int kStartMs = 30000;
+const QString kMainTitle = QStringLiteral("^Tovrel Keyboard$");
+const QString kCrashTitle = QStringLiteral("^Software exit$");
+
+class Account
+{
+public:
+    Account()
+        : m_root(tovrel::test::makeScratchDir(QStringLiteral("account")))
+    {
+        for (const char *folder : {"data", "config", "cache", "runtime"})
+            QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(folder));
+        QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    ~Account()
+    {
+        for (auto &process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(10000);
+            }
+        }
+    }
+
+    QString runtimeDir() const { return m_root + QStringLiteral("/runtime"); }
+    QString appDataDir() const { return m_root + QStringLiteral("/data/tovrel-keyboard"); }
+    QString userConfigFile() const { return appDataDir() + QStringLiteral("/UserConfig/TovrelConfig.ini"); }
+    QString dumpDir() const { return appDataDir() + QStringLiteral("/dump"); }
+
+    void writeUserConfig(const QString &key, const QVariant &value) const
+    {
+        QDir().mkpath(appDataDir() + QStringLiteral("/UserConfig"));
+        QSettings settings(userConfigFile(), QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+
+    QVariant readUserConfig(const QString &key) const
+    {
+        return QSettings(userConfigFile(), QSettings::IniFormat).value(key);
+    }
+
+    QString logText() const
+    {
+        QString text;
+        for (const QFileInfo &file :
+             QDir(appDataDir() + QStringLiteral("/logDir")).entryInfoList({"*.log"}, QDir::Files)) {
+            QFile f(file.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromLocal8Bit(f.readAll());
+        }
+        return text;
+    }
+
+    // Starts the program; no core file is left behind when it crashes on purpose.
+    QProcess *start(const QStringList &args, const QMap<QString, QString> &extraEnv = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_root);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+        for (auto it = extraEnv.cbegin(); it != extraEnv.cend(); ++it)
+            env.insert(it.key(), it.value());
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(m_root);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral("/bin/sh"),
+                       QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\" \"$@\""),
+                                   tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")} +
+                           args);
+        process->waitForStarted(kStartMs);
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+private:
+    QString m_root;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// The X windows of a process with a title, found by xdotool.
+int windowCount(const QProcess *process, const QString &title, bool onlyVisible)
+{
+    QStringList args{QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--pid"),  QString::number(process->processId()),
+                     QStringLiteral("--name"), title};
+    if (onlyVisible)
+        args.insert(1, QStringLiteral("--onlyvisible"));
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    if (!xdotool.waitForFinished(10000))
+        return -1;
+    return xdotool.readAllStandardOutput().split('\n').count() - 1;
+}
+
+bool waitForWindow(const QProcess *process, const QString &title, bool onlyVisible = true)
+{
+    return tovrel::test::waitUntil([&] { return windowCount(process, title, onlyVisible) > 0; }, kStartMs);
+}
+
+bool finishes(QProcess *process)
+{
+    return process->state() == QProcess::NotRunning || process->waitForFinished(kStartMs);
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondStartHandsOverAndRaisesTheFirst_data()
+    {
+        QTest::addColumn<bool>("inTray");
+        QTest::addColumn<QStringList>("secondArgs");
+        QTest::newRow("window shown, no arguments") << false << QStringList();
+        QTest::newRow("in the tray, with arguments") << true << QStringList{"one", "last"};
+    }
+
+    void secondStartHandsOverAndRaisesTheFirst()
+    {
+        QFETCH(bool, inTray);
+        QFETCH(QStringList, secondArgs);
+        Account account;
+        account.writeUserConfig(QStringLiteral("AutoStart/isAutoStart"), inTray);
+        QProcess *first = account.start({QStringLiteral("AutoUp")});
+        QVERIFY(waitForWindow(first, kMainTitle, false));
+        QCOMPARE(windowCount(first, kMainTitle, true) > 0, !inTray);
+
+        QProcess *second = account.start(secondArgs);
+        QVERIFY(finishes(second));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 1);
+
+        QVERIFY(waitForWindow(first, kMainTitle));
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void staleLockAfterKillDoesNotBlockTheNextStart()
+    {
+        Account account;
+        QProcess *killed = account.start({});
+        QVERIFY(waitForWindow(killed, kMainTitle));
+        killed->kill();
+        QVERIFY(finishes(killed));
+        // What the killed run left behind: its lock and its socket.
+        QVERIFY(!QDir(account.runtimeDir()).entryList({"*.lock"}, QDir::Files).isEmpty());
+
+        QProcess *next = account.start({});
+        QVERIFY(waitForWindow(next, kMainTitle));
+        QProcess *third = account.start({});
+        QVERIFY(finishes(third));
+        QCOMPARE(third->exitCode(), 1);
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    void crashLeavesReportShownOnceAtNextStart()
+    {
+        Account account;
+        QProcess *crashing =
+            account.start({}, {{QStringLiteral("TOVREL_TEST_CRASH"), QStringLiteral("segv")}});
+        QVERIFY(finishes(crashing));
+        QCOMPARE(crashing->exitStatus(), QProcess::CrashExit);
+        const QStringList reports = QDir(account.dumpDir()).entryList({"*.dmp"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}(_\\d\\d){5}\\.dmp$"))
+                    .match(reports.first())
+                    .hasMatch());
+        QFile report(account.dumpDir() + QLatin1Char('/') + reports.first());
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray content = report.readAll();
+        QVERIFY(content.contains("Signal: 11"));
+        QVERIFY(content.contains("tovrel-keyboard"));
+
+        const QString shownLine = QStringLiteral("Crash report of the previous run:");
+        QProcess *next = account.start({});
+        QVERIFY(waitForWindow(next, kCrashTitle));
+        QCOMPARE(account.logText().count(shownLine), 1);
+        next->kill();
+        QVERIFY(finishes(next));
+
+        QProcess *later = account.start({});
+        QVERIFY(waitForWindow(later, kMainTitle));
+        QCOMPARE(windowCount(later, kCrashTitle, false), 0);
+        QCOMPARE(account.logText().count(shownLine), 1);
+    }
+
+    void upgradeFinishedRecordsTheVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("with version") << QStringList{"UpgradeAppOK", "V_2.07.01"} << "V_2.07.01";
+        QTest::newRow("without version") << QStringList{"UpgradeAppOK"} << "";
+    }
+
+    void upgradeFinishedRecordsTheVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, version);
+        Account account;
+        QProcess *program = account.start(args);
+        QVERIFY(waitForWindow(program, kMainTitle));
+        // Written right after the window is shown, so it may land a moment after the window appears.
+        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString(),
+                                  version, kStartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString(),
+                                  version, kStartMs);
+    }
+
+    void startLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing stored, Taiwan") << "zh_TW.UTF-8" << QVariant() << 2;
+        QTest::newRow("unset index, German") << "de_DE.UTF-8" << QVariant(-1) << 10;
+        QTest::newRow("nothing stored, Dutch") << "nl_NL.UTF-8" << QVariant() << 3;
+        QTest::newRow("stored choice wins") << "de_DE.UTF-8" << QVariant(13) << 13;
+        QTest::newRow("unknown index kept") << "de_DE.UTF-8" << QVariant(42) << 42;
+    }
+
+    void startLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        Account account;
+        if (stored.isValid())
+            account.writeUserConfig(QStringLiteral("Language/selectLanguageIndex"), stored);
+        QProcess *program =
+            account.start({}, {{QStringLiteral("LC_ALL"), locale}, {QStringLiteral("LANG"), locale}});
+        QVERIFY(waitForWindow(program, kMainTitle));
+        QCOMPARE(account.readUserConfig(QStringLiteral("Language/selectLanguageIndex")).toInt(), expected);
+    }
+};
+
+TOVREL_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
