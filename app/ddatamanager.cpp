@@ -3,6 +3,7 @@
 #include "app/dkeyoperatedescriber.h"
 #include "app/dnetworkwatch.h"
 #include "app/dstartupconfiguration.h"
+#include "app/dstorekeyoperatenames.h"
 #include "app/dsysteminfo.h"
 #include "app/dthemeloader.h"
 #include "platform/network/networkstate.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
 #include <algorithm>
 #include <cstring>
 
@@ -91,6 +91,7 @@ void DDataManager::setLogInstaller(std::function<void(const QString &appDataPath
 DDataManager::DDataManager()
     : QObject(nullptr)
     , m_networkWatch(std::make_unique<DNetworkWatch>())
+    , m_keyOperateDescriber(std::make_shared<DStoreKeyOperateNames>())
 {
     m_keyOperateDetailText = DKeyOperateDescriber::unknownText();
     m_networkWatch->setRunFlag(true);
@@ -152,7 +153,8 @@ void DDataManager::readStartupConfiguration()
     if (m_supportOnlineUpgrade) {
         copyBounded(m_ftpServerInfo.url, sizeof m_ftpServerInfo.url, getFtpServerUrl(0).toUtf8().constData());
         copyBounded(m_ftpServerInfo.user, sizeof m_ftpServerInfo.user, m_ftpUser.toUtf8().constData());
-        copyBounded(m_ftpServerInfo.password, sizeof m_ftpServerInfo.password, m_ftpPassword.toUtf8().constData());
+        copyBounded(m_ftpServerInfo.password, sizeof m_ftpServerInfo.password,
+                    m_ftpPassword.toUtf8().constData());
         m_ftpServerInfo.serverIndex = 0;
         m_networkWatch->setRunFlag(true);
         qDebug() << "Support OnLine Upgrade.";
@@ -198,11 +200,12 @@ int DDataManager::getConType()
 {
     using tovrel::platform::NetworkState;
     const NetworkState::Probe probe = NetworkState::current().probe();
-    if (probe == NetworkState::Probe::Online) {
-        m_internetConnected.store(true);
-        return 1;
-    }
-    m_internetConnected.store(false);
+    const bool online = probe == NetworkState::Probe::Online;
+    // Once the update code has given up on the servers (index 404) the flag stays false, even when this
+    // probe was already under way.
+    const bool published = m_networkWatch->publishIfRunning([&] { m_internetConnected.store(online); });
+    if (online || !published)
+        return online ? 1 : 0;
     if (probe == NetworkState::Probe::Offline)
         qDebug() << "Internet was disconnect [ getConType() ]...... 6";
     else
@@ -232,8 +235,8 @@ void DDataManager::fillSwitchTypeTable()
         const char *code;
     };
     static const Row rows[] = {
-        {1, 34, 0, 128, 255, "HM1"},   {2, 34, 128, 128, 50, "HH1"}, {3, 34, 128, 128, 128, "CY1"},
-        {4, 34, 57, 98, 112, "TW1"},   {5, 34, 200, 0, 200, "WC1"},  {6, 34, 230, 99, 11, "SL1"},
+        {1, 34, 0, 128, 255, "HM1"},   {2, 34, 128, 128, 50, "HH1"},  {3, 34, 128, 128, 128, "CY1"},
+        {4, 34, 57, 98, 112, "TW1"},   {5, 34, 200, 0, 200, "WC1"},   {6, 34, 230, 99, 11, "SL1"},
         {7, 39, 220, 144, 144, "FZ1"}, {8, 34, 100, 160, 140, "CY2"},
     };
     m_axialTypeInfo.clear();
@@ -250,28 +253,73 @@ void DDataManager::fillSwitchTypeTable()
 
 // folders
 
-QString DDataManager::getAppDataPath() const { return m_appDataPath; }
-QString DDataManager::getUserConfigPath() const { return m_userConfigPath; }
+QString DDataManager::getAppDataPath() const
+{
+    return m_appDataPath;
+}
+QString DDataManager::getUserConfigPath() const
+{
+    return m_userConfigPath;
+}
 QString DDataManager::getUserConfigFile() const
 {
     return m_userConfigPath + QLatin1Char('/') + DStartupConfiguration::userConfigFileName();
 }
-QString DDataManager::getAppDirPath() const { return QCoreApplication::applicationDirPath(); }
-QString DDataManager::getDownloadDirPath() const { return m_downloadDirPath; }
+QString DDataManager::getAppDirPath() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+QString DDataManager::getDownloadDirPath() const
+{
+    return m_downloadDirPath;
+}
 
 // versions and configuration
 
-QString DDataManager::getCurrentAppVersion() const { return m_currentAppVersion; }
-void DDataManager::setCurrentAppVersion(const QString &version) { m_currentAppVersion = version; }
-QString DDataManager::getEditionCode() const { return m_editionCode; }
-bool DDataManager::isUserConfig() const { return m_userConfig; }
-bool DDataManager::isLightSynchronize() const { return m_lightSynchronize; }
-bool DDataManager::isSupportAppOnLineUpgrade() const { return m_supportOnlineUpgrade; }
-bool DDataManager::isSupportAnimation() const { return m_supportAnimation; }
-bool DDataManager::isAutoCheckFirmware() const { return m_autoCheckFirmware; }
-bool DDataManager::isDeviceListFolded() const { return m_deviceListFolded; }
-int DDataManager::getLanguageIndex() const { return m_languageIndex; }
-void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }
+QString DDataManager::getCurrentAppVersion() const
+{
+    return m_currentAppVersion;
+}
+void DDataManager::setCurrentAppVersion(const QString &version)
+{
+    m_currentAppVersion = version;
+}
+QString DDataManager::getEditionCode() const
+{
+    return m_editionCode;
+}
+bool DDataManager::isUserConfig() const
+{
+    return m_userConfig;
+}
+bool DDataManager::isLightSynchronize() const
+{
+    return m_lightSynchronize;
+}
+bool DDataManager::isSupportAppOnLineUpgrade() const
+{
+    return m_supportOnlineUpgrade;
+}
+bool DDataManager::isSupportAnimation() const
+{
+    return m_supportAnimation;
+}
+bool DDataManager::isAutoCheckFirmware() const
+{
+    return m_autoCheckFirmware;
+}
+bool DDataManager::isDeviceListFolded() const
+{
+    return m_deviceListFolded;
+}
+int DDataManager::getLanguageIndex() const
+{
+    return m_languageIndex;
+}
+void DDataManager::setLanguageIndex(int index)
+{
+    m_languageIndex = index;
+}
 
 // online update
 
@@ -296,16 +344,41 @@ void DDataManager::setFtpServerInfo(int index, const char *url, const char *user
     m_ftpServerInfo.serverIndex = index;
 }
 
-QString DDataManager::getFtpServerUrl(int index) const { return m_ftpServerUrls.value(index); }
-QString DDataManager::getFtpUser() const { return m_ftpUser; }
-QString DDataManager::getFtpPassword() const { return m_ftpPassword; }
-bool DDataManager::isInternetConnected() const { return m_internetConnected.load(); }
-int DDataManager::getOnlineUpgradeMode() const { return m_onlineUpgradeMode; }
-void DDataManager::setOnlineUpgradeMode(int mode) { m_onlineUpgradeMode = mode; }
+QString DDataManager::getFtpServerUrl(int index) const
+{
+    return m_ftpServerUrls.value(index);
+}
+QString DDataManager::getFtpUser() const
+{
+    return m_ftpUser;
+}
+QString DDataManager::getFtpPassword() const
+{
+    return m_ftpPassword;
+}
+bool DDataManager::isInternetConnected() const
+{
+    return m_internetConnected.load();
+}
+bool DDataManager::isNetworkWatchRunning() const
+{
+    return m_networkWatch->isActive();
+}
+int DDataManager::getOnlineUpgradeMode() const
+{
+    return m_onlineUpgradeMode;
+}
+void DDataManager::setOnlineUpgradeMode(int mode)
+{
+    m_onlineUpgradeMode = mode;
+}
 
 // theme and fonts
 
-themeColorInfo DDataManager::getThemeColorInfo() const { return m_themeColors; }
+themeColorInfo DDataManager::getThemeColorInfo() const
+{
+    return m_themeColors;
+}
 
 QFont DDataManager::getThemeFont(int kind) const
 {
@@ -326,16 +399,28 @@ void DDataManager::loadTheme(int themeIndex)
     setNormalThemeFont();
 }
 
-bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
-void DDataManager::setBgImageUsing(bool on) { m_bgImageUsing = on; }
-void DDataManager::setUseLocalFont(bool on) { m_useThemeFont = on; }
+bool DDataManager::isBgImageUsing() const
+{
+    return m_bgImageUsing;
+}
+void DDataManager::setBgImageUsing(bool on)
+{
+    m_bgImageUsing = on;
+}
+void DDataManager::setUseLocalFont(bool on)
+{
+    m_useThemeFont = on;
+}
 
 QString DDataManager::normalizeThemeColor(const QString &colorText) const
 {
     return DThemeLoader::normalizeColor(colorText, m_bgImageUsing);
 }
 
-void DDataManager::setBoldThemeFont() { m_boldThemeFont = DThemeLoader::themeFont(m_themeColors.TextFont, true); }
+void DDataManager::setBoldThemeFont()
+{
+    m_boldThemeFont = DThemeLoader::themeFont(m_themeColors.TextFont, true);
+}
 void DDataManager::setNormalThemeFont()
 {
     m_normalThemeFont = DThemeLoader::themeFont(m_themeColors.TextFont, false);
@@ -343,29 +428,62 @@ void DDataManager::setNormalThemeFont()
 
 // profile store paths
 
-void DDataManager::setXmlProfilePath(const char *path) { m_xmlProfilePath = decodePath(path); }
-void DDataManager::getXmlProfilePath(char *buffer, std::size_t size) const { encodePath(m_xmlProfilePath, buffer, size); }
-void DDataManager::setMacroXmlPath(const char *path) { m_macroXmlPath = decodePath(path); }
-void DDataManager::getMacroXmlPath(char *buffer, std::size_t size) const { encodePath(m_macroXmlPath, buffer, size); }
-void DDataManager::setMagneticXmlProfilePath(const char *path) { m_magneticXmlProfilePath = decodePath(path); }
+void DDataManager::setXmlProfilePath(const char *path)
+{
+    m_xmlProfilePath = decodePath(path);
+}
+void DDataManager::getXmlProfilePath(char *buffer, std::size_t size) const
+{
+    encodePath(m_xmlProfilePath, buffer, size);
+}
+void DDataManager::setMacroXmlPath(const char *path)
+{
+    m_macroXmlPath = decodePath(path);
+}
+void DDataManager::getMacroXmlPath(char *buffer, std::size_t size) const
+{
+    encodePath(m_macroXmlPath, buffer, size);
+}
+void DDataManager::setMagneticXmlProfilePath(const char *path)
+{
+    m_magneticXmlProfilePath = decodePath(path);
+}
 void DDataManager::getMagneticXmlProfilePath(char *buffer, std::size_t size) const
 {
     encodePath(m_magneticXmlProfilePath, buffer, size);
 }
-void DDataManager::setSeniorKeyXmlPath(const char *path) { m_seniorKeyXmlPath = decodePath(path); }
+void DDataManager::setSeniorKeyXmlPath(const char *path)
+{
+    m_seniorKeyXmlPath = decodePath(path);
+}
 void DDataManager::getSeniorKeyXmlPath(char *buffer, std::size_t size) const
 {
     encodePath(m_seniorKeyXmlPath, buffer, size);
 }
-void DDataManager::setSnapTapXmlPath(const char *path) { m_snapTapXmlPath = decodePath(path); }
-void DDataManager::getSnapTapXmlPath(char *buffer, std::size_t size) const { encodePath(m_snapTapXmlPath, buffer, size); }
-void DDataManager::setAxisTriggerXmlPath(const char *path) { m_axisTriggerXmlPath = decodePath(path); }
+void DDataManager::setSnapTapXmlPath(const char *path)
+{
+    m_snapTapXmlPath = decodePath(path);
+}
+void DDataManager::getSnapTapXmlPath(char *buffer, std::size_t size) const
+{
+    encodePath(m_snapTapXmlPath, buffer, size);
+}
+void DDataManager::setAxisTriggerXmlPath(const char *path)
+{
+    m_axisTriggerXmlPath = decodePath(path);
+}
 void DDataManager::getAxisTriggerXmlPath(char *buffer, std::size_t size) const
 {
     encodePath(m_axisTriggerXmlPath, buffer, size);
 }
-void DDataManager::setProfileIndex(int index) { m_profileIndex = index; }
-int DDataManager::getProfileIndex() const { return m_profileIndex; }
+void DDataManager::setProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+int DDataManager::getProfileIndex() const
+{
+    return m_profileIndex;
+}
 
 // keyboard in use
 
@@ -378,17 +496,50 @@ void DDataManager::setCurrentHidName(const QString &modelId)
     m_currentHidName = modelId;
 }
 
-QString DDataManager::getCurrentHidName() const { return m_currentHidName; }
-void DDataManager::setMagneticKeyboard(bool on) { m_magneticKeyboard = on; }
-bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
-void DDataManager::setDefaultLayerShown(bool on) { m_defaultLayerShown = on; }
-bool DDataManager::isDefaultLayerShown() const { return m_defaultLayerShown; }
-void DDataManager::setCalibrationMode(bool on) { m_calibrationMode = on; }
-bool DDataManager::isCalibrationMode() const { return m_calibrationMode; }
-void DDataManager::setHaveSideLight(bool on) { m_haveSideLight = on; }
-bool DDataManager::isHaveSideLight() const { return m_haveSideLight; }
-void DDataManager::setSupportSnapTap(bool on) { m_supportSnapTap = on; }
-bool DDataManager::isSupportSnapTap() const { return m_supportSnapTap; }
+QString DDataManager::getCurrentHidName() const
+{
+    return m_currentHidName;
+}
+void DDataManager::setMagneticKeyboard(bool on)
+{
+    m_magneticKeyboard = on;
+}
+bool DDataManager::isMagneticKeyboard() const
+{
+    return m_magneticKeyboard;
+}
+void DDataManager::setDefaultLayerShown(bool on)
+{
+    m_defaultLayerShown = on;
+}
+bool DDataManager::isDefaultLayerShown() const
+{
+    return m_defaultLayerShown;
+}
+void DDataManager::setCalibrationMode(bool on)
+{
+    m_calibrationMode = on;
+}
+bool DDataManager::isCalibrationMode() const
+{
+    return m_calibrationMode;
+}
+void DDataManager::setHaveSideLight(bool on)
+{
+    m_haveSideLight = on;
+}
+bool DDataManager::isHaveSideLight() const
+{
+    return m_haveSideLight;
+}
+void DDataManager::setSupportSnapTap(bool on)
+{
+    m_supportSnapTap = on;
+}
+bool DDataManager::isSupportSnapTap() const
+{
+    return m_supportSnapTap;
+}
 
 void DDataManager::setGamePadMode(int mode)
 {
@@ -397,7 +548,10 @@ void DDataManager::setGamePadMode(int mode)
     m_gamePadMode = -1;
 }
 
-int DDataManager::getGamePadMode() const { return m_gamePadMode; }
+int DDataManager::getGamePadMode() const
+{
+    return m_gamePadMode;
+}
 
 void DDataManager::setMagneticAxisParams(int maxTravel, int unit, int third, int minTravel)
 {
@@ -407,31 +561,97 @@ void DDataManager::setMagneticAxisParams(int maxTravel, int unit, int third, int
     m_minTravel = minTravel;
 }
 
-int DDataManager::getMaxTravel() const { return m_maxTravel; }
-int DDataManager::getTravelUnit() const { return m_travelUnit; }
-int DDataManager::getMinTravel() const { return m_minTravel; }
-int DDataManager::getTravelDecimals() const { return (m_travelUnit == 0 || m_travelUnit == 10) ? 1 : 2; }
-void DDataManager::setKeyAntiShakeNum(int value) { m_keyAntiShakeNum = value; }
-int DDataManager::getKeyAntiShakeNum() const { return m_keyAntiShakeNum; }
-void DDataManager::setKeyRateOfReturnNum(int value) { m_keyRateOfReturnNum = value; }
-int DDataManager::getKeyRateOfReturnNum() const { return m_keyRateOfReturnNum; }
-void DDataManager::setProhibitSleep(int value) { m_prohibitSleep = value; }
-int DDataManager::isProhibitSleep() const { return m_prohibitSleep; }
-void DDataManager::setStatusFeatureFlag0(int value) { m_statusFeatureFlag0 = value; }
-int DDataManager::getStatusFeatureFlag0() const { return m_statusFeatureFlag0; }
-void DDataManager::setStatusFeatureFlag1(int value) { m_statusFeatureFlag1 = value; }
-int DDataManager::getStatusFeatureFlag1() const { return m_statusFeatureFlag1; }
-void DDataManager::setSupportAxialType(int value) { m_supportAxialType = value; }
-int DDataManager::isSupportAxialType() const { return m_supportAxialType; }
-void DDataManager::setSupportRateOfReturn(int value) { m_supportRateOfReturn = value; }
-int DDataManager::isSupportRateOfReturn() const { return m_supportRateOfReturn; }
-void DDataManager::setSupportDeadZone(int value) { m_supportDeadZone = value; }
-int DDataManager::isSupportDeadZone() const { return m_supportDeadZone; }
+int DDataManager::getMaxTravel() const
+{
+    return m_maxTravel;
+}
+int DDataManager::getTravelUnit() const
+{
+    return m_travelUnit;
+}
+int DDataManager::getMinTravel() const
+{
+    return m_minTravel;
+}
+int DDataManager::getTravelDecimals() const
+{
+    return (m_travelUnit == 0 || m_travelUnit == 10) ? 1 : 2;
+}
+void DDataManager::setKeyAntiShakeNum(int value)
+{
+    m_keyAntiShakeNum = value;
+}
+int DDataManager::getKeyAntiShakeNum() const
+{
+    return m_keyAntiShakeNum;
+}
+void DDataManager::setKeyRateOfReturnNum(int value)
+{
+    m_keyRateOfReturnNum = value;
+}
+int DDataManager::getKeyRateOfReturnNum() const
+{
+    return m_keyRateOfReturnNum;
+}
+void DDataManager::setProhibitSleep(int value)
+{
+    m_prohibitSleep = value;
+}
+int DDataManager::isProhibitSleep() const
+{
+    return m_prohibitSleep;
+}
+void DDataManager::setStatusFeatureFlag0(int value)
+{
+    m_statusFeatureFlag0 = value;
+}
+int DDataManager::getStatusFeatureFlag0() const
+{
+    return m_statusFeatureFlag0;
+}
+void DDataManager::setStatusFeatureFlag1(int value)
+{
+    m_statusFeatureFlag1 = value;
+}
+int DDataManager::getStatusFeatureFlag1() const
+{
+    return m_statusFeatureFlag1;
+}
+void DDataManager::setSupportAxialType(int value)
+{
+    m_supportAxialType = value;
+}
+int DDataManager::isSupportAxialType() const
+{
+    return m_supportAxialType;
+}
+void DDataManager::setSupportRateOfReturn(int value)
+{
+    m_supportRateOfReturn = value;
+}
+int DDataManager::isSupportRateOfReturn() const
+{
+    return m_supportRateOfReturn;
+}
+void DDataManager::setSupportDeadZone(int value)
+{
+    m_supportDeadZone = value;
+}
+int DDataManager::isSupportDeadZone() const
+{
+    return m_supportDeadZone;
+}
 
 // switch types
 
-void DDataManager::setAxialTypeIdList(const QList<int> &ids) { m_axialTypeIdList = ids; }
-QList<int> DDataManager::getAxialTypeIdList() const { return m_axialTypeIdList; }
+void DDataManager::setAxialTypeIdList(const QList<int> &ids)
+{
+    m_axialTypeIdList = ids;
+}
+QList<int> DDataManager::getAxialTypeIdList() const
+{
+    return m_axialTypeIdList;
+}
 
 axialTypeInfoData DDataManager::getAxialTypeInfo(int axialTypeId) const
 {
@@ -443,16 +663,46 @@ axialTypeInfoData DDataManager::getAxialTypeInfo(int axialTypeId) const
 
 // picture registries
 
-void DDataManager::setDecKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_decKeyButtonMap = map; }
-QMap<int, keyboardButCustom *> DDataManager::getDecKeyButtonMap() const { return m_decKeyButtonMap; }
-void DDataManager::setKeyButtonList(const QList<keyboardButCustom *> &list) { m_keyButtonList = list; }
-QList<keyboardButCustom *> DDataManager::getKeyButtonList() const { return m_keyButtonList; }
-void DDataManager::setKeySelectFrame(keySelectFrame *frame) { m_keySelectFrame = frame; }
-keySelectFrame *DDataManager::getKeySelectFrame() const { return m_keySelectFrame; }
-void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
-int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
-void DDataManager::setSpecialEnterKey(bool on) { m_specialEnterKey = on; }
-bool DDataManager::isSpecialEnterKey() const { return m_specialEnterKey; }
+void DDataManager::setDecKeyButtonMap(const QMap<int, keyboardButCustom *> &map)
+{
+    m_decKeyButtonMap = map;
+}
+QMap<int, keyboardButCustom *> DDataManager::getDecKeyButtonMap() const
+{
+    return m_decKeyButtonMap;
+}
+void DDataManager::setKeyButtonList(const QList<keyboardButCustom *> &list)
+{
+    m_keyButtonList = list;
+}
+QList<keyboardButCustom *> DDataManager::getKeyButtonList() const
+{
+    return m_keyButtonList;
+}
+void DDataManager::setKeySelectFrame(keySelectFrame *frame)
+{
+    m_keySelectFrame = frame;
+}
+keySelectFrame *DDataManager::getKeySelectFrame() const
+{
+    return m_keySelectFrame;
+}
+void DDataManager::setHidDeviceType(int type)
+{
+    m_hidDeviceType = type;
+}
+int DDataManager::getHidDeviceType() const
+{
+    return m_hidDeviceType;
+}
+void DDataManager::setSpecialEnterKey(bool on)
+{
+    m_specialEnterKey = on;
+}
+bool DDataManager::isSpecialEnterKey() const
+{
+    return m_specialEnterKey;
+}
 
 QList<int> DDataManager::keyCodeList() const
 {
@@ -463,10 +713,22 @@ QList<int> DDataManager::keyCodeList() const
 
 // key names
 
-void DDataManager::setDecKeyNameMap(const QMap<int, QString> &map) { m_decKeyNameMap = map; }
-QMap<int, QString> DDataManager::getDecKeyNameMap() const { return m_decKeyNameMap; }
-void DDataManager::setQtDecKeyMap(const QMap<int, int> &map) { m_qtDecKeyMap = map; }
-QMap<int, int> DDataManager::getQtDecKeyMap() const { return m_qtDecKeyMap; }
+void DDataManager::setDecKeyNameMap(const QMap<int, QString> &map)
+{
+    m_decKeyNameMap = map;
+}
+QMap<int, QString> DDataManager::getDecKeyNameMap() const
+{
+    return m_decKeyNameMap;
+}
+void DDataManager::setQtDecKeyMap(const QMap<int, int> &map)
+{
+    m_qtDecKeyMap = map;
+}
+QMap<int, int> DDataManager::getQtDecKeyMap() const
+{
+    return m_qtDecKeyMap;
+}
 
 int DDataManager::getSoftKeyboardLayoutNum(const QString &modelId) const
 {
@@ -474,7 +736,10 @@ int DDataManager::getSoftKeyboardLayoutNum(const QString &modelId) const
     return 31;
 }
 
-QColor DDataManager::getCustomKeyColor() const { return QColor(30, 200, 35, 255); }
+QColor DDataManager::getCustomKeyColor() const
+{
+    return QColor(30, 200, 35, 255);
+}
 
 // last clicked key
 
@@ -491,14 +756,21 @@ void DDataManager::clearKeyButtonClicked()
     m_keyButtonClickedChar.clear();
 }
 
-int DDataManager::getKeyButtonClickedCode() const { return m_keyButtonClickedCode; }
-QString DDataManager::getKeyButtonClickedChar() const { return m_keyButtonClickedChar; }
+int DDataManager::getKeyButtonClickedCode() const
+{
+    return m_keyButtonClickedCode;
+}
+QString DDataManager::getKeyButtonClickedChar() const
+{
+    return m_keyButtonClickedChar;
+}
 
 // key-function descriptions
 
 DKeyOperateDescriber::Context DDataManager::keyOperateContext() const
 {
-    return DKeyOperateDescriber::Context{m_decKeyNameMap, m_xmlProfilePath, m_macroXmlPath, m_seniorKeyXmlPath};
+    return DKeyOperateDescriber::Context{m_decKeyNameMap, m_xmlProfilePath, m_macroXmlPath,
+                                         m_seniorKeyXmlPath};
 }
 
 QString DDataManager::getKeyOperateText(const DKeyOperateFields &info)
@@ -508,7 +780,10 @@ QString DDataManager::getKeyOperateText(const DKeyOperateFields &info)
     return d.name;
 }
 
-QString DDataManager::getKeyOperateDetailText() const { return m_keyOperateDetailText; }
+QString DDataManager::getKeyOperateDetailText() const
+{
+    return m_keyOperateDetailText;
+}
 
 void DDataManager::setKeyOperateNameSource(std::shared_ptr<DKeyOperateNameSource> source)
 {
@@ -551,7 +826,10 @@ QString DDataManager::getKeyWithAppText(const DKeyOperateFields &info) const
 {
     return DKeyOperateDescriber::keyWithAppText(info);
 }
-QString DDataManager::getHotKeyText(const DKeyOperateFields &info) const { return DKeyOperateDescriber::hotKeyText(info); }
+QString DDataManager::getHotKeyText(const DKeyOperateFields &info) const
+{
+    return DKeyOperateDescriber::hotKeyText(info);
+}
 QString DDataManager::getKeyConfigText(const DKeyOperateFields &info) const
 {
     return DKeyOperateDescriber::keyConfigText(info);
@@ -568,7 +846,10 @@ QString DDataManager::getSeniorKeyText(const DKeyOperateFields &info) const
 {
     return m_keyOperateDescriber.seniorKeyText(info, keyOperateContext());
 }
-QString DDataManager::getGamePadText(const DKeyOperateFields &info) const { return DKeyOperateDescriber::gamePadText(info); }
+QString DDataManager::getGamePadText(const DKeyOperateFields &info) const
+{
+    return DKeyOperateDescriber::gamePadText(info);
+}
 
 // macro-record hook relay
 
@@ -579,11 +860,17 @@ bool DDataManager::startOrStopMacroRecordHook(bool isStartHook)
     return m_macroRecordHookResult;
 }
 
-void DDataManager::setMacroRecordHookResult(bool result) { m_macroRecordHookResult = result; }
+void DDataManager::setMacroRecordHookResult(bool result)
+{
+    m_macroRecordHookResult = result;
+}
 
 // relay
 
-void DDataManager::emitDeviceListHaveChanged() { emit sigDeviceListHaveChanged(); }
+void DDataManager::emitDeviceListHaveChanged()
+{
+    emit sigDeviceListHaveChanged();
+}
 void DDataManager::emitRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag)
 {
     emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
@@ -602,13 +889,14 @@ void DDataManager::queryDynamicDisplaySensitivityNum(int mode, int indexX, int i
     emit sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
 }
 void DDataManager::emitQueryDynamicDisplaySensitivityBackInfo(int type, int pressNum, int releaseNum,
-                                                              int quickTriggerPressNum, int quickTriggerReleaseNum)
+                                                              int quickTriggerPressNum,
+                                                              int quickTriggerReleaseNum)
 {
     if (m_sensitivityQueryMode == 0)
         emit sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
     else
-        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
-                                                                        quickTriggerPressNum, quickTriggerReleaseNum);
+        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(
+            type, pressNum, releaseNum, quickTriggerPressNum, quickTriggerReleaseNum);
 }
 void DDataManager::emitTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
@@ -622,15 +910,27 @@ void DDataManager::emitMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalib
 {
     emit sigMagneticKeyboardAllKeysCalibrationStatusBack(keyCalibrationStatus);
 }
-void DDataManager::emitSeniorKeysListItemHaveChanged() { emit sigSeniorKeysListItemHaveChanged(); }
-void DDataManager::emitUpdateAllKeysRgbTimeout_NextSend() { emit sigUpdateAllKeysRgbTimeout_NextSend(); }
-void DDataManager::emitQuerySnaptapBindingKeyStatus() { emit sigQuerySnaptapBindingKeyStatus(); }
+void DDataManager::emitSeniorKeysListItemHaveChanged()
+{
+    emit sigSeniorKeysListItemHaveChanged();
+}
+void DDataManager::emitUpdateAllKeysRgbTimeout_NextSend()
+{
+    emit sigUpdateAllKeysRgbTimeout_NextSend();
+}
+void DDataManager::emitQuerySnaptapBindingKeyStatus()
+{
+    emit sigQuerySnaptapBindingKeyStatus();
+}
 void DDataManager::emitQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
                                                              int bindingKeyCodeNum_02)
 {
     emit sigQuerySnaptapBindingKeyStatus_BackInfo(statusNum, bindingKeyCodeNum_01, bindingKeyCodeNum_02);
 }
-void DDataManager::emitSetSnaptapBindingKeyStatus(int statusNum) { emit sigSetSnaptapBindingKeyStatus(statusNum); }
+void DDataManager::emitSetSnaptapBindingKeyStatus(int statusNum)
+{
+    emit sigSetSnaptapBindingKeyStatus(statusNum);
+}
 void DDataManager::emitTheDownloadOrUploadFileSize_Progressing(qint64 progressSize)
 {
     emit sigTheDownloadOrUploadFileSize_Progressing(static_cast<int>(progressSize & 0xffffffff));

@@ -12,7 +12,6 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -71,6 +70,7 @@ public:
     QString getFtpUser() const;
     QString getFtpPassword() const;
     bool isInternetConnected() const;
+    bool isNetworkWatchRunning() const;
     int getOnlineUpgradeMode() const;
     void setOnlineUpgradeMode(int mode);
     // One probe of the network state: non-zero when online; also updates the connected flag.
@@ -196,15 +196,16 @@ public:
     void emitRecviveStreamEX_MacroMouse(int nCode, quintptr wParam, qintptr lParam);
     void emitBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
     void queryDynamicDisplaySensitivityNum(int mode, int indexX, int indexY);
-    void emitQueryDynamicDisplaySensitivityBackInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
-                                                    int quickTriggerReleaseNum);
+    void emitQueryDynamicDisplaySensitivityBackInfo(int type, int pressNum, int releaseNum,
+                                                    int quickTriggerPressNum, int quickTriggerReleaseNum);
     void emitTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void emitTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void emitMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void emitSeniorKeysListItemHaveChanged();
     void emitUpdateAllKeysRgbTimeout_NextSend();
     void emitQuerySnaptapBindingKeyStatus();
-    void emitQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
+    void emitQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
+                                                   int bindingKeyCodeNum_02);
     void emitSetSnaptapBindingKeyStatus(int statusNum);
     void emitTheDownloadOrUploadFileSize_Progressing(qint64 progressSize); // any thread
     void emitMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
@@ -227,7 +228,8 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
     void sigUpdateAllKeysRgbTimeout_NextSend();
     void sigQuerySnaptapBindingKeyStatus();
-    void sigQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
+    void sigQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
+                                                  int bindingKeyCodeNum_02);
     void sigSetSnaptapBindingKeyStatus(int statusNum);
     void sigTheDownloadOrUploadFileSize_Progressing(int progressSize);
     void sigMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);

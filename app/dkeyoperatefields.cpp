@@ -11,7 +11,8 @@ QByteArray boundedText(const char *record, std::size_t size, std::size_t offset,
     const std::size_t available = qMin(length, size - offset);
     const char *start = record + offset;
     const void *nul = std::memchr(start, '\0', available);
-    const std::size_t used = nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - start) : available;
+    const std::size_t used =
+        nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - start) : available;
     return QByteArray(start, static_cast<int>(used));
 }
 

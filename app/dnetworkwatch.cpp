@@ -2,8 +2,7 @@
 
 DNetworkWatch::DNetworkWatch(std::chrono::milliseconds interval)
     : m_interval(interval)
-{
-}
+{}
 
 DNetworkWatch::~DNetworkWatch()
 {
@@ -28,7 +27,16 @@ void DNetworkWatch::start(std::function<void()> loop)
 {
     if (m_thread.joinable())
         return;
-    m_thread = std::thread(std::move(loop));
+    m_active.store(true);
+    m_thread = std::thread([this, loop = std::move(loop)] {
+        loop();
+        m_active.store(false);
+    });
+}
+
+bool DNetworkWatch::isActive() const
+{
+    return m_active.load();
 }
 
 void DNetworkWatch::stop()
@@ -51,4 +59,13 @@ void DNetworkWatch::sleepInterval()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wake.wait_for(lock, m_interval, [this] { return !m_run.load(); });
+}
+
+bool DNetworkWatch::publishIfRunning(const std::function<void()> &publish)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_run.load())
+        return false;
+    publish();
+    return true;
 }

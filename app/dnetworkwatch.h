@@ -27,9 +27,17 @@ public:
 
     void sleepInterval();
 
+    // Runs `publish` only while the run flag is set, atomically with respect to stop(): a result that
+    // races with a stop is dropped instead of outliving it.
+    bool publishIfRunning(const std::function<void()> &publish);
+
+    // Whether the thread is still inside its loop.
+    bool isActive() const;
+
 private:
     const std::chrono::milliseconds m_interval;
     std::atomic<bool> m_run{false};
+    std::atomic<bool> m_active{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;

@@ -2,8 +2,9 @@
 
 #include "app/dversiontext.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QSettings>
-
 #include <memory>
 
 namespace {
@@ -21,7 +22,8 @@ std::unique_ptr<QSettings> openUser(const QString &file)
 }
 
 // A user setting when present, else the default configuration's, else `fallback`.
-QString layered(const QSettings &user, const QSettings &defaults, const QString &key, const QString &fallback = {})
+QString layered(const QSettings &user, const QSettings &defaults, const QString &key,
+                const QString &fallback = {})
 {
     if (user.contains(key))
         return user.value(key).toString();
@@ -55,8 +57,26 @@ QString DStartupConfiguration::editionCode() const
     return QString::number(editionNumber) + QLatin1Char('_') + editionId;
 }
 
+void DStartupConfiguration::setAsideIfUnreadable(const QString &userFile)
+{
+    {
+        QSettings probe(userFile, QSettings::IniFormat);
+        probe.allKeys(); // the file is parsed on first access
+        if (probe.status() != QSettings::FormatError)
+            return;
+    }
+    QString aside = userFile + QStringLiteral(".corrupt");
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt%2").arg(userFile).arg(n);
+    if (QFile::rename(userFile, aside))
+        qDebug() << "User configuration could not be read, kept as" << aside << "and started afresh";
+    else
+        qDebug() << "User configuration could not be read nor set aside:" << userFile;
+}
+
 DStartupConfiguration DStartupConfiguration::read(const QString &userFile, const QString &defaultFile)
 {
+    setAsideIfUnreadable(userFile);
     DStartupConfiguration c;
     c.readTheme(userFile, defaultFile);
     c.readVersion(userFile, defaultFile);
@@ -91,7 +111,8 @@ void DStartupConfiguration::readTheme(const QString &userFile, const QString &de
 
 void DStartupConfiguration::readVersion(const QString &userFile, const QString &defaultFile)
 {
-    appVersion = openDefault(defaultFile)->value(QStringLiteral("AppVersion/Version"), fallbackVersion()).toString();
+    appVersion =
+        openDefault(defaultFile)->value(QStringLiteral("AppVersion/Version"), fallbackVersion()).toString();
     auto user = openUser(userFile);
     const QString oldKey = QStringLiteral("oldVersion/VersionInfo");
     QString stored = appVersion;

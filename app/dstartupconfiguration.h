@@ -8,9 +8,9 @@
 class DStartupConfiguration
 {
 public:
-    static QString defaultConfigFile(); // ":/images/configDir/TovrelDefaultConfig.ini"
+    static QString defaultConfigFile();  // ":/images/configDir/TovrelDefaultConfig.ini"
     static QString userConfigFileName(); // "TovrelConfig.ini"
-    static QString fallbackVersion();   // "V_1.00.00", when a version key is absent
+    static QString fallbackVersion();    // "V_1.00.00", when a version key is absent
     static QString fallbackEditionId();
 
     int themeIndex = 0;
@@ -30,7 +30,12 @@ public:
     QString editionCode() const;
 
     // Reads both files and writes the user keys that are absent; a missing user file counts as empty.
-    static DStartupConfiguration read(const QString &userFile, const QString &defaultFile = defaultConfigFile());
+    static DStartupConfiguration read(const QString &userFile,
+                                      const QString &defaultFile = defaultConfigFile());
+
+    // A user file that does not parse is renamed with a ".corrupt" suffix, so a fresh one replaces it
+    // and nothing of the old one is overwritten.
+    static void setAsideIfUnreadable(const QString &userFile);
 
 private:
     void readTheme(const QString &userFile, const QString &defaultFile);

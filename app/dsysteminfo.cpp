@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
-
 #include <sys/sysinfo.h>
 
 QString DSystemInfo::cpuName(const QString &cpuInfoFile)
@@ -33,13 +32,14 @@ QString DSystemInfo::memoryText()
         freeGb = (double(info.freeram) + double(info.bufferram)) * unit / 1073741824.0;
         totalGb = double(info.totalram) * unit / 1073741824.0;
     }
-    return QString::asprintf("FreeMem %.2f GB / TotalMem %.2f GB", double(float(freeGb)), double(float(totalGb)));
+    return QString::asprintf("FreeMem %.2f GB / TotalMem %.2f GB", double(float(freeGb)),
+                             double(float(totalGb)));
 }
 
 QString DSystemInfo::systemVersion()
 {
-    return QSysInfo::prettyProductName() + QStringLiteral(" ")
-           + (sizeof(void *) == 8 ? QStringLiteral("64bit") : QStringLiteral("32bit"));
+    return QSysInfo::prettyProductName() + QStringLiteral(" ") +
+           (sizeof(void *) == 8 ? QStringLiteral("64bit") : QStringLiteral("32bit"));
 }
 
 QString DSystemInfo::screenSizeText()

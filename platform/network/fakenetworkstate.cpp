@@ -4,8 +4,7 @@ namespace tovrel::platform {
 
 FakeNetworkState::FakeNetworkState(Probe state)
     : m_state(static_cast<int>(state))
-{
-}
+{}
 
 NetworkState::Probe FakeNetworkState::probe()
 {

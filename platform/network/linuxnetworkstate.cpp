@@ -34,8 +34,7 @@ bool hasActiveNonLoopbackInterface()
 
 LinuxNetworkState::LinuxNetworkState(const QString &procNetDir)
     : m_procNetDir(procNetDir)
-{
-}
+{}
 
 bool LinuxNetworkState::ipv4TableHasDefaultRoute(const QByteArray &routeTable)
 {

@@ -15,7 +15,8 @@ std::mutex g_installMutex;
 
 std::vector<std::unique_ptr<NetworkState>> &keptBackends()
 {
-    static auto *kept = new std::vector<std::unique_ptr<NetworkState>>; // lives as long as any thread may probe
+    static auto *kept =
+        new std::vector<std::unique_ptr<NetworkState>>; // lives as long as any thread may probe
     return *kept;
 }
 

@@ -1,0 +1,166 @@
+#include "app/ddatamanager.h"
+#include "app/dthemeloader.h"
+#include "testmain.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+// The five themes as the hub loads them, and the fonts the pages get.
+class TestThemes : public QObject
+{
+    Q_OBJECT
+private:
+    static themeColorInfo load(int index, bool bgImage)
+    {
+        DDataManager *hub = DDataManager::instance();
+        hub->setBgImageUsing(bgImage);
+        hub->loadTheme(index);
+        return hub->getThemeColorInfo();
+    }
+
+private slots:
+    void cleanup()
+    {
+        DDataManager::instance()->setUseLocalFont(true);
+        load(0, false);
+    }
+
+    void colorsByThemeAndBackground_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("deviceBorder");
+        QTest::addColumn<QString>("mainWidgetBg");
+        QTest::addColumn<QString>("sliderEllipse");
+        QTest::newRow("black") << 0 << false << "70,70,70"
+                               << "46,46,46"
+                               << "255,221,27";
+        QTest::newRow("black with background image") << 0 << true << "70,70,70,128"
+                                                     << "46,46,46"
+                                                     << "255,221,27";
+        QTest::newRow("light drops alpha") << 1 << false << "196,196,196"
+                                           << "240,240,240"
+                                           << "255,143,31";
+        QTest::newRow("light keeps alpha") << 1 << true << "196,196,196,128"
+                                           << "240,240,240,128"
+                                           << "255,143,31";
+        QTest::newRow("blue") << 2 << false << "65,105,225"
+                              << "100,149,237"
+                              << "0,50,255";
+        QTest::newRow("pink") << 3 << false << "240,65,240"
+                              << "255,80,255"
+                              << "205,20,205";
+        QTest::newRow("other built in") << 4 << false << "52,52,86"
+                                        << "34,34,58"
+                                        << "255,143,31";
+        QTest::newRow("index past the end") << 7 << false << "70,70,70"
+                                            << "46,46,46"
+                                            << "255,221,27";
+        QTest::newRow("negative index") << -1 << false << "70,70,70"
+                                        << "46,46,46"
+                                        << "255,221,27";
+    }
+
+    void colorsByThemeAndBackground()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, bgImage);
+        QFETCH(QString, deviceBorder);
+        QFETCH(QString, mainWidgetBg);
+        QFETCH(QString, sliderEllipse);
+        const themeColorInfo colors = load(index, bgImage);
+        QCOMPARE(colors.DeviceBorderColor, deviceBorder);
+        QCOMPARE(colors.MainWidgetBgColor, mainWidgetBg);
+        QCOMPARE(colors.DeviceSliderEllipseColor, sliderEllipse);
+        QCOMPARE(colors.TextFont, QStringLiteral("Microsoft YaHei"));
+        // without background images no colour keeps an alpha
+        const QStringList texts = colors.texts();
+        for (int i = 0; i < themeColorInfo::colorCount; ++i) {
+            const int parts = texts[i].isEmpty() ? 0 : texts[i].split(QLatin1Char(',')).size();
+            QVERIFY2(parts == 0 || parts == 3 || (parts == 4 && bgImage), qPrintable(texts[i]));
+        }
+    }
+
+    void onlyDarkAndLightHaveTheLastElevenColors_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("black") << 0 << true;
+        QTest::newRow("light") << 1 << true;
+        QTest::newRow("blue") << 2 << false;
+        QTest::newRow("pink") << 3 << false;
+        QTest::newRow("other") << 4 << false;
+    }
+
+    void onlyDarkAndLightHaveTheLastElevenColors()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, present);
+        const QStringList texts = load(index, false).texts();
+        QCOMPARE(texts.size(), 52);
+        for (int i = 0; i < 40; ++i)
+            QVERIFY2(!texts[i].isEmpty(), qPrintable(QString::number(i)));
+        for (int i = 40; i < 51; ++i)
+            QCOMPARE(texts[i].isEmpty(), !present);
+    }
+
+    void missingThemeFileGivesEmptyTexts()
+    {
+        const themeColorInfo colors =
+            DThemeLoader::load(QStringLiteral("/nonexistent/OtherThemeConfig.ini"), false);
+        QCOMPARE(colors, themeColorInfo());
+        QCOMPARE(DThemeLoader::themeFile(4, true, QStringLiteral("/opt/x")),
+                 QStringLiteral("/opt/x/configDir/OtherThemeConfig.ini"));
+    }
+
+    void normalizeKeepsOddShapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("alpha dropped") << "70,70,70,128" << false << "70,70,70";
+        QTest::newRow("alpha kept") << "70,70,70,128" << true << "70,70,70,128";
+        QTest::newRow("three") << "1,2,3" << false << "1,2,3";
+        QTest::newRow("two") << "1,2" << false << "1,2";
+        QTest::newRow("five") << "1,2,3,4,5" << false << "1,2,3,4,5";
+        QTest::newRow("empty") << "" << false << "";
+    }
+
+    void normalizeKeepsOddShapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bgImage);
+        QFETCH(QString, expected);
+        QCOMPARE(DThemeLoader::normalizeColor(text, bgImage), expected);
+    }
+
+    void fontsFollowTheFlag()
+    {
+        DDataManager *hub = DDataManager::instance();
+        load(1, false);
+        const QFont bold = hub->getThemeFont(0);
+        QCOMPARE(bold.family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(bold.pointSize(), 10);
+        QCOMPARE(bold.weight(), int(QFont::Bold));
+        QCOMPARE(hub->getThemeFont(1).weight(), int(QFont::Normal));
+        QCOMPARE(hub->getThemeFont(1).pointSize(), 10);
+        QCOMPARE(hub->getThemeFont(2).family(), QStringLiteral("Microsoft YaHei"));
+
+        const QFont defaultFont = hub->getThemeFont(2);
+        hub->setUseLocalFont(false);
+        QCOMPARE(hub->getThemeFont(0), defaultFont);
+        QCOMPARE(hub->getThemeFont(1), defaultFont);
+        QVERIFY(hub->getThemeFont(0) != bold);
+    }
+
+    void themeFamilyRendersWithAnInstalledFont()
+    {
+        DDataManager::instance();
+        const QFontInfo info(QFont(QStringLiteral("Microsoft YaHei"), 10));
+        QVERIFY2(QFontDatabase().families().contains(info.family()), qPrintable(info.family()));
+        QVERIFY(!QFont::substitutes(QStringLiteral("Microsoft YaHei")).isEmpty());
+    }
+};
+
+TOVREL_TEST_MAIN(TestThemes)
+#include "tst_themes.moc"
