@@ -1,0 +1,102 @@
+#include "storecache.h"
+
+#include "storelog.h"
+
+namespace tovrel::store {
+
+namespace {
+// The program keeps about a dozen store files open; files read once (imports) must not pile up.
+constexpr std::size_t maxCachedFiles = 32;
+} // namespace
+
+StoreCache &StoreCache::instance()
+{
+    static StoreCache cache;
+    return cache;
+}
+
+bool StoreCache::validPath(const char *path)
+{
+    if (path && *path)
+        return true;
+    storeLog("a store call without a file path was refused");
+    return false;
+}
+
+StoreDocument &StoreCache::current(const std::string &path)
+{
+    const StoreFile::Identity identity = StoreFile::identify(path);
+    auto found = m_documents.find(path);
+    if (found != m_documents.end() && found->second->identity() == identity)
+        return *found->second;
+    if (found == m_documents.end()) {
+        if (m_documents.size() >= maxCachedFiles)
+            m_documents.clear();
+        found = m_documents.emplace(path, std::make_unique<StoreDocument>()).first;
+        StoreFile::removeStaleTemporaries(path);
+    }
+    found->second->load(path, identity);
+    return *found->second;
+}
+
+bool StoreCache::write(const char *path, const ChangeFunction &change)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!validPath(path))
+        return false;
+    StoreDocument &document = current(path);
+    if (document.state() == StoreDocument::State::Inaccessible) {
+        storeLog("%s cannot be read, so it is not changed", path);
+        return false;
+    }
+    const bool fresh = document.state() != StoreDocument::State::Valid;
+    if (fresh)
+        document.makeFresh();
+    const Change result = change(document.root());
+    if (result == Change::Made)
+        return save(path, document);
+    if (fresh)
+        m_documents.erase(path); // nothing was written: the disk still holds what it held
+    return result == Change::None;
+}
+
+bool StoreCache::recreate(const char *path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!validPath(path))
+        return false;
+    StoreDocument &document = current(path);
+    if (document.state() == StoreDocument::State::Inaccessible) {
+        storeLog("%s cannot be read, so it is not replaced", path);
+        return false;
+    }
+    document.makeFresh();
+    return save(path, document);
+}
+
+bool StoreCache::save(const std::string &path, StoreDocument &document)
+{
+    if (document.state() == StoreDocument::State::Unreadable) {
+        const std::string aside = StoreFile::keepAside(path);
+        if (aside.empty()) {
+            m_documents.erase(path);
+            return false;
+        }
+        storeLog("%s was kept aside as %s; a fresh store replaces it", path.c_str(), aside.c_str());
+    }
+    StoreFile::Identity written;
+    if (!StoreFile::replace(path, document.serialize(), written)) {
+        m_documents.erase(path);
+        return false;
+    }
+    document.markSaved(written);
+    return true;
+}
+
+void StoreCache::clear()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_documents.clear();
+}
+
+} // namespace tovrel::store

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "storedocument.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace tovrel::store {
+
+// Every store file the program touches stays parsed in memory, keyed by its path and checked against the
+// file's size, modification time and inode on each call, so a burst of reads parses a file once and a
+// change made by anyone else is still seen. All calls are serialised by one lock.
+class StoreCache
+{
+public:
+    // What a change function did: refused (and touched nothing), found nothing to change, or changed.
+    enum class Change { Refused, None, Made };
+    using ChangeFunction = std::function<Change(pugi::xml_node root)>;
+
+    static StoreCache &instance();
+
+    // Runs `look` on the file's root element; a missing or unreadable file gives a null node.
+    template <typename Look>
+    auto read(const char *path, Look &&look) -> decltype(look(pugi::xml_node()))
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!validPath(path))
+            return look(pugi::xml_node());
+        return look(current(path).root());
+    }
+
+    // Runs `change` on the file's root element (a fresh store when the file is missing or unreadable) and
+    // saves the file atomically when it changed something. A file that was unreadable is kept aside first.
+    bool write(const char *path, const ChangeFunction &change);
+    // Replaces the file by an empty store.
+    bool recreate(const char *path);
+
+    // Forgets every parsed file (the next call reads the disk again).
+    void clear();
+
+private:
+    StoreDocument &current(const std::string &path);
+    bool save(const std::string &path, StoreDocument &document);
+    static bool validPath(const char *path);
+
+    std::mutex m_lock;
+    std::unordered_map<std::string, std::unique_ptr<StoreDocument>> m_documents;
+};
+
+} // namespace tovrel::store

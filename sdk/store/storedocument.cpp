@@ -1,0 +1,88 @@
+#include "storedocument.h"
+
+#include "storelog.h"
+
+#include <cstring>
+
+namespace tovrel::store {
+
+namespace {
+
+class StringWriter : public pugi::xml_writer
+{
+public:
+    explicit StringWriter(std::string &out) : m_out(out) {}
+    void write(const void *data, size_t size) override { m_out.append(static_cast<const char *>(data), size); }
+
+private:
+    std::string &m_out;
+};
+
+} // namespace
+
+unsigned StoreDocument::parseOptions()
+{
+    return (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_wconv_attribute & ~pugi::parse_eol;
+}
+
+void StoreDocument::load(const std::string &path, const StoreFile::Identity &identity)
+{
+    m_document.reset();
+    m_root = pugi::xml_node();
+    m_identity = identity;
+    if (!identity.exists) {
+        m_state = State::Missing;
+        return;
+    }
+    std::string bytes;
+    if (!StoreFile::readAll(path, bytes)) {
+        m_state = State::Inaccessible;
+        storeLog("cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return;
+    }
+    const pugi::xml_parse_result parsed =
+        m_document.load_buffer(bytes.data(), bytes.size(), parseOptions(), pugi::encoding_utf8);
+    const pugi::xml_node element = m_document.document_element();
+    if (!parsed) {
+        m_state = State::Unreadable;
+        storeLog("%s does not parse (%s at byte %lld); it is read as an empty store and kept aside on the next "
+                 "change",
+                 path.c_str(), parsed.description(), static_cast<long long>(parsed.offset));
+    } else if (std::strcmp(element.name(), rootName) != 0
+               || std::strcmp(element.attribute("format").as_string(), formatVersion) != 0) {
+        m_state = State::Unreadable;
+        storeLog("%s is not a store file of ours (root <%s format=\"%s\">); it is read as an empty store",
+                 path.c_str(), element.name(), element.attribute("format").value());
+    } else {
+        m_state = State::Valid;
+        m_root = element;
+        return;
+    }
+    m_document.reset();
+}
+
+void StoreDocument::makeFresh()
+{
+    m_document.reset();
+    pugi::xml_node declaration = m_document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    m_root = m_document.append_child(rootName);
+    m_root.append_attribute("format") = formatVersion;
+}
+
+std::string StoreDocument::serialize() const
+{
+    std::string bytes;
+    StringWriter writer(bytes);
+    m_document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return bytes;
+}
+
+void StoreDocument::markSaved(const StoreFile::Identity &identity)
+{
+    m_state = State::Valid;
+    m_identity = identity;
+}
+
+} // namespace tovrel::store

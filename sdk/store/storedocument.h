@@ -1,0 +1,47 @@
+#pragma once
+
+#include "storefile.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace tovrel::store {
+
+// One store file parsed in memory, with the identity of the file it was read from.
+class StoreDocument
+{
+public:
+    enum class State {
+        Missing,      // no file at the path
+        Valid,        // a store of ours
+        Unreadable,   // there is a file, but it does not parse or is not a store of ours
+        Inaccessible, // there is a file we may not read
+    };
+
+    static constexpr const char *rootName = "tovrelStore";
+    static constexpr const char *formatVersion = "1";
+
+    // Parses the file as it is now; logs why when it is not a store of ours.
+    void load(const std::string &path, const StoreFile::Identity &identity);
+    // Replaces the content by an empty store (in memory only).
+    void makeFresh();
+    std::string serialize() const;
+
+    State state() const { return m_state; }
+    const StoreFile::Identity &identity() const { return m_identity; }
+    void markSaved(const StoreFile::Identity &identity);
+    // The root element of a valid or fresh store; a null node otherwise, on which every lookup finds nothing.
+    pugi::xml_node root() const { return m_root; }
+
+    // Parse options that keep attribute values byte for byte (line breaks and tabs included).
+    static unsigned parseOptions();
+
+private:
+    pugi::xml_document m_document;
+    pugi::xml_node m_root;
+    State m_state = State::Missing;
+    StoreFile::Identity m_identity;
+};
+
+} // namespace tovrel::store

@@ -1,0 +1,138 @@
+#include "storefile.h"
+
+#include "storelog.h"
+
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovrel::store {
+
+bool StoreFile::Identity::operator==(const Identity &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs;
+}
+
+StoreFile::Identity StoreFile::identify(const std::string &path)
+{
+    Identity identity;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return identity;
+    identity.exists = true;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return identity;
+}
+
+bool StoreFile::readAll(const std::string &path, std::string &bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bytes.clear();
+    char block[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) != 0) {
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return false;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool StoreFile::writeFully(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool StoreFile::replace(const std::string &path, const std::string &bytes, Identity &written)
+{
+    std::string temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
+    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+    if (fd < 0) {
+        storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    // mkstemp gives 0600; a store file is an ordinary user file.
+    ::fchmod(fd, 0644);
+    const bool stored = writeFully(fd, bytes) && ::fdatasync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!stored || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        storeLog("cannot write %s: %s", path.c_str(), std::strerror(stored ? errno : savedErrno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    written = identify(path);
+    return true;
+}
+
+std::string StoreFile::keepAside(const std::string &path)
+{
+    std::string aside = path + ".corrupt";
+    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n)
+        aside = path + ".corrupt." + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        storeLog("cannot keep %s aside as %s: %s", path.c_str(), aside.c_str(), std::strerror(errno));
+        return {};
+    }
+    return aside;
+}
+
+} // namespace tovrel::store
+
+namespace tovrel::store {
+
+std::string StoreFile::temporaryPrefix(const std::string &path)
+{
+    return path + ".tmp-";
+}
+
+void StoreFile::removeStaleTemporaries(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    const std::string prefix = temporaryPrefix(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        // The writer's process id follows the prefix; a writer that still runs keeps its file.
+        const pid_t writer = static_cast<pid_t>(std::atol(entry->d_name + prefix.size()));
+        if (writer > 0 && (::kill(writer, 0) == 0 || errno != ESRCH))
+            continue;
+        const std::string stale = folder + entry->d_name;
+        if (::unlink(stale.c_str()) == 0)
+            storeLog("removed %s, left behind by an interrupted write", stale.c_str());
+    }
+    ::closedir(dir);
+}
+
+} // namespace tovrel::store

@@ -1,0 +1,150 @@
+#include "storefixture.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <vector>
+
+using namespace storetest;
+
+// The store on disk: a damaged file is kept aside instead of lost, a change by another process is seen
+// although the file is cached, and a writer killed mid-write never leaves a half-written file.
+class TestStoreDisk : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writeFile(const QByteArray &path, const QByteArray &bytes)
+    {
+        QFile file(QString::fromLocal8Bit(path));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    static QStringList leftovers(const QByteArray &path)
+    {
+        const QFileInfo info(QString::fromLocal8Bit(path));
+        return info.dir().entryList({info.fileName() + QStringLiteral(".tmp-*")}, QDir::Files | QDir::Hidden);
+    }
+
+    // Every key of profile 1 holds one complete value as the writer wrote it.
+    static bool holdsCompleteValues(const QByteArray &path, int &keys)
+    {
+        static const QRegularExpression complete(QStringLiteral("^v\\d+:x{4000}:end$"));
+        std::list<std::string> codes;
+        if (!CTovrelXML_ProFileKeyInfoSelectAll(path.constData(), "1", &codes))
+            return false;
+        keys = int(codes.size());
+        for (const std::string &code : codes) {
+            keyOperateInfo info = presetKeyRecord();
+            if (!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", code.c_str(), &info)
+                || !complete.match(QString::fromUtf8(info.value)).hasMatch())
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void damagedFileIsReadAsEmptyAndKeptAsideOnChange_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cut short") << QByteArray("<?xml version=\"1.0\"?>\n<tovrelStore format=\"1\" currentProfile=\"1\">\n"
+                                                 "  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
+        QTest::newRow("garbage") << QByteArray("\0\0\0\x17\xff\xfe garbage", 15);
+        QTest::newRow("foreign root") << QByteArray("<html><body>not a store</body></html>");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void damagedFileIsReadAsEmptyAndKeptAsideOnChange()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray path = profileFile();
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
+        writeFile(path, bytes);
+        touchLater(path);
+
+        std::vector<profileNodeItem> profiles;
+        QVERIFY(!CTovrelXML_SelectProFileAllNodes(path.constData(), &profiles));
+        QVERIFY(profiles.empty());
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(path.constData()), -1);
+        keyOperateInfo info = presetKeyRecord();
+        QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info));
+        QCOMPARE(fileBytes(path), bytes); // reading alone changes nothing on disk
+
+        QVERIFY(CTovrelXML_CreateXMLFile(path.constData()));
+        QVERIFY(CTovrelXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0));
+        QCOMPARE(fileBytes(path + ".corrupt"), bytes);
+        QVERIFY(CTovrelXML_SelectProFileAllNodes(path.constData(), &profiles));
+        QCOMPARE(int(profiles.size()), 1);
+
+        writeFile(path, bytes); // damaged again: the first copy aside stays
+        touchLater(path);
+        QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(path.constData(), 1));
+        QCOMPARE(fileBytes(path + ".corrupt.2"), bytes);
+        QCOMPARE(fileBytes(path + ".corrupt"), bytes);
+    }
+
+    void changeByAnotherWriterIsSeenThroughTheCache()
+    {
+        const QByteArray path = profileFile();
+        const QByteArray other = profileFile();
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(other.constData(), "1", "4", "A", "0", "1", "1", "77");
+        keyOperateInfo info = presetKeyRecord();
+        QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info));
+        QCOMPARE(text(info.value), std::string("5"));
+        // Another program puts its own version in place the way we do, by renaming over the file.
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(path)));
+        QVERIFY(QFile::rename(QString::fromLocal8Bit(other), QString::fromLocal8Bit(path)));
+        QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info));
+        QCOMPARE(text(info.value), std::string("77"));
+    }
+
+    void killedWriterLeavesOldOrNewCompleteFile()
+    {
+        const QByteArray path = profileFile();
+        int lastKeys = 0;
+        for (int round = 0; round < 25; ++round) {
+            QProcess writer;
+            writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            writer.start(QStringLiteral(STORE_WRITER), {QString::fromLocal8Bit(path), QStringLiteral("100000")});
+            QVERIFY(writer.waitForStarted(10000));
+            // Let it finish a few writes so the kill lands at a different point of a write each round.
+            const int writes = 1 + int(QRandomGenerator::global()->bounded(6));
+            int seen = 0;
+            QVERIFY(tovrel::test::waitUntil(
+                [&] {
+                    while (writer.canReadLine()) {
+                        writer.readLine();
+                        ++seen;
+                    }
+                    return seen >= writes;
+                },
+                20000));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+
+            int keys = 0;
+            QVERIFY2(holdsCompleteValues(path, keys), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(keys >= lastKeys);
+            lastKeys = keys;
+            QVERIFY(!QFile::exists(QString::fromLocal8Bit(path + ".corrupt")));
+        }
+
+        // A writer that starts later clears what killed writers left behind.
+        QProcess writer;
+        writer.start(QStringLiteral(STORE_WRITER), {QString::fromLocal8Bit(path), QStringLiteral("1")});
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(leftovers(path), QStringList());
+    }
+};
+
+TOVREL_TEST_MAIN(TestStoreDisk)
+#include "tst_storedisk.moc"
