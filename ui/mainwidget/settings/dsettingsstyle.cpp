@@ -1,0 +1,124 @@
+#include "ui/mainwidget/settings/dsettingsstyle.h"
+
+namespace {
+// Bold text of the theme's family at the given size, as a style-sheet font declaration.
+QString boldFont(const themeColorInfo &c, int pointSize)
+{
+    return QStringLiteral("font:75 %1pt \"%2\";").arg(pointSize).arg(c.TextFont);
+}
+} // namespace
+
+QString DSettingsStyle::outerFrame(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);background-color:rgb(%2);border-radius:12px;}")
+        .arg(c.TextCheckedColor, c.SettingsBgColor);
+}
+
+QString DSettingsStyle::titleBar(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;border-bottom:3px solid rgb(%2);"
+                          "border-top-left-radius:12px;border-top-right-radius:12px;}"
+                          "QLabel#label_Title{color:rgb(%3);}")
+        .arg(c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor);
+}
+
+QString DSettingsStyle::titleLogo()
+{
+    return QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/tovrelLogo.png"));
+}
+
+QString DSettingsStyle::pageArea(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);"
+                          "border-bottom-left-radius:12px;border-bottom-right-radius:12px;}")
+        .arg(c.SettingsBgColor);
+}
+
+QString DSettingsStyle::pageButtonColumn(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_3{border:none;border-right:3px solid rgb(%1);}").arg(c.SettingsBorderColor);
+}
+
+QString DSettingsStyle::pageButtons(const themeColorInfo &c)
+{
+    return QStringLiteral("QPushButton{border:none;background-color:rgb(%1);color:rgb(%2);%3}"
+                          "QPushButton:hover{background-color:rgb(%4);}"
+                          "QPushButton:pressed{color:rgb(%5);background-color:rgb(%6);}"
+                          "QPushButton:!checked{color:rgb(%2);%3}"
+                          "QPushButton:checked{color:rgb(%5);background-color:rgb(%6);}")
+        .arg(c.SettingsControlDefaultColor, c.TextDefaultColor, boldFont(c, 11), c.SettingsControlHoverBgColor,
+             c.TextCheckedColor, c.SettingsControlSelectedBgColor);
+}
+
+QString DSettingsStyle::generalPage(const themeColorInfo &c)
+{
+    return QStringLiteral(
+               "QLabel{color:rgb(%1);%2}"
+               "QComboBox{background-color:rgb(%3);padding-left:5px;border:1px solid rgb(%4);%2color:rgb(%5);"
+               "border-radius:4px;}"
+               "QComboBox:hover{border:1px solid rgb(%1);}"
+               "QComboBox QAbstractItemView{background-color:rgb(%3);color:rgb(%5);border:1px solid rgb(%4);"
+               "outline:0px;selection-background-color:rgb(255,35,76);}"
+               "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
+               "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
+               "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);width:10px;"
+               "height:10px;}"
+               "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
+               "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;"
+               "subcontrol-origin:padding;subcontrol-position:top right;}")
+        .arg(c.TextCheckedColor, boldFont(c, 10), c.SettingsControlDefaultColor, c.SettingsBorderColor,
+             c.TextDefaultColor);
+}
+
+QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
+{
+    return QStringLiteral("QCheckBox{color:rgb(%1);%3spacing:8px;}"
+                          "QCheckBox:unchecked{color:rgb(%1);}"
+                          "QCheckBox:checked{color:rgb(%2);}"
+                          "QCheckBox::indicator{width:13px;height:13px;}"
+                          "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                          "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+        .arg(c.TextDefaultColor, c.TextCheckedColor, boldFont(c, 10));
+}
+
+QString DSettingsStyle::aboutLabel(const themeColorInfo &c, const char *objectName, int pointSize)
+{
+    return QStringLiteral("QLabel#%1{color:rgb(%2);%3}")
+        .arg(QLatin1String(objectName), c.TextCheckedColor, boldFont(c, pointSize));
+}
+
+QString DSettingsStyle::versionLabel(const themeColorInfo &c)
+{
+    return QStringLiteral("QLabel#label_AppVersion{color:rgb(%1);}").arg(c.TextCheckedColor);
+}
+
+QString DSettingsStyle::actionButtons(const themeColorInfo &c)
+{
+    // Under the mouse the button keeps only its outline: the fill is the hover colour at alpha 0.
+    return QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color:rgb(%2);"
+                          "color:rgb(%3);%4}"
+                          "QPushButton:hover{background-color:rgba(%5, 0);border:2px solid rgb(%6);}"
+                          "QPushButton:pressed{color:rgb(%6);background-color:rgba(%5, 0);"
+                          "border:2px solid rgb(%6);}")
+        .arg(c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.TextDefaultColor, boldFont(c, 10),
+             c.SettingsControlHoverBgColor, c.TextCheckedColor);
+}
+
+QString DSettingsStyle::helpContents(const themeColorInfo &c)
+{
+    return QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(c.DeviceLeftBgColor);
+}
+
+QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
+{
+    return QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
+                          "QScrollBar::handle:vertical{background:rgba(%1);min-height:20px;border-radius:2px;}"
+                          "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                          "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;"
+                          "subcontrol-origin:margin;}"
+                          "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;"
+                          "subcontrol-origin:margin;}"
+                          "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%3);"
+                          "border-radius:3px;}")
+        .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
+}
