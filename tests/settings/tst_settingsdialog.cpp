@@ -484,13 +484,14 @@ private slots:
 
         QCOMPARE(corner(general), colorOf(colors.SettingsControlSelectedBgColor));
         QCOMPARE(corner(about), colorOf(colors.SettingsControlDefaultColor));
+        QCOMPARE(corner(child<QPushButton>(dialog, "pushButton_Help")), colorOf(colors.SettingsControlDefaultColor));
         about->click();
         QCOMPARE(corner(general), colorOf(colors.SettingsControlDefaultColor));
         QCOMPARE(corner(about), colorOf(colors.SettingsControlSelectedBgColor));
         QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(colors.TextCheckedColor));
     }
 
-    void everyPageShowsItsPictures()
+    void everyPictureIsDrawn()
     {
         for (const char *path : {":/images/Help/English.png", ":/images/Help/Chinese.png"}) {
             const QImage picture{QString::fromLatin1(path)};
@@ -500,7 +501,10 @@ private slots:
         for (const char *path : {":/images/publicIco/checkBoxDef.png", ":/images/publicIco/checkBoxSel.png",
                                  ":/images/publicIco/comboxDef.png", ":/images/publicIco/comboxSel.png"})
             QVERIFY2(!QImage(QLatin1String(path)).isNull(), path);
+    }
 
+    void everyPageRendersWhole()
+    {
         // Set TOVREL_SHOT_DIR to keep a picture of each page.
         const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
         useLanguage(QtLinguist::English);

@@ -121,13 +121,12 @@ DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    if (hasHelpPage(editionCode)) {
-        ui->pushButton_Help->show();
-        setFixedSize(1000, 650);
-    } else {
+    const bool help = hasHelpPage(editionCode);
+    // Only ever hidden here: an explicit show before the window shows would polish the button before its
+    // style sheet exists, and it would keep the plain look.
+    if (!help)
         ui->pushButton_Help->hide();
-        setFixedSize(700, 500);
-    }
+    setFixedSize(help ? QSize(1000, 650) : QSize(700, 500));
     setCodeTexts();
     hideUnusedRows();
     createPageButtonGroup();

@@ -1,10 +1,11 @@
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 
 namespace {
-// Bold text of the theme's family at the given size, as a style-sheet font declaration.
+// Bold text of the theme's family at the given size, as a style-sheet font declaration. (A numeric weight
+// would be read as a CSS weight: 75 comes out thin, not bold.)
 QString boldFont(const themeColorInfo &c, int pointSize)
 {
-    return QStringLiteral("font:75 %1pt \"%2\";").arg(pointSize).arg(c.TextFont);
+    return QStringLiteral("font:bold %1pt \"%2\";").arg(pointSize).arg(c.TextFont);
 }
 } // namespace
 
