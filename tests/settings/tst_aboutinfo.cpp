@@ -25,21 +25,24 @@ private slots:
         QTest::newRow("no About keys") << QByteArray("[Other]\nx=1\n") << "CompanyName"
                                        << "Copyright" << fallback << false;
         QTest::newRow("link shown")
-            << QByteArray("[CompanyLink]\nComLink=https://acme.example/x\n[CompanyLinkFrame]\nshowStatus=true\n")
+            << QByteArray(
+                   "[CompanyLink]\nComLink=https://acme.example/x\n[CompanyLinkFrame]\nshowStatus=true\n")
             << "CompanyName"
             << "Copyright"
             << "https://acme.example/x" << true;
         QTest::newRow("link switched off")
-            << QByteArray("[CompanyLink]\nComLink=https://acme.example\n[CompanyLinkFrame]\nshowStatus=false\n")
+            << QByteArray(
+                   "[CompanyLink]\nComLink=https://acme.example\n[CompanyLinkFrame]\nshowStatus=false\n")
             << "CompanyName"
             << "Copyright"
             << "https://acme.example" << false;
-        QTest::newRow("UTF-8 name") << QByteArray("[CompanyName]\nComName=\xe5\xa4\xa9\xe5\xb7\xa5\n") << "天工"
+        QTest::newRow("UTF-8 name") << QByteArray("[CompanyName]\nComName=\xe5\xa4\xa9\xe5\xb7\xa5\n")
+                                    << "天工"
                                     << "Copyright" << fallback << false;
         // Without quotes the ini reader splits at a comma; the text must not come out empty.
-        QTest::newRow("unquoted comma") << QByteArray("[Copyright]\nCopyrightStr=Acme, Inc*2026\n")
-                                        << "CompanyName"
-                                        << "Acme, Inc,2026" << fallback << false;
+        QTest::newRow("unquoted comma")
+            << QByteArray("[Copyright]\nCopyrightStr=Acme, Inc*2026\n") << "CompanyName"
+            << "Acme, Inc,2026" << fallback << false;
         QTest::newRow("missing file") << QByteArray() << "CompanyName"
                                       << "Copyright" << fallback << false;
     }
@@ -47,7 +50,8 @@ private slots:
     void readsTheDefaultConfiguration()
     {
         QFETCH(QByteArray, ini);
-        const QString path = tovrel::test::makeScratchDir(QStringLiteral("about")) + QStringLiteral("/default.ini");
+        const QString path =
+            tovrel::test::makeScratchDir(QStringLiteral("about")) + QStringLiteral("/default.ini");
         if (!ini.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -104,10 +106,7 @@ private:
         DDataManager::instance()->setLanguageIndex(index);
         storeValue(QLatin1String(kLanguageKey), index);
     }
-    static QString autostartEntry()
-    {
-        return SessionAutostart().entryPath();
-    }
+    static QString autostartEntry() { return SessionAutostart().entryPath(); }
 
 private slots:
     void init()
@@ -163,7 +162,8 @@ private slots:
         QStringList seenByMainWindow;
         connect(dialog, &DSettingsDia::sigUpdataAllUI, this, [&] {
             seenByMainWindow << child<QLabel>(dialog, "label_Title")->text()
-                             << child<QPushButton>(dialog, "pushButton_Help")->text() << QObject::tr("Settings");
+                             << child<QPushButton>(dialog, "pushButton_Help")->text()
+                             << QObject::tr("Settings");
         });
         QCOMPARE(child<QLabel>(dialog, "label_Title")->text(), QString::fromUtf8("设置"));
 
@@ -237,7 +237,8 @@ private slots:
 
         QVERIFY(help->isChecked());
         QVERIFY(!child<QPushButton>(dialog, "pushButton_General")->isChecked());
-        QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget(), child<QWidget>(dialog, "page_Help"));
+        QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget(),
+                 child<QWidget>(dialog, "page_Help"));
         QCOMPARE(child<QFrame>(dialog, "frame_Help")->styleSheet(),
                  QStringLiteral("border-image: url(:/images/Help/%1.png);").arg(picture));
         // Reading the dialog stores nothing.
@@ -270,7 +271,8 @@ private slots:
         QTest::addColumn<bool>("help");
         QTest::addColumn<QSize>("size");
         QTest::newRow("this build") << DDataManager::instance()->getEditionCode() << false << QSize(700, 500);
-        QTest::newRow("help edition") << DSettingsDia::helpPageEditions().constFirst() << true << QSize(1000, 650);
+        QTest::newRow("help edition")
+            << DSettingsDia::helpPageEditions().constFirst() << true << QSize(1000, 650);
         QTest::newRow("empty code") << QString() << false << QSize(700, 500);
     }
 
@@ -350,7 +352,8 @@ private slots:
         QTest::addColumn<bool>("configBlocked");
         QTest::addColumn<bool>("autostartBlocked");
         QTest::newRow("close to tray, configuration unwritable") << "checkBox_Close" << true << false;
-        QTest::newRow("start with the session, configuration unwritable") << "checkBox_AutoStart" << true << false;
+        QTest::newRow("start with the session, configuration unwritable")
+            << "checkBox_AutoStart" << true << false;
         QTest::newRow("start with the session, autostart folder unwritable")
             << "checkBox_AutoStart" << false << true;
     }
@@ -484,11 +487,14 @@ private slots:
 
         QCOMPARE(corner(general), colorOf(colors.SettingsControlSelectedBgColor));
         QCOMPARE(corner(about), colorOf(colors.SettingsControlDefaultColor));
-        QCOMPARE(corner(child<QPushButton>(dialog, "pushButton_Help")), colorOf(colors.SettingsControlDefaultColor));
+        QCOMPARE(corner(child<QPushButton>(dialog, "pushButton_Help")),
+                 colorOf(colors.SettingsControlDefaultColor));
         about->click();
         QCOMPARE(corner(general), colorOf(colors.SettingsControlDefaultColor));
         QCOMPARE(corner(about), colorOf(colors.SettingsControlSelectedBgColor));
         QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(colors.TextCheckedColor));
+        // The Help page's thin scroll bar, although sheets above it were set first.
+        QCOMPARE(child<QScrollArea>(dialog, "scrollArea_2")->verticalScrollBar()->sizeHint().width(), 4);
     }
 
     void everyPictureIsDrawn()

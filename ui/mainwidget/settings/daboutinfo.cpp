@@ -26,10 +26,12 @@ DAboutInfo DAboutInfo::read(const QString &defaultConfigFile)
     settings.setIniCodec("UTF_8");
 
     DAboutInfo info;
-    info.companyName = textValue(settings, QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
+    info.companyName =
+        textValue(settings, QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
     // The file writes "*" where the shown text has a comma.
-    info.copyright = textValue(settings, QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"))
-                         .replace(QLatin1Char('*'), QLatin1Char(','));
+    info.copyright =
+        textValue(settings, QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright"))
+            .replace(QLatin1Char('*'), QLatin1Char(','));
     info.companyLink = textValue(settings, QStringLiteral("CompanyLink/ComLink"), fallbackCompanyLink());
     info.showLink = settings.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool();
     return info;

@@ -1,5 +1,4 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
-#include "ui_dsettingsdia.h"
 
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
@@ -9,6 +8,7 @@
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -17,7 +17,9 @@
 #include <QDesktopServices>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QUrl>
 #include <iterator>
 
@@ -39,12 +41,15 @@ struct LanguageEntry
 
 // In list order; the index is what the configuration stores and the translator loads.
 const LanguageEntry kLanguages[] = {
-    {"简体中文", QtLinguist::Zh_SM},   {"English", QtLinguist::English},    {"繁體中文", QtLinguist::Zh_TR},
-    {"한국어", QtLinguist::Korean},    {"Русский", QtLinguist::Russian},    {"日本語", QtLinguist::Japanese},
-    {"Español", QtLinguist::Spanish},  {"Português", QtLinguist::Portugal}, {"Deutsch", QtLinguist::German},
-    {"Italiano", QtLinguist::Italian}, {"Polski", QtLinguist::Polish},      {"Français", QtLinguist::French},
-    {"عربي ،", QtLinguist::Arabic},    {"Україна", QtLinguist::Ukrainian},  {"Čeština", QtLinguist::Czech},
-    {"Türkçe", QtLinguist::Turkish},   {"TiếngViệt", QtLinguist::Vietnamese},
+    {"简体中文", QtLinguist::Zh_SM},       {"English", QtLinguist::English},
+    {"繁體中文", QtLinguist::Zh_TR},       {"한국어", QtLinguist::Korean},
+    {"Русский", QtLinguist::Russian},      {"日本語", QtLinguist::Japanese},
+    {"Español", QtLinguist::Spanish},      {"Português", QtLinguist::Portugal},
+    {"Deutsch", QtLinguist::German},       {"Italiano", QtLinguist::Italian},
+    {"Polski", QtLinguist::Polish},        {"Français", QtLinguist::French},
+    {"عربي ،", QtLinguist::Arabic},        {"Україна", QtLinguist::Ukrainian},
+    {"Čeština", QtLinguist::Czech},        {"Türkçe", QtLinguist::Turkish},
+    {"TiếngViệt", QtLinguist::Vietnamese},
 };
 
 // The caption of a stored index; the first entry for an index that names no language.
@@ -74,8 +79,8 @@ bool isLanguageIndex(int index)
 
 // The theme names by theme index; the list offers only some of them.
 const char *const kThemeNames[] = {
-    QT_TRANSLATE_NOOP("DSettingsDia", "Dark"), QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
-    QT_TRANSLATE_NOOP("DSettingsDia", "Blue"), QT_TRANSLATE_NOOP("DSettingsDia", "Pink"),
+    QT_TRANSLATE_NOOP("DSettingsDia", "Dark"),  QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
+    QT_TRANSLATE_NOOP("DSettingsDia", "Blue"),  QT_TRANSLATE_NOOP("DSettingsDia", "Pink"),
     QT_TRANSLATE_NOOP("DSettingsDia", "Other"),
 };
 constexpr int kThemeCount = int(std::size(kThemeNames));
@@ -109,8 +114,7 @@ QColor themeColor(const QString &text, int alpha)
 
 DSettingsDia::DSettingsDia(QWidget *parent)
     : DSettingsDia(parent, DDataManager::instance()->getEditionCode())
-{
-}
+{}
 
 DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
     : QDialog(parent)
@@ -159,7 +163,8 @@ DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
 
     ui->checkBox_UsingBgImage->setChecked(DDataManager::instance()->isBgImageUsing());
     refreshAboutPage();
-    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited,
+            Qt::DirectConnection);
     ui->frame_LogoSet->installEventFilter(this);
     applyTheme();
 }
@@ -308,8 +313,8 @@ void DSettingsDia::applyTheme()
     ui->label_AppVersion->setFont(versionFont);
     const QString buttons = DSettingsStyle::actionButtons(colors);
     for (QPushButton *button : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck,
-                                ui->pushButton_SoftwareUpgrade, ui->pushButton_feedbock, ui->pushButton_support,
-                                ui->pushButton_feedbock02, ui->pushButton_support02})
+                                ui->pushButton_SoftwareUpgrade, ui->pushButton_feedbock,
+                                ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
         button->setStyleSheet(buttons);
     refreshLinkText();
     QFont labelFont = titleFont;
@@ -317,6 +322,18 @@ void DSettingsDia::applyTheme()
     ui->label_Title->setFont(labelFont);
     ui->scrollAreaWidgetContents_2->setStyleSheet(DSettingsStyle::helpContents(colors));
     ui->widget_4->setStyleSheet(DSettingsStyle::helpScrollBar(colors));
+    repolishHelpScrollBar();
+}
+
+// The scroll bar took its look and width from the sheets above it when it was made; the sheet of its own
+// area only reaches it when it is polished again.
+void DSettingsDia::repolishHelpScrollBar()
+{
+    QScrollBar *bar = ui->scrollArea_2->verticalScrollBar();
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(ui->scrollArea_2, &styleChange);
 }
 
 void DSettingsDia::showNoUpgradeableDevicesTip()
@@ -384,7 +401,8 @@ bool DSettingsDia::setAutoStart(bool on)
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    storeCheckBox(ui->checkBox_AutoStart, QLatin1String(kAutoStartKey), [this](bool on) { return setAutoStart(on); });
+    storeCheckBox(ui->checkBox_AutoStart, QLatin1String(kAutoStartKey),
+                  [this](bool on) { return setAutoStart(on); });
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
@@ -402,7 +420,8 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     const int index = languageIndexOfText(text);
     if (!switchLanguage(index)) {
-        qDebug() << "Language" << index << "cannot be loaded; the interface stays in language" << languageIndex;
+        qDebug() << "Language" << index << "cannot be loaded; the interface stays in language"
+                 << languageIndex;
         // The failed load emptied the translator: load the language in use again.
         if (isLanguageIndex(languageIndex))
             switchLanguage(languageIndex);
@@ -475,8 +494,9 @@ void DSettingsDia::onCurIndexChanged(int id)
         ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
     } else {
         const bool chinese = languageIndex == QtLinguist::Zh_SM || languageIndex == QtLinguist::Zh_TR;
-        ui->frame_Help->setStyleSheet(chinese ? QStringLiteral("border-image: url(:/images/Help/Chinese.png);")
-                                              : QStringLiteral("border-image: url(:/images/Help/English.png);"));
+        ui->frame_Help->setStyleSheet(chinese
+                                          ? QStringLiteral("border-image: url(:/images/Help/Chinese.png);")
+                                          : QStringLiteral("border-image: url(:/images/Help/English.png);"));
         ui->stackedWidget->setCurrentWidget(ui->page_Help);
     }
 }
@@ -488,8 +508,8 @@ void DSettingsDia::onLickActivited(QString)
 
 bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         showFirmwareInfoDialog();
         return true;
     }
