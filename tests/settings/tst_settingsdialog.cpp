@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -39,6 +40,17 @@ public:
     }
     QStringList texts;
     QList<QPoint> centres;
+};
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
 };
 
 const char kLanguageKey[] = "Language/selectLanguageIndex";
@@ -263,6 +275,18 @@ private slots:
         child<QPushButton>(dialog, "pushButton_General")->click();
         QCOMPARE(pages->currentWidget(), child<QWidget>(dialog, "page_Settings"));
         QVERIFY(!child<QPushButton>(dialog, "pushButton_About")->isChecked());
+    }
+
+    void theLinkOpensTheConfiguredAddress()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        DSettingsDia *dialog = openDialog();
+        QVERIFY(QMetaObject::invokeMethod(child<QLabel>(dialog, "label_Link"), "linkActivated",
+                                          Q_ARG(QString, QStringLiteral("https://elsewhere.example"))));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        // The address of the default configuration, whatever the link text says.
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.tovrel.example"))});
     }
 
     void helpPageOnlyInItsEditions_data()
@@ -525,6 +549,14 @@ private slots:
             if (!shots.isEmpty())
                 QVERIFY(shot.save(shots + QLatin1Char('/') + button.mid(11) + QStringLiteral(".png")));
         }
+        // This build's own edition: no Help page, the smaller window.
+        DSettingsDia *plain = openDialog();
+        plain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(plain));
+        const QImage shot = plain->grab().toImage();
+        QCOMPARE(shot.size(), QSize(700, 500));
+        if (!shots.isEmpty())
+            QVERIFY(shot.save(shots + QStringLiteral("/General-plain.png")));
     }
 };
 

@@ -395,8 +395,7 @@ bool DSettingsDia::setAutoStart(bool on)
     SessionAutostart entry;
     if (!on)
         return entry.disable();
-    return entry.enable(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")},
-                        QStringLiteral("Tovrel Keyboard"));
+    return entry.enable(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}, companyName);
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
