@@ -277,6 +277,25 @@ private slots:
         QVERIFY(!child<QPushButton>(dialog, "pushButton_About")->isChecked());
     }
 
+    void theHiddenThemeRowStillWorks()
+    {
+        DDataManager *hub = DDataManager::instance();
+        const themeColorInfo dark = hub->getThemeColorInfo();
+        DSettingsDia *dialog = openDialog();
+        QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+
+        child<QComboBox>(dialog, "comboBox_Theme")->setCurrentText(QStringLiteral("Light"));
+        const themeColorInfo light = hub->getThemeColorInfo();
+        hub->loadTheme(0);
+
+        QCOMPARE(themeChanged.count(), 1);
+        QCOMPARE(themeChanged.constFirst().constFirst().toInt(), 1);
+        QCOMPARE(storedValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+        QVERIFY(light != dark);
+        QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(light.SettingsBgColor));
+        storeValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+
     void theLinkOpensTheConfiguredAddress()
     {
         UrlCatcher catcher;

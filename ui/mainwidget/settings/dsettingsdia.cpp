@@ -139,7 +139,7 @@ DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
     notice->setFontPixelSize(24);
     noticeTarget = notice;
 
-    userConfigFile = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
+    userConfigFile = DDataManager::instance()->getUserConfigFile();
     readCheckBoxes();
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
