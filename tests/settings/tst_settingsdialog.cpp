@@ -1,0 +1,594 @@
+#include "app/dappllication.h"
+#include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
+#include "platform/session/sessionautostart.h"
+#include "testenvironment.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/widgets/cbnoticeinterface.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+// Records what the dialog shows in its toast.
+class RecordingNotice : public CbNoticeInterface
+{
+public:
+    void showAgain() override {}
+    void showText(QString text) override
+    {
+        texts << text;
+        centres << QPoint();
+    }
+    void showTextAt(QString text, QPoint centre) override
+    {
+        texts << text;
+        centres << centre;
+    }
+    QStringList texts;
+    QList<QPoint> centres;
+};
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+const char kLanguageKey[] = "Language/selectLanguageIndex";
+
+QString userConfigFile()
+{
+    return DDataManager::instance()->getUserConfigFile();
+}
+
+QVariant storedValue(const QString &key)
+{
+    return QSettings(userConfigFile(), QSettings::IniFormat).value(key);
+}
+
+void storeValue(const QString &key, const QVariant &value)
+{
+    QSettings settings(userConfigFile(), QSettings::IniFormat);
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
+}
+
+QColor colorOf(const QString &themeText)
+{
+    const QStringList parts = themeText.split(QLatin1Char(','));
+    return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+}
+
+template <typename T>
+T *child(QWidget *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+} // namespace
+
+// The settings dialog in a process whose application object is the program's own, so language changes
+// go through the real translator (loading this test's small translations).
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingNotice m_notice;
+    QList<QPointer<DSettingsDia>> m_dialogs;
+
+    DSettingsDia *openDialog(const QString &edition = DDataManager::instance()->getEditionCode())
+    {
+        auto *dialog = new DSettingsDia(nullptr, edition);
+        dialog->setNoticeInterface(&m_notice);
+        m_dialogs << dialog;
+        return dialog;
+    }
+    DSettingsDia *openHelpEditionDialog()
+    {
+        return openDialog(DSettingsDia::helpPageEditions().constFirst());
+    }
+    static void useLanguage(int index)
+    {
+        QVERIFY(DAppllication::getInstance()->setLanguage(index));
+        DDataManager::instance()->setLanguageIndex(index);
+        storeValue(QLatin1String(kLanguageKey), index);
+    }
+    static QString autostartEntry() { return SessionAutostart().entryPath(); }
+
+private slots:
+    void init()
+    {
+        m_notice.texts.clear();
+        m_notice.centres.clear();
+        useLanguage(QtLinguist::Zh_SM);
+        storeValue(QStringLiteral("AutoStart/isAutoStart"), QVariant());
+        storeValue(QStringLiteral("CloseToTray/isCloseToTray"), QVariant());
+        QFile::remove(autostartEntry());
+    }
+
+    void cleanup()
+    {
+        for (const QPointer<DSettingsDia> &dialog : qAsConst(m_dialogs))
+            delete dialog.data();
+        m_dialogs.clear();
+    }
+
+    void choosingALanguageStoresItsIndex_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        // The list position and the stored index differ.
+        QTest::newRow("English") << "English" << 3 << "Settings";
+        QTest::newRow("Arabic") << QString::fromUtf8("عربي ،") << 7 << QString::fromUtf8("الإعدادات");
+        QTest::newRow("German") << "Deutsch" << 10 << "Einstellungen";
+    }
+
+    void choosingALanguageStoresItsIndex()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, index);
+        QFETCH(QString, title);
+
+        DSettingsDia *dialog = openDialog();
+        auto *list = child<QComboBox>(dialog, "comboBox_Language");
+        QSignalSpy retranslated(dialog, &DSettingsDia::sigUpdataAllUI);
+        list->setCurrentText(caption);
+
+        QCOMPARE(list->currentText(), caption);
+        QCOMPARE(storedValue(QLatin1String(kLanguageKey)).toInt(), index);
+        QCOMPARE(DDataManager::instance()->getLanguageIndex(), index);
+        QCOMPARE(child<QLabel>(dialog, "label_Title")->text(), title);
+        QCOMPARE(retranslated.count(), 1);
+        QVERIFY(m_notice.texts.isEmpty());
+    }
+
+    void languageChangeRetranslatesBeforeTellingTheMainWindow()
+    {
+        DSettingsDia *dialog = openHelpEditionDialog();
+        QStringList seenByMainWindow;
+        connect(dialog, &DSettingsDia::sigUpdataAllUI, this, [&] {
+            seenByMainWindow << child<QLabel>(dialog, "label_Title")->text()
+                             << child<QPushButton>(dialog, "pushButton_Help")->text()
+                             << QObject::tr("Settings");
+        });
+        QCOMPARE(child<QLabel>(dialog, "label_Title")->text(), QString::fromUtf8("设置"));
+
+        child<QComboBox>(dialog, "comboBox_Language")->setCurrentText(QStringLiteral("Deutsch"));
+
+        // Code texts come from "QObject", form texts from the dialog's own context.
+        QCOMPARE(seenByMainWindow, QStringList({"Einstellungen", "Hilfe", "Einstellungen"}));
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_General")->text(), QStringLiteral("Allgemein"));
+        QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("Sprache"));
+        QCOMPARE(child<QLabel>(dialog, "label_APP")->text(), QStringLiteral("Anwendungssoftware"));
+        auto *themes = child<QComboBox>(dialog, "comboBox_Theme");
+        QCOMPARE(themes->itemText(0), QStringLiteral("Dunkel"));
+        QCOMPARE(themes->itemText(1), QStringLiteral("Hell"));
+        QCOMPARE(child<QComboBox>(dialog, "comboBox_Language")->count(), 17);
+        // The form's text step does not leave its placeholders on the About page.
+        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("K-DALVO"));
+    }
+
+    void aLanguageThatCannotLoadChangesNothing()
+    {
+        DSettingsDia *dialog = openDialog();
+        auto *list = child<QComboBox>(dialog, "comboBox_Language");
+        QSignalSpy retranslated(dialog, &DSettingsDia::sigUpdataAllUI);
+
+        // No Korean translation lies beside this test.
+        list->setCurrentText(QString::fromUtf8("한국어"));
+
+        QCOMPARE(list->currentText(), QString::fromUtf8("简体中文"));
+        QCOMPARE(storedValue(QLatin1String(kLanguageKey)).toInt(), 1);
+        QCOMPARE(DDataManager::instance()->getLanguageIndex(), 1);
+        QCOMPARE(retranslated.count(), 0);
+        QCOMPARE(child<QLabel>(dialog, "label_Title")->text(), QString::fromUtf8("设置"));
+        // The previous language is still the one the program translates with.
+        QCOMPARE(QObject::tr("Settings"), QString::fromUtf8("设置"));
+
+        // And a later choice works as usual.
+        list->setCurrentText(QStringLiteral("English"));
+        QCOMPARE(storedValue(QLatin1String(kLanguageKey)).toInt(), 3);
+        QCOMPARE(retranslated.count(), 1);
+    }
+
+    void storedLanguageDecidesListAndHelpPicture_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("picture");
+        const QString chinese = QString::fromUtf8("简体中文");
+        QTest::newRow("no key") << QVariant() << chinese << "English";
+        QTest::newRow("zero") << QVariant(0) << chinese << "English";
+        QTest::newRow("eighteen") << QVariant(18) << chinese << "English";
+        QTest::newRow("simplified Chinese") << QVariant(1) << chinese << "Chinese";
+        QTest::newRow("traditional Chinese") << QVariant(2) << QString::fromUtf8("繁體中文") << "Chinese";
+        QTest::newRow("English") << QVariant(3) << "English"
+                                 << "English";
+        QTest::newRow("Japanese") << QVariant(4) << QString::fromUtf8("日本語") << "English";
+        QTest::newRow("Arabic") << QVariant(7) << QString::fromUtf8("عربي ،") << "English";
+        QTest::newRow("Vietnamese") << QVariant(17) << QString::fromUtf8("TiếngViệt") << "English";
+    }
+
+    void storedLanguageDecidesListAndHelpPicture()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, caption);
+        QFETCH(QString, picture);
+        storeValue(QLatin1String(kLanguageKey), stored);
+
+        DSettingsDia *dialog = openHelpEditionDialog();
+        QCOMPARE(child<QComboBox>(dialog, "comboBox_Language")->currentText(), caption);
+        auto *help = child<QPushButton>(dialog, "pushButton_Help");
+        help->click();
+
+        QVERIFY(help->isChecked());
+        QVERIFY(!child<QPushButton>(dialog, "pushButton_General")->isChecked());
+        QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget(),
+                 child<QWidget>(dialog, "page_Help"));
+        QCOMPARE(child<QFrame>(dialog, "frame_Help")->styleSheet(),
+                 QStringLiteral("border-image: url(:/images/Help/%1.png);").arg(picture));
+        // Reading the dialog stores nothing.
+        QCOMPARE(storedValue(QLatin1String(kLanguageKey)).toString(), stored.toString());
+    }
+
+    void pageButtonsShowTheirPage()
+    {
+        DSettingsDia *dialog = openHelpEditionDialog();
+        auto *pages = child<QStackedWidget>(dialog, "stackedWidget");
+        QCOMPARE(pages->currentWidget(), child<QWidget>(dialog, "page_Settings"));
+
+        child<QPushButton>(dialog, "pushButton_About")->click();
+        QCOMPARE(pages->currentWidget(), child<QWidget>(dialog, "page_TipInfo"));
+        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("K-DALVO"));
+        QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(),
+                 DDataManager::instance()->getCurrentAppVersion());
+        QVERIFY(child<QLabel>(dialog, "label_Copyright")->text().contains(QStringLiteral("K-DALVO")));
+        // The default configuration keeps the link switched off.
+        QVERIFY(!child<QLabel>(dialog, "label_Link")->isVisibleTo(dialog));
+
+        child<QPushButton>(dialog, "pushButton_General")->click();
+        QCOMPARE(pages->currentWidget(), child<QWidget>(dialog, "page_Settings"));
+        QVERIFY(!child<QPushButton>(dialog, "pushButton_About")->isChecked());
+    }
+
+    void theHiddenThemeRowStillWorks()
+    {
+        DDataManager *hub = DDataManager::instance();
+        const themeColorInfo dark = hub->getThemeColorInfo();
+        DSettingsDia *dialog = openDialog();
+        QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+
+        child<QComboBox>(dialog, "comboBox_Theme")->setCurrentText(QStringLiteral("Light"));
+        const themeColorInfo light = hub->getThemeColorInfo();
+        hub->loadTheme(0);
+
+        QCOMPARE(themeChanged.count(), 1);
+        QCOMPARE(themeChanged.constFirst().constFirst().toInt(), 1);
+        QCOMPARE(storedValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+        QVERIFY(light != dark);
+        QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(light.SettingsBgColor));
+        storeValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+
+    void theLinkOpensTheConfiguredAddress()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        DSettingsDia *dialog = openDialog();
+        QVERIFY(QMetaObject::invokeMethod(child<QLabel>(dialog, "label_Link"), "linkActivated",
+                                          Q_ARG(QString, QStringLiteral("https://elsewhere.example"))));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        // The address of the default configuration, whatever the link text says.
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.tovrel.example"))});
+    }
+
+    void helpPageOnlyInItsEditions_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("this build") << DDataManager::instance()->getEditionCode() << false << QSize(700, 500);
+        QTest::newRow("help edition")
+            << DSettingsDia::helpPageEditions().constFirst() << true << QSize(1000, 650);
+        QTest::newRow("empty code") << QString() << false << QSize(700, 500);
+    }
+
+    void helpPageOnlyInItsEditions()
+    {
+        QFETCH(QString, edition);
+        QFETCH(bool, help);
+        QFETCH(QSize, size);
+        DSettingsDia *dialog = openDialog(edition);
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_Help")->isVisibleTo(dialog), help);
+        QCOMPARE(dialog->size(), size);
+        QCOMPARE(dialog->minimumSize(), size);
+        QCOMPARE(dialog->maximumSize(), size);
+    }
+
+    void unusedRowsStayHidden()
+    {
+        DSettingsDia *dialog = openDialog();
+        for (const char *name : {"frame_6", "frame_15", "frame_18", "frame_19", "checkBox_UsingBgImage"})
+            QVERIFY2(!child<QWidget>(dialog, name)->isVisibleTo(dialog), name);
+        for (const char *name : {"frame_5", "frame_7", "frame_11"})
+            QVERIFY2(child<QWidget>(dialog, name)->isVisibleTo(dialog), name);
+        QCOMPARE(child<QWidget>(dialog, "frame_20")->isVisibleTo(dialog),
+                 DDataManager::instance()->isSupportAppOnLineUpgrade());
+    }
+
+    void boxesStoreTheirChoice_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("autostart");
+        QTest::newRow("start with the session") << "checkBox_AutoStart"
+                                                << "AutoStart/isAutoStart" << true;
+        QTest::newRow("close to tray") << "checkBox_Close"
+                                       << "CloseToTray/isCloseToTray" << false;
+    }
+
+    void boxesStoreTheirChoice()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(bool, autostart);
+
+        DSettingsDia *dialog = openDialog();
+        auto *check = child<QCheckBox>(dialog, box.toLatin1().constData());
+        QVERIFY(!check->isChecked());
+
+        check->click();
+        QVERIFY(check->isChecked());
+        QCOMPARE(storedValue(key).toBool(), true);
+        QCOMPARE(QFile::exists(autostartEntry()), autostart);
+        if (autostart) {
+            QFile entry(autostartEntry());
+            QVERIFY(entry.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+            QVERIFY(lines.contains(
+                QStringLiteral("Exec=\"%1\" --AutoUp").arg(QCoreApplication::applicationFilePath())));
+        }
+
+        check->click();
+        QVERIFY(!check->isChecked());
+        QCOMPARE(storedValue(key).toBool(), false);
+        QVERIFY(!QFile::exists(autostartEntry()));
+
+        QCOMPARE(m_notice.texts, QStringList({"Set config success", "Set config success"}));
+        QCOMPARE(m_notice.centres.constFirst(), dialog->rect().center());
+
+        // The next opening shows what was stored.
+        check->click();
+        DSettingsDia *again = openDialog();
+        QVERIFY(child<QCheckBox>(again, box.toLatin1().constData())->isChecked());
+    }
+
+    void failedWritesAreReportedAndUndone_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("configBlocked");
+        QTest::addColumn<bool>("autostartBlocked");
+        QTest::newRow("close to tray, configuration unwritable") << "checkBox_Close" << true << false;
+        QTest::newRow("start with the session, configuration unwritable")
+            << "checkBox_AutoStart" << true << false;
+        QTest::newRow("start with the session, autostart folder unwritable")
+            << "checkBox_AutoStart" << false << true;
+    }
+
+    void failedWritesAreReportedAndUndone()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, configBlocked);
+        QFETCH(bool, autostartBlocked);
+
+        DSettingsDia *dialog = openDialog();
+        auto *check = child<QCheckBox>(dialog, box.toLatin1().constData());
+        const QString config = userConfigFile();
+        const QString configAside = config + QStringLiteral(".aside");
+        const QString autostartDir = QFileInfo(autostartEntry()).absolutePath();
+        const QString autostartAside = autostartDir + QStringLiteral(".aside");
+        // A folder where the file should be, and a file where the folder should be, refuse every write.
+        if (configBlocked) {
+            QVERIFY(QFile::rename(config, configAside));
+            QVERIFY(QDir().mkpath(config));
+        }
+        if (autostartBlocked) {
+            QVERIFY(!QFileInfo::exists(autostartDir) || QDir().rename(autostartDir, autostartAside));
+            QFile blocker(autostartDir);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        check->click();
+
+        if (configBlocked) {
+            QVERIFY(QDir().rmdir(config));
+            QVERIFY(QFile::rename(configAside, config));
+        }
+        if (autostartBlocked) {
+            QVERIFY(QFile::remove(autostartDir));
+            QVERIFY(!QFileInfo::exists(autostartAside) || QDir().rename(autostartAside, autostartDir));
+        }
+        QCOMPARE(m_notice.texts, QStringList{"Set config failed"});
+        QVERIFY(!check->isChecked());
+        QVERIFY(!QFile::exists(autostartEntry()));
+        QCOMPARE(storedValue(QStringLiteral("AutoStart/isAutoStart")).toBool(), false);
+        QCOMPARE(storedValue(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
+    }
+
+    void updateAnswersShowTheirToast_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("serverIndex");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not newer") << 0 << 0 << "No new software version found";
+        QTest::newRow("no server answered") << 1 << 404 << "Failed to connect to server";
+        QTest::newRow("offline, first server") << 1 << 0 << "Network abnormality, please check";
+        QTest::newRow("offline, second server") << 1 << 1 << "Network abnormality, please check";
+        QTest::newRow("other status") << 2 << 0 << "Unknow";
+        QTest::newRow("negative status") << -1 << 0 << "Unknow";
+    }
+
+    void updateAnswersShowTheirToast()
+    {
+        QFETCH(int, status);
+        QFETCH(int, serverIndex);
+        QFETCH(QString, text);
+        useLanguage(QtLinguist::English);
+        DDataManager *hub = DDataManager::instance();
+        ftpServerInfo saved;
+        hub->getFtpServerInfo(&saved);
+        hub->setFtpServerInfo(serverIndex, saved.url, saved.user, saved.password);
+
+        DSettingsDia *dialog = openHelpEditionDialog();
+        dialog->showUpdateCheckResult(status);
+        dialog->showNoUpgradeableDevicesTip();
+        hub->setFtpServerInfo(saved.serverIndex, saved.url, saved.user, saved.password);
+
+        QCOMPARE(m_notice.texts, QStringList({text, "No upgradeable devices found"}));
+        QCOMPARE(m_notice.centres, QList<QPoint>({QPoint(499, 324), QPoint(499, 324)}));
+    }
+
+    void updateButtonsAsk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("firmware");
+        QTest::newRow("firmware check") << "pushButton_UpgradeCheck" << true;
+        QTest::newRow("software upgrade") << "pushButton_SoftwareUpgrade" << false;
+        QTest::newRow("About page check") << "pushButton_CheckAppUpdate" << false;
+    }
+
+    void updateButtonsAsk()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, firmware);
+        DSettingsDia *dialog = openDialog();
+        QSignalSpy firmwareCheck(dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
+        QSignalSpy appUpdate(dialog, &DSettingsDia::sigUpdateApp);
+        child<QPushButton>(dialog, button.toLatin1().constData())->click();
+        QCOMPARE(firmwareCheck.count(), firmware ? 1 : 0);
+        QCOMPARE(appUpdate.count(), firmware ? 0 : 1);
+        QVERIFY(m_notice.texts.isEmpty());
+    }
+
+    void closingReportsOnceAndDeletes_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("escape key") << true;
+    }
+
+    void closingReportsOnceAndDeletes()
+    {
+        QFETCH(bool, escape);
+        QPointer<DSettingsDia> dialog = openDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QSignalSpy closed(dialog.data(), &DSettingsDia::sigSettingsWindowClose);
+        if (escape)
+            QTest::keyClick(dialog.data(), Qt::Key_Escape);
+        else
+            child<QPushButton>(dialog, "pushButton_Close")->click();
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+    }
+
+    void theThemeColoursThePageButtons()
+    {
+        DSettingsDia *dialog = openHelpEditionDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+        auto *general = child<QPushButton>(dialog, "pushButton_General");
+        auto *about = child<QPushButton>(dialog, "pushButton_About");
+        const auto corner = [](QWidget *w) { return w->grab().toImage().pixelColor(2, 2); };
+
+        QCOMPARE(corner(general), colorOf(colors.SettingsControlSelectedBgColor));
+        QCOMPARE(corner(about), colorOf(colors.SettingsControlDefaultColor));
+        QCOMPARE(corner(child<QPushButton>(dialog, "pushButton_Help")),
+                 colorOf(colors.SettingsControlDefaultColor));
+        about->click();
+        QCOMPARE(corner(general), colorOf(colors.SettingsControlDefaultColor));
+        QCOMPARE(corner(about), colorOf(colors.SettingsControlSelectedBgColor));
+        QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(colors.TextCheckedColor));
+        // The Help page's thin scroll bar, although sheets above it were set first.
+        QCOMPARE(child<QScrollArea>(dialog, "scrollArea_2")->verticalScrollBar()->sizeHint().width(), 4);
+    }
+
+    void everyPictureIsDrawn()
+    {
+        for (const char *path : {":/images/Help/English.png", ":/images/Help/Chinese.png"}) {
+            const QImage picture{QString::fromLatin1(path)};
+            QVERIFY2(!picture.isNull(), path);
+            QVERIFY2(picture.height() >= 4000 && picture.width() >= 700, path);
+        }
+        for (const char *path : {":/images/publicIco/checkBoxDef.png", ":/images/publicIco/checkBoxSel.png",
+                                 ":/images/publicIco/comboxDef.png", ":/images/publicIco/comboxSel.png"})
+            QVERIFY2(!QImage(QLatin1String(path)).isNull(), path);
+    }
+
+    void everyPageRendersWhole()
+    {
+        // Set TOVREL_SHOT_DIR to keep a picture of each page.
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        useLanguage(QtLinguist::English);
+        DSettingsDia *dialog = openHelpEditionDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QStringList pages = {"pushButton_General", "pushButton_About", "pushButton_Help"};
+        for (const QString &button : pages) {
+            child<QPushButton>(dialog, button.toLatin1().constData())->click();
+            const QImage shot = dialog->grab().toImage();
+            QCOMPARE(shot.size(), QSize(1000, 650));
+            if (!shots.isEmpty())
+                QVERIFY(shot.save(shots + QLatin1Char('/') + button.mid(11) + QStringLiteral(".png")));
+        }
+        // This build's own edition: no Help page, the smaller window.
+        DSettingsDia *plain = openDialog();
+        plain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(plain));
+        const QImage shot = plain->grab().toImage();
+        QCOMPARE(shot.size(), QSize(700, 500));
+        if (!shots.isEmpty())
+            QVERIFY(shot.save(shots + QStringLiteral("/General-plain.png")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    tovrel::test::isolateEnvironment();
+    // Test selections on the command line must not reach the start-up's own argument handling.
+    int appArgc = 1;
+    DAppllication app(QStringLiteral("tst-settingsdialog"), appArgc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSettingsDialog tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_settingsdialog.moc"

@@ -1,0 +1,541 @@
+#include "ui/mainwidget/settings/dsettingsdia.h"
+
+#include "app/dappllication.h"
+#include "app/ddatamanager.h"
+#include "app/dstartupconfiguration.h"
+#include "app/qtlinguist.h"
+#include "platform/session/sessionautostart.h"
+#include "ui/mainwidget/settings/daboutinfo.h"
+#include "ui/mainwidget/settings/dsettingsstyle.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui_dsettingsdia.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QUrl>
+#include <iterator>
+
+namespace {
+
+const char kLanguageKey[] = "Language/selectLanguageIndex";
+const char kThemeKey[] = "Theme/selectThemeIndex";
+const char kBgImageKey[] = "ThemeBgImage/BgImageIsUsing";
+const char kAutoStartKey[] = "AutoStart/isAutoStart";
+const char kCloseToTrayKey[] = "CloseToTray/isCloseToTray";
+
+enum PageButton { GeneralPage = 0, AboutPage = 1, HelpPage = 2 };
+
+struct LanguageEntry
+{
+    const char *caption; // UTF-8, shown untranslated
+    int index;
+};
+
+// In list order; the index is what the configuration stores and the translator loads.
+const LanguageEntry kLanguages[] = {
+    {"简体中文", QtLinguist::Zh_SM},       {"English", QtLinguist::English},
+    {"繁體中文", QtLinguist::Zh_TR},       {"한국어", QtLinguist::Korean},
+    {"Русский", QtLinguist::Russian},      {"日本語", QtLinguist::Japanese},
+    {"Español", QtLinguist::Spanish},      {"Português", QtLinguist::Portugal},
+    {"Deutsch", QtLinguist::German},       {"Italiano", QtLinguist::Italian},
+    {"Polski", QtLinguist::Polish},        {"Français", QtLinguist::French},
+    {"عربي ،", QtLinguist::Arabic},        {"Україна", QtLinguist::Ukrainian},
+    {"Čeština", QtLinguist::Czech},        {"Türkçe", QtLinguist::Turkish},
+    {"TiếngViệt", QtLinguist::Vietnamese},
+};
+
+// The caption of a stored index; the first entry for an index that names no language.
+QString languageCaption(int index)
+{
+    for (const LanguageEntry &entry : kLanguages) {
+        if (entry.index == index)
+            return QString::fromUtf8(entry.caption);
+    }
+    return QString::fromUtf8(kLanguages[0].caption);
+}
+
+// Tested in index order, so the first caption that the text holds wins; 1 when none does.
+int languageIndexOfText(const QString &text)
+{
+    for (int index = QtLinguist::Zh_SM; index <= QtLinguist::Vietnamese; ++index) {
+        if (text.contains(languageCaption(index)))
+            return index;
+    }
+    return QtLinguist::Zh_SM;
+}
+
+bool isLanguageIndex(int index)
+{
+    return index >= QtLinguist::Zh_SM && index <= QtLinguist::Vietnamese;
+}
+
+// The theme names by theme index; the list offers only some of them.
+const char *const kThemeNames[] = {
+    QT_TRANSLATE_NOOP("DSettingsDia", "Dark"),  QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
+    QT_TRANSLATE_NOOP("DSettingsDia", "Blue"),  QT_TRANSLATE_NOOP("DSettingsDia", "Pink"),
+    QT_TRANSLATE_NOOP("DSettingsDia", "Other"),
+};
+constexpr int kThemeCount = int(std::size(kThemeNames));
+
+QString themeName(int themeIndex)
+{
+    const int known = themeIndex >= 0 && themeIndex < kThemeCount ? themeIndex : 0;
+    return QCoreApplication::translate("DSettingsDia", kThemeNames[known]);
+}
+
+int themeIndexOfText(const QString &text)
+{
+    for (int index = 0; index < kThemeCount; ++index) {
+        if (text.contains(themeName(index)))
+            return index;
+    }
+    return 0;
+}
+
+// A theme colour text "r,g,b" as a colour of the given alpha.
+QColor themeColor(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(255, 143, 31, alpha);
+    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(),
+                  alpha);
+}
+
+} // namespace
+
+DSettingsDia::DSettingsDia(QWidget *parent)
+    : DSettingsDia(parent, DDataManager::instance()->getEditionCode())
+{}
+
+DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
+    : QDialog(parent)
+    , ui(new Ui::DSettingsDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    const bool help = hasHelpPage(editionCode);
+    // Only ever hidden here: an explicit show before the window shows would polish the button before its
+    // style sheet exists, and it would keep the plain look.
+    if (!help)
+        ui->pushButton_Help->hide();
+    setFixedSize(help ? QSize(1000, 650) : QSize(700, 500));
+    setCodeTexts();
+    hideUnusedRows();
+    createPageButtonGroup();
+
+    notice = new CbNotice(this);
+    notice->setFontPixelSize(24);
+    noticeTarget = notice;
+
+    userConfigFile = DDataManager::instance()->getUserConfigFile();
+    readCheckBoxes();
+
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+
+    // The lists are filled and set without running their handlers: only a user's choice stores anything.
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Theme->blockSignals(true);
+    // A plain list view, so the style sheet can size the entries of the open list.
+    ui->comboBox_Language->setView(new QListView(ui->comboBox_Language));
+    ui->comboBox_Theme->setView(new QListView(ui->comboBox_Theme));
+    fillLanguageList();
+    fillThemeList();
+    const QSettings settings(userConfigFile, QSettings::IniFormat);
+    languageIndex = settings.value(QLatin1String(kLanguageKey), -1).toInt();
+    ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
+    themeIndex = settings.value(QLatin1String(kThemeKey), 0).toInt();
+    selectThemeEntry();
+    ui->comboBox_Language->blockSignals(false);
+    ui->comboBox_Theme->blockSignals(false);
+
+    ui->checkBox_UsingBgImage->setChecked(DDataManager::instance()->isBgImageUsing());
+    refreshAboutPage();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited,
+            Qt::DirectConnection);
+    ui->frame_LogoSet->installEventFilter(this);
+    applyTheme();
+}
+
+DSettingsDia::~DSettingsDia()
+{
+    delete ui;
+}
+
+QStringList DSettingsDia::helpPageEditions()
+{
+    return {QStringLiteral("3_TOVRELKB2026")};
+}
+
+bool DSettingsDia::hasHelpPage(const QString &editionCode)
+{
+    return helpPageEditions().contains(editionCode);
+}
+
+void DSettingsDia::setNoticeInterface(CbNoticeInterface *target)
+{
+    noticeTarget = target ? target : notice;
+}
+
+// The texts that come from the "QObject" context rather than the form's own.
+void DSettingsDia::setCodeTexts()
+{
+    ui->label_Title->setText(QObject::tr("Settings"));
+    ui->pushButton_General->setText(QObject::tr("General"));
+    ui->pushButton_About->setText(QObject::tr("About"));
+    ui->label->setText(QObject::tr("Language"));
+    ui->label_2->setText(QObject::tr("Theme"));
+    ui->checkBox_UsingBgImage->setText(QObject::tr("Background image"));
+    ui->label_3->setText(QObject::tr("Auto start"));
+    ui->checkBox_AutoStart->setText(QObject::tr("Launch applications when the system starts (Minimized)"));
+    ui->checkBox_Close->setText(QObject::tr("Close startup to tray"));
+    ui->label_4->setText(QObject::tr("Upgrade"));
+    ui->pushButton_UpgradeCheck->setText(QObject::tr("Firmware upgrade check"));
+    ui->label_5->setText(QObject::tr("Software upgrade"));
+    ui->pushButton_SoftwareUpgrade->setText(QObject::tr("Software upgrade"));
+}
+
+// The theme row, the support rows and the About page's update row are not offered.
+void DSettingsDia::hideUnusedRows()
+{
+    ui->frame_15->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+    if (!DDataManager::instance()->isSupportAppOnLineUpgrade())
+        ui->frame_20->hide();
+}
+
+void DSettingsDia::createPageButtonGroup()
+{
+    auto *group = new QButtonGroup(this);
+    group->addButton(ui->pushButton_General, GeneralPage);
+    group->addButton(ui->pushButton_About, AboutPage);
+    group->addButton(ui->pushButton_Help, HelpPage);
+    connect(group, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+}
+
+void DSettingsDia::readCheckBoxes()
+{
+    const QSettings settings(userConfigFile, QSettings::IniFormat);
+    ui->checkBox_AutoStart->setChecked(settings.value(QLatin1String(kAutoStartKey), false).toBool());
+    ui->checkBox_Close->setChecked(settings.value(QLatin1String(kCloseToTrayKey), false).toBool());
+}
+
+void DSettingsDia::fillLanguageList()
+{
+    for (const LanguageEntry &entry : kLanguages)
+        ui->comboBox_Language->addItem(QString::fromUtf8(entry.caption));
+}
+
+void DSettingsDia::fillThemeList()
+{
+    ui->comboBox_Theme->clear();
+    ui->comboBox_Theme->addItem(themeName(0));
+    ui->comboBox_Theme->addItem(themeName(1));
+    if (DDataManager::instance()->isUserConfig())
+        ui->comboBox_Theme->addItem(themeName(4));
+}
+
+void DSettingsDia::selectThemeEntry()
+{
+    const int row = ui->comboBox_Theme->findText(themeName(themeIndex));
+    if (row >= 0)
+        ui->comboBox_Theme->setCurrentIndex(row);
+}
+
+void DSettingsDia::refreshAboutPage()
+{
+    const DAboutInfo about = DAboutInfo::read(DStartupConfiguration::defaultConfigFile());
+    ui->label_AppVersion->setText(DDataManager::instance()->getCurrentAppVersion());
+    ui->label_AppName->setText(about.companyName);
+    ui->label_Copyright->setText(about.copyright);
+    companyLink = about.companyLink;
+    ui->label_Link->setVisible(about.showLink);
+    companyName = about.companyName;
+    refreshLinkText();
+}
+
+void DSettingsDia::refreshLinkText()
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(
+        tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
+           "<span style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
+            .arg(companyName.toHtmlEscaped(), colors.TextCheckedColor, colors.TextFont));
+}
+
+void DSettingsDia::applyThemeToNotice(const themeColorInfo &colors)
+{
+    notice->setBackgroundColor(themeColor(colors.AllBgColor, 200));
+    notice->setTextColor(themeColor(colors.TextCheckedColor, 255));
+    QFont font;
+    font.setFamily(colors.TextFont);
+    font.setPixelSize(24);
+    notice->setTextFont(font);
+}
+
+void DSettingsDia::applyTheme()
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    const QFont titleFont = DDataManager::instance()->getThemeFont(0);
+    applyThemeToNotice(colors);
+
+    ui->frame_16->setStyleSheet(DSettingsStyle::outerFrame(colors));
+    ui->frame_Title->setStyleSheet(DSettingsStyle::titleBar(colors));
+    ui->frame_LogoSet->setStyleSheet(DSettingsStyle::titleLogo());
+    ui->frame_Bg->setStyleSheet(DSettingsStyle::pageArea(colors));
+    ui->frame_3->setStyleSheet(DSettingsStyle::pageButtonColumn(colors));
+    ui->frame_4->setStyleSheet(DSettingsStyle::pageButtons(colors));
+    ui->page_Settings->setStyleSheet(DSettingsStyle::generalPage(colors));
+    ui->frame_7->setStyleSheet(DSettingsStyle::checkBoxes(colors));
+    ui->checkBox_UsingBgImage->setStyleSheet(DSettingsStyle::checkBoxes(colors));
+    ui->label_AppName->setStyleSheet(DSettingsStyle::aboutLabel(colors, "label_AppName", 16));
+    ui->label_APP->setStyleSheet(DSettingsStyle::aboutLabel(colors, "label_APP", 12));
+    ui->label_Copyright->setStyleSheet(DSettingsStyle::aboutLabel(colors, "label_Copyright", 10));
+    ui->label_AppVersion->setStyleSheet(DSettingsStyle::versionLabel(colors));
+    QFont versionFont = titleFont;
+    versionFont.setPointSize(12);
+    ui->label_AppVersion->setFont(versionFont);
+    const QString buttons = DSettingsStyle::actionButtons(colors);
+    for (QPushButton *button : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck,
+                                ui->pushButton_SoftwareUpgrade, ui->pushButton_feedbock,
+                                ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
+        button->setStyleSheet(buttons);
+    refreshLinkText();
+    QFont labelFont = titleFont;
+    labelFont.setPointSize(12);
+    ui->label_Title->setFont(labelFont);
+    ui->scrollAreaWidgetContents_2->setStyleSheet(DSettingsStyle::helpContents(colors));
+    ui->widget_4->setStyleSheet(DSettingsStyle::helpScrollBar(colors));
+    repolishHelpScrollBar();
+}
+
+// The scroll bar took its look and width from the sheets above it when it was made; the sheet of its own
+// area only reaches it when it is polished again.
+void DSettingsDia::repolishHelpScrollBar()
+{
+    QScrollBar *bar = ui->scrollArea_2->verticalScrollBar();
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(ui->scrollArea_2, &styleChange);
+}
+
+void DSettingsDia::showNoUpgradeableDevicesTip()
+{
+    showNotice(QObject::tr("No upgradeable devices found"));
+}
+
+void DSettingsDia::showUpdateCheckResult(int status)
+{
+    if (status == 0) {
+        showNotice(QObject::tr("No new software version found"));
+    } else if (status == 1) {
+        ftpServerInfo server;
+        DDataManager::instance()->getFtpServerInfo(&server);
+        showNotice(server.serverIndex == 404 ? QObject::tr("Failed to connect to server")
+                                             : QObject::tr("Network abnormality, please check"));
+    } else {
+        showNotice(QObject::tr("Unknow"));
+    }
+}
+
+void DSettingsDia::showNotice(const QString &text)
+{
+    noticeTarget->showTextAt(text, rect().center());
+}
+
+void DSettingsDia::showSettingResult(bool written)
+{
+    showNotice(written ? QObject::tr("Set config success") : QObject::tr("Set config failed"));
+}
+
+bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
+{
+    // A fresh object per write: a settings object keeps the first error it met for good.
+    QSettings settings(userConfigFile, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qDebug() << "User configuration not written:" << key << userConfigFile << settings.status();
+    return false;
+}
+
+// A box the user clicked: its state is stored and, when `apply` is given, carried out. Anything that
+// fails puts the box and the stored value back, so both keep telling the truth.
+void DSettingsDia::storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply)
+{
+    const bool on = box->isChecked();
+    const bool done = writeUserSetting(key, on) && (!apply || apply(on));
+    if (!done) {
+        QSettings(userConfigFile, QSettings::IniFormat).setValue(key, !on);
+        box->setChecked(!on);
+    }
+    showSettingResult(done);
+}
+
+bool DSettingsDia::setAutoStart(bool on)
+{
+    SessionAutostart entry;
+    if (!on)
+        return entry.disable();
+    return entry.enable(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}, companyName);
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    storeCheckBox(ui->checkBox_AutoStart, QLatin1String(kAutoStartKey),
+                  [this](bool on) { return setAutoStart(on); });
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    storeCheckBox(ui->checkBox_Close, QLatin1String(kCloseToTrayKey), nullptr);
+}
+
+bool DSettingsDia::switchLanguage(int index)
+{
+    auto *application = qobject_cast<DAppllication *>(QCoreApplication::instance());
+    return application && application->setLanguage(index);
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+{
+    const int index = languageIndexOfText(text);
+    if (!switchLanguage(index)) {
+        qDebug() << "Language" << index << "cannot be loaded; the interface stays in language"
+                 << languageIndex;
+        // The failed load emptied the translator: load the language in use again.
+        if (isLanguageIndex(languageIndex))
+            switchLanguage(languageIndex);
+        ui->comboBox_Language->blockSignals(true);
+        ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
+        ui->comboBox_Language->blockSignals(false);
+        return;
+    }
+    languageIndex = index;
+    DDataManager::instance()->setLanguageIndex(index);
+    if (!writeUserSetting(QLatin1String(kLanguageKey), index))
+        showSettingResult(false);
+    retranslate();
+}
+
+void DSettingsDia::retranslate()
+{
+    ui->comboBox_Theme->blockSignals(true);
+    ui->retranslateUi(this);
+    fillThemeList();
+    selectThemeEntry();
+    setCodeTexts();
+    // The form's text step put the About placeholders back.
+    refreshAboutPage();
+    emit sigUpdataAllUI();
+    ui->comboBox_Theme->blockSignals(false);
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
+{
+    const int index = themeIndexOfText(text);
+    writeUserSetting(QLatin1String(kThemeKey), index);
+    themeIndex = index;
+    DDataManager::instance()->loadTheme(index);
+    applyTheme();
+    emit sigChangAppTheme(index);
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool on = ui->checkBox_UsingBgImage->isChecked();
+    writeUserSetting(QLatin1String(kBgImageKey), on);
+    DDataManager::instance()->setBgImageUsing(on);
+    DDataManager::instance()->loadTheme(themeIndex);
+    applyTheme();
+    emit sigChangAppTheme(themeIndex);
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
+}
+
+void DSettingsDia::on_pushButton_CheckAppUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::on_pushButton_SoftwareUpgrade_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::onCurIndexChanged(int id)
+{
+    if (id == GeneralPage) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    } else if (id == AboutPage) {
+        refreshAboutPage();
+        ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+    } else {
+        const bool chinese = languageIndex == QtLinguist::Zh_SM || languageIndex == QtLinguist::Zh_TR;
+        ui->frame_Help->setStyleSheet(chinese
+                                          ? QStringLiteral("border-image: url(:/images/Help/Chinese.png);")
+                                          : QStringLiteral("border-image: url(:/images/Help/English.png);"));
+        ui->stackedWidget->setCurrentWidget(ui->page_Help);
+    }
+}
+
+void DSettingsDia::onLickActivited(QString)
+{
+    QDesktopServices::openUrl(QUrl(companyLink, QUrl::TolerantMode));
+}
+
+bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showFirmwareInfoDialog();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The firmware-information dialog arrives with the firmware update; until then the hidden entry on the
+// logo opens nothing.
+void DSettingsDia::showFirmwareInfoDialog()
+{
+    qDebug() << "Firmware information asked for; no firmware-information dialog in this build";
+}
+
+void DSettingsDia::on_pushButton_Close_clicked()
+{
+    emit sigSettingsWindowClose();
+    close();
+}
+
+void DSettingsDia::reject()
+{
+    emit sigSettingsWindowClose();
+    close();
+}
+
+// Closing needs nothing more: QDialog's own handler would reject (and report the close) a second time.
+void DSettingsDia::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}

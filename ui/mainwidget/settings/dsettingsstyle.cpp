@@ -1,0 +1,142 @@
+#include "ui/mainwidget/settings/dsettingsstyle.h"
+
+namespace {
+// Bold text of the theme's family at the given size, as a style-sheet font declaration. (A numeric weight
+// would be read as a CSS weight: 75 comes out thin, not bold.)
+QString boldFont(const themeColorInfo &c, int pointSize)
+{
+    return QStringLiteral("font:bold %1pt \"%2\";").arg(pointSize).arg(c.TextFont);
+}
+
+// A theme colour text ("r,g,b", or "r,g,b,a" with a background image) as a style-sheet colour.
+QString css(const QString &color)
+{
+    const QLatin1String function(color.count(QLatin1Char(',')) >= 3 ? "rgba" : "rgb");
+    return function + QLatin1Char('(') + color + QLatin1Char(')');
+}
+
+// The colour's red, green and blue at alpha 0: the control lets what is behind it show through.
+QString cssTransparent(const QString &color)
+{
+    return QStringLiteral("rgba(%1,0)").arg(color.section(QLatin1Char(','), 0, 2));
+}
+} // namespace
+
+QString DSettingsStyle::outerFrame(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_16{border:1px solid %1;background-color:%2;border-radius:12px;}")
+        .arg(css(c.TextCheckedColor), css(c.SettingsBgColor));
+}
+
+QString DSettingsStyle::titleBar(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_Title{background-color:%1;border:none;border-bottom:3px solid %2;"
+                          "border-top-left-radius:12px;border-top-right-radius:12px;}"
+                          "QLabel#label_Title{color:%3;}")
+        .arg(css(c.SettingsTitleColorStart), css(c.SettingsBorderColor), css(c.TextCheckedColor));
+}
+
+QString DSettingsStyle::titleLogo()
+{
+    return QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/tovrelLogo.png"));
+}
+
+QString DSettingsStyle::pageArea(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_Bg{background-color:%1;"
+                          "border-bottom-left-radius:12px;border-bottom-right-radius:12px;}")
+        .arg(css(c.SettingsBgColor));
+}
+
+QString DSettingsStyle::pageButtonColumn(const themeColorInfo &c)
+{
+    return QStringLiteral("QFrame#frame_3{border:none;border-right:3px solid %1;}")
+        .arg(css(c.SettingsBorderColor));
+}
+
+QString DSettingsStyle::pageButtons(const themeColorInfo &c)
+{
+    return QStringLiteral("QPushButton{border:none;background-color:%1;color:%2;%3}"
+                          "QPushButton:hover{background-color:%4;}"
+                          "QPushButton:pressed{color:%5;background-color:%6;}"
+                          "QPushButton:!checked{color:%2;%3}"
+                          "QPushButton:checked{color:%5;background-color:%6;}")
+        .arg(css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), boldFont(c, 11),
+             css(c.SettingsControlHoverBgColor), css(c.TextCheckedColor),
+             css(c.SettingsControlSelectedBgColor));
+}
+
+QString DSettingsStyle::generalPage(const themeColorInfo &c)
+{
+    return QStringLiteral(
+               "QLabel{color:%1;%2}"
+               "QComboBox{background-color:%3;padding-left:5px;border:1px solid %4;%2color:%5;"
+               "border-radius:4px;}"
+               "QComboBox:hover{border:1px solid %1;}"
+               "QComboBox QAbstractItemView{background-color:%3;color:%5;border:1px solid %4;"
+               "outline:0px;selection-background-color:rgb(255,35,76);}"
+               "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
+               "QComboBox::down-arrow{border-image:url(:/images/publicIco/"
+               "comboxDef.png);width:10px;height:10px;}"
+               "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);width:10px;"
+               "height:10px;}"
+               "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
+               "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;"
+               "subcontrol-origin:padding;subcontrol-position:top right;}")
+        .arg(css(c.TextCheckedColor), boldFont(c, 10), css(c.SettingsControlDefaultColor),
+             css(c.SettingsBorderColor), css(c.TextDefaultColor));
+}
+
+QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
+{
+    return QStringLiteral("QCheckBox{color:%1;%3spacing:8px;}"
+                          "QCheckBox:unchecked{color:%1;}"
+                          "QCheckBox:checked{color:%2;}"
+                          "QCheckBox::indicator{width:13px;height:13px;}"
+                          "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                          "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), boldFont(c, 10));
+}
+
+QString DSettingsStyle::aboutLabel(const themeColorInfo &c, const char *objectName, int pointSize)
+{
+    return QStringLiteral("QLabel#%1{color:%2;%3}")
+        .arg(QLatin1String(objectName), css(c.TextCheckedColor), boldFont(c, pointSize));
+}
+
+QString DSettingsStyle::versionLabel(const themeColorInfo &c)
+{
+    return QStringLiteral("QLabel#label_AppVersion{color:%1;}").arg(css(c.TextCheckedColor));
+}
+
+QString DSettingsStyle::actionButtons(const themeColorInfo &c)
+{
+    // Under the mouse the button keeps only its outline: the fill is the hover colour at alpha 0.
+    return QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;"
+                          "color:%3;%4}"
+                          "QPushButton:hover{background-color:%5;border:2px solid %6;}"
+                          "QPushButton:pressed{color:%6;background-color:%5;"
+                          "border:2px solid %6;}")
+        .arg(css(c.SettingsControlBorderColor), css(c.SettingsControlDefaultColor), css(c.TextDefaultColor),
+             boldFont(c, 10), cssTransparent(c.SettingsControlHoverBgColor), css(c.TextCheckedColor));
+}
+
+QString DSettingsStyle::helpContents(const themeColorInfo &c)
+{
+    return QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:%1;}")
+        .arg(css(c.DeviceLeftBgColor));
+}
+
+QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
+{
+    return QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
+                          "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
+                          "QScrollBar::handle:vertical:hover{background:%2;}"
+                          "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;"
+                          "subcontrol-origin:margin;}"
+                          "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;"
+                          "subcontrol-origin:margin;}"
+                          "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;"
+                          "border-radius:3px;}")
+        .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+}
