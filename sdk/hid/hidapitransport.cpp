@@ -1,0 +1,64 @@
+#include "hid/hidapitransport.h"
+
+#include "hid/sdklog.h"
+#include "tovrelhid.h"
+
+#include <hidapi/hidapi.h>
+
+#include <cwchar>
+
+namespace tovrel::sdk {
+
+std::unique_ptr<HidapiTransport> HidapiTransport::openPath(const std::string &path)
+{
+    hid_device *device = hid_open_path(path.c_str());
+    if (!device) {
+        logLine("cannot open %s", path.c_str());
+        return nullptr;
+    }
+    return std::unique_ptr<HidapiTransport>(new HidapiTransport(device, path));
+}
+
+HidapiTransport::HidapiTransport(hid_device_ *device, std::string path) : m_device(device), m_path(std::move(path))
+{
+}
+
+HidapiTransport::~HidapiTransport()
+{
+    hid_close(m_device);
+}
+
+int HidapiTransport::fail(const char *what)
+{
+    if (!m_gone.exchange(true))
+        logLine("keyboard %s is gone (%s)", m_path.c_str(), what);
+    return -1;
+}
+
+int HidapiTransport::write(const unsigned char *report)
+{
+    if (m_gone)
+        return -1;
+    const int written = hid_write(m_device, report, TOVREL_HID_REPORT_SIZE);
+    return written < 0 ? fail("write failed") : TOVREL_HID_REPORT_SIZE;
+}
+
+int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
+{
+    if (m_gone)
+        return -1;
+    unsigned char report[TOVREL_HID_REPORT_SIZE + 1] = {};
+    const int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
+    if (received < 0)
+        return fail("read failed");
+    if (received == 0)
+        return 0;
+    if (received != TOVREL_HID_REPORT_SIZE) {
+        logLine("keyboard %s sent a report of %d bytes instead of 64; dropped", m_path.c_str(), received);
+        return 0;
+    }
+    std::copy(report, report + TOVREL_HID_REPORT_SIZE, buffer);
+    return TOVREL_HID_REPORT_SIZE;
+}
+
+} // namespace tovrel::sdk

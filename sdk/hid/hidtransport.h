@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace tovrel::sdk {
+
+// One opened keyboard, whatever carries its reports. Reports are exactly 64 bytes both ways.
+class HidTransport
+{
+public:
+    virtual ~HidTransport() = default;
+
+    // 64 when written, -1 on failure.
+    virtual int write(const unsigned char *report) = 0;
+    // Waits up to timeoutMs (0: not at all) for one report: 64 when read, 0 when none (or a malformed
+    // one was dropped), -1 when the device is gone.
+    virtual int read(unsigned char *buffer, int timeoutMs) = 0;
+    // Wakes a reader that waits in another thread; the transport is closed when its last user lets go.
+    virtual void interrupt() {}
+
+    // Opens a hidraw path, or a virtual keyboard socket for "virtual:" paths; null on failure.
+    static std::unique_ptr<HidTransport> open(const std::string &path);
+};
+
+} // namespace tovrel::sdk

@@ -1,0 +1,97 @@
+#include "hid/virtualtransport.h"
+
+#include "hid/sdklog.h"
+#include "tovrelhid.h"
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace tovrel::sdk {
+
+std::unique_ptr<VirtualTransport> VirtualTransport::connectTo(const std::string &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) {
+        logLine("virtual keyboard path is empty or too long: %s", socketPath.c_str());
+        return nullptr;
+    }
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        logLine("cannot create a socket for %s: %s", socketPath.c_str(), std::strerror(errno));
+        return nullptr;
+    }
+    if (connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        logLine("cannot open virtual keyboard %s: %s", socketPath.c_str(), std::strerror(errno));
+        close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<VirtualTransport>(new VirtualTransport(fd, socketPath));
+}
+
+VirtualTransport::VirtualTransport(int fd, std::string socketPath)
+    : m_fd(fd), m_socketPath(std::move(socketPath))
+{
+}
+
+VirtualTransport::~VirtualTransport()
+{
+    close(m_fd);
+}
+
+int VirtualTransport::fail(const char *what)
+{
+    // One line per device: a keyboard that went away would otherwise log on every turn.
+    if (!m_gone.exchange(true))
+        logLine("virtual keyboard %s is gone (%s)", m_socketPath.c_str(), what);
+    return -1;
+}
+
+int VirtualTransport::write(const unsigned char *report)
+{
+    if (m_gone)
+        return -1;
+    const ssize_t sent = send(m_fd, report, TOVREL_HID_REPORT_SIZE, MSG_NOSIGNAL);
+    if (sent == TOVREL_HID_REPORT_SIZE)
+        return TOVREL_HID_REPORT_SIZE;
+    return fail(sent < 0 ? std::strerror(errno) : "short write");
+}
+
+int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
+{
+    if (m_gone)
+        return -1;
+    pollfd waiting{m_fd, POLLIN | POLLRDHUP, 0};
+    const int ready = poll(&waiting, 1, timeoutMs);
+    if (ready < 0)
+        return errno == EINTR ? 0 : fail(std::strerror(errno));
+    if (ready == 0)
+        return 0;
+    // One byte more than a report, so a longer datagram is seen as such instead of cut silently.
+    unsigned char datagram[TOVREL_HID_REPORT_SIZE + 1];
+    const ssize_t received = recv(m_fd, datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
+    if (received < 0)
+        return (errno == EAGAIN || errno == EINTR) ? 0 : fail(std::strerror(errno));
+    // An empty datagram also reads as 0 bytes; only a hang-up means the keyboard closed its end.
+    if (received == 0 && (waiting.revents & (POLLHUP | POLLRDHUP)))
+        return fail("closed by the keyboard");
+    if (received != TOVREL_HID_REPORT_SIZE) {
+        logLine("virtual keyboard %s sent a report of %zd bytes instead of 64; dropped", m_socketPath.c_str(),
+                received);
+        return 0;
+    }
+    std::memcpy(buffer, datagram, TOVREL_HID_REPORT_SIZE);
+    return TOVREL_HID_REPORT_SIZE;
+}
+
+void VirtualTransport::interrupt()
+{
+    shutdown(m_fd, SHUT_RDWR);
+}
+
+} // namespace tovrel::sdk

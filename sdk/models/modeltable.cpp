@@ -1,0 +1,176 @@
+#include "models/modeltable.h"
+
+#include "hid/sdklog.h"
+
+#include <cjson/cJSON.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace tovrel::sdk {
+
+namespace {
+
+std::string executableDir()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    std::string path(buffer, static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool fileExists(const std::string &path)
+{
+    return !path.empty() && access(path.c_str(), R_OK) == 0;
+}
+
+std::string text(const cJSON *object, const char *name)
+{
+    const cJSON *item = cJSON_GetObjectItemCaseSensitive(object, name);
+    return cJSON_IsString(item) ? std::string(item->valuestring) : std::string();
+}
+
+int number(const cJSON *object, const char *name)
+{
+    const cJSON *item = cJSON_GetObjectItemCaseSensitive(object, name);
+    return cJSON_IsNumber(item) ? item->valueint : 0;
+}
+
+uint16_t usbId(const cJSON *object, const char *name)
+{
+    uint16_t value = 0;
+    parseUsbId(text(object, name), &value);
+    return value;
+}
+
+bool readModel(const cJSON *row, ModelInfo *model)
+{
+    model->id = text(row, "id");
+    model->name = text(row, "name");
+    model->deviceName = text(row, "deviceName");
+    model->deviceKind = text(row, "deviceKind");
+    if (model->deviceKind.empty())
+        model->deviceKind = "keyboard";
+    if (model->id.empty() || !parseUsbId(text(row, "vid"), &model->vendorId)
+        || !parseUsbId(text(row, "pid"), &model->productId))
+        return false;
+    model->receiverProductId = usbId(row, "receiverPid");
+    model->layoutNumber = number(row, "layoutNumber");
+    model->pictureWidth = number(row, "pictureWidth");
+    model->pictureHeight = number(row, "pictureHeight");
+    const cJSON *identity = cJSON_GetObjectItemCaseSensitive(row, "identity");
+    model->chipFamily = text(identity, "chipFamily");
+    model->chipNumber = text(identity, "chipNumber");
+    model->deviceClass = text(identity, "deviceClass");
+    model->customer = text(identity, "customer");
+    model->firmwareVersion = text(identity, "version");
+    model->firmwareBuild = text(identity, "build");
+    return true;
+}
+
+} // namespace
+
+bool parseUsbId(const std::string &text, uint16_t *value)
+{
+    std::string digits = text;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        digits = digits.substr(2);
+    if (digits.empty() || digits.size() > 4)
+        return false;
+    char *end = nullptr;
+    const unsigned long parsed = std::strtoul(digits.c_str(), &end, 16);
+    if (*end != '\0')
+        return false;
+    *value = static_cast<uint16_t>(parsed);
+    return true;
+}
+
+std::string ModelTable::locate()
+{
+    if (const char *chosen = std::getenv("TOVREL_MODELS_FILE"); chosen && *chosen)
+        return chosen;
+    const std::string beside = executableDir() + "/models/models.json";
+    if (fileExists(beside))
+        return beside;
+    return TOVREL_MODELS_SOURCE;
+}
+
+const ModelTable &ModelTable::instance()
+{
+    static const ModelTable table = fromFile(locate());
+    return table;
+}
+
+ModelTable ModelTable::fromFile(const std::string &path)
+{
+    ModelTable table;
+    table.m_path = path;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    if (!in) {
+        logLine("cannot read the model table %s", path.c_str());
+        return table;
+    }
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(content.str().c_str()), cJSON_Delete);
+    const cJSON *models = cJSON_GetObjectItemCaseSensitive(root.get(), "models");
+    if (!cJSON_IsArray(models)) {
+        logLine("the model table %s is malformed: no model list", path.c_str());
+        return table;
+    }
+    const cJSON *row = nullptr;
+    cJSON_ArrayForEach(row, models)
+    {
+        ModelInfo model;
+        if (readModel(row, &model))
+            table.m_models.push_back(model);
+        else
+            logLine("the model table %s has a row without id, vid or pid; skipped", path.c_str());
+    }
+    const cJSON *bootloaders = cJSON_GetObjectItemCaseSensitive(root.get(), "bootloaders");
+    cJSON_ArrayForEach(row, bootloaders)
+    {
+        UsbIdPair pair;
+        if (parseUsbId(text(row, "vid"), &pair.vendorId) && parseUsbId(text(row, "pid"), &pair.productId))
+            table.m_bootloaders.push_back(pair);
+    }
+    return table;
+}
+
+const ModelInfo *ModelTable::findById(const std::string &id) const
+{
+    for (const ModelInfo &model : m_models) {
+        if (model.id == id)
+            return &model;
+    }
+    return nullptr;
+}
+
+const ModelInfo *ModelTable::findByUsbId(uint16_t vendorId, uint16_t productId) const
+{
+    for (const ModelInfo &model : m_models) {
+        if (model.vendorId != vendorId)
+            continue;
+        if (model.productId == productId || (model.receiverProductId && model.receiverProductId == productId))
+            return &model;
+    }
+    return nullptr;
+}
+
+bool ModelTable::isBootloader(uint16_t vendorId, uint16_t productId) const
+{
+    for (const UsbIdPair &pair : m_bootloaders) {
+        if (pair.vendorId == vendorId && pair.productId == productId)
+            return true;
+    }
+    return false;
+}
+
+} // namespace tovrel::sdk

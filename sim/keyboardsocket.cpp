@@ -1,0 +1,166 @@
+#include "sim/keyboardsocket.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kMaxDatagram = 512;
+
+bool fillAddress(const QString &path, sockaddr_un *address)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() || static_cast<std::size_t>(encoded.size()) >= sizeof address->sun_path)
+        return false;
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return true;
+}
+
+// recv() gives 0 both for an empty datagram and for a closed peer; only the latter hangs up.
+bool isDatagramPending(int fd)
+{
+    pollfd state{fd, POLLIN | POLLRDHUP, 0};
+    return poll(&state, 1, 0) >= 0 && !(state.revents & (POLLHUP | POLLRDHUP));
+}
+
+void warn(const QString &line)
+{
+    QTextStream(stderr) << "tovrel-virtual-keyboard: " << line << '\n';
+}
+} // namespace
+
+KeyboardSocket::KeyboardSocket(QObject *parent) : QObject(parent)
+{
+}
+
+KeyboardSocket::~KeyboardSocket()
+{
+    withdraw();
+}
+
+bool KeyboardSocket::removeStaleSocket(const QString &path, QString *error)
+{
+    if (!QFile::exists(path))
+        return true;
+    // A socket left by a keyboard that crashed refuses connections; a live one accepts and is not ours.
+    sockaddr_un address{};
+    fillAddress(path, &address);
+    const int probe = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const bool live = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (probe >= 0)
+        close(probe);
+    if (live) {
+        *error = QStringLiteral("another keyboard answers at %1").arg(path);
+        return false;
+    }
+    QFile::remove(path);
+    return true;
+}
+
+bool KeyboardSocket::present(const QString &socketPath, const tovrel::sdk::VirtualDeviceDescriptor &descriptor, QString *error)
+{
+    withdraw();
+    sockaddr_un address{};
+    if (!fillAddress(socketPath, &address)) {
+        *error = QStringLiteral("the socket path %1 is too long for a Unix socket").arg(socketPath);
+        return false;
+    }
+    if (!removeStaleSocket(socketPath, error))
+        return false;
+    const std::string descriptorPath = tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(socketPath).toStdString());
+    if (!tovrel::sdk::VirtualDeviceFolder::writeDescriptor(descriptorPath, descriptor)) {
+        *error = QStringLiteral("cannot write the descriptor beside %1").arg(socketPath);
+        return false;
+    }
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0) {
+        *error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0)
+            close(fd);
+        std::remove(descriptorPath.c_str());
+        return false;
+    }
+    m_listenFd = fd;
+    m_socketPath = socketPath;
+    m_acceptNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_acceptNotifier, &QSocketNotifier::activated, this, [this] { acceptClient(); });
+    return true;
+}
+
+void KeyboardSocket::updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor)
+{
+    if (isPresent())
+        tovrel::sdk::VirtualDeviceFolder::writeDescriptor(
+            tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString()), descriptor);
+}
+
+void KeyboardSocket::withdraw()
+{
+    if (!isPresent())
+        return;
+    for (int fd : m_clients.keys())
+        dropClient(fd);
+    delete m_acceptNotifier;
+    m_acceptNotifier = nullptr;
+    close(m_listenFd);
+    m_listenFd = -1;
+    QFile::remove(m_socketPath);
+    QFile::remove(QFile::decodeName(
+        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString()).c_str()));
+}
+
+void KeyboardSocket::acceptClient()
+{
+    const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0)
+        return;
+    auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readClient(fd); });
+    m_clients.insert(fd, notifier);
+}
+
+void KeyboardSocket::readClient(int fd)
+{
+    char datagram[kMaxDatagram];
+    for (;;) {
+        const ssize_t n = recv(fd, datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n < 0 || (n == 0 && !isDatagramPending(fd))) {
+            dropClient(fd);
+            return;
+        }
+        // A report of the wrong size is passed on as it came, so the firmware counts it.
+        emit reportIn(QByteArray(datagram, static_cast<int>(qMin<ssize_t>(n, kMaxDatagram))));
+        if (!m_clients.contains(fd))
+            return;
+    }
+}
+
+void KeyboardSocket::dropClient(int fd)
+{
+    delete m_clients.take(fd);
+    close(fd);
+}
+
+void KeyboardSocket::send(const QByteArray &report)
+{
+    for (int fd : m_clients.keys()) {
+        if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
+            continue;
+        if (errno == EAGAIN)
+            warn(QStringLiteral("a program does not read its reports; one was dropped"));
+        else
+            dropClient(fd);
+    }
+}

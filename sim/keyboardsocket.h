@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sdk/hid/virtualdevicefolder.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+
+// The keyboard's end of the virtual transport: a listening SOCK_SEQPACKET Unix socket in the keyboard
+// folder, with its descriptor beside it. Every program that connects gets every report the keyboard
+// sends, as with a hidraw node opened twice.
+class KeyboardSocket : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KeyboardSocket(QObject *parent = nullptr);
+    ~KeyboardSocket() override;
+
+    // Writes the descriptor, then opens the socket (the keyboard arrives).
+    bool present(const QString &socketPath, const tovrel::sdk::VirtualDeviceDescriptor &descriptor, QString *error);
+    // Rewrites the descriptor of a present keyboard (after a serial or firmware change).
+    void updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor);
+    // Disconnects every program and removes the socket, then the descriptor (the keyboard leaves).
+    void withdraw();
+
+    bool isPresent() const { return m_listenFd >= 0; }
+    QString socketPath() const { return m_socketPath; }
+    void send(const QByteArray &report);
+
+signals:
+    void reportIn(const QByteArray &report);
+
+private:
+    void acceptClient();
+    void readClient(int fd);
+    void dropClient(int fd);
+    bool removeStaleSocket(const QString &path, QString *error);
+
+    int m_listenFd = -1;
+    QSocketNotifier *m_acceptNotifier = nullptr;
+    QMap<int, QSocketNotifier *> m_clients;
+    QString m_socketPath;
+};

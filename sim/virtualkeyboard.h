@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sim/calibrationrun.h"
+#include "sim/firmwarecommands.h"
+#include "sim/keyboardkeys.h"
+#include "sim/keyboardstate.h"
+#include "sim/report.h"
+#include "sim/simmodel.h"
+#include "sim/statusvalues.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// The keyboard's firmware: it takes the program's reports, keeps the onboard state and sends answers and
+// reports of its own. It knows nothing of sockets; VirtualKeyboardDevice carries its reports, and tests
+// can drive it directly.
+class VirtualKeyboard : public QObject
+{
+    Q_OBJECT
+public:
+    VirtualKeyboard(const SimModel &model, const KeyboardState &state, QObject *parent = nullptr);
+
+    const SimModel &model() const { return m_model; }
+    KeyboardState &state() { return m_state; }
+    const KeyboardState &state() const { return m_state; }
+    StatusValues &status() { return m_status; }
+    CalibrationRun &calibration() { return m_calibration; }
+    KeyboardKeys &keys() { return m_keys; }
+
+    // One report from the program. Anything that is not a 64-byte report of the protocol is refused and
+    // counted.
+    void receive(const QByteArray &bytes);
+
+    // Counts a report the keyboard cannot accept and logs why.
+    void refuse(const QString &reason, const QByteArray &bytes);
+
+    int protocolErrors() const { return m_errors.size(); }
+    QStringList protocolErrorLog() const { return m_errors; }
+
+    // Test controls.
+    void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
+    // Drops the next `count` answers; -1 drops every answer until the next call.
+    void dropAnswers(int count) { m_dropAnswers = count; }
+    void sendStatusReport();
+    QJsonObject dump() const;
+
+    // Used by the command handlers and the key logic.
+    void answer(const Report &report);
+    void send(const Report &report);
+    void changed() { emit stateChanged(); }
+    void requestRestart(uint16_t productId) { emit restartRequested(productId); }
+    void requestBootloader() { emit bootloaderRequested(); }
+    void noteHandshake();
+    Report statusReport() const;
+    Report lightConfigReport(bool side) const;
+    Report modeListReport(bool side) const;
+    QByteArray trackedKeys() const { return m_trackedKeys; }
+    void setTrackedKeys(const QByteArray &bitmap) { m_trackedKeys = bitmap; }
+    void setStreaming(bool on) { m_streaming = on; }
+
+signals:
+    void reportOut(const QByteArray &report);
+    void stateChanged();
+    void restartRequested(uint16_t productId);
+    void bootloaderRequested();
+
+private:
+
+    SimModel m_model;
+    KeyboardState m_state;
+    StatusValues m_status;
+    FirmwareCommands m_commands;
+    CalibrationRun m_calibration;
+    KeyboardKeys m_keys;
+    QTimer m_statusTimer;
+    QElapsedTimer m_clock;
+    QStringList m_errors;
+    QByteArray m_trackedKeys;
+    qint64 m_lastHandshakeMs = -1;
+    int m_handshakes = 0;
+    bool m_streaming = false;
+    int m_answerDelayMs = 0;
+    int m_dropAnswers = 0;
+};

@@ -1,0 +1,347 @@
+#include "sim/virtualkeyboarddevice.h"
+
+#include "tovrelprotocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <atomic>
+
+namespace p = tovrel::protocol;
+using tovrel::sdk::VirtualDeviceFolder;
+
+namespace {
+constexpr int kSaveDelayMs = 20;
+constexpr int kRestartPauseMs = 500;
+
+void warn(const QString &line)
+{
+    QTextStream(stderr) << "tovrel-virtual-keyboard: " << line << '\n';
+}
+
+QString uniqueTag()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("p%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
+}
+
+bool parseCell(const QStringList &arguments, int *cell)
+{
+    bool rowOk = false;
+    bool columnOk = false;
+    const int row = arguments.value(0).toInt(&rowOk);
+    const int column = arguments.value(1).toInt(&columnOk);
+    if (!rowOk || !columnOk || row < 0 || row >= p::kRows || column < 0 || column >= p::kColumns)
+        return false;
+    *cell = row * p::kColumns + column;
+    return true;
+}
+} // namespace
+
+VirtualKeyboardDevice::VirtualKeyboardDevice(QObject *parent) : QObject(parent)
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveState(); });
+    connect(&m_socket, &KeyboardSocket::reportIn, this, [this](const QByteArray &report) {
+        trace("in", report);
+        if (m_bootloader) {
+            m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"), report);
+            return;
+        }
+        m_keyboard->receive(report);
+    });
+    m_clock.start();
+}
+
+VirtualKeyboardDevice::~VirtualKeyboardDevice()
+{
+    if (m_keyboard && m_saveTimer.isActive())
+        saveState();
+    m_socket.withdraw();
+    m_control.close();
+}
+
+bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString *error)
+{
+    m_options = options;
+    SimModel model;
+    if (!SimModel::load(options.modelId, &model, error))
+        return false;
+    if (options.receiver && !model.receiverProductId) {
+        *error = QStringLiteral("the model %1 has no receiver").arg(model.id);
+        return false;
+    }
+    m_tag = options.tag.isEmpty() ? uniqueTag() : options.tag;
+    if (!VirtualDeviceFolder::isValidTag(m_tag.toStdString())) {
+        *error = QStringLiteral("the tag \"%1\" is not 1 to 32 letters, digits or _").arg(m_tag);
+        return false;
+    }
+    KeyboardState state = KeyboardState::factory(model);
+    loadState(&state);
+    if (state.serial.isEmpty())
+        state.serial = options.serial;
+    m_keyboard = std::make_unique<VirtualKeyboard>(model, state);
+    if (options.receiver)
+        m_keyboard->status().connection = 1;
+    connect(m_keyboard.get(), &VirtualKeyboard::reportOut, this, [this](const QByteArray &report) {
+        trace("out", report);
+        m_socket.send(report);
+    });
+    connect(m_keyboard.get(), &VirtualKeyboard::stateChanged, this, &VirtualKeyboardDevice::onStateChanged);
+    connect(m_keyboard.get(), &VirtualKeyboard::restartRequested, this, &VirtualKeyboardDevice::restart);
+    connect(m_keyboard.get(), &VirtualKeyboard::bootloaderRequested, this, &VirtualKeyboardDevice::enterBootloader);
+    if (!options.tracePath.isEmpty()) {
+        m_trace.setFileName(options.tracePath);
+        if (!m_trace.open(QIODevice::Append | QIODevice::Text))
+            warn(QStringLiteral("cannot open the trace file %1").arg(options.tracePath));
+    }
+    registerVerbs();
+    if (!options.controlPath.isEmpty() && !m_control.listen(options.controlPath, error))
+        return false;
+    return plug(error);
+}
+
+void VirtualKeyboardDevice::loadState(KeyboardState *state)
+{
+    if (m_options.stateFile.isEmpty() || !QFile::exists(m_options.stateFile))
+        return;
+    QFile file(m_options.stateFile);
+    QJsonParseError parseError{};
+    const QJsonDocument document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parseError) : QJsonDocument();
+    if (document.isObject()) {
+        state->mergeJson(document.object());
+        return;
+    }
+    // Keep the unreadable file for a person to look at; the keyboard starts from its factory state.
+    const QString aside = m_options.stateFile + QStringLiteral(".corrupt");
+    QFile::remove(aside);
+    QFile::rename(m_options.stateFile, aside);
+    warn(QStringLiteral("the state file %1 is unreadable (%2); kept as %3, starting from the factory state")
+             .arg(m_options.stateFile, parseError.errorString(), aside));
+}
+
+bool VirtualKeyboardDevice::saveState(QString *error)
+{
+    m_saveTimer.stop();
+    m_socket.updateDescriptor(descriptor());
+    if (m_options.stateFile.isEmpty())
+        return true;
+    QSaveFile file(m_options.stateFile);
+    if (file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(m_keyboard->state().toJson()).toJson(QJsonDocument::Indented)) >= 0 && file.commit())
+        return true;
+    const QString why = QStringLiteral("cannot write the state file %1: %2").arg(m_options.stateFile, file.errorString());
+    warn(why);
+    if (error)
+        *error = why;
+    return false;
+}
+
+void VirtualKeyboardDevice::onStateChanged()
+{
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start();
+}
+
+uint16_t VirtualKeyboardDevice::currentVendorId() const
+{
+    return m_bootloader ? m_keyboard->model().bootloaderVendorId : m_keyboard->model().vendorId;
+}
+
+uint16_t VirtualKeyboardDevice::currentProductId() const
+{
+    const SimModel &model = m_keyboard->model();
+    if (m_bootloader)
+        return model.bootloaderProductId;
+    return m_options.receiver ? model.receiverProductId : model.productId;
+}
+
+tovrel::sdk::VirtualDeviceDescriptor VirtualKeyboardDevice::descriptor() const
+{
+    const SimModel &model = m_keyboard->model();
+    tovrel::sdk::VirtualDeviceDescriptor d;
+    d.vendorId = currentVendorId();
+    d.productId = currentProductId();
+    d.manufacturer = "Tovrel";
+    d.product = (m_bootloader ? model.name + QStringLiteral(" bootloader") : model.name).toStdString();
+    d.serial = m_keyboard->state().serial.toStdString();
+    d.modelId = model.id.toStdString();
+    d.identityText = (model.identityFields + QStringList{model.id, m_keyboard->state().firmwareVersion}).join(QLatin1Char(',')).toStdString();
+    d.buildText = model.firmwareBuild.toStdString();
+    d.receiver = m_options.receiver;
+    return d;
+}
+
+QString VirtualKeyboardDevice::devicePath() const
+{
+    return QFile::decodeName(VirtualDeviceFolder::devicePathOf(QFile::encodeName(m_socketPath).toStdString()).c_str());
+}
+
+bool VirtualKeyboardDevice::plug(QString *error)
+{
+    const QString name = QString::fromStdString(VirtualDeviceFolder::socketFileName(currentVendorId(), currentProductId(), m_tag.toStdString()));
+    QString why;
+    if (m_socket.present(QDir(m_options.folder).filePath(name), descriptor(), &why)) {
+        m_socketPath = m_socket.socketPath();
+        return true;
+    }
+    warn(why);
+    if (error)
+        *error = why;
+    return false;
+}
+
+void VirtualKeyboardDevice::unplug()
+{
+    m_socket.withdraw();
+}
+
+void VirtualKeyboardDevice::restart(uint16_t)
+{
+    // The program may still be writing; let this report's handling finish before the keyboard leaves.
+    QTimer::singleShot(0, this, [this] {
+        unplug();
+        QTimer::singleShot(kRestartPauseMs, this, [this] { plug(); });
+    });
+}
+
+void VirtualKeyboardDevice::enterBootloader()
+{
+    QTimer::singleShot(0, this, [this] {
+        unplug();
+        m_bootloader = true;
+        plug();
+    });
+}
+
+void VirtualKeyboardDevice::trace(const char *direction, const QByteArray &report)
+{
+    if (!m_trace.isOpen())
+        return;
+    m_trace.write(QStringLiteral("%1 %2 %3\n").arg(QLatin1String(direction)).arg(m_clock.elapsed()).arg(QString::fromLatin1(report.toHex())).toLatin1());
+    m_trace.flush();
+}
+
+void VirtualKeyboardDevice::registerVerbs()
+{
+    registerKeyVerbs();
+    registerPlugVerbs();
+    registerAnswerVerbs();
+    m_control.addVerb(QStringLiteral("dump"), QStringLiteral("dump"), 0, [this](const QStringList &) {
+        return QString::fromUtf8(QJsonDocument(m_keyboard->dump()).toJson(QJsonDocument::Compact));
+    });
+    m_control.addVerb(QStringLiteral("errors"), QStringLiteral("errors"), 0, [this](const QStringList &) {
+        return QStringLiteral("ok %1").arg(m_keyboard->protocolErrors());
+    });
+    m_control.addVerb(QStringLiteral("info"), QStringLiteral("info"), 0, [this](const QStringList &) {
+        const QJsonObject info{{QStringLiteral("socket"), m_socketPath},
+                               {QStringLiteral("devicePath"), devicePath()},
+                               {QStringLiteral("plugged"), isPlugged()},
+                               {QStringLiteral("bootloader"), m_bootloader}};
+        return QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Compact));
+    });
+    m_control.addVerb(QStringLiteral("save"), QStringLiteral("save"), 0, [this](const QStringList &) {
+        QString why;
+        return saveState(&why) ? ControlServer::ok() : ControlServer::error(why);
+    });
+    m_control.addVerb(QStringLiteral("quit"), QStringLiteral("quit"), 0, [this](const QStringList &) {
+        saveState();
+        QTimer::singleShot(0, this, &VirtualKeyboardDevice::quitRequested);
+        return ControlServer::ok();
+    });
+}
+
+void VirtualKeyboardDevice::registerKeyVerbs()
+{
+    const auto keyVerb = [this](const QString &name, const QString &usage, int count, std::function<void(int, int)> action) {
+        m_control.addVerb(name, usage, count, [action, usage](const QStringList &arguments) {
+            int cell = 0;
+            bool depthOk = true;
+            const int depth = arguments.value(2).toInt(&depthOk);
+            if (!parseCell(arguments, &cell) || (arguments.size() > 2 && !depthOk))
+                return ControlServer::error(QStringLiteral("usage: ") + usage);
+            action(cell, depth);
+            return ControlServer::ok();
+        });
+    };
+    keyVerb(QStringLiteral("press"), QStringLiteral("press ROW COLUMN"), 2, [this](int cell, int) { m_keyboard->keys().press(cell); });
+    keyVerb(QStringLiteral("release"), QStringLiteral("release ROW COLUMN"), 2, [this](int cell, int) { m_keyboard->keys().release(cell); });
+    keyVerb(QStringLiteral("travel"), QStringLiteral("travel ROW COLUMN STEPS"), 3,
+            [this](int cell, int depth) { m_keyboard->keys().move(cell, depth); });
+    m_control.addVerb(QStringLiteral("relay"), QStringLiteral("relay boot|full"), 1, [this](const QStringList &arguments) {
+        if (arguments[0] != QLatin1String("boot") && arguments[0] != QLatin1String("full"))
+            return ControlServer::error(QStringLiteral("usage: relay boot|full"));
+        m_keyboard->keys().sendRelayReport(arguments[0] == QLatin1String("full"));
+        return ControlServer::ok();
+    });
+    m_control.addVerb(QStringLiteral("calibration-fail"), QStringLiteral("calibration-fail"), 0, [this](const QStringList &) {
+        m_keyboard->calibration().fail();
+        return ControlServer::ok();
+    });
+}
+
+void VirtualKeyboardDevice::registerPlugVerbs()
+{
+    m_control.addVerb(QStringLiteral("unplug"), QStringLiteral("unplug"), 0, [this](const QStringList &) {
+        unplug();
+        return ControlServer::ok();
+    });
+    m_control.addVerb(QStringLiteral("plug"), QStringLiteral("plug"), 0, [this](const QStringList &) {
+        QString why;
+        return plug(&why) ? ControlServer::ok() : ControlServer::error(why);
+    });
+    m_control.addVerb(QStringLiteral("restart"), QStringLiteral("restart"), 0, [this](const QStringList &) {
+        restart(currentProductId());
+        return ControlServer::ok();
+    });
+    m_control.addVerb(QStringLiteral("bootloader"), QStringLiteral("bootloader"), 0, [this](const QStringList &) {
+        enterBootloader();
+        return ControlServer::ok();
+    });
+    m_control.addVerb(QStringLiteral("leave-bootloader"), QStringLiteral("leave-bootloader [VERSION]"), -1, [this](const QStringList &arguments) {
+        if (!m_bootloader)
+            return ControlServer::error(QStringLiteral("not in bootloader mode"));
+        if (!arguments.isEmpty()) {
+            m_keyboard->state().firmwareVersion = arguments.first();
+            saveState();
+        }
+        unplug();
+        m_bootloader = false;
+        QString why;
+        return plug(&why) ? ControlServer::ok() : ControlServer::error(why);
+    });
+}
+
+void VirtualKeyboardDevice::registerAnswerVerbs()
+{
+    const auto numberVerb = [this](const QString &name, const QString &usage, std::function<void(int)> action) {
+        m_control.addVerb(name, usage, 1, [action, usage](const QStringList &arguments) {
+            bool ok = false;
+            const int value = arguments[0].toInt(&ok);
+            if (!ok)
+                return ControlServer::error(QStringLiteral("usage: ") + usage);
+            action(value);
+            return ControlServer::ok();
+        });
+    };
+    numberVerb(QStringLiteral("delay"), QStringLiteral("delay MS"), [this](int ms) { m_keyboard->setAnswerDelay(ms); });
+    numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
+               [this](int count) { m_keyboard->dropAnswers(count); });
+    m_control.addVerb(QStringLiteral("status"), QStringLiteral("status NAME VALUE"), 2, [this](const QStringList &arguments) {
+        bool ok = false;
+        const int value = arguments[1].toInt(&ok);
+        if (!ok || !m_keyboard->status().set(arguments[0], value))
+            return ControlServer::error(QStringLiteral("unknown status value or value outside 0 ... 255"));
+        m_keyboard->sendStatusReport();
+        return ControlServer::ok();
+    });
+    m_control.addVerb(QStringLiteral("send"), QStringLiteral("send [HEX] (an input report of any length, for tests of bad input)"), -1, [this](const QStringList &arguments) {
+        const QByteArray bytes = QByteArray::fromHex(arguments.value(0).toLatin1());
+        m_socket.send(bytes);
+        return ControlServer::ok();
+    });
+}
