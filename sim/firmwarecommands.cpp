@@ -89,6 +89,32 @@ QString FirmwareCommands::handle(const Report &report)
     return QStringLiteral("unknown command 0x%1").arg(report.command(), 2, 16, QLatin1Char('0'));
 }
 
+void FirmwareCommands::acknowledge(uint8_t kind, uint8_t sub, uint8_t packet)
+{
+    Report ack = Report::input(kind, sub);
+    ack[p::kPacketByte] = packet;
+    m_keyboard.answer(ack);
+}
+
+void FirmwareCommands::storePacket(QByteArray &target, int offset, const Report &r, int bytes)
+{
+    target.replace(offset, bytes, r.bytes(p::kPayloadStart, static_cast<std::size_t>(bytes)));
+    m_keyboard.changed();
+}
+
+void FirmwareCommands::answerTable(uint8_t kind, uint8_t sub, const QByteArray &table)
+{
+    const int packets = (table.size() + static_cast<int>(p::kPayloadSize) - 1) / static_cast<int>(p::kPayloadSize);
+    for (int packet = 0; packet < packets; ++packet) {
+        const int bytes = packetBytes(table.size(), p::kPayloadSize, packet);
+        Report answer = Report::input(kind, sub);
+        answer[p::kPacketByte] = static_cast<uint8_t>(packet);
+        answer[p::kLengthByte] = static_cast<uint8_t>(bytes);
+        answer.setBytes(p::kPayloadStart, table.mid(p::kPayloadSize * packet, bytes));
+        m_keyboard.answer(answer);
+    }
+}
+
 // A query: no sub-command, no packet, length 0, no payload.
 static QString plainQuery(const Report &r)
 {
@@ -322,12 +348,8 @@ QString FirmwareCommands::keyTable(const Report &r)
         if (!isKnownEntryKind(r[p::kPayloadStart + p::onboard::KeyEntrySize * i]))
             return QStringLiteral("entry %1 has the unknown kind %2").arg(i).arg(r[p::kPayloadStart + p::onboard::KeyEntrySize * i]);
     }
-    QByteArray &table = m_keyboard.state().keyTables[r.sub() == p::layer::Fn ? 1 : 0];
-    table.replace(p::onboard::KeyEntrySize * p::onboard::KeysPerTablePacket * r.packet(), bytes, r.bytes(p::kPayloadStart, bytes));
-    m_keyboard.changed();
-    Report ack = Report::input(p::in::KeyTableAck, r.sub());
-    ack[p::kPacketByte] = r.packet();
-    m_keyboard.answer(ack);
+    storePacket(m_keyboard.state().keyTables[r.sub() == p::layer::Fn ? 1 : 0], p::onboard::KeyEntrySize * p::onboard::KeysPerTablePacket * r.packet(), r, bytes);
+    acknowledge(p::in::KeyTableAck, r.sub(), r.packet());
     return {};
 }
 
@@ -338,11 +360,8 @@ QString FirmwareCommands::macroPacket(const Report &r)
     const bool last = r.packet() == p::onboard::MacroPackets - 1;
     const int bytes = last ? p::onboard::MacroLastPacketLength : p::onboard::MacroPacketLength;
     RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(bytes), p::kPayloadStart + bytes - 1));
-    m_keyboard.state().macroSlots[r.sub()].replace(p::onboard::MacroPacketLength * r.packet(), bytes, r.bytes(p::kPayloadStart, bytes));
-    m_keyboard.changed();
-    Report ack = Report::input(p::in::MacroAck, r.sub());
-    ack[p::kPacketByte] = r.packet();
-    m_keyboard.answer(ack);
+    storePacket(m_keyboard.state().macroSlots[r.sub()], p::onboard::MacroPacketLength * r.packet(), r, bytes);
+    acknowledge(p::in::MacroAck, r.sub(), r.packet());
     return {};
 }
 
@@ -374,11 +393,8 @@ QString FirmwareCommands::snapTap(const Report &r)
             if (!empty && (r[at] != 1 || r[at + 1] > 3))
                 return QStringLiteral("pair %1 is malformed").arg(i);
         }
-        state.snapTapPairs.replace(bytes * r.packet(), bytes, r.bytes(p::kPayloadStart, bytes));
-        m_keyboard.changed();
-        Report ack = Report::input(p::in::SnapTapAnswer, p::onboard::SnapTapStore);
-        ack[p::kPacketByte] = r.packet();
-        m_keyboard.answer(ack);
+        storePacket(state.snapTapPairs, bytes * r.packet(), r, bytes);
+        acknowledge(p::in::SnapTapAnswer, p::onboard::SnapTapStore, r.packet());
         return {};
     }
     RETURN_IF_REFUSED(Check::oneOf("sub-command", r.sub(), {p::onboard::SnapTapStatusQuery, p::onboard::SnapTapSwitch}));
@@ -414,8 +430,7 @@ QString FirmwareCommands::switchTypes(const Report &r)
             if (type != 0 && !model.switchTypes.contains(type))
                 return QStringLiteral("switch type %1 is not supported").arg(type);
         }
-        state.switchTypes.replace(p::kPayloadSize * r.packet(), cells, r.bytes(p::kPayloadStart, cells));
-        m_keyboard.changed();
+        storePacket(state.switchTypes, p::kPayloadSize * r.packet(), r, cells);
         return {};
     }
     RETURN_IF_REFUSED(Check::oneOf("sub-command", r.sub(), {p::tables::Query, p::tables::KeyTypesQuery}));
@@ -429,14 +444,7 @@ QString FirmwareCommands::switchTypes(const Report &r)
         m_keyboard.answer(answer);
         return {};
     }
-    for (int packet = 0; packet < p::tables::SwitchTypePackets; ++packet) {
-        const int cells = packetBytes(p::kCells, p::kPayloadSize, packet);
-        Report answer = Report::input(p::in::SwitchTypeAnswer, p::tables::KeyTypesQuery);
-        answer[p::kPacketByte] = static_cast<uint8_t>(packet);
-        answer[p::kLengthByte] = static_cast<uint8_t>(cells);
-        answer.setBytes(p::kPayloadStart, state.switchTypes.mid(p::kPayloadSize * packet, cells));
-        m_keyboard.answer(answer);
-    }
+    answerTable(p::in::SwitchTypeAnswer, p::tables::KeyTypesQuery, state.switchTypes);
     return {};
 }
 
@@ -452,21 +460,13 @@ QString FirmwareCommands::deadZones(const Report &r)
         RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(bytes), p::kPayloadStart + bytes - 1));
         for (int i = 0; i < bytes; ++i)
             RETURN_IF_REFUSED(Check::atMost("dead zone", r[p::kPayloadStart + i], p::trigger::MaxDeadZone));
-        state.deadZones.replace(p::kPayloadSize * r.packet(), bytes, r.bytes(p::kPayloadStart, bytes));
-        m_keyboard.changed();
+        storePacket(state.deadZones, p::kPayloadSize * r.packet(), r, bytes);
         return {};
     }
     RETURN_IF_REFUSED(Check::oneOf("sub-command", r.sub(), {p::tables::Query}));
     RETURN_IF_REFUSED(Check::oneOf("packet", r.packet(), {0}));
     RETURN_IF_REFUSED(Check::frame(r, p::len::TableQuery, p::kLengthByte));
-    for (int packet = 0; packet < p::tables::DeadZonePackets; ++packet) {
-        const int bytes = packetBytes(total, p::kPayloadSize, packet);
-        Report answer = Report::input(p::in::DeadZoneAnswer, p::tables::Query);
-        answer[p::kPacketByte] = static_cast<uint8_t>(packet);
-        answer[p::kLengthByte] = static_cast<uint8_t>(bytes);
-        answer.setBytes(p::kPayloadStart, state.deadZones.mid(p::kPayloadSize * packet, bytes));
-        m_keyboard.answer(answer);
-    }
+    answerTable(p::in::DeadZoneAnswer, p::tables::Query, state.deadZones);
     return {};
 }
 

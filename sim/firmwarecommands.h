@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -52,6 +53,12 @@ private:
     QString trigger(const Report &r);
     QString relayReport(const Report &r);
     QString enterBootloader(const Report &r);
+
+    void acknowledge(uint8_t kind, uint8_t sub, uint8_t packet);
+    // Copies the packet's payload into part of a stored table.
+    void storePacket(QByteArray &target, int offset, const Report &r, int bytes);
+    // Answers a whole table in packets of 58 bytes, each with its packet number and length.
+    void answerTable(uint8_t kind, uint8_t sub, const QByteArray &table);
 
     QString lightCommand(const Report &r, bool side);
     QString deviceResetOrLocks(const Report &r);

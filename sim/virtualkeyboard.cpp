@@ -88,6 +88,13 @@ Report VirtualKeyboard::statusReport() const
     return report;
 }
 
+void VirtualKeyboard::setStatusPeriod(int ms)
+{
+    m_statusTimer.stop();
+    if (ms > 0)
+        m_statusTimer.start(ms);
+}
+
 void VirtualKeyboard::sendStatusReport()
 {
     send(statusReport());

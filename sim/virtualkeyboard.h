@@ -46,6 +46,8 @@ public:
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
     void sendStatusReport();
+    // The period of the status report; 0 stops it (tests that count answers).
+    void setStatusPeriod(int ms);
     QJsonObject dump() const;
 
     // Used by the command handlers and the key logic.

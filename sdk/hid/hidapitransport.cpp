@@ -19,7 +19,7 @@ std::unique_ptr<HidapiTransport> HidapiTransport::openPath(const std::string &pa
     return std::unique_ptr<HidapiTransport>(new HidapiTransport(device, path));
 }
 
-HidapiTransport::HidapiTransport(hid_device_ *device, std::string path) : m_device(device), m_path(std::move(path))
+HidapiTransport::HidapiTransport(hid_device_ *device, const std::string &path) : HidTransport(path), m_device(device)
 {
 }
 
@@ -28,33 +28,26 @@ HidapiTransport::~HidapiTransport()
     hid_close(m_device);
 }
 
-int HidapiTransport::fail(const char *what)
-{
-    if (!m_gone.exchange(true))
-        logLine("keyboard %s is gone (%s)", m_path.c_str(), what);
-    return -1;
-}
-
 int HidapiTransport::write(const unsigned char *report)
 {
-    if (m_gone)
+    if (isGone())
         return -1;
     const int written = hid_write(m_device, report, TOVREL_HID_REPORT_SIZE);
-    return written < 0 ? fail("write failed") : TOVREL_HID_REPORT_SIZE;
+    return written < 0 ? markGone("write failed") : TOVREL_HID_REPORT_SIZE;
 }
 
 int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
 {
-    if (m_gone)
+    if (isGone())
         return -1;
     unsigned char report[TOVREL_HID_REPORT_SIZE + 1] = {};
     const int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
     if (received < 0)
-        return fail("read failed");
+        return markGone("read failed");
     if (received == 0)
         return 0;
     if (received != TOVREL_HID_REPORT_SIZE) {
-        logLine("keyboard %s sent a report of %d bytes instead of 64; dropped", m_path.c_str(), received);
+        logLine("keyboard %s sent a report of %d bytes instead of 64; dropped", name().c_str(), received);
         return 0;
     }
     std::copy(report, report + TOVREL_HID_REPORT_SIZE, buffer);

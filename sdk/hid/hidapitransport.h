@@ -2,8 +2,6 @@
 
 #include "hid/hidtransport.h"
 
-#include <atomic>
-
 struct hid_device_;
 
 namespace tovrel::sdk {
@@ -19,12 +17,9 @@ public:
     int read(unsigned char *buffer, int timeoutMs) override;
 
 private:
-    HidapiTransport(hid_device_ *device, std::string path);
-    int fail(const char *what);
+    HidapiTransport(hid_device_ *device, const std::string &path);
 
     hid_device_ *m_device;
-    std::string m_path;
-    std::atomic<bool> m_gone{false};
 };
 
 } // namespace tovrel::sdk

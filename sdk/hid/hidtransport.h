@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,18 @@ public:
 
     // Opens a hidraw path, or a virtual keyboard socket for "virtual:" paths; null on failure.
     static std::unique_ptr<HidTransport> open(const std::string &path);
+
+protected:
+    explicit HidTransport(std::string name) : m_name(std::move(name)) {}
+    // Marks the device gone and returns -1. Logs once per device: a keyboard that went away would
+    // otherwise log on every turn of the I/O thread.
+    int markGone(const char *why);
+    bool isGone() const { return m_gone; }
+    const std::string &name() const { return m_name; }
+
+private:
+    std::string m_name;
+    std::atomic<bool> m_gone{false};
 };
 
 } // namespace tovrel::sdk

@@ -34,8 +34,7 @@ std::unique_ptr<VirtualTransport> VirtualTransport::connectTo(const std::string 
     return std::unique_ptr<VirtualTransport>(new VirtualTransport(fd, socketPath));
 }
 
-VirtualTransport::VirtualTransport(int fd, std::string socketPath)
-    : m_fd(fd), m_socketPath(std::move(socketPath))
+VirtualTransport::VirtualTransport(int fd, const std::string &socketPath) : HidTransport(socketPath), m_fd(fd)
 {
 }
 
@@ -44,44 +43,36 @@ VirtualTransport::~VirtualTransport()
     close(m_fd);
 }
 
-int VirtualTransport::fail(const char *what)
-{
-    // One line per device: a keyboard that went away would otherwise log on every turn.
-    if (!m_gone.exchange(true))
-        logLine("virtual keyboard %s is gone (%s)", m_socketPath.c_str(), what);
-    return -1;
-}
-
 int VirtualTransport::write(const unsigned char *report)
 {
-    if (m_gone)
+    if (isGone())
         return -1;
     const ssize_t sent = send(m_fd, report, TOVREL_HID_REPORT_SIZE, MSG_NOSIGNAL);
     if (sent == TOVREL_HID_REPORT_SIZE)
         return TOVREL_HID_REPORT_SIZE;
-    return fail(sent < 0 ? std::strerror(errno) : "short write");
+    return markGone(sent < 0 ? std::strerror(errno) : "short write");
 }
 
 int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
 {
-    if (m_gone)
+    if (isGone())
         return -1;
     pollfd waiting{m_fd, POLLIN | POLLRDHUP, 0};
     const int ready = poll(&waiting, 1, timeoutMs);
     if (ready < 0)
-        return errno == EINTR ? 0 : fail(std::strerror(errno));
+        return errno == EINTR ? 0 : markGone(std::strerror(errno));
     if (ready == 0)
         return 0;
     // One byte more than a report, so a longer datagram is seen as such instead of cut silently.
     unsigned char datagram[TOVREL_HID_REPORT_SIZE + 1];
     const ssize_t received = recv(m_fd, datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
     if (received < 0)
-        return (errno == EAGAIN || errno == EINTR) ? 0 : fail(std::strerror(errno));
+        return (errno == EAGAIN || errno == EINTR) ? 0 : markGone(std::strerror(errno));
     // An empty datagram also reads as 0 bytes; only a hang-up means the keyboard closed its end.
     if (received == 0 && (waiting.revents & (POLLHUP | POLLRDHUP)))
-        return fail("closed by the keyboard");
+        return markGone("closed by the keyboard");
     if (received != TOVREL_HID_REPORT_SIZE) {
-        logLine("virtual keyboard %s sent a report of %zd bytes instead of 64; dropped", m_socketPath.c_str(),
+        logLine("virtual keyboard %s sent a report of %zd bytes instead of 64; dropped", name().c_str(),
                 received);
         return 0;
     }

@@ -2,8 +2,6 @@
 
 #include "hid/hidtransport.h"
 
-#include <atomic>
-
 namespace tovrel::sdk {
 
 // A virtual keyboard reached through its SOCK_SEQPACKET Unix socket: one datagram per report.
@@ -18,12 +16,9 @@ public:
     void interrupt() override;
 
 private:
-    VirtualTransport(int fd, std::string socketPath);
-    int fail(const char *what);
+    VirtualTransport(int fd, const std::string &socketPath);
 
     int m_fd;
-    std::string m_socketPath;
-    std::atomic<bool> m_gone{false};
 };
 
 } // namespace tovrel::sdk

@@ -25,17 +25,19 @@
 
 // One key's function in one profile. Readers preset keyIndex (and often type) with "-1"; a lookup that
 // finds no record leaves the record untouched.
-struct keyOperateInfo {
+struct keyOperateInfo
+{
     char keyIndex[16]; // key code in decimal
     char keyName[64];  // caption of the key, UTF-8
     char type[8];      // operate type in decimal
     char param1[8];
     char param2[8];
-    char value[5120];  // code, "mask,code", UTF-8 text or program path
+    char value[5120]; // code, "mask,code", UTF-8 text or program path
 };
 
 // One lighting configuration of the key lights (hidType 0) or the side lights (hidType 1).
-struct colorInfoData {
+struct colorInfoData
+{
     int32_t hidType;
     int32_t ledType; // effect id
     int32_t brightness;
@@ -53,7 +55,8 @@ struct colorInfoData {
 };
 
 // One key of a custom light scheme.
-struct customLightItemData {
+struct customLightItemData
+{
     char keyCode[16];  // decimal
     char codeName[64]; // caption, Latin-1
     int32_t indexX;    // row 0-5
@@ -65,15 +68,17 @@ struct customLightItemData {
 };
 
 // One custom light scheme of a profile (without its keys).
-struct customLightSchemeInfo {
-    char index[16];        // decimal
-    char name[64];         // UTF-8
-    char isUsing[16];      // "Using" or "UnUsing"
+struct customLightSchemeInfo
+{
+    char index[16];         // decimal
+    char name[64];          // UTF-8
+    char isUsing[16];       // "Using" or "UnUsing"
     int32_t usingFlagIndex; // slot 0 or 1 when in use, -1 otherwise
 };
 
 // One key's trigger settings on a magnetic-switch keyboard.
-struct axisTriggerKeyData {
+struct axisTriggerKeyData
+{
     int32_t keyCode;
     int32_t row;
     int32_t column;
@@ -85,7 +90,8 @@ struct axisTriggerKeyData {
 };
 
 // One event of a macro.
-struct keyOrMouseEventItem {
+struct keyOrMouseEventItem
+{
     char mark[64];           // pair number in decimal
     char delay[16];          // milliseconds before this event
     char type[16];           // "key" or "mouse"
@@ -95,7 +101,8 @@ struct keyOrMouseEventItem {
 };
 
 // One advanced key (DKS, MT or TGL).
-struct seniorKeyInfoItem {
+struct seniorKeyInfoItem
+{
     int32_t id;
     char name[256];
     int32_t type; // 1 DKS, 2 MT, 3 TGL
@@ -110,7 +117,8 @@ struct seniorKeyInfoItem {
 };
 
 // One SnapTap key pair.
-struct snapTapNodeInfo {
+struct snapTapNodeInfo
+{
     int32_t id;
     char name[128];
     int32_t flag;
@@ -122,13 +130,15 @@ struct snapTapNodeInfo {
 };
 
 // One profile of a profile file, as a fixed record.
-struct profileNodeInfo {
-    char index[8];   // decimal
-    char name[640];  // UTF-8
+struct profileNodeInfo
+{
+    char index[8];  // decimal
+    char name[640]; // UTF-8
 };
 
 // The four key-lock switches of a profile, each "0" or "1".
-struct profileFunctionInfo {
+struct profileFunctionInfo
+{
     char altTab[8];
     char altF4[8];
     char shiftTab[8];
@@ -136,19 +146,22 @@ struct profileFunctionInfo {
 };
 
 // Sleep times of a profile.
-struct intoSleepTimeInfo {
+struct intoSleepTimeInfo
+{
     int32_t lightSleepSeconds;
     int32_t keyboardSleepMinutes;
 };
 
 // One profile of a profile file, as listed.
-struct profileNodeItem {
+struct profileNodeItem
+{
     std::string index; // decimal
     std::string name;  // UTF-8
 };
 
 // One macro of the macro store, as listed.
-struct macroNodeInfo {
+struct macroNodeInfo
+{
     std::string index; // decimal
     std::string name;  // UTF-8
 };
@@ -187,17 +200,20 @@ TOVREL_XML_API bool CTovrelXML_CreateProFileXmlParentNode(const char *path, cons
 TOVREL_XML_API bool CTovrelXML_DeleteProFileSelectedNode(const char *path, const char *profileIndex);
 TOVREL_XML_API bool CTovrelXML_IsExistenceSelectProfileNode(const char *path, const char *profileIndex);
 // Appends one item per profile, in file order.
-TOVREL_XML_API bool CTovrelXML_SelectProFileAllNodes(const char *path, std::vector<profileNodeItem> *profiles);
+TOVREL_XML_API bool CTovrelXML_SelectProFileAllNodes(const char *path,
+                                                     std::vector<profileNodeItem> *profiles);
 TOVREL_XML_API bool CTovrelXML_SelectProfileNodeInfo(const char *path, const char *profileIndex,
                                                      profileNodeInfo *info);
 // Renames the profile; an empty name is refused.
-TOVREL_XML_API bool CTovrelXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex, const char *name);
+TOVREL_XML_API bool CTovrelXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex,
+                                                     const char *name);
 // Writes the profile into an export file of its own (replacing the file's content). `mode` is 0.
-TOVREL_XML_API bool CTovrelXML_ProFileExport(const char *path, const char *exportPath, const char *profileIndex,
-                                             int mode);
+TOVREL_XML_API bool CTovrelXML_ProFileExport(const char *path, const char *exportPath,
+                                             const char *profileIndex, int mode);
 // Adds the profile `sourceIndex` of an export (or profile) file as a new profile, numbered one above the
 // highest profile of the store; records that fail the checks of the editors are left out with a log line.
-TOVREL_XML_API bool CTovrelXML_ProFileImport(const char *path, const char *importPath, const char *sourceIndex);
+TOVREL_XML_API bool CTovrelXML_ProFileImport(const char *path, const char *importPath,
+                                             const char *sourceIndex);
 
 // ---- Key assignments -------------------------------------------------------------------------------------
 
@@ -248,8 +264,8 @@ TOVREL_XML_API bool CTovrelXML_ModifyProFileLightInfoItem(const char *path, cons
 TOVREL_XML_API bool CTovrelXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex,
                                                                  int hidType, int ledType);
 // The effect in use of a light target; 2 (Wave, the effect of a new profile) when none was recorded.
-TOVREL_XML_API int CTovrelXML_SelectProFileMouseLightTypeUsingIndex(const char *path, const char *profileIndex,
-                                                                    int hidType);
+TOVREL_XML_API int CTovrelXML_SelectProFileMouseLightTypeUsingIndex(const char *path,
+                                                                    const char *profileIndex, int hidType);
 TOVREL_XML_API bool CTovrelXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex,
                                                           int hidType, int ledType, colorInfoData *info);
 // The effect in use of a light target when the profile holds its record; -1 otherwise.
@@ -268,7 +284,8 @@ TOVREL_XML_API bool CTovrelXML_AddProFileCustomLightNode(const char *path, const
                                                          const char *status, int slot);
 // Adds one key to a scheme (replacing the key at the same row and column); false when no such scheme.
 TOVREL_XML_API bool CTovrelXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex,
-                                                             const char *schemeIndex, customLightItemData item);
+                                                             const char *schemeIndex,
+                                                             customLightItemData item);
 // Removes every key of a scheme; false when no such scheme.
 TOVREL_XML_API bool CTovrelXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex,
                                                            const char *schemeIndex);
@@ -282,7 +299,8 @@ TOVREL_XML_API bool CTovrelXML_SelectProFileCustomLightAllNodes(const char *path
                                                                 std::list<customLightSchemeInfo> *schemes);
 TOVREL_XML_API bool CTovrelXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex,
                                                                 const char *schemeIndex, const char *name);
-TOVREL_XML_API bool CTovrelXML_ModifyProFileCustomLightNodeUsingStatus(const char *path, const char *profileIndex,
+TOVREL_XML_API bool CTovrelXML_ModifyProFileCustomLightNodeUsingStatus(const char *path,
+                                                                       const char *profileIndex,
                                                                        const char *schemeIndex,
                                                                        const char *status, int slot);
 
@@ -310,7 +328,8 @@ TOVREL_XML_API bool CTovrelXML_CreateMacroXmlParentNode(const char *path, const 
                                                         const char *name);
 TOVREL_XML_API bool CTovrelXML_DeleteMacroNode(const char *path, const char *macroIndex);
 // True when the macro exists and now has the (non-empty) name.
-TOVREL_XML_API bool CTovrelXML_ModifyMacroNodeName(const char *path, const char *macroIndex, const char *name);
+TOVREL_XML_API bool CTovrelXML_ModifyMacroNodeName(const char *path, const char *macroIndex,
+                                                   const char *name);
 // Appends the macro's events in playing order; false when there is no such macro.
 TOVREL_XML_API bool CTovrelXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroIndex,
                                                         std::list<keyOrMouseEventItem> *events);
@@ -331,7 +350,8 @@ TOVREL_XML_API bool CTovrelXML_MacroEventItemUpOrDownOperate(const char *path, c
 TOVREL_XML_API bool CTovrelXML_SeniorKey_CreateXMLFile(const char *path);
 TOVREL_XML_API bool CTovrelXML_SeniorKey_CreateProFileXmlParentNode(const char *path);
 // Appends every stored advanced key.
-TOVREL_XML_API bool CTovrelXML_SeniorKey_SelectAllInfoItem(const char *path, std::list<seniorKeyInfoItem> *items);
+TOVREL_XML_API bool CTovrelXML_SeniorKey_SelectAllInfoItem(const char *path,
+                                                           std::list<seniorKeyInfoItem> *items);
 // Stores a new advanced key; false when its id is taken or not positive.
 TOVREL_XML_API bool CTovrelXML_SeniorKey_AddInfoItem(const char *path, int type, seniorKeyInfoItem item);
 // Replaces the advanced key with the record's id, whole; false when there is none.
@@ -356,7 +376,8 @@ TOVREL_XML_API bool CTovrelXML_AxisTriggerData_CreateXmlParentNode(const char *p
                                                                    const char *name);
 // Stores every record of the list under the profile's node (a record replaces the one of the same key
 // code); the node is created when missing.
-TOVREL_XML_API bool CTovrelXML_AxisTriggerData_AddDataInfoItem(const char *path, std::list<axisTriggerKeyData> items,
+TOVREL_XML_API bool CTovrelXML_AxisTriggerData_AddDataInfoItem(const char *path,
+                                                               std::list<axisTriggerKeyData> items,
                                                                const char *profileIndex);
 // Removes every record of the profile's node; the node stays.
 TOVREL_XML_API bool CTovrelXML_AxisTriggerData_CleanNode(const char *path, const char *profileIndex);
@@ -364,5 +385,6 @@ TOVREL_XML_API bool CTovrelXML_AxisTriggerData_CleanNode(const char *path, const
 TOVREL_XML_API bool CTovrelXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex,
                                                           axisTriggerKeyData item);
 // Appends the node's records; false when the node does not exist.
-TOVREL_XML_API bool CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(const char *path, const char *profileIndex,
+TOVREL_XML_API bool CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(const char *path,
+                                                                     const char *profileIndex,
                                                                      std::list<axisTriggerKeyData> *items);

@@ -35,7 +35,7 @@ int removeRejected(pugi::xml_node parent, Keep &&keep)
 
 bool isKnownProfileChild(pugi::xml_node child)
 {
-    static const char *const known[] = {N::key,         N::light,    N::lightInUse, N::lightSynchronize,
+    static const char *const known[] = {N::key,          N::light,    N::lightInUse, N::lightSynchronize,
                                         N::customScheme, N::keyLocks, N::sleepTimes, N::boundMacro};
     for (const char *name : known) {
         if (std::strcmp(child.name(), name) == 0)
@@ -50,8 +50,9 @@ bool ProfileExchange::sameFile(const char *a, const char *b)
 {
     const StoreFile::Identity first = StoreFile::identify(a);
     const StoreFile::Identity second = StoreFile::identify(b);
-    const bool same = std::strcmp(a, b) == 0
-        || (first.exists && second.exists && first.device == second.device && first.inode == second.inode);
+    const bool same =
+        std::strcmp(a, b) == 0 ||
+        (first.exists && second.exists && first.device == second.device && first.inode == second.inode);
     if (same)
         storeLog("refused to exchange a profile of %s with the file itself", a);
     return same;
@@ -150,7 +151,8 @@ void ProfileExchange::cleanKeys(pugi::xml_node profile, const std::set<long long
     });
 }
 
-bool ProfileExchange::acceptKey(pugi::xml_node key, const std::set<long long> &profiles, std::set<std::string> &seen)
+bool ProfileExchange::acceptKey(pugi::xml_node key, const std::set<long long> &profiles,
+                                std::set<std::string> &seen)
 {
     KeyRecord record = StoreRecords::readKey(key);
     if (!StoreChecks::keyRecord(record) || !StoreChecks::enteredKeyRecord(record))
@@ -160,10 +162,10 @@ bool ProfileExchange::acceptKey(pugi::xml_node key, const std::set<long long> &p
         return false;
     }
     long long target = 0;
-    if (std::stoi(record.type) == StoreChecks::switchProfileOperateType
-        && (!StoreText::parseInteger(record.value.c_str(), 1, 99999, target) || !profiles.count(target))) {
-        storeLog("left out the Switch Profile function of key %s: there is no profile \"%.20s\"", record.code.c_str(),
-                 record.value.c_str());
+    if (std::stoi(record.type) == StoreChecks::switchProfileOperateType &&
+        (!StoreText::parseInteger(record.value.c_str(), 1, 99999, target) || !profiles.count(target))) {
+        storeLog("left out the Switch Profile function of key %s: there is no profile \"%.20s\"",
+                 record.code.c_str(), record.value.c_str());
         return false;
     }
     while (key.first_attribute())
@@ -193,8 +195,9 @@ bool ProfileExchange::acceptScheme(pugi::xml_node scheme)
     N::set(scheme, "slot", N::number(scheme, "slot", -1));
     const int removed = removeRejected(scheme, [](pugi::xml_node k) {
         const customLightItemData item = StoreRecords::readSchemeKey(k);
-        const bool fits = std::strcmp(k.name(), N::schemeKey) == 0 && item.indexX >= 0 && item.indexX < 6
-            && item.indexY >= 0 && item.indexY < 22 && !StoreText::canonical(item.keyCode, 0, 65535).empty();
+        const bool fits = std::strcmp(k.name(), N::schemeKey) == 0 && item.indexX >= 0 && item.indexX < 6 &&
+                          item.indexY >= 0 && item.indexY < 22 &&
+                          !StoreText::canonical(item.keyCode, 0, 65535).empty();
         if (fits)
             StoreRecords::writeSchemeKey(k, item);
         return fits;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <pugixml.hpp>
-
 #include <set>
 #include <string>
 
@@ -24,7 +23,8 @@ private:
     static std::set<long long> profileNumbers(pugi::xml_node root);
     static void clean(pugi::xml_node profile, const std::set<long long> &profiles);
     static void cleanKeys(pugi::xml_node profile, const std::set<long long> &profiles);
-    static bool acceptKey(pugi::xml_node key, const std::set<long long> &profiles, std::set<std::string> &seen);
+    static bool acceptKey(pugi::xml_node key, const std::set<long long> &profiles,
+                          std::set<std::string> &seen);
     static void cleanSchemes(pugi::xml_node profile);
     static bool acceptScheme(pugi::xml_node scheme);
     static void cleanBoundMacros(pugi::xml_node profile);

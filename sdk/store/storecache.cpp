@@ -2,6 +2,8 @@
 
 #include "storelog.h"
 
+#include <cstring>
+
 namespace tovrel::store {
 
 namespace {
@@ -62,16 +64,16 @@ bool StoreCache::write(const char *path, const ChangeFunction &change)
 
 bool StoreCache::recreate(const char *path)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!validPath(path))
-        return false;
-    StoreDocument &document = current(path);
-    if (document.state() == StoreDocument::State::Inaccessible) {
-        storeLog("%s cannot be read, so it is not replaced", path);
-        return false;
-    }
-    document.makeFresh();
-    return save(path, document);
+    return write(path, [](pugi::xml_node root) {
+        root.remove_children();
+        for (pugi::xml_attribute a = root.first_attribute(); a;) {
+            const pugi::xml_attribute next = a.next_attribute();
+            if (std::strcmp(a.name(), "format") != 0)
+                root.remove_attribute(a);
+            a = next;
+        }
+        return Change::Made;
+    });
 }
 
 bool StoreCache::save(const std::string &path, StoreDocument &document)
@@ -85,7 +87,8 @@ bool StoreCache::save(const std::string &path, StoreDocument &document)
         storeLog("%s was kept aside as %s; a fresh store replaces it", path.c_str(), aside.c_str());
     }
     StoreFile::Identity written;
-    if (!StoreFile::replace(path, document.serialize(), written)) {
+    document.serialize(m_saveBuffer);
+    if (!StoreFile::replace(path, m_saveBuffer, written)) {
         m_documents.erase(path);
         return false;
     }

@@ -48,6 +48,7 @@ private:
 
     std::mutex m_lock;
     std::unordered_map<std::string, std::unique_ptr<StoreDocument>> m_documents;
+    std::string m_saveBuffer;
 };
 
 } // namespace tovrel::store

@@ -17,16 +17,31 @@ std::string StoreChecks::index(const char *text, long long min, long long max, c
 {
     std::string canonical = StoreText::canonical(text, min, max);
     if (canonical.empty())
-        storeLog("refused %s \"%.40s\": not a decimal number from %lld to %lld", what, text ? text : "(null)", min,
-                 max);
+        storeLog("refused %s \"%.40s\": not a decimal number from %lld to %lld", what, text ? text : "(null)",
+                 min, max);
     return canonical;
 }
 
-std::string StoreChecks::profileIndex(const char *text) { return index(text, 1, 99999, "profile index"); }
-std::string StoreChecks::keyCode(const char *text) { return index(text, 0, 65535, "key code"); }
-std::string StoreChecks::macroIndex(const char *text) { return index(text, 1, 99999, "macro index"); }
-std::string StoreChecks::schemeIndex(const char *text) { return index(text, 0, 999, "custom light scheme index"); }
-std::string StoreChecks::mark(const char *text) { return index(text, 0, 999999999, "macro event mark"); }
+std::string StoreChecks::profileIndex(const char *text)
+{
+    return index(text, 1, 99999, "profile index");
+}
+std::string StoreChecks::keyCode(const char *text)
+{
+    return index(text, 0, 65535, "key code");
+}
+std::string StoreChecks::macroIndex(const char *text)
+{
+    return index(text, 1, 99999, "macro index");
+}
+std::string StoreChecks::schemeIndex(const char *text)
+{
+    return index(text, 0, 999, "custom light scheme index");
+}
+std::string StoreChecks::mark(const char *text)
+{
+    return index(text, 0, 999999999, "macro event mark");
+}
 
 bool StoreChecks::present(const char *call, std::initializer_list<const void *> arguments)
 {
@@ -67,22 +82,25 @@ bool StoreChecks::name(std::string &name, std::size_t maxBytes, const char *what
 bool StoreChecks::keyRecord(KeyRecord &record)
 {
     record.code = keyCode(record.code.c_str());
-    if (record.code.empty() || !smallNumber(record.type, "operate type") || !smallNumber(record.param1, "first parameter")
-        || !smallNumber(record.param2, "second parameter"))
+    if (record.code.empty() || !smallNumber(record.type, "operate type") ||
+        !smallNumber(record.param1, "first parameter") || !smallNumber(record.param2, "second parameter"))
         return false;
-    const std::size_t nameKept = StoreText::fittingLength(record.name.data(), record.name.size(), keyNameMaxBytes);
+    const std::size_t nameKept =
+        StoreText::fittingLength(record.name.data(), record.name.size(), keyNameMaxBytes);
     if (nameKept < record.name.size()) {
-        storeLog("key name of key %s cut from %zu to %zu bytes", record.code.c_str(), record.name.size(), nameKept);
+        storeLog("key name of key %s cut from %zu to %zu bytes", record.code.c_str(), record.name.size(),
+                 nameKept);
         record.name.resize(nameKept);
     }
     const int type = std::stoi(record.type);
     if (record.value.size() > valueMaxBytes) {
         if (type != textOperateType) {
-            storeLog("refused the function of key %s: its value of %zu bytes does not fit", record.code.c_str(),
-                     record.value.size());
+            storeLog("refused the function of key %s: its value of %zu bytes does not fit",
+                     record.code.c_str(), record.value.size());
             return false;
         }
-        const std::size_t kept = StoreText::fittingLength(record.value.data(), record.value.size(), valueMaxBytes);
+        const std::size_t kept =
+            StoreText::fittingLength(record.value.data(), record.value.size(), valueMaxBytes);
         storeLog("text of key %s cut from %zu to %zu bytes", record.code.c_str(), record.value.size(), kept);
         record.value.resize(kept);
     }
@@ -109,7 +127,9 @@ bool StoreChecks::enteredKeyRecord(KeyRecord &record)
         }
     }
     if (type == launchOperateType) {
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (::stat(record.value.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
             storeLog("left out the Launch Application function of key %s: \"%.80s\" is not an existing file",
                      record.code.c_str(), record.value.c_str());

@@ -5,7 +5,8 @@
 namespace tovrel::store {
 
 // One key's function as texts, between the call, the checks and the file.
-struct KeyRecord {
+struct KeyRecord
+{
     std::string code;
     std::string name;
     std::string type;

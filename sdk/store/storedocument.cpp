@@ -11,8 +11,13 @@ namespace {
 class StringWriter : public pugi::xml_writer
 {
 public:
-    explicit StringWriter(std::string &out) : m_out(out) {}
-    void write(const void *data, size_t size) override { m_out.append(static_cast<const char *>(data), size); }
+    explicit StringWriter(std::string &out)
+        : m_out(out)
+    {}
+    void write(const void *data, size_t size) override
+    {
+        m_out.append(static_cast<const char *>(data), size);
+    }
 
 private:
     std::string &m_out;
@@ -45,11 +50,12 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
     const pugi::xml_node element = m_document.document_element();
     if (!parsed) {
         m_state = State::Unreadable;
-        storeLog("%s does not parse (%s at byte %lld); it is read as an empty store and kept aside on the next "
-                 "change",
-                 path.c_str(), parsed.description(), static_cast<long long>(parsed.offset));
-    } else if (std::strcmp(element.name(), rootName) != 0
-               || std::strcmp(element.attribute("format").as_string(), formatVersion) != 0) {
+        storeLog(
+            "%s does not parse (%s at byte %lld); it is read as an empty store and kept aside on the next "
+            "change",
+            path.c_str(), parsed.description(), static_cast<long long>(parsed.offset));
+    } else if (std::strcmp(element.name(), rootName) != 0 ||
+               std::strcmp(element.attribute("format").as_string(), formatVersion) != 0) {
         m_state = State::Unreadable;
         storeLog("%s is not a store file of ours (root <%s format=\"%s\">); it is read as an empty store",
                  path.c_str(), element.name(), element.attribute("format").value());
@@ -71,12 +77,11 @@ void StoreDocument::makeFresh()
     m_root.append_attribute("format") = formatVersion;
 }
 
-std::string StoreDocument::serialize() const
+void StoreDocument::serialize(std::string &bytes) const
 {
-    std::string bytes;
+    bytes.clear();
     StringWriter writer(bytes);
     m_document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return bytes;
 }
 
 void StoreDocument::markSaved(const StoreFile::Identity &identity)

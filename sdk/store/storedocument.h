@@ -3,7 +3,6 @@
 #include "storefile.h"
 
 #include <pugixml.hpp>
-
 #include <string>
 
 namespace tovrel::store {
@@ -26,7 +25,8 @@ public:
     void load(const std::string &path, const StoreFile::Identity &identity);
     // Replaces the content by an empty store (in memory only).
     void makeFresh();
-    std::string serialize() const;
+    // The file's bytes, written into `bytes` (reused between saves so a large store needs no new memory).
+    void serialize(std::string &bytes) const;
 
     State state() const { return m_state; }
     const StoreFile::Identity &identity() const { return m_identity; }

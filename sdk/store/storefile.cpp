@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,14 +16,16 @@ namespace tovrel::store {
 
 bool StoreFile::Identity::operator==(const Identity &other) const
 {
-    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs;
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs;
 }
 
 StoreFile::Identity StoreFile::identify(const std::string &path)
 {
     Identity identity;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return identity;
     identity.exists = true;

@@ -10,7 +10,8 @@ namespace tovrel::store {
 class StoreFile
 {
 public:
-    struct Identity {
+    struct Identity
+    {
         bool exists = false;
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
@@ -25,7 +26,8 @@ public:
     // Writes the bytes to a temporary file in the same folder, flushes it to the disk and renames it over
     // the path, so that a reader or a crash sees either the old or the new complete file.
     static bool replace(const std::string &path, const std::string &bytes, Identity &written);
-    // Renames the file to path + ".corrupt" (".corrupt.2", ".corrupt.3" ... when taken); returns the new name.
+    // Renames the file to path + ".corrupt" (".corrupt.2", ".corrupt.3" ... when taken); returns the new
+    // name.
     static std::string keepAside(const std::string &path);
     // Removes the temporary files that writers of this path left behind when they were killed mid-write.
     static void removeStaleTemporaries(const std::string &path);

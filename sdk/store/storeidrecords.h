@@ -19,7 +19,10 @@ public:
     using Change = StoreCache::Change;
 
     StoreIdRecords(const char *container, const char *element, Write write, Read read)
-        : m_container(container), m_element(element), m_write(write), m_read(read)
+        : m_container(container)
+        , m_element(element)
+        , m_write(write)
+        , m_read(read)
     {}
 
     bool selectAll(const char *path, std::list<Record> *records, bool ascending) const
@@ -32,7 +35,8 @@ public:
             for (pugi::xml_node n = parent.child(m_element); n; n = n.next_sibling(m_element))
                 found.push_back(m_read(n));
             if (ascending)
-                std::stable_sort(found.begin(), found.end(), [](const Record &a, const Record &b) { return a.id < b.id; });
+                std::stable_sort(found.begin(), found.end(),
+                                 [](const Record &a, const Record &b) { return a.id < b.id; });
             records->insert(records->end(), found.begin(), found.end());
             return bool(root);
         });

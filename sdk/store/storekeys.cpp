@@ -18,8 +18,8 @@ bool sameValue(const char *stored, const char *wanted)
 {
     long long a = 0;
     long long b = 0;
-    if (StoreText::parseInteger(stored, -999999999, 999999999, a)
-        && StoreText::parseInteger(wanted, -999999999, 999999999, b))
+    if (StoreText::parseInteger(stored, -999999999, 999999999, a) &&
+        StoreText::parseInteger(wanted, -999999999, 999999999, b))
         return a == b;
     return std::strcmp(stored, wanted) == 0;
 }
@@ -31,8 +31,8 @@ int countKeys(const char *path, const char *profileIndex, const char *type, cons
     return StoreAccess::readProfile(path, profileIndex, [&](pugi::xml_node profile) {
         int n = 0;
         for (pugi::xml_node k = profile.child(N::key); k; k = k.next_sibling(N::key)) {
-            if (sameValue(k.attribute("type").value(), type)
-                && (!value || sameValue(k.attribute("value").value(), value)))
+            if (sameValue(k.attribute("type").value(), type) &&
+                (!value || sameValue(k.attribute("value").value(), value)))
                 ++n;
         }
         return n;
@@ -61,8 +61,8 @@ bool CTovrelXML_SelectProFileKeyOperateInfo(const char *path, const char *profil
     });
 }
 
-bool CTovrelXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex, const char *keyCode,
-                                                  const char *)
+bool CTovrelXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+                                                  const char *keyCode, const char *)
 {
     const std::string code = StoreChecks::keyCode(keyCode);
     if (code.empty())
@@ -76,9 +76,9 @@ bool CTovrelXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *
     });
 }
 
-bool CTovrelXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex, const char *keyCode,
-                                               const char *keyName, const char *type, const char *param1,
-                                               const char *param2, const char *value)
+bool CTovrelXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+                                               const char *keyCode, const char *keyName, const char *type,
+                                               const char *param1, const char *param2, const char *value)
 {
     if (!StoreChecks::present(__func__, {keyCode, keyName, type, param1, param2, value}))
         return false;
@@ -92,7 +92,8 @@ bool CTovrelXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *pro
     });
 }
 
-bool CTovrelXML_ProFileKeyInfoSelectAll(const char *path, const char *profileIndex, std::list<std::string> *keyCodes)
+bool CTovrelXML_ProFileKeyInfoSelectAll(const char *path, const char *profileIndex,
+                                        std::list<std::string> *keyCodes)
 {
     if (!StoreChecks::present(__func__, {keyCodes}))
         return false;
@@ -103,7 +104,8 @@ bool CTovrelXML_ProFileKeyInfoSelectAll(const char *path, const char *profileInd
     });
 }
 
-int CTovrelXML_GetProFileValueNum(const char *path, const char *profileIndex, const char *type, const char *value)
+int CTovrelXML_GetProFileValueNum(const char *path, const char *profileIndex, const char *type,
+                                  const char *value)
 {
     if (!StoreChecks::present(__func__, {value}))
         return 0;

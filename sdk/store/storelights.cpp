@@ -38,7 +38,8 @@ int effectInUse(pugi::xml_node profile, int hidType)
 
 } // namespace
 
-bool CTovrelXML_IsProFileAlreadyHaveLightInfo(const char *path, const char *profileIndex, int hidType, int ledType)
+bool CTovrelXML_IsProFileAlreadyHaveLightInfo(const char *path, const char *profileIndex, int hidType,
+                                              int ledType)
 {
     return StoreAccess::readProfile(path, profileIndex, [&](pugi::xml_node profile) {
         return bool(findLight(profile, N::light, hidType, ledType));
@@ -54,8 +55,8 @@ bool CTovrelXML_AddProFileLightInfoItem(const char *path, const char *profileInd
     });
 }
 
-bool CTovrelXML_ModifyProFileLightInfoItem(const char *path, const char *profileIndex, int hidType, int ledType,
-                                           colorInfoData info)
+bool CTovrelXML_ModifyProFileLightInfoItem(const char *path, const char *profileIndex, int hidType,
+                                           int ledType, colorInfoData info)
 {
     return StoreAccess::changeProfile(path, profileIndex, [&](pugi::xml_node profile) {
         const pugi::xml_node light = findLight(profile, N::light, hidType, ledType);
@@ -66,7 +67,8 @@ bool CTovrelXML_ModifyProFileLightInfoItem(const char *path, const char *profile
     });
 }
 
-bool CTovrelXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex, int hidType, int ledType)
+bool CTovrelXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex, int hidType,
+                                                  int ledType)
 {
     return StoreAccess::changeProfile(path, profileIndex, [&](pugi::xml_node profile) {
         pugi::xml_node inUse = findLight(profile, N::lightInUse, hidType, -1);
@@ -87,8 +89,8 @@ int CTovrelXML_SelectProFileMouseLightTypeUsingIndex(const char *path, const cha
                                     [&](pugi::xml_node profile) { return effectInUse(profile, hidType); });
 }
 
-bool CTovrelXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex, int hidType, int ledType,
-                                           colorInfoData *info)
+bool CTovrelXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex, int hidType,
+                                           int ledType, colorInfoData *info)
 {
     if (!StoreChecks::present(__func__, {info}))
         return false;

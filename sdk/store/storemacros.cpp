@@ -128,7 +128,8 @@ bool CTovrelXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroInde
     });
 }
 
-bool CTovrelXML_AddKeyOrMouseEventItem(const char *path, std::list<keyOrMouseEventItem> events, const char *macroIndex)
+bool CTovrelXML_AddKeyOrMouseEventItem(const char *path, std::list<keyOrMouseEventItem> events,
+                                       const char *macroIndex)
 {
     return changeMacro(path, macroIndex, [&](pugi::xml_node macro) {
         if (events.empty())

@@ -98,29 +98,35 @@ colorInfoData StoreRecords::readLight(pugi::xml_node node)
             N::number(node, "reserved1"), N::number(node, "reserved2")};
 }
 
+const StoreRecords::SchemeKeyNames StoreRecords::storeSchemeKeyNames = {
+    "keyCode", "codeName", "row", "column", "red", "green", "blue", "transparency"};
+const StoreRecords::SchemeKeyNames StoreRecords::defaultFileSchemeKeyNames = {
+    "keyCode", "codeName", "indexX", "indexY", "colorR", "colorG", "colorB", "transparentNum"};
+
 void StoreRecords::writeSchemeKey(pugi::xml_node node, const customLightItemData &item)
 {
-    N::set(node, "keyCode", T::read(item.keyCode));
-    N::set(node, "codeName", T::read(item.codeName));
-    N::set(node, "row", item.indexX);
-    N::set(node, "column", item.indexY);
-    N::set(node, "red", item.colorR);
-    N::set(node, "green", item.colorG);
-    N::set(node, "blue", item.colorB);
-    N::set(node, "transparency", item.transparentNum);
+    const SchemeKeyNames &n = storeSchemeKeyNames;
+    N::set(node, n.keyCode, T::read(item.keyCode));
+    N::set(node, n.codeName, T::read(item.codeName));
+    N::set(node, n.row, item.indexX);
+    N::set(node, n.column, item.indexY);
+    N::set(node, n.red, item.colorR);
+    N::set(node, n.green, item.colorG);
+    N::set(node, n.blue, item.colorB);
+    N::set(node, n.transparency, item.transparentNum);
 }
 
-customLightItemData StoreRecords::readSchemeKey(pugi::xml_node node)
+customLightItemData StoreRecords::readSchemeKey(pugi::xml_node node, const SchemeKeyNames &names)
 {
     customLightItemData item;
-    T::fill(item.keyCode, node.attribute("keyCode").value());
-    T::fill(item.codeName, node.attribute("codeName").value());
-    item.indexX = N::number(node, "row");
-    item.indexY = N::number(node, "column");
-    item.colorR = N::number(node, "red");
-    item.colorG = N::number(node, "green");
-    item.colorB = N::number(node, "blue");
-    item.transparentNum = N::number(node, "transparency");
+    T::fill(item.keyCode, node.attribute(names.keyCode).value());
+    T::fill(item.codeName, node.attribute(names.codeName).value());
+    item.indexX = N::number(node, names.row);
+    item.indexY = N::number(node, names.column);
+    item.colorR = N::number(node, names.red);
+    item.colorG = N::number(node, names.green);
+    item.colorB = N::number(node, names.blue);
+    item.transparentNum = N::number(node, names.transparency);
     return item;
 }
 
@@ -138,8 +144,8 @@ void StoreRecords::writeTrigger(pugi::xml_node node, const axisTriggerKeyData &t
 
 axisTriggerKeyData StoreRecords::readTrigger(pugi::xml_node node)
 {
-    return {N::number(node, "keyCode"), N::number(node, "row"),     N::number(node, "column"),
-            N::number(node, "mode"),    N::number(node, "press"),   N::number(node, "release"),
+    return {N::number(node, "keyCode"),    N::number(node, "row"),         N::number(node, "column"),
+            N::number(node, "mode"),       N::number(node, "press"),       N::number(node, "release"),
             N::number(node, "rapidPress"), N::number(node, "rapidRelease")};
 }
 

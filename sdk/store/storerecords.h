@@ -3,9 +3,8 @@
 #include "storechecks.h"
 #include "tovrelxml.h"
 
-#include <pugixml.hpp>
-
 #include <list>
+#include <pugixml.hpp>
 
 namespace tovrel::store {
 
@@ -26,8 +25,16 @@ public:
     static void writeLight(pugi::xml_node node, const colorInfoData &light);
     static colorInfoData readLight(pugi::xml_node node);
 
+    // The attribute names of a custom light key: ours, or those of the default scheme files.
+    struct SchemeKeyNames
+    {
+        const char *keyCode, *codeName, *row, *column, *red, *green, *blue, *transparency;
+    };
+    static const SchemeKeyNames storeSchemeKeyNames;
+    static const SchemeKeyNames defaultFileSchemeKeyNames;
     static void writeSchemeKey(pugi::xml_node node, const customLightItemData &item);
-    static customLightItemData readSchemeKey(pugi::xml_node node);
+    static customLightItemData readSchemeKey(pugi::xml_node node,
+                                             const SchemeKeyNames &names = storeSchemeKeyNames);
 
     static void writeTrigger(pugi::xml_node node, const axisTriggerKeyData &trigger);
     static axisTriggerKeyData readTrigger(pugi::xml_node node);

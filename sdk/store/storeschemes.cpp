@@ -52,8 +52,8 @@ bool CTovrelXML_AddProFileCustomLightNode(const char *path, const char *profileI
     const std::string index = StoreChecks::schemeIndex(schemeIndex);
     std::string schemeName = name ? name : "";
     std::string schemeStatus = status ? status : "";
-    if (index.empty() || !StoreChecks::name(schemeName, schemeNameMaxBytes, "custom light scheme name")
-        || !fittingStatus(schemeStatus))
+    if (index.empty() || !StoreChecks::name(schemeName, schemeNameMaxBytes, "custom light scheme name") ||
+        !fittingStatus(schemeStatus))
         return false;
     return StoreAccess::changeProfile(path, profileIndex, [&](pugi::xml_node profile) {
         pugi::xml_node scheme = N::find(profile, N::customScheme, "index", index);
@@ -68,8 +68,8 @@ bool CTovrelXML_AddProFileCustomLightNode(const char *path, const char *profileI
     });
 }
 
-bool CTovrelXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex, const char *schemeIndex,
-                                              customLightItemData item)
+bool CTovrelXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex,
+                                              const char *schemeIndex, customLightItemData item)
 {
     if (StoreChecks::keyCode(StoreText::read(item.keyCode).c_str()).empty())
         return false;
@@ -80,7 +80,8 @@ bool CTovrelXML_AddProFileCustomLightDataInfo(const char *path, const char *prof
     });
 }
 
-bool CTovrelXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex, const char *schemeIndex)
+bool CTovrelXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex,
+                                            const char *schemeIndex)
 {
     return changeScheme(path, profileIndex, schemeIndex, [](pugi::xml_node scheme) {
         if (!scheme.child(N::schemeKey))
@@ -90,7 +91,8 @@ bool CTovrelXML_ClearProFileCustomLightNode(const char *path, const char *profil
     });
 }
 
-bool CTovrelXML_ProFileCustomLightInfoSelectAll(const char *path, const char *profileIndex, const char *schemeIndex,
+bool CTovrelXML_ProFileCustomLightInfoSelectAll(const char *path, const char *profileIndex,
+                                                const char *schemeIndex,
                                                 std::list<customLightItemData> *items)
 {
     if (!StoreChecks::present(__func__, {items}))
@@ -112,22 +114,13 @@ bool CTovrelXML_XmlCustomLightInfoSelectAll(const char *path, const char *scheme
     const std::string index = StoreChecks::schemeIndex(schemeIndex);
     pugi::xml_document document;
     if (index.empty() || !document.load_file(path, StoreDocument::parseOptions())) {
-        storeLog("cannot read scheme %s of the default scheme file %s", schemeIndex ? schemeIndex : "(null)", path);
+        storeLog("cannot read scheme %s of the default scheme file %s", schemeIndex ? schemeIndex : "(null)",
+                 path);
         return false;
     }
     const pugi::xml_node scheme = N::find(document.child("customLight"), "customLed", "index", index);
-    for (pugi::xml_node i = scheme.child("item"); i; i = i.next_sibling("item")) {
-        customLightItemData item;
-        StoreText::fill(item.keyCode, i.attribute("keyCode").value());
-        StoreText::fill(item.codeName, i.attribute("codeName").value());
-        item.indexX = N::number(i, "indexX");
-        item.indexY = N::number(i, "indexY");
-        item.colorR = N::number(i, "colorR");
-        item.colorG = N::number(i, "colorG");
-        item.colorB = N::number(i, "colorB");
-        item.transparentNum = N::number(i, "transparentNum");
-        items->push_back(item);
-    }
+    for (pugi::xml_node i = scheme.child("item"); i; i = i.next_sibling("item"))
+        items->push_back(StoreRecords::readSchemeKey(i, StoreRecords::defaultFileSchemeKeyNames));
     return bool(scheme);
 }
 
@@ -149,8 +142,8 @@ bool CTovrelXML_SelectProFileCustomLightAllNodes(const char *path, const char *p
     });
 }
 
-bool CTovrelXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex, const char *schemeIndex,
-                                                 const char *name)
+bool CTovrelXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex,
+                                                 const char *schemeIndex, const char *name)
 {
     std::string schemeName = name ? name : "";
     if (!StoreChecks::name(schemeName, schemeNameMaxBytes, "custom light scheme name"))

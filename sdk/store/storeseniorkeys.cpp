@@ -12,14 +12,15 @@ namespace {
 const StoreIdRecords<seniorKeyInfoItem> &seniorKeys()
 {
     static const StoreIdRecords<seniorKeyInfoItem> records(StoreNodes::seniorKeys, StoreNodes::seniorKey,
-                                                           StoreRecords::writeSeniorKey, StoreRecords::readSeniorKey);
+                                                           StoreRecords::writeSeniorKey,
+                                                           StoreRecords::readSeniorKey);
     return records;
 }
 
 const StoreIdRecords<snapTapNodeInfo> &snapTapPairs()
 {
-    static const StoreIdRecords<snapTapNodeInfo> records(nullptr, StoreNodes::snapTapPair, StoreRecords::writeSnapTap,
-                                                         StoreRecords::readSnapTap);
+    static const StoreIdRecords<snapTapNodeInfo> records(
+        nullptr, StoreNodes::snapTapPair, StoreRecords::writeSnapTap, StoreRecords::readSnapTap);
     return records;
 }
 

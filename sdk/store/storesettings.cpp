@@ -25,7 +25,8 @@ std::string lockSwitch(const char *text)
 bool CTovrelXML_AddProFileFunctionInfo(const char *path, const char *profileIndex, const char *altTab,
                                        const char *altF4, const char *shiftTab, const char *winKey)
 {
-    const std::string values[] = {lockSwitch(altTab), lockSwitch(altF4), lockSwitch(shiftTab), lockSwitch(winKey)};
+    const std::string values[] = {lockSwitch(altTab), lockSwitch(altF4), lockSwitch(shiftTab),
+                                  lockSwitch(winKey)};
     for (const std::string &value : values) {
         if (value.empty())
             return false;
@@ -68,7 +69,8 @@ bool CTovrelXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profil
     });
 }
 
-bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex, intoSleepTimeInfo *info)
+bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
+                                            intoSleepTimeInfo *info)
 {
     if (!StoreChecks::present(__func__, {info}))
         return false;

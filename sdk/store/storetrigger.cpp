@@ -40,7 +40,8 @@ bool changeTriggerNode(const char *path, const char *profileIndex,
 
 } // namespace
 
-bool CTovrelXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profileIndex, const char *name)
+bool CTovrelXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profileIndex,
+                                                    const char *name)
 {
     const std::string index = StoreChecks::profileIndex(profileIndex);
     if (index.empty())
@@ -72,7 +73,8 @@ bool CTovrelXML_AxisTriggerData_CleanNode(const char *path, const char *profileI
     });
 }
 
-bool CTovrelXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex, axisTriggerKeyData item)
+bool CTovrelXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex,
+                                           axisTriggerKeyData item)
 {
     return changeTriggerNode(path, profileIndex, [&](pugi::xml_node node) {
         storeTrigger(node, item);

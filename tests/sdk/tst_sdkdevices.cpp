@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstring>
@@ -126,6 +128,32 @@ private slots:
         QCOMPARE(QByteArray(receiver->vendorId), QByteArray("1209"));
         QCOMPARE(QByteArray(receiver->productId), QByteArray("0003"));
         QCOMPARE(QByteArray(receiver->modelId), QByteArray("TK75HE"));
+    }
+
+    // The udev rule is kept by hand; every wired, receiver and bootloader pair of the model table must
+    // have its line, or that keyboard is unreachable without root.
+    void udevRuleCoversEveryPairOfTheModelTable()
+    {
+        QFile rules(tovrel::test::sourceDir() + QStringLiteral("/data/60-tovrel-keyboard.rules"));
+        QFile table(tovrel::test::sourceDir() + QStringLiteral("/resources/models/models.json"));
+        QVERIFY(rules.open(QIODevice::ReadOnly) && table.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(rules.readAll());
+        const QJsonObject root = QJsonDocument::fromJson(table.readAll()).object();
+        QStringList pairs;
+        for (const QJsonValue &model : root.value(QStringLiteral("models")).toArray()) {
+            const QJsonObject row = model.toObject();
+            for (const char *product : {"pid", "receiverPid"}) {
+                if (row.value(QLatin1String(product)).isString())
+                    pairs << row.value(QStringLiteral("vid")).toString() + QLatin1Char(':') + row.value(QLatin1String(product)).toString();
+            }
+        }
+        for (const QJsonValue &bootloader : root.value(QStringLiteral("bootloaders")).toArray())
+            pairs << bootloader.toObject().value(QStringLiteral("vid")).toString() + QLatin1Char(':') + bootloader.toObject().value(QStringLiteral("pid")).toString();
+        QCOMPARE(pairs.size(), 9);
+        for (QString pair : pairs) {
+            pair = pair.remove(QStringLiteral("0x")).toUpper();
+            QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", TAG+=\"uaccess\"").arg(pair)), qPrintable(pair));
+        }
     }
 
     void twoModelsAreListedOpenedGreetedAndClosed()

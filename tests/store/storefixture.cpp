@@ -3,7 +3,6 @@
 #include "testenvironment.h"
 
 #include <QFile>
-
 #include <cstring>
 #include <sys/stat.h>
 #include <utime.h>
@@ -12,7 +11,8 @@ namespace storetest {
 
 QByteArray freshPath(const QString &fileName)
 {
-    return (tovrel::test::makeScratchDir(QStringLiteral("store")) + QLatin1Char('/') + fileName).toLocal8Bit();
+    return (tovrel::test::makeScratchDir(QStringLiteral("store")) + QLatin1Char('/') + fileName)
+        .toLocal8Bit();
 }
 
 QByteArray profileFile(const QString &fileName)
@@ -38,7 +38,8 @@ std::string text(const char *field, std::size_t width)
     return std::string(field, strnlen(field, width));
 }
 
-keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name, const char *action)
+keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name,
+                               const char *action)
 {
     keyOrMouseEventItem item;
     std::memset(&item, 0, sizeof item);
@@ -58,16 +59,21 @@ std::list<keyOrMouseEventItem> keyStroke(int mark, int code, const char *name)
 
 bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b)
 {
-    return text(a.mark) == text(b.mark) && text(a.delay) == text(b.delay) && text(a.type) == text(b.type)
-        && text(a.keyCode) == text(b.keyCode) && text(a.codeName) == text(b.codeName)
-        && text(a.operateExplain) == text(b.operateExplain);
+    return text(a.mark) == text(b.mark) && text(a.delay) == text(b.delay) && text(a.type) == text(b.type) &&
+           text(a.keyCode) == text(b.keyCode) && text(a.codeName) == text(b.codeName) &&
+           text(a.operateExplain) == text(b.operateExplain);
 }
 
 void touchLater(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     ::stat(path.constData(), &info);
-    struct utimbuf times {info.st_atime, info.st_mtime + 2};
+    struct utimbuf times
+    {
+        info.st_atime, info.st_mtime + 2
+    };
     ::utime(path.constData(), &times);
 }
 
@@ -75,6 +81,19 @@ QByteArray fileBytes(const QByteArray &path)
 {
     QFile file(QString::fromLocal8Bit(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
+{
+    keyOperateInfo info = presetKeyRecord();
+    CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
+    return info;
 }
 
 } // namespace storetest

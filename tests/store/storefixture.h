@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <list>
 #include <string>
 
@@ -24,12 +23,16 @@ std::string text(const char (&field)[N])
     return text(field, N);
 }
 
-keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name, const char *action);
+keyOrMouseEventItem macroEvent(int mark, int delay, const char *type, int code, const char *name,
+                               const char *action);
 std::list<keyOrMouseEventItem> keyStroke(int mark, int code, const char *name);
 bool sameEvent(const keyOrMouseEventItem &a, const keyOrMouseEventItem &b);
 
 // Makes the next call read the file from the disk again, as a change by another process would.
 void touchLater(const QByteArray &path);
 QByteArray fileBytes(const QByteArray &path);
+bool writeFile(const QByteArray &path, const QByteArray &bytes);
+// The key's record as the pages read it: preset with "-1", then looked up.
+keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code);
 
 } // namespace storetest

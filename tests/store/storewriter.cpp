@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     for (long i = 1; i <= count; ++i) {
         const std::string code = std::to_string(4 + i % 132);
         const std::string value = "v" + std::to_string(i) + ":" + filler + ":end";
-        if (!CTovrelXML_AddProFileMacroWithKeyInfoItem(path, "1", code.c_str(), "K", "6", "1", "1", value.c_str()))
+        if (!CTovrelXML_AddProFileMacroWithKeyInfoItem(path, "1", code.c_str(), "K", "6", "1", "1",
+                                                       value.c_str()))
             return 1;
         std::printf("%ld\n", i);
         std::fflush(stdout);

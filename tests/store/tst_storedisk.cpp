@@ -8,7 +8,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
-
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using namespace storetest;
@@ -20,13 +21,6 @@ class TestStoreDisk : public QObject
     Q_OBJECT
 
 private:
-    static void writeFile(const QByteArray &path, const QByteArray &bytes)
-    {
-        QFile file(QString::fromLocal8Bit(path));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     static QStringList leftovers(const QByteArray &path)
     {
         const QFileInfo info(QString::fromLocal8Bit(path));
@@ -43,8 +37,8 @@ private:
         keys = int(codes.size());
         for (const std::string &code : codes) {
             keyOperateInfo info = presetKeyRecord();
-            if (!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", code.c_str(), &info)
-                || !complete.match(QString::fromUtf8(info.value)).hasMatch())
+            if (!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", code.c_str(), &info) ||
+                !complete.match(QString::fromUtf8(info.value)).hasMatch())
                 return false;
         }
         return true;
@@ -54,8 +48,9 @@ private slots:
     void damagedFileIsReadAsEmptyAndKeptAsideOnChange_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("cut short") << QByteArray("<?xml version=\"1.0\"?>\n<tovrelStore format=\"1\" currentProfile=\"1\">\n"
-                                                 "  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
+        QTest::newRow("cut short") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<tovrelStore format=\"1\" currentProfile=\"1\">\n"
+            "  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
         QTest::newRow("garbage") << QByteArray("\0\0\0\x17\xff\xfe garbage", 15);
         QTest::newRow("foreign root") << QByteArray("<html><body>not a store</body></html>");
         QTest::newRow("empty") << QByteArray();
@@ -66,7 +61,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QByteArray path = profileFile();
         CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         touchLater(path);
 
         std::vector<profileNodeItem> profiles;
@@ -83,7 +78,7 @@ private slots:
         QVERIFY(CTovrelXML_SelectProFileAllNodes(path.constData(), &profiles));
         QCOMPARE(int(profiles.size()), 1);
 
-        writeFile(path, bytes); // damaged again: the first copy aside stays
+        QVERIFY(writeFile(path, bytes)); // damaged again: the first copy aside stays
         touchLater(path);
         QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(path.constData(), 1));
         QCOMPARE(fileBytes(path + ".corrupt.2"), bytes);
@@ -106,6 +101,33 @@ private slots:
         QCOMPARE(text(info.value), std::string("77"));
     }
 
+    void readerOnAnotherThreadSeesWholeRecords()
+    {
+        const QByteArray path = profileFile();
+        const std::string filler(3000, 'y');
+        std::atomic<bool> writing{true};
+        std::atomic<int> torn{0};
+        std::thread reader([&] {
+            while (writing) {
+                keyOperateInfo info = presetKeyRecord();
+                if (CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info)) {
+                    const std::string value = text(info.value);
+                    if (value.size() != filler.size() + 4 || value.compare(4, std::string::npos, filler) != 0)
+                        ++torn;
+                }
+            }
+        });
+        for (int i = 1000; i < 1100; ++i) {
+            const std::string value = std::to_string(i) + filler;
+            QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "6", "1", "1",
+                                                              value.c_str()));
+        }
+        writing = false;
+        reader.join();
+        QCOMPARE(torn.load(), 0);
+        QCOMPARE(text(readKey(path, "1", "4").value).substr(0, 4), std::string("1099"));
+    }
+
     void killedWriterLeavesOldOrNewCompleteFile()
     {
         const QByteArray path = profileFile();
@@ -113,7 +135,8 @@ private slots:
         for (int round = 0; round < 25; ++round) {
             QProcess writer;
             writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writer.start(QStringLiteral(STORE_WRITER), {QString::fromLocal8Bit(path), QStringLiteral("100000")});
+            writer.start(QStringLiteral(STORE_WRITER),
+                         {QString::fromLocal8Bit(path), QStringLiteral("100000")});
             QVERIFY(writer.waitForStarted(10000));
             // Let it finish a few writes so the kill lands at a different point of a write each round.
             const int writes = 1 + int(QRandomGenerator::global()->bounded(6));

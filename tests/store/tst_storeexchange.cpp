@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-
 #include <cstring>
 #include <vector>
 
@@ -18,33 +17,21 @@ class TestStoreExchange : public QObject
     Q_OBJECT
 
 private:
-    static keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
-    {
-        keyOperateInfo info = presetKeyRecord();
-        CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
-        return info;
-    }
-
-    static void writeFile(const QByteArray &path, const QByteArray &bytes)
-    {
-        QFile file(QString::fromLocal8Bit(path));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     static QByteArray exportFileWithKeys(const QByteArray &keys)
     {
         const QByteArray path = freshPath(QStringLiteral("Shared.xml"));
-        writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tovrelStore format=\"1\" kind=\"profileExport\">\n"
-                        "<profile index=\"4\" name=\"Shared\">\n" + keys + "</profile>\n</tovrelStore>\n");
-        return path;
+        const bool written = writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<tovrelStore format=\"1\" kind=\"profileExport\">\n"
+                                             "<profile index=\"4\" name=\"Shared\">\n" +
+                                                 keys + "</profile>\n</tovrelStore>\n");
+        return written ? path : QByteArray();
     }
 
     static QByteArray keyElement(const QByteArray &code, const QByteArray &type, const QByteArray &value,
                                  const QByteArray &name = "k")
     {
-        return "<key code=\"" + code + "\" name=\"" + name + "\" type=\"" + type + "\" param1=\"1\" param2=\"1\" value=\""
-            + value + "\"/>\n";
+        return "<key code=\"" + code + "\" name=\"" + name + "\" type=\"" + type +
+               "\" param1=\"1\" param2=\"1\" value=\"" + value + "\"/>\n";
     }
 
 private slots:
@@ -52,8 +39,9 @@ private slots:
     {
         const QByteArray source = profileFile();
         const char *s = source.constData();
-        const QByteArray program = QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("spiel").toLocal8Bit();
-        writeFile(program, "#!/bin/sh\n");
+        const QByteArray program =
+            QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("spiel").toLocal8Bit();
+        QVERIFY(writeFile(program, "#!/bin/sh\n"));
         CTovrelXML_ModifyProfileNodeInfo(s, "1", "Rennen – 赛车");
         CTovrelXML_AddProFileMacroWithKeyInfoItem(s, "1", "4", "A", "6", "1", "1", "gg\nwp 🙂");
         CTovrelXML_AddProFileMacroWithKeyInfoItem(s, "1", "5", "B", "8", "1", "1", program.constData());
@@ -117,9 +105,11 @@ private slots:
     void fileThatIsNotOursIsRefusedAndLeftAlone_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("other xml") << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><macro index=\"1\"/></Parameters>");
+        QTest::newRow("other xml") << QByteArray(
+            "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><macro index=\"1\"/></Parameters>");
         QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\0\0binary", 16);
-        QTest::newRow("newer format") << QByteArray("<tovrelStore format=\"9\"><profile index=\"1\" name=\"x\"/></tovrelStore>");
+        QTest::newRow("newer format")
+            << QByteArray("<tovrelStore format=\"9\"><profile index=\"1\" name=\"x\"/></tovrelStore>");
         QTest::newRow("empty") << QByteArray();
     }
 
@@ -127,7 +117,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QByteArray foreign = freshPath(QStringLiteral("Downloaded.xml"));
-        writeFile(foreign, bytes);
+        QVERIFY(writeFile(foreign, bytes));
         std::vector<profileNodeItem> listed;
         QVERIFY(!CTovrelXML_SelectProFileAllNodes(foreign.constData(), &listed));
         QVERIFY(listed.empty());
@@ -141,19 +131,23 @@ private slots:
 
     void importLeavesOutWhatTheEditorsWouldRefuse()
     {
-        const QByteArray program = QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("tool").toLocal8Bit();
-        writeFile(program, "x");
+        const QByteArray program =
+            QDir(tovrel::test::makeScratchDir(QStringLiteral("bin"))).filePath("tool").toLocal8Bit();
+        QVERIFY(writeFile(program, "x"));
         const QByteArray longName = QByteArray(40, 'x') + QByteArray("äöüäöüäöüäöüäöü"); // 70 bytes
-        const QByteArray keys = keyElement("4", "6", "hello") + keyElement("4", "6", "second of key 4")
-            + keyElement("5", "6", "") + keyElement("6", "6", QByteArray(5001, 'a'))
-            + keyElement("7", "8", "relative/tool") + keyElement("8", "8", "/no/such/program")
-            + keyElement("9", "8", program) + keyElement("10", "7", "1") + keyElement("11", "7", "6")
-            + keyElement("12", "0", QByteArray(6000, '1')) + keyElement("abc", "0", "5")
-            + keyElement("13", "x", "5") + keyElement("14", "0", "5", longName)
-            + "<customScheme index=\"0\" name=\"S\" status=\"Using\" slot=\"0\">"
-              "<schemeKey keyCode=\"20\" codeName=\"Q\" row=\"2\" column=\"1\" red=\"1\" green=\"2\" blue=\"3\" transparency=\"128\"/>"
-              "<schemeKey keyCode=\"21\" codeName=\"R\" row=\"9\" column=\"1\" red=\"1\" green=\"2\" blue=\"3\" transparency=\"128\"/>"
-              "</customScheme><script>rm -rf ~</script>\n";
+        const QByteArray keys = keyElement("4", "6", "hello") + keyElement("4", "6", "second of key 4") +
+                                keyElement("5", "6", "") + keyElement("6", "6", QByteArray(5001, 'a')) +
+                                keyElement("7", "8", "relative/tool") +
+                                keyElement("8", "8", "/no/such/program") + keyElement("9", "8", program) +
+                                keyElement("10", "7", "1") + keyElement("11", "7", "6") +
+                                keyElement("12", "0", QByteArray(6000, '1')) + keyElement("abc", "0", "5") +
+                                keyElement("13", "x", "5") + keyElement("14", "0", "5", longName) +
+                                "<customScheme index=\"0\" name=\"S\" status=\"Using\" slot=\"0\">"
+                                "<schemeKey keyCode=\"20\" codeName=\"Q\" row=\"2\" column=\"1\" red=\"1\" "
+                                "green=\"2\" blue=\"3\" transparency=\"128\"/>"
+                                "<schemeKey keyCode=\"21\" codeName=\"R\" row=\"9\" column=\"1\" red=\"1\" "
+                                "green=\"2\" blue=\"3\" transparency=\"128\"/>"
+                                "</customScheme><script>rm -rf ~</script>\n";
         const QByteArray exported = exportFileWithKeys(keys);
         const QByteArray target = profileFile();
         QVERIFY(CTovrelXML_ProFileImport(target.constData(), exported.constData(), "4"));
@@ -184,22 +178,27 @@ private slots:
         std::string longText;
         for (int i = 0; i < 2000; ++i)
             longText += "日"; // 6000 bytes
-        QTest::newRow("name cut at a character") << umlauts << std::string("0") << std::string("1") << std::string("5")
-                                                 << true << umlauts.substr(0, 62) << std::size_t(1);
-        QTest::newRow("text cut at a character") << std::string("T") << std::string("6") << std::string("1") << longText
-                                                 << true << std::string("T") << std::size_t(5118);
-        QTest::newRow("other long value refused") << std::string("T") << std::string("0") << std::string("1")
-                                                  << std::string(5120, '7') << false << std::string() << std::size_t(0);
-        QTest::newRow("value that just fits") << std::string("T") << std::string("2") << std::string("1")
-                                              << std::string(5119, '7') << true << std::string("T") << std::size_t(5119);
+        QTest::newRow("name cut at a character")
+            << umlauts << std::string("0") << std::string("1") << std::string("5") << true
+            << umlauts.substr(0, 62) << std::size_t(1);
+        QTest::newRow("text cut at a character") << std::string("T") << std::string("6") << std::string("1")
+                                                 << longText << true << std::string("T") << std::size_t(5118);
+        QTest::newRow("other long value refused")
+            << std::string("T") << std::string("0") << std::string("1") << std::string(5120, '7') << false
+            << std::string() << std::size_t(0);
+        QTest::newRow("value that just fits")
+            << std::string("T") << std::string("2") << std::string("1") << std::string(5119, '7') << true
+            << std::string("T") << std::size_t(5119);
         QTest::newRow("type not a number") << std::string("T") << std::string("six") << std::string("1")
                                            << std::string("x") << false << std::string() << std::size_t(0);
-        QTest::newRow("parameter too wide") << std::string("T") << std::string("1") << std::string("123456789")
-                                            << std::string("3") << false << std::string() << std::size_t(0);
-        QTest::newRow("launch without path") << std::string("T") << std::string("8") << std::string("1") << std::string()
-                                             << false << std::string() << std::size_t(0);
-        QTest::newRow("launch relative path") << std::string("T") << std::string("8") << std::string("1")
-                                              << std::string("bin/game") << false << std::string() << std::size_t(0);
+        QTest::newRow("parameter too wide")
+            << std::string("T") << std::string("1") << std::string("123456789") << std::string("3") << false
+            << std::string() << std::size_t(0);
+        QTest::newRow("launch without path") << std::string("T") << std::string("8") << std::string("1")
+                                             << std::string() << false << std::string() << std::size_t(0);
+        QTest::newRow("launch relative path")
+            << std::string("T") << std::string("8") << std::string("1") << std::string("bin/game") << false
+            << std::string() << std::size_t(0);
     }
 
     void addCutsOrRefusesWhatDoesNotFit()
@@ -212,8 +211,8 @@ private slots:
         QFETCH(std::string, storedName);
         QFETCH(std::size_t, storedValueBytes);
         const QByteArray path = profileFile();
-        QCOMPARE(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", name.c_str(), type.c_str(),
-                                                           param.c_str(), "1", value.c_str()),
+        QCOMPARE(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", name.c_str(),
+                                                           type.c_str(), param.c_str(), "1", value.c_str()),
                  stored);
         const keyOperateInfo info = readKey(path, "1", "4");
         QCOMPARE(text(info.keyIndex), std::string(stored ? "4" : "-1"));
@@ -228,7 +227,8 @@ private slots:
     {
         const QByteArray path = profileFile();
         QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", nullptr));
-        QVERIFY(!CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", nullptr, "0", "1", "1", "5"));
+        QVERIFY(!CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", nullptr, "0", "1", "1",
+                                                           "5"));
         QVERIFY(!CTovrelXML_SelectProFileAllNodes(nullptr, nullptr));
         QVERIFY(!CTovrelXML_CreateXMLFile(nullptr));
         QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(""), -1);

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QtTest>
-
 #include <cstring>
 #include <vector>
 
@@ -16,14 +15,6 @@ Q_DECLARE_METATYPE(std::string)
 class TestStoreRoundTrip : public QObject
 {
     Q_OBJECT
-
-private:
-    static keyOperateInfo readKey(const QByteArray &path, const char *profile, const char *code)
-    {
-        keyOperateInfo info = presetKeyRecord();
-        CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile, code, &info);
-        return info;
-    }
 
 private slots:
     void profilesKeepOrderNamesAndCurrentIndex()
@@ -62,15 +53,21 @@ private slots:
         QTest::addColumn<std::string>("param1");
         QTest::addColumn<std::string>("param2");
         QTest::addColumn<std::string>("value");
-        QTest::newRow("remap") << std::string("0") << std::string("1") << std::string("1") << std::string("5");
-        QTest::newRow("macro repeated") << std::string("1") << std::string("7") << std::string("2") << std::string("3");
-        QTest::newRow("combination") << std::string("2") << std::string("1") << std::string("1") << std::string("5,4");
+        QTest::newRow("remap") << std::string("0") << std::string("1") << std::string("1")
+                               << std::string("5");
+        QTest::newRow("macro repeated")
+            << std::string("1") << std::string("7") << std::string("2") << std::string("3");
+        QTest::newRow("combination") << std::string("2") << std::string("1") << std::string("1")
+                                     << std::string("5,4");
         QTest::newRow("text with markup and breaks")
             << std::string("6") << std::string("1") << std::string("1")
             << std::string("  <b>\"x\" & 'y'</b>\r\n\tÄ 日本 😀  ");
+        QTest::newRow("latin-1 and control bytes") << std::string("6") << std::string("1") << std::string("1")
+                                                   << std::string("K\xE4se\x01\x1F\x7F end");
         QTest::newRow("launch") << std::string("8") << std::string("1") << std::string("1")
                                 << std::string("/opt/spiel/bin/start game");
-        QTest::newRow("key config") << std::string("19") << std::string("1") << std::string("11") << std::string("2,0");
+        QTest::newRow("key config") << std::string("19") << std::string("1") << std::string("11")
+                                    << std::string("2,0");
     }
 
     void keyRecordsComeBackAsStored()
@@ -137,8 +134,10 @@ private slots:
         const QByteArray path = profileFile();
         CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
         keyOperateInfo info = presetKeyRecord();
-        QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile.constData(), code.constData(), &info));
-        for (const char *field : {info.keyIndex, info.keyName, info.type, info.param1, info.param2, info.value})
+        QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile.constData(),
+                                                        code.constData(), &info));
+        for (const char *field :
+             {info.keyIndex, info.keyName, info.type, info.param1, info.param2, info.value})
             QCOMPARE(std::string(field), std::string("-1"));
     }
 
@@ -209,7 +208,7 @@ private slots:
         QVERIFY(CTovrelXML_AddProFileCustomLightDataInfo(p, "1", "0", q));
         QVERIFY(CTovrelXML_AddProFileCustomLightDataInfo(p, "1", "0", w));
         q.colorR = 9;
-        QVERIFY(CTovrelXML_AddProFileCustomLightDataInfo(p, "1", "0", q)); // same cell: replaced
+        QVERIFY(CTovrelXML_AddProFileCustomLightDataInfo(p, "1", "0", q));  // same cell: replaced
         QVERIFY(!CTovrelXML_AddProFileCustomLightDataInfo(p, "1", "4", q)); // no such scheme
 
         std::list<customLightItemData> items;
@@ -239,15 +238,16 @@ private slots:
         const QByteArray path = freshPath(QStringLiteral("customLightDefaultConfig.xml"));
         QFile file(QString::fromLocal8Bit(path));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<customLight>\n"
-                   "<customLed index=\"0\" name=\"Custom 0\" isUsing=\"Using\" usingFlagIndex=\"0\">\n"
-                   "<item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" indexY=\"1\" colorR=\"0\" colorG=\"0\" "
-                   "colorB=\"255\" transparentNum=\"128\"/>\n</customLed>\n"
-                   "<customLed index=\"1\" name=\"Custom 1\" isUsing=\"Using\" usingFlagIndex=\"1\">\n"
-                   "<item keyCode=\"26\" codeName=\"W\" indexX=\"2\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
-                   "colorB=\"0\" transparentNum=\"128\"/>\n"
-                   "<item keyCode=\"4\" codeName=\"A\" indexX=\"3\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
-                   "colorB=\"0\" transparentNum=\"128\"/>\n</customLed>\n</customLight>\n");
+        file.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<customLight>\n"
+            "<customLed index=\"0\" name=\"Custom 0\" isUsing=\"Using\" usingFlagIndex=\"0\">\n"
+            "<item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" indexY=\"1\" colorR=\"0\" colorG=\"0\" "
+            "colorB=\"255\" transparentNum=\"128\"/>\n</customLed>\n"
+            "<customLed index=\"1\" name=\"Custom 1\" isUsing=\"Using\" usingFlagIndex=\"1\">\n"
+            "<item keyCode=\"26\" codeName=\"W\" indexX=\"2\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
+            "colorB=\"0\" transparentNum=\"128\"/>\n"
+            "<item keyCode=\"4\" codeName=\"A\" indexX=\"3\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
+            "colorB=\"0\" transparentNum=\"128\"/>\n</customLed>\n</customLight>\n");
         file.close();
         std::list<customLightItemData> items;
         QVERIFY(CTovrelXML_XmlCustomLightInfoSelectAll(path.constData(), "1", &items));
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(CTovrelXML_AddKeyOrMouseEventItem(p, events, "1"));
 
         QVERIFY(CTovrelXML_UpdateEventItem(p, "1", "3", 1, macroEvent(3, 999, "key", 6, "C", "up")));
-        QVERIFY(CTovrelXML_MacroEventItemUpOrDownOperate(p, "1", "3", 1, 0)); // B down moves before A up
+        QVERIFY(CTovrelXML_MacroEventItemUpOrDownOperate(p, "1", "3", 1, 0));  // B down moves before A up
         QVERIFY(!CTovrelXML_MacroEventItemUpOrDownOperate(p, "1", "1", 1, 0)); // already first
         QVERIFY(CTovrelXML_DeleteEventItem(p, "1", "5"));
 
@@ -402,7 +402,8 @@ private slots:
         CTovrelXML_CreateXMLFile(p);
         for (int i = 1; i <= 10; ++i) {
             const std::string index = std::to_string(i);
-            QVERIFY(CTovrelXML_AxisTriggerData_CreateXmlParentNode(p, index.c_str(), ("TriggerData" + index).c_str()));
+            QVERIFY(CTovrelXML_AxisTriggerData_CreateXmlParentNode(p, index.c_str(),
+                                                                   ("TriggerData" + index).c_str()));
         }
         std::list<axisTriggerKeyData> defaults;
         for (int code = 4; code < 8; ++code)

@@ -68,11 +68,16 @@ bool VirtualKeyboardProcess::start(const Options &options, int timeoutMs)
     return refreshInfo() && waitForSocket(true, timeoutMs);
 }
 
+QJsonObject VirtualKeyboardProcess::info()
+{
+    return QJsonDocument::fromJson(command(QStringLiteral("info")).toUtf8()).object();
+}
+
 bool VirtualKeyboardProcess::refreshInfo()
 {
-    const QJsonObject info = QJsonDocument::fromJson(command(QStringLiteral("info")).toUtf8()).object();
-    m_socketPath = info.value(QStringLiteral("socket")).toString();
-    m_devicePath = info.value(QStringLiteral("devicePath")).toString();
+    const QJsonObject now = info();
+    m_socketPath = now.value(QStringLiteral("socket")).toString();
+    m_devicePath = now.value(QStringLiteral("devicePath")).toString();
     if (m_socketPath.isEmpty())
         m_error = QStringLiteral("the virtual keyboard did not tell its socket");
     return !m_socketPath.isEmpty();
@@ -137,6 +142,11 @@ bool VirtualKeyboardProcess::enterBootloader()
     if (!commandOk(QStringLiteral("bootloader")))
         return false;
     return waitUntil([this, before] { return refreshInfo() && m_socketPath != before && QFileInfo::exists(m_socketPath); }, 5000);
+}
+
+bool VirtualKeyboardProcess::leaveBootloader(const QString &version)
+{
+    return commandOk(QStringLiteral("leave-bootloader ") + version) && refreshInfo() && waitForSocket(true, 5000);
 }
 
 QJsonObject VirtualKeyboardProcess::dumpState()

@@ -44,6 +44,10 @@ public:
     bool unplug();
     bool plug();
     bool enterBootloader();
+    // Back to normal mode, with a new firmware version when one is given (a successful upgrade).
+    bool leaveBootloader(const QString &version = {});
+    // Socket, device path, plugged and bootloader state as the keyboard reports them now.
+    QJsonObject info();
     bool setAnswerDelay(int ms) { return commandOk(QStringLiteral("delay %1").arg(ms)); }
     bool dropAnswers(int count) { return commandOk(QStringLiteral("drop %1").arg(count)); }
     bool setStatus(const QString &name, int value) { return commandOk(QStringLiteral("status %1 %2").arg(name).arg(value)); }

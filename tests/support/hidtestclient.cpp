@@ -1,6 +1,6 @@
 #include "hidtestclient.h"
 
-#include "tovrelsdk.h"
+#include "sdk/include/tovrelsdk.h"
 #include "wait.h"
 
 QByteArray HidTestClient::report(uint8_t reportId, uint8_t command, uint8_t sub, uint8_t length)

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Reads and writes reports through the device library's C interface, the way the program's I/O thread
-// does, with bounded waits for an expected answer.
+// does, with bounded waits for an expected answer. Tests that use it link tovrelsdk.
 class HidTestClient
 {
 public:
