@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-const char kBorderStyle[] = "QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, %2); } "
+const char kBorderStyle[] = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, %2); } "
                             "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
 
 // A text field of the record, read up to its NUL or its width, whichever comes first.

@@ -318,6 +318,7 @@ void DMainWidget::registerDevice()
 {
     m_hotplugTimer = new QTimer(this);
     m_hotplugTimer->setSingleShot(true);
+    m_hotplugTimer->setTimerType(Qt::PreciseTimer);
     m_hotplugTimer->setInterval(hotplugSettleMs);
     connect(m_hotplugTimer, &QTimer::timeout, this, &DMainWidget::dispatchHotplugEvent);
 
