@@ -7,9 +7,9 @@
 namespace p = tovrel::protocol;
 
 CalibrationRun::CalibrationRun(VirtualKeyboard &keyboard)
-    : m_keyboard(keyboard), m_runBitmap(static_cast<int>(p::kBitmapSize), '\0')
-{
-}
+    : m_keyboard(keyboard)
+    , m_runBitmap(static_cast<int>(p::kBitmapSize), '\0')
+{}
 
 void CalibrationRun::sendStatus(uint8_t selector, uint8_t status, bool withBitmap)
 {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QJsonObject>
-
 #include <cstdint>
 
 class VirtualKeyboard;

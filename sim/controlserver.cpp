@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QLocalSocket>
 
-ControlServer::ControlServer(QObject *parent) : QObject(parent)
+ControlServer::ControlServer(QObject *parent)
+    : QObject(parent)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -12,7 +13,8 @@ ControlServer::ControlServer(QObject *parent) : QObject(parent)
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         }
     });
-    addVerb(QStringLiteral("help"), QStringLiteral("help"), 0, [this](const QStringList &) { return help(); });
+    addVerb(QStringLiteral("help"), QStringLiteral("help"), 0,
+            [this](const QStringList &) { return help(); });
 }
 
 bool ControlServer::listen(const QString &path, QString *error)

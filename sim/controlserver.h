@@ -4,7 +4,6 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
-
 #include <functional>
 
 // The test control of a virtual keyboard: a local socket that takes one command line at a time

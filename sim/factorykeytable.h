@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <cstdint>
 
 // The key tables a keyboard leaves the factory with: a full-size matrix of plain keys with the Fn key

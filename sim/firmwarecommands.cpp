@@ -18,8 +18,8 @@ bool isKnownEntryKind(uint8_t kind)
 
 bool isTriggerMode(uint8_t mode)
 {
-    return mode == p::trigger::ModeSingle || mode == p::trigger::ModeSeparate || mode == p::trigger::ModeRapid
-           || mode == p::trigger::ModeRapidSeparate;
+    return mode == p::trigger::ModeSingle || mode == p::trigger::ModeSeparate ||
+           mode == p::trigger::ModeRapid || mode == p::trigger::ModeRapidSeparate;
 }
 
 // Bytes a multi-packet transfer carries in packet `packet` when `total` bytes are cut into packets of
@@ -34,17 +34,17 @@ bool hasKey(const QByteArray &bitmap, int cell)
     return bitmap[cell % p::kColumns] & (1 << (cell / p::kColumns));
 }
 
-#define RETURN_IF_REFUSED(check)                                                                              \
-    do {                                                                                                      \
-        const QString refusal = (check);                                                                      \
-        if (!refusal.isEmpty())                                                                               \
-            return refusal;                                                                                   \
+#define RETURN_IF_REFUSED(check)                                                                             \
+    do {                                                                                                     \
+        const QString refusal = (check);                                                                     \
+        if (!refusal.isEmpty())                                                                              \
+            return refusal;                                                                                  \
     } while (false)
 } // namespace
 
-FirmwareCommands::FirmwareCommands(VirtualKeyboard &keyboard) : m_keyboard(keyboard)
-{
-}
+FirmwareCommands::FirmwareCommands(VirtualKeyboard &keyboard)
+    : m_keyboard(keyboard)
+{}
 
 const std::vector<FirmwareCommands::Command> &FirmwareCommands::table()
 {
@@ -82,7 +82,9 @@ QString FirmwareCommands::handle(const Report &report)
         if (command.code != report.command())
             continue;
         if (report[p::kReportIdByte] != command.reportId)
-            return QStringLiteral("%1 with report id %2").arg(QLatin1String(command.name)).arg(report[p::kReportIdByte]);
+            return QStringLiteral("%1 with report id %2")
+                .arg(QLatin1String(command.name))
+                .arg(report[p::kReportIdByte]);
         const QString refusal = (this->*command.handler)(report);
         return refusal.isEmpty() ? refusal : QLatin1String(command.name) + QStringLiteral(": ") + refusal;
     }
@@ -104,7 +106,8 @@ void FirmwareCommands::storePacket(QByteArray &target, int offset, const Report 
 
 void FirmwareCommands::answerTable(uint8_t kind, uint8_t sub, const QByteArray &table)
 {
-    const int packets = (table.size() + static_cast<int>(p::kPayloadSize) - 1) / static_cast<int>(p::kPayloadSize);
+    const int packets =
+        (table.size() + static_cast<int>(p::kPayloadSize) - 1) / static_cast<int>(p::kPayloadSize);
     for (int packet = 0; packet < packets; ++packet) {
         const int bytes = packetBytes(table.size(), p::kPayloadSize, packet);
         Report answer = Report::input(kind, sub);
@@ -150,6 +153,8 @@ QString FirmwareCommands::serialWrite(const Report &r)
     const QString serial = QString::fromLatin1(r.bytes(p::serial::Start, p::serial::Length));
     if (!valid.match(serial).hasMatch())
         return QStringLiteral("serial \"%1\" is not 32 letters and digits").arg(serial);
+    if (!m_keyboard.isSerialWritable())
+        return {};
     m_keyboard.state().serial = serial;
     m_keyboard.changed();
     return {};
@@ -184,8 +189,10 @@ QString FirmwareCommands::lightCommand(const Report &r, bool side)
     const QVector<uint8_t> &effects = side ? model.sideEffects : model.keyEffects;
     if (!effects.contains(effect) && (side || effect != p::light::MusicEffect))
         return QStringLiteral("effect %1 is not in the mode list").arg(effect);
-    RETURN_IF_REFUSED(Check::atMost("brightness", r[p::light::Brightness], side ? model.sideBrightnessSteps : model.keyBrightnessSteps));
-    RETURN_IF_REFUSED(Check::atMost("speed", r[p::light::Speed], side ? model.sideSpeedSteps : model.keySpeedSteps));
+    RETURN_IF_REFUSED(Check::atMost("brightness", r[p::light::Brightness],
+                                    side ? model.sideBrightnessSteps : model.keyBrightnessSteps));
+    RETURN_IF_REFUSED(
+        Check::atMost("speed", r[p::light::Speed], side ? model.sideSpeedSteps : model.keySpeedSteps));
     RETURN_IF_REFUSED(Check::atMost("direction", r[p::light::Direction], p::light::DirectionCount - 1));
     RETURN_IF_REFUSED(Check::atMost("full-colour flag", r[p::light::FullColour], 1));
     LightState &light = side ? m_keyboard.state().sideLight : m_keyboard.state().keyLight;
@@ -204,7 +211,8 @@ QString FirmwareCommands::customColours(const Report &r)
     if (r.sub() == p::kCustomLiveTable)
         return {}; // the live table is volatile and shown only by the receiver's keyboard
     KeyboardState &state = m_keyboard.state();
-    state.customTables[r.sub()].replace(3 * p::colours::KeysPerPacket * r.packet(), 3 * keys, r.bytes(p::kPayloadStart, 3 * keys));
+    state.customTables[r.sub()].replace(3 * p::colours::KeysPerPacket * r.packet(), 3 * keys,
+                                        r.bytes(p::kPayloadStart, 3 * keys));
     state.customSlot = r.sub();
     m_keyboard.changed();
     return {};
@@ -242,7 +250,8 @@ QString FirmwareCommands::colourPacket(const Report &r)
     const int packets = (leds + p::colours::KeysPerPacket - 1) / p::colours::KeysPerPacket;
     RETURN_IF_REFUSED(Check::atMost("packet", r.packet(), packets - 1));
     const int inPacket = packetBytes(leds, p::colours::KeysPerPacket, r.packet());
-    RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(3 * inPacket), p::kPayloadStart + 3 * inPacket - 1));
+    RETURN_IF_REFUSED(
+        Check::frame(r, static_cast<uint8_t>(3 * inPacket), p::kPayloadStart + 3 * inPacket - 1));
     return {};
 }
 
@@ -346,9 +355,12 @@ QString FirmwareCommands::keyTable(const Report &r)
     RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(bytes), p::kPayloadStart + bytes - 1));
     for (int i = 0; i < entries; ++i) {
         if (!isKnownEntryKind(r[p::kPayloadStart + p::onboard::KeyEntrySize * i]))
-            return QStringLiteral("entry %1 has the unknown kind %2").arg(i).arg(r[p::kPayloadStart + p::onboard::KeyEntrySize * i]);
+            return QStringLiteral("entry %1 has the unknown kind %2")
+                .arg(i)
+                .arg(r[p::kPayloadStart + p::onboard::KeyEntrySize * i]);
     }
-    storePacket(m_keyboard.state().keyTables[r.sub() == p::layer::Fn ? 1 : 0], p::onboard::KeyEntrySize * p::onboard::KeysPerTablePacket * r.packet(), r, bytes);
+    storePacket(m_keyboard.state().keyTables[r.sub() == p::layer::Fn ? 1 : 0],
+                p::onboard::KeyEntrySize * p::onboard::KeysPerTablePacket * r.packet(), r, bytes);
     acknowledge(p::in::KeyTableAck, r.sub(), r.packet());
     return {};
 }
@@ -369,7 +381,8 @@ QString FirmwareCommands::advancedKey(const Report &r)
 {
     RETURN_IF_REFUSED(Check::atMost("advanced-key slot", r.sub(), p::onboard::AdvancedSlots - 1));
     RETURN_IF_REFUSED(Check::oneOf("packet", r.packet(), {0}));
-    RETURN_IF_REFUSED(Check::frame(r, p::len::AdvancedKey, p::kPayloadStart + p::onboard::AdvancedSlotSize - 1));
+    RETURN_IF_REFUSED(
+        Check::frame(r, p::len::AdvancedKey, p::kPayloadStart + p::onboard::AdvancedSlotSize - 1));
     RETURN_IF_REFUSED(Check::atMost("advanced-key type", r[p::kPayloadStart], 3));
     if (!m_keyboard.model().magnetic)
         return QStringLiteral("the model has no magnetic switches");
@@ -397,7 +410,8 @@ QString FirmwareCommands::snapTap(const Report &r)
         acknowledge(p::in::SnapTapAnswer, p::onboard::SnapTapStore, r.packet());
         return {};
     }
-    RETURN_IF_REFUSED(Check::oneOf("sub-command", r.sub(), {p::onboard::SnapTapStatusQuery, p::onboard::SnapTapSwitch}));
+    RETURN_IF_REFUSED(
+        Check::oneOf("sub-command", r.sub(), {p::onboard::SnapTapStatusQuery, p::onboard::SnapTapSwitch}));
     RETURN_IF_REFUSED(Check::oneOf("packet", r.packet(), {0}));
     RETURN_IF_REFUSED(Check::frame(r, p::len::SnapTapOther, p::kPayloadStart));
     if (r.sub() == p::onboard::SnapTapSwitch) {
@@ -506,7 +520,8 @@ QString FirmwareCommands::trigger(const Report &r)
         RETURN_IF_REFUSED(Check::frame(r, p::len::Trigger, p::trigger::Column));
         RETURN_IF_REFUSED(Check::atMost("row", r[p::trigger::Row], p::kRows - 1));
         RETURN_IF_REFUSED(Check::atMost("column", r[p::trigger::Column], p::kColumns - 1));
-        const TriggerValues &t = m_keyboard.state().triggers[r[p::trigger::Row] * p::kColumns + r[p::trigger::Column]];
+        const TriggerValues &t =
+            m_keyboard.state().triggers[r[p::trigger::Row] * p::kColumns + r[p::trigger::Column]];
         Report answer = Report::input(p::in::TriggerAnswer);
         answer[p::trigger::AnswerSelector] = p::trigger::KeyQuery;
         answer[p::trigger::KeyMode] = t.mode;
@@ -548,7 +563,8 @@ QString FirmwareCommands::triggerApply(const Report &r)
     const QByteArray bitmap = r.bytes(p::trigger::Bitmap, p::kBitmapSize);
     for (int cell = 0; cell < p::kCells; ++cell) {
         if (hasKey(bitmap, cell))
-            m_keyboard.state().triggers[cell] = {r[p::trigger::Selector], values[0], values[1], values[2], values[3]};
+            m_keyboard.state().triggers[cell] = {r[p::trigger::Selector], values[0], values[1], values[2],
+                                                 values[3]};
     }
     m_keyboard.changed();
     return {};
@@ -618,7 +634,8 @@ QString FirmwareCommands::relayReport(const Report &r)
     RETURN_IF_REFUSED(Check::oneOf("sub-command", r.sub(), {0}));
     RETURN_IF_REFUSED(Check::oneOf("packet", r.packet(), {0}));
     if (full)
-        return Check::frame(r, p::len::RelayFullReport, p::keys::FullReportStart + p::keys::FullReportSize - 1);
+        return Check::frame(r, p::len::RelayFullReport,
+                            p::keys::FullReportStart + p::keys::FullReportSize - 1);
     return Check::frame(r, p::len::RelayBootReport, p::keys::BootReportStart + p::keys::BootReportSize - 1);
 }
 

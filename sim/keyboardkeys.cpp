@@ -37,7 +37,8 @@ constexpr uint8_t StopSideLights = 6;
 constexpr uint8_t Layer = 8;
 } // namespace function
 
-constexpr uint8_t kPalette[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {255, 255, 255}};
+constexpr uint8_t kPalette[][3] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},    {255, 255, 0},
+                                   {0, 255, 255}, {255, 0, 255}, {255, 255, 255}};
 
 uint8_t step(uint8_t value, bool up, int maximum)
 {
@@ -46,9 +47,9 @@ uint8_t step(uint8_t value, bool up, int maximum)
 }
 } // namespace
 
-KeyboardKeys::KeyboardKeys(VirtualKeyboard &keyboard) : m_keyboard(keyboard)
-{
-}
+KeyboardKeys::KeyboardKeys(VirtualKeyboard &keyboard)
+    : m_keyboard(keyboard)
+{}
 
 int KeyboardKeys::bottom() const
 {
@@ -120,8 +121,9 @@ void KeyboardKeys::keyDown(int cell)
         report[p::keys::HostKeyCode] = static_cast<uint8_t>(entry[3]);
         report[p::keys::HostKeyPressed] = 1;
         m_keyboard.send(report);
-    } else if ((entryKind >= kind::KeyEffectSwitch && entryKind <= kind::KeyColour) || entryKind == kind::CustomSlot
-               || (entryKind >= kind::SideEffectSwitch && entryKind <= kind::SideColour)) {
+    } else if ((entryKind >= kind::KeyEffectSwitch && entryKind <= kind::KeyColour) ||
+               entryKind == kind::CustomSlot ||
+               (entryKind >= kind::SideEffectSwitch && entryKind <= kind::SideColour)) {
         lightKey(entryKind, static_cast<uint8_t>(entry[1]));
     } else if (entryKind == kind::Function) {
         configurationFunction(entry);
@@ -159,7 +161,8 @@ void KeyboardKeys::lightKey(uint8_t entryKind, uint8_t argument)
     const int colourAction = side ? 3 : 4;
     LightState &state = light(side);
     const QVector<uint8_t> &effects = side ? m_keyboard.model().sideEffects : m_keyboard.model().keyEffects;
-    const int brightnessSteps = side ? m_keyboard.model().sideBrightnessSteps : m_keyboard.model().keyBrightnessSteps;
+    const int brightnessSteps =
+        side ? m_keyboard.model().sideBrightnessSteps : m_keyboard.model().keyBrightnessSteps;
     const int speedSteps = side ? m_keyboard.model().sideSpeedSteps : m_keyboard.model().keySpeedSteps;
     if (action == 0 && !effects.isEmpty()) {
         const int next = (effects.indexOf(state.currentEffect) + 1) % effects.size();
@@ -172,11 +175,14 @@ void KeyboardKeys::lightKey(uint8_t entryKind, uint8_t argument)
     }
     const bool up = argument == 0;
     if (action == 1)
-        block[kBrightness] = static_cast<char>(step(static_cast<uint8_t>(block[kBrightness]), up, brightnessSteps));
+        block[kBrightness] =
+            static_cast<char>(step(static_cast<uint8_t>(block[kBrightness]), up, brightnessSteps));
     else if (action == 2)
         block[kSpeed] = static_cast<char>(step(static_cast<uint8_t>(block[kSpeed]), up, speedSteps));
     else if (action == 3 && !side)
-        block[kDirection] = static_cast<char>((static_cast<uint8_t>(block[kDirection]) + (argument == 1 ? p::light::DirectionCount - 1 : 1)) % p::light::DirectionCount);
+        block[kDirection] = static_cast<char>(
+            (static_cast<uint8_t>(block[kDirection]) + (argument == 1 ? p::light::DirectionCount - 1 : 1)) %
+            p::light::DirectionCount);
     else if (action == colourAction) {
         if (argument == 0) {
             block[kFullColour] = 1;

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QMap>
-
 #include <cstdint>
 
 class VirtualKeyboard;

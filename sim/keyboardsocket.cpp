@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,9 +38,9 @@ void warn(const QString &line)
 }
 } // namespace
 
-KeyboardSocket::KeyboardSocket(QObject *parent) : QObject(parent)
-{
-}
+KeyboardSocket::KeyboardSocket(QObject *parent)
+    : QObject(parent)
+{}
 
 KeyboardSocket::~KeyboardSocket()
 {
@@ -56,7 +55,8 @@ bool KeyboardSocket::removeStaleSocket(const QString &path, QString *error)
     sockaddr_un address{};
     fillAddress(path, &address);
     const int probe = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    const bool live = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    const bool live =
+        probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     if (probe >= 0)
         close(probe);
     if (live) {
@@ -67,7 +67,8 @@ bool KeyboardSocket::removeStaleSocket(const QString &path, QString *error)
     return true;
 }
 
-bool KeyboardSocket::present(const QString &socketPath, const tovrel::sdk::VirtualDeviceDescriptor &descriptor, QString *error)
+bool KeyboardSocket::present(const QString &socketPath,
+                             const tovrel::sdk::VirtualDeviceDescriptor &descriptor, QString *error)
 {
     withdraw();
     sockaddr_un address{};
@@ -77,14 +78,17 @@ bool KeyboardSocket::present(const QString &socketPath, const tovrel::sdk::Virtu
     }
     if (!removeStaleSocket(socketPath, error))
         return false;
-    const std::string descriptorPath = tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(socketPath).toStdString());
+    const std::string descriptorPath =
+        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(socketPath).toStdString());
     if (!tovrel::sdk::VirtualDeviceFolder::writeDescriptor(descriptorPath, descriptor)) {
         *error = QStringLiteral("cannot write the descriptor beside %1").arg(socketPath);
         return false;
     }
     const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0) {
-        *error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        listen(fd, 8) != 0) {
+        *error = QStringLiteral("cannot listen at %1: %2")
+                     .arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
         if (fd >= 0)
             close(fd);
         std::remove(descriptorPath.c_str());
@@ -101,7 +105,8 @@ void KeyboardSocket::updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor
 {
     if (isPresent())
         tovrel::sdk::VirtualDeviceFolder::writeDescriptor(
-            tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString()), descriptor);
+            tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString()),
+            descriptor);
 }
 
 void KeyboardSocket::withdraw()
@@ -116,7 +121,8 @@ void KeyboardSocket::withdraw()
     m_listenFd = -1;
     QFile::remove(m_socketPath);
     QFile::remove(QFile::decodeName(
-        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString()).c_str()));
+        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString())
+            .c_str()));
 }
 
 void KeyboardSocket::acceptClient()
@@ -156,7 +162,8 @@ void KeyboardSocket::dropClient(int fd)
 void KeyboardSocket::send(const QByteArray &report)
 {
     for (int fd : m_clients.keys()) {
-        if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
+        if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()),
+                   MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
             continue;
         if (errno == EAGAIN)
             warn(QStringLiteral("a program does not read its reports; one was dropped"));

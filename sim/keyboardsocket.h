@@ -20,7 +20,8 @@ public:
     ~KeyboardSocket() override;
 
     // Writes the descriptor, then opens the socket (the keyboard arrives).
-    bool present(const QString &socketPath, const tovrel::sdk::VirtualDeviceDescriptor &descriptor, QString *error);
+    bool present(const QString &socketPath, const tovrel::sdk::VirtualDeviceDescriptor &descriptor,
+                 QString *error);
     // Rewrites the descriptor of a present keyboard (after a serial or firmware change).
     void updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor);
     // Disconnects every program and removes the socket, then the descriptor (the keyboard leaves).

@@ -18,17 +18,21 @@ QByteArray defaultBlock(uint8_t effect, int brightnessSteps, int speedSteps)
     block[3] = static_cast<char>(0xFF); // colour 1 red
     block[8] = static_cast<char>(0xFF); // colour 2 blue
     block[10] = 1;                      // full colour
+    // The byte the keyboard owns; the program echoes it, so a non-zero value shows that it does.
+    block[11] = static_cast<char>(0x3C);
     return block;
 }
 
-LightState defaultLight(const QVector<uint8_t> &effects, int brightnessSteps, int speedSteps, uint8_t fallback)
+LightState defaultLight(const QVector<uint8_t> &effects, int brightnessSteps, int speedSteps,
+                        uint8_t fallback)
 {
     LightState light;
     light.currentEffect = effects.isEmpty() ? fallback : effects.value(effects.size() > 2 ? 2 : 0);
     for (uint8_t effect : effects)
         light.blocks.insert(effect, defaultBlock(effect, brightnessSteps, speedSteps));
     if (!light.blocks.contains(light.currentEffect))
-        light.blocks.insert(light.currentEffect, defaultBlock(light.currentEffect, brightnessSteps, speedSteps));
+        light.blocks.insert(light.currentEffect,
+                            defaultBlock(light.currentEffect, brightnessSteps, speedSteps));
     return light;
 }
 
@@ -44,7 +48,8 @@ void lightFromJson(const QJsonObject &json, LightState *light)
 {
     if (json.isEmpty())
         return;
-    light->currentEffect = static_cast<uint8_t>(json.value(QStringLiteral("current")).toInt(light->currentEffect));
+    light->currentEffect =
+        static_cast<uint8_t>(json.value(QStringLiteral("current")).toInt(light->currentEffect));
     const QJsonObject blocks = json.value(QStringLiteral("blocks")).toObject();
     for (auto it = blocks.begin(); it != blocks.end(); ++it) {
         const QByteArray block = QByteArray::fromHex(it.value().toString().toLatin1());
@@ -102,7 +107,8 @@ void KeyboardState::reset(const SimModel &model)
     keyTables[0] = FactoryKeyTable::entries(p::layer::Default);
     keyTables[1] = FactoryKeyTable::entries(p::layer::Fn);
     macroSlots = QVector<QByteArray>(p::onboard::MacroSlots, QByteArray(p::onboard::MacroSlotSize, '\0'));
-    advancedSlots = QVector<QByteArray>(p::onboard::AdvancedSlots, QByteArray(p::onboard::AdvancedSlotSize, '\0'));
+    advancedSlots =
+        QVector<QByteArray>(p::onboard::AdvancedSlots, QByteArray(p::onboard::AdvancedSlotSize, '\0'));
     snapTapPairs = QByteArray(4 * p::onboard::SnapTapPairs, '\0');
     resetLighting(model);
     lightSleepSeconds = 600;
@@ -114,8 +120,10 @@ void KeyboardState::reset(const SimModel &model)
 
 void KeyboardState::resetLighting(const SimModel &model)
 {
-    keyLight = defaultLight(model.keyEffects, model.keyBrightnessSteps, model.keySpeedSteps, p::light::StaticEffect);
-    sideLight = defaultLight(model.sideEffects, model.sideBrightnessSteps, model.sideSpeedSteps, p::light::SideOff);
+    keyLight =
+        defaultLight(model.keyEffects, model.keyBrightnessSteps, model.keySpeedSteps, p::light::StaticEffect);
+    sideLight =
+        defaultLight(model.sideEffects, model.sideBrightnessSteps, model.sideSpeedSteps, p::light::SideOff);
     customTables[0] = QByteArray(3 * p::kCells, static_cast<char>(0xFF));
     customTables[1] = QByteArray(3 * p::kCells, '\0');
     customSlot = 0;
@@ -155,7 +163,8 @@ QJsonObject KeyboardState::toJson() const
         {QStringLiteral("customTables"), QJsonArray{hex(customTables[0]), hex(customTables[1])}},
         {QStringLiteral("customSlot"), customSlot},
         {QStringLiteral("sleep"), QJsonArray{lightSleepSeconds, keyboardSleepSeconds, noSleep}},
-        {QStringLiteral("lockOptions"), QJsonArray{lockOptions[0], lockOptions[1], lockOptions[2], lockOptions[3]}},
+        {QStringLiteral("lockOptions"),
+         QJsonArray{lockOptions[0], lockOptions[1], lockOptions[2], lockOptions[3]}},
         {QStringLiteral("winLockActive"), winLockActive},
         {QStringLiteral("gamePadMode"), gamePadMode},
     };
@@ -178,7 +187,8 @@ void KeyboardState::mergeJson(const QJsonObject &json)
     for (int i = 0; i < triggers.size() && i < triggerList.size(); ++i) {
         const QJsonArray t = triggerList.at(i).toArray();
         if (t.size() == 5)
-            triggers[i] = {static_cast<uint8_t>(t.at(0).toInt()), t.at(1).toInt(), t.at(2).toInt(), t.at(3).toInt(), t.at(4).toInt()};
+            triggers[i] = {static_cast<uint8_t>(t.at(0).toInt()), t.at(1).toInt(), t.at(2).toInt(),
+                           t.at(3).toInt(), t.at(4).toInt()};
     }
     readBlob(json, "switchTypes", &switchTypes);
     readBlob(json, "deadZones", &deadZones);

@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QString>
 #include <QVector>
-
 #include <cstdint>
 
 class SimModel;
@@ -50,21 +49,21 @@ public:
 
     QString serial;
     QString firmwareVersion;
-    QByteArray keyTables[2];            // layer 0 and layer 2: 132 entries of 4 bytes
-    QVector<QByteArray> macroSlots;     // 10 x 256
-    QVector<QByteArray> advancedSlots;  // 40 x 50
-    QByteArray snapTapPairs;            // 20 x 4
+    QByteArray keyTables[2];           // layer 0 and layer 2: 132 entries of 4 bytes
+    QVector<QByteArray> macroSlots;    // 10 x 256
+    QVector<QByteArray> advancedSlots; // 40 x 50
+    QByteArray snapTapPairs;           // 20 x 4
     bool snapTapOn = false;
     uint8_t snapTapToggleKeys[2] = {0, 0};
-    QVector<TriggerValues> triggers;    // per cell
-    QByteArray switchTypes;             // per cell
-    QByteArray deadZones;               // per cell: top, bottom
-    QByteArray calibrated;              // per cell: 0 / 1
+    QVector<TriggerValues> triggers; // per cell
+    QByteArray switchTypes;          // per cell
+    QByteArray deadZones;            // per cell: top, bottom
+    QByteArray calibrated;           // per cell: 0 / 1
     uint8_t reportRate = 1;
     uint8_t antiShake = 0;
     LightState keyLight;
     LightState sideLight;
-    QByteArray customTables[2];         // 132 RGB
+    QByteArray customTables[2]; // 132 RGB
     uint8_t customSlot = 0;
     int lightSleepSeconds = 600;
     int keyboardSleepSeconds = 1800;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
-
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,7 +26,9 @@ void quitOnTerminationSignals(QCoreApplication &app)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -38,16 +39,28 @@ void quitOnTerminationSignals(QCoreApplication &app)
 bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A virtual Tovrel keyboard answering the HID protocol over a Unix socket."));
+    parser.setApplicationDescription(
+        QStringLiteral("A virtual Tovrel keyboard answering the HID protocol over a Unix socket."));
     parser.addHelpOption();
-    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model id of the model table."), QStringLiteral("ID"));
-    const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number when the state file holds none."), QStringLiteral("SN"));
-    const QCommandLineOption state(QStringLiteral("state"), QStringLiteral("State file (the keyboard's flash memory)."), QStringLiteral("FILE"));
-    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Folder of the keyboard sockets."), QStringLiteral("DIR"));
-    const QCommandLineOption control(QStringLiteral("control"), QStringLiteral("Control socket for tests."), QStringLiteral("PATH"));
-    const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Append every report to this file."), QStringLiteral("FILE"));
-    const QCommandLineOption tag(QStringLiteral("tag"), QStringLiteral("Name part of the socket (letters, digits, _)."), QStringLiteral("TAG"));
-    const QCommandLineOption receiver(QStringLiteral("receiver"), QStringLiteral("Appear through the 2.4 GHz receiver."));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model id of the model table."),
+                                   QStringLiteral("ID"));
+    const QCommandLineOption serial(QStringLiteral("serial"),
+                                    QStringLiteral("Serial number when the state file holds none."),
+                                    QStringLiteral("SN"));
+    const QCommandLineOption state(QStringLiteral("state"),
+                                   QStringLiteral("State file (the keyboard's flash memory)."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Folder of the keyboard sockets."),
+                                 QStringLiteral("DIR"));
+    const QCommandLineOption control(QStringLiteral("control"), QStringLiteral("Control socket for tests."),
+                                     QStringLiteral("PATH"));
+    const QCommandLineOption trace(
+        QStringLiteral("trace"), QStringLiteral("Append every report to this file."), QStringLiteral("FILE"));
+    const QCommandLineOption tag(QStringLiteral("tag"),
+                                 QStringLiteral("Name part of the socket (letters, digits, _)."),
+                                 QStringLiteral("TAG"));
+    const QCommandLineOption receiver(QStringLiteral("receiver"),
+                                      QStringLiteral("Appear through the 2.4 GHz receiver."));
     parser.addOptions({model, serial, state, dir, control, trace, tag, receiver});
     parser.process(app);
     if (!parser.isSet(model) || !parser.isSet(dir)) {
@@ -61,7 +74,10 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
     options->tracePath = parser.value(trace);
     options->tag = parser.value(tag);
     options->receiver = parser.isSet(receiver);
-    options->controlPath = parser.isSet(control) ? parser.value(control) : options->folder + QStringLiteral("/control-") + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ctl");
+    options->controlPath = parser.isSet(control) ? parser.value(control)
+                                                 : options->folder + QStringLiteral("/control-") +
+                                                       QString::number(QCoreApplication::applicationPid()) +
+                                                       QStringLiteral(".ctl");
     return true;
 }
 } // namespace
@@ -70,10 +86,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovrel-virtual-keyboard"));
+    quitOnTerminationSignals(app);
     VirtualKeyboardOptions options;
     if (!parseOptions(app, &options))
         return 2;
-    quitOnTerminationSignals(app);
     VirtualKeyboardDevice device;
     QObject::connect(&device, &VirtualKeyboardDevice::quitRequested, &app, &QCoreApplication::quit);
     QString error;

@@ -28,7 +28,9 @@ QString ReportCheck::oneOf(const char *what, int value, std::initializer_list<in
 
 QString ReportCheck::atMost(const char *what, int value, int maximum)
 {
-    return value <= maximum ? QString() : QStringLiteral("%1 %2 is above %3").arg(QLatin1String(what)).arg(value).arg(maximum);
+    return value <= maximum
+               ? QString()
+               : QStringLiteral("%1 %2 is above %3").arg(QLatin1String(what)).arg(value).arg(maximum);
 }
 
 QString ReportCheck::bitmap(const Report &r, std::size_t at)

@@ -3,7 +3,6 @@
 #include "sim/report.h"
 
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

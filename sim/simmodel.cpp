@@ -79,7 +79,8 @@ bool SimModel::loadFromFile(const QString &tablePath, const QString &id, SimMode
         *error = QStringLiteral("cannot read the model table %1").arg(tablePath);
         return false;
     }
-    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("models")).toArray();
+    const QJsonArray rows =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("models")).toArray();
     for (const QJsonValue &row : rows) {
         if (row.toObject().value(QStringLiteral("id")).toString() == id) {
             *model = SimModel();

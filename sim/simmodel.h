@@ -4,7 +4,6 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
-
 #include <cstdint>
 
 // The capability rows of one model as the virtual keyboard needs them, read from the model table.

@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QString>
-
 #include <cstdint>
 
 // The values the periodic status report carries. They come from the model and from test controls;

@@ -13,8 +13,13 @@ constexpr int kMaxErrorLog = 200;
 } // namespace
 
 VirtualKeyboard::VirtualKeyboard(const SimModel &model, const KeyboardState &state, QObject *parent)
-    : QObject(parent), m_model(model), m_state(state), m_commands(*this), m_calibration(*this), m_keys(*this),
-      m_trackedKeys(static_cast<int>(p::kBitmapSize), '\0')
+    : QObject(parent)
+    , m_model(model)
+    , m_state(state)
+    , m_commands(*this)
+    , m_calibration(*this)
+    , m_keys(*this)
+    , m_trackedKeys(static_cast<int>(p::kBitmapSize), '\0')
 {
     m_status.features = model.features;
     m_status.snapTap = model.snapTap ? 1 : 0;
@@ -121,7 +126,7 @@ Report VirtualKeyboard::modeListReport(bool side) const
     std::size_t at = p::kPayloadStart;
     for (uint8_t effect : effects)
         report[at++] = effect;
-    report[at++] = p::modes::Marker;
+    report[at++] = m_modeListMarker;
     if (!effects.isEmpty()) {
         report[at++] = static_cast<uint8_t>(side ? m_model.sideSpeedSteps : m_model.keySpeedSteps);
         report[at++] = static_cast<uint8_t>(side ? m_model.sideBrightnessSteps : m_model.keyBrightnessSteps);
@@ -141,7 +146,9 @@ QJsonObject VirtualKeyboard::dump() const
     json.insert(QStringLiteral("calibration"), m_calibration.toJson());
     json.insert(QStringLiteral("trackedKeys"), QString::fromLatin1(m_trackedKeys.toHex()));
     json.insert(QStringLiteral("streaming"), m_streaming);
+    json.insert(QStringLiteral("serialWritable"), m_serialWritable);
     json.insert(QStringLiteral("handshakes"), m_handshakes);
-    json.insert(QStringLiteral("msSinceHandshake"), m_lastHandshakeMs < 0 ? -1 : m_clock.elapsed() - m_lastHandshakeMs);
+    json.insert(QStringLiteral("msSinceHandshake"),
+                m_lastHandshakeMs < 0 ? -1 : m_clock.elapsed() - m_lastHandshakeMs);
     return json;
 }

@@ -46,6 +46,11 @@ public:
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
     void sendStatusReport();
+    // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
+    void setSerialWritable(bool writable) { m_serialWritable = writable; }
+    bool isSerialWritable() const { return m_serialWritable; }
+    // The end marker of the mode lists: 0xA5, or 0x5A, which some firmware sends.
+    void setModeListMarker(uint8_t marker) { m_modeListMarker = marker; }
     // The period of the status report; 0 stops it (tests that count answers).
     void setStatusPeriod(int ms);
     QJsonObject dump() const;
@@ -71,7 +76,6 @@ signals:
     void bootloaderRequested();
 
 private:
-
     SimModel m_model;
     KeyboardState m_state;
     StatusValues m_status;
@@ -85,6 +89,8 @@ private:
     qint64 m_lastHandshakeMs = -1;
     int m_handshakes = 0;
     bool m_streaming = false;
+    bool m_serialWritable = true;
+    uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
     int m_dropAnswers = 0;
 };

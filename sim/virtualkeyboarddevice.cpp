@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTextStream>
-
 #include <atomic>
 
 namespace p = tovrel::protocol;
@@ -41,7 +40,8 @@ bool parseCell(const QStringList &arguments, int *cell)
 }
 } // namespace
 
-VirtualKeyboardDevice::VirtualKeyboardDevice(QObject *parent) : QObject(parent)
+VirtualKeyboardDevice::VirtualKeyboardDevice(QObject *parent)
+    : QObject(parent)
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -49,7 +49,8 @@ VirtualKeyboardDevice::VirtualKeyboardDevice(QObject *parent) : QObject(parent)
     connect(&m_socket, &KeyboardSocket::reportIn, this, [this](const QByteArray &report) {
         trace("in", report);
         if (m_bootloader) {
-            m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"), report);
+            m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"),
+                               report);
             return;
         }
         m_keyboard->receive(report);
@@ -93,7 +94,8 @@ bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString
     });
     connect(m_keyboard.get(), &VirtualKeyboard::stateChanged, this, &VirtualKeyboardDevice::onStateChanged);
     connect(m_keyboard.get(), &VirtualKeyboard::restartRequested, this, &VirtualKeyboardDevice::restart);
-    connect(m_keyboard.get(), &VirtualKeyboard::bootloaderRequested, this, &VirtualKeyboardDevice::enterBootloader);
+    connect(m_keyboard.get(), &VirtualKeyboard::bootloaderRequested, this,
+            &VirtualKeyboardDevice::enterBootloader);
     if (!options.tracePath.isEmpty()) {
         m_trace.setFileName(options.tracePath);
         if (!m_trace.open(QIODevice::Append | QIODevice::Text))
@@ -111,7 +113,9 @@ void VirtualKeyboardDevice::loadState(KeyboardState *state)
         return;
     QFile file(m_options.stateFile);
     QJsonParseError parseError{};
-    const QJsonDocument document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parseError) : QJsonDocument();
+    const QJsonDocument document = file.open(QIODevice::ReadOnly)
+                                       ? QJsonDocument::fromJson(file.readAll(), &parseError)
+                                       : QJsonDocument();
     if (document.isObject()) {
         state->mergeJson(document.object());
         return;
@@ -131,10 +135,12 @@ bool VirtualKeyboardDevice::saveState(QString *error)
     if (m_options.stateFile.isEmpty())
         return true;
     QSaveFile file(m_options.stateFile);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(m_keyboard->state().toJson()).toJson(QJsonDocument::Indented)) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(QJsonDocument(m_keyboard->state().toJson()).toJson(QJsonDocument::Indented)) >= 0 &&
+        file.commit())
         return true;
-    const QString why = QStringLiteral("cannot write the state file %1: %2").arg(m_options.stateFile, file.errorString());
+    const QString why =
+        QStringLiteral("cannot write the state file %1: %2").arg(m_options.stateFile, file.errorString());
     warn(why);
     if (error)
         *error = why;
@@ -170,7 +176,9 @@ tovrel::sdk::VirtualDeviceDescriptor VirtualKeyboardDevice::descriptor() const
     d.product = (m_bootloader ? model.name + QStringLiteral(" bootloader") : model.name).toStdString();
     d.serial = m_keyboard->state().serial.toStdString();
     d.modelId = model.id.toStdString();
-    d.identityText = (model.identityFields + QStringList{model.id, m_keyboard->state().firmwareVersion}).join(QLatin1Char(',')).toStdString();
+    d.identityText = (model.identityFields + QStringList{model.id, m_keyboard->state().firmwareVersion})
+                         .join(QLatin1Char(','))
+                         .toStdString();
     d.buildText = model.firmwareBuild.toStdString();
     d.receiver = m_options.receiver;
     return d;
@@ -178,12 +186,14 @@ tovrel::sdk::VirtualDeviceDescriptor VirtualKeyboardDevice::descriptor() const
 
 QString VirtualKeyboardDevice::devicePath() const
 {
-    return QFile::decodeName(VirtualDeviceFolder::devicePathOf(QFile::encodeName(m_socketPath).toStdString()).c_str());
+    return QFile::decodeName(
+        VirtualDeviceFolder::devicePathOf(QFile::encodeName(m_socketPath).toStdString()).c_str());
 }
 
 bool VirtualKeyboardDevice::plug(QString *error)
 {
-    const QString name = QString::fromStdString(VirtualDeviceFolder::socketFileName(currentVendorId(), currentProductId(), m_tag.toStdString()));
+    const QString name = QString::fromStdString(
+        VirtualDeviceFolder::socketFileName(currentVendorId(), currentProductId(), m_tag.toStdString()));
     QString why;
     if (m_socket.present(QDir(m_options.folder).filePath(name), descriptor(), &why)) {
         m_socketPath = m_socket.socketPath();
@@ -222,7 +232,11 @@ void VirtualKeyboardDevice::trace(const char *direction, const QByteArray &repor
 {
     if (!m_trace.isOpen())
         return;
-    m_trace.write(QStringLiteral("%1 %2 %3\n").arg(QLatin1String(direction)).arg(m_clock.elapsed()).arg(QString::fromLatin1(report.toHex())).toLatin1());
+    m_trace.write(QStringLiteral("%1 %2 %3\n")
+                      .arg(QLatin1String(direction))
+                      .arg(m_clock.elapsed())
+                      .arg(QString::fromLatin1(report.toHex()))
+                      .toLatin1());
     m_trace.flush();
 }
 
@@ -257,7 +271,8 @@ void VirtualKeyboardDevice::registerVerbs()
 
 void VirtualKeyboardDevice::registerKeyVerbs()
 {
-    const auto keyVerb = [this](const QString &name, const QString &usage, int count, std::function<void(int, int)> action) {
+    const auto keyVerb = [this](const QString &name, const QString &usage, int count,
+                                std::function<void(int, int)> action) {
         m_control.addVerb(name, usage, count, [action, usage](const QStringList &arguments) {
             int cell = 0;
             bool depthOk = true;
@@ -268,20 +283,24 @@ void VirtualKeyboardDevice::registerKeyVerbs()
             return ControlServer::ok();
         });
     };
-    keyVerb(QStringLiteral("press"), QStringLiteral("press ROW COLUMN"), 2, [this](int cell, int) { m_keyboard->keys().press(cell); });
-    keyVerb(QStringLiteral("release"), QStringLiteral("release ROW COLUMN"), 2, [this](int cell, int) { m_keyboard->keys().release(cell); });
+    keyVerb(QStringLiteral("press"), QStringLiteral("press ROW COLUMN"), 2,
+            [this](int cell, int) { m_keyboard->keys().press(cell); });
+    keyVerb(QStringLiteral("release"), QStringLiteral("release ROW COLUMN"), 2,
+            [this](int cell, int) { m_keyboard->keys().release(cell); });
     keyVerb(QStringLiteral("travel"), QStringLiteral("travel ROW COLUMN STEPS"), 3,
             [this](int cell, int depth) { m_keyboard->keys().move(cell, depth); });
-    m_control.addVerb(QStringLiteral("relay"), QStringLiteral("relay boot|full"), 1, [this](const QStringList &arguments) {
-        if (arguments[0] != QLatin1String("boot") && arguments[0] != QLatin1String("full"))
-            return ControlServer::error(QStringLiteral("usage: relay boot|full"));
-        m_keyboard->keys().sendRelayReport(arguments[0] == QLatin1String("full"));
-        return ControlServer::ok();
-    });
-    m_control.addVerb(QStringLiteral("calibration-fail"), QStringLiteral("calibration-fail"), 0, [this](const QStringList &) {
-        m_keyboard->calibration().fail();
-        return ControlServer::ok();
-    });
+    m_control.addVerb(QStringLiteral("relay"), QStringLiteral("relay boot|full"), 1,
+                      [this](const QStringList &arguments) {
+                          if (arguments[0] != QLatin1String("boot") && arguments[0] != QLatin1String("full"))
+                              return ControlServer::error(QStringLiteral("usage: relay boot|full"));
+                          m_keyboard->keys().sendRelayReport(arguments[0] == QLatin1String("full"));
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("calibration-fail"), QStringLiteral("calibration-fail"), 0,
+                      [this](const QStringList &) {
+                          m_keyboard->calibration().fail();
+                          return ControlServer::ok();
+                      });
 }
 
 void VirtualKeyboardDevice::registerPlugVerbs()
@@ -298,27 +317,30 @@ void VirtualKeyboardDevice::registerPlugVerbs()
         restart(currentProductId());
         return ControlServer::ok();
     });
-    m_control.addVerb(QStringLiteral("bootloader"), QStringLiteral("bootloader"), 0, [this](const QStringList &) {
-        enterBootloader();
-        return ControlServer::ok();
-    });
-    m_control.addVerb(QStringLiteral("leave-bootloader"), QStringLiteral("leave-bootloader [VERSION]"), -1, [this](const QStringList &arguments) {
-        if (!m_bootloader)
-            return ControlServer::error(QStringLiteral("not in bootloader mode"));
-        if (!arguments.isEmpty()) {
-            m_keyboard->state().firmwareVersion = arguments.first();
-            saveState();
-        }
-        unplug();
-        m_bootloader = false;
-        QString why;
-        return plug(&why) ? ControlServer::ok() : ControlServer::error(why);
-    });
+    m_control.addVerb(QStringLiteral("bootloader"), QStringLiteral("bootloader"), 0,
+                      [this](const QStringList &) {
+                          enterBootloader();
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("leave-bootloader"), QStringLiteral("leave-bootloader [VERSION]"), -1,
+                      [this](const QStringList &arguments) {
+                          if (!m_bootloader)
+                              return ControlServer::error(QStringLiteral("not in bootloader mode"));
+                          if (!arguments.isEmpty()) {
+                              m_keyboard->state().firmwareVersion = arguments.first();
+                              saveState();
+                          }
+                          unplug();
+                          m_bootloader = false;
+                          QString why;
+                          return plug(&why) ? ControlServer::ok() : ControlServer::error(why);
+                      });
 }
 
 void VirtualKeyboardDevice::registerAnswerVerbs()
 {
-    const auto numberVerb = [this](const QString &name, const QString &usage, std::function<void(int)> action) {
+    const auto numberVerb = [this](const QString &name, const QString &usage,
+                                   std::function<void(int)> action) {
         m_control.addVerb(name, usage, 1, [action, usage](const QStringList &arguments) {
             bool ok = false;
             const int value = arguments[0].toInt(&ok);
@@ -328,20 +350,40 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
             return ControlServer::ok();
         });
     };
-    numberVerb(QStringLiteral("delay"), QStringLiteral("delay MS"), [this](int ms) { m_keyboard->setAnswerDelay(ms); });
+    numberVerb(QStringLiteral("delay"), QStringLiteral("delay MS"),
+               [this](int ms) { m_keyboard->setAnswerDelay(ms); });
     numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
                [this](int count) { m_keyboard->dropAnswers(count); });
-    m_control.addVerb(QStringLiteral("status"), QStringLiteral("status NAME VALUE"), 2, [this](const QStringList &arguments) {
-        bool ok = false;
-        const int value = arguments[1].toInt(&ok);
-        if (!ok || !m_keyboard->status().set(arguments[0], value))
-            return ControlServer::error(QStringLiteral("unknown status value or value outside 0 ... 255"));
-        m_keyboard->sendStatusReport();
-        return ControlServer::ok();
-    });
-    m_control.addVerb(QStringLiteral("send"), QStringLiteral("send [HEX] (an input report of any length, for tests of bad input)"), -1, [this](const QStringList &arguments) {
-        const QByteArray bytes = QByteArray::fromHex(arguments.value(0).toLatin1());
-        m_socket.send(bytes);
-        return ControlServer::ok();
-    });
+    m_control.addVerb(QStringLiteral("serial-writable"), QStringLiteral("serial-writable on|off"), 1,
+                      [this](const QStringList &arguments) {
+                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
+                              return ControlServer::error(QStringLiteral("usage: serial-writable on|off"));
+                          m_keyboard->setSerialWritable(arguments[0] == QLatin1String("on"));
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("mode-marker"), QStringLiteral("mode-marker a5|5a"), 1,
+                      [this](const QStringList &arguments) {
+                          const QString marker = arguments[0].toLower();
+                          if (marker != QLatin1String("a5") && marker != QLatin1String("5a"))
+                              return ControlServer::error(QStringLiteral("usage: mode-marker a5|5a"));
+                          m_keyboard->setModeListMarker(static_cast<uint8_t>(marker.toUInt(nullptr, 16)));
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("status"), QStringLiteral("status NAME VALUE"), 2,
+                      [this](const QStringList &arguments) {
+                          bool ok = false;
+                          const int value = arguments[1].toInt(&ok);
+                          if (!ok || !m_keyboard->status().set(arguments[0], value))
+                              return ControlServer::error(
+                                  QStringLiteral("unknown status value or value outside 0 ... 255"));
+                          m_keyboard->sendStatusReport();
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("send"),
+                      QStringLiteral("send [HEX] (an input report of any length, for tests of bad input)"),
+                      -1, [this](const QStringList &arguments) {
+                          const QByteArray bytes = QByteArray::fromHex(arguments.value(0).toLatin1());
+                          m_socket.send(bytes);
+                          return ControlServer::ok();
+                      });
 }

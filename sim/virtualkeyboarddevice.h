@@ -9,18 +9,17 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <memory>
 
 struct VirtualKeyboardOptions
 {
     QString modelId;
-    QString serial;      // used when the state file holds none
-    QString stateFile;   // empty: nothing is kept
-    QString folder;      // where the keyboard's socket appears
-    QString controlPath; // empty: no control socket
-    QString tracePath;   // empty: no trace
-    QString tag;         // socket name part; empty: one unique in this process
+    QString serial;        // used when the state file holds none
+    QString stateFile;     // empty: nothing is kept
+    QString folder;        // where the keyboard's socket appears
+    QString controlPath;   // empty: no control socket
+    QString tracePath;     // empty: no trace
+    QString tag;           // socket name part; empty: one unique in this process
     bool receiver = false; // appear through the 2.4 GHz receiver
 };
 

@@ -8,13 +8,11 @@
 #include "tovrelprotocol.h"
 #include "tovrelsdk.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
 
@@ -50,7 +48,8 @@ public:
 
     ~KeyboardThread()
     {
-        QMetaObject::invokeMethod(m_device, [this] { delete m_device; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_device, [this] { delete m_device; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -99,9 +98,11 @@ void BM_VirtualRoundTrip(benchmark::State &state)
 BENCHMARK(BM_VirtualRoundTrip)->UseRealTime()->MinTime(2.0);
 
 // The I/O thread's loop: a write turn, the pacing wait, non-blocking read turns with the pacing wait
-// after each, until the answer is in.
+// after each, until the answer is in. The argument is the pacing period in microseconds; the program
+// passes 100, the longer ones show what a calmer pace would still carry.
 void BM_PacedRoundTrip(benchmark::State &state)
 {
+    const int pacingUs = static_cast<int>(state.range(0));
     const int handle = CTovrelHid_OpenPath(g_keyboard->path().c_str());
     CTovrelHid_SetNonblocking(handle, 1);
     highPrecisionTimerStu timer{};
@@ -111,10 +112,11 @@ void BM_PacedRoundTrip(benchmark::State &state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         CTovrelHid_HidWriteBuff(handle, g_query, "bench");
-        CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
+        CTovrelHid_highPrecisionTimerRuning(pacingUs, timer);
         for (;;) {
-            const bool answered = CTovrelHid_HidReadBuff(handle, buffer) == TOVREL_HID_REPORT_SIZE && isAnswer(buffer);
-            CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
+            const bool answered =
+                CTovrelHid_HidReadBuff(handle, buffer) == TOVREL_HID_REPORT_SIZE && isAnswer(buffer);
+            CTovrelHid_highPrecisionTimerRuning(pacingUs, timer);
             if (answered)
                 break;
         }
@@ -123,7 +125,7 @@ void BM_PacedRoundTrip(benchmark::State &state)
     CTovrelHid_Close(handle);
     setCounters(state, start);
 }
-BENCHMARK(BM_PacedRoundTrip)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_PacedRoundTrip)->Arg(kPacingUs)->Arg(250)->Arg(500)->UseRealTime()->MinTime(2.0);
 
 // One pacing wait alone: the upper bound of turns per second.
 void BM_PacingTurn(benchmark::State &state)
@@ -134,7 +136,8 @@ void BM_PacingTurn(benchmark::State &state)
     for (auto _ : state)
         CTovrelHid_highPrecisionTimerRuning(kPacingUs, timer);
     CTovrelHid_highPrecisionTimerStop(timer);
-    state.counters["turns_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PacingTurn)->UseRealTime()->MinTime(1.0);
 } // namespace

@@ -3,11 +3,10 @@
 #include "hid/virtualdevicefolder.h"
 #include "models/modeltable.h"
 
-#include <hidapi/hidapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <hidapi/hidapi.h>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -39,7 +38,9 @@ std::vector<std::string> splitFields(const std::string &text)
 
 bool isSocket(const std::string &path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 } // namespace
@@ -51,9 +52,9 @@ void copyText(char *field, std::size_t size, const std::string &text)
     field[n] = '\0';
 }
 
-DeviceLister::DeviceLister(const ModelTable &models) : m_models(models)
-{
-}
+DeviceLister::DeviceLister(const ModelTable &models)
+    : m_models(models)
+{}
 
 std::vector<AttachedDevice> DeviceLister::hidrawDevices() const
 {
@@ -86,8 +87,8 @@ std::string DeviceLister::identityOfModelRow(uint16_t vendorId, uint16_t product
     // A real keyboard's firmware version is its USB release number (bcdDevice), "V" major.minor.
     char version[16];
     std::snprintf(version, sizeof version, "V%X.%02X", release >> 8, release & 0xFF);
-    return model->chipFamily + "," + model->chipNumber + "," + model->deviceClass + "," + model->customer + ","
-           + model->id + "," + version;
+    return model->chipFamily + "," + model->chipNumber + "," + model->deviceClass + "," + model->customer +
+           "," + model->id + "," + version;
 }
 
 std::vector<std::string> DeviceLister::attachedPaths() const
@@ -142,7 +143,7 @@ bool DeviceLister::identify(const std::string &path, hidInfoStu *info, firmwareI
     AttachedDevice device;
     std::string socket;
     const bool found = VirtualDeviceFolder::socketPathOf(path, &socket) ? findVirtual(path, &device)
-                                                                         : findHidraw(path, &device);
+                                                                        : findHidraw(path, &device);
     const ModelInfo *model = found ? m_models.findByUsbId(device.vendorId, device.productId) : nullptr;
     if (!model)
         return false;

@@ -3,9 +3,8 @@
 #include "hid/sdklog.h"
 #include "tovrelhid.h"
 
-#include <hidapi/hidapi.h>
-
 #include <cwchar>
+#include <hidapi/hidapi.h>
 
 namespace tovrel::sdk {
 
@@ -19,9 +18,10 @@ std::unique_ptr<HidapiTransport> HidapiTransport::openPath(const std::string &pa
     return std::unique_ptr<HidapiTransport>(new HidapiTransport(device, path));
 }
 
-HidapiTransport::HidapiTransport(hid_device_ *device, const std::string &path) : HidTransport(path), m_device(device)
-{
-}
+HidapiTransport::HidapiTransport(hid_device_ *device, const std::string &path)
+    : HidTransport(path)
+    , m_device(device)
+{}
 
 HidapiTransport::~HidapiTransport()
 {

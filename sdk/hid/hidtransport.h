@@ -24,7 +24,9 @@ public:
     static std::unique_ptr<HidTransport> open(const std::string &path);
 
 protected:
-    explicit HidTransport(std::string name) : m_name(std::move(name)) {}
+    explicit HidTransport(std::string name)
+        : m_name(std::move(name))
+    {}
     // Marks the device gone and returns -1. Logs once per device: a keyboard that went away would
     // otherwise log on every turn of the I/O thread.
     int markGone(const char *why);

@@ -3,10 +3,9 @@
 #include "hid/sdklog.h"
 #include "models/modeltable.h"
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cjson/cJSON.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +25,8 @@ constexpr const char *kDescriptorSuffix = ".json";
 
 bool endsWith(const std::string &text, const std::string &suffix)
 {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string baseName(const std::string &path)
@@ -37,7 +37,9 @@ std::string baseName(const std::string &path)
 
 bool isHexId(const std::string &text)
 {
-    return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
 }
 
 std::string hexId(uint16_t id)
@@ -76,8 +78,9 @@ std::string VirtualDeviceFolder::devicePathOf(const std::string &socketPath)
 
 bool VirtualDeviceFolder::isValidTag(const std::string &tag)
 {
-    return !tag.empty() && tag.size() <= 32
-           && std::all_of(tag.begin(), tag.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return !tag.empty() && tag.size() <= 32 && std::all_of(tag.begin(), tag.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
 }
 
 std::string VirtualDeviceFolder::socketFileName(uint16_t vendorId, uint16_t productId, const std::string &tag)
@@ -85,7 +88,8 @@ std::string VirtualDeviceFolder::socketFileName(uint16_t vendorId, uint16_t prod
     return kNamePrefix + hexId(vendorId) + "-" + hexId(productId) + "-" + tag + kSocketSuffix;
 }
 
-bool VirtualDeviceFolder::parseSocketFileName(const std::string &name, uint16_t *vendorId, uint16_t *productId)
+bool VirtualDeviceFolder::parseSocketFileName(const std::string &name, uint16_t *vendorId,
+                                              uint16_t *productId)
 {
     const std::string file = baseName(name);
     const std::size_t prefix = std::strlen(kNamePrefix);
@@ -126,7 +130,9 @@ std::vector<std::string> VirtualDeviceFolder::listSockets(const std::string &fol
         if (!parseSocketFileName(entry->d_name, &vendor, &product))
             continue;
         const std::string path = folder + "/" + entry->d_name;
-        struct stat info{};
+        struct stat info
+        {
+        };
         if (lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
             sockets.push_back(path);
     }
@@ -174,8 +180,9 @@ bool VirtualDeviceFolder::readDescriptor(const std::string &path, VirtualDeviceD
     if (!in)
         return false;
     std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(content.str().c_str()), cJSON_Delete);
-    if (!cJSON_IsObject(root.get()) || !parseUsbId(stringItem(root.get(), "vendorId"), &descriptor->vendorId)
-        || !parseUsbId(stringItem(root.get(), "productId"), &descriptor->productId)) {
+    if (!cJSON_IsObject(root.get()) ||
+        !parseUsbId(stringItem(root.get(), "vendorId"), &descriptor->vendorId) ||
+        !parseUsbId(stringItem(root.get(), "productId"), &descriptor->productId)) {
         logLine("the virtual keyboard descriptor %s is malformed; ignored", path.c_str());
         return false;
     }

@@ -34,9 +34,10 @@ std::unique_ptr<VirtualTransport> VirtualTransport::connectTo(const std::string 
     return std::unique_ptr<VirtualTransport>(new VirtualTransport(fd, socketPath));
 }
 
-VirtualTransport::VirtualTransport(int fd, const std::string &socketPath) : HidTransport(socketPath), m_fd(fd)
-{
-}
+VirtualTransport::VirtualTransport(int fd, const std::string &socketPath)
+    : HidTransport(socketPath)
+    , m_fd(fd)
+{}
 
 VirtualTransport::~VirtualTransport()
 {

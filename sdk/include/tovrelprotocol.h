@@ -21,28 +21,28 @@ constexpr std::size_t kPacketByte = 4;
 constexpr std::size_t kLengthByte = 5;
 constexpr std::size_t kPayloadStart = 6;
 
-constexpr uint8_t kReportId = 0x01;          // every report but the two below
-constexpr uint8_t kOpeningReportId = 0x00;   // the handshake and the serial-number query
+constexpr uint8_t kReportId = 0x01;        // every report but the two below
+constexpr uint8_t kOpeningReportId = 0x00; // the handshake and the serial-number query
 
 // Key matrix.
 constexpr int kRows = 6;
 constexpr int kColumns = 22;
-constexpr int kCells = kRows * kColumns;     // cell = row * kColumns + column
-constexpr std::size_t kBitmapSize = 22;      // byte c = column c, bit r = row r
+constexpr int kCells = kRows * kColumns; // cell = row * kColumns + column
+constexpr std::size_t kBitmapSize = 22;  // byte c = column c, bit r = row r
 
 namespace out {
 constexpr uint8_t Handshake = 0x00;
 constexpr uint8_t SideModeQuery = 0x01;
-constexpr uint8_t RelayBootReport = 0x03;    // answer to an In::KeyReport
-constexpr uint8_t RelayFullReport = 0x04;    // answer to an In::FullKeyReport
-constexpr uint8_t KeyLight = 0x06;           // sub 1 query, sub 0 set
-constexpr uint8_t SideLight = 0x07;          // sub 1 query, sub 0 set
-constexpr uint8_t CustomColours = 0x08;      // sub 0/1 slot, sub 2 live table
+constexpr uint8_t RelayBootReport = 0x03; // answer to an In::KeyReport
+constexpr uint8_t RelayFullReport = 0x04; // answer to an In::FullKeyReport
+constexpr uint8_t KeyLight = 0x06;        // sub 1 query, sub 0 set
+constexpr uint8_t SideLight = 0x07;       // sub 1 query, sub 0 set
+constexpr uint8_t CustomColours = 0x08;   // sub 0/1 slot, sub 2 live table
 constexpr uint8_t KeyModeQuery = 0x09;
 constexpr uint8_t EnterBootloader = 0x0A;
 constexpr uint8_t LayoutQuery = 0x0D;
-constexpr uint8_t ColourPacket = 0x0E;       // sub 0 keys, sub 1 side
-constexpr uint8_t Device = 0x13;             // sleep times, locks, reset, game pad
+constexpr uint8_t ColourPacket = 0x0E; // sub 0 keys, sub 1 side
+constexpr uint8_t Device = 0x13;       // sleep times, locks, reset, game pad
 constexpr uint8_t SerialQuery = 0x14;
 constexpr uint8_t SerialWrite = 0x15;
 constexpr uint8_t LightSync = 0x16;
@@ -67,7 +67,7 @@ constexpr uint8_t CustomSlot = 0x09;
 constexpr uint8_t KeyModeList = 0x0A;
 constexpr uint8_t IdentityText = 0x0D;
 constexpr uint8_t LayoutBitmap = 0x0E;
-constexpr uint8_t SleepAnswer = 0x14;        // sub 0 set acknowledged, sub 2 query answer
+constexpr uint8_t SleepAnswer = 0x14; // sub 0 set acknowledged, sub 2 query answer
 constexpr uint8_t Serial = 0x15;
 constexpr uint8_t KeyTableAck = 0x18;
 constexpr uint8_t MacroAck = 0x19;
@@ -90,10 +90,10 @@ constexpr uint8_t Trigger = 0x18;
 constexpr uint8_t AdvancedKey = 0x32;
 constexpr uint8_t SnapTapPairs = 0x28;
 constexpr uint8_t SnapTapOther = 0x01;
-constexpr uint8_t TableQuery = 0x01;         // 0x91 b2 0/2, 0x92 b2 0
+constexpr uint8_t TableQuery = 0x01; // 0x91 b2 0/2, 0x92 b2 0
 constexpr uint8_t RelayBootReport = 0x09;
 constexpr uint8_t RelayFullReport = 0x15;
-constexpr uint8_t Status = 0x0D;             // what the keyboard sends in its status report
+constexpr uint8_t Status = 0x0D; // what the keyboard sends in its status report
 } // namespace len
 
 // Sub-commands.
@@ -103,8 +103,8 @@ constexpr uint8_t kCustomLiveTable = 2;
 constexpr uint8_t kColourKeys = 0;
 constexpr uint8_t kColourSide = 1;
 
-namespace device {                           // 0x13
-constexpr uint8_t ResetOrLocks = 0;          // b6 1 reset, b6 0 lock options
+namespace device {                  // 0x13
+constexpr uint8_t ResetOrLocks = 0; // b6 1 reset, b6 0 lock options
 constexpr uint8_t SleepSet = 1;
 constexpr uint8_t SleepQuery = 2;
 constexpr uint8_t GamePad = 3;
@@ -113,7 +113,7 @@ constexpr std::size_t WinLock = 13;
 constexpr std::size_t ShiftTabLock = 14;
 constexpr std::size_t AltF4Lock = 15;
 constexpr std::size_t AltTabLock = 16;
-constexpr std::size_t LightSleepHigh = 9;    // seconds, high byte then low byte
+constexpr std::size_t LightSleepHigh = 9; // seconds, high byte then low byte
 constexpr std::size_t KeyboardSleepHigh = 11;
 constexpr std::size_t NoSleep = 13;
 constexpr std::size_t GamePadMode = 6;
@@ -130,12 +130,12 @@ namespace light {
 constexpr std::size_t Effect = 6;
 constexpr std::size_t Brightness = 7;
 constexpr std::size_t Speed = 8;
-constexpr std::size_t Colour1 = 9;           // red, green, blue
+constexpr std::size_t Colour1 = 9; // red, green, blue
 constexpr std::size_t Colour2 = 12;
 constexpr std::size_t Direction = 15;
 constexpr std::size_t FullColour = 16;
-constexpr std::size_t KeyboardByte = 17;     // owned by the keyboard, echoed by the program
-constexpr std::size_t BlockSize = 12;        // b6 ... b17
+constexpr std::size_t KeyboardByte = 17; // owned by the keyboard, echoed by the program
+constexpr std::size_t BlockSize = 12;    // b6 ... b17
 constexpr std::size_t StampHigh = 62;
 constexpr std::size_t StampLow = 63;
 constexpr uint8_t StaticEffect = 0;
@@ -154,7 +154,7 @@ constexpr uint8_t AltMarker = 0x5A;
 // Custom colour and streaming packets (0x08, 0x0E).
 namespace colours {
 constexpr int KeysPerPacket = 18;
-constexpr int KeyPackets = 8;                // packets 0 ... 7, the last with 6 keys
+constexpr int KeyPackets = 8; // packets 0 ... 7, the last with 6 keys
 } // namespace colours
 
 // Serial number (0x15 both ways).
@@ -183,12 +183,12 @@ constexpr uint8_t FeatureDeadZones = 0x10;
 // Trigger command (0x29 out) and its answers (0x21 in).
 namespace trigger {
 constexpr std::size_t Selector = 6;
-constexpr std::size_t Bitmap = 7;            // b7 ... b28
-constexpr std::size_t ValuesLow = 29;        // press, release, rapid press, rapid release
+constexpr std::size_t Bitmap = 7;     // b7 ... b28
+constexpr std::size_t ValuesLow = 29; // press, release, rapid press, rapid release
 constexpr std::size_t ValuesHigh = 33;
-constexpr std::size_t Row = 7;               // selectors 5 and 7
+constexpr std::size_t Row = 7; // selectors 5 and 7
 constexpr std::size_t Column = 8;
-constexpr std::size_t QueryOrSet = 7;        // selectors 9, 0x0A, 8: 0 query/start, 1 set/stop
+constexpr std::size_t QueryOrSet = 7; // selectors 9, 0x0A, 8: 0 query/start, 1 set/stop
 constexpr std::size_t SetValue = 8;
 
 constexpr uint8_t ModeSingle = 0;
@@ -210,12 +210,12 @@ constexpr uint8_t CalibratePressedStop = 0x10;
 // 0x21 answers, by selector.
 constexpr uint8_t AnswerLiveTravel = 1;
 constexpr std::size_t AnswerSelector = 6;
-constexpr std::size_t TravelMaxLow = 7;      // selector 4: maximum = b10 * 256 + b7
+constexpr std::size_t TravelMaxLow = 7; // selector 4: maximum = b10 * 256 + b7
 constexpr std::size_t TravelUnit = 8;
 constexpr std::size_t TravelThird = 9;
 constexpr std::size_t TravelMaxHigh = 10;
 constexpr std::size_t TravelMinimum = 11;
-constexpr std::size_t KeyMode = 7;           // selector 5: mode, four low bytes, four high bytes
+constexpr std::size_t KeyMode = 7; // selector 5: mode, four low bytes, four high bytes
 constexpr std::size_t KeyValuesLow = 8;
 constexpr std::size_t KeyValuesHigh = 12;
 constexpr std::size_t CalibrationStatus = 7;
@@ -231,12 +231,12 @@ constexpr int MaxDeadZone = 10;
 
 // Switch types (0x91) and dead zones (0x92).
 namespace tables {
-constexpr uint8_t Query = 0;                 // 0x91: type list; 0x92: dead zones
+constexpr uint8_t Query = 0; // 0x91: type list; 0x92: dead zones
 constexpr uint8_t Store = 1;
-constexpr uint8_t KeyTypesQuery = 2;         // 0x91 only
-constexpr int SwitchTypePackets = 3;         // 58, 58, 16 cells
-constexpr int DeadZonePackets = 5;           // 58 * 4, 32 bytes
-constexpr std::size_t TypeCount = 7;         // 0x25 b2 0: b7 n, b8 ... ids
+constexpr uint8_t KeyTypesQuery = 2; // 0x91 only
+constexpr int SwitchTypePackets = 3; // 58, 58, 16 cells
+constexpr int DeadZonePackets = 5;   // 58 * 4, 32 bytes
+constexpr std::size_t TypeCount = 7; // 0x25 b2 0: b7 n, b8 ... ids
 constexpr std::size_t TypeList = 8;
 constexpr int MaxSwitchTypes = 56;
 } // namespace tables
@@ -249,7 +249,7 @@ constexpr int MacroPackets = 5;
 constexpr uint8_t MacroPacketLength = 0x3A;
 constexpr uint8_t MacroLastPacketLength = 0x18;
 constexpr int AdvancedSlots = 40;
-constexpr int AdvancedSlotSize = 50;         // b6 ... b55
+constexpr int AdvancedSlotSize = 50; // b6 ... b55
 constexpr int SnapTapPairs = 20;
 constexpr int SnapTapPairsPerPacket = 10;
 constexpr uint8_t SnapTapStore = 0;
@@ -266,9 +266,9 @@ constexpr int KeyTablePackets = 10;
 namespace keys {
 constexpr std::size_t HostKeyCode = 9;
 constexpr std::size_t HostKeyPressed = 10;
-constexpr std::size_t BootReportStart = 6;   // 8 bytes
+constexpr std::size_t BootReportStart = 6; // 8 bytes
 constexpr std::size_t BootReportSize = 8;
-constexpr std::size_t FullReportStart = 6;   // b6 ... b18
+constexpr std::size_t FullReportStart = 6; // b6 ... b18
 constexpr std::size_t FullReportSize = 13;
 } // namespace keys
 

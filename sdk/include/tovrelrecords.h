@@ -12,13 +12,15 @@
 #endif
 
 // The pacing timer's value. Opaque to the caller; the library keeps the timer's state behind it.
-typedef struct highPrecisionTimerStu {
+typedef struct highPrecisionTimerStu
+{
     uint32_t magic;
     uint32_t timerId;
 } highPrecisionTimerStu;
 
 // Identity of one attached keyboard.
-typedef struct hidInfoStu {
+typedef struct hidInfoStu
+{
     int32_t vendorId;
     int32_t productId;
     char hidPath[256];
@@ -32,7 +34,8 @@ typedef struct hidInfoStu {
 
 // Firmware identity of one attached keyboard: the six fields of the firmware identity text
 // (chip family, number, device class, customer, model id, version) and the build text.
-typedef struct firmwareInfoStu {
+typedef struct firmwareInfoStu
+{
     char chipFamily[64];
     char chipNumber[64];
     char deviceClass[64];
@@ -44,7 +47,8 @@ typedef struct firmwareInfoStu {
 } firmwareInfoStu;
 
 // One supported model, the value of the support map keyed by model id.
-typedef struct hidSupportInfoStu {
+typedef struct hidSupportInfoStu
+{
     char deviceKind[128];
     int32_t pictureInfo[4]; // [1] picture width, [2] picture height
     char modelId[128];
@@ -55,7 +59,8 @@ typedef struct hidSupportInfoStu {
 
 // One vendor/product pair the program recognises on hot-plug; a model reached through a receiver has a
 // second element with the receiver's product id. The id texts are four lower-case hex digits.
-typedef struct supportDeviceInfoStu {
+typedef struct supportDeviceInfoStu
+{
     char modelId[128];
     char vendorId[16];
     char productId[16];
@@ -64,21 +69,25 @@ typedef struct supportDeviceInfoStu {
 } supportDeviceInfoStu;
 
 // One cell of an effect frame of the lighting engine.
-typedef struct lightCellInfo {
+typedef struct lightCellInfo
+{
     int32_t values[11];
 } lightCellInfo;
 
-typedef struct rgbColorStu {
+typedef struct rgbColorStu
+{
     int32_t red;
     int32_t green;
     int32_t blue;
 } rgbColorStu;
 
-typedef struct autoRippleLightConfigStu {
+typedef struct autoRippleLightConfigStu
+{
     int32_t values[5];
 } autoRippleLightConfigStu;
 
-typedef struct sideCollisionLightConfigStu {
+typedef struct sideCollisionLightConfigStu
+{
     uint8_t values[5];
 } sideCollisionLightConfigStu;
 
@@ -86,7 +95,8 @@ typedef struct sideCollisionLightConfigStu {
 // the profile store, which includes this header instead of declaring its own copy.
 #ifndef TOVREL_COLOR_INFO_DATA_DEFINED
 #define TOVREL_COLOR_INFO_DATA_DEFINED
-typedef struct colorInfoData {
+typedef struct colorInfoData
+{
     int32_t hidType;
     int32_t ledType;
     int32_t brightness;

@@ -3,7 +3,6 @@
 #include "hid/sdklog.h"
 
 #include <cjson/cJSON.h>
-
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -58,8 +57,8 @@ bool readModel(const cJSON *row, ModelInfo *model)
     model->deviceKind = text(row, "deviceKind");
     if (model->deviceKind.empty())
         model->deviceKind = "keyboard";
-    if (model->id.empty() || !parseUsbId(text(row, "vid"), &model->vendorId)
-        || !parseUsbId(text(row, "pid"), &model->productId))
+    if (model->id.empty() || !parseUsbId(text(row, "vid"), &model->vendorId) ||
+        !parseUsbId(text(row, "pid"), &model->productId))
         return false;
     model->receiverProductId = usbId(row, "receiverPid");
     model->layoutNumber = number(row, "layoutNumber");

@@ -1,17 +1,15 @@
 // The C interface of the device half: thin wrappers over the transports, the pacing timers and the
 // device lister, each checking its arguments so that a bad handle or a null pointer fails cleanly.
 
-#include "tovrelhid.h"
-
 #include "hid/devicelister.h"
 #include "hid/handletable.h"
 #include "hid/pacingtimer.h"
 #include "hid/sdklog.h"
 #include "models/modeltable.h"
-
-#include <hidapi/hidapi.h>
+#include "tovrelhid.h"
 
 #include <cstring>
+#include <hidapi/hidapi.h>
 
 using namespace tovrel::sdk;
 

@@ -10,9 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstring>
-
 #include <list>
 #include <map>
 #include <memory>
@@ -53,7 +51,8 @@ private:
     QString m_folder;
     std::vector<std::unique_ptr<VirtualKeyboardProcess>> m_keyboards;
 
-    VirtualKeyboardProcess *startKeyboard(const QString &model, const QString &serial, const QString &stateFile = {})
+    VirtualKeyboardProcess *startKeyboard(const QString &model, const QString &serial,
+                                          const QString &stateFile = {})
     {
         auto keyboard = std::make_unique<VirtualKeyboardProcess>();
         if (!keyboard->start(model, serial, m_folder, stateFile)) {
@@ -72,7 +71,8 @@ private:
         if (handle == 0)
             return 0;
         CTovrelHid_SetNonblocking(handle, 1);
-        HidTestClient::write(handle, HidTestClient::report(p::kOpeningReportId, p::out::Handshake, 0, p::len::Handshake));
+        HidTestClient::write(
+            handle, HidTestClient::report(p::kOpeningReportId, p::out::Handshake, 0, p::len::Handshake));
         HidTestClient::write(handle, HidTestClient::report(p::kOpeningReportId, p::out::SerialQuery));
         *serial = serialOf(HidTestClient::readKind(handle, p::in::Serial));
         return handle;
@@ -123,7 +123,8 @@ private slots:
         std::list<supportDeviceInfoStu> pairs;
         CTovrelHid_GetSupportInfoList(&pairs);
         QCOMPARE(pairs.size(), std::size_t(5)); // four models, one of them also through its receiver
-        const auto receiver = std::find_if(pairs.begin(), pairs.end(), [](const supportDeviceInfoStu &e) { return e.is24G != 0; });
+        const auto receiver = std::find_if(pairs.begin(), pairs.end(),
+                                           [](const supportDeviceInfoStu &e) { return e.is24G != 0; });
         QVERIFY(receiver != pairs.end());
         QCOMPARE(QByteArray(receiver->vendorId), QByteArray("1209"));
         QCOMPARE(QByteArray(receiver->productId), QByteArray("0003"));
@@ -144,22 +145,27 @@ private slots:
             const QJsonObject row = model.toObject();
             for (const char *product : {"pid", "receiverPid"}) {
                 if (row.value(QLatin1String(product)).isString())
-                    pairs << row.value(QStringLiteral("vid")).toString() + QLatin1Char(':') + row.value(QLatin1String(product)).toString();
+                    pairs << row.value(QStringLiteral("vid")).toString() + QLatin1Char(':') +
+                                 row.value(QLatin1String(product)).toString();
             }
         }
         for (const QJsonValue &bootloader : root.value(QStringLiteral("bootloaders")).toArray())
-            pairs << bootloader.toObject().value(QStringLiteral("vid")).toString() + QLatin1Char(':') + bootloader.toObject().value(QStringLiteral("pid")).toString();
+            pairs << bootloader.toObject().value(QStringLiteral("vid")).toString() + QLatin1Char(':') +
+                         bootloader.toObject().value(QStringLiteral("pid")).toString();
         QCOMPARE(pairs.size(), 9);
         for (QString pair : pairs) {
             pair = pair.remove(QStringLiteral("0x")).toUpper();
-            QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", TAG+=\"uaccess\"").arg(pair)), qPrintable(pair));
+            QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", TAG+=\"uaccess\"").arg(pair)),
+                     qPrintable(pair));
         }
     }
 
     void twoModelsAreListedOpenedGreetedAndClosed()
     {
-        VirtualKeyboardProcess *wired = startKeyboard(QStringLiteral("TK104"), QStringLiteral("A1234567890123456789012345678901"));
-        VirtualKeyboardProcess *magnetic = startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("B1234567890123456789012345678901"));
+        VirtualKeyboardProcess *wired =
+            startKeyboard(QStringLiteral("TK104"), QStringLiteral("A1234567890123456789012345678901"));
+        VirtualKeyboardProcess *magnetic =
+            startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("B1234567890123456789012345678901"));
         QVERIFY(wired && magnetic);
 
         const std::list<std::string> paths = attachedPaths();
@@ -169,7 +175,8 @@ private slots:
 
         hidInfoStu info{};
         firmwareInfoStu firmware{};
-        QVERIFY(CTovrelHid_GetHidAndFirmwareInfoStu(magnetic->devicePath().toLatin1().constData(), &info, &firmware));
+        QVERIFY(CTovrelHid_GetHidAndFirmwareInfoStu(magnetic->devicePath().toLatin1().constData(), &info,
+                                                    &firmware));
         QCOMPARE(QByteArray(info.hidModelId), QByteArray("TK75HE"));
         QCOMPARE(info.vendorId, 0x1209);
         QCOMPARE(info.productId, 0x0002);
@@ -190,7 +197,9 @@ private slots:
         const QByteArray status = HidTestClient::readKind(second, p::in::Status);
         QCOMPARE(status.size(), 64);
         QCOMPARE(byteAt(status, p::kLengthByte), p::len::Status);
-        QCOMPARE(byteAt(status, p::status::Features), uint8_t(p::status::FeatureSwitchTypes | p::status::FeatureReportRate | p::status::FeatureDeadZones));
+        QCOMPARE(byteAt(status, p::status::Features),
+                 uint8_t(p::status::FeatureSwitchTypes | p::status::FeatureReportRate |
+                         p::status::FeatureDeadZones));
         QCOMPARE(byteAt(status, p::status::SnapTap), uint8_t(1));
         QCOMPARE(byteAt(HidTestClient::readKind(first, p::in::Status), p::status::Features), uint8_t(0));
 
@@ -218,7 +227,8 @@ private slots:
         VirtualKeyboardProcess *keyboard = startKeyboard(QStringLiteral("TK104"), QString());
         QVERIFY(keyboard);
         QVERIFY(keyboard->enterBootloader());
-        QVERIFY2(keyboard->devicePath().contains(QLatin1String("0416-3f00")), qPrintable(keyboard->devicePath()));
+        QVERIFY2(keyboard->devicePath().contains(QLatin1String("0416-3f00")),
+                 qPrintable(keyboard->devicePath()));
         QVERIFY(attachedPaths().empty());
     }
 
@@ -235,7 +245,8 @@ private slots:
         QVERIFY(attachedPaths().empty());
         hidInfoStu info{};
         firmwareInfoStu firmware{};
-        QVERIFY(!CTovrelHid_GetHidAndFirmwareInfoStu(keyboard->devicePath().toLatin1().constData(), &info, &firmware));
+        QVERIFY(!CTovrelHid_GetHidAndFirmwareInfoStu(keyboard->devicePath().toLatin1().constData(), &info,
+                                                     &firmware));
         QCOMPARE(CTovrelHid_Close(handle), 0);
 
         QVERIFY(keyboard->plug());
@@ -258,8 +269,11 @@ private slots:
         const int handle = CTovrelHid_OpenPath(keyboard->devicePath().toLatin1().constData());
         QVERIFY(handle != 0);
         CTovrelHid_SetNonblocking(handle, 1);
-        QVERIFY(keyboard->commandOk(QStringLiteral("send ") + QString::fromLatin1(QByteArray(size, '\x20').toHex())));
-        QVERIFY(keyboard->commandOk(QStringLiteral("send ") + QString::fromLatin1(HidTestClient::report(p::kReportId, p::in::HostKey).toHex())));
+        QVERIFY(keyboard->commandOk(QStringLiteral("send ") +
+                                    QString::fromLatin1(QByteArray(size, '\x20').toHex())));
+        QVERIFY(keyboard->commandOk(
+            QStringLiteral("send ") +
+            QString::fromLatin1(HidTestClient::report(p::kReportId, p::in::HostKey).toHex())));
         // The bad report is skipped, the good one behind it arrives, and the handle stays usable.
         int lastRead = 0;
         QCOMPARE(HidTestClient::readKind(handle, p::in::HostKey, 3000, &lastRead).size(), 64);

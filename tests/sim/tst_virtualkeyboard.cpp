@@ -1,10 +1,12 @@
+#include "hidtestclient.h"
 #include "sim/factorykeytable.h"
 #include "sim/virtualkeyboard.h"
+#include "sim/virtualkeyboarddevice.h"
 #include "testmain.h"
 #include "tovrelprotocol.h"
+#include "tovrelsdk.h"
 
 #include <QSignalSpy>
-
 #include <memory>
 
 namespace p = tovrel::protocol;
@@ -12,7 +14,8 @@ namespace p = tovrel::protocol;
 namespace {
 using Bytes = QVector<QPair<int, int>>; // (byte, value) pairs
 
-QByteArray report(uint8_t command, uint8_t sub = 0, uint8_t length = 0, const Bytes &bytes = {}, uint8_t reportId = p::kReportId)
+QByteArray report(uint8_t command, uint8_t sub = 0, uint8_t length = 0, const Bytes &bytes = {},
+                  uint8_t reportId = p::kReportId)
 {
     QByteArray r(64, '\0');
     r[0] = static_cast<char>(reportId);
@@ -86,7 +89,8 @@ private:
 private slots:
     void cleanup()
     {
-        if (m_keyboard && !QTest::currentTestFailed() && QByteArray(QTest::currentTestFunction()) != "refusesWhatTheProtocolDoesNotAllow")
+        if (m_keyboard && !QTest::currentTestFailed() &&
+            QByteArray(QTest::currentTestFunction()) != "refusesWhatTheProtocolDoesNotAllow")
             QCOMPARE(m_keyboard->protocolErrorLog(), QStringList());
         m_out.reset();
         m_keyboard.reset();
@@ -99,34 +103,61 @@ private slots:
         QTest::addColumn<int>("answerCount");
         QTest::addColumn<Bytes>("expected"); // bytes of the first answer
 
-        QTest::newRow("serial query") << "TK104" << report(p::out::SerialQuery, 0, 0, {}, 0) << 2 << Bytes{{0, 1}, {1, 0x15}, {6, 0}};
-        QTest::newRow("key light query") << "TK75HE" << report(p::out::KeyLight, 1) << 1 << Bytes{{1, 0x07}, {6, 2}, {7, 4}, {8, 2}, {9, 255}, {14, 255}, {16, 1}};
-        QTest::newRow("side light query") << "TK75HE" << report(p::out::SideLight, 1) << 1 << Bytes{{1, 0x08}, {6, 2}};
+        QTest::newRow("serial query")
+            << "TK104" << report(p::out::SerialQuery, 0, 0, {}, 0) << 2 << Bytes{{0, 1}, {1, 0x15}, {6, 0}};
+        QTest::newRow("key light query")
+            << "TK75HE" << report(p::out::KeyLight, 1) << 1
+            << Bytes{{1, 0x07}, {6, 2}, {7, 4}, {8, 2}, {9, 255}, {14, 255}, {16, 1}, {17, 0x3C}};
+        QTest::newRow("side light query")
+            << "TK75HE" << report(p::out::SideLight, 1) << 1 << Bytes{{1, 0x08}, {6, 2}};
         QTest::newRow("key mode list") << "TK68HE" << report(p::out::KeyModeQuery) << 1
-                                       << Bytes{{1, 0x0A}, {6, 0}, {7, 1}, {16, 10}, {17, 14}, {18, 15}, {19, 0xA5}, {20, 5}, {21, 5}, {22, 0}};
-        QTest::newRow("side list, no side lights") << "TK104" << report(p::out::SideModeQuery) << 1 << Bytes{{1, 0x02}, {6, 0xA5}, {7, 0}};
+                                       << Bytes{{1, 0x0A}, {6, 0},     {7, 1},  {16, 10}, {17, 14},
+                                                {18, 15},  {19, 0xA5}, {20, 5}, {21, 5},  {22, 0}};
+        QTest::newRow("side list, no side lights")
+            << "TK104" << report(p::out::SideModeQuery) << 1 << Bytes{{1, 0x02}, {6, 0xA5}, {7, 0}};
         QTest::newRow("side list") << "TK75HE" << report(p::out::SideModeQuery) << 1
                                    << Bytes{{1, 0x02}, {6, 0}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}};
-        QTest::newRow("layout bitmap") << "TK75HE" << report(p::out::LayoutQuery) << 1 << Bytes{{1, 0x0E}, {16, 0x20}, {6, 0}};
-        QTest::newRow("travel") << "TK75HE" << trigger(4) << 1 << Bytes{{1, 0x21}, {6, 4}, {7, 0x90}, {8, 1}, {9, 0}, {10, 1}, {11, 10}};
-        QTest::newRow("one key's trigger values") << "TK75HE" << trigger(5, {{7, 1}, {8, 2}}) << 1
-                                                  << Bytes{{6, 5}, {7, 0}, {8, 0xC8}, {9, 0xC8}, {10, 5}, {11, 5}, {12, 0}, {13, 0}};
+        QTest::newRow("layout bitmap")
+            << "TK75HE" << report(p::out::LayoutQuery) << 1 << Bytes{{1, 0x0E}, {16, 0x20}, {6, 0}};
+        QTest::newRow("travel") << "TK75HE" << trigger(4) << 1
+                                << Bytes{{1, 0x21}, {6, 4}, {7, 0x90}, {8, 1}, {9, 0}, {10, 1}, {11, 10}};
+        QTest::newRow("one key's trigger values")
+            << "TK75HE" << trigger(5, {{7, 1}, {8, 2}}) << 1
+            << Bytes{{6, 5}, {7, 0}, {8, 0xC8}, {9, 0xC8}, {10, 5}, {11, 5}, {12, 0}, {13, 0}};
         QTest::newRow("report rate") << "TK75HE" << trigger(9) << 1 << Bytes{{1, 0x21}, {6, 9}, {7, 1}};
         QTest::newRow("anti-shake") << "TK75HE" << trigger(0x0A) << 1 << Bytes{{6, 0x0A}, {7, 0}};
-        QTest::newRow("switch-type list") << "TK75HE" << report(p::out::SwitchTypes, 0, 1) << 1 << Bytes{{1, 0x25}, {2, 0}, {7, 8}, {8, 1}, {15, 8}, {16, 0}};
-        QTest::newRow("per-key switch types") << "TK75HE" << report(p::out::SwitchTypes, 2, 1) << 3 << Bytes{{1, 0x25}, {2, 2}, {4, 0}, {5, 58}, {6, 1}, {63, 1}};
-        QTest::newRow("dead zones") << "TK75HE" << report(p::out::DeadZones, 0, 1) << 5 << Bytes{{1, 0x26}, {4, 0}, {5, 58}, {6, 5}, {7, 5}};
-        QTest::newRow("sleep times") << "TK104" << report(p::out::Device, 2, 1) << 1 << Bytes{{1, 0x14}, {2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 0}};
-        QTest::newRow("sleep times set") << "TK104" << report(p::out::Device, 1, 1, {{9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}}) << 1 << Bytes{{1, 0x14}, {2, 0}};
-        QTest::newRow("SnapTap status") << "TK75HE" << report(p::out::SnapTap, 2, 1) << 1 << Bytes{{1, 0x24}, {2, 2}, {6, 0}};
-        QTest::newRow("SnapTap pairs") << "TK75HE" << report(p::out::SnapTap, 0, 0x28, {{4, 1}, {6, 1}, {7, 3}, {8, 4}, {9, 7}}) << 1 << Bytes{{1, 0x24}, {2, 0}, {4, 1}};
-        QTest::newRow("macro packet") << "TK104" << report(p::out::MacroPacket, 9, 0x18, {{4, 4}, {6, 0x11}}) << 1 << Bytes{{1, 0x19}, {2, 9}, {4, 4}};
-        QTest::newRow("key table packet") << "TK104" << report(p::out::KeyTable, 2, 24, {{4, 9}}) << 1 << Bytes{{1, 0x18}, {2, 2}, {4, 9}};
+        QTest::newRow("switch-type list") << "TK75HE" << report(p::out::SwitchTypes, 0, 1) << 1
+                                          << Bytes{{1, 0x25}, {2, 0}, {7, 8}, {8, 1}, {15, 8}, {16, 0}};
+        QTest::newRow("per-key switch types") << "TK75HE" << report(p::out::SwitchTypes, 2, 1) << 3
+                                              << Bytes{{1, 0x25}, {2, 2}, {4, 0}, {5, 58}, {6, 1}, {63, 1}};
+        QTest::newRow("dead zones") << "TK75HE" << report(p::out::DeadZones, 0, 1) << 5
+                                    << Bytes{{1, 0x26}, {4, 0}, {5, 58}, {6, 5}, {7, 5}};
+        QTest::newRow("sleep times") << "TK104" << report(p::out::Device, 2, 1) << 1
+                                     << Bytes{{1, 0x14},  {2, 2},     {9, 0x02}, {10, 0x58},
+                                              {11, 0x07}, {12, 0x08}, {13, 0}};
+        QTest::newRow("sleep times set")
+            << "TK104" << report(p::out::Device, 1, 1, {{9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}}) << 1
+            << Bytes{{1, 0x14}, {2, 0}};
+        QTest::newRow("SnapTap status")
+            << "TK75HE" << report(p::out::SnapTap, 2, 1) << 1 << Bytes{{1, 0x24}, {2, 2}, {6, 0}};
+        QTest::newRow("SnapTap pairs")
+            << "TK75HE" << report(p::out::SnapTap, 0, 0x28, {{4, 1}, {6, 1}, {7, 3}, {8, 4}, {9, 7}}) << 1
+            << Bytes{{1, 0x24}, {2, 0}, {4, 1}};
+        QTest::newRow("macro packet") << "TK104" << report(p::out::MacroPacket, 9, 0x18, {{4, 4}, {6, 0x11}})
+                                      << 1 << Bytes{{1, 0x19}, {2, 9}, {4, 4}};
+        QTest::newRow("key table packet")
+            << "TK104" << report(p::out::KeyTable, 2, 24, {{4, 9}}) << 1 << Bytes{{1, 0x18}, {2, 2}, {4, 9}};
         QTest::newRow("handshake") << "TK104" << report(p::out::Handshake, 0, 1, {}, 0) << 0 << Bytes{};
-        QTest::newRow("light set") << "TK104" << report(p::out::KeyLight, 0, 0x0E, {{6, 1}, {7, 2}, {62, 0x12}, {63, 0x34}}) << 0 << Bytes{};
-        QTest::newRow("trigger apply") << "TK75HE" << trigger(13, {{7, 1}, {29, 0x2C}, {33, 1}}) << 0 << Bytes{};
-        QTest::newRow("colour frame packet") << "TK75HE" << report(p::out::ColourPacket, 1, 27, {{4, 2}}) << 0 << Bytes{};
-        QTest::newRow("advanced key") << "TK68HE" << report(p::out::AdvancedKey, 39, 0x32, {{6, 2}, {15, 20}}) << 0 << Bytes{};
+        QTest::newRow("light set") << "TK104"
+                                   << report(p::out::KeyLight, 0, 0x0E,
+                                             {{6, 1}, {7, 2}, {62, 0x12}, {63, 0x34}})
+                                   << 0 << Bytes{};
+        QTest::newRow("trigger apply")
+            << "TK75HE" << trigger(13, {{7, 1}, {29, 0x2C}, {33, 1}}) << 0 << Bytes{};
+        QTest::newRow("colour frame packet")
+            << "TK75HE" << report(p::out::ColourPacket, 1, 27, {{4, 2}}) << 0 << Bytes{};
+        QTest::newRow("advanced key")
+            << "TK68HE" << report(p::out::AdvancedKey, 39, 0x32, {{6, 2}, {15, 20}}) << 0 << Bytes{};
     }
 
     void answersQueriesByteForByte()
@@ -139,7 +170,12 @@ private slots:
         const QList<QByteArray> out = exchange(request);
         QCOMPARE(out.size(), answerCount);
         for (const auto &b : expected)
-            QVERIFY2(at(out.first(), b.first) == b.second, qPrintable(QStringLiteral("byte %1 is %2, expected %3: %4").arg(b.first).arg(at(out.first(), b.first)).arg(b.second).arg(QString::fromLatin1(out.first().toHex()))));
+            QVERIFY2(at(out.first(), b.first) == b.second,
+                     qPrintable(QStringLiteral("byte %1 is %2, expected %3: %4")
+                                    .arg(b.first)
+                                    .arg(at(out.first(), b.first))
+                                    .arg(b.second)
+                                    .arg(QString::fromLatin1(out.first().toHex()))));
         for (const QByteArray &answer : out)
             QCOMPARE(at(answer, 0), 1);
     }
@@ -157,10 +193,14 @@ private slots:
         QTest::newRow("byte 3 set") << "TK104" << report(p::out::KeyModeQuery, 0, 0, {{3, 1}});
         QTest::newRow("stray payload") << "TK104" << report(p::out::LayoutQuery, 0, 0, {{40, 1}});
         QTest::newRow("wrong length") << "TK104" << report(p::out::Device, 2, 2);
-        QTest::newRow("short serial") << "TK104" << report(p::out::SerialWrite, 0, 0x20, {{6, 'a'}, {7, 'b'}});
-        QTest::newRow("light above keyboard sleep") << "TK104" << report(p::out::Device, 1, 1, {{9, 0x07}, {10, 0x08}, {11, 0x02}, {12, 0x58}});
-        QTest::newRow("keyboard sleep below 300 s") << "TK104" << report(p::out::Device, 1, 1, {{10, 100}, {12, 200}});
-        QTest::newRow("trigger value above travel") << "TK75HE" << trigger(0, {{7, 1}, {29, 0xFF}, {33, 0x01}});
+        QTest::newRow("short serial")
+            << "TK104" << report(p::out::SerialWrite, 0, 0x20, {{6, 'a'}, {7, 'b'}});
+        QTest::newRow("light above keyboard sleep")
+            << "TK104" << report(p::out::Device, 1, 1, {{9, 0x07}, {10, 0x08}, {11, 0x02}, {12, 0x58}});
+        QTest::newRow("keyboard sleep below 300 s")
+            << "TK104" << report(p::out::Device, 1, 1, {{10, 100}, {12, 200}});
+        QTest::newRow("trigger value above travel")
+            << "TK75HE" << trigger(0, {{7, 1}, {29, 0xFF}, {33, 0x01}});
         QTest::newRow("trigger mode 2 as apply") << "TK75HE" << trigger(11);
         QTest::newRow("bitmap bit 6") << "TK75HE" << trigger(2, {{7, 0x40}});
         QTest::newRow("trigger on a plain keyboard") << "TK104" << trigger(4);
@@ -171,7 +211,8 @@ private slots:
         QTest::newRow("layer 1") << "TK104" << report(p::out::KeyTable, 1, 56);
         QTest::newRow("unknown entry kind") << "TK104" << report(p::out::KeyTable, 0, 56, {{6, 0x0E}});
         QTest::newRow("game pad on a model without") << "TK104" << report(p::out::Device, 3, 1, {{6, 1}});
-        QTest::newRow("side light set without side lights") << "TK104" << report(p::out::SideLight, 0, 0x0D, {{6, 0}});
+        QTest::newRow("side light set without side lights")
+            << "TK104" << report(p::out::SideLight, 0, 0x0D, {{6, 0}});
         QTest::newRow("effect not offered") << "TK98BT" << report(p::out::KeyLight, 0, 0x0E, {{6, 16}});
         QTest::newRow("advanced slot 40") << "TK75HE" << report(p::out::AdvancedKey, 40, 0x32);
         QTest::newRow("report of 63 bytes") << "TK104" << report(p::out::KeyModeQuery).left(63);
@@ -201,10 +242,56 @@ private slots:
         QCOMPARE(at(out[1], 1), 0x01);
     }
 
+    void keyboardThatRefusesTheSerialKeepsItsOwn()
+    {
+        makeKeyboard(QStringLiteral("TK104"));
+        m_keyboard->state().serial = QStringLiteral("short");
+        m_keyboard->setSerialWritable(false);
+        QByteArray write = report(p::out::SerialWrite, 0, 0x20);
+        write.replace(6, 32, QByteArray("0123456789abcdefABCDEF0123456789"));
+        QCOMPARE(exchange(write).size(), 0);
+        QCOMPARE(exchange(report(p::out::SerialQuery, 0, 0, {}, 0)).value(0).mid(6, 6),
+                 QByteArray("short\0", 6));
+    }
+
+    void modeListCanEndWithTheOtherMarker()
+    {
+        makeKeyboard(QStringLiteral("TK104"));
+        m_keyboard->setModeListMarker(0x5A);
+        QCOMPARE(at(exchange(report(p::out::KeyModeQuery)).value(0), 6 + 16), 0x5A);
+        QCOMPARE(at(exchange(report(p::out::SideModeQuery)).value(0), 6), 0x5A);
+    }
+
+    // The whole keyboard with its socket, inside the test process: the test's own event loop runs it
+    // while the bounded waits of the client spin.
+    void wholeKeyboardRunsInTheTestProcess()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        VirtualKeyboardDevice device;
+        VirtualKeyboardOptions options;
+        options.modelId = QStringLiteral("TK75HE");
+        options.folder = folder;
+        options.serial = QStringLiteral("InProcess0123456789abcdef0123456");
+        QString error;
+        QVERIFY2(device.start(options, &error), qPrintable(error));
+        QVERIFY(CTovrelHid_Init() == 0);
+        const int handle = CTovrelHid_OpenPath(device.devicePath().toLatin1().constData());
+        QVERIFY(handle);
+        CTovrelHid_SetNonblocking(handle, 1);
+        QVERIFY(
+            HidTestClient::write(handle, HidTestClient::report(p::kOpeningReportId, p::out::SerialQuery)));
+        QCOMPARE(HidTestClient::readKind(handle, p::in::Serial).mid(6, 32), options.serial.toLatin1());
+        QCOMPARE(device.control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QCOMPARE(HidTestClient::readUntilFailure(handle), -1);
+        CTovrelHid_Close(handle);
+        QCOMPARE(device.keyboard()->protocolErrors(), 0);
+    }
+
     void lightSetBecomesTheAnsweredConfiguration()
     {
         makeKeyboard(QStringLiteral("TK75HE"));
-        exchange(report(p::out::SideLight, 0, 0x0D, {{6, 3}, {7, 1}, {8, 2}, {9, 10}, {10, 20}, {11, 30}, {15, 6}, {17, 0x77}}));
+        exchange(report(p::out::SideLight, 0, 0x0D,
+                        {{6, 3}, {7, 1}, {8, 2}, {9, 10}, {10, 20}, {11, 30}, {15, 6}, {17, 0x77}}));
         const QByteArray answer = exchange(report(p::out::SideLight, 1)).value(0);
         QCOMPARE(answer.mid(6, 12).toHex(), QByteArray("0301020a141e000000060077"));
     }
@@ -232,7 +319,8 @@ private slots:
         QTest::newRow("side next effect") << QByteArray::fromHex("0a000000") << 0x08 << Bytes{{6, 3}};
         QTest::newRow("custom slot 2") << QByteArray::fromHex("08010000") << 0x09 << Bytes{{2, 1}};
         QTest::newRow("close side lights") << QByteArray::fromHex("11040200") << 0x08 << Bytes{{7, 0}};
-        QTest::newRow("host-side key") << QByteArray::fromHex("16000029") << 0x20 << Bytes{{9, 0x29}, {10, 1}};
+        QTest::newRow("host-side key")
+            << QByteArray::fromHex("16000029") << 0x20 << Bytes{{9, 0x29}, {10, 1}};
     }
 
     void lightKeysChangeLightingAndTellTheProgram()

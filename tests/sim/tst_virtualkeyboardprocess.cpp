@@ -35,10 +35,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(CTovrelHid_Init(), 0);
-    }
+    void initTestCase() { QCOMPARE(CTovrelHid_Init(), 0); }
 
     void init()
     {
@@ -48,15 +45,18 @@ private slots:
 
     void writtenSerialSurvivesARestart()
     {
-        const QString state = tovrel::test::makeScratchDir(QStringLiteral("flash")) + QStringLiteral("/state.json");
+        const QString state =
+            tovrel::test::makeScratchDir(QStringLiteral("flash")) + QStringLiteral("/state.json");
         const QByteArray serial("Zz0123456789abcdefABCDEF01234567");
         {
             VirtualKeyboardProcess keyboard;
-            QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), m_folder, state), qPrintable(keyboard.errorString()));
+            QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), m_folder, state),
+                     qPrintable(keyboard.errorString()));
             const int handle = open(keyboard);
             QVERIFY(handle);
             QCOMPARE(serialAnswer(handle).mid(6, 32), QByteArray(32, '\0'));
-            QByteArray write = HidTestClient::report(p::kReportId, p::out::SerialWrite, 0, p::len::SerialWrite);
+            QByteArray write =
+                HidTestClient::report(p::kReportId, p::out::SerialWrite, 0, p::len::SerialWrite);
             write.replace(6, 32, serial);
             QVERIFY(HidTestClient::write(handle, write));
             QCOMPARE(serialAnswer(handle).mid(6, 32), serial);
@@ -65,7 +65,9 @@ private slots:
             QVERIFY(keyboard.stop());
         }
         VirtualKeyboardProcess again;
-        QVERIFY2(again.start(QStringLiteral("TK75HE"), QStringLiteral("OtherSerialGivenOnTheCommandLine"), m_folder, state), qPrintable(again.errorString()));
+        QVERIFY2(again.start(QStringLiteral("TK75HE"), QStringLiteral("OtherSerialGivenOnTheCommandLine"),
+                             m_folder, state),
+                 qPrintable(again.errorString()));
         const int handle = open(again);
         QCOMPARE(serialAnswer(handle).mid(6, 32), serial);
         CTovrelHid_Close(handle);
@@ -74,17 +76,20 @@ private slots:
 
     void unreadableStateFileIsKeptAside()
     {
-        const QString state = tovrel::test::makeScratchDir(QStringLiteral("flash")) + QStringLiteral("/state.json");
+        const QString state =
+            tovrel::test::makeScratchDir(QStringLiteral("flash")) + QStringLiteral("/state.json");
         QFile file(state);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ not json");
         file.close();
         VirtualKeyboardProcess keyboard;
-        QVERIFY(keyboard.start(QStringLiteral("TK104"), QStringLiteral("S1234567890123456789012345678901"), m_folder, state));
+        QVERIFY(keyboard.start(QStringLiteral("TK104"), QStringLiteral("S1234567890123456789012345678901"),
+                               m_folder, state));
         QVERIFY(QFileInfo::exists(state + QStringLiteral(".corrupt")));
         const int handle = open(keyboard);
         QCOMPARE(serialAnswer(handle).mid(6, 32), QByteArray("S1234567890123456789012345678901"));
         CTovrelHid_Close(handle);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void traceRecordsEveryReportBothWays()
@@ -92,7 +97,8 @@ private slots:
         VirtualKeyboardProcess::Options options;
         options.model = QStringLiteral("TK68HE");
         options.folder = m_folder;
-        options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
+        options.tracePath =
+            tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
         VirtualKeyboardProcess keyboard;
         QVERIFY(keyboard.start(options));
         const int handle = open(keyboard);
@@ -101,6 +107,7 @@ private slots:
         const QByteArray answer = HidTestClient::readKind(handle, p::in::KeyModeList);
         QVERIFY(!answer.isEmpty());
         CTovrelHid_Close(handle);
+        QCOMPARE(keyboard.protocolErrors(), 0);
         QVERIFY(keyboard.stop());
         QFile trace(options.tracePath);
         QVERIFY(trace.open(QIODevice::ReadOnly));
@@ -133,7 +140,8 @@ private slots:
         QByteArray query = HidTestClient::report(p::kReportId, p::out::Trigger, 0, p::len::Trigger);
         query[6] = static_cast<char>(p::trigger::ReportRate);
         QVERIFY(HidTestClient::write(reopened, query));
-        QCOMPARE(HidTestClient::readKind(reopened, p::in::TriggerAnswer).mid(6, 2).toHex(), QByteArray("0908"));
+        QCOMPARE(HidTestClient::readKind(reopened, p::in::TriggerAnswer).mid(6, 2).toHex(),
+                 QByteArray("0908"));
         CTovrelHid_Close(reopened);
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
@@ -147,8 +155,12 @@ private slots:
         QVERIFY(HidTestClient::write(handle, HidTestClient::report(p::kReportId, p::out::EnterBootloader)));
         QCOMPARE(HidTestClient::readUntilFailure(handle), -1);
         CTovrelHid_Close(handle);
-        QVERIFY(tovrel::test::waitUntil([&] { return keyboard.info().value(QStringLiteral("bootloader")).toBool(); }, 5000));
-        QVERIFY(keyboard.info().value(QStringLiteral("devicePath")).toString().contains(QLatin1String("kbd-1fc9-f7df-")));
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return keyboard.info().value(QStringLiteral("bootloader")).toBool(); }, 5000));
+        QVERIFY(keyboard.info()
+                    .value(QStringLiteral("devicePath"))
+                    .toString()
+                    .contains(QLatin1String("kbd-1fc9-f7df-")));
         QVERIFY(keyboard.leaveBootloader(QStringLiteral("V1.31")));
         QCOMPARE(keyboard.devicePath(), normal);
         hidInfoStu info{};
@@ -169,12 +181,14 @@ private slots:
         QVERIFY(keyboard.devicePath().contains(QLatin1String("kbd-1209-0003-")));
         hidInfoStu info{};
         firmwareInfoStu firmware{};
-        QVERIFY(CTovrelHid_GetHidAndFirmwareInfoStu(keyboard.devicePath().toLatin1().constData(), &info, &firmware));
+        QVERIFY(CTovrelHid_GetHidAndFirmwareInfoStu(keyboard.devicePath().toLatin1().constData(), &info,
+                                                    &firmware));
         QCOMPARE(info.is24G, 1);
         QCOMPARE(QByteArray(info.hidModelId), QByteArray("TK75HE"));
         const int handle = open(keyboard);
         serialAnswer(handle);
-        QCOMPARE(static_cast<int>(HidTestClient::readKind(handle, p::in::Status).at(p::status::Connection)), 1);
+        QCOMPARE(static_cast<int>(HidTestClient::readKind(handle, p::in::Status).at(p::status::Connection)),
+                 1);
         CTovrelHid_Close(handle);
     }
 };

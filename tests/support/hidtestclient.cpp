@@ -15,8 +15,8 @@ QByteArray HidTestClient::report(uint8_t reportId, uint8_t command, uint8_t sub,
 
 bool HidTestClient::write(int handle, const QByteArray &report)
 {
-    return CTovrelHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()), "test")
-           == TOVREL_HID_REPORT_SIZE;
+    return CTovrelHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                   "test") == TOVREL_HID_REPORT_SIZE;
 }
 
 QByteArray HidTestClient::readKind(int handle, uint8_t kind, int timeoutMs, int *lastRead)

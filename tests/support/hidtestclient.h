@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <cstdint>
 
 // Reads and writes reports through the device library's C interface, the way the program's I/O thread

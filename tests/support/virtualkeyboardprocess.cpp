@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-
 #include <atomic>
 
 namespace tovrel::test {
@@ -20,7 +19,8 @@ int nextInstance()
 }
 } // namespace
 
-VirtualKeyboardProcess::VirtualKeyboardProcess(QObject *parent) : QObject(parent)
+VirtualKeyboardProcess::VirtualKeyboardProcess(QObject *parent)
+    : QObject(parent)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
 }
@@ -30,7 +30,8 @@ VirtualKeyboardProcess::~VirtualKeyboardProcess()
     stop();
 }
 
-bool VirtualKeyboardProcess::start(const QString &model, const QString &serial, const QString &folder, const QString &stateFile)
+bool VirtualKeyboardProcess::start(const QString &model, const QString &serial, const QString &folder,
+                                   const QString &stateFile)
 {
     Options options;
     options.model = model;
@@ -47,10 +48,12 @@ bool VirtualKeyboardProcess::start(const Options &options, int timeoutMs)
     if (m_options.stateFile.isEmpty())
         m_options.stateFile = own + QStringLiteral("/state.json");
     m_controlPath = own + QStringLiteral("/control");
-    QStringList arguments{QStringLiteral("--model"), m_options.model, QStringLiteral("--serial"), m_options.serial,
-                          QStringLiteral("--state"), m_options.stateFile, QStringLiteral("--dir"), m_options.folder,
+    QStringList arguments{QStringLiteral("--model"),   m_options.model,
+                          QStringLiteral("--serial"),  m_options.serial,
+                          QStringLiteral("--state"),   m_options.stateFile,
+                          QStringLiteral("--dir"),     m_options.folder,
                           QStringLiteral("--control"), m_controlPath,
-                          QStringLiteral("--tag"), QStringLiteral("t%1").arg(nextInstance())};
+                          QStringLiteral("--tag"),     QStringLiteral("t%1").arg(nextInstance())};
     if (!m_options.tracePath.isEmpty())
         arguments << QStringLiteral("--trace") << m_options.tracePath;
     if (m_options.receiver)
@@ -87,7 +90,8 @@ bool VirtualKeyboardProcess::waitForSocket(bool present, int timeoutMs)
 {
     if (waitUntil([this, present] { return QFileInfo::exists(m_socketPath) == present; }, timeoutMs))
         return true;
-    m_error = QStringLiteral("the socket %1 did not %2").arg(m_socketPath, present ? QStringLiteral("appear") : QStringLiteral("go away"));
+    m_error = QStringLiteral("the socket %1 did not %2")
+                  .arg(m_socketPath, present ? QStringLiteral("appear") : QStringLiteral("go away"));
     return false;
 }
 
@@ -118,7 +122,8 @@ QString VirtualKeyboardProcess::command(const QString &line, int timeoutMs)
     m_control.write(line.toUtf8() + '\n');
     m_control.flush();
     while (!m_control.canReadLine()) {
-        if (deadline.hasExpired() || !m_control.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        if (deadline.hasExpired() ||
+            !m_control.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
             m_error = QStringLiteral("no reply to \"%1\"").arg(line);
             return {};
         }
@@ -141,12 +146,15 @@ bool VirtualKeyboardProcess::enterBootloader()
     const QString before = m_socketPath;
     if (!commandOk(QStringLiteral("bootloader")))
         return false;
-    return waitUntil([this, before] { return refreshInfo() && m_socketPath != before && QFileInfo::exists(m_socketPath); }, 5000);
+    return waitUntil(
+        [this, before] { return refreshInfo() && m_socketPath != before && QFileInfo::exists(m_socketPath); },
+        5000);
 }
 
 bool VirtualKeyboardProcess::leaveBootloader(const QString &version)
 {
-    return commandOk(QStringLiteral("leave-bootloader ") + version) && refreshInfo() && waitForSocket(true, 5000);
+    return commandOk(QStringLiteral("leave-bootloader ") + version) && refreshInfo() &&
+           waitForSocket(true, 5000);
 }
 
 QJsonObject VirtualKeyboardProcess::dumpState()

@@ -29,7 +29,8 @@ public:
     ~VirtualKeyboardProcess() override;
 
     bool start(const Options &options, int timeoutMs = 10000);
-    bool start(const QString &model, const QString &serial, const QString &folder, const QString &stateFile = {});
+    bool start(const QString &model, const QString &serial, const QString &folder,
+               const QString &stateFile = {});
     // Asks the keyboard to save and quit; kills it when it does not end in time.
     bool stop(int timeoutMs = 5000);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
@@ -39,7 +40,10 @@ public:
     bool commandOk(const QString &line) { return command(line).startsWith(QLatin1String("ok")); }
 
     bool press(int row, int column) { return commandOk(QStringLiteral("press %1 %2").arg(row).arg(column)); }
-    bool release(int row, int column) { return commandOk(QStringLiteral("release %1 %2").arg(row).arg(column)); }
+    bool release(int row, int column)
+    {
+        return commandOk(QStringLiteral("release %1 %2").arg(row).arg(column));
+    }
     // Unplugging and plugging back wait until the socket is gone or back.
     bool unplug();
     bool plug();
@@ -50,7 +54,10 @@ public:
     QJsonObject info();
     bool setAnswerDelay(int ms) { return commandOk(QStringLiteral("delay %1").arg(ms)); }
     bool dropAnswers(int count) { return commandOk(QStringLiteral("drop %1").arg(count)); }
-    bool setStatus(const QString &name, int value) { return commandOk(QStringLiteral("status %1 %2").arg(name).arg(value)); }
+    bool setStatus(const QString &name, int value)
+    {
+        return commandOk(QStringLiteral("status %1 %2").arg(name).arg(value));
+    }
     QJsonObject dumpState();
     // -1 when the keyboard did not answer.
     int protocolErrors();
