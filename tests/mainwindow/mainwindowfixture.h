@@ -77,8 +77,14 @@ class FakeHotplugMonitor : public HotplugMonitor
 public:
     using HotplugMonitor::HotplugMonitor;
     bool start() override { return true; }
-    void arrive(const QString &path, quint16 vendorId, quint16 productId) { emit deviceArrived(path, vendorId, productId); }
-    void leave(const QString &path, quint16 vendorId, quint16 productId) { emit deviceRemoved(path, vendorId, productId); }
+    void arrive(const QString &path, quint16 vendorId, quint16 productId)
+    {
+        emit deviceArrived(path, vendorId, productId);
+    }
+    void leave(const QString &path, quint16 vendorId, quint16 productId)
+    {
+        emit deviceRemoved(path, vendorId, productId);
+    }
 };
 
 // Collects the program's log lines (every debug message) while it lives.

@@ -54,8 +54,8 @@ private slots:
         QTest::addColumn<bool>("dimmed");
         QTest::newRow("cable") << "Tovrel TK75 HE" << 1 << 0 << "TK75 HE(USB)" << false;
         QTest::newRow("receiver, flag 3") << "Tovrel TK75 HE" << 1 << 3 << "TK75 HE(2.4G)" << false;
-        QTest::newRow("state 2 counts online for the overlay") << "Tovrel TK75 HE" << 2 << 0 << "TK75 HE(OffLine)"
-                                                                << false;
+        QTest::newRow("state 2 counts online for the overlay")
+            << "Tovrel TK75 HE" << 2 << 0 << "TK75 HE(OffLine)" << false;
         QTest::newRow("offline") << "Tovrel TK75 HE" << 0 << 1 << "TK75 HE(OffLine)" << true;
         QTest::newRow("no product name") << "" << 1 << 0 << "TK75 HE(USB)" << false;
     }

@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
-
 #include <memory>
 
 using tovrel::test::FakeHotplugMonitor;
@@ -35,7 +34,8 @@ int fails()
     return -1;
 }
 
-const DMainWidget::LibraryInitialisers kRealInitialisers = {&CTovrelXML_Init, &CTovrelHid_Init, &CTovrelLight_Init};
+const DMainWidget::LibraryInitialisers kRealInitialisers = {&CTovrelXML_Init, &CTovrelHid_Init,
+                                                            &CTovrelLight_Init};
 
 QString userFile(const QString &name)
 {
@@ -161,13 +161,14 @@ private slots:
         QTest::newRow("wired keyboard") << "/dev/hidraw3" << 0x1209 << 0x0002 << true << false;
         QTest::newRow("receiver of a keyboard") << "/dev/hidraw4" << 0x1209 << 0x0003 << true << false;
         QTest::newRow("unknown product") << "/dev/hidraw5" << 0x1209 << 0x0009 << false << false;
-        QTest::newRow("vendor and product of different entries") << "/dev/hidraw6" << 0x0416 << 0x0002 << false
-                                                                  << false;
-        QTest::newRow("ids only in the path") << "virtual:/k/kbd-1209-0002-x.sock" << 0x046d << 0xc52b << false
-                                              << false;
+        QTest::newRow("vendor and product of different entries")
+            << "/dev/hidraw6" << 0x0416 << 0x0002 << false << false;
+        QTest::newRow("ids only in the path")
+            << "virtual:/k/kbd-1209-0002-x.sock" << 0x046d << 0xc52b << false << false;
         QTest::newRow("bootloader 1FC9 f7df") << "/dev/hidraw7" << 0x1FC9 << 0xf7df << false << true;
         QTest::newRow("bootloader 0416 3f01") << "/dev/hidraw8" << 0x0416 << 0x3f01 << false << true;
-        QTest::newRow("bootloader vendor, other product") << "/dev/hidraw9" << 0x0416 << 0x3f02 << false << false;
+        QTest::newRow("bootloader vendor, other product")
+            << "/dev/hidraw9" << 0x0416 << 0x3f02 << false << false;
     }
     void hotplugDecisions()
     {
@@ -187,7 +188,8 @@ private slots:
 
         QCOMPARE(arrivals.wait(4 * DMainWidget::hotplugSettleMs), keyboard);
         if (keyboard) {
-            QVERIFY2(clock.elapsed() >= DMainWidget::hotplugSettleMs - 5, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() >= DMainWidget::hotplugSettleMs - 5,
+                     qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(arrivals.count(), 1);
         }
         QCOMPARE(handOffs.count() > 0 || handOffs.wait(2 * DMainWidget::bootloaderHandOffMs), bootloader);
@@ -306,7 +308,8 @@ private slots:
         MainWindowUnderTest *window = makeWindow();
         auto *product = child<QLabel>(window, "label_ProductName");
         auto *device = child<QLabel>(window, "label_DeviceName");
-        emit window->devicePage()->sigReturnHidLikeName(QStringLiteral("Tovrel TK68 HE"), QStringLiteral("TK68 HE"));
+        emit window->devicePage()->sigReturnHidLikeName(QStringLiteral("Tovrel TK68 HE"),
+                                                        QStringLiteral("TK68 HE"));
         QCOMPARE(product->text(), QStringLiteral("Tovrel TK68 HE"));
         QCOMPARE(device->text(), QStringLiteral("TK68 HE"));
 
@@ -345,8 +348,8 @@ private slots:
         }
         LogCapture log;
         window->devicePage()->startDownloadThread(1);
-        const int exitCode =
-            runUntilQuit([window] { QTest::mouseClick(child<QPushButton>(window, "pushButton_Close"), Qt::LeftButton); });
+        const int exitCode = runUntilQuit(
+            [window] { QTest::mouseClick(child<QPushButton>(window, "pushButton_Close"), Qt::LeftButton); });
         QCOMPARE(exitCode, 0);
         QCOMPARE(log.count(kExitLine), 1);
         QCOMPARE(log.count(kLightsStopped), 1);
@@ -462,7 +465,8 @@ private slots:
         autostart.disable();
         makeWindow();
         QSettings settings(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
-        for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+        for (const char *key :
+             {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
             QCOMPARE(settings.value(QLatin1String(key)).toBool(), true);
         QVERIFY(autostart.isEnabled());
         QFile entry(autostart.entryPath());

@@ -66,11 +66,13 @@ private slots:
         window.show();
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
         QCOMPARE(window.devicePage()->currentHidPath(), first.devicePath());
-        QTRY_COMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(), QStringLiteral("TK75 HE"));
+        QTRY_COMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+                     QStringLiteral("TK75 HE"));
 
         VirtualKeyboardProcess later;
         QVERIFY(startKeyboard(later, QStringLiteral("TK104")));
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), later.devicePath()}), kListedMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), later.devicePath()}),
+                                  kListedMs);
         QVERIFY(changes->contains(QStringLiteral("in ") + later.devicePath()));
         // The keyboard in use stays in use when another one arrives.
         QCOMPARE(window.devicePage()->currentHidPath(), first.devicePath());
@@ -99,7 +101,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
 
         QVERIFY(brief.plug());
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), brief.devicePath()}), kListedMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), brief.devicePath()}),
+                                  kListedMs);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()
@@ -121,8 +124,10 @@ private slots:
 
         QVERIFY(stays.unplug());
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList(), kListedMs);
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_ProductName"))->text(), QStringLiteral("HID"));
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(), QStringLiteral("RGB"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_ProductName"))->text(),
+                 QStringLiteral("HID"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+                 QStringLiteral("RGB"));
     }
 };
 

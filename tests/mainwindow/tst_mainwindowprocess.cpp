@@ -29,7 +29,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *folder : {"data", "config", "cache", "runtime"})
             QDir().mkpath(m_home + QLatin1Char('/') + QLatin1String(folder));
-        QFile::setPermissions(m_home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_home + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/config"));
@@ -67,9 +68,10 @@ public:
     // The main window's X id, once it is shown.
     QString mainWindow() const
     {
-        return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(m_process.processId()),
-                                                QStringLiteral("--name"), QStringLiteral("^K-DALVO$")})
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(m_process.processId()), QStringLiteral("--name"),
+                    QStringLiteral("^K-DALVO$")})
             .section(QLatin1Char('\n'), 0, 0);
     }
 
@@ -82,15 +84,18 @@ private:
 bool clickFromTopRight(const QString &window, int fromRight, int fromTop)
 {
     const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
-    const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    const QRegularExpressionMatch position =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
     if (!position.hasMatch() || !size.hasMatch())
         return false;
     const int x = position.captured(1).toInt() + size.captured(1).toInt() - fromRight;
     const int y = position.captured(2).toInt() + fromTop;
     QProcess click;
-    click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-                                            QStringLiteral("click"), QStringLiteral("1")});
+    click.start(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+                 QStringLiteral("1")});
     return click.waitForFinished(10000) && click.exitCode() == 0;
 }
 } // namespace
@@ -103,14 +108,15 @@ private slots:
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
         ProgramRun program(folder);
         QVERIFY(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs));
         QVERIFY(tovrel::test::waitUntil(
             [&] { return program.log().contains(QStringLiteral("This App Support HidNum: 1")); }, kStartMs));
 
-        // The close button sits 20 pixels left of the right edge, in the middle of the title bar. This display
-        // has no system tray, so the first-start "close to tray" cannot hide the window out of reach.
+        // The close button sits 20 pixels left of the right edge, in the middle of the title bar. This
+        // display has no system tray, so the first-start "close to tray" cannot hide the window out of reach.
         QVERIFY(clickFromTopRight(program.mainWindow(), 20, 25));
         QVERIFY(program.process().waitForFinished(kStartMs));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);

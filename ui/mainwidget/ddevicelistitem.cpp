@@ -87,9 +87,9 @@ hidStructInfoAll DDeviceListItem::getHidInfo() const
 
 void DDeviceListItem::setBorder(bool opaque)
 {
-    ui->frame_DeviceImageBg->setStyleSheet(QString::fromLatin1(kBorderStyle)
-                                               .arg(m_accentColor, opaque ? QStringLiteral("255")
-                                                                          : QStringLiteral("0")));
+    ui->frame_DeviceImageBg->setStyleSheet(
+        QString::fromLatin1(kBorderStyle)
+            .arg(m_accentColor, opaque ? QStringLiteral("255") : QStringLiteral("0")));
 }
 
 void DDeviceListItem::setSelected(bool selected)

@@ -51,7 +51,8 @@ QList<hidStructInfoAll> DAttachedKeyboards::enumerate()
         firmwareInfoStu firmware{};
         if (!CTovrelHid_GetHidAndFirmwareInfoStu(path.c_str(), &info, &firmware))
             continue;
-        const auto model = models.find(std::string(info.hidModelId, strnlen(info.hidModelId, sizeof info.hidModelId)));
+        const auto model =
+            models.find(std::string(info.hidModelId, strnlen(info.hidModelId, sizeof info.hidModelId)));
         if (model == models.end())
             continue;
         const hidStructInfoAll record = makeRecord(info, firmware, model->second);

@@ -23,7 +23,8 @@ constexpr int kDeviceListWidth = 231;
 
 QString pathOf(const hidStructInfoAll &record)
 {
-    return QString::fromLatin1(record.hidPath, static_cast<int>(strnlen(record.hidPath, sizeof record.hidPath)));
+    return QString::fromLatin1(record.hidPath,
+                               static_cast<int>(strnlen(record.hidPath, sizeof record.hidPath)));
 }
 
 template <std::size_t N>
@@ -95,7 +96,8 @@ void DDevicePage::applyTheme()
 {
     const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
     // Transparent, so the main window's painted bands show through the list and the page.
-    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QWidget#scrollAreaWidgetContents_2 { background: transparent; }"
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QWidget#scrollAreaWidgetContents_2 { "
+                                 "background: transparent; }"
                                  "QLabel#page_TipShow, QLabel#page_HaveDevice { color: rgb(%1); }")
                       .arg(colors.TextDefaultColor));
     QFont font = DDataManager::instance()->getThemeFont(1);
@@ -140,7 +142,8 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
     syncDeviceList(DAttachedKeyboards::enumerate());
     const bool currentRemoved = !previous.isEmpty() && !m_deviceListItemMap.contains(previous);
     if (currentRemoved || m_currentHidPath.isEmpty())
-        setCurrentDevice(m_deviceListItemMap.isEmpty() ? QString() : pathOf(deviceListItems().first()->getHidInfo()));
+        setCurrentDevice(m_deviceListItemMap.isEmpty() ? QString()
+                                                       : pathOf(deviceListItems().first()->getHidInfo()));
     if (currentRemoved)
         emit sigRemoveCurrentOpenHid();
     m_updatingDeviceList = false;
@@ -249,7 +252,8 @@ void DDevicePage::startDownloadThread(int signalFrom)
     QThread *thread = QThread::create([this, signalFrom] {
         // The page holds no link to a keyboard yet, so no download can reach one: report the failure.
         const int status = 0;
-        qDebug() << (status == 1 ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
+        qDebug() << (status == 1 ? "[Download over] status -> Successful"
+                                 : "[Download over] status -> Failed");
         if (signalFrom == 1)
             emit sigTheKeyboardDownloadingStatusBack_PRCS(status);
         else
@@ -268,7 +272,8 @@ void DDevicePage::finishDownload(QThread *thread)
 
 bool DDevicePage::waitForWorkersOnClose(int timeoutMs)
 {
-    QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+    QDeadlineTimer deadline =
+        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
     bool allFinished = true;
     for (QThread *thread : qAsConst(m_workers))
         allFinished = thread->wait(deadline) && allFinished;
