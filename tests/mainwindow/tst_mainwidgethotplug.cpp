@@ -3,10 +3,12 @@
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "virtualkeyboardprocess.h"
+#include "wait.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <memory>
 
 using tovrel::test::MainWindowUnderTest;
 using tovrel::test::VirtualKeyboardProcess;
@@ -50,6 +52,25 @@ private:
         return started;
     }
 
+    // One keyboard attached before the window starts, so the window's first listing finds it.
+    struct Session
+    {
+        VirtualKeyboardProcess first;
+        std::unique_ptr<MainWindowUnderTest> window;
+        QStringList *changes = nullptr;
+    };
+    bool startSession(Session &session, const QString &model)
+    {
+        if (!startKeyboard(session.first, model))
+            return false;
+        session.window = std::make_unique<MainWindowUnderTest>();
+        session.changes = recordChanges(*session.window);
+        session.window->show();
+        return tovrel::test::waitUntil(
+            [&] { return listedPaths(*session.window) == QStringList{session.first.devicePath()}; },
+            kListedMs);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -59,12 +80,11 @@ private slots:
 
     void keyboardsComeAndGoAsEntries()
     {
-        VirtualKeyboardProcess first;
-        QVERIFY(startKeyboard(first, QStringLiteral("TK75HE")));
-        MainWindowUnderTest window;
-        QStringList *changes = recordChanges(window);
-        window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK75HE")));
+        VirtualKeyboardProcess &first = session.first;
+        MainWindowUnderTest &window = *session.window;
+        const QStringList *changes = session.changes;
         QCOMPARE(window.devicePage()->currentHidPath(), first.devicePath());
         QTRY_COMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
                      QStringLiteral("TK75 HE"));
@@ -84,12 +104,11 @@ private slots:
 
     void removalDuringAnArrivalLeavesNoStaleEntry()
     {
-        VirtualKeyboardProcess first;
-        QVERIFY(startKeyboard(first, QStringLiteral("TK68HE")));
-        MainWindowUnderTest window;
-        QStringList *changes = recordChanges(window);
-        window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
+        VirtualKeyboardProcess &first = session.first;
+        MainWindowUnderTest &window = *session.window;
+        const QStringList *changes = session.changes;
 
         VirtualKeyboardProcess brief;
         QVERIFY(startKeyboard(brief, QStringLiteral("TK104")));

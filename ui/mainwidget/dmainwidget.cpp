@@ -500,41 +500,49 @@ void DMainWidget::onMacroPageClose()
     removeOverlay();
 }
 
-void DMainWidget::onShowSeniorKeysPage()
+QDialog *DMainWidget::openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
+                                            QPointer<QDialog> &member)
 {
-    QDialog *editor =
-        openEditor(EditorKind::SeniorKeys, SIGNAL(sigSeniorKeysPageClose()), SLOT(onSeniorKeysPageClose()));
-    if (!editor)
-        return;
-    m_deviceBoundEditorOpen = true;
-    m_seniorKeysPage = editor;
-    showEditor(editor);
+    QDialog *editor = openEditor(kind, closeSignal, closeSlot);
+    if (editor) {
+        m_deviceBoundEditorOpen = true;
+        member = editor;
+    }
+    return editor;
 }
 
-void DMainWidget::onSeniorKeysPageClose()
+void DMainWidget::forgetDeviceBoundEditor(QPointer<QDialog> &member)
 {
-    m_seniorKeysPage = nullptr;
+    member = nullptr;
     m_deviceBoundEditorOpen = false;
     removeOverlay();
 }
 
+void DMainWidget::onShowSeniorKeysPage()
+{
+    if (QDialog *editor = openDeviceBoundEditor(EditorKind::SeniorKeys, SIGNAL(sigSeniorKeysPageClose()),
+                                                SLOT(onSeniorKeysPageClose()), m_seniorKeysPage))
+        showEditor(editor);
+}
+
+void DMainWidget::onSeniorKeysPageClose()
+{
+    forgetDeviceBoundEditor(m_seniorKeysPage);
+}
+
 void DMainWidget::onShowSnapTapPage()
 {
-    QDialog *editor =
-        openEditor(EditorKind::SnapTap, SIGNAL(sigSnapTapPageClose()), SLOT(onSnapTapPageClose()));
+    QDialog *editor = openDeviceBoundEditor(EditorKind::SnapTap, SIGNAL(sigSnapTapPageClose()),
+                                            SLOT(onSnapTapPageClose()), m_snapTapPage);
     if (!editor)
         return;
-    m_deviceBoundEditorOpen = true;
-    m_snapTapPage = editor;
     connect(editor, SIGNAL(sigPrcsDataSaveToDevice()), this, SLOT(onPrcsDataSaveToDevice()));
     showEditor(editor);
 }
 
 void DMainWidget::onSnapTapPageClose()
 {
-    m_snapTapPage = nullptr;
-    m_deviceBoundEditorOpen = false;
-    removeOverlay();
+    forgetDeviceBoundEditor(m_snapTapPage);
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
