@@ -484,6 +484,7 @@ void DMainWidget::onShowMacroPage()
     m_macroPage = editor;
     connect(editor, SIGNAL(sigMacroListHaveChanged(QString, QString)), m_devicePage,
             SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
+    // By name, so this window builds before the macro editor exists; the editor offers it as invokable.
     QMetaObject::invokeMethod(editor, "setXmlPath", Q_ARG(const char *, m_macroXmlPath));
     showEditor(editor);
 }
@@ -589,6 +590,7 @@ void DMainWidget::onPrcsDataSaveToDevice()
 
 void DMainWidget::onTheKeyboardDownloadingStatusBack_PRCS(int statusNum)
 {
+    // By name, like the macro editor's path: the SnapTap editor offers it as invokable.
     if (m_snapTapPage)
         QMetaObject::invokeMethod(m_snapTapPage, "showSaveResult", Q_ARG(int, statusNum));
 }

@@ -122,6 +122,9 @@ bool DDevicePage::isUpdatingHidDeviceList() const
 void DDevicePage::onLoadDeviceList()
 {
     updateHidDeviceList(0, QStringLiteral("hidPath"));
+    // With nothing to open the window still hears that no keyboard is in use.
+    if (m_currentHidPath.isEmpty())
+        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     QTimer::singleShot(kFirmwareCheckDelayMs, this, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
 }
 
