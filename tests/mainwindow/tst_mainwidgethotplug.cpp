@@ -5,7 +5,9 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <memory>
@@ -122,6 +124,22 @@ private slots:
         QVERIFY(brief.plug());
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), brief.devicePath()}),
                                   kListedMs);
+    }
+
+    void keyboardInBootloaderModeIsHandedToTheFirmwareSide()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QSignalSpy handOffs(session.window.get(), &DMainWidget::sigBootloaderDeviceArrived);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(session.first.enterBootloader());
+        QVERIFY(QFileInfo(session.first.socketPath()).fileName().startsWith(QLatin1String("kbd-0416-3f00-")));
+        QVERIFY(handOffs.wait(kListedMs));
+        QVERIFY(clock.elapsed() >= DMainWidget::bootloaderHandOffMs);
+        QCOMPARE(handOffs.count(), 1);
+        // The keyboard left its ordinary ids behind, so its entry went with them.
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*session.window), QStringList(), kListedMs);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()
