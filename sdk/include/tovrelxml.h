@@ -36,6 +36,8 @@ struct keyOperateInfo
 };
 
 // One lighting configuration of the key lights (hidType 0) or the side lights (hidType 1).
+#ifndef TOVREL_COLOR_INFO_DATA_DEFINED
+#define TOVREL_COLOR_INFO_DATA_DEFINED
 struct colorInfoData
 {
     int32_t hidType;
@@ -53,6 +55,7 @@ struct colorInfoData
     int32_t reserved1;
     int32_t reserved2;
 };
+#endif
 
 // One key of a custom light scheme.
 struct customLightItemData
