@@ -315,8 +315,8 @@ private slots:
 
         window->request("on_pushButton_Setting_clicked");
         emit window->lastEditor->sigUpdataAllUI();
-        QCOMPARE(window->windowTitle(), QStringLiteral("K-DALVO"));
-        QCOMPARE(child<QLabel>(window, "label_AppName")->text(), QStringLiteral("K-DALVO"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tovrel"));
+        QCOMPARE(child<QLabel>(window, "label_AppName")->text(), QStringLiteral("Tovrel"));
         QCOMPARE(product->text(), QStringLiteral("Tovrel TK68 HE"));
         QCOMPARE(device->text(), QStringLiteral("TK68 HE"));
 

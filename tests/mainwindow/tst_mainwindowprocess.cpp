@@ -71,7 +71,7 @@ public:
         return run(QStringLiteral("xdotool"),
                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                     QString::number(m_process.processId()), QStringLiteral("--name"),
-                    QStringLiteral("^K-DALVO$")})
+                    QStringLiteral("^Tovrel$")})
             .section(QLatin1Char('\n'), 0, 0);
     }
 

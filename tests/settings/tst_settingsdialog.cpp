@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(themes->itemText(1), QStringLiteral("Hell"));
         QCOMPARE(child<QComboBox>(dialog, "comboBox_Language")->count(), 17);
         // The form's text step does not leave its placeholders on the About page.
-        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("K-DALVO"));
+        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("Tovrel"));
     }
 
     void aLanguageThatCannotLoadChangesNothing()
@@ -265,10 +265,10 @@ private slots:
 
         child<QPushButton>(dialog, "pushButton_About")->click();
         QCOMPARE(pages->currentWidget(), child<QWidget>(dialog, "page_TipInfo"));
-        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("K-DALVO"));
+        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("Tovrel"));
         QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(),
                  DDataManager::instance()->getCurrentAppVersion());
-        QVERIFY(child<QLabel>(dialog, "label_Copyright")->text().contains(QStringLiteral("K-DALVO")));
+        QVERIFY(child<QLabel>(dialog, "label_Copyright")->text().contains(QStringLiteral("Tovrel")));
         // The default configuration keeps the link switched off.
         QVERIFY(!child<QLabel>(dialog, "label_Link")->isVisibleTo(dialog));
 
