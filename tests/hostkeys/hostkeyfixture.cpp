@@ -12,22 +12,49 @@ QString profileStoreWith(const QVector<StoredFunction> &functions)
 {
     const QString path =
         tovrel::test::makeScratchDir(QStringLiteral("store")) + QStringLiteral("/profile.xml");
-    const QByteArray file = QFile::encodeName(path);
-    CTovrelXML_CreateXMLFile(file.constData());
-    CTovrelXML_CreateProFileXmlParentNode(file.constData(), "1", "Profile1", 0);
-    for (const StoredFunction &function : functions) {
-        CTovrelXML_AddProFileMacroWithKeyInfoItem(
-            file.constData(), "1", QByteArray::number(function.keyCode).constData(), "key",
-            QByteArray::number(function.operateType).constData(), "1", "1", function.value.constData());
-    }
+    CTovrelXML_CreateXMLFile(QFile::encodeName(path).constData());
+    addProfile(path, 1, functions);
     return path;
 }
 
-void setKeyLocks(const QString &storePath, bool altTab, bool altF4, bool shiftTab, bool win)
+void addProfile(const QString &storePath, int profileIndex, const QVector<StoredFunction> &functions)
+{
+    const QByteArray file = QFile::encodeName(storePath);
+    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray name = "Profile" + index;
+    CTovrelXML_CreateProFileXmlParentNode(file.constData(), index.constData(), name.constData(), 0);
+    for (const StoredFunction &function : functions) {
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(
+            file.constData(), index.constData(), QByteArray::number(function.keyCode).constData(), "key",
+            QByteArray::number(function.operateType).constData(), "1", "1", function.value.constData());
+    }
+}
+
+bool writeFunctionByHand(const QString &storePath, int profileIndex, const StoredFunction &function)
+{
+    QFile file(storePath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray xml = file.readAll();
+    const int profile = xml.indexOf("<profile index=\"" + QByteArray::number(profileIndex) + '"');
+    const int end = xml.indexOf("</profile>", profile);
+    if (profile < 0 || end < 0)
+        return false;
+    xml.insert(end, QStringLiteral("<key code=\"%1\" name=\"key\" type=\"%2\" param1=\"1\" param2=\"1\" "
+                                   "value=\"%3\" />\n")
+                        .arg(function.keyCode)
+                        .arg(function.operateType)
+                        .arg(QString::fromUtf8(function.value).toHtmlEscaped())
+                        .toUtf8());
+    return file.resize(0) && file.write(xml) == xml.size();
+}
+
+void setKeyLocks(const QString &storePath, bool altTab, bool altF4, bool shiftTab, bool win, int profileIndex)
 {
     auto flag = [](bool on) { return on ? "1" : "0"; };
-    CTovrelXML_AddProFileFunctionInfo(QFile::encodeName(storePath).constData(), "1", flag(altTab),
-                                      flag(altF4), flag(shiftTab), flag(win));
+    CTovrelXML_AddProFileFunctionInfo(QFile::encodeName(storePath).constData(),
+                                      QByteArray::number(profileIndex).constData(), flag(altTab), flag(altF4),
+                                      flag(shiftTab), flag(win));
 }
 
 QByteArray hostKeyReport(int keyCode, bool pressed)

@@ -16,12 +16,14 @@ virtualLinkFixture::virtualLinkFixture()
 
 virtualLinkFixture::~virtualLinkFixture() = default;
 
-VirtualKeyboardProcess *virtualLinkFixture::startKeyboard(const QString &model, const QString &serial)
+VirtualKeyboardProcess *virtualLinkFixture::startKeyboard(const QString &model, const QString &serial,
+                                                          const QString &stateFile)
 {
     VirtualKeyboardProcess::Options options;
     options.model = model;
     options.serial = serial;
     options.folder = m_folder;
+    options.stateFile = stateFile;
     options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
     auto keyboard = std::make_unique<VirtualKeyboardProcess>();
     if (!keyboard->start(options)) {

@@ -17,7 +17,9 @@ public:
     virtualLinkFixture();
     ~virtualLinkFixture();
 
-    tovrel::test::VirtualKeyboardProcess *startKeyboard(const QString &model, const QString &serial);
+    // A keyboard with its factory state, or with what `stateFile` holds when one is given.
+    tovrel::test::VirtualKeyboardProcess *startKeyboard(const QString &model, const QString &serial,
+                                                        const QString &stateFile = {});
     // A link opened on the keyboard, as the device page opens one.
     std::unique_ptr<DDeviceKeyboardLink> openLink(tovrel::test::VirtualKeyboardProcess *keyboard,
                                                   const QString &model);
