@@ -608,7 +608,14 @@ void DDeviceKeyboardLink::setProfileIndex(int index)
 
 void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
 {
-    m_profileXmlPath = path.toLocal8Bit().left(ProfilePathLimit);
+    const QByteArray local = path.toLocal8Bit();
+    // A cut path would name another file: the store's writes would go astray silently.
+    if (local.size() > ProfilePathLimit) {
+        qDebug() << "Profile store path too long for the keyboard link, ignored:" << local.size() << "bytes";
+        m_profileXmlPath.clear();
+    } else {
+        m_profileXmlPath = local;
+    }
     m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
 }
 

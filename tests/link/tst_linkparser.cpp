@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "tovrelxml.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <cstring>
 
@@ -280,6 +281,31 @@ private slots:
         f.feed(QStringLiteral("01 09 01"));
         QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
         QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "2", 0), 10);
+    }
+
+    void tooLongProfilePathIsRefusedNotCut()
+    {
+        const QString dir = tovrel::test::makeScratchDir(QStringLiteral("long"));
+        const QString path = dir + QLatin1Char('/') + QString(300 - dir.size(), QLatin1Char('p')) +
+                             QStringLiteral(".xml");
+        // Another store under the name the path would be cut to must stay untouched.
+        const QByteArray cut = QFile::encodeName(path).left(255);
+        QVERIFY(CTovrelXML_CreateXMLFile(cut.constData()));
+        QVERIFY(CTovrelXML_CreateProFileXmlParentNode(cut.constData(), "2", "Profile2", 0));
+        QFile cutFile(QFile::decodeName(cut));
+        QVERIFY(cutFile.open(QIODevice::ReadOnly));
+        const QByteArray before = cutFile.readAll();
+        cutFile.close();
+
+        parserFixture f("TK75HE");
+        f.link.setProfileXmlPath(path);
+        f.link.setProfileIndex(2);
+        f.feed(QStringLiteral("01 07 00 00 00 0c 03 02 01 ff 00 00 00 00 ff 01 00 09"));
+        f.link.saveLightConfigToProfile(0);
+        f.feed(QStringLiteral("01 08 00 00 00 0c 01 04 00 10 20 30 00 00 00 02 01 00"));
+        f.feed(QStringLiteral("01 14 02 00 00 05 00 00 00 02 58 07 08 01"));
+        QVERIFY(cutFile.open(QIODevice::ReadOnly));
+        QCOMPARE(cutFile.readAll(), before);
     }
 
     void acknowledgementsAndUnknownReports()
