@@ -1,6 +1,6 @@
 #include "sim/calibrationrun.h"
 
-#include "sim/factorykeytable.h"
+#include "sim/simmodel.h"
 #include "sim/virtualkeyboard.h"
 #include "tovrelprotocol.h"
 
@@ -57,8 +57,8 @@ void CalibrationRun::fail()
 bool CalibrationRun::everyKeyCalibrated() const
 {
     for (int cell = 0; cell < p::kCells; ++cell) {
-        const bool isKey = FactoryKeyTable::usage(cell) != 0 || FactoryKeyTable::isFnCell(cell);
-        if (isKey && !(m_runBitmap[cell % p::kColumns] & (1 << (cell / p::kColumns))))
+        if (m_keyboard.model().keyTable.isKey(cell) &&
+            !(m_runBitmap[cell % p::kColumns] & (1 << (cell / p::kColumns))))
             return false;
     }
     return true;

@@ -237,8 +237,7 @@ QString FirmwareCommands::layoutQuery(const Report &r)
     RETURN_IF_REFUSED(plainQuery(r));
     Report answer = Report::input(p::in::LayoutBitmap);
     answer[p::kLengthByte] = static_cast<uint8_t>(p::kBitmapSize);
-    for (const auto &cell : m_keyboard.model().fnReservedKeys)
-        answer[p::kPayloadStart + cell.second] |= static_cast<uint8_t>(1 << cell.first);
+    answer.setBytes(p::kPayloadStart, m_keyboard.model().keyTable.fnReservedBitmap());
     m_keyboard.answer(answer);
     return {};
 }

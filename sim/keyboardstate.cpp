@@ -1,6 +1,5 @@
 #include "sim/keyboardstate.h"
 
-#include "sim/factorykeytable.h"
 #include "sim/simmodel.h"
 #include "tovrelprotocol.h"
 
@@ -104,8 +103,8 @@ KeyboardState KeyboardState::factory(const SimModel &model)
 
 void KeyboardState::reset(const SimModel &model)
 {
-    keyTables[0] = FactoryKeyTable::entries(p::layer::Default);
-    keyTables[1] = FactoryKeyTable::entries(p::layer::Fn);
+    keyTables[0] = model.keyTable.entries();
+    keyTables[1] = keyTables[0];
     macroSlots = QVector<QByteArray>(p::onboard::MacroSlots, QByteArray(p::onboard::MacroSlotSize, '\0'));
     advancedSlots =
         QVector<QByteArray>(p::onboard::AdvancedSlots, QByteArray(p::onboard::AdvancedSlotSize, '\0'));

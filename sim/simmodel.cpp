@@ -62,8 +62,6 @@ void readRow(const QJsonObject &row, SimModel *model)
     model->snapTap = row.value(QStringLiteral("snapTap")).toBool();
     model->gamePad = row.value(QStringLiteral("gamePad")).toBool();
     model->wireless = row.value(QStringLiteral("wireless")).toBool();
-    for (const QJsonValue &cell : row.value(QStringLiteral("fnReservedKeys")).toArray())
-        model->fnReservedKeys.append({cell.toArray().at(0).toInt(), cell.toArray().at(1).toInt()});
 }
 } // namespace
 
@@ -85,6 +83,7 @@ bool SimModel::loadFromFile(const QString &tablePath, const QString &id, SimMode
         if (row.toObject().value(QStringLiteral("id")).toString() == id) {
             *model = SimModel();
             readRow(row.toObject(), model);
+            model->keyTable = FactoryKeyTable::forModel(id);
             return true;
         }
     }

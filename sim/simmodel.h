@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "sim/factorykeytable.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
-// The capability rows of one model as the virtual keyboard needs them, read from the model table.
+// The capability rows of one model as the virtual keyboard needs them, read from the model table, and
+// the factory key table built from the model's key layout file.
 class SimModel
 {
 public:
@@ -43,7 +45,7 @@ public:
     bool snapTap = false;
     bool gamePad = false;
     bool wireless = false;
-    QList<QPair<int, int>> fnReservedKeys; // (row, column)
+    FactoryKeyTable keyTable; // from the model's key layout file
 
     bool hasSideLights() const { return !sideEffects.isEmpty(); }
 };

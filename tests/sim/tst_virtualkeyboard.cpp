@@ -1,5 +1,4 @@
 #include "hidtestclient.h"
-#include "sim/factorykeytable.h"
 #include "sim/virtualkeyboard.h"
 #include "sim/virtualkeyboarddevice.h"
 #include "testmain.h"
@@ -39,10 +38,9 @@ int at(const QByteArray &r, int i)
     return static_cast<uint8_t>(r.at(i));
 }
 
-// The factory Default-layer entry kind/argument at a cell, through the key table command.
-QByteArray keyTablePacketWith(int cell, const QByteArray &entry)
+// The Default-layer key table packet that holds `cell`, with `entry` put into `table` at that cell.
+QByteArray keyTablePacketWith(QByteArray table, int cell, const QByteArray &entry)
 {
-    QByteArray table = FactoryKeyTable::entries(p::layer::Default);
     table.replace(cell * 4, 4, entry);
     const int packet = cell / p::onboard::KeysPerTablePacket;
     QByteArray r = report(p::out::KeyTable, p::layer::Default, 56, {{4, packet}});
@@ -118,7 +116,7 @@ private slots:
         QTest::newRow("side list") << "TK75HE" << report(p::out::SideModeQuery) << 1
                                    << Bytes{{1, 0x02}, {6, 0}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}};
         QTest::newRow("layout bitmap")
-            << "TK75HE" << report(p::out::LayoutQuery) << 1 << Bytes{{1, 0x0E}, {16, 0x20}, {6, 0}};
+            << "TK75HE" << report(p::out::LayoutQuery) << 1 << Bytes{{1, 0x0E}, {11, 0x20}, {16, 0}, {6, 0}};
         QTest::newRow("travel") << "TK75HE" << trigger(4) << 1
                                 << Bytes{{1, 0x21}, {6, 4}, {7, 0x90}, {8, 1}, {9, 0}, {10, 1}, {11, 10}};
         QTest::newRow("one key's trigger values")
@@ -230,6 +228,97 @@ private slots:
         QCOMPARE(m_keyboard->state().toJson(), before.toJson());
     }
 
+    void factoryKeysFollowTheModelsLayout_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("entry");
+
+        QTest::newRow("TK104 Esc") << "TK104" << 0 << 0 << QByteArray("00290000");
+        QTest::newRow("TK104 Pause") << "TK104" << 0 << 15 << QByteArray("00480000");
+        QTest::newRow("TK104 no key above the keypad") << "TK104" << 0 << 16 << QByteArray("00000000");
+        QTest::newRow("TK104 keypad minus") << "TK104" << 1 << 20 << QByteArray("00560000");
+        QTest::newRow("TK104 Right") << "TK104" << 5 << 10 << QByteArray("004f0000");
+        QTest::newRow("TK104 Fn") << "TK104" << 5 << 5 << QByteArray("01000000");
+        QTest::newRow("TK75HE Del in the F row") << "TK75HE" << 0 << 14 << QByteArray("004c0000");
+        QTest::newRow("TK75HE End") << "TK75HE" << 4 << 13 << QByteArray("004d0000");
+        QTest::newRow("TK75HE right Ctrl") << "TK75HE" << 5 << 6 << QByteArray("00e40000");
+        QTest::newRow("TK75HE nothing right of the arrows") << "TK75HE" << 5 << 10 << QByteArray("00000000");
+        QTest::newRow("TK68HE no F row") << "TK68HE" << 0 << 0 << QByteArray("00000000");
+        QTest::newRow("TK68HE Esc in the digit row") << "TK68HE" << 1 << 0 << QByteArray("00290000");
+        QTest::newRow("TK68HE grave at the end") << "TK68HE" << 1 << 14 << QByteArray("00350000");
+        QTest::newRow("TK68HE Right") << "TK68HE" << 5 << 9 << QByteArray("004f0000");
+        QTest::newRow("TK68HE Fn") << "TK68HE" << 5 << 5 << QByteArray("01000000");
+        QTest::newRow("TK98BT Enter in row 2") << "TK98BT" << 2 << 13 << QByteArray("00280000");
+        QTest::newRow("TK98BT ISO backslash") << "TK98BT" << 4 << 1 << QByteArray("00640000");
+        QTest::newRow("TK98BT keypad dot") << "TK98BT" << 5 << 11 << QByteArray("00630000");
+        QTest::newRow("TK98BT left Shift") << "TK98BT" << 4 << 0 << QByteArray("00e10000");
+    }
+
+    // Both layers start with the key's default entry, and pressing the key does what that entry says:
+    // a plain key shows in the relay report, the Fn key switches to the FN layer.
+    void factoryKeysFollowTheModelsLayout()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QByteArray, entry);
+        makeKeyboard(model);
+        const int cell = row * p::kColumns + column;
+        for (const QByteArray &table : m_keyboard->state().keyTables)
+            QCOMPARE(table.mid(cell * p::onboard::KeyEntrySize, p::onboard::KeyEntrySize).toHex(), entry);
+
+        m_keyboard->keys().press(cell);
+        answers();
+        m_keyboard->keys().sendRelayReport(false);
+        const QByteArray relay = answers().value(0);
+        const int usage = static_cast<uint8_t>(QByteArray::fromHex(entry).at(1));
+        const bool modifier = usage >= 0xE0;
+        QCOMPARE(at(relay, p::keys::BootReportStart), modifier ? 1 << (usage - 0xE0) : 0);
+        QCOMPARE(at(relay, p::keys::BootReportStart + 2), modifier ? 0 : usage);
+        const bool fn = entry.startsWith("01");
+        QCOMPARE(m_keyboard->keys().activeLayer(), fn ? p::layer::Fn : p::layer::Default);
+    }
+
+    void fnKeyIsTheOnlyReservedKeyAndCalibrationKnowsEveryKey_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("keyCount");
+        QTest::newRow("TK104") << "TK104" << 104;
+        QTest::newRow("TK75HE") << "TK75HE" << 83;
+        QTest::newRow("TK68HE") << "TK68HE" << 68;
+        QTest::newRow("TK98BT") << "TK98BT" << 100;
+    }
+
+    // The layout answer marks the model's Fn key (row 5, column 5 on every model of ours) and nothing else;
+    // an all-keys calibration ends exactly when the last key of the model's layout has been pressed.
+    void fnKeyIsTheOnlyReservedKeyAndCalibrationKnowsEveryKey()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, keyCount);
+        makeKeyboard(model);
+        const QByteArray answer = exchange(report(p::out::LayoutQuery)).value(0);
+        QCOMPARE(at(answer, 1), 0x0E);
+        QByteArray expected(64 - p::kPayloadStart, '\0');
+        expected[5] = 1 << 5;
+        QCOMPARE(answer.mid(p::kPayloadStart).toHex(), expected.toHex());
+
+        if (!m_keyboard->model().magnetic)
+            return;
+        QCOMPARE(at(exchange(trigger(8)).value(0), 7), 1);
+        int pressed = 0;
+        for (int cell = 0; cell < p::kCells; ++cell) {
+            if (!m_keyboard->model().keyTable.isKey(cell))
+                continue;
+            m_keyboard->keys().press(cell);
+            m_keyboard->keys().release(cell);
+            ++pressed;
+            QCOMPARE(at(answers().value(0), 7), pressed == keyCount ? 0 : 1);
+        }
+        QCOMPARE(pressed, keyCount);
+    }
+
     void writtenSerialIsReportedFromThenOn()
     {
         makeKeyboard(QStringLiteral("TK104"));
@@ -330,7 +419,7 @@ private slots:
         QFETCH(Bytes, expected);
         makeKeyboard(QStringLiteral("TK75HE"));
         const int cell = 2 * p::kColumns + 3;
-        QCOMPARE(exchange(keyTablePacketWith(cell, entry)).size(), 1);
+        QCOMPARE(exchange(keyTablePacketWith(m_keyboard->state().keyTables[0], cell, entry)).size(), 1);
         m_keyboard->keys().press(cell);
         const QList<QByteArray> out = answers();
         QCOMPARE(out.size(), 1);
@@ -343,7 +432,7 @@ private slots:
     {
         makeKeyboard(QStringLiteral("TK104"));
         const int cell = 1 * p::kColumns + 1;
-        exchange(keyTablePacketWith(cell, QByteArray::fromHex("16000031")));
+        exchange(keyTablePacketWith(m_keyboard->state().keyTables[0], cell, QByteArray::fromHex("16000031")));
         m_keyboard->keys().press(cell);
         m_keyboard->keys().release(cell);
         const QList<QByteArray> out = answers();
