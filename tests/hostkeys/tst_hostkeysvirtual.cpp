@@ -50,7 +50,7 @@ const QString TypedText = QStringLiteral("Grüße, 世界 & ; $(id)");
 // A keyboard state file whose Default layer has the factory keys but for the given host-side keys.
 QString stateWithHostKeys(const QList<QPair<QString, int>> &hostKeys)
 {
-    QByteArray table = FactoryKeyTable::entries(p::layer::Default);
+    QByteArray table = FactoryKeyTable::forModel(QStringLiteral("TK104")).entries();
     for (const auto &key : hostKeys) {
         const QStringList cell = key.first.split(QLatin1Char(' '));
         const int at = (cell[0].toInt() * p::kColumns + cell[1].toInt()) * p::onboard::KeyEntrySize;
