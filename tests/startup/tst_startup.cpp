@@ -141,7 +141,11 @@ private slots:
         account.writeUserConfig(QStringLiteral("AutoStart/isAutoStart"), inTray);
         QProcess *first = account.start({QStringLiteral("AutoUp")});
         QVERIFY(waitForWindow(first, kMainTitle, false));
-        QCOMPARE(windowCount(first, kMainTitle, true) > 0, !inTray);
+        // The window exists before the X server has mapped it: wait for it to show, not for a moment.
+        if (inTray)
+            QCOMPARE(windowCount(first, kMainTitle, true), 0);
+        else
+            QVERIFY(waitForWindow(first, kMainTitle));
 
         QProcess *second = account.start(secondArgs);
         QVERIFY(finishes(second));
