@@ -11,8 +11,9 @@ QString DSystemInfo::cpuName(const QString &cpuInfoFile)
     QFile f(cpuInfoFile);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine();
+    // Files under /proc report a size of 0, so atEnd() holds before the first read: read it whole.
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (!line.startsWith("model name"))
             continue;
         const int colon = line.indexOf(':');

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "app/dsysteminfo.h"
 #include "platform/network/fakenetworkstate.h"
 #include "testmain.h"
 #include "wait.h"
@@ -52,6 +53,23 @@ class TestDataHub : public QObject
 {
     Q_OBJECT
 private slots:
+    void cpuNameComesFromTheProcessorTable()
+    {
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("cpu")) + QStringLiteral("/cpuinfo");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("processor\t: 0\nvendor_id\t: X\nmodel name\t: Test CPU 3000 \nflags\t: a b\n");
+        file.close();
+        QCOMPARE(DSystemInfo::cpuName(path), QStringLiteral("Test CPU 3000"));
+        QCOMPARE(DSystemInfo::cpuName(path + QStringLiteral(".missing")), QString());
+
+        // The kernel's own table reports a size of 0; it must be read all the same.
+        QFile proc(QStringLiteral("/proc/cpuinfo"));
+        if (!proc.open(QIODevice::ReadOnly) || !proc.readAll().contains("model name"))
+            QSKIP("this processor table has no model names");
+        QVERIFY(!DSystemInfo::cpuName().isEmpty());
+    }
+
     void initTestCase()
     {
         auto network = std::make_unique<FakeNetworkState>(NetworkState::Probe::Offline);
