@@ -7,14 +7,13 @@ bool StoreAccess::changeProfile(const char *path, const char *profileIndex, cons
     const std::string index = StoreChecks::profileIndex(profileIndex);
     if (index.empty())
         return false;
-    return write(path, [&](pugi::xml_node root) {
+    const auto findProfile = [&](pugi::xml_node root) {
         const pugi::xml_node profile = StoreNodes::findProfile(root, index);
-        if (!profile) {
+        if (!profile)
             storeLog("%s has no profile %s; nothing was changed", path, index.c_str());
-            return Change::Refused;
-        }
-        return change(profile);
-    });
+        return profile;
+    };
+    return StoreCache::instance().writePart(path, findProfile, change);
 }
 
 } // namespace tovrel::store

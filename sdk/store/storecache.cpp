@@ -43,6 +43,21 @@ StoreDocument &StoreCache::current(const std::string &path)
 
 bool StoreCache::write(const char *path, const ChangeFunction &change)
 {
+    return write(path, change, nullptr);
+}
+
+bool StoreCache::writePart(const char *path, const PartFunction &findPart, const PartChange &change)
+{
+    pugi::xml_node part;
+    const auto changePart = [&](pugi::xml_node root) {
+        part = findPart(root);
+        return part ? change(part) : Change::Refused;
+    };
+    return write(path, changePart, &part);
+}
+
+bool StoreCache::write(const char *path, const ChangeFunction &change, const pugi::xml_node *part)
+{
     std::lock_guard<std::mutex> guard(m_lock);
     if (!validPath(path))
         return false;
@@ -55,8 +70,13 @@ bool StoreCache::write(const char *path, const ChangeFunction &change)
     if (fresh)
         document.makeFresh();
     const Change result = change(document.root());
-    if (result == Change::Made)
+    if (result == Change::Made) {
+        if (part && !fresh)
+            document.changedWithin(*part);
+        else
+            document.changedAnywhere();
         return save(path, document);
+    }
     if (fresh)
         m_documents.erase(path); // nothing was written: the disk still holds what it held
     return result == Change::None;

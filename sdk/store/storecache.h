@@ -19,6 +19,9 @@ public:
     // What a change function did: refused (and touched nothing), found nothing to change, or changed.
     enum class Change { Refused, None, Made };
     using ChangeFunction = std::function<Change(pugi::xml_node root)>;
+    // Finds the element under the root a confined change works on (a null node refuses the change).
+    using PartFunction = std::function<pugi::xml_node(pugi::xml_node root)>;
+    using PartChange = std::function<Change(pugi::xml_node part)>;
 
     static StoreCache &instance();
 
@@ -35,6 +38,10 @@ public:
     // Runs `change` on the file's root element (a fresh store when the file is missing or unreadable) and
     // saves the file atomically when it changed something. A file that was unreadable is kept aside first.
     bool write(const char *path, const ChangeFunction &change);
+    // Like write, for a change confined to the inside of one element under the root (a profile): it may
+    // change that element's attributes and descendants but not add, remove or move elements under the root,
+    // nor touch anything outside its element. Only that element is written out again.
+    bool writePart(const char *path, const PartFunction &findPart, const PartChange &change);
     // Replaces the file by an empty store.
     bool recreate(const char *path);
 
@@ -43,6 +50,7 @@ public:
 
 private:
     StoreDocument &current(const std::string &path);
+    bool write(const char *path, const ChangeFunction &change, const pugi::xml_node *part);
     bool save(const std::string &path, StoreDocument &document);
     static bool validPath(const char *path);
 

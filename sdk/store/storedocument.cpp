@@ -1,6 +1,7 @@
 #include "storedocument.h"
 
 #include "storelog.h"
+#include "storeserializer.h"
 
 #include <cstring>
 
@@ -32,6 +33,7 @@ unsigned StoreDocument::parseOptions()
 
 void StoreDocument::load(const std::string &path, const StoreFile::Identity &identity)
 {
+    changedAnywhere();
     m_document.reset();
     m_root = pugi::xml_node();
     m_identity = identity;
@@ -69,6 +71,7 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
 
 void StoreDocument::makeFresh()
 {
+    changedAnywhere();
     m_document.reset();
     pugi::xml_node declaration = m_document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -77,11 +80,20 @@ void StoreDocument::makeFresh()
     m_root.append_attribute("format") = formatVersion;
 }
 
-void StoreDocument::serialize(std::string &bytes) const
+void StoreDocument::serialize(std::string &bytes)
 {
+    if (StoreSerializer::write(m_document, m_partTexts, bytes))
+        return;
     bytes.clear();
     StringWriter writer(bytes);
     m_document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+}
+
+void StoreDocument::changedWithin(pugi::xml_node part)
+{
+    const auto found = m_partTexts.find(part.internal_object());
+    if (found != m_partTexts.end())
+        found->second.clear();
 }
 
 void StoreDocument::markSaved(const StoreFile::Identity &identity)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storefile.h"
+#include "storeserializer.h"
 
 #include <pugixml.hpp>
 #include <string>
@@ -26,7 +27,11 @@ public:
     // Replaces the content by an empty store (in memory only).
     void makeFresh();
     // The file's bytes, written into `bytes` (reused between saves so a large store needs no new memory).
-    void serialize(std::string &bytes) const;
+    void serialize(std::string &bytes);
+    // Tells what a change touched, so the next save writes again what changed and keeps the rest: `part` is
+    // an element right under the root that the change did not add, move or remove.
+    void changedWithin(pugi::xml_node part);
+    void changedAnywhere() { m_partTexts.clear(); }
 
     State state() const { return m_state; }
     const StoreFile::Identity &identity() const { return m_identity; }
@@ -42,6 +47,7 @@ private:
     pugi::xml_node m_root;
     State m_state = State::Missing;
     StoreFile::Identity m_identity;
+    StoreSerializer::PartTexts m_partTexts;
 };
 
 } // namespace tovrel::store
