@@ -178,9 +178,13 @@ bool writeRoot(Output &out, pugi::xml_node root, StoreSerializer::PartTexts &par
 bool StoreSerializer::write(const pugi::xml_document &document, PartTexts &parts, std::string &bytes)
 {
     Output out(bytes);
+    // Like pugixml, a document read without a declaration is given the plainest one.
+    if (document.first_child().type() != pugi::node_declaration)
+        out.put("<?xml version=\"1.0\"?>\n");
     const pugi::xml_node root = document.document_element();
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-        const bool written = node == root && *root.name() ? writeRoot(out, root, parts) : writeNode(out, node, 0);
+        const bool written =
+            node == root && *root.name() ? writeRoot(out, root, parts) : writeNode(out, node, 0);
         if (!written)
             return false;
     }
