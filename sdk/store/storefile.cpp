@@ -20,20 +20,27 @@ bool StoreFile::Identity::operator==(const Identity &other) const
            modifiedNs == other.modifiedNs;
 }
 
-StoreFile::Identity StoreFile::identify(const std::string &path)
+namespace {
+
+StoreFile::Identity identityOf(const struct stat &info)
 {
-    Identity identity;
-    struct stat info
-    {
-    };
-    if (::stat(path.c_str(), &info) != 0)
-        return identity;
+    StoreFile::Identity identity;
     identity.exists = true;
     identity.device = info.st_dev;
     identity.inode = info.st_ino;
     identity.size = info.st_size;
     identity.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return identity;
+}
+
+} // namespace
+
+StoreFile::Identity StoreFile::identify(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 ? identityOf(info) : Identity();
 }
 
 bool StoreFile::readAll(const std::string &path, std::string &bytes)
@@ -82,7 +89,12 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     }
     // mkstemp gives 0600; a store file is an ordinary user file.
     ::fchmod(fd, 0644);
-    const bool stored = writeFully(fd, bytes) && ::fdatasync(fd) == 0;
+    // The identity is taken from the file we wrote, not from the path after the rename: by then another
+    // writer may have put its own file there, which the cache must not take for ours.
+    struct stat info
+    {
+    };
+    const bool stored = writeFully(fd, bytes) && ::fdatasync(fd) == 0 && ::fstat(fd, &info) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!stored || ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -90,8 +102,28 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
         ::unlink(temporary.c_str());
         return false;
     }
-    written = identify(path);
-    return true;
+    written = identityOf(info);
+    return syncFolder(path);
+}
+
+bool StoreFile::syncFolder(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder we may write in but not read: the rename is as lasting as the file system makes it.
+        storeLog("cannot open %s to flush the rename of %s: %s", folder.c_str(), path.c_str(),
+                 std::strerror(errno));
+        return true;
+    }
+    // Some file systems cannot flush a folder (EINVAL); they keep renames in order on their own.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!synced)
+        storeLog("cannot flush the rename of %s to the disk: %s", path.c_str(), std::strerror(savedErrno));
+    return synced;
 }
 
 std::string StoreFile::keepAside(const std::string &path)

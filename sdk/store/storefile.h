@@ -24,7 +24,8 @@ public:
     static Identity identify(const std::string &path);
     static bool readAll(const std::string &path, std::string &bytes);
     // Writes the bytes to a temporary file in the same folder, flushes it to the disk and renames it over
-    // the path, so that a reader or a crash sees either the old or the new complete file.
+    // the path, so that a reader or a crash sees either the old or the new complete file; then flushes the
+    // folder, so that the new file is the one found after a power cut once this returns true.
     static bool replace(const std::string &path, const std::string &bytes, Identity &written);
     // Renames the file to path + ".corrupt" (".corrupt.2", ".corrupt.3" ... when taken); returns the new
     // name.
@@ -34,6 +35,7 @@ public:
 
 private:
     static bool writeFully(int fd, const std::string &bytes);
+    static bool syncFolder(const std::string &path);
     static std::string temporaryPrefix(const std::string &path);
 };
 
