@@ -183,6 +183,15 @@ void deleteThenAddOneKey(benchmark::State &state)
     }
 }
 
+// A change of the root (the profile in use) writes every profile out again, unlike a change inside one.
+void switchCurrentProfile(benchmark::State &state)
+{
+    const char *path = store().defaultFile.c_str();
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CTovrelXML_ModifyXMLFileProfileIndex(path, 1 + n++ % profiles));
+}
+
 void readMacroEvents(benchmark::State &state)
 {
     const char *path = store().macroFile.c_str();
@@ -198,6 +207,7 @@ BENCHMARK(readOneKeyWarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readAllKeysOfProfile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeOneKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(deleteThenAddOneKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(switchCurrentProfile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readMacroEvents)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include <QtTest>
+#include <cstdio>
 #include <functional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -31,6 +32,19 @@ private:
     {
         return document.load_buffer(xml.constData(), std::size_t(xml.size()), StoreDocument::parseOptions(),
                                     pugi::encoding_utf8);
+    }
+
+    // Another program changes the file the way we do, by renaming its own version over it.
+    static bool renameOutside(const char *path, const char *profile, const char *name)
+    {
+        pugi::xml_document document;
+        if (!parse(document, fileBytes(path)))
+            return false;
+        document.document_element().find_child_by_attribute("profile", "index", profile).attribute("name") =
+            name;
+        const QByteArray other = QByteArray(path) + ".other";
+        return writeFile(other, QByteArray::fromStdString(pugixmlText(document))) &&
+               std::rename(other.constData(), path) == 0;
     }
 
     static QByteArray everyByte()
@@ -151,6 +165,12 @@ private slots:
             {"key in 2 again",
              [](const char *p) {
                  return CTovrelXML_AddProFileMacroWithKeyInfoItem(p, "2", "7", "D", "0", "1", "1", "9");
+             }},
+            {"another program renames profile 3",
+             [](const char *p) { return renameOutside(p, "3", "Drei"); }},
+            {"key in 3 after that",
+             [](const char *p) {
+                 return CTovrelXML_AddProFileMacroWithKeyInfoItem(p, "3", "8", "E", "0", "1", "1", "4");
              }},
         };
         const QByteArray partwise = profileFile();
