@@ -128,10 +128,20 @@ private slots:
         QCOMPARE(text(readKey(path, "1", "4").value).substr(0, 4), std::string("1099"));
     }
 
+    void killedWriterLeavesOldOrNewCompleteFile_data()
+    {
+        QTest::addColumn<bool>("duringTemporary");
+        QTest::newRow("after some writes") << false;
+        // The temporary file exists from before the first byte is written until the rename.
+        QTest::newRow("while a temporary file exists") << true;
+    }
+
     void killedWriterLeavesOldOrNewCompleteFile()
     {
+        QFETCH(bool, duringTemporary);
         const QByteArray path = profileFile();
         int lastKeys = 0;
+        int killedDuringTemporary = 0;
         for (int round = 0; round < 25; ++round) {
             QProcess writer;
             writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -147,11 +157,12 @@ private slots:
                         writer.readLine();
                         ++seen;
                     }
-                    return seen >= writes;
+                    return seen >= writes && (!duringTemporary || !leftovers(path).isEmpty());
                 },
                 20000));
             writer.kill();
             QVERIFY(writer.waitForFinished(10000));
+            killedDuringTemporary += leftovers(path).isEmpty() ? 0 : 1;
 
             int keys = 0;
             QVERIFY2(holdsCompleteValues(path, keys), qPrintable(QStringLiteral("round %1").arg(round)));
@@ -159,6 +170,9 @@ private slots:
             lastKeys = keys;
             QVERIFY(!QFile::exists(QString::fromLocal8Bit(path + ".corrupt")));
         }
+        qInfo("killed while a temporary file existed in %d of 25 rounds", killedDuringTemporary);
+        if (duringTemporary)
+            QVERIFY(killedDuringTemporary > 0);
 
         // A writer that starts later clears what killed writers left behind.
         QProcess writer;
