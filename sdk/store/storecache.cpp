@@ -70,10 +70,11 @@ bool StoreCache::write(const char *path, const ChangeFunction &change, const pug
     if (fresh)
         document.makeFresh();
     const Change result = change(document.root());
-    if (result == Change::Made) {
-        if (part && !fresh)
+    if (result == Change::Made || result == Change::MadeOnRootOnly) {
+        // A fresh document has no saved texts yet, whatever the change says.
+        if (result == Change::Made && part)
             document.changedWithin(*part);
-        else
+        else if (result == Change::Made)
             document.changedAnywhere();
         return save(path, document);
     }

@@ -16,8 +16,9 @@ namespace tovrel::store {
 class StoreCache
 {
 public:
-    // What a change function did: refused (and touched nothing), found nothing to change, or changed.
-    enum class Change { Refused, None, Made };
+    // What a change function did: refused (and touched nothing), found nothing to change, changed, or
+    // changed nothing but attributes of the root element (so every element under it keeps its saved text).
+    enum class Change { Refused, None, Made, MadeOnRootOnly };
     using ChangeFunction = std::function<Change(pugi::xml_node root)>;
     // Finds the element under the root a confined change works on (a null node refuses the change).
     using PartFunction = std::function<pugi::xml_node(pugi::xml_node root)>;

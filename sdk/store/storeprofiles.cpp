@@ -42,7 +42,7 @@ bool CTovrelXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex)
         if (root.attribute("currentProfile").as_int() == profileIndex)
             return Change::None;
         N::set(root, "currentProfile", profileIndex);
-        return Change::Made;
+        return Change::MadeOnRootOnly;
     });
 }
 

@@ -35,9 +35,7 @@ public:
 
     void put(const char *text, std::size_t size)
     {
-        if (std::size_t(m_end - m_next) < size)
-            grow(size);
-        std::memcpy(m_next, text, size);
+        std::memcpy(reserve(size), text, size);
         m_next += size;
     }
     template <std::size_t N>
@@ -46,6 +44,14 @@ public:
         put(text, N - 1);
     }
     void putText(const char *text) { put(text, std::strlen(text)); }
+    // Room for `size` bytes at the cursor, then how many of them were written.
+    char *reserve(std::size_t size)
+    {
+        if (std::size_t(m_end - m_next) < size)
+            grow(size);
+        return m_next;
+    }
+    void advance(std::size_t size) { m_next += size; }
     void indent(int depth)
     {
         for (int i = 0; i < depth; ++i)
@@ -67,6 +73,7 @@ private:
     char *m_end;
 };
 
+// Writes the value from its first byte that cannot stand as it is.
 void writeEscaped(Output &out, const char *value)
 {
     for (;;) {
@@ -98,10 +105,23 @@ void writeEscaped(Output &out, const char *value)
 void writeAttributes(Output &out, pugi::xml_node node)
 {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        out.put(" ");
-        out.putText(a.name());
-        out.put("=\"");
-        writeEscaped(out, a.value());
+        const char *name = a.name();
+        const char *value = a.value();
+        const std::size_t nameSize = std::strlen(name);
+        std::size_t plain = 0;
+        while (!specials.byte[static_cast<unsigned char>(value[plain])])
+            ++plain;
+        // Most values need no escaping: the attribute is then copied in one piece.
+        char *next = out.reserve(nameSize + plain + 4);
+        *next++ = ' ';
+        std::memcpy(next, name, nameSize);
+        next += nameSize;
+        *next++ = '=';
+        *next++ = '"';
+        std::memcpy(next, value, plain);
+        out.advance(nameSize + plain + 3);
+        if (value[plain])
+            writeEscaped(out, value + plain);
         out.put("\"");
     }
 }
