@@ -7,25 +7,6 @@
 
 namespace tovrel::store {
 
-namespace {
-
-class StringWriter : public pugi::xml_writer
-{
-public:
-    explicit StringWriter(std::string &out)
-        : m_out(out)
-    {}
-    void write(const void *data, size_t size) override
-    {
-        m_out.append(static_cast<const char *>(data), size);
-    }
-
-private:
-    std::string &m_out;
-};
-
-} // namespace
-
 unsigned StoreDocument::parseOptions()
 {
     return (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_wconv_attribute & ~pugi::parse_eol;
@@ -82,11 +63,7 @@ void StoreDocument::makeFresh()
 
 void StoreDocument::serialize(std::string &bytes)
 {
-    if (StoreSerializer::write(m_document, m_partTexts, bytes))
-        return;
-    bytes.clear();
-    StringWriter writer(bytes);
-    m_document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    StoreSerializer::write(m_document, m_partTexts, bytes);
 }
 
 void StoreDocument::changedWithin(pugi::xml_node part)

@@ -6,13 +6,9 @@
 
 namespace tovrel::store {
 
-// Writes a store document as text: the same bytes pugixml writes with two-space indentation. A store file
-// is nothing but a declaration and elements with attributes, so that is all this writer knows; a document
-// holding anything else (text, comments, unnamed elements from a hand-edited file) is refused and left to
-// pugixml.
-//
-// A change usually touches one profile of ten, so the text of every element under the root is kept between
-// saves and only the elements whose text was dropped (because they changed) are written again.
+// Writes a store document as text: the same bytes pugixml writes with two-space indentation for the whole
+// document. A change usually touches one profile of ten, so the text of every element under the root is kept
+// between saves and only the elements whose text was dropped (because they changed) are written again.
 class StoreSerializer
 {
 public:
@@ -21,9 +17,10 @@ public:
     // under the root must clear the whole map, since pugixml reuses the memory of removed nodes.
     using PartTexts = std::unordered_map<const void *, std::string>;
 
-    // Replaces `bytes` by the document's text; false (and `bytes` unspecified) when the document holds a node
-    // this writer does not write. The string's memory is reused, so a large store needs no new allocation.
-    static bool write(const pugi::xml_document &document, PartTexts &parts, std::string &bytes);
+    // Replaces `bytes` by the document's text (reusing the string's memory, so a large store needs no new
+    // allocation). A root holding text or anything else besides elements (a hand-edited file) changes how
+    // pugixml indents the elements under it, so such a document is written whole.
+    static void write(const pugi::xml_document &document, PartTexts &parts, std::string &bytes);
 };
 
 } // namespace tovrel::store

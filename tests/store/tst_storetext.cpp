@@ -59,7 +59,7 @@ private slots:
     void textIsWhatPugixmlWrites_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QByteArray>("value"); // given to the first element under the root, when not empty
+        QTest::addColumn<QByteArray>("value"); // given to the root and its first element, when not empty
         const QByteArray store = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                                  "<tovrelStore format=\"1\" currentProfile=\"2\">"
                                  "<profile index=\"1\" name=\"Spiel – 日本語\"><key code=\"4\" value=\"5\"/>"
@@ -69,7 +69,15 @@ private slots:
         QTest::newRow("every byte in a value") << store << everyByte();
         QTest::newRow("markup in a value") << store << QByteArray("a&b<c>d\"e'f&amp;\r\n\tg");
         QTest::newRow("empty store") << QByteArray("<?xml version=\"1.0\"?><tovrelStore format=\"1\"/>")
-                                     << QByteArray();
+                                     << QByteArray("&\"<");
+        QTest::newRow("hand-edited text in a profile")
+            << QByteArray("<tovrelStore format=\"1\"><profile index=\"1\">my <b>notes</b><key code=\"4\"/>"
+                          "</profile><profile index=\"2\"/></tovrelStore>")
+            << QByteArray("x");
+        QTest::newRow("text under the root")
+            << QByteArray("<tovrelStore format=\"1\">notes<profile index=\"1\"/><profile "
+                          "index=\"2\"/></tovrelStore>")
+            << QByteArray("y");
         QTest::newRow("no declaration")
             << QByteArray("<tovrelStore><macro index=\"1\"/></tovrelStore>") << QByteArray("");
     }
@@ -80,46 +88,48 @@ private slots:
         QFETCH(QByteArray, value);
         pugi::xml_document document;
         QVERIFY(parse(document, xml));
-        if (!value.isEmpty())
-            document.document_element().first_child().append_attribute("v") = value.constData();
+        for (pugi::xml_node element :
+             {document.document_element(), document.document_element().first_child()}) {
+            if (!value.isEmpty())
+                element.append_attribute("v") = value.constData();
+        }
 
         StoreSerializer::PartTexts parts;
         std::string bytes = "left over from a longer save, to be overwritten and cut";
-        QVERIFY(StoreSerializer::write(document, parts, bytes));
+        StoreSerializer::write(document, parts, bytes);
         QCOMPARE(bytes, pugixmlText(document));
         // Saved again from the kept texts of the parts, and again after one part changed.
-        QVERIFY(StoreSerializer::write(document, parts, bytes));
+        StoreSerializer::write(document, parts, bytes);
         QCOMPARE(bytes, pugixmlText(document));
         pugi::xml_node part = document.document_element().last_child();
         if (part) {
             part.append_attribute("changed") = "1";
             parts[part.internal_object()].clear();
-            QVERIFY(StoreSerializer::write(document, parts, bytes));
+            StoreSerializer::write(document, parts, bytes);
             QCOMPARE(bytes, pugixmlText(document));
         }
     }
 
-    void handEditedContentIsLeftToPugixml_data()
+    void handEditedFileKeepsItsContentThroughAChange_data()
     {
         QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("text under the root")
+            << QByteArray("<tovrelStore format=\"1\">my notes<profile index=\"1\"><key "
+                          "code=\"4\"/></profile></tovrelStore>");
+        QTest::newRow("CDATA under the root")
+            << QByteArray("<tovrelStore format=\"1\"><![CDATA[x]]><profile index=\"1\"/></tovrelStore>");
         QTest::newRow("text in a profile") << QByteArray("<tovrelStore format=\"1\"><profile index=\"1\">my "
                                                          "notes<key code=\"4\"/></profile></tovrelStore>");
-        QTest::newRow("CDATA") << QByteArray("<tovrelStore format=\"1\"><![CDATA[x]]></tovrelStore>");
     }
 
-    void handEditedContentIsLeftToPugixml()
+    void handEditedFileKeepsItsContentThroughAChange()
     {
         QFETCH(QByteArray, xml);
-        pugi::xml_document document;
-        QVERIFY(parse(document, xml));
-        StoreSerializer::PartTexts parts;
-        std::string bytes;
-        QVERIFY(!StoreSerializer::write(document, parts, bytes));
-
-        // Through the store the file keeps what the writer does not write itself.
         const QByteArray path = freshPath();
         QVERIFY(writeFile(path, xml));
         QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(path.constData(), 1));
+        pugi::xml_document document;
+        QVERIFY(parse(document, xml));
         document.document_element().append_attribute("currentProfile") = 1;
         QCOMPARE(fileBytes(path).toStdString(), pugixmlText(document));
     }
