@@ -6,11 +6,13 @@
 #include "app/dsingleinstance.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
+#include "ui/mainwidget/dmainwidget.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -177,12 +179,9 @@ void DAppllication::showLoginWidget()
     m_loginWidget->startLogin();
 }
 
-QWidget *DAppllication::createMainWindow()
+DMainWidget *DAppllication::createMainWindow()
 {
-    auto *window = new QWidget();
-    window->setWindowTitle(QStringLiteral("Tovrel Keyboard"));
-    window->resize(1280, 760);
-    return window;
+    return new DMainWidget();
 }
 
 void DAppllication::onLoginFinished(bool bok)
@@ -248,5 +247,10 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
     if (isSwallowedKey(event))
         return false;
+    // The frameless main window shows its resize cursors wherever the mouse moves, even over children.
+    if (event->type() == QEvent::MouseMove && m_mainWidget) {
+        const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
+        m_mainWidget->updateEdgeCursor(global.x(), global.y());
+    }
     return QApplication::notify(receiver, event);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class DLoginWidget;
+class DMainWidget;
 class DSingleInstance;
 class QtLinguist;
 
@@ -48,11 +49,10 @@ private:
     QString userConfigFile() const;
     static bool isSwallowedKey(const QEvent *event);
 
-    // Stands in for the real main window until it exists.
-    static QWidget *createMainWindow();
+    static DMainWidget *createMainWindow();
 
     DLoginWidget *m_loginWidget = nullptr;
-    QWidget *m_mainWidget = nullptr;
+    DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_sentToRunningInstance = false;
     bool m_alreadyRunning = false;

@@ -1,0 +1,980 @@
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "app/ddatamanager.h"
+#include "platform/hotplug/udevhotplugmonitor.h"
+#include "platform/hotplug/virtualkeyboardfoldermonitor.h"
+#include "platform/session/sessionautostart.h"
+#include "tovrelsdk.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhotplugmatcher.h"
+#include "ui_dmainwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QtDebug>
+#include <cstring>
+
+DMainWidget *mainWidgetInstance = nullptr;
+
+namespace {
+constexpr int kSpecifiedWidth = 1460;
+constexpr int kSpecifiedHeight = 820;
+constexpr int kEdgeBand = 4;
+constexpr int kTitleHeight = 45;
+constexpr int kDeviceListBandWidth = 231;
+constexpr int kBottomBandHeight = 330;
+const char kDefaultConfig[] = ":/images/configDir/TovrelDefaultConfig.ini";
+const char kOverlayStyle[] = "#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}";
+const char kExitLine[] = "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
+
+DMainWidget::LibraryInitialisers g_initialisers = {&CTovrelXML_Init, &CTovrelHid_Init, &CTovrelLight_Init};
+
+QString buttonPictures(const QString &objectName, const QString &def, const QString &sel)
+{
+    return QStringLiteral("QPushButton#%1{border-image: url(%2);}"
+                          "QPushButton#%1:hover{border-image: url(%3);}"
+                          "QPushButton#%1:pressed{border-image: url(%3);}")
+        .arg(objectName, def, sel);
+}
+
+QColor colorOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(0, 0, 0);
+    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt());
+}
+
+QString themeName(int index)
+{
+    static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    return index >= 0 && index < 5 ? QString::fromLatin1(names[index]) : QString();
+}
+
+// No edition of this build blanks the placeholder names or carries a co-brand badge.
+bool editionBlanksPlaceholderNames(const QString &)
+{
+    return false;
+}
+
+bool editionShowsCoBrandBadge(const QString &, const QString &)
+{
+    return false;
+}
+
+// Copies a store path into its 256-byte buffer; a longer path leaves the buffer empty, so no store is
+// created somewhere the rest of the program could not name.
+bool fillPathBuffer(char (&buffer)[256], const QString &path)
+{
+    const QByteArray local = path.toLocal8Bit();
+    std::memset(buffer, 0, sizeof buffer);
+    if (local.size() >= static_cast<int>(sizeof buffer)) {
+        qDebug() << "Store path too long, the store stays closed:" << path;
+        return false;
+    }
+    std::memcpy(buffer, local.constData(), static_cast<std::size_t>(local.size()));
+    return true;
+}
+} // namespace
+
+void DMainWidget::setLibraryInitialisers(const LibraryInitialisers &initialisers)
+{
+    g_initialisers = initialisers;
+}
+
+DMainWidget::DMainWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DMainWidget)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    mainWidgetInstance = this;
+    setupFrame();
+    createFloatingButtons();
+    readDefaultConfiguration();
+    prepareUserConfiguration();
+
+    qDebug() << "1.CreatTrayIcon  and  registerDevice";
+    CreatTrayIcon();
+    registerDevice();
+    qDebug() << "2.Init Tovrel Sdk";
+    initSdk();
+    qDebug() << "3.Init Widgets";
+    initWidgets();
+
+    DDataManager::instance()->setMacroXmlPath(m_macroXmlPath);
+    DDataManager::instance()->setSeniorKeyXmlPath(m_seniorKeyXmlPath);
+    connect(this, SIGNAL(sigHidDeviceConnectChanging_Into(QString)), this,
+            SLOT(onHidDeviceConnectChanging_Into(QString)));
+    connect(this, SIGNAL(sigHidDeviceConnectChanging_Remove(QString)), this,
+            SLOT(onHidDeviceConnectChanging_Remove(QString)));
+    if (DDataManager::instance()->isDeviceListFolded()) {
+        m_deviceListShown = true;
+        onClickCtrlHidListStatusBut();
+    }
+
+    const int themeIndex = m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
+    onChangAppTheme(themeIndex);
+
+    m_mousePointTimer = new QTimer(this);
+    connect(m_mousePointTimer, &QTimer::timeout, this, &DMainWidget::onGetMousePoint_Timer);
+    fitToScreen();
+    centreOnScreen();
+}
+
+DMainWidget::~DMainWidget()
+{
+    if (mainWidgetInstance == this)
+        mainWidgetInstance = nullptr;
+    delete m_supportDeviceList;
+    delete ui;
+}
+
+// ---- construction ------------------------------------------------------------------------------------
+
+void DMainWidget::setupFrame()
+{
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+                            static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main)})
+        widget->setMouseTracking(true);
+    m_pressed = false;
+    m_region = None;
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(ui->frame_Bg),
+                             static_cast<QObject *>(ui->frame_Title), static_cast<QObject *>(ui->frame_Main)})
+        watched->installEventFilter(this);
+}
+
+void DMainWidget::createFloatingButtons()
+{
+    m_listCtrlButton = new QPushButton(this);
+    m_listCtrlButton->setObjectName(QStringLiteral("pushButton_ListCtrl"));
+    m_listCtrlButton->setStyleSheet(buttonPictures(m_listCtrlButton->objectName(),
+                                                   QStringLiteral(":/images/listCtrlHideDef.png"),
+                                                   QStringLiteral(":/images/listCtrlHideSel.png")));
+    connect(m_listCtrlButton, SIGNAL(clicked()), this, SLOT(onClickCtrlHidListStatusBut()));
+    m_listCtrlButton->hide();
+
+    m_coBrandBadge = new QLabel(this);
+    m_coBrandBadge->setObjectName(QStringLiteral("label_CoBrandBadge"));
+    m_coBrandBadge->hide();
+}
+
+void DMainWidget::readDefaultConfiguration()
+{
+    QSettings defaults(QString::fromLatin1(kDefaultConfig), QSettings::IniFormat);
+    defaults.setIniCodec("UTF_8");
+    DDataManager::instance()->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    m_windowTitleText = QStringLiteral("CompanyName");
+    if (defaults.contains(QStringLiteral("CompanyName/ComName")))
+        m_windowTitleText = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
+    setWindowTitle(m_windowTitleText);
+    m_companyLinkFrameShown = defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool();
+
+    QFont titleFont = DDataManager::instance()->getThemeFont(0);
+    titleFont.setPointSize(16);
+    ui->label_AppName->setFont(titleFont);
+    ui->label_AppName->setText(m_windowTitleText);
+
+    const QString logo = QStringLiteral(":/images/tovrelLogo.png");
+    ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
+    setWindowIcon(QIcon(logo));
+}
+
+void DMainWidget::prepareUserConfiguration()
+{
+    m_userIniPath = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
+    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
+    const bool firstStart = !m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"));
+    for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
+        if (!m_userSettings->contains(QLatin1String(key)))
+            m_userSettings->setValue(QLatin1String(key), true);
+    }
+    m_userSettings->sync();
+    if (firstStart)
+        SessionAutostart().enable(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")},
+                                  m_windowTitleText);
+}
+
+void DMainWidget::initSdk()
+{
+    char version[TOVREL_SDK_VERSION_BUFFER_SIZE] = {};
+    CTovrelSDK_VersionStr(version);
+    ui->label_SdkVer->setText(QString::fromLocal8Bit(version));
+    ui->label_SdkVer->hide();
+
+    const int xmlResult = g_initialisers.xml();
+    const int hidResult = g_initialisers.hid();
+    const int lightResult = g_initialisers.light();
+    m_libraryStarted = xmlResult == 0 && hidResult == 0 && lightResult == 0;
+    if (!m_libraryStarted)
+        return;
+
+    createStoreFiles();
+    m_supportDeviceList = new std::list<supportDeviceInfoStu>();
+    CTovrelHid_GetSupportInfoList(m_supportDeviceList);
+    m_chipVendor = ChipVendorUpgrade::load();
+}
+
+void DMainWidget::createStoreFiles()
+{
+    const QString folder = DDataManager::instance()->getUserConfigPath();
+    if (fillPathBuffer(m_macroXmlPath, folder + QStringLiteral("/appMacro.xml")) &&
+        !QFileInfo::exists(QString::fromLocal8Bit(m_macroXmlPath)))
+        CTovrelXML_CreateXMLFile(m_macroXmlPath);
+    if (fillPathBuffer(m_seniorKeyXmlPath, folder + QStringLiteral("/SeniorKeyConfig.xml")) &&
+        !QFileInfo::exists(QString::fromLocal8Bit(m_seniorKeyXmlPath))) {
+        CTovrelXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath);
+        CTovrelXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath);
+    }
+}
+
+void DMainWidget::initWidgets()
+{
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->horizontalLayout_6->addWidget(m_devicePage);
+    connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
+    connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
+            SLOT(onReturnHidLikeName(QString, QString)));
+    connect(m_devicePage, SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), this, SLOT(onHaveCheckUpgradeFirmwareNUC()));
+    connect(m_devicePage, SIGNAL(sigIntoOrRemoveHidOver()), this, SLOT(onIntoOrRemoveHidOver()));
+    connect(m_devicePage, SIGNAL(sigShowSeniorKeysPage()), this, SLOT(onShowSeniorKeysPage()));
+    connect(m_devicePage, SIGNAL(sigShowSnapTapPage()), this, SLOT(onShowSnapTapPage()));
+    connect(m_devicePage, SIGNAL(sigRemoveCurrentOpenHid()), this, SLOT(onRemoveCurrentOpenHid()));
+    connect(m_devicePage, SIGNAL(sigTheKeyboardDownloadingStatusBack_PRCS(int)), this,
+            SLOT(onTheKeyboardDownloadingStatusBack_PRCS(int)));
+}
+
+void DMainWidget::fitToScreen()
+{
+    // The window's full size where the screen has room for it; on a smaller screen (1366 x 768 laptops)
+    // the minimum shrinks to the space the desktop leaves, so every edge and button stays reachable.
+    QSize minimum(kSpecifiedWidth, kSpecifiedHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        minimum = minimum.boundedTo(screen->availableGeometry().size());
+    setMinimumSize(minimum);
+    resize(minimum);
+}
+
+void DMainWidget::centreOnScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    const QScreen *screen = screens.size() > 1 ? screens.first() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    int x = (area.width() - width()) / 2 + area.x();
+    int y = (area.height() - height()) / 2 + area.y() - 20;
+    // Twenty pixels above the middle, but never with the title bar off the usable desktop.
+    x = qBound(available.left(), x, qMax(available.left(), available.right() + 1 - width()));
+    y = qBound(available.top(), y, qMax(available.top(), available.bottom() + 1 - height()));
+    move(x, y);
+}
+
+DDevicePage *DMainWidget::devicePage() const
+{
+    return m_devicePage;
+}
+
+bool DMainWidget::isLibraryStarted() const
+{
+    return m_libraryStarted;
+}
+
+bool DMainWidget::hasSupportDeviceList() const
+{
+    return m_supportDeviceList != nullptr;
+}
+
+QSystemTrayIcon *DMainWidget::trayIcon() const
+{
+    return m_trayIcon;
+}
+
+QWidget *DMainWidget::overlay() const
+{
+    return m_overlay;
+}
+
+// ---- hot-plug ----------------------------------------------------------------------------------------
+
+void DMainWidget::registerDevice()
+{
+    m_hotplugTimer = new QTimer(this);
+    m_hotplugTimer->setSingleShot(true);
+    m_hotplugTimer->setInterval(hotplugSettleMs);
+    connect(m_hotplugTimer, &QTimer::timeout, this, &DMainWidget::dispatchHotplugEvent);
+
+    auto *udev = new UdevHotplugMonitor(this);
+    if (udev->start())
+        watchHotplugMonitor(udev);
+    else
+        delete udev;
+    const QString folder = qEnvironmentVariable("TOVREL_VIRTUAL_KEYBOARD_DIR");
+    if (folder.isEmpty())
+        return;
+    auto *virtualKeyboards = new VirtualKeyboardFolderMonitor(folder, &DHotplugMatcher::virtualKeyboardIds, this);
+    if (virtualKeyboards->start())
+        watchHotplugMonitor(virtualKeyboards);
+    else
+        delete virtualKeyboards;
+}
+
+void DMainWidget::watchHotplugMonitor(HotplugMonitor *monitor)
+{
+    m_hotplugMonitors.append(monitor);
+    connect(monitor, &HotplugMonitor::deviceArrived, this, &DMainWidget::onHotplugArrived);
+    connect(monitor, &HotplugMonitor::deviceRemoved, this, &DMainWidget::onHotplugRemoved);
+}
+
+void DMainWidget::onHotplugArrived(const QString &path, quint16 vendorId, quint16 productId)
+{
+    if (DHotplugMatcher::isSupported(m_supportDeviceList, vendorId, productId))
+        queueHotplugEvent(DDevicePage::DeviceArrived, path);
+    if (DHotplugMatcher::isBootloader(vendorId, productId))
+        QTimer::singleShot(bootloaderHandOffMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+}
+
+void DMainWidget::onHotplugRemoved(const QString &path, quint16 vendorId, quint16 productId)
+{
+    if (DHotplugMatcher::isSupported(m_supportDeviceList, vendorId, productId))
+        queueHotplugEvent(DDevicePage::DeviceRemoved, path);
+}
+
+void DMainWidget::queueHotplugEvent(int changeType, const QString &path)
+{
+    m_pendingHotplug.append(qMakePair(changeType, path));
+    if (!m_hotplugTimer->isActive() && !m_dispatchingHotplug)
+        m_hotplugTimer->start();
+}
+
+void DMainWidget::dispatchHotplugEvent()
+{
+    if (m_pendingHotplug.isEmpty())
+        return;
+    // The page drops a change that arrives while it still handles the previous one; keep it queued.
+    if (m_dispatchingHotplug || (m_devicePage && m_devicePage->isUpdatingHidDeviceList())) {
+        m_hotplugTimer->start();
+        return;
+    }
+    const QPair<int, QString> change = m_pendingHotplug.takeFirst();
+    m_dispatchingHotplug = true;
+    if (change.first == DDevicePage::DeviceArrived)
+        emit sigHidDeviceConnectChanging_Into(change.second);
+    else
+        emit sigHidDeviceConnectChanging_Remove(change.second);
+    m_dispatchingHotplug = false;
+    if (!m_pendingHotplug.isEmpty())
+        m_hotplugTimer->start();
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    if (m_devicePage)
+        m_devicePage->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    if (m_devicePage)
+        m_devicePage->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+}
+
+void DMainWidget::onClickCtrlHidListStatusBut()
+{
+    m_deviceListShown = !m_deviceListShown;
+    const QString stem = m_deviceListShown ? QStringLiteral("listCtrlHide") : QStringLiteral("listCtrlShow");
+    m_listCtrlButton->setStyleSheet(buttonPictures(m_listCtrlButton->objectName(),
+                                                   QStringLiteral(":/images/%1Def.png").arg(stem),
+                                                   QStringLiteral(":/images/%1Sel.png").arg(stem)));
+    if (m_devicePage)
+        m_devicePage->setDeviceListVisible(m_deviceListShown);
+    placeFloatingButtons();
+}
+
+// ---- firmware and online update (their dialogs and threads arrive with the update code) --------------
+
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    // The firmware side looks for the bootloader device itself and asks the user before writing.
+    qDebug() << "A keyboard in bootloader mode arrived";
+    emit sigBootloaderDeviceArrived();
+}
+
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
+
+void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {}
+
+void DMainWidget::onUpdateApp() {}
+
+void DMainWidget::onFirmwareUpgradeCheck() {}
+
+// ---- editors and overlay -----------------------------------------------------------------------------
+
+QDialog *DMainWidget::createEditor(EditorKind kind)
+{
+    Q_UNUSED(kind)
+    // The macro, advanced-key and SnapTap editors and the settings dialog are not part of this build
+    // yet; each one is constructed here, with this window as parent, once it is.
+    return nullptr;
+}
+
+void DMainWidget::showOverlay()
+{
+    // One overlay at a time: an editor opened after another closed reuses nothing stale.
+    removeOverlay();
+    m_overlay = new QWidget(this, Qt::FramelessWindowHint);
+    m_overlay->resize(size());
+    m_overlay->setObjectName(QStringLiteral("widget"));
+    m_overlay->setStyleSheet(QString::fromLatin1(kOverlayStyle));
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void DMainWidget::removeOverlay()
+{
+    if (!m_overlay)
+        return;
+    m_overlay->hide();
+    delete m_overlay.data();
+}
+
+QDialog *DMainWidget::openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot)
+{
+    QDialog *editor = createEditor(kind);
+    if (!editor)
+        return nullptr;
+    showOverlay();
+    connect(editor, closeSignal, this, closeSlot);
+    return editor;
+}
+
+void DMainWidget::onShowMacroPage()
+{
+    QDialog *editor = openEditor(EditorKind::Macro, SIGNAL(sigMacroPageClose()), SLOT(onMacroPageClose()));
+    if (!editor)
+        return;
+    m_macroPage = editor;
+    connect(editor, SIGNAL(sigMacroListHaveChanged(QString, QString)), m_devicePage,
+            SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
+    QMetaObject::invokeMethod(editor, "setXmlPath", Q_ARG(const char *, m_macroXmlPath));
+    showEditor(editor);
+}
+
+void DMainWidget::showEditor(QDialog *editor)
+{
+    editor->move(x() + (width() - editor->width()) / 2, y() + (height() - editor->height()) / 2);
+    editor->setWindowModality(Qt::WindowModal);
+    editor->show();
+}
+
+void DMainWidget::onMacroPageClose()
+{
+    removeOverlay();
+}
+
+void DMainWidget::onShowSeniorKeysPage()
+{
+    QDialog *editor =
+        openEditor(EditorKind::SeniorKeys, SIGNAL(sigSeniorKeysPageClose()), SLOT(onSeniorKeysPageClose()));
+    if (!editor)
+        return;
+    m_deviceBoundEditorOpen = true;
+    m_seniorKeysPage = editor;
+    showEditor(editor);
+}
+
+void DMainWidget::onSeniorKeysPageClose()
+{
+    m_seniorKeysPage = nullptr;
+    m_deviceBoundEditorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::onShowSnapTapPage()
+{
+    QDialog *editor = openEditor(EditorKind::SnapTap, SIGNAL(sigSnapTapPageClose()), SLOT(onSnapTapPageClose()));
+    if (!editor)
+        return;
+    m_deviceBoundEditorOpen = true;
+    m_snapTapPage = editor;
+    connect(editor, SIGNAL(sigPrcsDataSaveToDevice()), this, SLOT(onPrcsDataSaveToDevice()));
+    showEditor(editor);
+}
+
+void DMainWidget::onSnapTapPageClose()
+{
+    m_snapTapPage = nullptr;
+    m_deviceBoundEditorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::on_pushButton_Setting_clicked()
+{
+    QDialog *dialog =
+        openEditor(EditorKind::Settings, SIGNAL(sigSettingsWindowClose()), SLOT(onSettingsWindowClose()));
+    if (!dialog)
+        return;
+    connect(dialog, SIGNAL(sigUpdataAllUI()), this, SLOT(omUpdataAllUI()));
+    connect(dialog, SIGNAL(sigUpdateApp()), this, SLOT(onUpdateApp()));
+    connect(dialog, SIGNAL(sigChangAppTheme(int)), this, SLOT(onChangAppTheme(int)));
+    connect(dialog, SIGNAL(sigFirmwareUpgradeCheck()), this, SLOT(onFirmwareUpgradeCheck()));
+    showEditor(dialog);
+}
+
+void DMainWidget::onSettingsWindowClose()
+{
+    // Every opening of the settings makes a new overlay; the closed one goes, or they would pile up.
+    removeOverlay();
+}
+
+void DMainWidget::closeDeviceBoundEditor(QPointer<QDialog> &editor)
+{
+    if (editor)
+        editor->close();
+    editor = nullptr;
+}
+
+void DMainWidget::onRemoveCurrentOpenHid()
+{
+    if (!m_deviceBoundEditorOpen)
+        return;
+    closeDeviceBoundEditor(m_seniorKeysPage);
+    closeDeviceBoundEditor(m_snapTapPage);
+    m_deviceBoundEditorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::onPrcsDataSaveToDevice()
+{
+    if (m_devicePage)
+        m_devicePage->startDownloadThread(1);
+}
+
+void DMainWidget::onTheKeyboardDownloadingStatusBack_PRCS(int statusNum)
+{
+    if (m_snapTapPage)
+        QMetaObject::invokeMethod(m_snapTapPage, "showSaveResult", Q_ARG(int, statusNum));
+}
+
+void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
+{
+    const QString edition = DDataManager::instance()->getEditionCode();
+    const bool placeholder = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
+    if (placeholder && editionBlanksPlaceholderNames(edition)) {
+        m_productName.clear();
+        m_likeName.clear();
+    } else {
+        m_productName = productName;
+        m_likeName = likeName;
+    }
+    ui->label_ProductName->setText(m_productName);
+    ui->label_DeviceName->setText(m_likeName);
+    if (DDataManager::instance()->isDeviceListFolded()) {
+        m_deviceListShown = placeholder;
+        onClickCtrlHidListStatusBut();
+    }
+    if (placeholder)
+        DDataManager::instance()->setCurrentHidName(QString());
+    m_coBrandBadge->setVisible(editionShowsCoBrandBadge(edition, DDataManager::instance()->getCurrentHidName()));
+}
+
+void DMainWidget::onIntoOrRemoveHidOver() {}
+
+void DMainWidget::omUpdataAllUI()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(m_windowTitleText);
+    ui->label_AppName->setText(m_windowTitleText);
+    ui->label_ProductName->setText(m_productName);
+    ui->label_DeviceName->setText(m_likeName);
+    retranslateTrayMenu();
+    if (m_devicePage)
+        m_devicePage->retranslate();
+}
+
+// ---- tray and window controls ------------------------------------------------------------------------
+
+void DMainWidget::createTrayMenu()
+{
+    m_minimizeAction = new QAction(this);
+    m_maximizeAction = new QAction(this);
+    m_restoreAction = new QAction(this);
+    m_quitAction = new QAction(this);
+    m_quitAction->setIcon(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")));
+    retranslateTrayMenu();
+    connect(m_minimizeAction, SIGNAL(triggered()), this, SLOT(onMinApp()));
+    connect(m_maximizeAction, SIGNAL(triggered()), this, SLOT(showMaximized()));
+    connect(m_restoreAction, SIGNAL(triggered()), this, SLOT(showNormal()));
+    connect(m_quitAction, SIGNAL(triggered()), this, SLOT(onQuitApp()));
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void DMainWidget::retranslateTrayMenu()
+{
+    m_minimizeAction->setText(QObject::tr("Minimize(&N)"));
+    m_maximizeAction->setText(QObject::tr("Maximize(&X)"));
+    m_restoreAction->setText(QObject::tr("Revert(&R)"));
+    m_quitAction->setText(QObject::tr("Quit(&Q)"));
+}
+
+void DMainWidget::CreatTrayIcon()
+{
+    createTrayMenu();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
+    m_trayIcon->setToolTip(m_windowTitleText);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
+            SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        showNormal();
+}
+
+void DMainWidget::onMinApp()
+{
+    hide();
+}
+
+void DMainWidget::on_pushButton_Min_clicked()
+{
+    showMinimized();
+}
+
+void DMainWidget::setMaxButtonPictures(const QString &stem)
+{
+    ui->pushButton_Max->setStyleSheet(buttonPictures(ui->pushButton_Max->objectName(),
+                                                     QStringLiteral(":/images/mainpage/%1Def.png").arg(stem),
+                                                     QStringLiteral(":/images/mainpage/%1Sel.png").arg(stem)));
+}
+
+void DMainWidget::on_pushButton_Max_clicked()
+{
+    if (isMaximized() || isFullScreen()) {
+        setMaxButtonPictures(QStringLiteral("maxWindow"));
+        showNormal();
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    setMaxButtonPictures(QStringLiteral("intoMaxWindow"));
+    showMaximized();
+}
+
+bool DMainWidget::isCloseToTray() const
+{
+    const QSettings settings(m_userIniPath, QSettings::IniFormat);
+    return settings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
+}
+
+void DMainWidget::on_pushButton_Close_clicked()
+{
+    // Without a tray there is nothing to bring a hidden window back, so closing then ends the program.
+    if (isCloseToTray() && m_trayIcon) {
+        hide();
+        return;
+    }
+    qDebug() << kExitLine;
+    shutDown();
+}
+
+void DMainWidget::onQuitApp()
+{
+    shutDown();
+}
+
+void DMainWidget::shutDown()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+void DMainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_devicePage) {
+        m_devicePage->stopLightEngineOnClose();
+        if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
+            qDebug() << "Closing: a worker thread did not finish in time";
+    }
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    event->accept();
+}
+
+void DMainWidget::onGetMousePoint_Timer()
+{
+    const QPoint topLeft = mapToGlobal(rect().topLeft());
+    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
+    Q_UNUSED(topLeft)
+    Q_UNUSED(bottomRight)
+}
+
+// ---- theme, background and frame ---------------------------------------------------------------------
+
+void DMainWidget::onChangAppTheme(int index)
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    QSettings defaults(QString::fromLatin1(kDefaultConfig), QSettings::IniFormat);
+    defaults.setIniCodec("UTF_8");
+    DDataManager::instance()->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    applyTitleTheme(colors, themeName(index));
+    if (m_devicePage)
+        m_devicePage->applyTheme();
+}
+
+void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &name)
+{
+    QFont titleFont = DDataManager::instance()->getThemeFont(0);
+    titleFont.setPointSize(16);
+    ui->label_AppName->setFont(titleFont);
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
+
+    if (DDataManager::instance()->isBgImageUsing()) {
+        const QString folder = DDataManager::instance()->getAppDirPath() + QStringLiteral("/images/");
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
+                                           .arg(folder + QStringLiteral("bgImageTitle_%1.png").arg(name)));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
+                                          .arg(folder + QStringLiteral("bgImageMain_%1.png").arg(name)));
+        return;
+    }
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}").arg(colors.MainWidgetTitleColorStart));
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
+            .arg(colors.MainWidgetBorderColor));
+    ui->frame_Main->setStyleSheet(
+        QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }").arg(colors.MainWidgetBorderColor));
+    ui->label_ProductName->setStyleSheet(
+        QStringLiteral("QLabel#label_ProductName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    ui->label_DeviceName->setStyleSheet(
+        QStringLiteral("QLabel#label_DeviceName{color: rgb(%1);}").arg(colors.TextDefaultColor));
+    QFont nameFont = DDataManager::instance()->getThemeFont(0);
+    nameFont.setPointSize(14);
+    ui->label_ProductName->setFont(nameFont);
+    ui->label_DeviceName->setFont(nameFont);
+}
+
+void DMainWidget::paintEvent(QPaintEvent *event)
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    const QColor left = colorOf(colors.DeviceLeftBgColor);
+    const QColor right = colorOf(colors.DeviceRightBgColor);
+    const QColor bottom = colorOf(colors.DeviceRightBottomBgColor);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = contentsRect().width();
+    const int h = contentsRect().height();
+    painter.fillRect(QRect(0, kTitleHeight, kDeviceListBandWidth, h), m_deviceListShown ? left : right);
+    painter.fillRect(QRect(kDeviceListBandWidth, kTitleHeight, w, h), right);
+    painter.fillRect(QRect(0, h - kBottomBandHeight, w, kBottomBandHeight), bottom);
+    if (m_companyLinkFrameShown)
+        painter.fillRect(QRect(0, h - kBottomBandHeight, 20, 295), right);
+    else
+        painter.fillRect(QRect(0, h - kBottomBandHeight, 228, kBottomBandHeight), right);
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void DMainWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFloatingButtons();
+    update();
+}
+
+void DMainWidget::placeFloatingButtons()
+{
+    const int w = contentsRect().width();
+    const int h = contentsRect().height();
+    m_listCtrlButton->setGeometry(m_deviceListShown ? 233 : 5, (h - 300) / 2 + 50 - 100 / 2, 10, 100);
+    m_coBrandBadge->setGeometry(w - 180, 70, 160, 30);
+}
+
+int DMainWidget::edgeRegionAt(const QPoint &globalPos) const
+{
+    const QPoint topLeft = mapToGlobal(rect().topLeft());
+    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
+    const int x = globalPos.x();
+    const int y = globalPos.y();
+    const bool nearLeft = x >= topLeft.x() && x <= topLeft.x() + kEdgeBand;
+    const bool nearRight = x >= bottomRight.x() - kEdgeBand && x <= bottomRight.x();
+    const bool nearTop = y >= topLeft.y() && y <= topLeft.y() + kEdgeBand;
+    const bool nearBottom = y >= bottomRight.y() - kEdgeBand && y <= bottomRight.y();
+    if (nearLeft && nearTop)
+        return TopLeft;
+    if (nearRight && nearBottom)
+        return BottomRight;
+    if (nearLeft && nearBottom)
+        return BottomLeft;
+    if (nearRight && nearTop)
+        return TopRight;
+    if (nearLeft)
+        return Left;
+    if (nearRight)
+        return Right;
+    if (nearTop)
+        return Top;
+    if (nearBottom)
+        return Bottom;
+    return None;
+}
+
+Qt::CursorShape DMainWidget::cursorForRegion(int region)
+{
+    switch (region) {
+    case TopLeft:
+    case BottomRight:
+        return Qt::SizeFDiagCursor;
+    case BottomLeft:
+    case TopRight:
+        return Qt::SizeBDiagCursor;
+    case Left:
+    case Right:
+        return Qt::SizeHorCursor;
+    case Top:
+    case Bottom:
+        return Qt::SizeVerCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+void DMainWidget::updateEdgeCursor(int globalX, int globalY)
+{
+    if (m_pressed)
+        return;
+    setCursor(cursorForRegion(edgeRegionAt(QPoint(globalX, globalY))));
+}
+
+void DMainWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        if (ui->frame_4->geometry().contains(event->pos())) {
+            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+            event->accept();
+            m_dragging = true;
+        }
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        return;
+    QWidget::mousePressEvent(event);
+}
+
+QRect DMainWidget::resizedGeometry(const QPoint &g) const
+{
+    const QPoint topLeft = mapToGlobal(rect().topLeft());
+    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
+    QRect r(topLeft, bottomRight);
+    const auto moveLeft = [&] {
+        if (bottomRight.x() - g.x() > minimumWidth())
+            r.setX(g.x());
+    };
+    const auto moveTop = [&] {
+        if (bottomRight.y() - g.y() > minimumHeight())
+            r.setY(g.y());
+    };
+    switch (m_region) {
+    case Top:
+        moveTop();
+        break;
+    case Bottom:
+        r.setHeight(g.y() - topLeft.y());
+        break;
+    case Left:
+        moveLeft();
+        break;
+    case Right:
+        r.setWidth(g.x() - topLeft.x());
+        break;
+    case TopLeft:
+        moveLeft();
+        moveTop();
+        break;
+    case BottomLeft:
+        r.setHeight(g.y() - topLeft.y());
+        moveLeft();
+        break;
+    case BottomRight:
+        r.setWidth(g.x() - topLeft.x());
+        r.setHeight(g.y() - topLeft.y());
+        break;
+    case TopRight:
+        r.setWidth(g.x() - topLeft.x());
+        moveTop();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+void DMainWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint g = event->globalPos();
+    if (!m_pressed) {
+        m_region = edgeRegionAt(g);
+        setCursor(cursorForRegion(m_region));
+    } else if (m_dragging || isMaximized() || isFullScreen()) {
+        if (m_dragging && !isMaximized() && !isFullScreen()) {
+            move(g - m_dragOffset);
+            event->accept();
+        }
+    } else {
+        setGeometry(resizedGeometry(g));
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = false;
+    m_dragging = false;
+    if (m_region != None) {
+        releaseMouse();
+        setCursor(Qt::ArrowCursor);
+        m_region = None;
+    }
+}
+
+bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && (watched == ui->frame_Main || watched == ui->frame_4))
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
+}

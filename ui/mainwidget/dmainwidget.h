@@ -1,0 +1,204 @@
+#pragma once
+
+#include "app/themecolorinfo.h"
+#include "platform/chipvendor/chipvendorupgrade.h"
+#include "tovrelhid.h"
+
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <list>
+
+namespace Ui {
+class DMainWidget;
+}
+
+class DDevicePage;
+class HotplugMonitor;
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSettings;
+class QTimer;
+
+// The program's only top-level window: frameless, with its own title bar, move and resize, painted
+// background and tray icon. Its constructor starts the device library and builds the device page; it
+// follows hot-plug and hosts the editor dialogs over a dim overlay.
+class DMainWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The device library's three initialisers; each reports success with 0.
+    struct LibraryInitialisers
+    {
+        int (*xml)();
+        int (*hid)();
+        int (*light)();
+    };
+    // The real initialisers unless replaced before the window is built (a test makes the start fail).
+    static void setLibraryInitialisers(const LibraryInitialisers &initialisers);
+
+    // Delay before the device page hears of a device change, and before a bootloader is handed on.
+    static constexpr int hotplugSettleMs = 100;
+    static constexpr int bootloaderHandOffMs = 600;
+    // How long closing waits for the page's worker threads before it ends anyway.
+    static constexpr int workerShutdownMs = 5000;
+
+    explicit DMainWidget(QWidget *parent = nullptr);
+    ~DMainWidget() override;
+
+    void updateEdgeCursor(int globalX, int globalY);
+    // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
+    void watchHotplugMonitor(HotplugMonitor *monitor);
+
+    DDevicePage *devicePage() const;
+    bool isLibraryStarted() const;
+    bool hasSupportDeviceList() const;
+    QSystemTrayIcon *trayIcon() const;
+    QWidget *overlay() const;
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+    // The firmware side was told that a keyboard in bootloader mode arrived.
+    void sigBootloaderDeviceArrived();
+
+public slots:
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onGetMousePoint_Timer();
+    void onChangAppTheme(int index);
+
+protected:
+    enum class EditorKind { Macro, SeniorKeys, SnapTap, Settings };
+    // Builds an editor dialog with this window as parent; null while the editor does not exist in this
+    // build (the slot that asked for it then does nothing).
+    virtual QDialog *createEditor(EditorKind kind);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onMinApp();
+    void onQuitApp();
+    void onShowMacroPage();
+    void onMacroPageClose();
+    void onShowSeniorKeysPage();
+    void onSeniorKeysPageClose();
+    void onShowSnapTapPage();
+    void onSnapTapPageClose();
+    void onPrcsDataSaveToDevice();
+    void onTheKeyboardDownloadingStatusBack_PRCS(int statusNum);
+    void onReturnHidLikeName(QString productName, QString likeName);
+    void onHaveCheckUpgradeFirmwareNUC();
+    void ontheHidIntoFirmwareUpgradeWait();
+    void onIntoOrRemoveHidOver();
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onUpdateApp();
+    void onFirmwareUpgradeCheck();
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onRemoveCurrentOpenHid();
+    void onClickCtrlHidListStatusBut();
+    void ontheHidIntoFirmwareUpgrade();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+
+private:
+    enum ResizeRegion { Top, Bottom, Left, Right, TopLeft, BottomLeft, BottomRight, TopRight, None };
+
+    // construction steps
+    void setupFrame();
+    void createFloatingButtons();
+    void readDefaultConfiguration();
+    void prepareUserConfiguration();
+    void CreatTrayIcon();
+    void createTrayMenu();
+    void retranslateTrayMenu();
+    void registerDevice();
+    void initSdk();
+    void createStoreFiles();
+    void initWidgets();
+    void fitToScreen();
+    void centreOnScreen();
+
+    // hot-plug
+    void onHotplugArrived(const QString &path, quint16 vendorId, quint16 productId);
+    void onHotplugRemoved(const QString &path, quint16 vendorId, quint16 productId);
+    void queueHotplugEvent(int changeType, const QString &path);
+    void dispatchHotplugEvent();
+
+    // editors and overlay
+    QDialog *openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot);
+    void showEditor(QDialog *editor);
+    void showOverlay();
+    void removeOverlay();
+    void closeDeviceBoundEditor(QPointer<QDialog> &editor);
+
+    // frame
+    int edgeRegionAt(const QPoint &globalPos) const;
+    static Qt::CursorShape cursorForRegion(int region);
+    QRect resizedGeometry(const QPoint &globalPos) const;
+    void placeFloatingButtons();
+    void applyTitleTheme(const themeColorInfo &colors, const QString &themeName);
+    void setMaxButtonPictures(const QString &stem);
+    void shutDown();
+    bool isCloseToTray() const;
+
+    // The chip vendor's upgrade road; every entry stays null while the road is closed.
+    ChipVendorUpgrade::EntryPoints m_chipVendor;
+
+    Ui::DMainWidget *ui;
+    QPushButton *m_listCtrlButton = nullptr;
+    bool m_deviceListShown = true;
+    QLabel *m_coBrandBadge = nullptr;
+    std::list<supportDeviceInfoStu> *m_supportDeviceList = nullptr;
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+    bool m_pressed = false;
+    int m_region = None;
+    QTimer *m_mousePointTimer = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_maximizeAction = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    DDevicePage *m_devicePage = nullptr;
+    QPointer<QDialog> m_macroPage;
+    QPointer<QWidget> m_overlay;
+    QString m_windowTitleText;
+    bool m_deviceBoundEditorOpen = false;
+    QPointer<QDialog> m_seniorKeysPage;
+    QPointer<QDialog> m_snapTapPage;
+    char m_macroXmlPath[256] = {};
+    char m_seniorKeyXmlPath[256] = {};
+    QString m_userIniPath;
+    QSettings *m_userSettings = nullptr;
+    QString m_productName = QStringLiteral("HID");
+    QString m_likeName = QStringLiteral("RGB");
+    bool m_companyLinkFrameShown = false;
+    bool m_libraryStarted = false;
+
+    // hot-plug: events wait here, in order, until the device page has taken the one before
+    QList<QPair<int, QString>> m_pendingHotplug;
+    QTimer *m_hotplugTimer = nullptr;
+    bool m_dispatchingHotplug = false;
+    QList<HotplugMonitor *> m_hotplugMonitors;
+};
+
+// The main window, set once by its constructor; firmware callbacks on worker threads reach it here.
+extern DMainWidget *mainWidgetInstance;
