@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/hidstructinfoall.h"
+#include "device/hidstructinfoall.h"
 
 #include <QList>
 
