@@ -13,7 +13,7 @@
 // The real program, started as a user would start it, each case in an account of its own.
 namespace {
 constexpr int kStartMs = 30000;
-const QString kMainTitle = QStringLiteral("^Tovrel Keyboard$");
+const QString kMainTitle = QStringLiteral("^K-DALVO$");
 const QString kCrashTitle = QStringLiteral("^Software exit$");
 
 class Account

@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-const char kBorderStyle[] = "QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, %2); } "
+const char kBorderStyle[] = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, %2); } "
                             "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
 
 // A text field of the record, read up to its NUL or its width, whichever comes first.
@@ -87,9 +87,9 @@ hidStructInfoAll DDeviceListItem::getHidInfo() const
 
 void DDeviceListItem::setBorder(bool opaque)
 {
-    ui->frame_DeviceImageBg->setStyleSheet(QString::fromLatin1(kBorderStyle)
-                                               .arg(m_accentColor, opaque ? QStringLiteral("255")
-                                                                          : QStringLiteral("0")));
+    ui->frame_DeviceImageBg->setStyleSheet(
+        QString::fromLatin1(kBorderStyle)
+            .arg(m_accentColor, opaque ? QStringLiteral("255") : QStringLiteral("0")));
 }
 
 void DDeviceListItem::setSelected(bool selected)

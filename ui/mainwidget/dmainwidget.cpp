@@ -37,7 +37,8 @@ constexpr int kDeviceListBandWidth = 231;
 constexpr int kBottomBandHeight = 330;
 const char kDefaultConfig[] = ":/images/configDir/TovrelDefaultConfig.ini";
 const char kOverlayStyle[] = "#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}";
-const char kExitLine[] = "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
+const char kExitLine[] =
+    "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
 
 DMainWidget::LibraryInitialisers g_initialisers = {&CTovrelXML_Init, &CTovrelHid_Init, &CTovrelLight_Init};
 
@@ -54,7 +55,8 @@ QColor colorOf(const QString &text)
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() < 3)
         return QColor(0, 0, 0);
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt());
+    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(),
+                  parts.at(2).trimmed().toInt());
 }
 
 QString themeName(int index)
@@ -148,8 +150,9 @@ DMainWidget::~DMainWidget()
 void DMainWidget::setupFrame()
 {
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
-                            static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+          static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main)})
         widget->setMouseTracking(true);
     m_pressed = false;
     m_region = None;
@@ -179,12 +182,14 @@ void DMainWidget::readDefaultConfiguration()
 {
     QSettings defaults(QString::fromLatin1(kDefaultConfig), QSettings::IniFormat);
     defaults.setIniCodec("UTF_8");
-    DDataManager::instance()->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    DDataManager::instance()->setUseLocalFont(
+        defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
     m_windowTitleText = QStringLiteral("CompanyName");
     if (defaults.contains(QStringLiteral("CompanyName/ComName")))
         m_windowTitleText = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
     setWindowTitle(m_windowTitleText);
-    m_companyLinkFrameShown = defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool();
+    m_companyLinkFrameShown =
+        defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool();
 
     QFont titleFont = DDataManager::instance()->getThemeFont(0);
     titleFont.setPointSize(16);
@@ -201,7 +206,8 @@ void DMainWidget::prepareUserConfiguration()
     m_userIniPath = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
     const bool firstStart = !m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"));
-    for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
+    for (const char *key :
+         {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
         if (!m_userSettings->contains(QLatin1String(key)))
             m_userSettings->setValue(QLatin1String(key), true);
     }
@@ -251,7 +257,8 @@ void DMainWidget::initWidgets()
     connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
     connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
             SLOT(onReturnHidLikeName(QString, QString)));
-    connect(m_devicePage, SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), this, SLOT(onHaveCheckUpgradeFirmwareNUC()));
+    connect(m_devicePage, SIGNAL(sigHaveCheckUpgradeFirmwareNUC()), this,
+            SLOT(onHaveCheckUpgradeFirmwareNUC()));
     connect(m_devicePage, SIGNAL(sigIntoOrRemoveHidOver()), this, SLOT(onIntoOrRemoveHidOver()));
     connect(m_devicePage, SIGNAL(sigShowSeniorKeysPage()), this, SLOT(onShowSeniorKeysPage()));
     connect(m_devicePage, SIGNAL(sigShowSnapTapPage()), this, SLOT(onShowSnapTapPage()));
@@ -318,6 +325,7 @@ void DMainWidget::registerDevice()
 {
     m_hotplugTimer = new QTimer(this);
     m_hotplugTimer->setSingleShot(true);
+    m_hotplugTimer->setTimerType(Qt::PreciseTimer);
     m_hotplugTimer->setInterval(hotplugSettleMs);
     connect(m_hotplugTimer, &QTimer::timeout, this, &DMainWidget::dispatchHotplugEvent);
 
@@ -329,7 +337,8 @@ void DMainWidget::registerDevice()
     const QString folder = qEnvironmentVariable("TOVREL_VIRTUAL_KEYBOARD_DIR");
     if (folder.isEmpty())
         return;
-    auto *virtualKeyboards = new VirtualKeyboardFolderMonitor(folder, &DHotplugMatcher::virtualKeyboardIds, this);
+    auto *virtualKeyboards =
+        new VirtualKeyboardFolderMonitor(folder, &DHotplugMatcher::virtualKeyboardIds, this);
     if (virtualKeyboards->start())
         watchHotplugMonitor(virtualKeyboards);
     else
@@ -475,6 +484,7 @@ void DMainWidget::onShowMacroPage()
     m_macroPage = editor;
     connect(editor, SIGNAL(sigMacroListHaveChanged(QString, QString)), m_devicePage,
             SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
+    // By name, so this window builds before the macro editor exists; the editor offers it as invokable.
     QMetaObject::invokeMethod(editor, "setXmlPath", Q_ARG(const char *, m_macroXmlPath));
     showEditor(editor);
 }
@@ -491,40 +501,49 @@ void DMainWidget::onMacroPageClose()
     removeOverlay();
 }
 
-void DMainWidget::onShowSeniorKeysPage()
+QDialog *DMainWidget::openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
+                                            QPointer<QDialog> &member)
 {
-    QDialog *editor =
-        openEditor(EditorKind::SeniorKeys, SIGNAL(sigSeniorKeysPageClose()), SLOT(onSeniorKeysPageClose()));
-    if (!editor)
-        return;
-    m_deviceBoundEditorOpen = true;
-    m_seniorKeysPage = editor;
-    showEditor(editor);
+    QDialog *editor = openEditor(kind, closeSignal, closeSlot);
+    if (editor) {
+        m_deviceBoundEditorOpen = true;
+        member = editor;
+    }
+    return editor;
 }
 
-void DMainWidget::onSeniorKeysPageClose()
+void DMainWidget::forgetDeviceBoundEditor(QPointer<QDialog> &member)
 {
-    m_seniorKeysPage = nullptr;
+    member = nullptr;
     m_deviceBoundEditorOpen = false;
     removeOverlay();
 }
 
+void DMainWidget::onShowSeniorKeysPage()
+{
+    if (QDialog *editor = openDeviceBoundEditor(EditorKind::SeniorKeys, SIGNAL(sigSeniorKeysPageClose()),
+                                                SLOT(onSeniorKeysPageClose()), m_seniorKeysPage))
+        showEditor(editor);
+}
+
+void DMainWidget::onSeniorKeysPageClose()
+{
+    forgetDeviceBoundEditor(m_seniorKeysPage);
+}
+
 void DMainWidget::onShowSnapTapPage()
 {
-    QDialog *editor = openEditor(EditorKind::SnapTap, SIGNAL(sigSnapTapPageClose()), SLOT(onSnapTapPageClose()));
+    QDialog *editor = openDeviceBoundEditor(EditorKind::SnapTap, SIGNAL(sigSnapTapPageClose()),
+                                            SLOT(onSnapTapPageClose()), m_snapTapPage);
     if (!editor)
         return;
-    m_deviceBoundEditorOpen = true;
-    m_snapTapPage = editor;
     connect(editor, SIGNAL(sigPrcsDataSaveToDevice()), this, SLOT(onPrcsDataSaveToDevice()));
     showEditor(editor);
 }
 
 void DMainWidget::onSnapTapPageClose()
 {
-    m_snapTapPage = nullptr;
-    m_deviceBoundEditorOpen = false;
-    removeOverlay();
+    forgetDeviceBoundEditor(m_snapTapPage);
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
@@ -571,6 +590,7 @@ void DMainWidget::onPrcsDataSaveToDevice()
 
 void DMainWidget::onTheKeyboardDownloadingStatusBack_PRCS(int statusNum)
 {
+    // By name, like the macro editor's path: the SnapTap editor offers it as invokable.
     if (m_snapTapPage)
         QMetaObject::invokeMethod(m_snapTapPage, "showSaveResult", Q_ARG(int, statusNum));
 }
@@ -594,7 +614,8 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     }
     if (placeholder)
         DDataManager::instance()->setCurrentHidName(QString());
-    m_coBrandBadge->setVisible(editionShowsCoBrandBadge(edition, DDataManager::instance()->getCurrentHidName()));
+    m_coBrandBadge->setVisible(
+        editionShowsCoBrandBadge(edition, DDataManager::instance()->getCurrentHidName()));
 }
 
 void DMainWidget::onIntoOrRemoveHidOver() {}
@@ -673,9 +694,9 @@ void DMainWidget::on_pushButton_Min_clicked()
 
 void DMainWidget::setMaxButtonPictures(const QString &stem)
 {
-    ui->pushButton_Max->setStyleSheet(buttonPictures(ui->pushButton_Max->objectName(),
-                                                     QStringLiteral(":/images/mainpage/%1Def.png").arg(stem),
-                                                     QStringLiteral(":/images/mainpage/%1Sel.png").arg(stem)));
+    ui->pushButton_Max->setStyleSheet(buttonPictures(
+        ui->pushButton_Max->objectName(), QStringLiteral(":/images/mainpage/%1Def.png").arg(stem),
+        QStringLiteral(":/images/mainpage/%1Sel.png").arg(stem)));
 }
 
 void DMainWidget::on_pushButton_Max_clicked()
@@ -745,7 +766,8 @@ void DMainWidget::onChangAppTheme(int index)
     const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
     QSettings defaults(QString::fromLatin1(kDefaultConfig), QSettings::IniFormat);
     defaults.setIniCodec("UTF_8");
-    DDataManager::instance()->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    DDataManager::instance()->setUseLocalFont(
+        defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
     applyTitleTheme(colors, themeName(index));
     if (m_devicePage)
         m_devicePage->applyTheme();
@@ -756,7 +778,8 @@ void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &n
     QFont titleFont = DDataManager::instance()->getThemeFont(0);
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    ui->label_AppName->setStyleSheet(
+        QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
     ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
 
@@ -768,13 +791,14 @@ void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &n
                                           .arg(folder + QStringLiteral("bgImageMain_%1.png").arg(name)));
         return;
     }
-    ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}").arg(colors.MainWidgetTitleColorStart));
+    ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}")
+                                       .arg(colors.MainWidgetTitleColorStart));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
             .arg(colors.MainWidgetBorderColor));
     ui->frame_Main->setStyleSheet(
-        QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }").arg(colors.MainWidgetBorderColor));
+        QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }")
+            .arg(colors.MainWidgetBorderColor));
     ui->label_ProductName->setStyleSheet(
         QStringLiteral("QLabel#label_ProductName{color: rgb(%1);}").arg(colors.TextCheckedColor));
     ui->label_DeviceName->setStyleSheet(

@@ -146,6 +146,9 @@ private:
     void showEditor(QDialog *editor);
     void showOverlay();
     void removeOverlay();
+    QDialog *openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
+                                   QPointer<QDialog> &member);
+    void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
 
     // frame

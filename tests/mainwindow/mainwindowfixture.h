@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/hotplug/hotplugmonitor.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QDialog>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace tovrel::test {
+
+// Stands in for every editor dialog the main window opens: it carries each editor's close signal and the
+// calls the window makes on them, and records those calls.
+class StandInEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit StandInEditor(QWidget *parent)
+        : QDialog(parent, Qt::FramelessWindowHint | Qt::Tool)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_TranslucentBackground);
+        resize(400, 300);
+    }
+
+    Q_INVOKABLE void setXmlPath(const char *path) { xmlPath = QString::fromLocal8Bit(path); }
+    Q_INVOKABLE void showSaveResult(int status) { saveResults.append(status); }
+
+    // What the editor's own close button does: tell the window, then close.
+    void pressCloseButton(const char *closeSignal)
+    {
+        QMetaObject::invokeMethod(this, closeSignal);
+        close();
+    }
+
+    QString xmlPath;
+    QList<int> saveResults;
+
+signals:
+    void sigMacroPageClose();
+    void sigSeniorKeysPageClose();
+    void sigSnapTapPageClose();
+    void sigSettingsWindowClose();
+    void sigPrcsDataSaveToDevice();
+    void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
+    void sigUpdataAllUI();
+    void sigUpdateApp();
+    void sigChangAppTheme(int index);
+    void sigFirmwareUpgradeCheck();
+};
+
+// The main window with stand-in editors; the last one built is kept for the test to drive.
+class MainWindowUnderTest : public DMainWidget
+{
+    Q_OBJECT
+public:
+    using DMainWidget::DMainWidget;
+
+    QPointer<StandInEditor> lastEditor;
+
+    // Opening slots by name, as the device page and the title bar reach them.
+    void request(const char *slot) { QMetaObject::invokeMethod(this, slot); }
+
+protected:
+    QDialog *createEditor(EditorKind) override
+    {
+        lastEditor = new StandInEditor(this);
+        return lastEditor;
+    }
+};
+
+// A hot-plug source the test drives by hand.
+class FakeHotplugMonitor : public HotplugMonitor
+{
+    Q_OBJECT
+public:
+    using HotplugMonitor::HotplugMonitor;
+    bool start() override { return true; }
+    void arrive(const QString &path, quint16 vendorId, quint16 productId)
+    {
+        emit deviceArrived(path, vendorId, productId);
+    }
+    void leave(const QString &path, quint16 vendorId, quint16 productId)
+    {
+        emit deviceRemoved(path, vendorId, productId);
+    }
+};
+
+// Collects the program's log lines (every debug message) while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+
+    int count(const QString &text) const
+    {
+        QMutexLocker lock(&mutex());
+        int n = 0;
+        for (const QString &line : lines())
+            n += line.contains(text) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&mutex());
+        lines().append(message);
+    }
+    static QStringList &lines()
+    {
+        static QStringList all;
+        return all;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace tovrel::test

@@ -1,0 +1,172 @@
+#include "mainwindowfixture.h"
+#include "testmain.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <memory>
+
+using tovrel::test::MainWindowUnderTest;
+using tovrel::test::VirtualKeyboardProcess;
+
+namespace {
+constexpr int kListedMs = 10000;
+
+QStringList listedPaths(const DMainWidget &window)
+{
+    QStringList paths;
+    for (const DDeviceListItem *item : window.devicePage()->deviceListItems())
+        paths << QString::fromLatin1(item->getHidInfo().hidPath);
+    return paths;
+}
+
+// Every change the window handed to the device page, as "in <path>" and "out <path>".
+QStringList *recordChanges(DMainWidget &window)
+{
+    auto *changes = new QStringList;
+    QObject::connect(&window, &DMainWidget::sigHidDeviceConnectChanging_Into, &window,
+                     [changes](const QString &path) { *changes << QStringLiteral("in ") + path; });
+    QObject::connect(&window, &DMainWidget::sigHidDeviceConnectChanging_Remove, &window,
+                     [changes](const QString &path) { *changes << QStringLiteral("out ") + path; });
+    QObject::connect(&window, &QObject::destroyed, [changes] { delete changes; });
+    return changes;
+}
+} // namespace
+
+// Virtual keyboards plugged in and out while the main window runs on a real X display.
+class TestMainWidgetHotplug : public QObject
+{
+    Q_OBJECT
+private:
+    QString m_folder;
+
+    bool startKeyboard(VirtualKeyboardProcess &keyboard, const QString &model)
+    {
+        const bool started = keyboard.start(model, QString(), m_folder);
+        if (!started)
+            qWarning() << keyboard.errorString();
+        return started;
+    }
+
+    // One keyboard attached before the window starts, so the window's first listing finds it.
+    struct Session
+    {
+        VirtualKeyboardProcess first;
+        std::unique_ptr<MainWindowUnderTest> window;
+        QStringList *changes = nullptr;
+    };
+    bool startSession(Session &session, const QString &model)
+    {
+        if (!startKeyboard(session.first, model))
+            return false;
+        session.window = std::make_unique<MainWindowUnderTest>();
+        session.changes = recordChanges(*session.window);
+        session.window->show();
+        return tovrel::test::waitUntil(
+            [&] { return listedPaths(*session.window) == QStringList{session.first.devicePath()}; },
+            kListedMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+    }
+
+    void keyboardsComeAndGoAsEntries()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK75HE")));
+        VirtualKeyboardProcess &first = session.first;
+        MainWindowUnderTest &window = *session.window;
+        const QStringList *changes = session.changes;
+        QCOMPARE(window.devicePage()->currentHidPath(), first.devicePath());
+        QTRY_COMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+                     QStringLiteral("TK75 HE"));
+
+        VirtualKeyboardProcess later;
+        QVERIFY(startKeyboard(later, QStringLiteral("TK104")));
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), later.devicePath()}),
+                                  kListedMs);
+        QVERIFY(changes->contains(QStringLiteral("in ") + later.devicePath()));
+        // The keyboard in use stays in use when another one arrives.
+        QCOMPARE(window.devicePage()->currentHidPath(), first.devicePath());
+
+        QVERIFY(later.stop());
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
+        QVERIFY(changes->contains(QStringLiteral("out ") + later.devicePath()));
+    }
+
+    void removalDuringAnArrivalLeavesNoStaleEntry()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
+        VirtualKeyboardProcess &first = session.first;
+        MainWindowUnderTest &window = *session.window;
+        const QStringList *changes = session.changes;
+
+        VirtualKeyboardProcess brief;
+        QVERIFY(startKeyboard(brief, QStringLiteral("TK104")));
+        const QString briefPath = brief.devicePath();
+        // Gone again while its arrival still waits for the page.
+        QVERIFY(brief.unplug());
+        QTRY_COMPARE_WITH_TIMEOUT(changes->count(QStringLiteral("out ") + briefPath),
+                                  changes->count(QStringLiteral("in ") + briefPath), kListedMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
+
+        QVERIFY(brief.plug());
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), brief.devicePath()}),
+                                  kListedMs);
+    }
+
+    void keyboardInBootloaderModeIsHandedToTheFirmwareSide()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QSignalSpy handOffs(session.window.get(), &DMainWidget::sigBootloaderDeviceArrived);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(session.first.enterBootloader());
+        QVERIFY(QFileInfo(session.first.socketPath()).fileName().startsWith(QLatin1String("kbd-0416-3f00-")));
+        QVERIFY(handOffs.wait(kListedMs));
+        QVERIFY(clock.elapsed() >= DMainWidget::bootloaderHandOffMs);
+        QCOMPARE(handOffs.count(), 1);
+        // The keyboard left its ordinary ids behind, so its entry went with them.
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*session.window), QStringList(), kListedMs);
+    }
+
+    void unpluggingTheKeyboardInUseMovesOn()
+    {
+        VirtualKeyboardProcess first;
+        VirtualKeyboardProcess second;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK75HE")));
+        QVERIFY(startKeyboard(second, QStringLiteral("TK104")));
+        MainWindowUnderTest window;
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), 2, kListedMs);
+        const QString inUse = window.devicePage()->currentHidPath();
+        QSignalSpy removedInUse(window.devicePage(), &DDevicePage::sigRemoveCurrentOpenHid);
+        VirtualKeyboardProcess &gone = inUse == first.devicePath() ? first : second;
+        VirtualKeyboardProcess &stays = inUse == first.devicePath() ? second : first;
+        QVERIFY(gone.unplug());
+        QVERIFY(removedInUse.wait(kListedMs));
+        QCOMPARE(window.devicePage()->currentHidPath(), stays.devicePath());
+
+        QVERIFY(stays.unplug());
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList(), kListedMs);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_ProductName"))->text(),
+                 QStringLiteral("HID"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+                 QStringLiteral("RGB"));
+    }
+};
+
+TOVREL_TEST_MAIN(TestMainWidgetHotplug)
+#include "tst_mainwidgethotplug.moc"

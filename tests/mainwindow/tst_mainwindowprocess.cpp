@@ -1,0 +1,132 @@
+#include "testenvironment.h"
+#include "testmain.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+// The real program on its own X display with one virtual keyboard, closed the way a user closes it.
+namespace {
+constexpr int kStartMs = 30000;
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(10000))
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QString &keyboardFolder)
+        : m_home(tovrel::test::makeScratchDir(QStringLiteral("account")))
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *folder : {"data", "config", "cache", "runtime"})
+            QDir().mkpath(m_home + QLatin1Char('/') + QLatin1String(folder));
+        QFile::setPermissions(m_home + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("HOME"), m_home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("TOVREL_VIRTUAL_KEYBOARD_DIR"), keyboardFolder);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard"), QStringList());
+        m_process.waitForStarted(kStartMs);
+    }
+
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kStartMs);
+        }
+    }
+
+    QProcess &process() { return m_process; }
+
+    QString log() const
+    {
+        QString text;
+        const QDir folder(m_home + QStringLiteral("/data/tovrel-keyboard/logDir"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromLocal8Bit(file.readAll());
+        }
+        return text;
+    }
+
+    // The main window's X id, once it is shown.
+    QString mainWindow() const
+    {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(m_process.processId()), QStringLiteral("--name"),
+                    QStringLiteral("^K-DALVO$")})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+private:
+    QString m_home;
+    QProcess m_process;
+};
+
+// Clicks a point given relative to the window's top-right corner.
+bool clickFromTopRight(const QString &window, int fromRight, int fromTop)
+{
+    const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
+    const QRegularExpressionMatch position =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    if (!position.hasMatch() || !size.hasMatch())
+        return false;
+    const int x = position.captured(1).toInt() + size.captured(1).toInt() - fromRight;
+    const int y = position.captured(2).toInt() + fromTop;
+    QProcess click;
+    click.start(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+                 QStringLiteral("1")});
+    return click.waitForFinished(10000) && click.exitCode() == 0;
+}
+} // namespace
+
+class TestMainWindowProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void closeButtonEndsTheProgramCleanly()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
+        ProgramRun program(folder);
+        QVERIFY(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs));
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return program.log().contains(QStringLiteral("This App Support HidNum: 1")); }, kStartMs));
+
+        // The close button sits 20 pixels left of the right edge, in the middle of the title bar. This
+        // display has no system tray, so the first-start "close to tray" cannot hide the window out of reach.
+        QVERIFY(clickFromTopRight(program.mainWindow(), 20, 25));
+        QVERIFY(program.process().waitForFinished(kStartMs));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        const QString log = program.log();
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        QCOMPARE(log.count(QStringLiteral("[Close] lighting engine stopped")), 1);
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestMainWindowProcess)
+#include "tst_mainwindowprocess.moc"
