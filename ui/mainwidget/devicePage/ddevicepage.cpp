@@ -285,7 +285,8 @@ void DDevicePage::onLoadDeviceList()
         m_deviceListItemMap.insert(key, createListItem(record));
     }
     applyTheme();
-    qDebug() << "This App Support HidNum:" << rows.size();
+    // The attached keyboards; the offline model rows are not counted.
+    qDebug() << "This App Support HidNum:" << m_onlineDeviceMap.size();
 
     bool opened = false;
     if (scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G) {
