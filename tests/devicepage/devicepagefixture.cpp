@@ -38,6 +38,7 @@ VirtualKeyboardProcess *DevicePageFixture::startKeyboard(const QString &model, c
     options.serial = serialFor(tag);
     options.folder = m_folder;
     options.receiver = receiver;
+    options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace-") + tag) + QStringLiteral("/trace.txt");
     if (!stateJson.isEmpty()) {
         options.stateFile = tovrel::test::makeScratchDir(QStringLiteral("state-") + tag) + QStringLiteral("/state.json");
         QFile file(options.stateFile);
@@ -49,6 +50,7 @@ VirtualKeyboardProcess *DevicePageFixture::startKeyboard(const QString &model, c
         qWarning() << "virtual keyboard did not start:" << keyboard->errorString();
         return nullptr;
     }
+    keyboard->setProperty("tracePath", options.tracePath);
     m_keyboards.push_back(std::move(keyboard));
     return m_keyboards.back().get();
 }
@@ -79,4 +81,19 @@ QMap<QString, QByteArray> DevicePageFixture::snapshot(const QString &folder)
                      it.fileInfo().isDir() ? QByteArray("<dir>") : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
     }
     return files;
+}
+
+QList<QByteArray> DevicePageFixture::receivedReports(const VirtualKeyboardProcess *keyboard)
+{
+    QFile trace(keyboard->property("tracePath").toString());
+    QList<QByteArray> reports;
+    if (!trace.open(QIODevice::ReadOnly))
+        return reports;
+    // One line per report: direction, time, hex bytes.
+    for (const QByteArray &line : trace.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields[0] == "in" && !fields[2].startsWith("0000"))
+            reports << QByteArray::fromHex(fields[2]);
+    }
+    return reports;
 }

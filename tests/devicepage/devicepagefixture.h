@@ -3,6 +3,8 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "virtualkeyboardprocess.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <memory>
@@ -25,6 +27,9 @@ public:
     DDevicePage *startPage();
     void closePage();
     DDevicePage *page() const { return m_page.get(); }
+
+    // The reports the keyboard received so far, handshakes left out.
+    static QList<QByteArray> receivedReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
 
     static QString serialFor(const QString &tag);
     // Every file under the folder with its contents.

@@ -188,7 +188,13 @@ private slots:
                               QStringLiteral("/MagneticAxisTriggerData.xml");
         const QList<axisTriggerKeyData> records = triggerRecords(store, 1);
         QVERIFY(records.size() > 60);
+        const QList<QByteArray> received = DevicePageFixture::receivedReports(keyboard);
         for (const axisTriggerKeyData &record : records) {
+            QByteArray query(64, '\0');
+            query.replace(0, 7, QByteArray::fromHex("01290000001805"));
+            query[7] = static_cast<char>(record.row);
+            query[8] = static_cast<char>(record.column);
+            QVERIFY2(received.contains(query), qPrintable(QStringLiteral("query of key %1").arg(record.keyCode)));
             const int cell = record.row * 22 + record.column;
             const axisTriggerKeyData expected{record.keyCode, record.row, record.column, 1, 100 + cell,
                                               60 + cell % 40, 3, 4};
@@ -196,6 +202,7 @@ private slots:
         }
         // Profiles without a profile file keep empty nodes.
         QVERIFY(triggerRecords(store, 2).isEmpty());
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
     void aSilentKeyboardLeavesTheStoredTriggersAlone()

@@ -39,7 +39,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <list>
 #include <vector>
 
@@ -49,6 +51,9 @@ namespace {
 const QString kCompanyLink = QStringLiteral("https://www.tovrel.example");
 constexpr int kMagneticDeviceType = 4;
 constexpr int kStatusOnlyDeviceType = 5;
+
+// Edition codes of builds without lighting; this build's own edition is not one of them.
+const char *const kNoLightingEditions[] = {"TVL-NL1", "TVL-NL2"};
 
 // Product-id texts inside the HID path that announce game-pad modes 0, 1 and 2. No model of this build
 // has a game pad; these ids are kept free for one.
@@ -284,7 +289,6 @@ void DDevicePage::onLoadDeviceList()
         const QString key = record.hidPath[0] ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
         m_deviceListItemMap.insert(key, createListItem(record));
     }
-    applyTheme();
     // The attached keyboards; the offline model rows are not counted.
     qDebug() << "This App Support HidNum:" << m_onlineDeviceMap.size();
 
@@ -1003,7 +1007,6 @@ void DDevicePage::onUpdateDeviceListShow()
     m_currentListItem = nullptr;
     for (const hidStructInfoAll &record : qAsConst(records)) {
         DDeviceListItem *row = createListItem(record);
-        row->applyTheme();
         const bool attached = record.isOnline == 1 || record.is24G == 1;
         const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
         m_deviceListItemMap.insert(key, row);
@@ -1341,8 +1344,13 @@ void DDevicePage::applyTheme()
                               ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                               ui->toolButton_SnapTap})
         tab->setThemeColors(tabTheme);
-    // The model table decides whether the keyboard in use has lighting; the theme does not change that.
-    const bool lighting = !m_currentLink || deviceModelTable::hasLighting(DAttachedKeyboards::modelOf(m_currentDevice));
+    // An edition without lighting never shows the tab; otherwise the model table decides for the keyboard
+    // in use, so a theme change cannot bring back the tab of a model without lighting.
+    const QString edition = data->getEditionCode();
+    bool lighting = std::none_of(std::begin(kNoLightingEditions), std::end(kNoLightingEditions),
+                                 [&edition](const char *code) { return edition == QLatin1String(code); });
+    if (m_currentLink)
+        lighting = lighting && deviceModelTable::hasLighting(DAttachedKeyboards::modelOf(m_currentDevice));
     ui->toolButton_LightConfig->setVisible(lighting);
 }
 

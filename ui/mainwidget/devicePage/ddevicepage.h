@@ -70,7 +70,6 @@ public:
     QMap<QString, hidStructInfoAll> getAttachedHidInfoMap() const;
     QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const;
     QString currentDeviceFolder() const { return m_deviceFolder; }
-    int currentProfileIndex() const { return m_profileIndex; }
 
     QPoint noticePoint() const;
 
