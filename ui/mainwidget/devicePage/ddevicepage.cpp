@@ -73,6 +73,16 @@ QColor themeColor(const QString &text, int alpha = 255)
                   fields.value(2).trimmed().toInt(), alpha);
 }
 
+// The first path (in ascending order) of `keys` that `other` does not hold; empty when there is none.
+QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, const QMap<QString, hidStructInfoAll> &other)
+{
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (!other.contains(it.key()))
+            return it.key();
+    }
+    return {};
+}
+
 int gamePadModeOf(const QString &hidPath)
 {
     for (int mode = 0; mode < 3; ++mode) {
@@ -132,6 +142,7 @@ DDevicePage::~DDevicePage()
     waitForWorkersOnClose(-1);
     // The links' I/O threads end with them; none may outlive the page.
     qDeleteAll(KeyboardLinkListMap);
+    qDeleteAll(m_departedLinks);
     delete ui;
 }
 
@@ -537,27 +548,29 @@ void DDevicePage::showGamePadMode(int mode)
 void DDevicePage::readMagneticKeys()
 {
     DDataManager *data = DDataManager::instance();
+    DDeviceKeyboardLink *const link = m_currentLink;
     m_oneKeyDataBack = true;
-    m_currentLink->setOneKeyQueryArmed(true);
+    link->setOneKeyQueryArmed(true);
     const QList<keyboardButCustom *> keys = data->getKeyButtonList();
     for (keyboardButCustom *key : keys) {
         if (!key || key->getKeyCode() == 0)
             continue;
         waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
-        if (!m_currentLink)
+        // The keyboard went away during the wait: its answers no longer matter.
+        if (m_currentLink != link)
             return;
-        m_currentLink->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
+        link->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
         onQueryDynamicDisplaySensitivityNum(key->getKeyPointX(), key->getKeyPointY());
         m_oneKeyDataBack = false;
     }
     waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
     m_oneKeyDataBack = false;
-    if (!m_currentLink)
+    if (m_currentLink != link)
         return;
-    m_currentLink->setOneKeyQueryArmed(false);
+    link->setOneKeyQueryArmed(false);
 
     QList<axisTriggerKeyData> answers;
-    for (const oneKeyTriggerRecord &answer : m_currentLink->getOneKeyQueryResults()) {
+    for (const oneKeyTriggerRecord &answer : link->getOneKeyQueryResults()) {
         if (answer.row < 0 || answer.row >= p::kRows || answer.column < 0 || answer.column >= p::kColumns)
             continue;
         if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(answer.row)][static_cast<std::size_t>(answer.column)])
@@ -580,10 +593,14 @@ void DDevicePage::readSwitchTypesAndDeadZones()
     DDataManager *data = DDataManager::instance();
     DDeviceKeyboardLink *link = m_currentLink;
     waitFor(SwitchTypeWaitMs, [link] { return link->isFeatureBitsReported(); });
+    if (m_currentLink != link)
+        return;
     if (data->isSupportAxialType() == 1) {
         qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
         link->queryMixKeys(0);
         waitFor(SwitchTypeWaitMs, [link] { return link->isAxialTypeListComplete(); });
+        if (m_currentLink != link)
+            return;
         const QList<int> types = link->getAxialTypeList();
         for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
             keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
@@ -858,11 +875,7 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
 
 void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
 {
-    QString arrived;
-    for (auto it = attached.cbegin(); it != attached.cend() && arrived.isEmpty(); ++it) {
-        if (!m_onlineDeviceMap.contains(it.key()))
-            arrived = it.key();
-    }
+    const QString arrived = firstKeyMissingFrom(attached, m_onlineDeviceMap);
     if (arrived.isEmpty())
         return;
     hidStructInfoAll record = attached.value(arrived);
@@ -893,11 +906,7 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
 
 void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
 {
-    QString removed;
-    for (auto it = m_onlineDeviceMap.cbegin(); it != m_onlineDeviceMap.cend() && removed.isEmpty(); ++it) {
-        if (!attached.contains(it.key()))
-            removed = it.key();
-    }
+    const QString removed = firstKeyMissingFrom(m_onlineDeviceMap, attached);
     if (removed.isEmpty())
         return;
     const hidStructInfoAll offline = DAttachedKeyboards::offlineRecord(m_onlineDeviceMap.take(removed));
@@ -936,9 +945,8 @@ void DDevicePage::closeLink(DDeviceKeyboardLink *link)
         writer->closeHid();
         writer->quit();
     }
-    // Slots of this page may still be running on the link's data further up the stack (bounded waits):
-    // the link goes once control is back in the event loop.
-    link->deleteLater();
+    // A wait further up the stack may still hold the link: it is kept, closed, until the page goes.
+    m_departedLinks.append(link);
 }
 
 void DDevicePage::chooseReplacementKeyboard()

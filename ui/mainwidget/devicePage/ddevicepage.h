@@ -175,6 +175,7 @@ private:
     QMap<QString, int> m_dongleStatusMap;
     QMap<QString, DDeviceListItem *> m_deviceListItemMap;
     QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
+    QList<DDeviceKeyboardLink *> m_departedLinks;
     DDeviceListItem *m_currentListItem = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     int m_linkThreadIndex = 0;
