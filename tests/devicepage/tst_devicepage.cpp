@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -107,6 +108,16 @@ private slots:
                                   QStringLiteral("/devicepage-none.png")));
         QCOMPARE(names.count(), 1);
         QCOMPARE(names.first(), (QVariantList{"HID", "RGB"}));
+
+        // The macro editor works without a keyboard; the advanced keys and SnapTap need one.
+        QSignalSpy macro(page.get(), &DDevicePage::sigShowMacroPage);
+        QSignalSpy seniorKeys(page.get(), &DDevicePage::sigShowSeniorKeysPage);
+        QSignalSpy snapTap(page.get(), &DDevicePage::sigShowSnapTapPage);
+        for (const char *name : {"toolButton_MacroDialog", "toolButton_SeniorKey", "toolButton_SnapTap"})
+            QTest::mouseClick(page->findChild<QAbstractButton *>(QLatin1String(name)), Qt::LeftButton);
+        QCOMPARE(macro.count(), 1);
+        QCOMPARE(seniorKeys.count(), 0);
+        QCOMPARE(snapTap.count(), 0);
     }
 
     void firstOpenCreatesTheDataFolder_data()
@@ -203,6 +214,26 @@ private slots:
         // Profiles without a profile file keep empty nodes.
         QVERIFY(triggerRecords(store, 2).isEmpty());
         QCOMPARE(keyboard->protocolErrors(), 0);
+
+        // Leaving the trigger page stops the live travel reports, once; entering it sends nothing.
+        const auto travelOff = [keyboard] {
+            QByteArray off(64, '\0');
+            off.replace(0, 7, QByteArray::fromHex("01290000001803"));
+            return DevicePageFixture::receivedReports(keyboard).count(off);
+        };
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 0)));
+        QTRY_COMPARE(travelOff(), 1);
+        QByteArray marker(64, '\0');
+        marker.replace(0, 9, QByteArray::fromHex("012900000018050515"));
+        const int markersBefore = DevicePageFixture::receivedReports(keyboard).count(marker);
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 2)));
+        // A query queued after the switch marks the point by which any report of the switch has arrived.
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onQueryDynamicDisplaySensitivityNum", Q_ARG(int, 5),
+                                          Q_ARG(int, 21)));
+        QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
+        QCOMPARE(travelOff(), 1);
     }
 
     void aSilentKeyboardLeavesTheStoredTriggersAlone()

@@ -9,6 +9,7 @@
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
@@ -1153,6 +1154,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
     }
     m_currentMainPage = selIndex;
+    showPictureLayersFor(selIndex);
     resetTabButtons();
     const struct
     {
@@ -1172,6 +1174,46 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         page.tab->setSelected(true);
     }
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
+}
+
+void DDevicePage::showPictureLayersFor(int pageIndex)
+{
+    DDataManager *data = DDataManager::instance();
+    keySelectFrame *keyLayer = data->getKeySelectFrame();
+    if (keyLayer)
+        keyLayer->setCalibrationView(false);
+    if (!m_hidDeviceJoinFrame || !m_dragShowArea)
+        return;
+    // The lighting and trigger pages work on the rubber-band overlay; the others on the keys themselves.
+    const bool overlay = pageIndex == 1 || pageIndex == 4;
+    if (overlay) {
+        m_hidDeviceJoinFrame->lower();
+        m_dragShowArea->raise();
+        m_dragShowArea->show();
+    } else {
+        m_dragShowArea->lower();
+        m_hidDeviceJoinFrame->raise();
+        m_hidDeviceJoinFrame->show();
+    }
+    m_hidDeviceJoinFrame->setColorView(overlay);
+    if (keyLayer) {
+        keyLayer->setSideLightsVisible(pageIndex == 1);
+        if (pageIndex != 1)
+            keyLayer->setKeysSelectable(true);
+    }
+    if (pageIndex == 4)
+        m_dragShowArea->setDragEnabled(true);
+    for (keyboardButCustom *key : data->getKeyButtonList()) {
+        if (pageIndex == 4) {
+            key->setTriggerSettingMode(true);
+            key->setLightColorEnabled(false);
+            key->setLightColor(QColor(0, 0, 0, 0));
+        } else {
+            key->setTriggerSettingMode(false);
+            key->setShowAxialType(false);
+            key->setShowDeadZone(false);
+        }
+    }
 }
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()

@@ -145,6 +145,7 @@ private:
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
     bool waitFor(int timeoutMs, const std::function<bool()> &condition);
+    void showPictureLayersFor(int pageIndex);
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
