@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include "device/devicemodeltable.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
@@ -52,6 +53,22 @@ private slots:
         QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 0), QStringLiteral("/s/GamePadDisable"));
         QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 1), QStringLiteral("/s/GamePadXbox360"));
         QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 2), QStringLiteral("/s/GamePadClassical"));
+    }
+
+    void lightingTabComesFromTheModelTable_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("lighting");
+        QTest::newRow("keys with effects, no \"rgb\" in the id") << "TK68HE" << true;
+        QTest::newRow("model of the table") << "TK104" << true;
+        QTest::newRow("unknown model with \"RGB\" in the id") << "XRGB1" << false;
+    }
+
+    void lightingTabComesFromTheModelTable()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, lighting);
+        QCOMPARE(deviceModelTable::hasLighting(model), lighting);
     }
 
     void schemeFileByLayoutSize_data()

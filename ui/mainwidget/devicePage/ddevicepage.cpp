@@ -84,6 +84,12 @@ QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, const Q
     return {};
 }
 
+// A theme colour text inside a style sheet: rgb() for three fields, rgba() when it carries an alpha.
+QString cssColor(const QString &text)
+{
+    return (text.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)") : QStringLiteral("rgb(%1)")).arg(text);
+}
+
 int gamePadModeOf(const QString &hidPath)
 {
     for (int mode = 0; mode < 3; ++mode) {
@@ -515,7 +521,7 @@ void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadM
     const bool snapTap = deviceModelTable::hasSnapTap(model) || m_currentLink->getStatusByte15() == 1;
     ui->toolButton_SnapTap->setVisible(snapTap);
     data->setSupportSnapTap(snapTap);
-    ui->toolButton_LightConfig->setVisible(deviceModelTable::hasLighting(model));
+    showLightingTab(model);
 
     const int deviceType = data->getHidDeviceType();
     const bool magnetic = deviceType == kMagneticDeviceType;
@@ -1301,8 +1307,18 @@ void DDevicePage::retranslate()
 
 void DDevicePage::applyTheme()
 {
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo c = data->getThemeColorInfo();
+    const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+    themeNoticeAndTip(c);
+    themeLeftPanel(c);
+    themeRightPanel(c);
+    themeFonts();
+    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+    themePictureAndTabs(c);
+    showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+}
+
+void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
+{
     composeCompanyLink(c.TextCheckedColor);
     m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
     m_notice->setTextColor(themeColor(c.TextCheckedColor));
@@ -1319,7 +1335,10 @@ void DDevicePage::applyTheme()
     ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")") +
                                 tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
+}
 
+void DDevicePage::themeLeftPanel(const themeColorInfo &c)
+{
     ui->frame->setStyleSheet(QStringLiteral("#frame{background-color:rgb(%1);}").arg(c.DeviceLeftBgColor));
     ui->label->setStyleSheet(QStringLiteral("color:rgb(%1);").arg(c.TextDefaultColor));
     ui->frame_Url->setStyleSheet(QStringLiteral("#frame_Url{background-color:rgb(%2);border:none;border-top:3px "
@@ -1333,14 +1352,18 @@ void DDevicePage::applyTheme()
         QStringLiteral("#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(c.DeviceLeftBgColor));
     m_scrollBarStyleSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin-top:3px;margin-bottom:3px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%2);min-height:20px;border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%3);}"
+                       "QScrollBar::handle:vertical{background:%2;min-height:20px;border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%3;}"
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
                        "border-radius:3px;}")
-            .arg(c.AllScrollBgColor, c.AllScrollBarColorDef, c.AllScrollBarColorHover);
+            .arg(c.AllScrollBgColor, cssColor(c.AllScrollBarColorDef), cssColor(c.AllScrollBarColorHover));
     for (DDeviceListItem *row : qAsConst(m_deviceListItemMap))
         row->applyTheme();
+}
+
+void DDevicePage::themeRightPanel(const themeColorInfo &c)
+{
     ui->frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color:rgb(%1);}").arg(c.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);"
@@ -1368,6 +1391,11 @@ void DDevicePage::applyTheme()
                        "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:2px solid rgb(%6);}")
             .arg(c.DeviceBorderColor, c.DeviceRightBgColor, c.TextDefaultColor, c.DeviceRightBgColor,
                  c.DeviceRightBgColor, c.TextCheckedColor));
+}
+
+void DDevicePage::themeFonts()
+{
+    DDataManager *data = DDataManager::instance();
     const auto themedFont = [data](int kind, int points) {
         QFont font = data->getThemeFont(kind);
         font.setPointSize(points);
@@ -1378,11 +1406,13 @@ void DDevicePage::applyTheme()
     ui->label_GamePadMode->setFont(themedFont(1, 13));
     ui->label->setFont(themedFont(1, 12));
     ui->pushButton_Reset->setFont(themedFont(1, 11));
-    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+}
 
+void DDevicePage::themePictureAndTabs(const themeColorInfo &c)
+{
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->applyThemeStyle();
-    for (keyboardButCustom *key : data->getKeyButtonList()) {
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
         key->setThemeColors(QColor(220, 40, 45), themeColor(c.TextCheckedColor));
         key->setLightColorEnabled(true);
     }
@@ -1394,13 +1424,17 @@ void DDevicePage::applyTheme()
                               ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                               ui->toolButton_SnapTap})
         tab->setThemeColors(tabTheme);
+}
+
+void DDevicePage::showLightingTab(const QString &modelInUse)
+{
     // An edition without lighting never shows the tab; otherwise the model table decides for the keyboard
     // in use, so a theme change cannot bring back the tab of a model without lighting.
-    const QString edition = data->getEditionCode();
+    const QString edition = DDataManager::instance()->getEditionCode();
     bool lighting = std::none_of(std::begin(kNoLightingEditions), std::end(kNoLightingEditions),
                                  [&edition](const char *code) { return edition == QLatin1String(code); });
-    if (m_currentLink)
-        lighting = lighting && deviceModelTable::hasLighting(DAttachedKeyboards::modelOf(m_currentDevice));
+    if (!modelInUse.isEmpty())
+        lighting = lighting && deviceModelTable::hasLighting(modelInUse);
     ui->toolButton_LightConfig->setVisible(lighting);
 }
 

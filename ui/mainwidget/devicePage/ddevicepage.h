@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 
 #include <QElapsedTimer>
@@ -112,6 +113,13 @@ public slots:
 
 private:
     void setupCompanyLink();
+    void themeNoticeAndTip(const themeColorInfo &c);
+    void themeLeftPanel(const themeColorInfo &c);
+    void themeRightPanel(const themeColorInfo &c);
+    void themeFonts();
+    void themePictureAndTabs(const themeColorInfo &c);
+    // Without a model in use the tab follows the edition alone.
+    void showLightingTab(const QString &modelInUse);
     void composeCompanyLink(const QString &color);
     void resetTabButtons();
     void clearDeviceList();

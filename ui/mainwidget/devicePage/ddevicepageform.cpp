@@ -120,10 +120,10 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
     widget_4 = make<QWidget>(frame_left, "widget_4");
     widget_4->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical{width:4px;background:transparent;margin-top:3px;margin-bottom:3px;}"
-        "QScrollBar::handle:vertical{background:rgba(75,75,111);min-height:20px;border-radius:2px;}"
-        "QScrollBar::handle:vertical:hover{background:rgba(255,143,31);}"
+        "QScrollBar::handle:vertical{background:rgb(75,75,111);min-height:20px;border-radius:2px;}"
+        "QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}"
         "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(52,52,86);border-radius:2px;}"));
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(52,52,86);border-radius:2px;}"));
     auto *listLayout = makeLayout<QVBoxLayout>(widget_4, 0);
     scrollArea_2 = make<QScrollArea>(widget_4, "scrollArea_2");
     scrollArea_2->setFocusPolicy(Qt::WheelFocus);
