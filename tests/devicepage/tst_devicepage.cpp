@@ -180,6 +180,11 @@ private slots:
             }
         }
 
+        // A stored function of a key this picture has no button for (999) is passed over when keys are marked.
+        const QByteArray defaultFile = QFile::encodeName(folder + "/appProfile_Default.xml");
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "1", "0", "0", "5"));
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "999", "?", "1", "0", "0", "5"));
+
         // A second open reads what is there and changes nothing.
         const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(modelFolder);
         fixture.closePage();
@@ -283,6 +288,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath().isEmpty(), kStatusMs);
         QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
         QTRY_VERIFY(names.contains(QVariantList{"HID", "RGB"}));
+    }
+
+    void aDepartedReceiverKeyboardStaysOfflineWhenTheListIsRebuilt()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *gone = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("AirOne"), true);
+        VirtualKeyboardProcess *stays = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("AirTwo"), true);
+        QVERIFY(gone && stays);
+        DDevicePage *page = fixture.startPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->currentHidPath().isEmpty(), DevicePageFixture::OpenTimeoutMs);
+        QVERIFY(gone->unplug());
+        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QCOMPARE(page->getAttachedHidInfoMap().keys(), QStringList{stays->devicePath()});
+
+        // The remaining keyboard's receiver reports a change: every row is rebuilt from its record.
+        const QList<DDeviceListItem *> before = page->allDeviceListItems();
+        QVERIFY(stays->setStatus(QStringLiteral("receiverOutOfReach"), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->allDeviceListItems().contains(before.first()), kStatusMs);
+        QCOMPARE(page->deviceListItems().size(), 1);
+        QCOMPARE(page->getAttachedHidInfoMap().keys(), QStringList{stays->devicePath()});
+        int offlineRows = 0;
+        for (const DDeviceListItem *row : page->allDeviceListItems())
+            offlineRows += row->getHidInfo().isOnline == 0 ? 1 : 0;
+        QCOMPARE(offlineRows, 4);
     }
 
     void unpluggingTheKeyboardInUseOpensTheNextOne()

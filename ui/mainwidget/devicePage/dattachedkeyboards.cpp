@@ -59,6 +59,8 @@ hidStructInfoAll DAttachedKeyboards::offlineRecord(const hidStructInfoAll &attac
     hidStructInfoAll record = attached;
     copyField(record.hidPath, attached.hidName);
     record.isOnline = 0;
+    // Gone is gone: a keyboard that left from behind a receiver must not count as attached through it.
+    record.is24G = 0;
     return record;
 }
 
@@ -94,10 +96,4 @@ DAttachedKeyboards::Scan DAttachedKeyboards::scan()
     for (const auto &entry : unattached)
         scan.offline.append(modelRecord(entry.second));
     return scan;
-}
-
-QList<hidStructInfoAll> DAttachedKeyboards::enumerate()
-{
-    const Scan found = scan();
-    return found.wired + found.receiver;
 }

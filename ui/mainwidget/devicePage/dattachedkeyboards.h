@@ -24,9 +24,7 @@ public:
     };
 
     static Scan scan();
-    // Wired keyboards first, then those behind a receiver, each in enumeration order.
-    static QList<hidStructInfoAll> enumerate();
-    // The record of a model that is not attached.
+    // The row record of a keyboard that left: filed under its model id, offline.
     static hidStructInfoAll offlineRecord(const hidStructInfoAll &attachedRecord);
 
     static QString pathOf(const hidStructInfoAll &record);

@@ -1094,9 +1094,11 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         }
         if (row && (!m_currentListItem || !m_currentLink) && is24GValid == 0) {
             onHidItemMouseClicked(record);
-            if (m_currentLink)
+            // A keyboard that could not be opened leaves the page telling so.
+            if (m_currentLink) {
                 m_currentLink->requeryLightConfigAndLayout();
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            }
         }
     }
     onUpdateDeviceListShow();
