@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -225,9 +226,12 @@ void DDevicePage::clearDeviceList()
 
 bool DDevicePage::waitFor(int timeoutMs, const std::function<bool()> &condition)
 {
-    m_waitTimer.start();
+    // Each wait keeps its own clock: a wait nested inside another (a slot run while events are processed)
+    // must not restart the outer one's bound.
+    QElapsedTimer clock;
+    clock.start();
     while (!condition()) {
-        if (m_waitTimer.elapsed() >= timeoutMs)
+        if (clock.elapsed() >= timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
@@ -1295,8 +1299,11 @@ void DDevicePage::retranslate()
     ui->label_Tip->setText(tr("Device not connected"));
     ui->pushButton_Reset->setText(tr("Reset"));
     ui->widget_MoveTip->setMinimumWidth(750);
-    ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")") +
-                                tr("All keys calibration in progress ..."));
+    if (m_currentMainPage == 4 && DDataManager::instance()->isSupportAxialType() == 1)
+        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+    else
+        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")") +
+                                    tr("All keys calibration in progress ..."));
     showGamePadMode(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
     const QMap<int, CustomButton *> tabs{{0, ui->toolButton_CustomKey},

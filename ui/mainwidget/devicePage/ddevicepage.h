@@ -3,7 +3,6 @@
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -161,7 +160,6 @@ private:
     DDevicePageForm *ui;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
-    QElapsedTimer m_waitTimer;
     QString m_companyLink;
     QString m_scrollBarStyleSheet;
     QButtonGroup *m_tabGroup = nullptr;
