@@ -142,16 +142,28 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
     connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)), this,
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
+    // The program may end without destroying its windows: the keyboards' I/O threads must not run on
+    // while the application object goes.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DDevicePage::closeAllLinks);
     QTimer::singleShot(FirstLoadDelayMs, this, &DDevicePage::onLoadDeviceList);
 }
 
 DDevicePage::~DDevicePage()
 {
     waitForWorkersOnClose(-1);
-    // The links' I/O threads end with them; none may outlive the page.
-    qDeleteAll(KeyboardLinkListMap);
-    qDeleteAll(m_departedLinks);
+    closeAllLinks();
     delete ui;
+}
+
+void DDevicePage::closeAllLinks()
+{
+    m_currentLink = nullptr;
+    m_currentHidInterface = nullptr;
+    // A link's destructor closes its keyboard and waits for its I/O thread.
+    qDeleteAll(KeyboardLinkListMap);
+    KeyboardLinkListMap.clear();
+    qDeleteAll(m_departedLinks);
+    m_departedLinks.clear();
 }
 
 // ---- Frame and helpers -----------------------------------------------------------------------------------
@@ -294,6 +306,7 @@ void DDevicePage::onLoadDeviceList()
 {
     // Hot-plug notices that come in while the keyboards are being linked wait for the main window's retry.
     m_isUpdatingHidList = true;
+    m_isListing = true;
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     const DAttachedKeyboards::Scan scan = DAttachedKeyboards::scan();
     m_onlineDeviceMap = scan.attached;
@@ -301,14 +314,19 @@ void DDevicePage::onLoadDeviceList()
         m_dongleStatusMap.insert(path, 1);
 
     // The links answer first, so the rows appear with the keyboard in use already chosen.
-    for (const hidStructInfoAll &record : qAsConst(m_onlineDeviceMap))
+    // Receiver reports that arrive meanwhile only update the records (onDongleStatus).
+    for (const hidStructInfoAll &record : scan.attached)
         connectKeyboardLinkSignals(record);
+    m_isListing = false;
 
     clearDeviceList();
     m_deviceListItemMap.clear();
-    const QList<hidStructInfoAll> rows = scan.rows();
-    for (const hidStructInfoAll &record : rows) {
-        const QString key = record.hidPath[0] ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
+    QList<hidStructInfoAll> rows = scan.rows();
+    for (hidStructInfoAll &record : rows) {
+        const bool attached = record.hidPath[0] != '\0';
+        const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
+        if (attached)
+            record = m_onlineDeviceMap.value(key, record);
         m_deviceListItemMap.insert(key, createListItem(record));
     }
     // The attached keyboards; the offline model rows are not counted.
@@ -324,10 +342,9 @@ void DDevicePage::onLoadDeviceList()
         qDebug() << "Over open first device";
         opened = true;
     }
-    if (!opened) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-        emitNoKeyboard();
-    }
+    // No wired keyboard: one behind a receiver that reported itself reachable during the listing is used.
+    if (!opened)
+        chooseReplacementKeyboard();
     m_isUpdatingHidList = false;
     QTimer::singleShot(FirmwareCheckDelayMs, this, &DDevicePage::onLoadDeviceListOver);
 }
@@ -382,8 +399,6 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         m_isOpeningDevice = false;
         return;
     }
-    if (!row)
-        row = m_deviceListItemMap.value(DAttachedKeyboards::pathOf(hidStuInfo));
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     m_currentListItem = nullptr;
@@ -393,7 +408,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
     DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(hidStuInfo));
     emit sigReturnHidLikeName(FIELD_TEXT(hidStuInfo, productName), FIELD_TEXT(hidStuInfo, likeName));
-    markRows(row);
+    // Rows may have been rebuilt during the wait: the row is looked up again.
+    markRows(m_deviceListItemMap.value(DAttachedKeyboards::pathOf(hidStuInfo)));
     qDebug() << "Start chang device, HidName:" << hidStuInfo.hidName << " LikeName:" << hidStuInfo.productName
              << hidStuInfo.likeName;
     DDataManager::instance()->setAxialTypeIdList({});
@@ -963,10 +979,10 @@ void DDevicePage::closeLink(DDeviceKeyboardLink *link)
 void DDevicePage::chooseReplacementKeyboard()
 {
     for (auto it = m_onlineDeviceMap.cbegin(); it != m_onlineDeviceMap.cend(); ++it) {
-        if (it->is24G == 0 || m_dongleStatusMap.value(it.key(), 0) == 0) {
-            hidStructInfoAll record = it.value();
-            record.isOnline = 1;
-            onHidItemMouseClicked(record);
+        // A keyboard behind a receiver qualifies once its receiver has reported it reachable.
+        const bool reachable = it->is24G == 0 || (it->isOnline == 1 && m_dongleStatusMap.value(it.key(), 0) == 0);
+        if (reachable) {
+            onHidItemMouseClicked(it.value());
             return;
         }
     }
@@ -1074,6 +1090,11 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 {
     Q_UNUSED(strCurrentHidName)
     m_dongleStatusMap.insert(strCurrentHidPath, is24GValid);
+    if (m_isListing) {
+        if (m_onlineDeviceMap.contains(strCurrentHidPath))
+            m_onlineDeviceMap[strCurrentHidPath].isOnline = is24GValid == 1 ? 0 : 1;
+        return;
+    }
     DDeviceListItem *row =
         m_onlineDeviceMap.contains(strCurrentHidPath) ? m_deviceListItemMap.value(strCurrentHidPath) : nullptr;
     hidStructInfoAll record = m_onlineDeviceMap.value(strCurrentHidPath);

@@ -148,6 +148,7 @@ private:
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
+    void closeAllLinks();
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
@@ -165,6 +166,7 @@ private:
     QButtonGroup *m_tabGroup = nullptr;
     bool m_isOpeningDevice = false;
     bool m_isUpdatingHidList = false;
+    bool m_isListing = false; // the first listing links the keyboards before their rows exist
     QWidget *m_pictureHost = nullptr;
     hidDeviceJoinFrame *m_hidDeviceJoinFrame = nullptr;
     dragShowArea *m_dragShowArea = nullptr;
