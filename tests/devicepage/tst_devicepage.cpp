@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +192,24 @@ private slots:
         page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QCOMPARE(DevicePageFixture::snapshot(modelFolder), before);
+    }
+
+    void aSerialThatIsNoFolderNameIsNotOpened()
+    {
+        DevicePageFixture fixture;
+        const QString serial = QStringLiteral("../../../../../../../../tmp/evil");
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
+            QStringLiteral("TK104"), QStringLiteral("Odd"), false,
+            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("serial"), serial}}).toJson()));
+        QVERIFY(keyboard);
+        // It keeps its serial whatever the program writes.
+        QVERIFY(keyboard->commandOk(QStringLiteral("serial-writable off")));
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page->currentHidPath().isEmpty());
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        const QString userConfig = DDataManager::instance()->getUserConfigPath();
+        QVERIFY(!QFileInfo::exists(userConfig + QStringLiteral("/TK104")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil")));
     }
 
     void magneticAnswersFillTheTriggerStore()
