@@ -146,7 +146,8 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
     frame_11 = makeFrame(frame_left, "frame_11");
     frame_11->setMinimumHeight(295);
     frame_11->setStyleSheet(QStringLiteral("#frame_11{border:none;border-top:3px solid rgb(52,52,86);}"));
-    auto *tabLayout = makeLayout<QVBoxLayout>(frame_11, 0, 3, -1, 0, -1);
+    // Seven tabs of 34 pixels with 8 between them fit the shorter height the panel can get (295).
+    auto *tabLayout = makeLayout<QVBoxLayout>(frame_11, 8, 3, -1, 0, -1);
     const struct
     {
         CustomButton **button;
@@ -162,9 +163,12 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
     for (const auto &tab : tabs) {
         *tab.button = make<CustomButton>(frame_11, tab.name);
         (*tab.button)->setMinimumSize(210, 30);
+        (*tab.button)->setFixedHeight(34);
         (*tab.button)->setCheckable(tab.checkable);
         tabLayout->addWidget(*tab.button);
     }
+    // Hidden tabs leave their room at the bottom instead of spreading the others apart.
+    tabLayout->addStretch();
     toolButton_CustomKey->setChecked(true);
     toolButton_CustomKey->setToolButtonStyle(Qt::ToolButtonIconOnly);
     leftLayout->addWidget(frame_11);
