@@ -148,6 +148,14 @@ private slots:
         QCOMPARE(page->allDeviceListItems().size(), 4);
         QCOMPARE(page->allDeviceListItems().first()->getHidInfo().isOnline, 1);
         QVERIFY(page->allDeviceListItems().first()->isSelected());
+        // Clicking the row in use or an offline row changes nothing.
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        QTest::mouseClick(page->allDeviceListItems().first(), Qt::LeftButton);
+        QTest::mouseClick(page->allDeviceListItems().last(), Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QVERIFY(page->allDeviceListItems().first()->isSelected());
+        QVERIFY(!page->allDeviceListItems().last()->isSelected());
+        QCOMPARE(names.count(), 0);
 
         const QString modelFolder = DDataManager::instance()->getUserConfigPath() + QLatin1Char('/') + model;
         const QString folder = folderOf(model, QStringLiteral("First"));
@@ -343,8 +351,16 @@ private slots:
         // Two keyboards of one model: both listed, no offline row of the model.
         QCOMPARE(page->deviceListItems().size(), 2);
         QCOMPARE(page->allDeviceListItems().size(), 5);
+        QVERIFY(!page->currentHidPath().isEmpty());
+        // A click on the other keyboard's row makes it the keyboard in use.
+        DDeviceListItem *other = page->deviceListItems().last();
+        const QString otherPath = QString::fromLatin1(other->getHidInfo().hidPath);
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), otherPath);
+        QVERIFY(other->isSelected());
+        QCOMPARE(names.count(), 1);
         const QString inUse = page->currentHidPath();
-        QVERIFY(!inUse.isEmpty());
         VirtualKeyboardProcess *gone = inUse == first->devicePath() ? first : second;
         VirtualKeyboardProcess *stays = gone == first ? second : first;
 
