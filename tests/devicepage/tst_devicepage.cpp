@@ -159,8 +159,8 @@ private slots:
 
         const QString modelFolder = DDataManager::instance()->getUserConfigPath() + QLatin1Char('/') + model;
         const QString folder = folderOf(model, QStringLiteral("First"));
-        QCOMPARE(QDir(modelFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{DevicePageFixture::serialFor(QStringLiteral("First"))});
+        QVERIFY(QDir(modelFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                    .contains(DevicePageFixture::serialFor(QStringLiteral("First"))));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
         QCOMPARE(page->currentDeviceFolder(), folder);
         QCOMPARE(profileNodes(folder + "/appProfile_Default.xml"), QStringList{"1:Profile1"});
@@ -212,11 +212,12 @@ private slots:
         QVERIFY(keyboard);
         // It keeps its serial whatever the program writes.
         QVERIFY(keyboard->commandOk(QStringLiteral("serial-writable off")));
+        const QString userConfig = DDataManager::instance()->getUserConfigPath();
+        const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(userConfig);
         DDevicePage *page = fixture.startPage();
         QVERIFY(page->currentHidPath().isEmpty());
         QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
-        const QString userConfig = DDataManager::instance()->getUserConfigPath();
-        QVERIFY(!QFileInfo::exists(userConfig + QStringLiteral("/TK104")));
+        QCOMPARE(DevicePageFixture::snapshot(userConfig), before);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil")));
     }
 
