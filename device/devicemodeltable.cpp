@@ -62,3 +62,13 @@ bool deviceModelTable::reportsWorkingMode(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("reportsWorkingMode")).toBool();
 }
+
+bool deviceModelTable::hasLighting(const QString &modelId)
+{
+    return !row(modelId).value(QStringLiteral("lighting")).toObject().value(QStringLiteral("keyEffects")).toArray().isEmpty();
+}
+
+bool deviceModelTable::hasSnapTap(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("snapTap")).toBool();
+}

@@ -15,6 +15,9 @@ public:
     static int lightFramePackets(const QString &modelId, bool sideLightsPresent);
     // The one kind of keyboard whose status report carries its working mode.
     static bool reportsWorkingMode(const QString &modelId);
+    // Models whose keys light up (the lighting tab of the device page).
+    static bool hasLighting(const QString &modelId);
+    static bool hasSnapTap(const QString &modelId);
 
 private:
     static QJsonObject row(const QString &modelId);

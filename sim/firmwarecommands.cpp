@@ -519,6 +519,8 @@ QString FirmwareCommands::trigger(const Report &r)
         RETURN_IF_REFUSED(Check::frame(r, p::len::Trigger, p::trigger::Column));
         RETURN_IF_REFUSED(Check::atMost("row", r[p::trigger::Row], p::kRows - 1));
         RETURN_IF_REFUSED(Check::atMost("column", r[p::trigger::Column], p::kColumns - 1));
+        if (!m_keyboard.isKeyQueryAnswered())
+            return {};
         const TriggerValues &t =
             m_keyboard.state().triggers[r[p::trigger::Row] * p::kColumns + r[p::trigger::Column]];
         Report answer = Report::input(p::in::TriggerAnswer);

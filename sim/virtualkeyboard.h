@@ -49,6 +49,9 @@ public:
     // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
     void setSerialWritable(bool writable) { m_serialWritable = writable; }
     bool isSerialWritable() const { return m_serialWritable; }
+    // A keyboard that takes one-key trigger queries without answering them.
+    void setKeyQueryAnswered(bool answered) { m_keyQueryAnswered = answered; }
+    bool isKeyQueryAnswered() const { return m_keyQueryAnswered; }
     // The end marker of the mode lists: 0xA5, or 0x5A, which some firmware sends.
     void setModeListMarker(uint8_t marker) { m_modeListMarker = marker; }
     // The period of the status report; 0 stops it (tests that count answers).
@@ -90,6 +93,7 @@ private:
     int m_handshakes = 0;
     bool m_streaming = false;
     bool m_serialWritable = true;
+    bool m_keyQueryAnswered = true;
     uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
     int m_dropAnswers = 0;

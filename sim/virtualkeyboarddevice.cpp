@@ -361,6 +361,13 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                           m_keyboard->setSerialWritable(arguments[0] == QLatin1String("on"));
                           return ControlServer::ok();
                       });
+    m_control.addVerb(QStringLiteral("key-query-answers"), QStringLiteral("key-query-answers on|off"), 1,
+                      [this](const QStringList &arguments) {
+                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
+                              return ControlServer::error(QStringLiteral("usage: key-query-answers on|off"));
+                          m_keyboard->setKeyQueryAnswered(arguments[0] == QLatin1String("on"));
+                          return ControlServer::ok();
+                      });
     m_control.addVerb(QStringLiteral("mode-marker"), QStringLiteral("mode-marker a5|5a"), 1,
                       [this](const QStringList &arguments) {
                           const QString marker = arguments[0].toLower();

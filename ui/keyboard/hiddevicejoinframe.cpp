@@ -34,6 +34,13 @@ int hidDeviceJoinFrame::roundScaled(float v)
     return tenths % 10 > 3 ? int(v + 1.0f) : int(v);
 }
 
+void hidDeviceJoinFrame::setHidInfo(hidStructInfoAll hidInfo)
+{
+    setHidInfo(QString::fromLatin1(hidInfo.hidName, static_cast<int>(qstrnlen(hidInfo.hidName, sizeof hidInfo.hidName))),
+               QString::fromLatin1(hidInfo.hidPath, static_cast<int>(qstrnlen(hidInfo.hidPath, sizeof hidInfo.hidPath))),
+               hidInfo.pictureInfo[1], hidInfo.pictureInfo[2]);
+}
+
 void hidDeviceJoinFrame::setHidInfo(const QString &modelId, const QString &hidPath, int pictureWidth,
                                     int pictureHeight)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/hidstructinfoall.h"
 #include "keyrectinfo.h"
 
 #include <QList>
@@ -30,6 +31,8 @@ public:
     // device library gives none: the model table's size is used then).
     void setHidInfo(const QString &modelId, const QString &hidPath = QString(), int pictureWidth = 0,
                     int pictureHeight = 0);
+    // The same from the device record: model id, path and picture size ([1] width, [2] height).
+    void setHidInfo(hidStructInfoAll hidInfo);
     void applyThemeStyle();
     void setZoom(float factor);
     void selectKeysInArea(int x1, int y1, int x2, int y2);

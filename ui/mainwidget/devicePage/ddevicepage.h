@@ -1,21 +1,32 @@
 #pragma once
 
+#include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <functional>
 
+class CbNotice;
+class DDeviceKeyboardLink;
 class DDeviceListItem;
-class QLabel;
-class QStackedWidget;
+class DDevicePageForm;
+class MainHidInterFace;
+class QButtonGroup;
 class QThread;
-class QVBoxLayout;
+class QTimer;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
 
-// The page of the keyboard in use, hosted by the main window. This first version lists the attached
-// keyboards as device-list entries, follows hot-plug, keeps one keyboard current and reports its names;
-// the keyboard links, the keyboard picture and the sub-pages join it later.
+// The page of the keyboard in use: the device list of attached keyboards and supported models, one
+// keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
+// data folder and profile files. Hot-plug notices come from the main window; status reports come from
+// the links. Every wait for a keyboard is bounded and keeps the event loop running.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -23,14 +34,22 @@ public:
     // Change codes of updateHidDeviceList().
     enum ChangeType { DeviceArrived = 11, DeviceRemoved = 12 };
 
+    static constexpr int FirstLoadDelayMs = 200;
+    static constexpr int FirmwareCheckDelayMs = 1000;
+    static constexpr int LinkAnswerWaitMs = 1300;
+    static constexpr int SwitchWaitMs = 300;
+    static constexpr int FolderWaitMs = 1500;
+    static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int SwitchTypeWaitMs = 2000;
+
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
     void applyTheme();
     void retranslate();
 
-    // Re-reads the attached keyboards and adds or removes list entries. A call made while an earlier
-    // one still runs returns at once; isUpdatingHidDeviceList() tells callers to come back later.
+    // Re-reads the attached keyboards and adds or removes one. A call made while an earlier one (or the
+    // first listing) still runs returns at once; isUpdatingHidDeviceList() tells callers to come back later.
     void updateHidDeviceList(int changeType, QString hidPath);
     bool isUpdatingHidDeviceList() const;
 
@@ -42,8 +61,17 @@ public:
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
 
+    // Rows of the attached keyboards, in list order (offline model rows left out).
     QList<DDeviceListItem *> deviceListItems() const;
+    // Every row of the device list, in list order.
+    QList<DDeviceListItem *> allDeviceListItems() const;
     QString currentHidPath() const;
+
+    QMap<QString, hidStructInfoAll> getAttachedHidInfoMap() const;
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const;
+    QString currentDeviceFolder() const { return m_deviceFolder; }
+
+    QPoint noticePoint() const;
 
 signals:
     void sigShowMacroPage();
@@ -57,27 +85,115 @@ signals:
     void sigTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
-private slots:
+public slots:
     void onLoadDeviceList();
-    void onHidItemMouseClicked(hidStructInfoAll info);
+    void onLoadDeviceListOver();
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    void onUpdateDeviceListShow();
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onTheKeyboardModeChanged(int mode);
+    void onTimerChangingBatteryNum();
+    void onQueryMagneticAxisOneKeyDataBack();
+    void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    void onCurIndexChangedMainPage(int selIndex);
+    void onEveryPageBackTip(QString strTip);
+    void onScrollSheetSet();
+    void onLickActivited(QString str);
+    void on_toolButton_MacroDialog_clicked();
+    void on_toolButton_SeniorKey_clicked();
+    void on_toolButton_SnapTap_clicked();
+    void on_pushButton_MoreBig_clicked();
+    void on_pushButton_MoreSmall_clicked();
 
 private:
-    void buildPage();
-    void addListItem(const hidStructInfoAll &record);
-    void removeListItem(const QString &path);
-    void syncDeviceList(const QList<hidStructInfoAll> &attached);
-    void setCurrentDevice(const QString &path);
-    void showCurrentDevice();
+    void setupCompanyLink();
+    void themeNoticeAndTip(const themeColorInfo &c);
+    void themeLeftPanel(const themeColorInfo &c);
+    void themeRightPanel(const themeColorInfo &c);
+    void themeFonts();
+    void themePictureAndTabs(const themeColorInfo &c);
+    // Without a model in use the tab follows the edition alone.
+    void showLightingTab(const QString &modelInUse);
+    void composeCompanyLink(const QString &color);
+    void resetTabButtons();
+    void clearDeviceList();
+    DDeviceListItem *createListItem(const hidStructInfoAll &record);
+    void connectKeyboardLinkSignals(const hidStructInfoAll &record);
+    void openTheUsingDevice(hidStructInfoAll record);
+    bool takeCurrentLink(const hidStructInfoAll &record);
+    void failOpening(const char *logLine);
+    void buildPicture(const hidStructInfoAll &record);
+    void fillKeyMatrix();
+    void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
+    void showGamePadMode(int mode);
+    void readMagneticKeys();
+    void readSwitchTypesAndDeadZones();
+    void initDeviceProfileXml(const hidStructInfoAll &record);
+    void createLayerFiles(int layerFiles);
+    void createTriggerStore(const QString &path);
+    void saveKeyboardLightsOnce();
+    void loadCurrentProfileData();
+    void loadProfileList();
+    void markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color);
+    void addDefaultLightInfo(int profileIndex);
+    void addDefaultCustomLightSchemes(int profileIndex);
+    void markRows(DDeviceListItem *selected);
+    void emitNoKeyboard();
+    void chooseReplacementKeyboard();
+    void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
+    void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
+    void closeLink(DDeviceKeyboardLink *link);
+    void closeAllLinks();
+    void sortDeviceList();
+    QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
+    void placeRows(const QList<DDeviceListItem *> &rows);
+    bool waitFor(int timeoutMs, const std::function<bool()> &condition);
+    void showPictureLayersFor(int pageIndex);
+    bool guardNoKeyboard();
+    bool guardCalibration();
     void finishDownload(QThread *thread);
 
-    QWidget *m_deviceListPanel = nullptr;
-    QWidget *m_listContents = nullptr;
-    QVBoxLayout *m_deviceListLayout = nullptr;
-    QStackedWidget *m_stackedWidget = nullptr;
-    QLabel *m_tipLabel = nullptr;
-    QLabel *m_deviceLabel = nullptr;
+    DDevicePageForm *ui;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
+    QString m_companyLink;
+    QString m_scrollBarStyleSheet;
+    QButtonGroup *m_tabGroup = nullptr;
+    bool m_isOpeningDevice = false;
+    bool m_isUpdatingHidList = false;
+    bool m_isListing = false; // the first listing links the keyboards before their rows exist
+    QWidget *m_pictureHost = nullptr;
+    hidDeviceJoinFrame *m_hidDeviceJoinFrame = nullptr;
+    dragShowArea *m_dragShowArea = nullptr;
+    float m_zoomFactor = 1.0f;
+    bool m_isFirstOpen = true;
+    int m_currentLayer = -1;
+    int m_currentMainPage = -1;
+    QByteArray m_xmlProfilePath;
+    QString m_currentSN;
+    int m_profileIndex = 1;
+    int m_keyboardLightMode = 2;
+    int m_sideLightMode = 2;
+    hidStructInfoAll m_currentDevice{};
+    QMap<QString, hidStructInfoAll> m_onlineDeviceMap;
+    QMap<QString, int> m_dongleStatusMap;
     QMap<QString, DDeviceListItem *> m_deviceListItemMap;
-    QString m_currentHidPath;
-    bool m_updatingDeviceList = false;
+    QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
+    QList<DDeviceKeyboardLink *> m_departedLinks;
+    DDeviceListItem *m_currentListItem = nullptr;
+    DDeviceKeyboardLink *m_currentLink = nullptr;
+    int m_linkThreadIndex = 0;
+    MainHidInterFace *m_currentHidInterface = nullptr;
+    std::array<std::array<keyboardButCustom *, 22>, 6> m_keyMatrix{};
+    QString m_deviceFolder;
+    QTimer *m_batteryTimer = nullptr;
+    int m_batteryAnimLevel = 0;
+    bool m_oneKeyDataBack = false;
+    bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
 };

@@ -1,0 +1,99 @@
+#include "devicepagefixture.h"
+
+#include "testenvironment.h"
+#include "tovrelsdk.h"
+#include "wait.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+
+using tovrel::test::VirtualKeyboardProcess;
+
+DevicePageFixture::DevicePageFixture()
+    : m_folder(tovrel::test::makeScratchDir(QStringLiteral("keyboards")))
+{
+    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+    CTovrelXML_Init();
+    CTovrelHid_Init();
+    CTovrelLight_Init();
+}
+
+DevicePageFixture::~DevicePageFixture()
+{
+    closePage();
+}
+
+QString DevicePageFixture::serialFor(const QString &tag)
+{
+    return (tag + QStringLiteral("00000000000000000000000000000000")).left(32);
+}
+
+VirtualKeyboardProcess *DevicePageFixture::startKeyboard(const QString &model, const QString &tag, bool receiver,
+                                                         const QString &stateJson)
+{
+    VirtualKeyboardProcess::Options options;
+    options.model = model;
+    options.serial = serialFor(tag);
+    options.folder = m_folder;
+    options.receiver = receiver;
+    options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace-") + tag) + QStringLiteral("/trace.txt");
+    if (!stateJson.isEmpty()) {
+        options.stateFile = tovrel::test::makeScratchDir(QStringLiteral("state-") + tag) + QStringLiteral("/state.json");
+        QFile file(options.stateFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(stateJson.toUtf8()) < 0)
+            return nullptr;
+    }
+    auto keyboard = std::make_unique<VirtualKeyboardProcess>();
+    if (!keyboard->start(options)) {
+        qWarning() << "virtual keyboard did not start:" << keyboard->errorString();
+        return nullptr;
+    }
+    keyboard->setProperty("tracePath", options.tracePath);
+    m_keyboards.push_back(std::move(keyboard));
+    return m_keyboards.back().get();
+}
+
+DDevicePage *DevicePageFixture::startPage()
+{
+    m_page = std::make_unique<DDevicePage>();
+    m_page->resize(1400, 860);
+    QSignalSpy listed(m_page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    if (!listed.wait(OpenTimeoutMs))
+        qWarning() << "the page did not finish its first listing";
+    return m_page.get();
+}
+
+void DevicePageFixture::closePage()
+{
+    m_page.reset();
+}
+
+QMap<QString, QByteArray> DevicePageFixture::snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     it.fileInfo().isDir() ? QByteArray("<dir>") : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
+    }
+    return files;
+}
+
+QList<QByteArray> DevicePageFixture::receivedReports(const VirtualKeyboardProcess *keyboard)
+{
+    QFile trace(keyboard->property("tracePath").toString());
+    QList<QByteArray> reports;
+    if (!trace.open(QIODevice::ReadOnly))
+        return reports;
+    // One line per report: direction, time, hex bytes.
+    for (const QByteArray &line : trace.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields[0] == "in" && !fields[2].startsWith("0000"))
+            reports << QByteArray::fromHex(fields[2]);
+    }
+    return reports;
+}

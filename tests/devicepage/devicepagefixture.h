@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "virtualkeyboardprocess.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// Virtual keyboards in a folder of this test and device pages that list them, as the main window
+// builds its page: the device library started first, then the page, which lists 200 ms later.
+class DevicePageFixture
+{
+public:
+    static constexpr int OpenTimeoutMs = 20000;
+
+    DevicePageFixture();
+    ~DevicePageFixture();
+
+    // A keyboard with a fixed serial (derived from `tag`) and, when given, trigger values of its own.
+    tovrel::test::VirtualKeyboardProcess *startKeyboard(const QString &model, const QString &tag,
+                                                        bool receiver = false, const QString &stateJson = {});
+    // A new page; waits (bounded) until its first listing and opening are over.
+    DDevicePage *startPage();
+    void closePage();
+    DDevicePage *page() const { return m_page.get(); }
+
+    // The reports the keyboard received so far, handshakes left out.
+    static QList<QByteArray> receivedReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
+
+    static QString serialFor(const QString &tag);
+    // Every file under the folder with its contents.
+    static QMap<QString, QByteArray> snapshot(const QString &folder);
+
+private:
+    QString m_folder;
+    std::vector<std::unique_ptr<tovrel::test::VirtualKeyboardProcess>> m_keyboards;
+    std::unique_ptr<DDevicePage> m_page;
+};

@@ -1,0 +1,425 @@
+#include "devicepagefixture.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "app/ddatamanager.h"
+#include "tovrelxml.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <cstring>
+#include <list>
+#include <vector>
+
+using tovrel::test::VirtualKeyboardProcess;
+
+namespace {
+constexpr int kStatusMs = 10000;
+
+QString modelOf(const DDeviceListItem *row)
+{
+    return QString::fromLatin1(row->getHidInfo().hidName);
+}
+
+QString shownPage(const DDevicePage *page)
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))->currentWidget()->objectName();
+}
+
+QString labelText(const DDevicePage *page, const char *name)
+{
+    return page->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+QString folderOf(const QString &model, const QString &tag)
+{
+    return DDataManager::instance()->getUserConfigPath() + QLatin1Char('/') + model + QLatin1Char('/') +
+           DevicePageFixture::serialFor(tag);
+}
+
+QStringList profileNodes(const QString &file)
+{
+    std::vector<profileNodeItem> nodes;
+    CTovrelXML_SelectProFileAllNodes(QFile::encodeName(file).constData(), &nodes);
+    QStringList names;
+    for (const profileNodeItem &node : nodes)
+        names << QString::fromStdString(node.index + ":" + node.name);
+    return names;
+}
+
+QList<axisTriggerKeyData> triggerRecords(const QString &file, int profile)
+{
+    std::list<axisTriggerKeyData> records;
+    if (!CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(file).constData(),
+                                                          QByteArray::number(profile).constData(), &records))
+        return {};
+    return QList<axisTriggerKeyData>(records.begin(), records.end());
+}
+
+// Trigger values of a keyboard that differ per key and from the program's defaults.
+QString ownTriggerState()
+{
+    QJsonArray cells;
+    for (int cell = 0; cell < 132; ++cell)
+        cells.append(QJsonArray{1, 100 + cell, 60 + cell % 40, 3, 4});
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("triggers"), cells}}).toJson());
+}
+
+bool sameRecord(const axisTriggerKeyData &a, const axisTriggerKeyData &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+} // namespace
+
+// The device page against virtual keyboards: listing, opening, the data folder, hot-plug and status.
+class TestDevicePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void withoutKeyboardsTheModelsAreListedOffline()
+    {
+        DevicePageFixture fixture;
+        auto page = std::make_unique<DDevicePage>();
+        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
+        QSignalSpy firmwareCheck(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        // The listing waits for the event loop.
+        QVERIFY(page->allDeviceListItems().isEmpty());
+        QVERIFY(firmwareCheck.wait(DevicePageFixture::OpenTimeoutMs));
+        QStringList models;
+        for (const DDeviceListItem *row : page->allDeviceListItems()) {
+            models << modelOf(row);
+            QCOMPARE(row->getHidInfo().isOnline, 0);
+        }
+        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QVERIFY(page->deviceListItems().isEmpty());
+        QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
+        page->resize(1400, 860);
+        QVERIFY(page->grab().save(qEnvironmentVariable("TOVREL_SCREENSHOT_DIR", QDir::tempPath()) +
+                                  QStringLiteral("/devicepage-none.png")));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(names.first(), (QVariantList{"HID", "RGB"}));
+
+        // The macro editor works without a keyboard; the advanced keys and SnapTap need one.
+        QSignalSpy macro(page.get(), &DDevicePage::sigShowMacroPage);
+        QSignalSpy seniorKeys(page.get(), &DDevicePage::sigShowSeniorKeysPage);
+        QSignalSpy snapTap(page.get(), &DDevicePage::sigShowSnapTapPage);
+        for (const char *name : {"toolButton_MacroDialog", "toolButton_SeniorKey", "toolButton_SnapTap"})
+            QTest::mouseClick(page->findChild<QAbstractButton *>(QLatin1String(name)), Qt::LeftButton);
+        QCOMPARE(macro.count(), 1);
+        QCOMPARE(seniorKeys.count(), 0);
+        QCOMPARE(snapTap.count(), 0);
+    }
+
+    void firstOpenCreatesTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("wired, no magnetic switches")
+            << "TK104" << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"};
+        QTest::newRow("magnetic switches")
+            << "TK68HE"
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml",
+                           "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
+    }
+
+    void firstOpenCreatesTheDataFolder()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, files);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model, QStringLiteral("First"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(page->deviceListItems().size(), 1);
+        // The attached keyboard first, then the three other models offline.
+        QCOMPARE(page->allDeviceListItems().size(), 4);
+        QCOMPARE(page->allDeviceListItems().first()->getHidInfo().isOnline, 1);
+        QVERIFY(page->allDeviceListItems().first()->isSelected());
+        // Clicking the row in use or an offline row changes nothing.
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        QTest::mouseClick(page->allDeviceListItems().first(), Qt::LeftButton);
+        QTest::mouseClick(page->allDeviceListItems().last(), Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QVERIFY(page->allDeviceListItems().first()->isSelected());
+        QVERIFY(!page->allDeviceListItems().last()->isSelected());
+        QCOMPARE(names.count(), 0);
+
+        const QString modelFolder = DDataManager::instance()->getUserConfigPath() + QLatin1Char('/') + model;
+        const QString folder = folderOf(model, QStringLiteral("First"));
+        QVERIFY(QDir(modelFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                    .contains(DevicePageFixture::serialFor(QStringLiteral("First"))));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QCOMPARE(page->currentDeviceFolder(), folder);
+        QCOMPARE(profileNodes(folder + "/appProfile_Default.xml"), QStringList{"1:Profile1"});
+        QCOMPARE(profileNodes(folder + "/appProfile_FN.xml"), QStringList{"1:ProfileFN1"});
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(folder + "/appProfile_FN.xml")), 1);
+        std::list<customLightSchemeInfo> schemes;
+        CTovrelXML_SelectProFileCustomLightAllNodes(QFile::encodeName(folder + "/appProfile_Default.xml"), "1",
+                                                   &schemes);
+        QStringList schemeNames;
+        for (const customLightSchemeInfo &scheme : schemes)
+            schemeNames << QString::fromUtf8(scheme.name) + QLatin1Char('/') + QLatin1String(scheme.isUsing);
+        QCOMPARE(schemeNames, (QStringList{"Alphabets/Using", "WASD+Arrows/Using", "Custom 3/UnUsing",
+                                           "Custom 4/UnUsing", "Custom 5/UnUsing"}));
+        std::list<customLightItemData> blueKeys;
+        CTovrelXML_ProFileCustomLightInfoSelectAll(QFile::encodeName(folder + "/appProfile_Default.xml"), "1", "0",
+                                                  &blueKeys);
+        QVERIFY(blueKeys.size() >= 26);
+        if (files.contains("appProfile_Magnetic.xml")) {
+            QCOMPARE(profileNodes(folder + "/appProfile_Magnetic.xml"), QStringList{"1:Magnetic1"});
+            for (int profile = 1; profile <= 10; ++profile) {
+                std::list<axisTriggerKeyData> records;
+                QVERIFY2(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(
+                             QFile::encodeName(folder + "/MagneticAxisTriggerData.xml").constData(),
+                             QByteArray::number(profile).constData(), &records),
+                         qPrintable(QStringLiteral("node of profile %1").arg(profile)));
+            }
+        }
+
+        // A stored function of a key this picture has no button for (999) is passed over when keys are marked.
+        const QByteArray defaultFile = QFile::encodeName(folder + "/appProfile_Default.xml");
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "1", "0", "0", "5"));
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "999", "?", "1", "0", "0", "5"));
+
+        // A second open reads what is there and changes nothing.
+        const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(modelFolder);
+        fixture.closePage();
+        page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QCOMPARE(DevicePageFixture::snapshot(modelFolder), before);
+    }
+
+    void aSerialThatIsNoFolderNameIsNotOpened()
+    {
+        DevicePageFixture fixture;
+        const QString serial = QStringLiteral("../../../../../../../../tmp/evil");
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
+            QStringLiteral("TK104"), QStringLiteral("Odd"), false,
+            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("serial"), serial}}).toJson()));
+        QVERIFY(keyboard);
+        // It keeps its serial whatever the program writes.
+        QVERIFY(keyboard->commandOk(QStringLiteral("serial-writable off")));
+        const QString userConfig = DDataManager::instance()->getUserConfigPath();
+        const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(userConfig);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page->currentHidPath().isEmpty());
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QCOMPARE(DevicePageFixture::snapshot(userConfig), before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil")));
+    }
+
+    void magneticAnswersFillTheTriggerStore()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Magnet"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        const QString store = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Magnet")) +
+                              QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QList<axisTriggerKeyData> records = triggerRecords(store, 1);
+        QVERIFY(records.size() > 60);
+        const QList<QByteArray> received = DevicePageFixture::receivedReports(keyboard);
+        for (const axisTriggerKeyData &record : records) {
+            QByteArray query(64, '\0');
+            query.replace(0, 7, QByteArray::fromHex("01290000001805"));
+            query[7] = static_cast<char>(record.row);
+            query[8] = static_cast<char>(record.column);
+            QVERIFY2(received.contains(query), qPrintable(QStringLiteral("query of key %1").arg(record.keyCode)));
+            const int cell = record.row * 22 + record.column;
+            const axisTriggerKeyData expected{record.keyCode, record.row, record.column, 1, 100 + cell,
+                                              60 + cell % 40, 3, 4};
+            QVERIFY2(sameRecord(record, expected), qPrintable(QStringLiteral("key %1").arg(record.keyCode)));
+        }
+        // Profiles without a profile file keep empty nodes.
+        QVERIFY(triggerRecords(store, 2).isEmpty());
+        QCOMPARE(keyboard->protocolErrors(), 0);
+
+        // Leaving the trigger page stops the live travel reports, once; entering it sends nothing.
+        const auto travelOff = [keyboard] {
+            QByteArray off(64, '\0');
+            off.replace(0, 7, QByteArray::fromHex("01290000001803"));
+            return DevicePageFixture::receivedReports(keyboard).count(off);
+        };
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 0)));
+        QTRY_COMPARE(travelOff(), 1);
+        QByteArray marker(64, '\0');
+        marker.replace(0, 9, QByteArray::fromHex("012900000018050515"));
+        const int markersBefore = DevicePageFixture::receivedReports(keyboard).count(marker);
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onCurIndexChangedMainPage", Q_ARG(int, 2)));
+        // A query queued after the switch marks the point by which any report of the switch has arrived.
+        QVERIFY(QMetaObject::invokeMethod(fixture.page(), "onQueryDynamicDisplaySensitivityNum", Q_ARG(int, 5),
+                                          Q_ARG(int, 21)));
+        QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
+        QCOMPARE(travelOff(), 1);
+    }
+
+    void aSilentKeyboardLeavesTheStoredTriggersAlone()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Quiet"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        const QString store = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Quiet")) +
+                              QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QList<axisTriggerKeyData> stored = triggerRecords(store, 1);
+        QVERIFY(!stored.isEmpty());
+
+        QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        const QList<axisTriggerKeyData> after = triggerRecords(store, 1);
+        QCOMPARE(after.size(), stored.size());
+        for (int i = 0; i < after.size(); ++i)
+            QVERIFY(sameRecord(after[i], stored[i]));
+    }
+
+    void aReceiverKeyboardWaitsUntilItIsReachable()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Air"), true);
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page->currentHidPath().isEmpty());
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QCOMPARE(page->deviceListItems().size(), 1);
+        QCOMPARE(page->deviceListItems().first()->getHidInfo().isOnline, 0);
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(), DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(page->deviceListItems().first()->getHidInfo().isOnline, 1);
+        QCOMPARE(page->deviceListItems().first()->getHidInfo().is24G, 1);
+
+        // Out of reach again: nothing else to use.
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath().isEmpty(), kStatusMs);
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QTRY_VERIFY(names.contains(QVariantList{"HID", "RGB"}));
+    }
+
+    void aDepartedReceiverKeyboardStaysOfflineWhenTheListIsRebuilt()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *gone = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("AirOne"), true);
+        VirtualKeyboardProcess *stays = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("AirTwo"), true);
+        QVERIFY(gone && stays);
+        DDevicePage *page = fixture.startPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->currentHidPath().isEmpty(), DevicePageFixture::OpenTimeoutMs);
+        QVERIFY(gone->unplug());
+        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QCOMPARE(page->getAttachedHidInfoMap().keys(), QStringList{stays->devicePath()});
+
+        // The remaining keyboard's receiver reports a change: every row is rebuilt from its record.
+        const QList<DDeviceListItem *> before = page->allDeviceListItems();
+        QVERIFY(stays->setStatus(QStringLiteral("receiverOutOfReach"), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->allDeviceListItems().contains(before.first()), kStatusMs);
+        QCOMPARE(page->deviceListItems().size(), 1);
+        QCOMPARE(page->getAttachedHidInfoMap().keys(), QStringList{stays->devicePath()});
+        int offlineRows = 0;
+        for (const DDeviceListItem *row : page->allDeviceListItems())
+            offlineRows += row->getHidInfo().isOnline == 0 ? 1 : 0;
+        QCOMPARE(offlineRows, 4);
+    }
+
+    void unpluggingTheKeyboardInUseOpensTheNextOne()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *first = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("One"));
+        VirtualKeyboardProcess *second = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Two"));
+        QVERIFY(first && second);
+        DDevicePage *page = fixture.startPage();
+        // Two keyboards of one model: both listed, no offline row of the model.
+        QCOMPARE(page->deviceListItems().size(), 2);
+        QCOMPARE(page->allDeviceListItems().size(), 5);
+        QVERIFY(!page->currentHidPath().isEmpty());
+        // A click on the other keyboard's row makes it the keyboard in use.
+        DDeviceListItem *other = page->deviceListItems().last();
+        const QString otherPath = QString::fromLatin1(other->getHidInfo().hidPath);
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), otherPath);
+        QVERIFY(other->isSelected());
+        QCOMPARE(names.count(), 1);
+        const QString inUse = page->currentHidPath();
+        VirtualKeyboardProcess *gone = inUse == first->devicePath() ? first : second;
+        VirtualKeyboardProcess *stays = gone == first ? second : first;
+
+        QSignalSpy removed(page, &DDevicePage::sigRemoveCurrentOpenHid);
+        QVERIFY(gone->unplug());
+        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(page->currentHidPath(), stays->devicePath());
+        QCOMPARE(page->deviceListItems().size(), 1);
+        // The departed keyboard's row stays as an offline row of its model.
+        QCOMPARE(page->allDeviceListItems().size(), 5);
+
+        // Another keyboard of the model in use stays listed after a list change.
+        QVERIFY(gone->plug());
+        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QCOMPARE(page->currentHidPath(), stays->devicePath());
+        QStringList attached;
+        for (const DDeviceListItem *row : page->deviceListItems())
+            attached << QString::fromLatin1(row->getHidInfo().hidPath);
+        QCOMPARE(attached, (QStringList{stays->devicePath(), gone->devicePath()}));
+    }
+
+    void batteryAndConnectionFollowTheStatusReports()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Power"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QWidget *charging = page->findChild<QWidget *>(QStringLiteral("label_Charging"));
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!charging->isHidden(), kStatusMs);
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("2.4G"), kStatusMs);
+        QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 0));
+        QTRY_VERIFY_WITH_TIMEOUT(charging->isHidden(), kStatusMs);
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("USB"), kStatusMs);
+    }
+
+    void screenshotOfAMagneticKeyboard()
+    {
+        DevicePageFixture fixture;
+        QVERIFY(fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Shot")));
+        DDevicePage *page = fixture.startPage();
+        page->applyTheme();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_COMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        const QString file = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR", QDir::tempPath()) +
+                             QStringLiteral("/devicepage-TK75HE.png");
+        QVERIFY(page->grab().save(file));
+        qInfo() << "screenshot:" << file;
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("toolButton_TriggerSetting"))->isVisibleTo(page));
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("frame_Battery"))->isHidden());
+    }
+};
+
+TOVREL_TEST_MAIN(TestDevicePage)
+#include "tst_devicepage.moc"

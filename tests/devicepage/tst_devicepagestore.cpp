@@ -1,0 +1,147 @@
+#include "testenvironment.h"
+#include "testmain.h"
+
+#include "device/devicemodeltable.h"
+#include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
+
+#include <QTest>
+#include <cstring>
+
+// The device page's pieces that decide names and stored data without a keyboard.
+class TestDevicePageStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CTovrelXML_Init(); }
+
+    void keyboardTextsBecomeFolderNamesOnlyWhenPlain_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("accepted");
+        const QString serial = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        QTest::newRow("plain") << "TK75HE" << serial << true;
+        QTest::newRow("model with dash and underscore") << "TK-75_HE" << serial << true;
+        QTest::newRow("serial climbing up") << "TK75HE" << QStringLiteral("../../../../../../../../../etc/x") << false;
+        QTest::newRow("serial with separator") << "TK75HE" << serial.left(31) + QLatin1Char('/') << false;
+        QTest::newRow("serial too short") << "TK75HE" << serial.left(31) << false;
+        QTest::newRow("empty serial") << "TK75HE" << QString() << false;
+        QTest::newRow("model climbing up") << ".." << serial << false;
+        QTest::newRow("model with separator") << "TK/75" << serial << false;
+        QTest::newRow("model too long") << QString(33, QLatin1Char('K')) << serial << false;
+        QTest::newRow("empty model") << QString() << serial << false;
+    }
+
+    void keyboardTextsBecomeFolderNamesOnlyWhenPlain()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        QFETCH(bool, accepted);
+        const QString folder = DDeviceDataFolder::serialFolder(QStringLiteral("/u"), model, serial);
+        QCOMPARE(!folder.isEmpty(), accepted);
+        if (accepted)
+            QCOMPARE(folder, QStringLiteral("/u/") + model + QLatin1Char('/') + serial);
+    }
+
+    void gamePadModesHaveFoldersOfTheirOwn()
+    {
+        QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), -1), QStringLiteral("/s"));
+        QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 0), QStringLiteral("/s/GamePadDisable"));
+        QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 1), QStringLiteral("/s/GamePadXbox360"));
+        QCOMPARE(DDeviceDataFolder::layerFolder(QStringLiteral("/s"), 2), QStringLiteral("/s/GamePadClassical"));
+    }
+
+    void lightingTabComesFromTheModelTable_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("lighting");
+        QTest::newRow("keys with effects, no \"rgb\" in the id") << "TK68HE" << true;
+        QTest::newRow("model of the table") << "TK104" << true;
+        QTest::newRow("unknown model with \"RGB\" in the id") << "XRGB1" << false;
+    }
+
+    void lightingTabComesFromTheModelTable()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, lighting);
+        QCOMPARE(deviceModelTable::hasLighting(model), lighting);
+    }
+
+    void schemeFileByLayoutSize_data()
+    {
+        QTest::addColumn<int>("layoutNumber");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("97 uses the 98 positions") << 97 << "customLightDefaultConfig_98.xml";
+        QTest::newRow("100 uses the 98 positions") << 100 << "customLightDefaultConfig_98.xml";
+        QTest::newRow("68") << 68 << "customLightDefaultConfig_68.xml";
+        QTest::newRow("75 has no file of its own") << 75 << "customLightDefaultConfig.xml";
+        QTest::newRow("104") << 104 << "customLightDefaultConfig.xml";
+    }
+
+    void schemeFileByLayoutSize()
+    {
+        QFETCH(int, layoutNumber);
+        QFETCH(QString, file);
+        QCOMPARE(DProfileLightDefaults::schemeFileName(layoutNumber, QStringLiteral("TK75HE")), file);
+    }
+
+    void answersReplaceOnlyTheKeysThatAnswered_data()
+    {
+        QTest::addColumn<int>("answered");
+        QTest::newRow("no answer") << 0;
+        QTest::newRow("one key answered") << 1;
+        QTest::newRow("every key answered") << 3;
+    }
+
+    void answersReplaceOnlyTheKeysThatAnswered()
+    {
+        QFETCH(int, answered);
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("trigger")) + QStringLiteral("/t.xml");
+        DTriggerStore store(path);
+        const QList<axisTriggerKeyData> stored{{41, 0, 0, 0, 200, 200, 1, 1},
+                                               {20, 2, 1, 0, 200, 200, 1, 1},
+                                               {26, 2, 2, 0, 200, 200, 1, 1}};
+        store.create({1, 2}, 2, stored);
+        QCOMPARE(store.records(1).size(), 3);
+        QVERIFY(store.records(2).isEmpty());
+        QList<axisTriggerKeyData> answers;
+        for (int i = 0; i < answered; ++i) {
+            axisTriggerKeyData answer = stored[i];
+            answer.selMode = 13;
+            answer.strengthNum_L = 50 + i;
+            answers.append(answer);
+        }
+        store.replaceWithAnswers(1, answers);
+        const QList<axisTriggerKeyData> after = store.records(1);
+        QCOMPARE(after.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const axisTriggerKeyData &expected = i < answered ? answers[i] : stored[i];
+            QVERIFY2(std::memcmp(&after[i], &expected, sizeof expected) == 0, qPrintable(QString::number(i)));
+        }
+        for (int profile = DTriggerStore::FirstProfile; profile <= DTriggerStore::LastProfile; ++profile) {
+            std::list<axisTriggerKeyData> records;
+            QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(path).constData(),
+                                                                     QByteArray::number(profile).constData(),
+                                                                     &records));
+        }
+    }
+
+    void defaultRecordsUseHalfTheTravel()
+    {
+        keyboardButCustom letter;
+        letter.setKeyInfo(4, QStringLiteral("A"));
+        letter.setMatrixIndex(3, 2);
+        keyboardButCustom gap;
+        const QList<axisTriggerKeyData> records = DTriggerStore::defaultRecords({&gap, &letter, nullptr}, 401);
+        QCOMPARE(records.size(), 1);
+        const axisTriggerKeyData expected{4, 3, 2, 0, 200, 200, 1, 1};
+        QVERIFY(std::memcmp(&records.first(), &expected, sizeof expected) == 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestDevicePageStore)
+#include "tst_devicepagestore.moc"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The light content every new profile starts with: the three light records (keys, side, receiver), five
+// custom schemes and the default keys of the first two schemes from the keyboard's resource file.
+class DProfileLightDefaults
+{
+public:
+    DProfileLightDefaults(const QByteArray &profilePath, int layoutNumber, const QString &modelId);
+
+    // The default scheme file of a layout size (and, where a model has its own, of that model).
+    static QString schemeFileName(int layoutNumber, const QString &modelId);
+
+    void addDefaultLightInfo(int profileIndex, bool lightSynchronize) const;
+    void addDefaultCustomLightSchemes(int profileIndex) const;
+    void addDefaultCustomLightItems(int profileIndex, int schemeIndex) const;
+
+private:
+    QByteArray m_profilePath;
+    int m_layoutNumber;
+    QString m_modelId;
+};

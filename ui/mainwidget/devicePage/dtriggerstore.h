@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tovrelxml.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class keyboardButCustom;
+
+// The trigger store of a magnetic-switch keyboard: one node "TriggerData<n>" per profile, one record per
+// key of the picture.
+class DTriggerStore
+{
+public:
+    static constexpr int FirstProfile = 1;
+    static constexpr int LastProfile = 10;
+
+    explicit DTriggerStore(const QString &path);
+
+    // One record per key with a code: mode 0, both travels half the maximum travel, quick trigger 1.
+    static QList<axisTriggerKeyData> defaultRecords(const QList<keyboardButCustom *> &keys, int maxTravel);
+
+    // Creates the file with the nodes of profiles 1 to 10; the nodes of `filledProfiles` other than
+    // `currentProfile` get `defaults` (the current one is filled from the keyboard's own values).
+    void create(const QSet<int> &filledProfiles, int currentProfile, const QList<axisTriggerKeyData> &defaults);
+
+    // Puts the keyboard's answers into the profile's node. The records of keys that did not answer stay as
+    // they were; with no answer at all the node is left untouched.
+    void replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers);
+
+    QList<axisTriggerKeyData> records(int profile) const;
+
+private:
+    void store(int profile, const QList<axisTriggerKeyData> &records);
+
+    QByteArray m_path;
+};
