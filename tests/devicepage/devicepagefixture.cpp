@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -23,6 +24,11 @@ DevicePageFixture::DevicePageFixture()
 DevicePageFixture::~DevicePageFixture()
 {
     closePage();
+    // Whatever a test did with them, the page must have sent its keyboards nothing they refuse.
+    for (const auto &keyboard : m_keyboards) {
+        if (keyboard->isRunning())
+            QCOMPARE(keyboard->protocolErrors(), 0);
+    }
 }
 
 QString DevicePageFixture::serialFor(const QString &tag)

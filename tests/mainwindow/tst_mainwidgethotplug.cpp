@@ -102,6 +102,7 @@ private slots:
         QVERIFY(later.stop());
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), QStringList{first.devicePath()}, kListedMs);
         QVERIFY(changes->contains(QStringLiteral("out ") + later.devicePath()));
+        QCOMPARE(first.protocolErrors(), 0);
     }
 
     void removalDuringAnArrivalLeavesNoStaleEntry()
@@ -124,6 +125,8 @@ private slots:
         QVERIFY(brief.plug());
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window), (QStringList{first.devicePath(), brief.devicePath()}),
                                   kListedMs);
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(brief.protocolErrors(), 0);
     }
 
     void keyboardInBootloaderModeIsHandedToTheFirmwareSide()
@@ -165,6 +168,8 @@ private slots:
                  QStringLiteral("HID"));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
                  QStringLiteral("RGB"));
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(second.protocolErrors(), 0);
     }
 };
 
