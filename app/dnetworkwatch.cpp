@@ -1,4 +1,5 @@
 #include "app/dnetworkwatch.h"
+
 #include "platform/crash/crashreporter.h"
 
 DNetworkWatch::DNetworkWatch(std::chrono::milliseconds interval)

@@ -1,7 +1,7 @@
 #include "device/mainhidinterface.h"
-#include "platform/crash/crashreporter.h"
 
 #include "device/sdkhidtransport.h"
+#include "platform/crash/crashreporter.h"
 #include "tovrelprotocol.h"
 
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "platform/crash/crashreporter.h"
+
 #include "platform/input/globalinputsource.h"
 
 #include <QDir>
