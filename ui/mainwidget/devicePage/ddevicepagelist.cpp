@@ -1,0 +1,450 @@
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/devicemodeltable.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/dragshowarea.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/widgets/batteryitem.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/textmovewidget.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtDebug>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <list>
+#include <vector>
+
+namespace p = tovrel::protocol;
+using namespace devicepagedetail;
+
+// ---- Enumeration and the device list ------------------------------------------------------------------
+
+DDeviceListItem *DDevicePage::createListItem(const hidStructInfoAll &record)
+{
+    auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
+    connect(row, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
+    ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
+    row->setHidInfo(record);
+    return row;
+}
+
+void DDevicePage::onLoadDeviceList()
+{
+    // Hot-plug notices that come in while the keyboards are being linked wait for the main window's retry.
+    m_isUpdatingHidList = true;
+    m_isListing = true;
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    const DAttachedKeyboards::Scan scan = DAttachedKeyboards::scan();
+    m_onlineDeviceMap = scan.attached;
+    for (const QString &path : scan.firstOnReceiver)
+        m_dongleStatusMap.insert(path, 1);
+
+    // The links answer first, so the rows appear with the keyboard in use already chosen.
+    // Receiver reports that arrive meanwhile only update the records (onDongleStatus).
+    for (const hidStructInfoAll &record : scan.attached)
+        connectKeyboardLinkSignals(record);
+    m_isListing = false;
+
+    clearDeviceList();
+    m_deviceListItemMap.clear();
+    QList<hidStructInfoAll> rows = scan.rows();
+    for (hidStructInfoAll &record : rows) {
+        const bool attached = record.hidPath[0] != '\0';
+        const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
+        if (attached)
+            record = m_onlineDeviceMap.value(key, record);
+        m_deviceListItemMap.insert(key, createListItem(record));
+    }
+    // The attached keyboards; the offline model rows are not counted.
+    qDebug() << "This App Support HidNum:" << m_onlineDeviceMap.size();
+
+    bool opened = false;
+    if (scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G) {
+        const hidStructInfoAll candidate = rows.first();
+        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName
+                 << candidate.likeName;
+        openTheUsingDevice(candidate);
+        qDebug() << "Over open first device";
+        opened = true;
+    }
+    // No wired keyboard: one behind a receiver that reported itself reachable during the listing is used.
+    if (!opened)
+        chooseReplacementKeyboard();
+    m_isUpdatingHidList = false;
+    QTimer::singleShot(FirmwareCheckDelayMs, this, &DDevicePage::onLoadDeviceListOver);
+}
+
+void DDevicePage::onLoadDeviceListOver()
+{
+    emit sigHaveCheckUpgradeFirmwareNUC();
+}
+
+void DDevicePage::emitNoKeyboard()
+{
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+}
+
+void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
+{
+    auto *link = new DDeviceKeyboardLink;
+    connect(link, SIGNAL(sigQN9080Recv0x0bCmd(int)), this, SLOT(onQN9080Recv0x0bCmd(int)));
+    connect(link, SIGNAL(sigSendChargingStatusAndElectricity(int, int, int, int, QString)), this,
+            SLOT(onSendChargingStatusAndElectricity(int, int, int, int, QString)));
+    connect(link, SIGNAL(sigDongleStatus(int, QString, QString)), this, SLOT(onDongleStatus(int, QString, QString)));
+    connect(link, SIGNAL(sigWaitForDataReturn_0x0d(QString, QString)), this,
+            SLOT(onWaitForDataReturn_0x0d(QString, QString)));
+    connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
+    connect(link, SIGNAL(sigTheKeyboardModeChanged(int)), this, SLOT(onTheKeyboardModeChanged(int)));
+    connect(link, SIGNAL(sigQueryMagneticAxisOneKeyDataBack()), this, SLOT(onQueryMagneticAxisOneKeyDataBack()));
+    KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
+    link->openDevice(++m_linkThreadIndex, record);
+    waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });
+    link->setDongleMonitoring(true);
+}
+
+void DDevicePage::markRows(DDeviceListItem *selected)
+{
+    for (DDeviceListItem *row : qAsConst(m_deviceListItemMap))
+        row->setSelected(row == selected);
+    m_currentListItem = selected;
+}
+
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
+{
+    if (hidStuInfo.isOnline != 1) {
+        onEveryPageBackTip(tr("The device is offline"));
+        return;
+    }
+    if (m_isOpeningDevice)
+        return;
+    m_isOpeningDevice = true;
+    auto *row = qobject_cast<DDeviceListItem *>(sender());
+    if (row && row == m_currentListItem) {
+        onEveryPageBackTip(tr("The device has been turned on"));
+        m_isOpeningDevice = false;
+        return;
+    }
+    if (m_hidDeviceJoinFrame)
+        m_hidDeviceJoinFrame->setColorView(false);
+    m_currentListItem = nullptr;
+    m_currentLink = nullptr;
+    m_currentHidInterface = nullptr;
+    waitFor(SwitchWaitMs, [] { return false; });
+
+    DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(hidStuInfo));
+    emit sigReturnHidLikeName(FIELD_TEXT(hidStuInfo, productName), FIELD_TEXT(hidStuInfo, likeName));
+    // Rows may have been rebuilt during the wait: the row is looked up again.
+    markRows(m_deviceListItemMap.value(DAttachedKeyboards::pathOf(hidStuInfo)));
+    qDebug() << "Start chang device, HidName:" << hidStuInfo.hidName << " LikeName:" << hidStuInfo.productName
+             << hidStuInfo.likeName;
+    DDataManager::instance()->setAxialTypeIdList({});
+    openTheUsingDevice(hidStuInfo);
+    qDebug() << "Over chang device";
+}
+
+// ---- Hot-plug ---------------------------------------------------------------------------------------------
+
+void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    if (m_isUpdatingHidList)
+        return;
+    m_isUpdatingHidList = true;
+    const QMap<QString, hidStructInfoAll> attached = DAttachedKeyboards::scan().attached;
+    if (changeType == DeviceArrived) {
+        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
+        handleArrival(attached);
+    } else if (changeType == DeviceRemoved) {
+        qDebug() << "--------------- *** [OutPut Start] *** ---------------";
+        handleRemoval(attached);
+    } else {
+        sortDeviceList();
+    }
+    m_isUpdatingHidList = false;
+}
+
+void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
+{
+    const QString arrived = firstKeyMissingFrom(attached, m_onlineDeviceMap);
+    if (arrived.isEmpty())
+        return;
+    hidStructInfoAll record = attached.value(arrived);
+    if (record.is24G)
+        record.isOnline = 0;
+    m_onlineDeviceMap.insert(arrived, record);
+    const QString model = DAttachedKeyboards::modelOf(record);
+    DDeviceListItem *row = m_deviceListItemMap.take(model);
+    if (row)
+        row->setHidInfo(record);
+    else
+        row = createListItem(record);
+    m_deviceListItemMap.insert(arrived, row);
+    const bool onlyOne = attached.size() == 1;
+    qDebug() << (onlyOne ? "-------------------- *** [Insert --- Need open hid] *** --------------------"
+                         : "-------------------- *** [Insert --- Need open hid (Just create connect)] *** "
+                           "--------------------");
+    connectKeyboardLinkSignals(record);
+    if (!record.is24G && (onlyOne || !m_currentListItem || !m_currentLink))
+        onHidItemMouseClicked(record);
+    if (!m_currentListItem || !m_currentLink) {
+        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        emitNoKeyboard();
+    }
+    qDebug() << "-------------------- *** [Insert end] *** --------------------";
+    sortDeviceList();
+}
+
+void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
+{
+    const QString removed = firstKeyMissingFrom(m_onlineDeviceMap, attached);
+    if (removed.isEmpty())
+        return;
+    const hidStructInfoAll offline = DAttachedKeyboards::offlineRecord(m_onlineDeviceMap.take(removed));
+    DDeviceListItem *row = m_deviceListItemMap.take(removed);
+    if (row) {
+        row->setHidInfo(offline);
+        m_deviceListItemMap.insert(DAttachedKeyboards::modelOf(offline), row);
+    }
+    m_dongleStatusMap.remove(removed);
+    DDeviceKeyboardLink *link = KeyboardLinkListMap.take(removed);
+    if (row && row == m_currentListItem) {
+        qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
+        if (m_hidDeviceJoinFrame)
+            m_hidDeviceJoinFrame->setColorView(false);
+        closeLink(link);
+        m_currentListItem = nullptr;
+        m_currentLink = nullptr;
+        m_currentHidInterface = nullptr;
+        chooseReplacementKeyboard();
+        resetTabButtons();
+        emit sigRemoveCurrentOpenHid();
+    } else {
+        qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
+        closeLink(link);
+    }
+    qDebug() << "-------------------- *** [OutPut end] *** --------------------";
+    sortDeviceList();
+    emit sigIntoOrRemoveHidOver();
+}
+
+void DDevicePage::closeLink(DDeviceKeyboardLink *link)
+{
+    if (!link)
+        return;
+    if (MainHidInterFace *writer = link->getHidInterface()) {
+        writer->closeHid();
+        writer->quit();
+    }
+    // A wait further up the stack may still hold the link: it is kept, closed, until the page goes.
+    m_departedLinks.append(link);
+}
+
+void DDevicePage::chooseReplacementKeyboard()
+{
+    for (auto it = m_onlineDeviceMap.cbegin(); it != m_onlineDeviceMap.cend(); ++it) {
+        // A keyboard behind a receiver qualifies once its receiver has reported it reachable.
+        const bool reachable = it->is24G == 0 || (it->isOnline == 1 && m_dongleStatusMap.value(it.key(), 0) == 0);
+        if (reachable) {
+            onHidItemMouseClicked(it.value());
+            return;
+        }
+    }
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    emitNoKeyboard();
+}
+
+QList<QList<DDeviceListItem *>> DDevicePage::groupRows(bool rebuild) const
+{
+    QList<QList<DDeviceListItem *>> groups{{}, {}, {}};
+    if (m_currentListItem)
+        groups[0].append(m_currentListItem);
+    for (DDeviceListItem *row : m_deviceListItemMap) {
+        // Only the row in use is placed first; other keyboards of its model keep their own place.
+        if (row == m_currentListItem)
+            continue;
+        const hidStructInfoAll record = row->getHidInfo();
+        if (row->connectState() == 1)
+            groups[record.is24G ? 1 : 0].append(row);
+        else
+            groups[rebuild && record.is24G == 1 ? 1 : 2].append(row);
+    }
+    return groups;
+}
+
+void DDevicePage::placeRows(const QList<DDeviceListItem *> &rows)
+{
+    QVBoxLayout *layout = ui->verticalLayout_17;
+    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setSpacing(10);
+    for (DDeviceListItem *row : rows)
+        layout->insertWidget(layout->count() - 1, row);
+}
+
+void DDevicePage::sortDeviceList()
+{
+    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
+    const QList<QList<DDeviceListItem *>> groups = groupRows(false);
+    for (DDeviceListItem *row : allDeviceListItems())
+        ui->verticalLayout_17->removeWidget(row);
+    placeRows(groups[0] + groups[1] + groups[2]);
+    qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
+}
+
+void DDevicePage::onUpdateDeviceListShow()
+{
+    const QList<QList<DDeviceListItem *>> groups = groupRows(true);
+    const QString currentPath = currentHidPath();
+    QList<hidStructInfoAll> records;
+    for (const QList<DDeviceListItem *> &group : groups) {
+        for (DDeviceListItem *row : group)
+            records.append(row->getHidInfo());
+    }
+    clearDeviceList();
+    m_deviceListItemMap.clear();
+    QMap<QString, hidStructInfoAll> online;
+    m_currentListItem = nullptr;
+    for (const hidStructInfoAll &record : qAsConst(records)) {
+        DDeviceListItem *row = createListItem(record);
+        const bool attached = record.isOnline == 1 || record.is24G == 1;
+        const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
+        m_deviceListItemMap.insert(key, row);
+        if (attached)
+            online.insert(key, record);
+        if (!currentPath.isEmpty() && key == currentPath)
+            m_currentListItem = row;
+    }
+    m_onlineDeviceMap = online;
+    markRows(m_currentListItem);
+}
+
+// ---- Status reports --------------------------------------------------------------------------------------
+
+void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                                     int is24GValid, QString strCurrentSN)
+{
+    if (KeyboardMode == 1 && is24GValid == 1)
+        return;
+    if (strCurrentSN != m_currentSN)
+        return;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_Charging->show();
+        if (ChargingStatus == 1 && !m_batteryTimer->isActive()) {
+            m_batteryAnimLevel = 0;
+            m_batteryTimer->start();
+        } else if (ChargingStatus == 2) {
+            m_batteryTimer->stop();
+            ui->label_ElectricityNum->setLevel(100);
+        }
+    } else {
+        ui->label_Charging->hide();
+        m_batteryTimer->stop();
+        ui->label_ElectricityNum->setLevel(Electricity);
+    }
+    ui->label_Mode->setText(KeyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G"));
+}
+
+void DDevicePage::onTimerChangingBatteryNum()
+{
+    ui->label_ElectricityNum->setLevel(m_batteryAnimLevel);
+    m_batteryAnimLevel = (m_batteryAnimLevel + 1) % 100;
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName)
+    m_dongleStatusMap.insert(strCurrentHidPath, is24GValid);
+    if (m_isListing) {
+        if (m_onlineDeviceMap.contains(strCurrentHidPath))
+            m_onlineDeviceMap[strCurrentHidPath].isOnline = is24GValid == 1 ? 0 : 1;
+        return;
+    }
+    DDeviceListItem *row =
+        m_onlineDeviceMap.contains(strCurrentHidPath) ? m_deviceListItemMap.value(strCurrentHidPath) : nullptr;
+    hidStructInfoAll record = m_onlineDeviceMap.value(strCurrentHidPath);
+    if (is24GValid == 1) {
+        if (row) {
+            record.isOnline = 0;
+            row->setHidInfo(record);
+            m_onlineDeviceMap.insert(strCurrentHidPath, record);
+        }
+        if (row && row == m_currentListItem) {
+            if (m_hidDeviceJoinFrame)
+                m_hidDeviceJoinFrame->setColorView(false);
+            m_currentListItem = nullptr;
+            m_currentLink = nullptr;
+            chooseReplacementKeyboard();
+        }
+    } else {
+        if (row) {
+            record.isOnline = 1;
+            row->setHidInfo(record);
+            m_onlineDeviceMap.insert(strCurrentHidPath, record);
+        }
+        if (row && (!m_currentListItem || !m_currentLink) && is24GValid == 0) {
+            onHidItemMouseClicked(record);
+            // A keyboard that could not be opened leaves the page telling so.
+            if (m_currentLink) {
+                m_currentLink->requeryLightConfigAndLayout();
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            }
+        }
+    }
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    Q_UNUSED(strCurrentHidPath)
+    Q_UNUSED(strHidName)
+}
+
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    m_sleepTimeAck = true;
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    Q_UNUSED(recvNum)
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
+    if (m_hidDeviceJoinFrame)
+        m_hidDeviceJoinFrame->setKeyboardMode(mode);
+}

@@ -1,0 +1,514 @@
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/devicemodeltable.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/dragshowarea.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/widgets/batteryitem.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/textmovewidget.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtDebug>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <list>
+#include <vector>
+
+namespace p = tovrel::protocol;
+using namespace devicepagedetail;
+
+// ---- Opening the keyboard in use ------------------------------------------------------------------------
+
+void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
+{
+    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    m_isOpeningDevice = true;
+    const QString path = DAttachedKeyboards::pathOf(record);
+    const int gamePadMode = gamePadModeOf(path);
+    DDataManager::instance()->setGamePadMode(gamePadMode);
+    if (m_isFirstOpen) {
+        m_isFirstOpen = false;
+        DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(record));
+        emit sigReturnHidLikeName(FIELD_TEXT(record, productName), FIELD_TEXT(record, likeName));
+        markRows(m_deviceListItemMap.value(path));
+    }
+    qDebug() << "openTheUsingDevice  Step1, hidFirmwareVer:" << record.hidFirmwareVer;
+    if (!takeCurrentLink(record))
+        return;
+
+    buildPicture(record);
+    qDebug() << "openTheUsingDevice  Step3";
+    fillKeyMatrix();
+    qDebug() << "openTheUsingDevice  Step4";
+    m_dragShowArea->lower();
+    m_hidDeviceJoinFrame->raise();
+    m_hidDeviceJoinFrame->show();
+    on_pushButton_MoreBig_clicked();
+    applyCapabilities(record, gamePadMode);
+
+    qDebug() << "openTheUsingDevice  Step6";
+    DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(record));
+    initDeviceProfileXml(record);
+    qDebug() << "openTheUsingDevice  Step7";
+    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType && m_currentLink)
+        readMagneticKeys();
+    qDebug() << "openTheUsingDevice  Step7B";
+    qDebug() << "openTheUsingDevice  Step8";
+    if (DDataManager::instance()->isMagneticKeyboard() && m_currentLink)
+        readSwitchTypesAndDeadZones();
+    qDebug() << "openTheUsingDevice  Step9";
+    m_isOpeningDevice = false;
+}
+
+void DDevicePage::failOpening(const char *logLine)
+{
+    m_isOpeningDevice = false;
+    m_currentListItem = nullptr;
+    m_currentLink = nullptr;
+    m_currentHidInterface = nullptr;
+    emitNoKeyboard();
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    onEveryPageBackTip(tr("Failed to open the device, please try again"));
+    qDebug() << logLine;
+}
+
+bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
+{
+    DDeviceKeyboardLink *link = KeyboardLinkListMap.value(DAttachedKeyboards::pathOf(record));
+    if (!link) {
+        failOpening("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]");
+        return false;
+    }
+    m_currentLink = link;
+    m_currentHidInterface = link->getHidInterface();
+    const QString serial = link->getCurrentSN();
+    if (serial.isEmpty() || !m_currentHidInterface || !m_currentHidInterface->isSerialNumberReceived()) {
+        failOpening("openTheUsingDevice  Step1 [SN == NULL]");
+        return false;
+    }
+    // Serial and model id name the keyboard's data folder; anything but a plain name is refused.
+    if (!DDeviceDataFolder::isValidSerial(serial) ||
+        !DDeviceDataFolder::isValidModelId(DAttachedKeyboards::modelOf(record))) {
+        failOpening("openTheUsingDevice  Step1 [SN or model id not a folder name]");
+        return false;
+    }
+    return true;
+}
+
+void DDevicePage::buildPicture(const hidStructInfoAll &record)
+{
+    DDataManager *data = DDataManager::instance();
+    data->setMagneticAxisParams(m_currentLink->getReportedMaxTravel(), m_currentLink->getReportedTravelUnit(),
+                                m_currentLink->getReportedThirdTravelValue(), m_currentLink->getReportedMinTravel());
+    data->setCalibrationMode(false);
+    ui->widget_MoveTip->hide();
+    m_zoomFactor = 1.3f;
+    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+    delete m_hidDeviceJoinFrame;
+    delete m_dragShowArea;
+    delete m_pictureHost;
+    m_pictureHost = new QWidget(ui->hidDeviceShowFrame);
+    m_pictureHost->setObjectName(QStringLiteral("widget_PictureHost"));
+    qDebug() << "openTheUsingDevice  Step2";
+
+    m_hidDeviceJoinFrame = new hidDeviceJoinFrame(m_pictureHost);
+    m_dragShowArea = new dragShowArea(m_pictureHost);
+    const QColor band = themeColor(data->getThemeColorInfo().TextCheckedColor);
+    m_dragShowArea->setRubberBandColor(band.red(), band.green(), band.blue());
+    m_hidDeviceJoinFrame->setWindowFlags(m_hidDeviceJoinFrame->windowFlags() | Qt::WindowStaysOnTopHint);
+    m_hidDeviceJoinFrame->setHidInfo(record);
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_hidDeviceJoinFrame);
+    stack->addWidget(m_dragShowArea);
+    m_pictureHost->setLayout(stack);
+    ui->horizontalLayout_17->addWidget(m_pictureHost);
+}
+
+void DDevicePage::fillKeyMatrix()
+{
+    for (auto &row : m_keyMatrix)
+        row.fill(nullptr);
+    const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
+    for (int i = 0; i < keys.size() && i < p::kCells; ++i)
+        m_keyMatrix[static_cast<std::size_t>(i / p::kColumns)][static_cast<std::size_t>(i % p::kColumns)] = keys[i];
+}
+
+void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadMode)
+{
+    DDataManager *data = DDataManager::instance();
+    const QString model = DAttachedKeyboards::modelOf(record);
+    const bool snapTap = deviceModelTable::hasSnapTap(model) || m_currentLink->getStatusByte15() == 1;
+    ui->toolButton_SnapTap->setVisible(snapTap);
+    data->setSupportSnapTap(snapTap);
+    showLightingTab(model);
+
+    const int deviceType = data->getHidDeviceType();
+    const bool magnetic = deviceType == kMagneticDeviceType;
+    ui->frame_7->setMinimumWidth(200);
+    ui->toolButton_TriggerSetting->setVisible(magnetic);
+    ui->toolButton_SeniorKey->setVisible(magnetic);
+    const bool showPower = !magnetic && deviceType != kStatusOnlyDeviceType;
+    for (QFrame *frame : {ui->frame_6, ui->frame_8, ui->frame_Battery})
+        frame->setVisible(showPower);
+    data->setMagneticKeyboard(magnetic);
+    data->setDefaultLayerShown(true);
+    qDebug() << "openTheUsingDevice  Step5";
+    showGamePadMode(gamePadMode);
+    data->setHaveSideLight(!m_currentLink->getSideLightSupport().lightModes.isEmpty());
+}
+
+void DDevicePage::showGamePadMode(int mode)
+{
+    if (mode < 0) {
+        ui->frame_10->hide();
+        return;
+    }
+    ui->frame_10->show();
+    const char *const captions[] = {QT_TR_NOOP("GamePad Disable"), QT_TR_NOOP("GamePad Xbox360"),
+                                    QT_TR_NOOP("GamePad Classical")};
+    ui->label_GamePadMode->setText(mode <= 2 ? tr(captions[mode]) : QString());
+    if (mode == 0)
+        ui->frame_10->hide();
+}
+
+void DDevicePage::readMagneticKeys()
+{
+    DDataManager *data = DDataManager::instance();
+    DDeviceKeyboardLink *const link = m_currentLink;
+    m_oneKeyDataBack = true;
+    link->setOneKeyQueryArmed(true);
+    const QList<keyboardButCustom *> keys = data->getKeyButtonList();
+    for (keyboardButCustom *key : keys) {
+        if (!key || key->getKeyCode() == 0)
+            continue;
+        waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
+        // The keyboard went away during the wait: its answers no longer matter.
+        if (m_currentLink != link)
+            return;
+        link->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
+        onQueryDynamicDisplaySensitivityNum(key->getKeyPointX(), key->getKeyPointY());
+        m_oneKeyDataBack = false;
+    }
+    waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
+    m_oneKeyDataBack = false;
+    if (m_currentLink != link)
+        return;
+    link->setOneKeyQueryArmed(false);
+
+    QList<axisTriggerKeyData> answers;
+    for (const oneKeyTriggerRecord &answer : link->getOneKeyQueryResults()) {
+        if (answer.row < 0 || answer.row >= p::kRows || answer.column < 0 || answer.column >= p::kColumns)
+            continue;
+        if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(answer.row)][static_cast<std::size_t>(answer.column)])
+            key->setTravelInfo(answer.mode, data->getTravelUnit(), data->getTravelDecimals(), answer.press,
+                               answer.release, answer.quickPress, answer.quickPressAgain, answer.quickRelease, false);
+        answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
+                        answer.quickPressAgain, answer.quickRelease});
+    }
+    qDebug() << "openTheUsingDevice  Step7A";
+    for (keyboardButCustom *key : keys)
+        key->setLightColorEnabled(true);
+    char path[DDataManager::pathBufferSize] = {};
+    data->getAxisTriggerXmlPath(path);
+    // A keyboard that answered nothing leaves the stored values as they are.
+    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(m_profileIndex, answers);
+}
+
+void DDevicePage::readSwitchTypesAndDeadZones()
+{
+    DDataManager *data = DDataManager::instance();
+    DDeviceKeyboardLink *link = m_currentLink;
+    waitFor(SwitchTypeWaitMs, [link] { return link->isFeatureBitsReported(); });
+    if (m_currentLink != link)
+        return;
+    if (data->isSupportAxialType() == 1) {
+        qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
+        link->queryMixKeys(0);
+        waitFor(SwitchTypeWaitMs, [link] { return link->isAxialTypeListComplete(); });
+        if (m_currentLink != link)
+            return;
+        const QList<int> types = link->getAxialTypeList();
+        for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
+            keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
+            if (!key)
+                continue;
+            const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
+            key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
+        }
+    }
+    if (data->isSupportDeadZone() == 1) {
+        qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
+        link->queryDeadZone(0);
+        waitFor(SwitchTypeWaitMs, [link] { return link->isDeadZoneListComplete(); });
+        const QList<QPair<int, int>> zones = link->getDeadZoneList();
+        for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
+            if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])
+                key->setDeadZoneNum(zones[cell].first, zones[cell].second);
+        }
+    }
+}
+
+void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
+{
+    m_oneKeyDataBack = true;
+}
+
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
+{
+    if (!m_currentHidInterface)
+        return;
+    unsigned char report[p::kReportSize] = {};
+    report[p::kReportIdByte] = p::kReportId;
+    report[p::kCommandByte] = p::out::Trigger;
+    report[p::kLengthByte] = p::len::Trigger;
+    report[p::trigger::Selector] = p::trigger::KeyQuery;
+    report[p::trigger::Row] = static_cast<unsigned char>(indexX & 0xFF);
+    report[p::trigger::Column] = static_cast<unsigned char>(indexY & 0xFF);
+    if (m_currentHidInterface->hidApi_Write(report) < 0)
+        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
+}
+
+// ---- Data folder and profile files ----------------------------------------------------------------------
+
+void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
+{
+    DDeviceKeyboardLink *link = m_currentLink;
+    if (!link)
+        return;
+    waitFor(FolderWaitMs, [link] { return link->getOpenReplyFlag(); });
+    if (m_currentLink != link)
+        return;
+    m_currentSN = link->getCurrentSN();
+    qDebug() << "openTheUsingDevice  Step6, SN:" << m_currentSN;
+    m_currentDevice = record;
+    m_currentLayer = 0;
+    if (qstrcmp(record.deviceKind, "keyboard") != 0)
+        return;
+    qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
+    DDataManager *data = DDataManager::instance();
+    const QString serialFolder = DDeviceDataFolder::serialFolder(
+        data->getUserConfigPath(), DAttachedKeyboards::modelOf(record), m_currentSN);
+    if (serialFolder.isEmpty()) {
+        qWarning() << "openTheUsingDevice  Step6, serial or model id is not a folder name";
+        return;
+    }
+    DDeviceDataFolder::ensure(serialFolder);
+    m_deviceFolder = DDeviceDataFolder::layerFolder(serialFolder, data->getGamePadMode());
+    DDeviceDataFolder::ensure(m_deviceFolder);
+    const int layerFiles = data->isMagneticKeyboard() ? 3 : 2;
+    qDebug() << "openTheUsingDevice  Step6, profileNum:" << layerFiles;
+    createLayerFiles(layerFiles);
+
+    qDebug() << "openTheUsingDevice  Step6, SnapTap";
+    if (data->isMagneticKeyboard() && data->isSupportSnapTap()) {
+        const QByteArray snapTap = QFile::encodeName(serialFolder + QStringLiteral("/SnapTapConfig.xml"));
+        if (!QFile::exists(QFile::decodeName(snapTap)))
+            CTovrelXML_SnapTap_CreateXMLFile(snapTap.constData());
+        data->setSnapTapXmlPath(snapTap.constData());
+    }
+    qDebug() << "openTheUsingDevice  Step6, XML Init End...";
+    m_xmlProfilePath = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+    qDebug() << "openTheUsingDevice  Step6, Update data Start...";
+    loadCurrentProfileData();
+    qDebug() << "openTheUsingDevice  Step6, Update data End...";
+    if (data->isMagneticKeyboard())
+        createTriggerStore(serialFolder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+    saveKeyboardLightsOnce();
+    if (data->getHidDeviceType() == 3)
+        link->checkSleepTime();
+    qDebug() << "openTheUsingDevice  Step6D  005";
+}
+
+void DDevicePage::createLayerFiles(int layerFiles)
+{
+    const struct
+    {
+        const char *file;
+        const char *node;
+    } layers[] = {{"/appProfile_Default.xml", "Profile1"},
+                  {"/appProfile_FN.xml", "ProfileFN1"},
+                  {"/appProfile_Magnetic.xml", "Magnetic1"}};
+    for (int i = 0; i < layerFiles; ++i) {
+        const QString path = m_deviceFolder + QLatin1String(layers[i].file);
+        const QByteArray encoded = QFile::encodeName(path);
+        if (i == 2)
+            DDataManager::instance()->setMagneticXmlProfilePath(encoded.constData());
+        if (QFile::exists(path))
+            continue;
+        CTovrelXML_CreateXMLFile(encoded.constData());
+        m_profileIndex = 1;
+        CTovrelXML_CreateProFileXmlParentNode(encoded.constData(), "1", layers[i].node, 0);
+        CTovrelXML_ModifyXMLFileProfileIndex(encoded.constData(), 1);
+        m_xmlProfilePath = encoded;
+        if (i == 0) {
+            addDefaultLightInfo(1);
+            addDefaultCustomLightSchemes(1);
+        }
+    }
+}
+
+void DDevicePage::createTriggerStore(const QString &path)
+{
+    DDataManager *data = DDataManager::instance();
+    if (!QFile::exists(path)) {
+        const QList<axisTriggerKeyData> defaults =
+            DTriggerStore::defaultRecords(data->getKeyButtonList(), data->getMaxTravel());
+        std::vector<profileNodeItem> profiles;
+        const QByteArray defaultFile = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+        CTovrelXML_SelectProFileAllNodes(defaultFile.constData(), &profiles);
+        QSet<int> indexes;
+        for (const profileNodeItem &profile : profiles)
+            indexes.insert(QByteArray::fromStdString(profile.index).toInt());
+        DTriggerStore(path).create(indexes, m_profileIndex, defaults);
+    }
+    data->setAxisTriggerXmlPath(QFile::encodeName(path).constData());
+}
+
+void DDevicePage::saveKeyboardLightsOnce()
+{
+    if (!m_currentLink || m_currentLink->isLightConfigSavedOnce())
+        return;
+    qDebug() << "openTheUsingDevice  Step6D  001";
+    m_currentLink->saveLightConfigToProfile(0);
+    if (!m_currentLink->getSideLightSupport().lightModes.isEmpty()) {
+        m_currentLink->saveLightConfigToProfile(1);
+        qDebug() << "openTheUsingDevice  Step6D  002";
+    } else {
+        qDebug() << "openTheUsingDevice  Step6D  003";
+    }
+    m_currentLink->setLightConfigSavedOnce(true);
+    qDebug() << "openTheUsingDevice  Step6D  004";
+}
+
+void DDevicePage::addDefaultLightInfo(int profileIndex)
+{
+    DProfileLightDefaults(m_xmlProfilePath, m_currentDevice.layoutNumber, DAttachedKeyboards::modelOf(m_currentDevice))
+        .addDefaultLightInfo(profileIndex, DDataManager::instance()->isLightSynchronize());
+}
+
+void DDevicePage::addDefaultCustomLightSchemes(int profileIndex)
+{
+    DProfileLightDefaults(m_xmlProfilePath, m_currentDevice.layoutNumber, DAttachedKeyboards::modelOf(m_currentDevice))
+        .addDefaultCustomLightSchemes(profileIndex);
+}
+
+void DDevicePage::loadCurrentProfileData()
+{
+    DDataManager *data = DDataManager::instance();
+    data->clearKeyButtonClicked();
+    resetTabButtons();
+    ui->toolButton_CustomKey->setSelected(true);
+    onCurIndexChangedMainPage(0);
+    if (m_hidDeviceJoinFrame)
+        m_hidDeviceJoinFrame->clearColorView();
+    qDebug() << "openTheUsingDevice  Step6A  001, m_xmlProfilePath:"
+             << m_deviceFolder + (m_currentLayer == 0 ? "/appProfile_Default.xml" : "/appProfile_FN.xml");
+    m_profileIndex = CTovrelXML_GetCreateXMLFileProfileIndex(m_xmlProfilePath.constData());
+    if (m_currentLink) {
+        m_currentLink->setProfileIndex(m_profileIndex);
+        m_currentLink->setProfileXmlPath(QFile::decodeName(m_xmlProfilePath));
+    }
+    qDebug() << "openTheUsingDevice  Step6A  002";
+    data->setProfileIndex(m_profileIndex);
+    data->setXmlProfilePath(m_xmlProfilePath.constData());
+    qDebug() << "openTheUsingDevice  Step6A  003";
+    const QByteArray profile = QByteArray::number(m_profileIndex);
+    m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);
+    m_sideLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 1);
+    qDebug() << "openTheUsingDevice  Step6A  005";
+    loadProfileList();
+    qDebug() << "openTheUsingDevice  Step6A  011";
+    if (data->isMagneticKeyboard() && m_currentLayer == 0) {
+        char magnetic[DDataManager::pathBufferSize] = {};
+        data->getMagneticXmlProfilePath(magnetic);
+        qDebug() << "openTheUsingDevice  Step6C  001";
+        markKeys(QByteArray(magnetic), QByteArrayLiteral("1"), data->getCustomKeyColor());
+        qDebug() << "openTheUsingDevice  Step6C  003";
+    }
+}
+
+void DDevicePage::loadProfileList()
+{
+    std::vector<profileNodeItem> profiles;
+    CTovrelXML_SelectProFileAllNodes(m_xmlProfilePath.constData(), &profiles);
+    qDebug() << "openTheUsingDevice  Step6B  001, m_currentProfileIndex:" << m_profileIndex
+             << "  ArraySize:" << profiles.size();
+    QComboBox *combo = ui->comboBox_profileList;
+    combo->blockSignals(true);
+    combo->clear();
+    QString selectedName;
+    for (const profileNodeItem &profile : profiles) {
+        const QString name = QString::fromStdString(profile.name);
+        const int index = QByteArray::fromStdString(profile.index).toInt();
+        combo->addItem(name, index);
+        if (index == m_profileIndex)
+            selectedName = name;
+    }
+    qDebug() << "openTheUsingDevice  Step6B  001 C, strSelectName:" << selectedName;
+    // A current index that names no profile keeps the first one shown rather than a blank box.
+    if (!selectedName.isEmpty())
+        combo->setCurrentText(selectedName);
+    combo->blockSignals(false);
+    qDebug() << "openTheUsingDevice  Step6B  002";
+    const QColor mark = themeColor(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    for (keyboardButCustom *key : DDataManager::instance()->getDecKeyButtonMap()) {
+        if (!key)
+            continue;
+        key->setCustomMarkFillColor(mark);
+        key->setCustomMarkBorderColor(mark);
+        key->setCustomMark(false);
+    }
+    markKeys(m_xmlProfilePath, QByteArray::number(m_profileIndex), mark);
+    qDebug() << "openTheUsingDevice  Step6B  005";
+}
+
+void DDevicePage::markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color)
+{
+    std::list<std::string> codes;
+    CTovrelXML_ProFileKeyInfoSelectAll(profilePath.constData(), profile.constData(), &codes);
+    const QMap<int, keyboardButCustom *> keys = DDataManager::instance()->getDecKeyButtonMap();
+    for (const std::string &code : codes) {
+        keyboardButCustom *key = keys.value(QByteArray::fromStdString(code).toInt());
+        // The store can hold codes this picture has no button for (another layout of the model).
+        if (!key)
+            continue;
+        key->setCustomMarkFillColor(color);
+        key->setCustomMarkBorderColor(color);
+        key->setCustomMark(true);
+    }
+}
