@@ -6,11 +6,13 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -40,6 +42,7 @@ public:
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
     static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
@@ -109,6 +112,24 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    // Profiles and layers.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onMagnetsKeyboardDefaultSensitivity();
+
+private slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_Reset_clicked();
 
 private:
     void setupCompanyLink();
@@ -132,6 +153,7 @@ private:
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
     void readMagneticKeys();
+    bool readBackTriggerValues(int storeProfile);
     void readSwitchTypesAndDeadZones();
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
@@ -157,6 +179,14 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    void showProfileNotice(const QString &text);
+    bool guardNoProfileFile();
+    bool addDefaultTriggerData(int profileIndex);
+    void AxisTriggerDataUpdate();
+    bool askResetConfirmation();
+    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
+    void readBackAfterReset(DDeviceKeyboardLink *link);
+    void clearDeadZones();
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -196,4 +226,6 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    bool m_isResetting = false;
 };

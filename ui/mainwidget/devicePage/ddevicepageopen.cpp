@@ -208,6 +208,17 @@ void DDevicePage::showGamePadMode(int mode)
 
 void DDevicePage::readMagneticKeys()
 {
+    if (!readBackTriggerValues(m_profileIndex))
+        return;
+    qDebug() << "openTheUsingDevice  Step7A";
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        key->setLightColorEnabled(true);
+}
+
+// Asks the keyboard for every key's trigger values, shows them on the keys and keeps them under the
+// trigger store's profile `storeProfile`. False when the keyboard in use changed meanwhile.
+bool DDevicePage::readBackTriggerValues(int storeProfile)
+{
     DDataManager *data = DDataManager::instance();
     DDeviceKeyboardLink *const link = m_currentLink;
     m_oneKeyDataBack = true;
@@ -219,7 +230,7 @@ void DDevicePage::readMagneticKeys()
         waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
         // The keyboard went away during the wait: its answers no longer matter.
         if (m_currentLink != link)
-            return;
+            return false;
         link->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
         onQueryDynamicDisplaySensitivityNum(key->getKeyPointX(), key->getKeyPointY());
         m_oneKeyDataBack = false;
@@ -227,7 +238,7 @@ void DDevicePage::readMagneticKeys()
     waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
     m_oneKeyDataBack = false;
     if (m_currentLink != link)
-        return;
+        return false;
     link->setOneKeyQueryArmed(false);
 
     QList<axisTriggerKeyData> answers;
@@ -240,13 +251,11 @@ void DDevicePage::readMagneticKeys()
         answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
                         answer.quickPressAgain, answer.quickRelease});
     }
-    qDebug() << "openTheUsingDevice  Step7A";
-    for (keyboardButCustom *key : keys)
-        key->setLightColorEnabled(true);
     char path[DDataManager::pathBufferSize] = {};
     data->getAxisTriggerXmlPath(path);
     // A keyboard that answered nothing leaves the stored values as they are.
-    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(m_profileIndex, answers);
+    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+    return true;
 }
 
 void DDevicePage::readSwitchTypesAndDeadZones()
