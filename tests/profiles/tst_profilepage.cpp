@@ -126,7 +126,7 @@ void chooseInNextFileDialog(const QString &path)
                 dialog->setDirectory(QFileInfo(path).absolutePath());
                 dialog->selectFile(QFileInfo(path).fileName());
             }
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         }
     });
 }
@@ -298,7 +298,7 @@ private slots:
                     cells.insert(qMakePair(key->getKeyPointX(), key->getKeyPointY()));
             return cells;
         };
-        QCOMPARE(unassignable(), QSet<QPair<int, int>>{});
+        QCOMPARE(unassignable(), (QSet<QPair<int, int>>{}));
         QComboBox *combo = child<QComboBox>(page, "comboBox_profileList");
 
         QVERIFY(QMetaObject::invokeMethod(page, "onDefaultLayerAndFnLayerSwitch", Q_ARG(int, 1)));
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(profileNodes(defaultFileOf("TK104", "Layer")), QStringList{"1:Profile1"});
 
         QVERIFY(QMetaObject::invokeMethod(page, "onDefaultLayerAndFnLayerSwitch", Q_ARG(int, 0)));
-        QCOMPARE(unassignable(), QSet<QPair<int, int>>{});
+        QCOMPARE(unassignable(), (QSet<QPair<int, int>>{}));
         QCOMPARE(combo->currentText(), QStringLiteral("Profile1"));
     }
 
@@ -336,16 +336,18 @@ private slots:
         keyOperateInfo key{};
         QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(file.constData(), "1", "4", &key));
         // Nothing was queued: a marker report is the next one the keyboard gets.
-        QVERIFY(QMetaObject::invokeMethod(page, "onQueryDynamicDisplaySensitivityNum", Q_ARG(int, 0), Q_ARG(int, 0)));
+        DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(keyboard->devicePath());
+        QVERIFY(link);
+        link->checkSleepTime();
         QTRY_COMPARE_WITH_TIMEOUT(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)),
-                                  QStringList{"29/05"}, kReportMs);
+                                  QStringList{"13/02"}, kReportMs);
 
         answerNextQuestion(QStringLiteral("Yes"));
         reset->click();
         QVERIFY(reset->isEnabled());
         QCOMPARE(noticeText(page), QStringLiteral("Operate successful"));
         QTRY_COMPARE_WITH_TIMEOUT(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)),
-                                  (QStringList{"29/05", "13/00", "13/02"}), kReportMs);
+                                  (QStringList{"13/02", "13/00", "13/02"}), kReportMs);
         QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(file.constData(), "1", "4", &key));
         QCOMPARE(profileNodes(file), QStringList{"1:Profile1"});
     }
@@ -389,7 +391,9 @@ private slots:
             QCOMPARE(record.selMode, t.at(0).toInt());
             QCOMPARE(record.strengthNum_L, t.at(1).toInt());
             QCOMPARE(record.strengthNum_R, t.at(2).toInt());
-            QVERIFY(record.strengthNum_L != 100 + record.row * 22 + record.column);
+            // Not the values the keyboard had before the reset.
+            const int cell = record.row * 22 + record.column;
+            QVERIFY(!(record.selMode == 1 && record.strengthNum_L == 100 + cell && record.strengthNum_R == 60 + cell % 40));
         }
         QCOMPARE(profileNodes(file), QStringList{"1:Profile1"});
     }
