@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -350,6 +351,49 @@ private slots:
                                   (QStringList{"13/02", "13/00", "13/02"}), kReportMs);
         QVERIFY(!CTovrelXML_SelectProFileKeyOperateInfo(file.constData(), "1", "4", &key));
         QCOMPARE(profileNodes(file), QStringList{"1:Profile1"});
+    }
+
+    void profilesOfAMagneticKeyboardKeepTheirTriggerData()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Trig"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getAxisTriggerXmlPath(path);
+        const auto records = [&path](int profile) {
+            std::list<axisTriggerKeyData> list;
+            const bool found = CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(profile).constData(), &list);
+            return found ? int(list.size()) : -1;
+        };
+        int keysWithCodes = 0;
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+            keysWithCodes += key->getKeyCode() != 0;
+        for (int n = 2; n <= 10; ++n)
+            invoke(page, "onProfileCreate");
+        QCOMPARE(records(5), keysWithCodes);
+        QCOMPARE(records(11), -1);
+
+        // Switching sends the profile's stored values, one report per key.
+        const int before = DevicePageFixture::receivedReports(keyboard).size();
+        QComboBox *combo = child<QComboBox>(page, "comboBox_profileList");
+        combo->setCurrentIndex(combo->findData(5));
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(defaultFileOf("TK68HE", "Trig").constData()), 5);
+        const auto applied = [keyboard, before] {
+            const QList<QByteArray> reports = DevicePageFixture::receivedReports(keyboard).mid(before);
+            return int(std::count_if(reports.cbegin(), reports.cend(), [](const QByteArray &r) {
+                return uint8_t(r.at(1)) == 0x29 && uint8_t(r.at(6)) == 0;
+            }));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(applied(), keysWithCodes, kReportMs);
+
+        // Deleting 5 empties its trigger node; the next profile is 11 and gets a node of its own.
+        invoke(page, "onProfileDelete");
+        QCOMPARE(records(5), 0);
+        invoke(page, "onProfileCreate");
+        QCOMPARE(noticeText(page), QStringLiteral("Create profile successful"));
+        QCOMPARE(profileNodes(defaultFileOf("TK68HE", "Trig")).last(), QStringLiteral("11:Profile11"));
+        QCOMPARE(records(11), keysWithCodes);
     }
 
     void resetOfAMagneticKeyboardSendsItsReportsInOrder()
