@@ -4,7 +4,11 @@
 
 #include "app/ddatamanager.h"
 #include "tovrelxml.h"
+#include "ui/keyboard/dragshowarea.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QDir>
@@ -14,10 +18,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <list>
 #include <vector>
@@ -79,6 +86,52 @@ QString ownTriggerState()
 bool sameRecord(const axisTriggerKeyData &a, const axisTriggerKeyData &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+QByteArray cutShort(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    const QByteArray head = f.read(60);
+    f.resize(0);
+    f.seek(0);
+    f.write(head);
+    return head;
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The tabs marked as the page shown.
+QStringList markedTabs(const DDevicePage *page)
+{
+    QStringList marked;
+    for (const CustomButton *tab : page->findChildren<CustomButton *>()) {
+        if (tab->isSelected())
+            marked << tab->objectName();
+    }
+    return marked;
+}
+
+// Device-list rows a user can see that the list layout does not hold.
+int strayRows(const DDevicePage *page)
+{
+    int stray = 0;
+    const QList<DDeviceListItem *> listed = page->allDeviceListItems();
+    for (DDeviceListItem *row : page->findChildren<DDeviceListItem *>()) {
+        if (!row->isHidden() && !listed.contains(row))
+            ++stray;
+    }
+    return stray;
+}
+
+QRect keyRect(const keyboardButCustom *key, const QWidget *overlay)
+{
+    return QRect(key->mapTo(overlay->parentWidget(), QPoint(0, 0)) - overlay->pos(), key->size());
 }
 } // namespace
 
@@ -370,6 +423,7 @@ private slots:
         page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(page->currentHidPath(), stays->devicePath());
+        QCOMPARE(markedTabs(page), QStringList{"toolButton_CustomKey"});
         QCOMPARE(page->deviceListItems().size(), 1);
         // The departed keyboard's row stays as an offline row of its model.
         QCOMPARE(page->allDeviceListItems().size(), 5);
@@ -384,6 +438,152 @@ private slots:
         QCOMPARE(attached, (QStringList{stays->devicePath(), gone->devicePath()}));
     }
 
+    void keyboardsOfOneModelLeavingOneAfterAnotherLeaveNoStrayRow()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *first = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("LeaveOne"));
+        VirtualKeyboardProcess *second = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("LeaveTwo"));
+        QVERIFY(first && second);
+        DDevicePage *page = fixture.startPage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCOMPARE(page->allDeviceListItems().size(), 5);
+        for (VirtualKeyboardProcess *keyboard : {first, second}) {
+            QVERIFY(keyboard->unplug());
+            page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+            QCOMPARE(strayRows(page), 0);
+        }
+        // One offline row per model, as a start without keyboards shows.
+        QStringList models;
+        for (const DDeviceListItem *row : page->allDeviceListItems()) {
+            models << modelOf(row);
+            QCOMPARE(row->getHidInfo().isOnline, 0);
+        }
+        models.sort();
+        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+
+        // A keyboard of the model coming back takes the model's offline row.
+        QVERIFY(second->plug());
+        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QCOMPARE(page->currentHidPath(), second->devicePath());
+        QCOMPARE(page->allDeviceListItems().size(), 4);
+        QCOMPARE(strayRows(page), 0);
+    }
+
+    void unreadableStoresAreKeptAsideAndSeededAgain()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Broken"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        const QString folder = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Broken"));
+        const QString profiles = folder + QStringLiteral("/appProfile_Default.xml");
+        const QString triggers = folder + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QByteArray brokenProfiles = cutShort(profiles);
+        const QByteArray brokenTriggers = cutShort(triggers);
+        QVERIFY(!brokenProfiles.isEmpty() && !brokenTriggers.isEmpty());
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), -1);
+
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        // The broken files are kept aside as they were, and the keyboard works on profile 1 again.
+        QCOMPARE(contents(profiles + QStringLiteral(".corrupt")), brokenProfiles);
+        QCOMPARE(contents(triggers + QStringLiteral(".corrupt")), brokenTriggers);
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), 1);
+        QCOMPARE(profileNodes(profiles), QStringList{"1:Profile1"});
+        QCOMPARE(page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"))->currentText(),
+                 QStringLiteral("Profile1"));
+        std::list<customLightSchemeInfo> schemes;
+        QVERIFY(CTovrelXML_SelectProFileCustomLightAllNodes(QFile::encodeName(profiles), "1", &schemes));
+        QCOMPARE(schemes.size(), std::size_t(5));
+        for (int profile = 1; profile <= 10; ++profile) {
+            std::list<axisTriggerKeyData> records;
+            QVERIFY2(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(triggers).constData(),
+                                                                      QByteArray::number(profile).constData(), &records),
+                     qPrintable(QStringLiteral("TriggerData%1").arg(profile)));
+        }
+        // Profile 1 holds the keyboard's own values again.
+        QVERIFY(triggerRecords(triggers, 1).size() > 60);
+        fixture.closePage();
+
+        // A readable file whose current profile names no profile keeps its profiles; nothing is kept aside.
+        QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(QFile::encodeName(profiles), 7));
+        const QByteArray beforeFiles = QDir(folder).entryList(QDir::Files).join(' ').toUtf8();
+        page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), 1);
+        QCOMPARE(profileNodes(profiles), QStringList{"1:Profile1"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files).join(' ').toUtf8(), beforeFiles);
+    }
+
+    void dragOverThePictureSelectsTheKeysInside_data()
+    {
+        QTest::addColumn<bool>("fromRight");
+        QTest::addColumn<bool>("fromBottom");
+        QTest::newRow("left to right, down") << false << false;
+        QTest::newRow("right to left, up") << true << true;
+        QTest::newRow("right to left, down") << true << false;
+        QTest::newRow("left to right, up") << false << true;
+    }
+
+    void dragOverThePictureSelectsTheKeysInside()
+    {
+        QFETCH(bool, fromRight);
+        QFETCH(bool, fromBottom);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Drag"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        auto *overlay = page->findChild<dragShowArea *>();
+        auto *picture = page->findChild<hidDeviceJoinFrame *>();
+        QVERIFY(overlay && picture);
+        const QMap<int, keyboardButCustom *> keys = DDataManager::instance()->getDecKeyButtonMap();
+        const QRect w = keyRect(keys.value(26), overlay); // W
+        const QRect r = keyRect(keys.value(21), overlay); // R
+        // Corners in the gaps around W, E and R.
+        const QPoint topLeft = w.topLeft() - QPoint(2, 2);
+        const QPoint bottomRight = r.bottomRight() + QPoint(2, 2);
+        const QPoint start(fromRight ? bottomRight.x() : topLeft.x(), fromBottom ? bottomRight.y() : topLeft.y());
+        const QPoint end(fromRight ? topLeft.x() : bottomRight.x(), fromBottom ? topLeft.y() : bottomRight.y());
+        const auto drag = [overlay, start, end] {
+            QTest::mousePress(overlay, Qt::LeftButton, {}, start);
+            QTest::mouseRelease(overlay, Qt::LeftButton, {}, end);
+        };
+        const auto selectedCodes = [picture] {
+            QList<int> codes;
+            for (const keyboardButCustom *key : picture->getSelectedKeys())
+                codes << key->getKeyCode();
+            std::sort(codes.begin(), codes.end());
+            return codes;
+        };
+
+        // On the key-assignment page the keys take the mouse themselves: a band selects nothing.
+        drag();
+        QVERIFY(selectedCodes().isEmpty());
+
+        QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(overlay->isDragEnabled());
+        drag();
+        QCOMPARE(selectedCodes(), (QList<int>{8, 21, 26})); // E, R, W
+        QVERIFY(keys.value(8)->isDragSelected());
+        QVERIFY(!keys.value(20)->isDragSelected()); // Q
+        // A click off the keys keeps the selection; a right click clears it.
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, topLeft);
+        QCOMPARE(selectedCodes().size(), 3);
+        QTest::mouseClick(overlay, Qt::RightButton, {}, topLeft);
+        QVERIFY(selectedCodes().isEmpty());
+
+        // Leaving the page turns the band off.
+        QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
+        QVERIFY(!overlay->isDragEnabled());
+    }
+
     void batteryAndConnectionFollowTheStatusReports()
     {
         DevicePageFixture fixture;
@@ -392,13 +592,26 @@ private slots:
         DDevicePage *page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QWidget *charging = page->findChild<QWidget *>(QStringLiteral("label_Charging"));
+        auto *gauge = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+        QVERIFY(gauge);
 
+        QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 37));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("37%"), kStatusMs);
         QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!charging->isHidden(), kStatusMs);
+        // The animation fills the gauge, but its counter is never written as a percentage.
+        QSignalSpy ticks(page->findChild<QTimer *>(QStringLiteral("timer_ChargingAnimation")), &QTimer::timeout);
+        QVERIFY(ticks.wait(kStatusMs));
+        QVERIFY(ticks.wait(kStatusMs));
+        QCOMPARE(gauge->percentText(), QString());
         QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 2));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("2.4G"), kStatusMs);
+        QCOMPARE(gauge->percentText(), QString());
+        QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("100%"), kStatusMs);
         QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 0));
         QTRY_VERIFY_WITH_TIMEOUT(charging->isHidden(), kStatusMs);
+        QCOMPARE(gauge->percentText(), QStringLiteral("37%"));
         QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("USB"), kStatusMs);
     }

@@ -1,9 +1,13 @@
 #include "softkeyboardbutcustom.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
+
+// Room kept free at each side of a key's caption.
+constexpr int kTextMargin = 2;
 
 const char *heldTemplate =
     "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); "
@@ -44,6 +48,7 @@ void SoftKeyboardButCustom::setKeySize(int w, int h)
     m_width = w;
     m_height = h;
     setFixedSize(w, h);
+    fitText();
 }
 
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
@@ -86,7 +91,37 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
     default:
         break;
     }
-    setText(shown);
+    m_shownText = shown;
+    fitText();
+}
+
+QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // Long names ("Korean/English" and its translations) go on two lines, broken after a slash or at
+    // the blank nearest the middle.
+    int best = -1;
+    for (int i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('/') && c != QLatin1Char(' '))
+            continue;
+        if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    const bool slash = text.at(best) == QLatin1Char('/');
+    return text.left(best + (slash ? 1 : 0)) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+void SoftKeyboardButCustom::fitText()
+{
+    if (m_shownText.isEmpty())
+        return;
+    ensurePolished();
+    const int room = m_width > 0 ? m_width - 2 * kTextMargin : width();
+    setText(fittedText(m_shownText, fontMetrics(), room));
 }
 
 void SoftKeyboardButCustom::showHeldLook()
