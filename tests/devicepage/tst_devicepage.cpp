@@ -584,6 +584,43 @@ private slots:
         QVERIFY(!overlay->isDragEnabled());
     }
 
+    void thePictureIsWholeInTheRoomThereIs_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"TK104", "TK68HE", "TK75HE", "TK98BT"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+
+    // The page's size inside the window on a 1366 x 768 screen and on a 1920 x 1080 one.
+    void thePictureIsWholeInTheRoomThereIs()
+    {
+        QFETCH(QString, model);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model, QStringLiteral("Room"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        auto *picture = page->findChild<hidDeviceJoinFrame *>();
+        QWidget *room = page->findChild<QWidget *>(QStringLiteral("hidDeviceShowFrame"));
+        QWidget *below = page->findChild<QWidget *>(QStringLiteral("widget_RightBottom"));
+        QVERIFY(picture && room && below);
+        for (const QSize size : {QSize(1366, 700), QSize(1460, 760)}) {
+            page->resize(size);
+            QTRY_COMPARE(room->window()->size(), size);
+            // The picture frame lies inside the room and above the row below it.
+            const auto whole = [picture, room, below, page] {
+                QWidget *frame = picture->pictureFrame();
+                const QRect inPage(frame->mapTo(page, QPoint(0, 0)), frame->size());
+                const QRect roomInPage(room->mapTo(page, QPoint(0, 0)), room->size());
+                return roomInPage.contains(inPage) && inPage.bottom() < below->mapTo(page, QPoint(0, 0)).y();
+            };
+            QTRY_VERIFY2(whole(), qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+        QVERIFY(picture->zoom() >= 1.0f);
+    }
+
     void batteryAndConnectionFollowTheStatusReports()
     {
         DevicePageFixture fixture;

@@ -59,13 +59,9 @@ private slots:
         QCOMPARE(page->keyButton(43)->geometry(), QRect(19, 89, 52, 33));
         QCOMPARE(page->keyButton(88)->geometry(), QRect(951, 169, 30, 73));
         // Every caption fits its key, the long ones on two lines.
-        for (SoftKeyboardButCustom *key : page->findChildren<SoftKeyboardButCustom *>()) {
-            const QStringList lines = key->text().split(QLatin1Char('\n'));
-            QVERIFY2(lines.size() * key->fontMetrics().height() <= key->height(), qPrintable(key->text()));
-            for (const QString &line : lines)
-                QVERIFY2(key->fontMetrics().horizontalAdvance(QString(line).replace("&&", "&")) <= key->width(),
-                         qPrintable(key->text()));
-        }
+        for (SoftKeyboardButCustom *key : page->findChildren<SoftKeyboardButCustom *>())
+            QVERIFY2(SoftKeyboardButCustom::textFits(key->text(), key->fontMetrics(), key->width(), key->height()),
+                     qPrintable(key->text()));
         QCOMPARE(page->keyButton(144)->text(), QStringLiteral("Korean/\nEnglish"));
     }
 

@@ -6,6 +6,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QSet>
 
 namespace {
 QImage grabbed(QWidget &widget)
@@ -96,14 +97,22 @@ private slots:
         battery.setPercentVisible(false);
         QCOMPARE(battery.percentText(), QString());
         battery.setLevel(20);
-        QImage image = grabbed(battery);
-        QCOMPARE(countNear(image, QRect(3, 3, 24, 10), QColor(235, 245, 245)), 0);
-        QCOMPARE(image.pixelColor(2, 2), QColor(100, 150, 100));
+        // Right of the 5-pixel fill only the background shows where the percentage would stand.
+        const QRect textArea(9, 3, 17, 10);
+        const auto colours = [&battery, textArea] {
+            const QImage image = grabbed(battery);
+            QSet<QRgb> seen;
+            for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+                for (int x = textArea.left(); x <= textArea.right(); ++x)
+                    seen.insert(image.pixel(x, y));
+            return seen.size();
+        };
+        QCOMPARE(colours(), 1);
+        QCOMPARE(grabbed(battery).pixelColor(2, 2), QColor(100, 150, 100));
         battery.setPercentVisible(true);
         QCOMPARE(battery.percentText(), QStringLiteral("20%"));
-        image = grabbed(battery);
-        QVERIFY(countNear(image, QRect(3, 3, 24, 10), QColor(235, 245, 245)) > 0);
-        QCOMPARE(image.pixelColor(2, 2), QColor(255, 60, 0));
+        QVERIFY(colours() > 1);
+        QCOMPARE(grabbed(battery).pixelColor(2, 2), QColor(255, 60, 0));
     }
 
     // A disabled tab fades its icon and caption and takes no hover look; marked, it keeps its background.

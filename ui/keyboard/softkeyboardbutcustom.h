@@ -26,6 +26,7 @@ public:
 
     // The caption as it fits a key `width` pixels wide: as it is, or on two lines.
     static QString fittedText(const QString &text, const QFontMetrics &metrics, int width);
+    static bool textFits(const QString &text, const QFontMetrics &metrics, int width, int height);
 
 signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
@@ -50,6 +51,8 @@ private:
     int m_keyCode = 0;
     QString m_caption;
     QString m_shownText;
+    QString m_sizeRule;
+    bool m_heldLookShown = false;
     bool m_restoreOnLeave = true;
     QString m_heldTextStyle;
     QString m_boxedHeldTextStyle;
