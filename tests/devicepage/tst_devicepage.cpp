@@ -8,6 +8,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 
@@ -658,7 +659,24 @@ private slots:
         DevicePageFixture fixture;
         QVERIFY(fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Shot")));
         DDevicePage *page = fixture.startPage();
+        // The keys show trigger values in the theme's colours and font (the black theme's travel colour
+        // differs from the keys' own).
+        DDataManager::instance()->loadTheme(0);
+        QVERIFY(!DDataManager::instance()->getThemeColorInfo().MagneticAxisTravelValueColor.isEmpty());
+        const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
         page->applyTheme();
+        const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
+        QVERIFY(!keys.isEmpty());
+        for (const keyboardButCustom *key : keys) {
+            const keyTriggerTheme colours = key->triggerThemeColors();
+            QCOMPARE(colours.travelValue, devicepagedetail::themeColor(theme.MagneticAxisTravelValueColor));
+            QCOMPARE(colours.press, devicepagedetail::themeColor(theme.QuickTriggerPressColor));
+            QCOMPARE(colours.release, devicepagedetail::themeColor(theme.QuickTriggerReleaseColor));
+            QCOMPARE(colours.pressAndRelease, devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseColor));
+            QCOMPARE(colours.pressAndReleaseBackground,
+                     devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseBgColor));
+            QCOMPARE(colours.fontFamily, theme.TextFont);
+        }
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QTRY_COMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
