@@ -69,21 +69,6 @@ T *child(DDevicePage *page, const char *name)
     return page->findChild<T *>(QLatin1String(name));
 }
 
-// What the keyboard sent, from its trace.
-QList<QByteArray> sentReports(const VirtualKeyboardProcess *keyboard)
-{
-    QFile trace(keyboard->property("tracePath").toString());
-    QList<QByteArray> reports;
-    if (!trace.open(QIODevice::ReadOnly))
-        return reports;
-    for (const QByteArray &line : trace.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3 && fields[0] == "out")
-            reports << QByteArray::fromHex(fields[2]);
-    }
-    return reports;
-}
-
 // The reports a reset may send, as "command/selector-or-sub": 29/06, 29/05, 92/p<n>:<length>, 13/00, 13/02.
 QStringList resetKinds(const QList<QByteArray> &reports)
 {
@@ -281,7 +266,7 @@ private slots:
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         QSet<QPair<int, int>> mapped;
-        for (const QByteArray &report : sentReports(keyboard)) {
+        for (const QByteArray &report : DevicePageFixture::sentReports(keyboard)) {
             if (static_cast<uint8_t>(report.at(1)) != 0x0E)
                 continue;
             mapped.clear();

@@ -318,14 +318,10 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     if (!m_currentHidInterface)
         return;
-    unsigned char report[p::kReportSize] = {};
-    report[p::kReportIdByte] = p::kReportId;
-    report[p::kCommandByte] = p::out::Trigger;
-    report[p::kLengthByte] = p::len::Trigger;
-    report[p::trigger::Selector] = p::trigger::KeyQuery;
+    auto report = triggerReport(p::trigger::KeyQuery);
     report[p::trigger::Row] = static_cast<unsigned char>(indexX & 0xFF);
     report[p::trigger::Column] = static_cast<unsigned char>(indexY & 0xFF);
-    if (m_currentHidInterface->hidApi_Write(report) < 0)
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
 }
 

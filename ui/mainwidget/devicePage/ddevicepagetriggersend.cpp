@@ -31,11 +31,7 @@ void DDevicePage::AxisTriggerDataUpdate()
         // A stored position outside the grid would set a bit of another byte of the report.
         if (record.row < 0 || record.row >= p::kRows || record.column < 0 || record.column >= p::kColumns)
             continue;
-        unsigned char report[p::kReportSize] = {};
-        report[p::kReportIdByte] = p::kReportId;
-        report[p::kCommandByte] = p::out::Trigger;
-        report[p::kLengthByte] = p::len::Trigger;
-        report[p::trigger::Selector] = static_cast<unsigned char>(record.selMode & 0xFF);
+        auto report = devicepagedetail::triggerReport(static_cast<uint8_t>(record.selMode & 0xFF));
         report[p::trigger::Bitmap + static_cast<std::size_t>(record.column)] = static_cast<unsigned char>(1 << record.row);
         const int values[] = {record.strengthNum_L, record.strengthNum_R, record.strengthNum_QuickTrigger_L,
                               record.strengthNum_QuickTrigger_R};
@@ -43,7 +39,7 @@ void DDevicePage::AxisTriggerDataUpdate()
             report[p::trigger::ValuesLow + i] = static_cast<unsigned char>(values[i] & 0xFF);
             report[p::trigger::ValuesHigh + i] = static_cast<unsigned char>((values[i] >> 8) & 0xFF);
         }
-        if (m_currentHidInterface->hidApi_Write(report) < 0)
+        if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
         if (keyboardButCustom *key = keys.value(record.keyCode))
             key->setTravelInfo(record.selMode, data->getTravelUnit(), data->getTravelDecimals(), record.strengthNum_L,
@@ -56,11 +52,7 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
     if (!m_currentHidInterface)
         return;
-    unsigned char report[p::kReportSize] = {};
-    report[p::kReportIdByte] = p::kReportId;
-    report[p::kCommandByte] = p::out::Trigger;
-    report[p::kLengthByte] = p::len::Trigger;
-    report[p::trigger::Selector] = p::trigger::FactoryValues;
-    if (m_currentHidInterface->hidApi_Write(report) < 0)
+    const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
 }
