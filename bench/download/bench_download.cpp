@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTextStream>
 #include <algorithm>
@@ -47,6 +48,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
 
+    // The advanced-key store is the main window's, shared by every keyboard.
+    const QByteArray seniorKeys =
+        QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("senior")) + QStringLiteral("/SeniorKeyConfig.xml"));
+    if (!CTovrelXML_SeniorKey_CreateXMLFile(seniorKeys.constData()))
+        return 1;
+    DDataManager::instance()->setSeniorKeyXmlPath(seniorKeys.constData());
     DevicePageFixture fixture;
     tovrel::test::VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("bench"));
     if (!keyboard)

@@ -1,6 +1,7 @@
 #include "devicepagefixture.h"
 #include "downloadstorefixture.h"
 #include "testmain.h"
+#include "testenvironment.h"
 #include "wait.h"
 
 #include "app/ddatamanager.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/cbnotice.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -84,6 +86,12 @@ void TestOnboardDownload::cleanup()
 
 bool TestOnboardDownload::openKeyboard(const QString &tag)
 {
+    // The advanced-key store is the main window's, shared by every keyboard.
+    const QByteArray seniorKeys =
+        QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("senior-") + tag) + QStringLiteral("/SeniorKeyConfig.xml"));
+    if (!CTovrelXML_SeniorKey_CreateXMLFile(seniorKeys.constData()))
+        return false;
+    DDataManager::instance()->setSeniorKeyXmlPath(seniorKeys.constData());
     m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
     if (!m_keyboard)
         return false;

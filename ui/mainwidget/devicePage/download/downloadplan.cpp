@@ -78,8 +78,10 @@ keyTableEntry downloadPlan::planKey(const downloadSnapshot &snapshot, int positi
     keyOperateInfo record;
     std::memset(&record, 0, sizeof record);
     std::strcpy(record.type, "-1");
-    CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile.constData(), decimalText(keyCode).constData(),
-                                           &record);
+    // Program codes below zero (the Fn key) can hold no function of their own in the store.
+    if (keyCode > 0)
+        CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), profile.constData(), decimalText(keyCode).constData(),
+                                               &record);
     const int code = onboardKeyEntry::effectiveKeyCode(keyCode, snapshot.capabilities);
     const int type = onboardKeyEntry::operateType(record);
     if (type == onboardKeyEntry::MacroType || type == onboardKeyEntry::SeniorKeyType) {
