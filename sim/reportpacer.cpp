@@ -39,10 +39,11 @@ void ReportPacer::push(const QByteArray &report)
         QTextStream(stderr) << "tovrel-virtual-keyboard: paced queue full; a report was dropped\n";
         return;
     }
-    // An idle endpoint takes the report in the next frame; the frames before are gone.
+    // An idle endpoint takes the report at the start of the next frame; the frames before are gone.
     const qint64 now = m_clock.nsecsElapsed();
+    const qint64 frame = m_intervalMs * kNsPerMs;
     if (m_queue.empty() && m_nextDueNs < now)
-        m_nextDueNs = now;
+        m_nextDueNs = (now + frame - 1) / frame * frame;
     m_queue.push_back(report);
     release();
 }

@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
-// Paces reports in one direction as a full-speed USB interrupt endpoint does: at most one report per
-// interval, the rest wait their turn in order. Without an interval every report passes at once. The timer
+// Paces reports in one direction as a full-speed USB interrupt endpoint does: one report per frame of
+// `interval` (frames counted from the pacer's start), the rest wait their turn in order. Without an interval every report passes at once. The timer
 // runs only while reports wait. The queue holds at most MaxQueued reports; beyond that the newest is
 // dropped with a warning, as a device whose buffer overflows loses it.
 class ReportPacer : public QObject

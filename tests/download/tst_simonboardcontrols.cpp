@@ -115,7 +115,7 @@ void TestSimOnboardControls::pacerPassesOneReportPerInterval()
     clock.start();
     for (int i = 0; i < 10; ++i)
         pacer.push(QByteArray(1, static_cast<char>(i)));
-    QCOMPARE(delivered.size(), 1); // an idle endpoint takes the first one at once
+    QVERIFY(delivered.size() <= 1); // an idle endpoint takes the first one with the next frame
     QVERIFY(tovrel::test::waitUntil([&] { return delivered.size() == 10; }, 5000));
     for (int i = 0; i < 10; ++i)
         QCOMPARE(delivered[i], QByteArray(1, static_cast<char>(i)));
@@ -129,11 +129,11 @@ void TestSimOnboardControls::pacerWithoutIntervalAndClear()
     ReportPacer pacer([&](const QByteArray &report) { delivered.append(report); });
     pacer.push("a");
     QCOMPARE(delivered.size(), 1);
-    pacer.setIntervalMs(50);
+    pacer.setIntervalMs(500);
     pacer.push("b");
     pacer.push("c");
     pacer.push("d");
-    QCOMPARE(delivered.size(), 2);
+    QVERIFY(tovrel::test::waitUntil([&] { return delivered.size() == 2; }, 5000));
     pacer.clear();
     pacer.push("e");
     // Turning pacing off lets what waits pass at once.
