@@ -65,6 +65,10 @@ private:
     std::unique_ptr<downloadStoreFixture> storeOfPage() const;
     QList<int> keyCodesOfPicture() const;
     QList<QByteArray> reportsSinceStart() const;
+    // Starts a download from the key-assignment page; what the keyboard receives from here on is the run's.
+    void startRun();
+    // The result of a download from the key-assignment page; -1 when none came in time.
+    int runDownload();
 
     std::unique_ptr<DevicePageFixture> m_fixture;
     VirtualKeyboardProcess *m_keyboard = nullptr;
@@ -123,6 +127,19 @@ QList<QByteArray> TestOnboardDownload::reportsSinceStart() const
     return DevicePageFixture::receivedReports(m_keyboard).mid(m_reportsBefore);
 }
 
+void TestOnboardDownload::startRun()
+{
+    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
+    m_page->startDownloadThread(0);
+}
+
+int TestOnboardDownload::runDownload()
+{
+    QSignalSpy result(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+    startRun();
+    return result.wait(kRunMs) ? result.first().first().toInt() : -1;
+}
+
 void TestOnboardDownload::fullConfigurationReadBackFromTheKeyboard()
 {
     QVERIFY(openKeyboard(QStringLiteral("full")));
@@ -160,11 +177,7 @@ void TestOnboardDownload::fullConfigurationReadBackFromTheKeyboard()
     store->addSnapTapPair(3, 1, keys[4], keys[5]);
 
     QVERIFY(store->ok());
-    QSignalSpy result(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
-    QVERIFY(result.wait(kRunMs));
-    QCOMPARE(result.first().first().toInt(), 1);
+    QCOMPARE(runDownload(), 1);
     QCOMPARE(toastText(m_page), QStringLiteral("Download config successful"));
     QTRY_VERIFY_WITH_TIMEOUT(commands(reportsSinceStart()).endsWith(QLatin1String("90 90")), 5000);
 
@@ -223,11 +236,7 @@ void TestOnboardDownload::silentKeyboardGivesTheResendPatternAndFails()
 {
     QVERIFY(openKeyboard(QStringLiteral("silent")));
     QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-drop 19 -1")));
-    QSignalSpy result(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
-    QVERIFY(result.wait(kRunMs));
-    QCOMPARE(result.first().first().toInt(), 0);
+    QCOMPARE(runDownload(), 0);
     QCOMPARE(toastText(m_page), QStringLiteral("Download config failed, Please try again"));
     QTRY_COMPARE_WITH_TIMEOUT(commands(reportsSinceStart()).count(QStringLiteral("90")), 4, 5000);
     // Per attempt: both key tables, then the first macro report (slot 0, packet 0) and its three resends;
@@ -246,8 +255,7 @@ void TestOnboardDownload::requestsWhileARunGoesWaitTheirTurn()
     QVERIFY(openKeyboard(QStringLiteral("queue")));
     QSignalSpy fromPage(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
     QSignalSpy fromMainWindow(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_PRCS);
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
+    startRun();
     m_page->startDownloadThread(1);
     m_page->startDownloadThread(1); // a second waiting request of the same origin is the same request
     QVERIFY(fromPage.wait(kRunMs));
@@ -271,11 +279,7 @@ void TestOnboardDownload::tooLongMacroIsRefusedBeforeAnythingIsSent()
     QVERIFY(key > 0);
     store->bindMacro(Fn, key, 9, downloadStoreFixture::taps(4, 64));
     QVERIFY(store->ok());
-    QSignalSpy result(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
-    QVERIFY(result.wait(kRunMs));
-    QCOMPARE(result.first().first().toInt(), 0);
+    QCOMPARE(runDownload(), 0);
     QVERIFY2(toastText(m_page).contains(QStringLiteral("key %1 has 64 events").arg(key)), qPrintable(toastText(m_page)));
     const QString sent = commands(reportsSinceStart());
     QVERIFY2(!sent.contains(QLatin1String("17")) && !sent.contains(QLatin1String("18")), qPrintable(sent));
@@ -286,8 +290,7 @@ void TestOnboardDownload::unplugMidRunFailsCleanly()
     QVERIFY(openKeyboard(QStringLiteral("unplug")));
     QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-delay 19 20")));
     QSignalSpy result(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
+    startRun();
     QVERIFY(tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).count(QStringLiteral("18")) >= 3; },
                                     kRunMs));
     QVERIFY(m_keyboard->unplug());
@@ -301,8 +304,7 @@ void TestOnboardDownload::closingThePageMidRunEndsIt()
 {
     QVERIFY(openKeyboard(QStringLiteral("close")));
     QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-delay 19 20")));
-    m_reportsBefore = DevicePageFixture::receivedReports(m_keyboard).size();
-    m_page->startDownloadThread(0);
+    startRun();
     QVERIFY(tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).count(QStringLiteral("18")) >= 2; },
                                     kRunMs));
     QElapsedTimer clock;
