@@ -52,7 +52,8 @@ void downloadStoreFixture::setKey(int layerCode, int keyCode, int type, const QB
     const QByteArray path = layerPath(layerCode);
     CTovrelXML_DeleteProFileMacroWithKeyInfoItem(path.constData(), profile(layerCode).constData(), code.constData(), "");
     check(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), profile(layerCode).constData(), code.constData(),
-                                                    "key", QByteArray::number(type).constData(), param1.constData(),
+                                                    ("Key" + code).constData(), QByteArray::number(type).constData(),
+                                                    param1.constData(),
                                                     param2.constData(), value.constData()),
           "CTovrelXML_AddProFileMacroWithKeyInfoItem");
 }

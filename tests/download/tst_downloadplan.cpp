@@ -171,8 +171,7 @@ void TestDownloadPlan::aMacroOverSixtyTwoEventsIsRefusedBeforeAnything()
     QVERIFY(plan.build(store.snapshot(downloadStoreFixture::keyCodes(14), false, false)));
     store.bindMacro(Fn, 7, 2, downloadStoreFixture::taps(4, 64));
     QVERIFY(!plan.build(store.snapshot(downloadStoreFixture::keyCodes(14), false, false)));
-    QVERIFY(plan.refusal().contains(QLatin1String("key 7")));
-    QVERIFY(plan.refusal().contains(QLatin1String("64")));
+    QCOMPARE(plan.refusal(), QStringLiteral("The macro on key Key7 has 64 events; at most 62 fit the keyboard"));
     QCOMPARE(plan.reportCount(), 0);
 }
 

@@ -57,6 +57,7 @@ private slots:
     void silentKeyboardGivesTheResendPatternAndFails();
     void requestsWhileARunGoesWaitTheirTurn();
     void tooLongMacroIsRefusedBeforeAnythingIsSent();
+    void keysBeyondTheSlotsFailTheRunOnce();
     void unplugMidRunFailsCleanly();
     void closingThePageMidRunEndsIt();
 
@@ -64,6 +65,8 @@ private:
     bool openKeyboard(const QString &tag);
     std::unique_ptr<downloadStoreFixture> storeOfPage() const;
     QList<int> keyCodesOfPicture() const;
+    // The picture's keys with their own codes below 255, each once, in list order.
+    QList<int> distinctKeys() const;
     QList<QByteArray> reportsSinceStart() const;
     // Starts a download from the key-assignment page; what the keyboard receives from here on is the run's.
     void startRun();
@@ -122,6 +125,16 @@ QList<int> TestOnboardDownload::keyCodesOfPicture() const
     return codes;
 }
 
+QList<int> TestOnboardDownload::distinctKeys() const
+{
+    QList<int> keys;
+    for (int code : keyCodesOfPicture()) {
+        if (code > 0 && code < 255 && !keys.contains(code))
+            keys.append(code);
+    }
+    return keys;
+}
+
 QList<QByteArray> TestOnboardDownload::reportsSinceStart() const
 {
     return DevicePageFixture::receivedReports(m_keyboard).mid(m_reportsBefore);
@@ -146,11 +159,7 @@ void TestOnboardDownload::fullConfigurationReadBackFromTheKeyboard()
     std::unique_ptr<downloadStoreFixture> store = storeOfPage();
     const QList<int> codes = keyCodesOfPicture();
     QCOMPARE(codes.size(), 132);
-    QList<int> keys; // the keys with codes below 255, in list order
-    for (int code : codes) {
-        if (code > 0 && code < 255 && !keys.contains(code))
-            keys.append(code);
-    }
+    const QList<int> keys = distinctKeys();
     QVERIFY(keys.size() >= 60);
 
     // Ten macro keys (five per layer), forty advanced keys (twenty per layer), a few other functions and
@@ -280,9 +289,30 @@ void TestOnboardDownload::tooLongMacroIsRefusedBeforeAnythingIsSent()
     store->bindMacro(Fn, key, 9, downloadStoreFixture::taps(4, 64));
     QVERIFY(store->ok());
     QCOMPARE(runDownload(), 0);
-    QVERIFY2(toastText(m_page).contains(QStringLiteral("key %1 has 64 events").arg(key)), qPrintable(toastText(m_page)));
+    QVERIFY2(toastText(m_page).contains(QStringLiteral("has 64 events")), qPrintable(toastText(m_page)));
     const QString sent = commands(reportsSinceStart());
     QVERIFY2(!sent.contains(QLatin1String("17")) && !sent.contains(QLatin1String("18")), qPrintable(sent));
+}
+
+void TestOnboardDownload::keysBeyondTheSlotsFailTheRunOnce()
+{
+    QVERIFY(openKeyboard(QStringLiteral("eleven")));
+    std::unique_ptr<downloadStoreFixture> store = storeOfPage();
+    const QList<int> keys = distinctKeys();
+    for (int i = 0; i < 11; ++i)
+        store->bindMacro(Default, keys[i], 1, downloadStoreFixture::taps(4, 2));
+    QVERIFY(store->ok());
+    QCOMPARE(runDownload(), 0);
+    QCOMPARE(toastText(m_page), QStringLiteral("Too many macro or advanced keys: at most 10 and 40 fit the keyboard"));
+    // Everything that fits went down once; trying again would change nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(commands(reportsSinceStart()).count(QStringLiteral("90")), 2, 5000);
+    const QString sent = commands(reportsSinceStart());
+    QCOMPARE(sent.count(QStringLiteral("17")), 20);
+    QCOMPARE(sent.count(QStringLiteral("18")), 50);
+    const QByteArray table =
+        QByteArray::fromHex(m_keyboard->dumpState().value(QStringLiteral("keyTableDefault")).toString().toLatin1());
+    const int eleventh = keyCodesOfPicture().indexOf(keys[10]);
+    QCOMPARE(table.mid(4 * eleventh, 4), bytesOf(onboardKeyEntry::defaultEntry(keys[10])));
 }
 
 void TestOnboardDownload::unplugMidRunFailsCleanly()

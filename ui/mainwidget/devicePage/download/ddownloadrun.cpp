@@ -86,8 +86,7 @@ int DDownloadRun::execute(const downloadTarget &target, downloadChannel &channel
         }
         if (plan.keysWithoutSlot() > 0)
             *message = QCoreApplication::translate(
-                "DDevicePage", "More keys carry macros or advanced keys than the keyboard holds (10 macros, 40 "
-                               "advanced keys); the others keep their default function");
+                "DDevicePage", "Too many macro or advanced keys: at most 10 and 40 fit the keyboard");
     }
     qDebug() << (status == 1 ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
     return status;

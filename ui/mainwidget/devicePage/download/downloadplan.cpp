@@ -125,9 +125,9 @@ bool downloadPlan::planMacro(const keyOperateInfo &record, int keyCode, const QB
     CTovrelXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), profile.constData(), macroId.constData(), "",
                                                 &events);
     if (static_cast<int>(events.size()) > onboardReports::MaxMacroEvents) {
-        m_refusal = translated("The macro bound to key %1 has %2 events; the keyboard holds at most %3. "
-                               "Shorten it and download again")
-                        .arg(keyCode)
+        const QString keyName = QString::fromUtf8(onboardKeyEntry::fieldText(record.keyName, sizeof record.keyName));
+        m_refusal = translated("The macro on key %1 has %2 events; at most %3 fit the keyboard")
+                        .arg(keyName.isEmpty() ? QString::number(keyCode) : keyName)
                         .arg(events.size())
                         .arg(onboardReports::MaxMacroEvents);
         qWarning() << "[Download] refused: the macro" << macroId << "of key" << keyCode << "has" << events.size()
