@@ -324,7 +324,9 @@ void TestOnboardDownload::unplugMidRunFailsCleanly()
     QVERIFY(tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).count(QStringLiteral("18")) >= 3; },
                                     kRunMs));
     QVERIFY(m_keyboard->unplug());
-    QVERIFY(result.wait(kRunMs));
+    // As the main window passes on the removal: the page closes the keyboard's link under the run.
+    m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+    QVERIFY(result.size() == 1 || result.wait(kRunMs));
     QCOMPARE(result.first().first().toInt(), 0);
     QCOMPARE(toastText(m_page), QStringLiteral("Download config failed, Please try again"));
     QVERIFY(commands(reportsSinceStart()).count(QStringLiteral("18")) < 50);

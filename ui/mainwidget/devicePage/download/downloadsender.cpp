@@ -110,7 +110,12 @@ bool downloadSender::awaitPendingAcknowledgement()
                        << "resends";
             break;
         }
-        m_channel.write(m_pendingMacroReport.data());
+        // A keyboard whose queue refuses the resend is gone: there is nothing left to wait for.
+        if (m_channel.write(m_pendingMacroReport.data()) < 0) {
+            qDebug() << kMacroFailed;
+            m_writeFailed = true;
+            m_downloadOk = false;
+        }
     }
     return m_downloadOk;
 }
