@@ -17,6 +17,7 @@ class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDownloadRun;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -26,6 +27,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -114,6 +116,8 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     // Profiles and layers.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -132,8 +136,6 @@ private slots:
     void on_pushButton_Cancel_clicked();
     void on_comboBox_profileList_currentIndexChanged(QString text);
     void on_pushButton_Reset_clicked();
-
-private slots:
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -200,6 +202,8 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    downloadTarget takeDownloadSnapshot() const;
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
     void showProfileNotice(const QString &text);
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
@@ -249,6 +253,7 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;
 };
