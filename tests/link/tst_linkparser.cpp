@@ -274,7 +274,7 @@ private slots:
         intoSleepTimeInfo sleep{1, 1};
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(path.constData(), "2", &sleep));
         QCOMPARE(sleep.lightSleepSeconds, 600);
-        QCOMPARE(sleep.keyboardSleepMinutes, 30);
+        QCOMPARE(sleep.keyboardSleepSeconds, 1800);
         QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
 
         QSignalSpy custom(&f.link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
