@@ -304,9 +304,11 @@ void MainHidInterFace::waitForWork()
         if (::read(m_wakeFd, &wakes, sizeof wakes) < 0 && errno != EAGAIN)
             qWarning() << "HID I/O: wake-up descriptor unreadable:" << std::strerror(errno);
     }
-    // A descriptor that reports an error or a hang-up stays ready; polling it again would spin.
+    // A descriptor that reports an error or a hang-up stays ready; polling it again would spin. The read
+    // turn that follows tells whether the keyboard is gone.
     if (count == 2 && (watched[1].revents & (POLLERR | POLLHUP | POLLNVAL))) {
-        qWarning() << "HID I/O:" << m_strHidName << "descriptor reports an error or hang-up; no longer waited on";
+        if (m_isOpen)
+            qDebug() << "HID I/O:" << m_strHidName << "descriptor reports an error or hang-up; no longer waited on";
         m_deviceFd = -1;
     }
 }
@@ -359,7 +361,7 @@ bool MainHidInterFace::readTurn()
         return false;
     Report buffer{};
     const int count = m_transport->read(buffer.data());
-    if (count < 0 && m_deviceFd >= 0) {
+    if (count < 0 && !m_deviceGone) {
         // The device is gone: its descriptor would stay ready and keep the thread awake.
         qWarning() << "HID I/O:" << m_strHidName << "cannot be read any more; waiting for it to be closed";
         m_deviceFd = -1;
