@@ -8,6 +8,9 @@ BatteryItem::BatteryItem(QWidget *parent)
 
 void BatteryItem::setLevel(int level)
 {
+    // Keyboards repeat their level in every status report; an unchanged level costs no repaint.
+    const QColor oldColor = m_fillColor;
+    const int oldLevel = m_level;
     if (level >= 0 && level <= 25)
         m_fillColor = QColor(255, 60, 0);
     else if (level >= 26 && level <= 50)
@@ -16,7 +19,8 @@ void BatteryItem::setLevel(int level)
         m_fillColor = QColor(100, 150, 100);
     m_level = level;
     m_fillWidth = level / 4;
-    update();
+    if (level != oldLevel || m_fillColor != oldColor)
+        update();
 }
 
 void BatteryItem::setSecondaryColor(QColor color)
