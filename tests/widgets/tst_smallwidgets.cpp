@@ -6,11 +6,8 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-<<<<<<< HEAD
-#include <QTimer>
-=======
 #include <QSet>
->>>>>>> main
+#include <QTimer>
 
 namespace {
 QImage grabbed(QWidget &widget)
