@@ -121,16 +121,25 @@ private:
     int m_peer = -1;
 };
 
+// Opens the I/O object on the keyboard's socket and starts its thread; false, with the benchmark skipped,
+// when that fails.
+bool startLink(const QString &path, socketKeyboard &keyboard, MainHidInterFace &io, benchmark::State &state)
+{
+    if (io.openHidPath(QStringLiteral("virtual:") + path) != 0 || !keyboard.accept()) {
+        state.SkipWithError("cannot connect to the test keyboard");
+        return false;
+    }
+    io.start();
+    return true;
+}
+
 void InputToGuiSignal(benchmark::State &state)
 {
     const QString path = tovrel::test::makeScratchDir(QStringLiteral("peer")) + QStringLiteral("/kbd.sock");
     socketKeyboard keyboard(path);
     MainHidInterFace io(0, QStringLiteral("TK104"));
-    if (io.openHidPath(QStringLiteral("virtual:") + path) != 0 || !keyboard.accept()) {
-        state.SkipWithError("cannot connect to the test keyboard");
+    if (!startLink(path, keyboard, io, state))
         return;
-    }
-    io.start();
     // Connected before the wait's own connection, so it has run when the wait ends.
     Clock::time_point arrived;
     QObject::connect(
@@ -163,11 +172,8 @@ void InputBurstRate(benchmark::State &state)
     const QString path = tovrel::test::makeScratchDir(QStringLiteral("burst")) + QStringLiteral("/kbd.sock");
     socketKeyboard keyboard(path);
     MainHidInterFace io(0, QStringLiteral("TK104"));
-    if (io.openHidPath(QStringLiteral("virtual:") + path) != 0 || !keyboard.accept()) {
-        state.SkipWithError("cannot connect to the test keyboard");
+    if (!startLink(path, keyboard, io, state))
         return;
-    }
-    io.start();
     int received = 0;
     QEventLoop loop;
     QObject::connect(&io, &MainHidInterFace::sigHidDataArrived, &io, [&](unsigned char *data, int, int) {
