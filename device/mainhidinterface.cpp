@@ -297,6 +297,8 @@ void MainHidInterFace::waitForWork()
     if (::poll(watched, count, timeoutMs) < 0 && errno != EINTR) {
         qWarning() << "HID I/O: waiting failed:" << std::strerror(errno);
         m_deviceFd = -1;
+        // A wait that fails at once would otherwise turn the loop into a spin.
+        QThread::msleep(NoDescriptorPollMs);
         return;
     }
     if (watched[0].revents & POLLIN) {
