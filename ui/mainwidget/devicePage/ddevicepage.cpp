@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -57,6 +58,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     ui->setupUi(this);
+    m_lightDealMain = new lightDealMain;
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -101,6 +103,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 DDevicePage::~DDevicePage()
 {
     waitForWorkersOnClose(-1);
+    delete m_lightDealMain;
     closeAllLinks();
     delete ui;
 }
@@ -392,12 +395,6 @@ void DDevicePage::onLickActivited(QString str)
 void DDevicePage::setDeviceListVisible(bool visible)
 {
     ui->frame_left->setVisible(visible);
-}
-
-void DDevicePage::stopLightEngineOnClose()
-{
-    // The lighting engine joins the page later; nothing of it runs on a keyboard yet.
-    qDebug() << "[Close] lighting engine stopped";
 }
 
 // ---- Onboard download ------------------------------------------------------------------------------------
