@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <array>
+#include <cstring>
 #include <list>
 #include <vector>
 

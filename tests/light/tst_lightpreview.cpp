@@ -270,11 +270,12 @@ private slots:
         engine.setHidInterface(f.io.get());
         engine.setKeyLightConfig(config(0, 10, 0));
         engine.setLightSynchronousMode(true);
+        // Each frame passes the queue whole: the queue takes a frame only when its last one has gone, and
+        // a frame of another size would be cut or merged with the next.
         engine.sendKeyboardColorFrame();
+        QList<QByteArray> frames = withCommand(f.drain(), 0x0E);
         engine.sendKeyboardColorFrame();
-        const std::vector<QByteArray> written = f.drain();
-        const QList<QByteArray> frames = withCommand(written, 0x0E);
-        // Both frames pass the queue whole: the queue holds a frame back until its last packet.
+        frames += withCommand(f.drain(), 0x0E);
         QCOMPARE(frames.size(), 2 * packets);
         QCOMPARE(int(uint8_t(frames[7][4])), 7);
         QCOMPARE(int(uint8_t(frames[7][5])), 18);

@@ -177,7 +177,7 @@ private slots:
         QList<QList<TracedReport>> frames;
         for (const TracedReport &p : packets) {
             if (p.bytes[2] == 0 && p.bytes[4] == 0)
-                frames.append({});
+                frames.append(QList<TracedReport>());
             QVERIFY(!frames.isEmpty());
             frames.last().append(p);
         }

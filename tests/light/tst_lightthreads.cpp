@@ -10,14 +10,34 @@
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadui.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
 // Long enough that a second tick cannot be mistaken for the first even on a loaded machine.
 constexpr int kLongPeriodMs = 5000;
 constexpr int kQuietWindowMs = 300;
+
+// Counts a thread's ticks as they are emitted, on the thread itself.
+template <typename Thread, typename Signal>
+std::shared_ptr<std::atomic<int>> countTicks(Thread *thread, Signal signal)
+{
+    auto count = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(thread, signal, thread, [count] { ++*count; }, Qt::DirectConnection);
+    return count;
+}
+
+bool waitForCount(const std::shared_ptr<std::atomic<int>> &count, int atLeast, int timeoutMs = 2000)
+{
+    return QTest::qWaitFor([&] { return *count >= atLeast; }, timeoutMs);
+}
+
+// True when no further tick came within the window.
+bool staysAt(const std::shared_ptr<std::atomic<int>> &count, int value)
+{
+    return !QTest::qWaitFor([&] { return *count != value; }, kQuietWindowMs) && *count == value;
+}
 
 colorInfoData keyConfig(int effect)
 {
@@ -63,14 +83,14 @@ private slots:
     {
         updateLightMainThread keys;
         keys.setPeriod(kLongPeriodMs);
-        QSignalSpy keyTicks(&keys, &updateLightMainThread::sigDviceUpdateAllKeyColor);
+        auto keyTicks = countTicks(&keys, &updateLightMainThread::sigDviceUpdateAllKeyColor);
         updateLightMainThreadUI preview;
         preview.setPeriod(kLongPeriodMs);
-        QSignalSpy previewTicks(&preview, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        auto previewTicks = countTicks(&preview, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
         keys.startPacing();
         preview.startPacing();
-        QVERIFY(keyTicks.wait(kLongPeriodMs / 2));
-        QCOMPARE(previewTicks.count(), 0);
+        QVERIFY(waitForCount(keyTicks, 1, kLongPeriodMs / 2));
+        QCOMPARE(int(*previewTicks), 0);
         keys.stopPacing();
         preview.stopPacing();
         QVERIFY(!keys.isRunning());
@@ -81,38 +101,38 @@ private slots:
     {
         updateLightMainThread keys;
         keys.setTickPeriod(8);
-        QSignalSpy ticks(&keys, &updateLightMainThread::sigDviceUpdateAllKeyColor);
+        auto ticks = countTicks(&keys, &updateLightMainThread::sigDviceUpdateAllKeyColor);
         keys.startPacing();
-        QVERIFY(ticks.wait(2000));
+        QVERIFY(waitForCount(ticks, 1));
         // Not handled: no further tick, however long the receiver takes.
-        QVERIFY(!ticks.wait(kQuietWindowMs));
-        QCOMPARE(ticks.count(), 1);
+        QVERIFY(staysAt(ticks, 1));
         keys.tickHandled();
-        QVERIFY(ticks.wait(2000));
-        QCOMPARE(ticks.count(), 2);
+        QVERIFY(waitForCount(ticks, 2));
     }
 
     void aRestingThreadWaitsForAPoke()
     {
         updateLightMainThreadSide side;
         side.setResting(true);
-        QSignalSpy ticks(&side, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
+        auto ticks = countTicks(&side, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
         side.startPacing();
-        QVERIFY(!ticks.wait(kQuietWindowMs));
-        side.poke();
-        QVERIFY(ticks.wait(2000));
+        // A start shows one frame; then nothing until a poke.
+        QVERIFY(waitForCount(ticks, 1));
         side.tickHandled();
-        QVERIFY(!ticks.wait(kQuietWindowMs));
-        QCOMPARE(ticks.count(), 1);
+        QVERIFY(staysAt(ticks, 1));
+        side.poke();
+        QVERIFY(waitForCount(ticks, 2));
+        side.tickHandled();
+        QVERIFY(staysAt(ticks, 2));
         side.setResting(false);
-        QVERIFY(ticks.wait(2000));
+        QVERIFY(waitForCount(ticks, 3));
     }
 
     void stopFollowedAtOnceByStartKeepsTheThreadAlive()
     {
         sendLightUpdataThread send(nullptr);
         send.setPeriod(8);
-        QSignalSpy ticks(&send, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid);
+        auto ticks = countTicks(&send, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid);
         send.startPacing();
         for (int i = 0; i < 200; ++i) {
             send.stopPacing();
@@ -120,9 +140,9 @@ private slots:
         }
         QVERIFY(send.isRunning());
         QVERIFY(send.isRunFlagSet());
-        const int before = ticks.count();
+        const int before = *ticks;
         send.tickHandled();
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > before, 2000);
+        QVERIFY(waitForCount(ticks, before + 1));
     }
 
     void destroyingRunningThreadsJoinsThem()
@@ -143,32 +163,30 @@ private slots:
     {
         lightDealMain engine;
         engine.setKeyLightConfig(keyConfig(0));
-        QSignalSpy keyTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
-        QSignalSpy sideTicks(engine.sideTickThread(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
-        QSignalSpy previewTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
+        auto sideTicks = countTicks(engine.sideTickThread(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
+        auto previewTicks = countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
         // One step shows the static effect; then only a change wakes anything.
-        QVERIFY(keyTicks.wait(2000));
-        QVERIFY(previewTicks.wait(2000));
-        QVERIFY(!keyTicks.wait(kQuietWindowMs));
-        QCOMPARE(keyTicks.count(), 1);
-        QCOMPARE(sideTicks.count(), 0); // no side lights
-        QCOMPARE(previewTicks.count(), 1);
+        QVERIFY(waitForCount(keyTicks, 1));
+        QVERIFY(waitForCount(previewTicks, 1));
+        QVERIFY(staysAt(keyTicks, 1));
+        QCOMPARE(int(*sideTicks), 0); // no side lights
+        QCOMPARE(int(*previewTicks), 1);
 
         engine.setKeyLightConfig(keyConfig(2)); // a wave moves
-        QTRY_VERIFY_WITH_TIMEOUT(keyTicks.count() > 10, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(previewTicks.count() > 3, 5000);
+        QVERIFY(waitForCount(keyTicks, 12, 5000));
+        QVERIFY(waitForCount(previewTicks, 4, 5000));
 
         engine.setKeyLightConfig(keyConfig(0));
         engine.setLightEngineRunning(false);
         QVERIFY(!engine.keyTickThread()->isRunning());
         QVERIFY(!engine.previewThread()->isRunning());
-        const int before = keyTicks.count();
+        const int before = *keyTicks;
         engine.setLightEngineRunning(false); // stopping a stopped engine leaves it stopped
         engine.setLightEngineRunning(true);
-        QVERIFY(keyTicks.wait(2000));
-        QVERIFY(keyTicks.count() > before);
+        QVERIFY(waitForCount(keyTicks, before + 1));
     }
 };
 

@@ -261,19 +261,18 @@ void lightDealMain::setPreviewEnabled(bool on)
 void lightDealMain::setLightEngineRunning(bool on)
 {
     if (on) {
+        // A start gives each effect thread its first step at once; a keyboard without side lights has
+        // nothing for the side thread to step.
         if (!m_keyThread->isRunning() || !m_keyThread->isRunFlagSet()) {
             m_keyEngineRunning = true;
             m_keyThread->startPacing();
         }
-        if (!m_sideThread->isRunning() || !m_sideThread->isRunFlagSet()) {
+        if (m_hasSideLights && (!m_sideThread->isRunning() || !m_sideThread->isRunFlagSet())) {
             m_sideEngineRunning = true;
             m_sideThread->startPacing();
         }
         if (!m_uiThread->isRunning() || !m_uiThread->isRunFlagSet())
             m_uiThread->startPacing();
-        m_keyThread->poke();
-        if (m_hasSideLights)
-            m_sideThread->poke();
         return;
     }
     m_uiThread->stopPacing();

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updatelightmainthread.h"
 
 #include <QDateTime>
 #include <QDebug>

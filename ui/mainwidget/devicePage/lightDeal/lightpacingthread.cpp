@@ -67,6 +67,8 @@ void lightPacingThread::run()
         if (m_restart) {
             m_restart = false;
             due = Clock::now() + (m_firstTickAtOnce ? Clock::duration::zero() : std::chrono::milliseconds(m_periodMs));
+            // The first tick after a start comes even while resting, so a new start always shows a frame.
+            m_poked = m_poked || m_firstTickAtOnce;
         }
         if (m_resting && !m_poked) {
             m_wake.wait(&m_lock);
