@@ -71,6 +71,7 @@ private slots:
 
         keySelectFrame *layer = picture->keyLayer();
         layer->setSideLightsVisible(true);
+        picture->setColorView(true); // as the lighting page shows the keys
         std::array<std::array<keyboardButCustom *, 22>, 6> matrix{};
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 22; ++column)
