@@ -9,12 +9,15 @@
 #include "wait.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 double cpuSeconds()
@@ -22,6 +25,25 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds per thread name (Qt names its threads after their classes), from /proc.
+QMap<QString, double> threadCpu()
+{
+    QMap<QString, double> cpu;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        const QString name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 12)
+            cpu[name] += (fields[11].toDouble() + fields[12].toDouble()) / tick;
+    }
+    return cpu;
 }
 
 colorInfoData keyEffect(int id)
@@ -73,6 +95,7 @@ int main(int argc, char **argv)
     if (stream)
         engine.setLightSynchronousMode(true);
 
+    const QMap<QString, double> threadsStart = threadCpu();
     const double cpuStart = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -83,6 +106,9 @@ int main(int argc, char **argv)
     const double elapsed = double(wall.elapsed()) / 1000.0;
     std::printf("%s: %.2f s CPU over %.1f s = %.2f %% of one core\n", qPrintable(mode), cpu, elapsed,
                 100.0 * cpu / elapsed);
+    const QMap<QString, double> threadsEnd = threadCpu();
+    for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
+        std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
     engine.setLightSynchronousMode(false);
     engine.setLightEngineRunning(false);
     keyboard.stop();

@@ -38,8 +38,13 @@ void lightPacingThread::setResting(bool resting)
 void lightPacingThread::poke()
 {
     QMutexLocker lock(&m_lock);
+    if (m_poked)
+        return;
     m_poked = true;
-    m_wake.wakeAll();
+    // A thread already waiting for its next due time sees the poke then; only one asleep until poked
+    // needs waking, so frequent pokes cost the thread no extra wake-ups.
+    if (m_waitingForPoke)
+        m_wake.wakeAll();
 }
 
 void lightPacingThread::startPacing()
@@ -71,7 +76,9 @@ void lightPacingThread::run()
             m_poked = m_poked || m_firstTickAtOnce;
         }
         if (m_resting && !m_poked) {
+            m_waitingForPoke = true;
             m_wake.wait(&m_lock);
+            m_waitingForPoke = false;
             continue;
         }
         const Clock::time_point now = Clock::now();

@@ -52,5 +52,6 @@ private:
     bool m_firstTickAtOnce;
     bool m_resting = false;
     bool m_poked = false;
+    bool m_waitingForPoke = false;
     bool m_restart = false;
 };
