@@ -108,6 +108,38 @@ int intensity(const std::vector<lightCellInfo> &frame, int row, int column)
     return frame[static_cast<std::size_t>(row * 22 + column)].values[lightCellIntensity];
 }
 
+struct GoldenRow
+{
+    int effect;
+    int full;
+    quint64 hash;
+};
+
+const GoldenRow kKeyGolden[] = {
+#include "lightengine_golden_keys.inc"
+};
+
+const GoldenRow kSideGolden[] = {
+#include "lightengine_golden_side.inc"
+};
+
+template <std::size_t N>
+void addGoldenRows(const GoldenRow (&rows)[N], const char *what)
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("fullColour");
+    QTest::addColumn<quint64>("hash");
+    for (const GoldenRow &r : rows)
+        QTest::addRow("%s %d full %d", what, r.effect, r.full) << r.effect << r.full << r.hash;
+}
+
+const char *goldenRow(int effect, int fullColour, quint64 hash)
+{
+    static QByteArray text;
+    text = QStringLiteral("{%1, %2, 0x%3ull},").arg(effect).arg(fullColour).arg(hash, 16, 16, QLatin1Char('0')).toLatin1();
+    return text.constData();
+}
+
 bool sameFrames(const std::vector<lightCellInfo> &a, const std::vector<lightCellInfo> &b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(lightCellInfo)) == 0;
@@ -119,18 +151,9 @@ class tst_lightengine : public QObject
     Q_OBJECT
 
 private slots:
-    void keyEffectGoldenHashes_data()
-    {
-        QTest::addColumn<int>("effect");
-        QTest::addColumn<int>("fullColour");
-        QTest::addColumn<quint64>("hash");
-        struct Row { int effect; int full; quint64 hash; };
-        const Row rows[] = {
-#include "lightengine_golden_keys.inc"
-        };
-        for (const Row &r : rows)
-            QTest::addRow("effect %d full %d", r.effect, r.full) << r.effect << r.full << r.hash;
-    }
+    // One hash per effect and full-colour setting over frames at chosen steps; a mismatch prints the row
+    // the frames give now.
+    void keyEffectGoldenHashes_data() { addGoldenRows(kKeyGolden, "effect"); }
 
     void keyEffectGoldenHashes()
     {
@@ -138,23 +161,12 @@ private slots:
         QFETCH(int, fullColour);
         QFETCH(quint64, hash);
         const quint64 actual = keyEffectHash(config(0, effect, fullColour, effect == 4 ? 6 : 0));
-        QVERIFY2(actual == hash, qPrintable(QStringLiteral("{%1, %2, 0x%3ull},").arg(effect).arg(fullColour).arg(actual, 16, 16, QLatin1Char('0'))));
+        QVERIFY2(actual == hash, goldenRow(effect, fullColour, actual));
         // The same seed and steps give the same frames again.
         QCOMPARE(keyEffectHash(config(0, effect, fullColour, effect == 4 ? 6 : 0)), actual);
     }
 
-    void sideEffectGoldenHashes_data()
-    {
-        QTest::addColumn<int>("effect");
-        QTest::addColumn<int>("fullColour");
-        QTest::addColumn<quint64>("hash");
-        struct Row { int effect; int full; quint64 hash; };
-        const Row rows[] = {
-#include "lightengine_golden_side.inc"
-        };
-        for (const Row &r : rows)
-            QTest::addRow("side effect %d full %d", r.effect, r.full) << r.effect << r.full << r.hash;
-    }
+    void sideEffectGoldenHashes_data() { addGoldenRows(kSideGolden, "side effect"); }
 
     void sideEffectGoldenHashes()
     {
@@ -162,7 +174,7 @@ private slots:
         QFETCH(int, fullColour);
         QFETCH(quint64, hash);
         const quint64 actual = sideEffectHash(config(1, effect, fullColour));
-        QVERIFY2(actual == hash, qPrintable(QStringLiteral("{%1, %2, 0x%3ull},").arg(effect).arg(fullColour).arg(actual, 16, 16, QLatin1Char('0'))));
+        QVERIFY2(actual == hash, goldenRow(effect, fullColour, actual));
     }
 
     // Every effect that promises movement changes its frame between steps; static ones do not.

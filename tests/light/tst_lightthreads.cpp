@@ -188,6 +188,24 @@ private slots:
         engine.setLightEngineRunning(true);
         QVERIFY(waitForCount(keyTicks, before + 1));
     }
+
+    void anAnimationNobodySeesRests()
+    {
+        lightDealMain engine;
+        engine.setKeyLightConfig(keyConfig(2));
+        auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
+        engine.setPreviewShown(false); // another page than the lighting page is open
+        engine.setPreviewEnabled(true);
+        engine.setLightEngineRunning(true);
+        QVERIFY(waitForCount(keyTicks, 1));
+        QVERIFY(staysAt(keyTicks, 1));
+        engine.setPreviewShown(true);
+        QVERIFY(waitForCount(keyTicks, 12, 5000));
+        engine.setPreviewShown(false);
+        const int atRest = *keyTicks;
+        // At most the one tick that was already due.
+        QVERIFY(!QTest::qWaitFor([&] { return *keyTicks > atRest + 1; }, kQuietWindowMs));
+    }
 };
 
 TOVREL_TEST_MAIN(tst_lightthreads)

@@ -312,6 +312,7 @@ void DDevicePage::showPictureLayersFor(int pageIndex)
         return;
     // The lighting and trigger pages work on the rubber-band overlay; the others on the keys themselves.
     const bool overlay = pageIndex == 1 || pageIndex == 4;
+    m_lightDealMain->setPreviewShown(pageIndex == 1);
     if (overlay) {
         m_hidDeviceJoinFrame->lower();
         m_dragShowArea->raise();

@@ -239,8 +239,23 @@ void lightDealMain::applyConfig(int target)
 
 void lightDealMain::updateResting()
 {
-    m_keyThread->setResting(keyEffectRests(m_keyRun.mode, m_rhythmFeed != nullptr));
-    m_sideThread->setResting(!m_hasSideLights || sideEffectRests(m_sideRun.mode));
+    const bool unseen = !m_previewShown && !m_streaming;
+    m_keyThread->setResting(unseen || keyEffectRests(m_keyRun.mode, m_rhythmFeed != nullptr));
+    m_sideThread->setResting(unseen || !m_hasSideLights || sideEffectRests(m_sideRun.mode));
+}
+
+void lightDealMain::setPreviewShown(bool shown)
+{
+    if (shown == m_previewShown)
+        return;
+    m_previewShown = shown;
+    updateResting();
+    if (shown) {
+        // Steps missed while resting: one now brings the picture up to date.
+        m_keyThread->poke();
+        if (m_hasSideLights)
+            m_sideThread->poke();
+    }
 }
 
 int lightDealMain::keyTickPeriod() const

@@ -50,6 +50,9 @@ public:
     void setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz);
     void loadLightConfigFromProfile();
     void setPreviewEnabled(bool on);
+    // Whether the picture shows the light colours now (the lighting page is open). While it does not and
+    // nothing is streamed, the effect threads rest: nobody would see their steps.
+    void setPreviewShown(bool shown);
     void setLightEngineRunning(bool on);
     void setKeyLightConfig(colorInfoData config);
     void setLightSynchronousMode(bool on);
@@ -131,6 +134,7 @@ private:
     bool m_frameBusy = false;
     bool m_packetBusy = false;
     bool m_previewEnabled = false;
+    bool m_previewShown = true;
     int m_keySpeedSteps = 0;
     int m_keyBrightnessSteps = 1;
     int m_sideSpeedSteps = 0;

@@ -54,6 +54,7 @@ void lightDealMain::setLightSynchronousMode(bool on)
         }
         m_hidInterface->setLightOutputEnabled(true);
         m_streaming = true;
+        updateResting();
         onSendLightSynchronize0x17Cmd();
         m_keepAliveTimer->start();
         m_sendThread->startPacing();
@@ -67,6 +68,7 @@ void lightDealMain::setLightSynchronousMode(bool on)
     if (m_keepAliveTimer->isActive())
         m_keepAliveTimer->stop();
     m_streaming = false;
+    updateResting();
     onSendLightSynchronize0x17Cmd();
 }
 
