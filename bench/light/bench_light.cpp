@@ -1,5 +1,6 @@
 // One engine step, one preview conversion of 192 cells and one wired colour frame built into reports.
 
+#include "lightconfig.h"
 #include "tovrelsdk.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
@@ -25,22 +26,10 @@ void keepSide(const lightCellInfo *cells)
 
 void discard(const lightCellInfo *) {}
 
-colorInfoData effect(int target, int id, int fullColour)
-{
-    colorInfoData c{};
-    c.hidType = target;
-    c.ledType = id;
-    c.brightness = 3;
-    c.speed = 3;
-    c.colorR1 = 255;
-    c.colorB2 = 60;
-    c.fullColor = fullColour;
-    return c;
-}
 
 void BM_EngineStep(benchmark::State &state)
 {
-    CTovrelHid_SetKeyboardColorInfoDataStu(effect(0, static_cast<int>(state.range(0)), 1), 0, "TK75HE", 1);
+    CTovrelHid_SetKeyboardColorInfoDataStu(lightConfig(0, static_cast<int>(state.range(0)), 1), 0, "TK75HE", 1);
     for (auto _ : state)
         CTovrelHid_keyboardLightColorRuning(discard);
 }
@@ -55,9 +44,9 @@ void BM_PreviewConversion192(benchmark::State &state)
     lightDealMain engine;
     engine.setLightLevels(keys, keys);
     const int id = static_cast<int>(state.range(0));
-    engine.setKeyLightConfig(effect(0, id, 0));
-    engine.setSideLightConfig(effect(1, 2, 0));
-    CTovrelHid_SetSideColorInfoDataStu(effect(1, 2, 0), 60, std::list<int>(60, 1));
+    engine.setKeyLightConfig(lightConfig(0, id, 0));
+    engine.setSideLightConfig(lightConfig(1, 2, 0));
+    CTovrelHid_SetSideColorInfoDataStu(lightConfig(1, 2, 0), 60, std::list<int>(60, 1));
     CTovrelHid_keyboardLightColorRuning(keepKeys);
     CTovrelHid_sideLightColorRuning(keepSide);
     for (auto _ : state) {

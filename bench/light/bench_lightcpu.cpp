@@ -3,6 +3,7 @@
 // share of one core; the keyboard process is not counted.
 
 #include "device/ddevicekeyboardlink.h"
+#include "lightconfig.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "virtualkeyboardprocess.h"
@@ -46,16 +47,6 @@ QMap<QString, double> threadCpu()
     return cpu;
 }
 
-colorInfoData keyEffect(int id)
-{
-    colorInfoData c{};
-    c.ledType = id;
-    c.brightness = 5;
-    c.speed = 3;
-    c.colorR1 = 255;
-    c.fullColor = 1;
-    return c;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,7 +80,7 @@ int main(int argc, char **argv)
     engine.setLightLevels(link.getKeyboardLightSupport(), link.getSideLightSupport());
     engine.setHidInterface(link.getHidInterface());
     const bool stream = mode == QLatin1String("stream");
-    engine.setKeyLightConfig(keyEffect(stream ? 2 : 0));
+    engine.setKeyLightConfig(lightConfig(0, stream ? 2 : 0, 1));
     engine.setPreviewEnabled(true);
     engine.setLightEngineRunning(true);
     if (stream)

@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "devicepagefixture.h"
+#include "lightconfig.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -22,14 +23,6 @@ bool received(const VirtualKeyboardProcess *keyboard, const QByteArray &head)
     return std::any_of(reports.begin(), reports.end(), [&](const QByteArray &r) { return r.startsWith(head); });
 }
 
-colorInfoData customEffect()
-{
-    colorInfoData c{};
-    c.ledType = 10;
-    c.brightness = 3;
-    c.speed = 3;
-    return c;
-}
 } // namespace
 
 class tst_devicepagelight : public QObject
@@ -62,7 +55,7 @@ private slots:
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         lightDealMain *engine = page->lightEngine();
-        engine->setKeyLightConfig(customEffect());
+        engine->setKeyLightConfig(lightConfig(0, 10, 0));
         engine->setLightSynchronousMode(true);
         QVERIFY(engine->isStreaming());
         QVERIFY(tovrel::test::waitUntil([&] { return received(keyboard, QByteArray::fromHex("01160000000101")); }));
@@ -82,7 +75,7 @@ private slots:
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         lightDealMain *engine = page->lightEngine();
-        engine->setKeyLightConfig(customEffect());
+        engine->setKeyLightConfig(lightConfig(0, 10, 0));
         engine->setLightSynchronousMode(true);
         page->stopLightEngineOnClose();
         QVERIFY(!engine->isKeyEngineRunning());

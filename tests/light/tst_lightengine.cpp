@@ -2,6 +2,7 @@
 // seed and a number of steps (golden frame hashes), presses reach the effects that answer them, and the
 // side engine keeps to its segments.
 
+#include "lightconfig.h"
 #include "testmain.h"
 #include "tovrelsdk.h"
 
@@ -38,21 +39,6 @@ quint64 fnv(quint64 hash, const std::vector<lightCellInfo> &frame)
     return hash;
 }
 
-colorInfoData config(int target, int effect, int fullColour, int direction = 0)
-{
-    colorInfoData c{};
-    c.hidType = target;
-    c.ledType = effect;
-    c.brightness = 3;
-    c.speed = 3;
-    c.colorR1 = 200;
-    c.colorG1 = 40;
-    c.colorB1 = 10;
-    c.colorB2 = 80;
-    c.direction = direction;
-    c.fullColor = fullColour;
-    return c;
-}
 
 const int kHashedSteps[] = {1, 17, 64, 150};
 
@@ -160,10 +146,10 @@ private slots:
         QFETCH(int, effect);
         QFETCH(int, fullColour);
         QFETCH(quint64, hash);
-        const quint64 actual = keyEffectHash(config(0, effect, fullColour, effect == 4 ? 6 : 0));
+        const quint64 actual = keyEffectHash(lightConfig(0, effect, fullColour, effect == 4 ? 6 : 0));
         QVERIFY2(actual == hash, goldenRow(effect, fullColour, actual));
         // The same seed and steps give the same frames again.
-        QCOMPARE(keyEffectHash(config(0, effect, fullColour, effect == 4 ? 6 : 0)), actual);
+        QCOMPARE(keyEffectHash(lightConfig(0, effect, fullColour, effect == 4 ? 6 : 0)), actual);
     }
 
     void sideEffectGoldenHashes_data() { addGoldenRows(kSideGolden, "side effect"); }
@@ -173,7 +159,7 @@ private slots:
         QFETCH(int, effect);
         QFETCH(int, fullColour);
         QFETCH(quint64, hash);
-        const quint64 actual = sideEffectHash(config(1, effect, fullColour));
+        const quint64 actual = sideEffectHash(lightConfig(1, effect, fullColour));
         QVERIFY2(actual == hash, goldenRow(effect, fullColour, actual));
     }
 
@@ -194,7 +180,7 @@ private slots:
         QFETCH(int, effect);
         QFETCH(bool, moves);
         CTovrelLight_SetSeed(7);
-        const auto first = keyFrameAfter(config(0, effect, 0), 45);
+        const auto first = keyFrameAfter(lightConfig(0, effect, 0), 45);
         CTovrelHid_keyboardLightColorRuning(keepKeyFrame);
         CTovrelHid_keyboardLightColorRuning(keepKeyFrame);
         QCOMPARE(!sameFrames(first, g_frame), moves);
@@ -203,11 +189,11 @@ private slots:
     void aSeedChangesOnlyTheRandomEffects()
     {
         CTovrelLight_SetSeed(1);
-        const auto twinkleA = keyFrameAfter(config(0, 9, 1), 40);
-        const auto waveA = keyFrameAfter(config(0, 2, 1), 40);
+        const auto twinkleA = keyFrameAfter(lightConfig(0, 9, 1), 40);
+        const auto waveA = keyFrameAfter(lightConfig(0, 2, 1), 40);
         CTovrelLight_SetSeed(2);
-        const auto twinkleB = keyFrameAfter(config(0, 9, 1), 40);
-        const auto waveB = keyFrameAfter(config(0, 2, 1), 40);
+        const auto twinkleB = keyFrameAfter(lightConfig(0, 9, 1), 40);
+        const auto waveB = keyFrameAfter(lightConfig(0, 2, 1), 40);
         QVERIFY(!sameFrames(twinkleA, twinkleB));
         QVERIFY(sameFrames(waveA, waveB));
     }
@@ -216,14 +202,14 @@ private slots:
     {
         // A wave to the right reaches a column one step after the column left of it has been there.
         CTovrelLight_SetSeed(1);
-        const auto right = keyFrameAfter(config(0, 2, 0, 0), 30);
-        const auto rightLater = keyFrameAfter(config(0, 2, 0, 0), 34);
+        const auto right = keyFrameAfter(lightConfig(0, 2, 0, 0), 30);
+        const auto rightLater = keyFrameAfter(lightConfig(0, 2, 0, 0), 34);
         QCOMPARE(intensity(rightLater, 2, 10), intensity(right, 2, 9));
-        const auto left = keyFrameAfter(config(0, 2, 0, 1), 30);
-        const auto leftLater = keyFrameAfter(config(0, 2, 0, 1), 34);
+        const auto left = keyFrameAfter(lightConfig(0, 2, 0, 1), 30);
+        const auto leftLater = keyFrameAfter(lightConfig(0, 2, 0, 1), 34);
         QCOMPARE(intensity(leftLater, 2, 9), intensity(left, 2, 10));
-        const auto up = keyFrameAfter(config(0, 2, 0, 2), 30);
-        const auto upLater = keyFrameAfter(config(0, 2, 0, 2), 34);
+        const auto up = keyFrameAfter(lightConfig(0, 2, 0, 2), 30);
+        const auto upLater = keyFrameAfter(lightConfig(0, 2, 0, 2), 34);
         QCOMPARE(intensity(upLater, 2, 4), intensity(up, 3, 4));
     }
 
@@ -238,7 +224,7 @@ private slots:
     {
         QFETCH(int, effect);
         CTovrelLight_SetSeed(3);
-        const auto idle = keyFrameAfter(config(0, effect, 0), 5);
+        const auto idle = keyFrameAfter(lightConfig(0, effect, 0), 5);
         QCOMPARE(intensity(idle, 3, 8), 0);
         QCOMPARE(CTovrelHid_keyClickedSendXY(3, 8), 0);
         for (int i = 0; i < 3; ++i)
@@ -267,7 +253,7 @@ private slots:
     void engineMixIsTheCellOverColourTwo()
     {
         CTovrelLight_SetSeed(1);
-        const auto frame = keyFrameAfter(config(0, 2, 0), 10);
+        const auto frame = keyFrameAfter(lightConfig(0, 2, 0), 10);
         const lightCellInfo &cell = frame[5 * 22 + 3];
         const int a = cell.values[lightCellIntensity];
         const rgbColorStu mixed = CTovrelHid_lightColorMix(5, 3);
@@ -278,7 +264,7 @@ private slots:
     void autoRippleStartsItsOwnRipplesAndFlagsThem()
     {
         CTovrelLight_SetSeed(5);
-        CTovrelHid_SetKeyboardColorInfoDataStu(config(0, 14, 0), 0, "TK75HE", 1);
+        CTovrelHid_SetKeyboardColorInfoDataStu(lightConfig(0, 14, 0), 0, "TK75HE", 1);
         int flagged = 0;
         for (int step = 0; step < 120; ++step) {
             CTovrelHid_keyboardLightColorRuning(keepKeyFrame);
@@ -296,14 +282,14 @@ private slots:
     void sideFramesKeepToTheirSegments()
     {
         CTovrelLight_SetSeed(1);
-        CTovrelHid_SetSideColorInfoDataStu(config(1, 0, 0), 33, segments(45));
+        CTovrelHid_SetSideColorInfoDataStu(lightConfig(1, 0, 0), 33, segments(45));
         CTovrelHid_sideLightColorRuning(keepSideFrame);
         for (int i = 0; i < kSideCells; ++i) {
             const bool lit = g_frame[static_cast<std::size_t>(i)].values[lightCellIntensity] > 0;
             QCOMPARE(lit, i < 33 && i != 7);
         }
         // Close leaves every segment dark although steps go on.
-        CTovrelHid_SetSideColorInfoDataStu(config(1, 5, 0), 45, segments(45));
+        CTovrelHid_SetSideColorInfoDataStu(lightConfig(1, 5, 0), 45, segments(45));
         CTovrelHid_sideLightColorRuning(keepSideFrame);
         for (const lightCellInfo &cell : g_frame)
             QCOMPARE(cell.values[lightCellIntensity], 0);
@@ -312,7 +298,7 @@ private slots:
     void sideCollisionMeetsInTheMiddle()
     {
         CTovrelLight_SetSeed(1);
-        CTovrelHid_SetSideColorInfoDataStu(config(1, 3, 0), 40, segments(40));
+        CTovrelHid_SetSideColorInfoDataStu(lightConfig(1, 3, 0), 40, segments(40));
         for (int i = 0; i < 20; ++i)
             CTovrelHid_sideLightColorRuning(keepSideFrame);
         const sideCollisionLightConfigStu meeting = CTovrelHid_GetSideCollisionLightRuningConfig();

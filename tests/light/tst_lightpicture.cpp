@@ -2,6 +2,7 @@
 // lights moves from shot to shot. A series of shots goes to TOVREL_SHOT_DIR when it is set.
 
 #include "app/ddatamanager.h"
+#include "lightconfig.h"
 #include "testmain.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -25,19 +26,6 @@ QString shotDir()
     return tovrel::test::makeScratchDir("shots");
 }
 
-colorInfoData wave(int target, int fullColour)
-{
-    colorInfoData c{};
-    c.hidType = target;
-    c.ledType = 2;
-    c.brightness = 5;
-    c.speed = 5;
-    c.colorR1 = 255;
-    c.colorG1 = 80;
-    c.colorB2 = 160;
-    c.fullColor = fullColour;
-    return c;
-}
 } // namespace
 
 class tst_lightpicture : public QObject
@@ -89,8 +77,8 @@ private slots:
         engine.setLightLevels(keys, keys);
         engine.setKeyWidgets(matrix);
         engine.setSideWidgets(layer->getSideLightList());
-        engine.setKeyLightConfig(wave(0, fullColour));
-        engine.setSideLightConfig(wave(1, fullColour));
+        engine.setKeyLightConfig(lightConfig(0, 2, fullColour));
+        engine.setSideLightConfig(lightConfig(1, 2, fullColour));
         // Counted on the emitting thread, read here.
         auto refreshes = std::make_shared<std::atomic<int>>(0);
         connect(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, engine.previewThread(),

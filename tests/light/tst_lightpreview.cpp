@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "device/devicemodeltable.h"
+#include "lightconfig.h"
 #include "linkfixture.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -30,19 +31,13 @@ const PreviewCase kPreviewCases[] = {
 
 colorInfoData config(int target, int effect, int fullColour, const QByteArray &black = "none")
 {
-    colorInfoData c{};
-    c.hidType = target;
-    c.ledType = effect;
+    colorInfoData c = lightConfig(target, effect, fullColour);
     c.brightness = 5;
     c.speed = 1;
-    if (black != "c1") {
-        c.colorR1 = 200;
-        c.colorG1 = 40;
-        c.colorB1 = 10;
-    }
-    if (black != "c2")
-        c.colorB2 = 80;
-    c.fullColor = fullColour;
+    if (black == "c1")
+        c.colorR1 = c.colorG1 = c.colorB1 = 0;
+    if (black == "c2")
+        c.colorR2 = c.colorG2 = c.colorB2 = 0;
     return c;
 }
 

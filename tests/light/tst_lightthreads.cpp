@@ -2,6 +2,7 @@
 // start in quick succession, destruction while running; and the engine keeping them asleep while
 // nothing animates.
 
+#include "lightconfig.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
@@ -39,16 +40,6 @@ bool staysAt(const std::shared_ptr<std::atomic<int>> &count, int value)
     return !QTest::qWaitFor([&] { return *count != value; }, kQuietWindowMs) && *count == value;
 }
 
-colorInfoData keyConfig(int effect)
-{
-    colorInfoData c{};
-    c.ledType = effect;
-    c.brightness = 3;
-    c.speed = 5;
-    c.colorR1 = 255;
-    c.fullColor = 1;
-    return c;
-}
 } // namespace
 
 class tst_lightthreads : public QObject
@@ -162,7 +153,7 @@ private slots:
     void theEngineRestsWhileNothingAnimates()
     {
         lightDealMain engine;
-        engine.setKeyLightConfig(keyConfig(0));
+        engine.setKeyLightConfig(lightConfig(0, 0, 1));
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
         auto sideTicks = countTicks(engine.sideTickThread(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
         auto previewTicks = countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
@@ -175,11 +166,11 @@ private slots:
         QCOMPARE(int(*sideTicks), 0); // no side lights
         QCOMPARE(int(*previewTicks), 1);
 
-        engine.setKeyLightConfig(keyConfig(2)); // a wave moves
+        engine.setKeyLightConfig(lightConfig(0, 2, 1)); // a wave moves
         QVERIFY(waitForCount(keyTicks, 12, 5000));
         QVERIFY(waitForCount(previewTicks, 4, 5000));
 
-        engine.setKeyLightConfig(keyConfig(0));
+        engine.setKeyLightConfig(lightConfig(0, 0, 1));
         engine.setLightEngineRunning(false);
         QVERIFY(!engine.keyTickThread()->isRunning());
         QVERIFY(!engine.previewThread()->isRunning());
@@ -192,7 +183,7 @@ private slots:
     void anAnimationNobodySeesRests()
     {
         lightDealMain engine;
-        engine.setKeyLightConfig(keyConfig(2));
+        engine.setKeyLightConfig(lightConfig(0, 2, 1));
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
         engine.setPreviewShown(false); // another page than the lighting page is open
         engine.setPreviewEnabled(true);
