@@ -29,6 +29,21 @@ class tst_devicepagelight : public QObject
 {
     Q_OBJECT
 
+    // A page on a plain keyboard whose engine streams the custom effect; *page stays null on a failure.
+    void streamingPage(DevicePageFixture &fixture, const QString &tag, VirtualKeyboardProcess **keyboard,
+                       DDevicePage **page)
+    {
+        *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), tag);
+        QVERIFY(*keyboard);
+        DDevicePage *opened = fixture.startPage();
+        lightDealMain *engine = opened->lightEngine();
+        engine->setKeyLightConfig(lightConfig(0, 10, 0));
+        engine->setLightSynchronousMode(true);
+        QVERIFY(engine->isStreaming());
+        QVERIFY(tovrel::test::waitUntil([&] { return received(*keyboard, QByteArray::fromHex("01160000000101")); }));
+        *page = opened;
+    }
+
 private slots:
     void openingStartsTheEngineWithTheProfilesEffect()
     {
@@ -51,14 +66,11 @@ private slots:
     void theKeyboardLeavingStopsTheEngineAndItsStream()
     {
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Gone"));
-        QVERIFY(keyboard);
-        DDevicePage *page = fixture.startPage();
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        streamingPage(fixture, QStringLiteral("Gone"), &keyboard, &page);
+        QVERIFY(page);
         lightDealMain *engine = page->lightEngine();
-        engine->setKeyLightConfig(lightConfig(0, 10, 0));
-        engine->setLightSynchronousMode(true);
-        QVERIFY(engine->isStreaming());
-        QVERIFY(tovrel::test::waitUntil([&] { return received(keyboard, QByteArray::fromHex("01160000000101")); }));
 
         QVERIFY(keyboard->unplug());
         page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
@@ -71,12 +83,11 @@ private slots:
     void closingTheWindowStopsEngineAndStream()
     {
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Close"));
-        QVERIFY(keyboard);
-        DDevicePage *page = fixture.startPage();
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        streamingPage(fixture, QStringLiteral("Close"), &keyboard, &page);
+        QVERIFY(page);
         lightDealMain *engine = page->lightEngine();
-        engine->setKeyLightConfig(lightConfig(0, 10, 0));
-        engine->setLightSynchronousMode(true);
         page->stopLightEngineOnClose();
         QVERIFY(!engine->isKeyEngineRunning());
         QVERIFY(!engine->isStreaming());
