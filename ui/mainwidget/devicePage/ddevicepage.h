@@ -15,6 +15,7 @@
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDownloadRun;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -25,6 +26,7 @@ class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class lightDealMain;
+struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -113,6 +115,8 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
 
 private slots:
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
@@ -184,6 +188,8 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    downloadTarget takeDownloadSnapshot() const;
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -226,4 +232,5 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    DDownloadRun *m_downloadRun = nullptr;
 };
