@@ -186,7 +186,10 @@ private slots:
         QVERIFY2(frames.size() >= kStreamMs / kFramePeriodMs * 6 / 10,
                  qPrintable(QStringLiteral("%1 frames").arg(frames.size())));
         for (const QList<TracedReport> &frame : frames) {
-            QCOMPARE(frame.size(), framePackets);
+            QStringList order;
+            for (const TracedReport &p : frame)
+                order << QStringLiteral("%1/%2@%3").arg(int(p.bytes[2])).arg(int(p.bytes[4])).arg(p.ms);
+            QVERIFY2(frame.size() == framePackets, qPrintable(order.join(QLatin1Char(' '))));
             for (int i = 0; i < frame.size(); ++i) {
                 const int part = i < 8 ? 0 : 1;
                 QCOMPARE(int(frame[i].bytes[2]), part);

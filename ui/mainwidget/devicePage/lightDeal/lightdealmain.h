@@ -87,7 +87,8 @@ public:
     void clearSidePreview();
     void dimKeyPreview();
     void sendKeyboardColorFrame();
-    void sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
+    // False when the light queue refused the packet (it still holds an earlier frame).
+    bool sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
     void sendKeyboardLightState();
     void sendCustomLedPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
 

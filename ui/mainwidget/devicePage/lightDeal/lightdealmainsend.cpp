@@ -98,9 +98,15 @@ void lightDealMain::sendKeyboardColorFrame()
     QList<int> keys;
     for (int i = 0; i < kKeyCells; ++i)
         appendRgb(keys, m_lightPreviewColors[static_cast<std::size_t>(i)]);
+    // A packet the queue refuses ends the frame: should the queue empty meanwhile, the rest of the frame
+    // would otherwise start a frame of its own in the middle and shift every later frame.
     const QList<QList<int>> keyPackets = lightFrameBuilder::splitLeds(keys);
-    for (int packet = 0; packet < keyPackets.size(); ++packet)
-        sendKeyboardColorPacket(p::kColourKeys, static_cast<uint8_t>(packet), keyPackets[packet]);
+    for (int packet = 0; packet < keyPackets.size(); ++packet) {
+        if (!sendKeyboardColorPacket(p::kColourKeys, static_cast<uint8_t>(packet), keyPackets[packet])) {
+            m_frameBusy = false;
+            return;
+        }
+    }
 
     const int leds = sideLedCount();
     QList<int> side;
@@ -111,19 +117,22 @@ void lightDealMain::sendKeyboardColorFrame()
     }
     const QList<QList<int>> sidePackets = lightFrameBuilder::splitLeds(side);
     for (int packet = 0; packet < sidePackets.size(); ++packet)
-        sendKeyboardColorPacket(p::kColourSide, static_cast<uint8_t>(packet), sidePackets[packet]);
+        if (!sendKeyboardColorPacket(p::kColourSide, static_cast<uint8_t>(packet), sidePackets[packet]))
+            break;
     m_frameBusy = false;
 }
 
-void lightDealMain::sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours)
+bool lightDealMain::sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours)
 {
     if (m_packetBusy || !m_streaming)
-        return;
+        return true;
     m_packetBusy = true;
     const lightFrameBuilder::Report report = lightFrameBuilder::colourPacket(p::out::ColourPacket, part, packet, colours);
-    if (m_hidInterface && m_hidInterface->hidApi_WriteLight(report.data()) < 0)
+    const int result = m_hidInterface ? m_hidInterface->hidApi_WriteLight(report.data()) : 0;
+    if (result < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
     m_packetBusy = false;
+    return result != 1;
 }
 
 QByteArray lightDealMain::keyStateBytes()
