@@ -12,6 +12,7 @@
 #include <functional>
 
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDevicePageForm;
@@ -109,9 +110,14 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onAutoIntoCustomKeysPage();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private:
     void setupCompanyLink();
+    void createCustomKeysPage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -159,6 +165,7 @@ private:
     void finishDownload(QThread *thread);
 
     DDevicePageForm *ui;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;

@@ -10,6 +10,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
@@ -74,6 +75,7 @@ void DDevicePage::retranslate()
                                          {4, ui->toolButton_TriggerSetting}};
     if (CustomButton *tab = tabs.value(m_currentMainPage))
         tab->setSelected(true);
+    m_customKeysPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -86,6 +88,7 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+    m_customKeysPage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
