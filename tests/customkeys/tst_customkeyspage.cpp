@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <cstring>
 #include <functional>
 #include <list>
 
@@ -186,9 +187,10 @@ private slots:
         const FunctionCase c = functionCases().at(row);
         CustomKeysFixture f(QStringLiteral("function-%1").arg(row));
         f.clickKey(KeyA, QStringLiteral("A"));
-        if (CustomButton *button = f.page()->functionButton(c.functionId))
+        if (CustomButton *button = f.page()->functionButton(c.functionId)) {
             button->click();
-        QCOMPARE(f.page()->currentFunctionId(), c.functionId);
+            QCOMPARE(f.page()->currentFunctionId(), c.functionId);
+        }
         c.choose(f);
 
         keyOperateInfo stored;

@@ -1,0 +1,74 @@
+#include "../devicepage/devicepagefixture.h"
+#include "testmain.h"
+
+#include "app/ddatamanager.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeycombinationpage.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <cstring>
+
+namespace {
+constexpr int KeyA = 4;
+constexpr int KeyB = 5;
+} // namespace
+
+// The key-assignment page as the device page hosts it, with a virtual keyboard opened.
+class TestCustomKeysDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aCombinationBoundInThePictureIsStoredInTheKeyboardsProfile()
+    {
+        DevicePageFixture fixture;
+        tovrel::test::VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("combo"));
+        QVERIFY(keyboard);
+        DDevicePage *devicePage = fixture.startPage();
+        QVERIFY(devicePage);
+        auto *page = devicePage->findChild<DCustomKeysPage *>();
+        QVERIFY(page);
+        QVERIFY(devicePage->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey"))->isEnabled());
+
+        keyboardButCustom *keyA = DDataManager::instance()->getDecKeyButtonMap().value(KeyA);
+        QVERIFY(keyA);
+        QTest::mouseClick(keyA, Qt::LeftButton, Qt::NoModifier, keyA->rect().center());
+        QCOMPARE(DDataManager::instance()->getKeyButtonClickedCode(), KeyA);
+        QCOMPARE(page->currentFunctionId(), int(DCustomKeysPage::FunctionDefault));
+        page->functionButton(DCustomKeysPage::FunctionCombination)->click();
+        auto *combination = qobject_cast<DKeyCombinationPage *>(page->subPage(DCustomKeysPage::FunctionCombination));
+        combination->addKey(224);
+        combination->addKey(225);
+        combination->addKey(KeyB);
+
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getXmlProfilePath(path);
+        QVERIFY(QByteArray(path).endsWith("/appProfile_Default.xml"));
+        QVERIFY(QFile::decodeName(path).startsWith(devicePage->currentDeviceFolder()));
+        keyOperateInfo stored;
+        std::memset(&stored, 0, sizeof stored);
+        std::strcpy(stored.keyIndex, "-1");
+        const QByteArray profile = QByteArray::number(DDataManager::instance()->getProfileIndex());
+        CTovrelXML_SelectProFileKeyOperateInfo(path, profile.constData(), "4", &stored);
+        QCOMPARE(QByteArray(stored.type), QByteArray("2"));
+        QCOMPARE(QByteArray(stored.value), QByteArray("3,5"));
+
+        // The download button reaches the device page's download run, which reports back to the page.
+        QSignalSpy result(devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+        page->form()->pushButton_Download->click();
+        QVERIFY(result.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(page->form()->label_Loading->isHidden(), 5000);
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestCustomKeysDevice)
+#include "tst_customkeysdevice.moc"
