@@ -38,9 +38,11 @@ private:
     static void openPopup(CustomKeysFixture &f, QLineEdit *edit, DKeyCapturePopup *popup)
     {
         f.page()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page()));
+        f.page()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.page()));
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(popup->isShown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->popup()->isVisible(), 5000);
+        QVERIFY(popup->isShown());
         QVERIFY(f.page()->isHookRunning());
     }
 

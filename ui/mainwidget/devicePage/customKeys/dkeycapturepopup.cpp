@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtDebug>
 
 DKeyCapturePopup::DKeyCapturePopup(int inputMode, QLineEdit *edit, QWidget *page)
@@ -54,6 +55,15 @@ void DKeyCapturePopup::open()
         m_keyboard->setKeySelectEnabled(true);
     // The edit never keeps the focus, so the next click into it opens the pop-up again.
     m_edit->clearFocus();
+    // The click that gave the edit its focus is still being delivered: shown now, the pop-up would take
+    // it for a click outside itself and close at once.
+    QTimer::singleShot(0, this, &DKeyCapturePopup::showPopup);
+}
+
+void DKeyCapturePopup::showPopup()
+{
+    if (!m_shown)
+        return;
     const QPoint tip = m_edit->mapToGlobal(QPoint(m_edit->width() / 2, m_edit->height()));
     m_popup->move(tip - QPoint(467, 375));
     m_popup->show();

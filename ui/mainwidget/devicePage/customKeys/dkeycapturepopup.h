@@ -32,6 +32,7 @@ protected:
 
 private:
     void open();
+    void showPopup();
     void onPopupHidden();
 
     int m_inputMode;
