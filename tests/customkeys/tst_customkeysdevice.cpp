@@ -67,6 +67,28 @@ private slots:
         QVERIFY(result.wait(10000));
         QTRY_VERIFY_WITH_TIMEOUT(page->form()->label_Loading->isHidden(), 5000);
         QCOMPARE(keyboard->protocolErrors(), 0);
+        saveScreenshots(devicePage, page);
+    }
+
+private:
+    // Pictures of the page with each function page, for a person to look at (TOVREL_SHOTS_DIR).
+    static void saveScreenshots(DDevicePage *devicePage, DCustomKeysPage *page)
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (folder.isEmpty())
+            return;
+        devicePage->applyTheme();
+        const int ids[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            devicePage->resize(size);
+            devicePage->show();
+            for (int id : ids) {
+                page->onCurIndexChanged_Key(id);
+                QTest::qWait(50);
+                devicePage->grab().save(QStringLiteral("%1/customkeys-%2x%3-%4.png")
+                                            .arg(folder).arg(size.width()).arg(size.height()).arg(id));
+            }
+        }
     }
 };
 

@@ -18,11 +18,11 @@ T *make(QWidget *parent, const char *name)
     return widget;
 }
 
+// Panels draw no frame of their own: the style sheets give the borders that belong to the design.
 inline QFrame *makePanel(QWidget *parent, const char *name)
 {
     QFrame *frame = make<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    frame->setFrameShape(QFrame::NoFrame);
     return frame;
 }
 

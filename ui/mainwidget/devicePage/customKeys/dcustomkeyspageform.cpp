@@ -142,7 +142,9 @@ void DCustomKeysPageForm::setupStack(QFrame *row)
 {
     auto *rowLayout = makeLayout<QHBoxLayout>(row, 6, -1, 0, 0, 6);
     frame_4 = panel(row, "frame_4");
-    frame_4->setFixedWidth(500);
+    // 500 wide where the window allows it; a 1366-pixel screen leaves less beside the button columns.
+    frame_4->setMinimumWidth(380);
+    frame_4->setMaximumWidth(500);
     auto *stackRow = makeLayout<QHBoxLayout>(frame_4, 6, 2, 2, 2, 2);
     stackedWidget_Customize = make<QStackedWidget>(frame_4, "stackedWidget_Customize");
     QWidget **pages[] = {&page_Default,        &page_Macro,         &page_RemapKey,        &page_Mouse,

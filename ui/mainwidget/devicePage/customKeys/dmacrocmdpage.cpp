@@ -58,6 +58,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     grid->setVerticalSpacing(8);
     for (int i = 0; i < 4; ++i) {
         m_modes[i] = make<QRadioButton>(modeFrame, kModeNames[i]);
+        m_modes[i]->setMinimumHeight(18);
         grid->addWidget(m_modes[i], i, 0);
         connect(m_modes[i], &QRadioButton::clicked, this, [this, i] { onModeClicked(i + 1); });
     }

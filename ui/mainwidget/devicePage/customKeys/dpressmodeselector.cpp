@@ -14,8 +14,7 @@ DPressModeSelector::DPressModeSelector(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("frame_Top2"));
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
+    setFrameShape(QFrame::NoFrame);
     auto *row = makeLayout<QHBoxLayout>(this, 6, 9, 0, 9, 0);
     row->addItem(horizontalSpacer(243));
     m_light = make<QRadioButton>(this, "radioButton_LightPress");
