@@ -1,18 +1,10 @@
 #include "ui/mainwidget/devicePage/customKeys/dkeycombinationpage.h"
 
-#include "app/ddatamanager.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
-#include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeycapturepopup.h"
 #include "ui/mainwidget/devicePage/customKeys/dpressmodeselector.h"
-#include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
-
-using namespace customkeysform;
 
 namespace {
 constexpr int kFirstModifier = 224;
@@ -23,62 +15,14 @@ const char *const kModifierNames[kModifierCount] = {"L_CTRL", "L_SHIFT", "L_ALT"
 } // namespace
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
-    : DKeyFunctionSubPage(2, parent)
+    : DKeyCaptureSubPage(2, 1, {"DKeyCombinationPage", "label_5", "frame_7", "lineEdit_keyCombination"}, parent)
 {
-    setObjectName(QStringLiteral("DKeyCombinationPage"));
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    auto *outer = makeLayout<QVBoxLayout>(this, 9, 3, 3, 3, 3);
-    m_selector = new DPressModeSelector(this);
-    outer->addWidget(m_selector);
-    outer->addItem(verticalSpacer());
-    QFrame *titleFrame = make<QFrame>(this, "frame");
-    m_title = make<QLabel>(titleFrame, "label_5");
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setMinimumHeight(30);
-    makeLayout<QHBoxLayout>(titleFrame, 0)->addWidget(m_title);
-    outer->addWidget(titleFrame);
-    QFrame *editFrame = make<QFrame>(this, "frame_7");
-    auto *editRow = makeLayout<QHBoxLayout>(editFrame, 9);
-    m_edit = make<QLineEdit>(editFrame, "lineEdit_keyCombination");
-    m_edit->setMinimumSize(250, 30);
-    m_edit->setAlignment(Qt::AlignCenter);
-    m_edit->setReadOnly(true);
-    editRow->addItem(horizontalSpacer());
-    editRow->addWidget(m_edit);
-    editRow->addItem(horizontalSpacer());
-    outer->addWidget(editFrame);
-    outer->addItem(verticalSpacer());
-
-    m_capture = new DKeyCapturePopup(1, m_edit, this);
-    connect(m_capture, &DKeyCapturePopup::sigKeyClicked, this,
-            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
-    connect(m_capture, &DKeyCapturePopup::sigOpened, this, [this] { emit sigMesgStartOrStopHook(true); });
-    connect(m_capture, &DKeyCapturePopup::sigClosed, this, [this] { emit sigMesgStartOrStopHook(false); });
-    connect(m_selector, &DPressModeSelector::modeClicked, this, &DKeyCombinationPage::onCurIndexChanged_ModeSel);
     retranslate();
 }
 
 void DKeyCombinationPage::retranslate()
 {
-    m_capture->retranslate();
-    m_title->setText(tr("Key Combination"));
-    m_edit->setPlaceholderText(tr("Enter key?"));
-    m_selector->retranslate();
-}
-
-void DKeyCombinationPage::applyTheme()
-{
-    subpagestyle::applyTitleLabel(m_title);
-    subpagestyle::applyLineEditRule(m_edit);
-    m_capture->applyTheme();
-    m_selector->applyTheme();
-}
-
-void DKeyCombinationPage::setPressModeSelectorVisible(bool)
-{
-    m_selector->hide();
-    m_pressModeSelectorVisible = false;
+    retranslateCommon(tr("Key Combination"), tr("Enter key?"));
 }
 
 QStringList DKeyCombinationPage::modifierNames(int mask)
@@ -89,28 +33,6 @@ QStringList DKeyCombinationPage::modifierNames(int mask)
             names << QLatin1String(kModifierNames[bit]);
     }
     return names;
-}
-
-void DKeyCombinationPage::loadKeyFunction()
-{
-    takeKeyFromHub();
-    m_decKeyNameMap = DDataManager::instance()->getDecKeyNameMap();
-    m_recordFound = false;
-    m_selector->select(0);
-    onCurIndexChanged_ModeSel(0);
-    if (DDataManager::instance()->isMagneticKeyboard() && m_pressModeSelectorVisible) {
-        m_selector->show();
-        if (!m_recordFound) {
-            m_selector->select(1);
-            onCurIndexChanged_ModeSel(1);
-            if (!m_recordFound) {
-                m_selector->select(0);
-                onCurIndexChanged_ModeSel(0);
-            }
-        }
-    } else {
-        m_selector->hide();
-    }
 }
 
 void DKeyCombinationPage::onCurIndexChanged_ModeSel(int selIndex)
@@ -186,9 +108,7 @@ void DKeyCombinationPage::appendKeyName(const QString &name)
 
 void DKeyCombinationPage::showNames(const QStringList &names)
 {
-    const QString text = names.join(QLatin1Char('+'));
-    m_edit->setMaxLength(qMax(1, text.size()));
-    m_edit->setText(text);
+    showText(names.join(QLatin1Char('+')));
 }
 
 void DKeyCombinationPage::saveKeyFunction()

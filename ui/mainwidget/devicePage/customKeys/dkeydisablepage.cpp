@@ -16,30 +16,10 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     setObjectName(QStringLiteral("DKeyDisablePage"));
     auto *outer = makeLayout<QVBoxLayout>(this, 9, 3, 3, 3, 3);
     outer->addItem(verticalSpacer());
-    QFrame *titleFrame = makePanel(this, "frame_5");
-    m_title = make<QLabel>(titleFrame, "label_3");
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setMinimumHeight(30);
-    makeLayout<QVBoxLayout>(titleFrame, 9)->addWidget(m_title);
-    outer->addWidget(titleFrame);
-    QFrame *keyFrame = makePanel(this, "frame_12");
-    m_keyChar = make<QLabel>(keyFrame, "label_KeyChar");
-    m_keyChar->setAlignment(Qt::AlignCenter);
-    m_keyChar->setMinimumHeight(30);
-    m_keyChar->setMaximumSize(255, 30);
-    makeLayout<QHBoxLayout>(keyFrame, 6)->addWidget(m_keyChar);
-    outer->addWidget(keyFrame);
-    QFrame *buttons = makePanel(this, "frame");
-    auto *row = makeLayout<QHBoxLayout>(buttons, 13, 0, -1, 2, 0);
-    m_ok = make<QPushButton>(buttons, "pushButton_OK");
-    m_cancel = make<QPushButton>(buttons, "pushButton_Cancel");
-    for (QPushButton *button : {m_ok, m_cancel})
-        button->setFixedSize(120, 30);
-    row->addItem(horizontalSpacer());
-    row->addWidget(m_ok);
-    row->addWidget(m_cancel);
-    row->addItem(horizontalSpacer());
-    outer->addWidget(buttons);
+    m_title = addHeadingPanel(this, outer, "frame_5", "label_3");
+    m_keyChar = addKeyCaptionPanel(this, outer, 255);
+    addButtonRow(this, outer, 13, QMargins(0, -1, 2, 0), {{&m_ok, "pushButton_OK"}, {&m_cancel, "pushButton_Cancel"}},
+                 QSize(120, 30));
     outer->addItem(verticalSpacer());
     connect(m_ok, &QPushButton::clicked, this, [this] { saveRecord("1", "1", QByteArray::number(-1)); });
     connect(m_cancel, &QPushButton::clicked, this, &DKeyDisablePage::sigClickedCancel);

@@ -26,17 +26,8 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     column->addWidget(m_title);
     column->addWidget(m_text);
     outer->addWidget(textFrame);
-    QFrame *buttons = makePanel(this, "frame");
-    auto *row = makeLayout<QHBoxLayout>(buttons, 15, 0, -1, 0, 0);
-    m_ok = make<QPushButton>(buttons, "pushButton_OK");
-    m_cancel = make<QPushButton>(buttons, "pushButton_Cancel");
-    for (QPushButton *button : {m_ok, m_cancel})
-        button->setFixedSize(120, 30);
-    row->addItem(horizontalSpacer());
-    row->addWidget(m_ok);
-    row->addWidget(m_cancel);
-    row->addItem(horizontalSpacer());
-    outer->addWidget(buttons);
+    addButtonRow(this, outer, 15, QMargins(0, -1, 0, 0), {{&m_ok, "pushButton_OK"}, {&m_cancel, "pushButton_Cancel"}},
+                 QSize(120, 30));
     outer->addItem(verticalSpacer(10));
     connect(m_text, &QTextEdit::textChanged, this, &DKeyWithTextPage::on_textEdit_keyText_textChanged);
     connect(m_ok, &QPushButton::clicked, this, &DKeyWithTextPage::saveKeyFunction);
