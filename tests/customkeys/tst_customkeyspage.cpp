@@ -309,6 +309,27 @@ private slots:
         QCOMPARE(f.messageTexts().mid(before), QStringList{QStringLiteral("Operate failed")});
     }
 
+    void aPasteOverTheTextLimitKeepsWhatFits()
+    {
+        CustomKeysFixture f(QStringLiteral("text-limit"));
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionText)->click();
+        QTextEdit *edit = pageOf<DKeyWithTextPage>(f, DCustomKeysPage::FunctionText)->textEdit();
+        edit->setPlainText(QString(4990, QLatin1Char('a')) + QStringLiteral("END"));
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(4990);
+        edit->setTextCursor(cursor);
+        edit->insertPlainText(QString(20, QLatin1Char('b')));
+        const QString text = edit->toPlainText();
+        QCOMPARE(text.size(), DKeyWithTextPage::MaxTextLength);
+        QCOMPARE(text.mid(4990), QString(7, QLatin1Char('b')) + QStringLiteral("END"));
+        QCOMPARE(edit->textCursor().position(), 4997);
+        f.page()->subPage(DCustomKeysPage::FunctionText)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        keyOperateInfo stored;
+        QVERIFY(f.record(KeyA, &stored));
+        QCOMPARE(QString::fromUtf8(stored.value), text);
+    }
+
     void functionButtonsWantAKeyFirst()
     {
         CustomKeysFixture f(QStringLiteral("no-key"));
