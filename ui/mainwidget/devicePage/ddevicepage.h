@@ -16,6 +16,7 @@ class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDownloadRun;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -25,6 +26,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -184,6 +186,8 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    downloadTarget takeDownloadSnapshot() const;
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
@@ -226,4 +230,5 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    DDownloadRun *m_downloadRun = nullptr;
 };

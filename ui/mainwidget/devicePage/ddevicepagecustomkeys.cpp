@@ -1,5 +1,5 @@
-// The device page's side of the key-assignment page: hosting it, its download request and the refresh
-// of the macro copies its bindings keep.
+// The device page's side of the key-assignment page: hosting it and the refresh of the macro copies its
+// bindings keep.
 
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
@@ -7,7 +7,6 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/dmacrocopies.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
-#include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QFile>
@@ -28,8 +27,9 @@ void DDevicePage::createCustomKeysPage()
     connect(m_customKeysPage, SIGNAL(sigAutoIntoCustomKeysPage()), this, SLOT(onAutoIntoCustomKeysPage()));
     connect(m_customKeysPage, SIGNAL(sigInteractLightsPointXY(int, int)), this,
             SLOT(onInteractLightsPointXY(int, int)));
-    connect(this, SIGNAL(sigTheKeyboardDownloadingStatusBack_CustomKeysPage(int)), this,
-            SLOT(onTheKeyboardDownloadingStatusBack_CustomKeysPage(int)));
+    // Whatever the run's result, the page's busy indicator ends with it.
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+            &DCustomKeysPage::stopDownloadIndicator);
     connect(this, SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)), this,
             SLOT(onMacroListHaveChangedSendToDevice(QString, QString)));
     ui->toolButton_CustomKey->setEnabled(true);
@@ -40,19 +40,6 @@ void DDevicePage::onAutoIntoCustomKeysPage()
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-}
-
-void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
-{
-    startDownloadThread(0);
-}
-
-void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
-{
-    m_customKeysPage->stopDownloadIndicator();
-    m_notice->showTextAt(statusNum == 1 ? tr("Download config successful")
-                                        : tr("Download config failed, Please try again"),
-                         noticePoint());
 }
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
