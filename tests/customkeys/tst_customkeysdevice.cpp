@@ -10,6 +10,7 @@
 #include "ui/widgets/custombutton.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,11 +62,20 @@ private slots:
         QCOMPARE(QByteArray(stored.type), QByteArray("2"));
         QCOMPARE(QByteArray(stored.value), QByteArray("3,5"));
 
-        // The download button reaches the device page's download run, which reports back to the page.
+        // The download button sends the key table: left Ctrl and left Shift with B in key A's place.
         QSignalSpy result(devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         page->form()->pushButton_Download->click();
-        QVERIFY(result.wait(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(page->form()->label_Loading->isHidden(), 5000);
+        QVERIFY(!page->form()->label_Loading->isHidden());
+        QVERIFY(result.wait(20000));
+        QCOMPARE(result.at(0).at(0).toInt(), 1);
+        QVERIFY(page->form()->label_Loading->isHidden());
+        const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
+        const int position = keys.indexOf(keyA);
+        QVERIFY(position >= 0);
+        const QJsonObject state = keyboard->dumpState();
+        const QByteArray table = QByteArray::fromHex(state.value(QStringLiteral("keyTableDefault")).toString().toLatin1());
+        QCOMPARE(table.mid(4 * position, 4).toHex(), QByteArray("13e0e105"));
+        QCOMPARE(state.value(QStringLiteral("protocolErrors")).toInt(), 0);
         QCOMPARE(keyboard->protocolErrors(), 0);
         saveScreenshots(devicePage, page);
     }
