@@ -6,12 +6,14 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
@@ -45,6 +47,7 @@ public:
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
     static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
@@ -118,8 +121,24 @@ public slots:
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // Profiles and layers.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onMagnetsKeyboardDefaultSensitivity();
 
 private slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -160,6 +179,7 @@ private:
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
     void readMagneticKeys();
+    bool readBackTriggerValues(int storeProfile);
     void readSwitchTypesAndDeadZones();
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
@@ -188,6 +208,14 @@ private:
     void finishDownload(QThread *thread);
     downloadTarget takeDownloadSnapshot() const;
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void showProfileNotice(const QString &text);
+    bool guardNoProfileFile();
+    bool addDefaultTriggerData(int profileIndex);
+    void AxisTriggerDataUpdate();
+    bool askResetConfirmation();
+    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
+    void readBackAfterReset(DDeviceKeyboardLink *link);
+    void clearDeadZones();
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
@@ -231,4 +259,6 @@ private:
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
     DDownloadRun *m_downloadRun = nullptr;
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    bool m_isResetting = false;
 };
