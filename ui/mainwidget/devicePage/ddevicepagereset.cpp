@@ -2,7 +2,6 @@
 // Reset button, which on a magnetic-switch keyboard also returns the keyboard's trigger settings to their
 // defaults, reads them back and clears the dead zones.
 
-#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "app/ddatamanager.h"
@@ -11,6 +10,7 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
