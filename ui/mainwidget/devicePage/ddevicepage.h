@@ -15,6 +15,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
@@ -120,8 +121,10 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onAutoIntoCustomKeysPage();
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Profiles and layers.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -154,6 +157,7 @@ private:
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
     void setupCompanyLink();
+    void createCustomKeysPage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -224,6 +228,7 @@ private:
     void clearDeadZones();
 
     DDevicePageForm *ui;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
