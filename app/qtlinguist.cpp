@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
+#include <QtDebug>
 
 QtLinguist::QtLinguist(const QString &translationDir)
     : QObject(nullptr)
@@ -17,6 +18,12 @@ void QtLinguist::initLanguageFileNames()
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_fileNames.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
+}
+
+QtLinguist::~QtLinguist()
+{
+    if (m_translator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(m_translator.get());
 }
 
 int QtLinguist::getDefaultLanguage() const
@@ -79,10 +86,18 @@ bool QtLinguist::setLanguage(int language)
     const auto name = m_fileNames.constFind(language);
     if (name == m_fileNames.constEnd())
         return false;
-    if (!m_translator.load(m_translationDir + QLatin1Char('/') + *name))
+    // A failed load empties a translator, so the file goes into a fresh one: when it cannot be read the
+    // language in use stays as it is.
+    auto loaded = std::make_unique<QTranslator>();
+    const QString path = m_translationDir + QLatin1Char('/') + *name;
+    if (!loaded->load(path)) {
+        qWarning() << "Cannot load the translation" << path << "- the current language stays";
         return false;
-    // Installing again puts the translator first and sends the language-change event.
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::installTranslator(&m_translator);
+    }
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(loaded);
+    // Installing sends the language-change event.
+    QCoreApplication::installTranslator(m_translator.get());
     return true;
 }

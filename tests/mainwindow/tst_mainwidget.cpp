@@ -358,7 +358,7 @@ private slots:
         QVERIFY(window->devicePage()->waitForWorkersOnClose(0));
     }
 
-    void quitFromTheTrayMenuStopsTheLightsWithoutTheExitLine()
+    void quitFromTheTrayMenuTakesTheSameRoadAsTheCloseButton()
     {
         MainWindowUnderTest *window = makeWindow();
         QAction *quit = nullptr;
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(quit);
         LogCapture log;
         QCOMPARE(runUntilQuit([quit] { quit->trigger(); }), 0);
-        QCOMPARE(log.count(kExitLine), 0);
+        QCOMPARE(log.count(kExitLine), 1);
         QCOMPARE(log.count(kLightsStopped), 1);
     }
 
