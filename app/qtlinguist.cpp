@@ -94,6 +94,7 @@ bool QtLinguist::setLanguage(int language)
         qWarning() << "Cannot load the translation" << path << "- the current language stays";
         return false;
     }
+    qDebug() << "Language file loaded:" << path;
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator = std::move(loaded);
