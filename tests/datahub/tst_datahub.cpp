@@ -218,6 +218,8 @@ private slots:
         QCOMPARE(logLines().count(offline), 1);
         g_network->setState(NetworkState::Probe::Online);
         QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
+        // The watch's own probe may be the one that saw the change, still writing its line.
+        QVERIFY(tovrel::test::waitUntil([&] { return logLines().count(online) == 1; }));
         for (int probe = 0; probe < 30; ++probe)
             QCOMPARE(hub->getConType(), 1);
         QCOMPARE(logLines().count(online), 1);
