@@ -72,6 +72,8 @@ public:
     void startDownloadThread(int signalFrom);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
+    // Closes every keyboard link; each link's I/O thread has finished when this returns.
+    void closeAllLinks();
 
     // Rows of the attached keyboards, in list order (offline model rows left out).
     QList<DDeviceListItem *> deviceListItems() const;
@@ -207,7 +209,6 @@ private:
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
     void discardRow(DDeviceListItem *row);
-    void closeAllLinks();
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
