@@ -2,6 +2,8 @@
 
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
+#include "device/keybitmap.h"
+#include "tovrelrecords.h"
 
 #include <QList>
 #include <QMap>
@@ -72,6 +74,18 @@ public:
     QString currentDeviceFolder() const { return m_deviceFolder; }
 
     QPoint noticePoint() const;
+    // The text of the page's last toast, empty before the first one.
+    QString lastNoticeText() const { return m_lastNoticeText; }
+
+    // Resends the stored trigger values of the profile in use, one report per key.
+    void AxisTriggerDataUpdate();
+    // Stores the per-key colours of the picture as the custom light scheme `schemeIndex`.
+    void saveCustomLightColours(int schemeIndex);
+
+    // A calibration run ends by itself when the keyboard's final status does not arrive this long after
+    // it was started or asked to stop.
+    static constexpr int CalibrationAnswerMs = 4000;
+    static constexpr int SleepTimeAckMs = 1400;
 
 signals:
     void sigShowMacroPage();
@@ -110,7 +124,61 @@ public slots:
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
 
+private slots:
+    // Picture selection.
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
+    // Trigger values.
+    void onTriggerSettingPage_CurrFunction(int currFunctionIndex);
+    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
+                                  int strengthNum_QuickTrigger_R);
+    void onMagnetsKeyboardDefaultSensitivity();
+    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
+    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
+    void onIntensityTrackingListenStatus(bool isOpenTracking);
+    // Calibration.
+    void onCalibrationMode(int selMode);
+    void onKeyCalibrationStartRuning();
+    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void onAllKeysCalibrationMode(int type, int selMode);
+    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void onCalibrationAnswerMissing();
+    // Switch types and dead zones.
+    void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
+    void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
+    // Lighting.
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    // Performance, SnapTap and macros.
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onSetCurrentGamePadModeIndex(int gamePadIndex);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onQuerySnaptapBindingKeyStatus();
+    void onSetSnaptapBindingKeyStatus(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+
 private:
+    void connectRelays();
+    void connectPictureRelays();
+    bool isSelectionMode() const;
+    // Queues one report on the keyboard in use; false (after logging `failureLine`) when it cannot.
+    bool queueReport(const unsigned char *report, const char *failureLine);
+    KeyBitmap selectedKeysBitmap() const;
+    keyboardButCustom *keyAt(int row, int column) const;
+    void showKeyView(bool colorView, bool selectable);
+    void showDragView();
+    void endCalibrationRun();
+    void markCalibratedKeys();
+    void sendSwitchTypes();
+    void sendDeadZones();
+    void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
@@ -196,4 +264,15 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    QString m_lastNoticeText;
+    int m_currentLightMode = -1;
+    bool m_isTrackingOn = false;
+    int m_triggerFunctionIndex = 0;
+    int m_calibrationRow = -1;
+    int m_calibrationColumn = -1;
+    QList<keyboardButCustom *> m_calibratedKeys;
+    QTimer *m_calibrationWatchdog = nullptr;
+    bool m_calibrationStopPending = false;
+    int m_customLightSlot = -1;
+    int m_customLightScheme = -1;
 };

@@ -131,6 +131,10 @@ void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
     connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
     connect(link, SIGNAL(sigTheKeyboardModeChanged(int)), this, SLOT(onTheKeyboardModeChanged(int)));
     connect(link, SIGNAL(sigQueryMagneticAxisOneKeyDataBack()), this, SLOT(onQueryMagneticAxisOneKeyDataBack()));
+    connect(link, SIGNAL(sigLightConfigHaveChanged_HidSend(int, int)), this,
+            SLOT(onLightConfigHaveChanged_HidSend(int, int)));
+    connect(link, SIGNAL(sigCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)), this,
+            SLOT(onCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)));
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });

@@ -156,6 +156,7 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     stack->addWidget(m_hidDeviceJoinFrame);
     stack->addWidget(m_dragShowArea);
     m_pictureHost->setLayout(stack);
+    connectPictureRelays();
     ui->horizontalLayout_17->addWidget(m_pictureHost);
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "devicepagefixture.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QTest>
+
+// Helpers of the relay tests: keys of the open keyboard's picture, their selection and the keyboard's state.
+namespace relaytest {
+
+inline keyboardButCustom *keyOf(int keyCode)
+{
+    return DDataManager::instance()->getDecKeyButtonMap().value(keyCode);
+}
+
+inline int cellOf(int keyCode)
+{
+    const keyboardButCustom *key = keyOf(keyCode);
+    return key ? key->getKeyPointX() * 22 + key->getKeyPointY() : -1;
+}
+
+inline hidDeviceJoinFrame *pictureOf(DDevicePage *page)
+{
+    return page->findChild<hidDeviceJoinFrame *>();
+}
+
+inline QPoint cornerOf(DDevicePage *page, int keyCode)
+{
+    hidDeviceJoinFrame *picture = pictureOf(page);
+    for (const keyRectInfo &r : DDataManager::instance()->getKeySelectFrame()->getKeyRectList()) {
+        if (r.keyDec == keyCode) {
+            const QPoint o = picture->pictureFramePos();
+            return QPoint(int(float(r.posX) * picture->zoom() + float(o.x()) + 10.0f),
+                          int(float(r.posY) * picture->zoom() + float(o.y()) + 10.0f));
+        }
+    }
+    return {};
+}
+
+// Selects the keys whose top-left corners lie in the rectangle spanned by the corners of the two keys.
+inline void selectKeys(DDevicePage *page, int fromKeyCode, int toKeyCode)
+{
+    const QPoint from = cornerOf(page, fromKeyCode);
+    const QPoint to = cornerOf(page, toKeyCode);
+    pictureOf(page)->selectKeysInArea(from.x(), from.y(), to.x(), to.y());
+}
+
+inline DDeviceKeyboardLink *linkOf(DDevicePage *page)
+{
+    const QMap<QString, DDeviceKeyboardLink *> links = page->getKeyboardLinkMap();
+    return links.isEmpty() ? nullptr : links.first();
+}
+
+inline QByteArray stateBytes(tovrel::test::VirtualKeyboardProcess *keyboard, const char *name)
+{
+    return QByteArray::fromHex(keyboard->dumpState().value(QLatin1String(name)).toString().toLatin1());
+}
+
+// The keyboard's trigger values of one cell: mode, press, release, rapid press, rapid release.
+inline QList<int> triggerOf(tovrel::test::VirtualKeyboardProcess *keyboard, int cell)
+{
+    QList<int> values;
+    for (const QJsonValue &v : keyboard->dumpState().value(QStringLiteral("triggers")).toArray().at(cell).toArray())
+        values << v.toInt();
+    return values;
+}
+
+// Reports of one command (with `value` at byte `at`, when given) the keyboard received so far.
+inline int countReceived(tovrel::test::VirtualKeyboardProcess *keyboard, int command, int at = -1, int value = -1)
+{
+    int count = 0;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {
+        if (uchar(report.at(1)) == command && (at < 0 || uchar(report.at(at)) == value))
+            ++count;
+    }
+    return count;
+}
+
+inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGenericArgument(),
+                   QGenericArgument b = QGenericArgument(), QGenericArgument c = QGenericArgument(),
+                   QGenericArgument d = QGenericArgument(), QGenericArgument e = QGenericArgument())
+{
+    return QMetaObject::invokeMethod(page, slot, Qt::DirectConnection, a, b, c, d, e);
+}
+
+} // namespace relaytest
