@@ -151,6 +151,7 @@ private slots:
         QVERIFY(openKeyboard(QStringLiteral("Silent")));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("allKeys"), 5000);
         QVERIFY(press(m_keyboard, kQ));
         QTRY_VERIFY_WITH_TIMEOUT(keyOf(kQ)->isSelected(), 5000);
         // The keyboard drops every answer from now on, the final status included.

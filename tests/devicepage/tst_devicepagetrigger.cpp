@@ -208,11 +208,13 @@ private slots:
         QFETCH(int, storedMinutes);
         QVERIFY(openKeyboard(QStringLiteral("Sleep")));
         const QList<int> before = sleepOf(m_keyboard);
+        const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard), Q_ARG(int, 1)));
         QCOMPARE(m_page->lastNoticeText(), message);
         if (storedMinutes < 0) {
             QCOMPARE(sleepOf(m_keyboard), before);
-            QCOMPARE(storedSleepTimes().keyboardSleepMinutes, -1);
+            QCOMPARE(storedSleepTimes().lightSleepSeconds, storedBefore.lightSleepSeconds);
+            QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedBefore.keyboardSleepMinutes);
             return;
         }
         QCOMPARE(sleepOf(m_keyboard), (QList<int>{light, keyboard, 1}));
@@ -232,10 +234,12 @@ private slots:
     void aMissingSleepAcknowledgementStoresNothing()
     {
         QVERIFY(openKeyboard(QStringLiteral("NoAck")));
+        const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(m_keyboard->dropAnswers(1));
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, 600), Q_ARG(int, 1800), Q_ARG(int, 0)));
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time set failed"));
-        QCOMPARE(storedSleepTimes().keyboardSleepMinutes, -1);
+        QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedBefore.keyboardSleepMinutes);
+        QVERIFY(storedBefore.keyboardSleepMinutes != 30);
         // The keyboard took the values all the same.
         QCOMPARE(sleepOf(m_keyboard), (QList<int>{600, 1800, 0}));
     }
