@@ -293,6 +293,10 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     if (!m_currentHidInterface)
         return;
+    if (!KeyBitmap::isInMatrix(indexX, indexY)) {
+        qWarning() << "Trigger: no key query for the position" << indexX << indexY << "outside the key matrix";
+        return;
+    }
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::Trigger;
