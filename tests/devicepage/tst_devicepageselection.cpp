@@ -3,11 +3,13 @@
 #include "testmain.h"
 #include "wait.h"
 
+#include "testenvironment.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -71,6 +73,18 @@ QList<customLightItemData> storedScheme(const char *scheme)
     std::list<customLightItemData> items;
     CTovrelXML_ProFileCustomLightInfoSelectAll(path, "1", scheme, &items);
     return QList<customLightItemData>(items.begin(), items.end());
+}
+
+keyOrMouseEventItem keyEvent(int mark, int code, const char *upOrDown)
+{
+    keyOrMouseEventItem event{};
+    qstrncpy(event.mark, QByteArray::number(mark).constData(), sizeof event.mark);
+    qstrncpy(event.delay, "10", sizeof event.delay);
+    qstrncpy(event.type, "key", sizeof event.type);
+    qstrncpy(event.keyCode, QByteArray::number(code).constData(), sizeof event.keyCode);
+    qstrncpy(event.codeName, "A", sizeof event.codeName);
+    qstrncpy(event.operateExplain, upOrDown, sizeof event.operateExplain);
+    return event;
 }
 
 QColor storedColourOf(const QList<customLightItemData> &items, int keyCode)
@@ -249,6 +263,41 @@ private slots:
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
         QCOMPARE(DDataManager::instance()->getKeyRateOfReturnNum(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), 2, 5000);
+    }
+
+    void aChangedMacroIsCopiedAgainIntoTheProfileThatUsesIt()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Macro")));
+        DDataManager *hub = DDataManager::instance();
+        const QByteArray macros = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("macros")) +
+                                                    QStringLiteral("/appMacro.xml"));
+        QVERIFY(CTovrelXML_CreateXMLFile(macros.constData()));
+        QVERIFY(CTovrelXML_CreateMacroXmlParentNode(macros.constData(), "3", "Three"));
+        QVERIFY(CTovrelXML_CreateMacroXmlParentNode(macros.constData(), "5", "Five"));
+        QVERIFY(CTovrelXML_AddKeyOrMouseEventItem(macros.constData(), {keyEvent(1, 4, "down"), keyEvent(1, 4, "up")}, "3"));
+        QVERIFY(CTovrelXML_AddKeyOrMouseEventItem(macros.constData(), {keyEvent(1, 5, "down")}, "5"));
+        hub->setMacroXmlPath(macros.constData());
+        char profile[DDataManager::pathBufferSize] = {};
+        hub->getXmlProfilePath(profile);
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(profile, "1", "20", "Q", "1", "0", "0", "3"));
+        QVERIFY(CTovrelXML_AddProFileBindMacroItem(profile, "1", {keyEvent(1, 9, "down")}, "3", "Macro3"));
+
+        // A macro no key of the profile uses leaves the profile file as it is.
+        QFile file(QFile::decodeName(profile));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        emit m_page->sigMacroListHaveChangedSendToDevice(QStringLiteral("5"), QStringLiteral("Five"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        emit m_page->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Three"));
+        std::list<keyOrMouseEventItem> copy;
+        QVERIFY(CTovrelXML_ProFileMacroWithKeyInfoSelectAll(profile, "1", "3", "", &copy));
+        QCOMPARE(int(copy.size()), 2);
+        QCOMPARE(QByteArray(copy.front().keyCode), QByteArray("4"));
+        QCOMPARE(QByteArray(copy.back().operateExplain), QByteArray("up"));
     }
 };
 
