@@ -25,6 +25,20 @@ QString shownPage(const DDevicePage *page)
     return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
 }
 
+// The page at the two screen sizes it must fit, when the run asks for pictures.
+void saveScreenshots(DDevicePage *page, const char *name)
+{
+    const QString folder = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    const QSize original = page->size();
+    for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        page->resize(size);
+        page->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(folder, QLatin1String(name)).arg(size.width()).arg(size.height()));
+    }
+    page->resize(original);
+}
+
 bool press(VirtualKeyboardProcess *keyboard, int keyCode)
 {
     const keyboardButCustom *key = keyOf(keyCode);
@@ -138,6 +152,7 @@ private slots:
         QVERIFY(press(m_keyboard, kW));
         QTRY_VERIFY_WITH_TIMEOUT(keyOf(kQ)->isSelected() && keyOf(kW)->isSelected(), 5000);
         QVERIFY(!keyOf(kEsc)->isSelected());
+        saveScreenshots(m_page, "calibration-run");
         // The stop restores the view at once; the keyboard's final answer ends the calibration state.
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 1), Q_ARG(int, 0)));
         QTRY_VERIFY_WITH_TIMEOUT(!hub->isCalibrationMode(), 5000);

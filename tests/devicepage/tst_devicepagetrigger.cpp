@@ -184,6 +184,26 @@ private slots:
         QCOMPARE(stateBytes(m_keyboard, "deadZones"), zones);
     }
 
+    void unknownSwitchTypesAndDeadZonesFromTheKeyboardAreNotTaken()
+    {
+        QByteArray types(132, '\x02');
+        types[0] = 99;
+        QByteArray zones(264, '\x05');
+        zones[0] = 12;
+        zones[1] = 3;
+        const QString state = QStringLiteral("{\"switchTypes\": \"%1\", \"deadZones\": \"%2\"}")
+                                  .arg(QString::fromLatin1(types.toHex()), QString::fromLatin1(zones.toHex()));
+        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Damaged"), false, state);
+        QVERIFY(m_keyboard);
+        m_page = m_fixture->startPage();
+        QVERIFY(keyOf(kEsc) && keyOf(kQ));
+        QCOMPARE(cellOf(kEsc), 0);
+        QCOMPARE(keyOf(kEsc)->getAxialType(), -1);
+        QCOMPARE(keyOf(kEsc)->getDeadZoneTop(), 0);
+        QCOMPARE(keyOf(kQ)->getAxialType(), 2);
+        QCOMPARE(keyOf(kQ)->getDeadZoneBottom(), 5);
+    }
+
     void sleepTimesAreCheckedSetStoredAndReadBack_data()
     {
         QTest::addColumn<int>("light");

@@ -264,10 +264,18 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         if (m_currentLink != link)
             return;
         const QList<int> types = link->getAxialTypeList();
+        const QList<int> knownTypes = data->getAxialTypeIdList();
         for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
             keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
             if (!key)
                 continue;
+            // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
+            if (!knownTypes.contains(types[cell])) {
+                if (types[cell] != 0)
+                    qWarning() << "Switch types: the keyboard reported the unknown type" << types[cell] << "for cell"
+                               << cell << "; left unset";
+                continue;
+            }
             const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
             key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
         }
@@ -277,7 +285,13 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         link->queryDeadZone(0);
         waitFor(SwitchTypeWaitMs, [link] { return link->isDeadZoneListComplete(); });
         const QList<QPair<int, int>> zones = link->getDeadZoneList();
+        const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
         for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
+            if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
+                qWarning() << "Dead zones: the keyboard reported" << zones[cell].first << zones[cell].second
+                           << "for cell" << cell << "; left unset";
+                continue;
+            }
             if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])
                 key->setDeadZoneNum(zones[cell].first, zones[cell].second);
         }
