@@ -184,6 +184,18 @@ private slots:
         QVERIFY(m_keyboard->dropAnswers(0));
     }
 
+    void aKeyboardThatLeavesMidRunEndsTheRun()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Leaving")));
+        DDataManager *hub = DDataManager::instance();
+        QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("allKeys"), 5000);
+        QVERIFY(m_keyboard->unplug());
+        m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QTRY_VERIFY_WITH_TIMEOUT(!hub->isCalibrationMode(), 5000);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The key calibration failed"));
+    }
+
     void aRunWhoseStartIsNeverAnsweredEndsToo()
     {
         QVERIFY(openKeyboard(QStringLiteral("Unanswered")));

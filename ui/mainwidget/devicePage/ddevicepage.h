@@ -175,6 +175,8 @@ private:
     void showKeyView(bool colorView, bool selectable);
     void showDragView();
     void endCalibrationRun();
+    // Ends a calibration no answer will finish any more, as a failure.
+    void abandonCalibration();
     void markCalibratedKeys();
     void sendSwitchTypes();
     void sendDeadZones();

@@ -219,6 +219,11 @@ void DDevicePage::endCalibrationRun()
 void DDevicePage::onCalibrationAnswerMissing()
 {
     qWarning() << "Calibration: the keyboard sent no status within" << CalibrationAnswerMs << "ms; the run is ended";
+    abandonCalibration();
+}
+
+void DDevicePage::abandonCalibration()
+{
     ui->widget_MoveTip->hide();
     for (keyboardButCustom *key : qAsConst(m_calibratedKeys))
         key->setSelected(false, true);

@@ -254,6 +254,10 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         m_currentListItem = nullptr;
         m_currentLink = nullptr;
         m_currentHidInterface = nullptr;
+        if (DDataManager::instance()->isCalibrationMode()) {
+            qWarning() << "Calibration: the keyboard left during calibration";
+            abandonCalibration();
+        }
         chooseReplacementKeyboard();
         resetTabButtons();
         emit sigRemoveCurrentOpenHid();
