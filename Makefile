@@ -7,7 +7,7 @@ JOBS    ?= $(shell nproc)
 export CCACHE_BASEDIR   := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test deps build
+.PHONY: run test deps build package
 
 deps:
 	@scripts/install-deps
@@ -21,3 +21,7 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
+
+# A Debian package of the program (build/tovrel-keyboard_<version>_<arch>.deb).
+package: build
+	@cd $(BUILD) && cpack -G DEB

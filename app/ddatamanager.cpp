@@ -7,6 +7,7 @@
 #include "app/dsysteminfo.h"
 #include "app/dthemeloader.h"
 #include "platform/network/networkstate.h"
+#include "tovreldatafolder.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -267,7 +268,9 @@ QString DDataManager::getUserConfigFile() const
 }
 QString DDataManager::getAppDirPath() const
 {
-    return QCoreApplication::applicationDirPath();
+    // Data files sit beside the executable in a build tree and under <prefix>/share when installed.
+    const std::string data = tovrel::sdk::programDataFolder();
+    return data.empty() ? QCoreApplication::applicationDirPath() : QString::fromStdString(data);
 }
 QString DDataManager::getDownloadDirPath() const
 {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
+#include <QtDebug>
 
 QtLinguist::QtLinguist(const QString &translationDir)
     : QObject(nullptr)
@@ -79,8 +80,10 @@ bool QtLinguist::setLanguage(int language)
     const auto name = m_fileNames.constFind(language);
     if (name == m_fileNames.constEnd())
         return false;
-    if (!m_translator.load(m_translationDir + QLatin1Char('/') + *name))
+    const QString file = m_translationDir + QLatin1Char('/') + *name;
+    if (!m_translator.load(file))
         return false;
+    qDebug() << "Language file loaded:" << file;
     // Installing again puts the translator first and sends the language-change event.
     QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);

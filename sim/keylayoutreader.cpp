@@ -1,8 +1,8 @@
 #include "sim/keylayoutreader.h"
 
+#include "tovreldatafolder.h"
 #include "tovrelprotocol.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cjson/cJSON.h>
@@ -46,10 +46,12 @@ bool readRow(cJSON *root, int fileRow, QVector<int> *codes, QString *error)
 
 QString KeyLayoutReader::folder()
 {
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/keylayouts");
-        if (!QDir(beside).entryList({QStringLiteral("KeyInfo_*.config")}, QDir::Files).isEmpty())
-            return beside;
+    // Beside the executable in a build tree, under <prefix>/share when installed.
+    const std::string data = tovrel::sdk::programDataFolder();
+    if (!data.empty()) {
+        const QString installed = QString::fromStdString(data) + QStringLiteral("/keylayouts");
+        if (!QDir(installed).entryList({QStringLiteral("KeyInfo_*.config")}, QDir::Files).isEmpty())
+            return installed;
     }
     return QStringLiteral(TOVREL_KEY_LAYOUT_SOURCE_DIR);
 }

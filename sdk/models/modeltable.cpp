@@ -1,34 +1,17 @@
 #include "models/modeltable.h"
 
 #include "hid/sdklog.h"
+#include "tovreldatafolder.h"
 
 #include <cjson/cJSON.h>
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace tovrel::sdk {
 
 namespace {
-
-std::string executableDir()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
-    std::string path(buffer, static_cast<std::size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-bool fileExists(const std::string &path)
-{
-    return !path.empty() && access(path.c_str(), R_OK) == 0;
-}
 
 std::string text(const cJSON *object, const char *name)
 {
@@ -95,9 +78,8 @@ std::string ModelTable::locate()
 {
     if (const char *chosen = std::getenv("TOVREL_MODELS_FILE"); chosen && *chosen)
         return chosen;
-    const std::string beside = executableDir() + "/models/models.json";
-    if (fileExists(beside))
-        return beside;
+    if (const std::string data = programDataFolder(); !data.empty())
+        return data + "/models/models.json";
     return TOVREL_MODELS_SOURCE;
 }
 

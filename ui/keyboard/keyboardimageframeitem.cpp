@@ -46,6 +46,8 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
         if (!m_photo.load(m_photoPath)) {
             qDebug() << "keyboard photo missing:" << m_photoPath;
             m_photoPath.clear();
+        } else {
+            qDebug() << "keyboard photo:" << m_photoPath;
         }
     } else {
         qDebug() << "keyboard photo refused for model id" << name;

@@ -1,0 +1,101 @@
+# Install layout (Debian and other FHS systems):
+#   <prefix>/bin                           the program and the virtual keyboard
+#   <prefix>/lib/<triplet>/tovrel-keyboard our private shared libraries (found through the run path)
+#   <prefix>/share/tovrel-keyboard         model table, key layouts, keyboard pictures, translations
+#   <prefix>/share/applications, metainfo, icons/hicolor   desktop integration
+#   <prefix>/lib/udev/rules.d              access to the keyboards for the logged-in user
+# The program finds its data folder from its own location (see sdk/include/tovreldatafolder.h), so the
+# same binaries run from the build tree and from any prefix.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tovrel-keyboard)
+
+set(TOVREL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tovrel-keyboard)
+set(TOVREL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tovrel-keyboard)
+
+function(tovrel_install_programs)
+  # Run paths relative to the binaries, so the installed tree can be moved to any prefix.
+  file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${TOVREL_INSTALL_LIBDIR})
+  set_target_properties(tovrel-keyboard tovrel-virtual-keyboard PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+  set_target_properties(tovrelsdk tovrelplatform tovrelapp PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS tovrel-keyboard tovrel-virtual-keyboard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS tovrelsdk tovrelplatform tovrelapp LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
+endfunction()
+
+function(tovrel_install_data)
+  # Built beside the program: translations, keyboard pictures, the model table and the key layouts.
+  foreach(folder translation images models keylayouts)
+    install(DIRECTORY ${TOVREL_BIN_DIR}/${folder} DESTINATION ${TOVREL_INSTALL_DATADIR}
+            PATTERN "*.stamp" EXCLUDE)
+  endforeach()
+  install(FILES ${CMAKE_SOURCE_DIR}/data/60-tovrel-keyboard.rules DESTINATION lib/udev/rules.d)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/tovrel-keyboard.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/example.tovrel.Keyboard.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  set(pages)
+  foreach(page tovrel-keyboard.1 tovrel-virtual-keyboard.1)
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
+      DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${page}
+      VERBATIM)
+    list(APPEND pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  endforeach()
+  add_custom_target(tovrel_man_pages ALL DEPENDS ${pages})
+  install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# The application icon is the program's own logo, rendered at the sizes desktops ask for.
+function(tovrel_install_icons)
+  set(svg ${CMAKE_SOURCE_DIR}/resources/svg/images/tovrelLogo.svg)
+  set(icon_root ${CMAKE_BINARY_DIR}/icons)
+  set(pngs)
+  foreach(size 16 24 32 48 64 128 256)
+    set(png ${icon_root}/${size}x${size}/tovrel-keyboard.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_root}/${size}x${size}
+      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+      DEPENDS ${svg}
+      VERBATIM)
+    list(APPEND pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(tovrel_icons ALL DEPENDS ${pngs})
+  install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME tovrel-keyboard.svg)
+endfunction()
+
+# A Debian package: `make package` (or `cpack -G DEB` in the build folder).
+function(tovrel_debian_package)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_NAME tovrel-keyboard)
+  set(CPACK_PACKAGE_VENDOR Tovrel)
+  set(CPACK_PACKAGE_CONTACT "Tovrel Keyboard maintainers <keyboard@tovrel.example>")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration program for Tovrel gaming keyboards")
+  set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_SOURCE_DIR}/data/debian/description.txt)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tovrel.example")
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Our private libraries are found through the run path; dpkg-shlibdeps needs to see them too.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+      ${CMAKE_SOURCE_DIR}/data/debian/postinst ${CMAKE_SOURCE_DIR}/data/debian/postrm)
+  set(CPACK_STRIP_FILES TRUE)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME tovrel-keyboard)
+  install(FILES ${CMAKE_BINARY_DIR}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/data/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/debian/changelog
+    VERBATIM)
+  add_custom_target(tovrel_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+  include(CPack)
+endfunction()

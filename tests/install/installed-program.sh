@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, starts the installed virtual keyboard and the installed
+# program (offscreen, in an account of its own) and checks that the program opened the keyboard with the
+# translations, keyboard pictures and model table of the prefix.
+set -euo pipefail
+build=${1:?usage: installed-program.sh BUILD_DIR SOURCE_DIR}
+source=${2:?usage: installed-program.sh BUILD_DIR SOURCE_DIR}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tovrel-install.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [[ -f "$log" ]] && { echo "--- program log"; cat "$log"; } >&2; exit 1; }
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    (( SECONDS < deadline )) || return 1
+    sleep 0.1
+  done
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+data="$prefix/share/tovrel-keyboard"
+for file in bin/tovrel-keyboard bin/tovrel-virtual-keyboard \
+            share/tovrel-keyboard/models/models.json share/tovrel-keyboard/translation/English.qm \
+            share/tovrel-keyboard/translation/German.qm share/tovrel-keyboard/keylayouts/KeyInfo_TK75HE.config \
+            share/tovrel-keyboard/images/hidImages/Keyboard_TK75HE.png \
+            lib/udev/rules.d/60-tovrel-keyboard.rules share/applications/tovrel-keyboard.desktop \
+            share/metainfo/example.tovrel.Keyboard.metainfo.xml \
+            share/icons/hicolor/scalable/apps/tovrel-keyboard.svg \
+            share/icons/hicolor/48x48/apps/tovrel-keyboard.png \
+            share/icons/hicolor/256x256/apps/tovrel-keyboard.png; do
+  [[ -e "$prefix/$file" ]] || fail "not installed: $file"
+done
+# The installed binaries must not reach back into the build tree for their libraries.
+if readelf -d "$prefix/bin/tovrel-keyboard" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
+  fail "the installed program's run path names the build tree"
+fi
+
+home="$work/home"
+mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime" "$work/keyboards"
+chmod 700 "$home/runtime"
+log_dir="$home/data/tovrel-keyboard/logDir"
+log="$log_dir/$(date +%Y-%m-%d).log"
+
+"$prefix/bin/tovrel-virtual-keyboard" --model TK75HE --serial "" --state "$work/keyboard.json" \
+  --dir "$work/keyboards" >"$work/keyboard.out" 2>&1 &
+pids+=($!)
+wait_for 20 compgen -G "$work/keyboards/*.sock" >/dev/null || fail "the installed virtual keyboard did not start"
+
+# A clean environment: nothing may point the program at the build or source tree.
+env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 LANGUAGE=en \
+  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
+  TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" \
+  "$prefix/bin/tovrel-keyboard" >"$work/program.out" 2>&1 &
+program=$!
+pids+=("$program")
+
+opened() { [[ -f "$log" ]] && grep -q "keyboard photo: \"$data/images/hidImages/Keyboard_TK75HE" "$log"; }
+wait_for 60 opened || fail "the installed program did not show the keyboard's picture from the prefix"
+grep -q "Language file loaded: \"$data/translation/" "$log" || fail "translations not loaded from the prefix"
+if grep -q -e "$source" -e "$build" "$log"; then
+  fail "the installed program used a file of the build or source tree"
+fi
+
+kill -TERM "$program"
+wait_for 20 bash -c "! kill -0 $program 2>/dev/null" || fail "the installed program did not end on SIGTERM"
+echo "installed program ran from $prefix"
