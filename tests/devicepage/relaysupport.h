@@ -91,4 +91,38 @@ inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGe
     return QMetaObject::invokeMethod(page, slot, Qt::DirectConnection, a, b, c, d, e);
 }
 
+// A test object with one page and one magnetic keyboard per test function; the fixture checks, when the
+// function ends, that the keyboard counted no protocol error.
+class RelayTest : public QObject
+{
+    Q_OBJECT
+protected:
+    DevicePageFixture *m_fixture = nullptr;
+    tovrel::test::VirtualKeyboardProcess *m_keyboard = nullptr;
+    DDevicePage *m_page = nullptr;
+
+    // A TK75HE keyboard and a page that opened it, showing page `mainPage`.
+    bool openKeyboard(const QString &tag, int mainPage)
+    {
+        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
+        if (!m_keyboard)
+            return false;
+        m_page = m_fixture->startPage();
+        return linkOf(m_page) && keyOf(41) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+    }
+
+private slots:
+    void init()
+    {
+        m_fixture = new DevicePageFixture;
+    }
+
+    void cleanup()
+    {
+        DDataManager::instance()->setCalibrationMode(false);
+        delete m_fixture;
+        m_fixture = nullptr;
+    }
+};
+
 } // namespace relaytest

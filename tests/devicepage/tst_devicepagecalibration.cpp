@@ -48,39 +48,13 @@ bool press(VirtualKeyboardProcess *keyboard, int keyCode)
 } // namespace
 
 // Calibration through the device page against a virtual magnetic keyboard.
-class TestDevicePageCalibration : public QObject
+class TestDevicePageCalibration : public RelayTest
 {
     Q_OBJECT
-private:
-    DevicePageFixture *m_fixture = nullptr;
-    VirtualKeyboardProcess *m_keyboard = nullptr;
-    DDevicePage *m_page = nullptr;
-
-    bool openKeyboard(const QString &tag)
-    {
-        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
-        if (!m_keyboard)
-            return false;
-        m_page = m_fixture->startPage();
-        return linkOf(m_page) && keyOf(kEsc) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 4));
-    }
-
 private slots:
-    void init()
-    {
-        m_fixture = new DevicePageFixture;
-    }
-
-    void cleanup()
-    {
-        DDataManager::instance()->setCalibrationMode(false);
-        delete m_fixture; // checks the keyboard counted no protocol error
-        m_fixture = nullptr;
-    }
-
     void aSingleKeyIsCalibrated()
     {
-        QVERIFY(openKeyboard(QStringLiteral("OneKey")));
+        QVERIFY(openKeyboard(QStringLiteral("OneKey"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onKeyCalibrationStartRuning"));
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please switch to key calibration mode first"));
@@ -117,7 +91,7 @@ private slots:
 
     void anAllKeysRunEndsWhenEveryKeyWasPressed()
     {
-        QVERIFY(openKeyboard(QStringLiteral("AllKeys")));
+        QVERIFY(openKeyboard(QStringLiteral("AllKeys"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
         QVERIFY(hub->isCalibrationMode());
@@ -144,7 +118,7 @@ private slots:
 
     void aPressedKeysRunEndsOnStop()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Pressed")));
+        QVERIFY(openKeyboard(QStringLiteral("Pressed"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 1), Q_ARG(int, 1)));
         QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("pressedKeys"), 5000);
@@ -163,7 +137,7 @@ private slots:
 
     void aKeyboardThatFallsSilentMidRunDoesNotLockThePage()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Silent")));
+        QVERIFY(openKeyboard(QStringLiteral("Silent"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
         QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("allKeys"), 5000);
@@ -186,7 +160,7 @@ private slots:
 
     void aKeyboardThatLeavesMidRunEndsTheRun()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Leaving")));
+        QVERIFY(openKeyboard(QStringLiteral("Leaving"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
         QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("allKeys"), 5000);
@@ -198,7 +172,7 @@ private slots:
 
     void aRunWhoseStartIsNeverAnsweredEndsToo()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Unanswered")));
+        QVERIFY(openKeyboard(QStringLiteral("Unanswered"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(m_keyboard->dropAnswers(1000));
         QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 1), Q_ARG(int, 1)));

@@ -98,23 +98,10 @@ QColor storedColourOf(const QList<customLightItemData> &items, int keyCode)
 } // namespace
 
 // Selection on the keyboard picture, the lighting relay and the device-option dialogs of the device page.
-class TestDevicePageSelection : public QObject
+class TestDevicePageSelection : public RelayTest
 {
     Q_OBJECT
 private:
-    DevicePageFixture *m_fixture = nullptr;
-    VirtualKeyboardProcess *m_keyboard = nullptr;
-    DDevicePage *m_page = nullptr;
-
-    bool openKeyboard(const QString &tag)
-    {
-        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
-        if (!m_keyboard)
-            return false;
-        m_page = m_fixture->startPage();
-        return linkOf(m_page) && keyOf(kEsc);
-    }
-
     int selectedCount() const { return pictureOf(m_page)->getSelectedKeys().size(); }
 
     void drag(const QPoint &from, const QPoint &to)
@@ -124,21 +111,14 @@ private:
     }
 
 private slots:
-    void init()
+    void initTestCase()
     {
         qRegisterMetaType<colorInfoData>("colorInfoData");
-        m_fixture = new DevicePageFixture;
-    }
-
-    void cleanup()
-    {
-        delete m_fixture;
-        m_fixture = nullptr;
     }
 
     void dragsSelectByShapeAndOnlyWhereSelectionBelongs()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Drag")));
+        QVERIFY(openKeyboard(QStringLiteral("Drag"), 0));
         const QPoint esc = cornerOf(m_page, kEsc);
         const QPoint f2 = cornerOf(m_page, kF2);
         const QPoint down(0, 5);
@@ -189,7 +169,7 @@ private slots:
 
     void mixedSwitchTypesAreNamedOnTheTravelTabOnly()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Mixed")));
+        QVERIFY(openKeyboard(QStringLiteral("Mixed"), 0));
         QCOMPARE(DDataManager::instance()->isSupportAxialType(), 1);
         QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
         auto *tip = m_page->findChild<TextMoveWidget *>(QStringLiteral("widget_MoveTip"));
@@ -210,7 +190,7 @@ private slots:
 
     void customSchemesArePaintedAndStored()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Custom")));
+        QVERIFY(openKeyboard(QStringLiteral("Custom"), 0));
         QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 1)));
         QVERIFY(invoke(m_page, "onSelectCurrentLightTypeIndex_KB", Q_ARG(int, 10), Q_ARG(colorInfoData, effect(10))));
         // The first default scheme paints the letter block blue; everything else is black.
@@ -241,7 +221,7 @@ private slots:
 
     void deviceOptionDialogsDecideWhatIsSent()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Options")));
+        QVERIFY(openKeyboard(QStringLiteral("Options"), 0));
         // Game-pad mode answered "No": nothing goes to the keyboard.
         const int deviceReports = countReceived(m_keyboard, 0x13);
         {
@@ -267,7 +247,7 @@ private slots:
 
     void aChangedMacroIsCopiedAgainIntoTheProfileThatUsesIt()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Macro")));
+        QVERIFY(openKeyboard(QStringLiteral("Macro"), 0));
         DDataManager *hub = DDataManager::instance();
         const QByteArray macros = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("macros")) +
                                                     QStringLiteral("/appMacro.xml"));

@@ -51,38 +51,13 @@ QList<int> sleepOf(VirtualKeyboardProcess *keyboard)
 
 // The device page's trigger, switch-type, dead-zone, performance and SnapTap relays against a virtual
 // magnetic keyboard.
-class TestDevicePageTrigger : public QObject
+class TestDevicePageTrigger : public RelayTest
 {
     Q_OBJECT
-private:
-    DevicePageFixture *m_fixture = nullptr;
-    VirtualKeyboardProcess *m_keyboard = nullptr;
-    DDevicePage *m_page = nullptr;
-
-    bool openKeyboard(const QString &tag)
-    {
-        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
-        if (!m_keyboard)
-            return false;
-        m_page = m_fixture->startPage();
-        return linkOf(m_page) && keyOf(kEsc) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 4));
-    }
-
 private slots:
-    void init()
-    {
-        m_fixture = new DevicePageFixture;
-    }
-
-    void cleanup()
-    {
-        delete m_fixture; // checks the keyboard counted no protocol error
-        m_fixture = nullptr;
-    }
-
     void triggerValuesOfASelectionReachTheKeyboardAndTheStore()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Trigger")));
+        QVERIFY(openKeyboard(QStringLiteral("Trigger"), 4));
         const QList<int> qBefore = triggerOf(m_keyboard, cellOf(kQ));
 
         // Nothing selected: a message, nothing sent.
@@ -129,7 +104,7 @@ private slots:
 
     void liveTravelFollowsTheSelectionWhileTracking()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Tracking")));
+        QVERIFY(openKeyboard(QStringLiteral("Tracking"), 4));
         selectKeys(m_page, kEsc, kEsc);
         const keyboardButCustom *esc = keyOf(kEsc);
         QByteArray expected(22, '\0');
@@ -151,7 +126,7 @@ private slots:
 
     void switchTypesAndDeadZonesRoundTrip()
     {
-        QVERIFY(openKeyboard(QStringLiteral("Switches")));
+        QVERIFY(openKeyboard(QStringLiteral("Switches"), 4));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->getAxialTypeIdList().contains(3));
         const int cell = cellOf(kEsc);
@@ -226,7 +201,7 @@ private slots:
         QFETCH(int, keyboard);
         QFETCH(QString, message);
         QFETCH(int, storedMinutes);
-        QVERIFY(openKeyboard(QStringLiteral("Sleep")));
+        QVERIFY(openKeyboard(QStringLiteral("Sleep"), 4));
         const QList<int> before = sleepOf(m_keyboard);
         const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard), Q_ARG(int, 1)));
@@ -253,7 +228,7 @@ private slots:
 
     void aMissingSleepAcknowledgementStoresNothing()
     {
-        QVERIFY(openKeyboard(QStringLiteral("NoAck")));
+        QVERIFY(openKeyboard(QStringLiteral("NoAck"), 4));
         const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(m_keyboard->dropAnswers(1));
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, 600), Q_ARG(int, 1800), Q_ARG(int, 0)));
@@ -266,7 +241,7 @@ private slots:
 
     void snapTapStatusIsSwitchedAndQueried()
     {
-        QVERIFY(openKeyboard(QStringLiteral("SnapTap")));
+        QVERIFY(openKeyboard(QStringLiteral("SnapTap"), 4));
         DDataManager *hub = DDataManager::instance();
         QSignalSpy answers(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         hub->emitSetSnaptapBindingKeyStatus(1);

@@ -174,6 +174,10 @@ private:
     keyboardButCustom *keyAt(int row, int column) const;
     void showKeyView(bool colorView, bool selectable);
     void showDragView();
+    // The calibration view on (keys clickable and coloured or not) or off; forgets the chosen key.
+    void showCalibrationView(bool on, bool keysUsable);
+    // The selected keys; none (after telling the user) when nothing is selected or no keyboard is open.
+    QList<keyboardButCustom *> selectedKeysOrTell();
     void endCalibrationRun();
     // Ends a calibration no answer will finish any more, as a failure.
     void abandonCalibration();

@@ -60,18 +60,22 @@ void DDevicePage::showDragView()
     }
 }
 
-void DDevicePage::onCalibrationMode(int selMode)
+void DDevicePage::showCalibrationView(bool on, bool keysUsable)
 {
-    const bool on = selMode != 0;
-    DDataManager *hub = DDataManager::instance();
-    hub->setCalibrationMode(on);
-    if (keySelectFrame *keys = hub->getKeySelectFrame())
+    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
         keys->setCalibrationView(on);
     m_calibrationRow = m_calibrationColumn = -1;
     if (on)
-        showKeyView(true, true);
+        showKeyView(keysUsable, keysUsable);
     else
         showDragView();
+}
+
+void DDevicePage::onCalibrationMode(int selMode)
+{
+    const bool on = selMode != 0;
+    DDataManager::instance()->setCalibrationMode(on);
+    showCalibrationView(on, true);
     if (m_currentHidInterface) {
         const KeyBitmap none;
         const MagneticReports::Frame report =
@@ -143,13 +147,7 @@ void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
     } else {
         ui->widget_MoveTip->hide();
     }
-    if (keySelectFrame *keys = hub->getKeySelectFrame())
-        keys->setCalibrationView(start);
-    m_calibrationRow = m_calibrationColumn = -1;
-    if (start)
-        showKeyView(false, false);
-    else
-        showDragView();
+    showCalibrationView(start, false);
     // Both the first answer of a run and the final answer after a stop come at once; a keyboard that
     // stays silent (or is not there) must not keep the page locked in calibration.
     m_calibrationStopPending = !start;
@@ -208,12 +206,8 @@ void DDevicePage::endCalibrationRun()
     m_calibrationWatchdog->stop();
     m_calibrationStopPending = false;
     m_calibratedKeys.clear();
-    DDataManager *hub = DDataManager::instance();
-    hub->setCalibrationMode(false);
-    if (keySelectFrame *keys = hub->getKeySelectFrame())
-        keys->setCalibrationView(false);
-    m_calibrationRow = m_calibrationColumn = -1;
-    showDragView();
+    DDataManager::instance()->setCalibrationMode(false);
+    showCalibrationView(false, false);
 }
 
 void DDevicePage::onCalibrationAnswerMissing()

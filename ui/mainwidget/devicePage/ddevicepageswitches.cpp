@@ -10,16 +10,22 @@
 
 namespace p = tovrel::protocol;
 
+QList<keyboardButCustom *> DDevicePage::selectedKeysOrTell()
+{
+    if (!m_currentHidInterface || !m_hidDeviceJoinFrame)
+        return {};
+    const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
+    if (selected.isEmpty())
+        onEveryPageBackTip(tr("Please select one Key first"));
+    return selected;
+}
+
 void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum)
 {
     Q_UNUSED(theTravelNum) // the travel belongs to the switch type
-    if (!m_currentHidInterface || !m_hidDeviceJoinFrame)
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
         return;
-    const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
-    if (selected.isEmpty()) {
-        onEveryPageBackTip(tr("Please select one Key first"));
-        return;
-    }
     DDataManager *hub = DDataManager::instance();
     // A type the keyboard did not report (or one that does not fit its one-byte field) would be written
     // to every selected key and refused by the keyboard.
@@ -45,13 +51,9 @@ void DDevicePage::sendSwitchTypes()
 
 void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom)
 {
-    if (!m_currentHidInterface || !m_hidDeviceJoinFrame)
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
         return;
-    const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
-    if (selected.isEmpty()) {
-        onEveryPageBackTip(tr("Please select one Key first"));
-        return;
-    }
     const auto inRange = [](int value) { return value >= 0 && value <= p::trigger::MaxDeadZone; };
     if (!inRange(beadZoneNumTop) || !inRange(beadZoneNumBottom)) {
         qWarning() << "Dead zones: the values" << beadZoneNumTop << beadZoneNumBottom << "lie outside 0 ..."

@@ -180,14 +180,9 @@ void DDevicePage::onTriggerSettingPage_CurrFunction(int currFunctionIndex)
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                            int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
-    if (!m_currentHidInterface)
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
         return;
-    const QList<keyboardButCustom *> selected =
-        m_hidDeviceJoinFrame ? m_hidDeviceJoinFrame->getSelectedKeys() : QList<keyboardButCustom *>();
-    if (selected.isEmpty()) {
-        onEveryPageBackTip(tr("Please select one Key first"));
-        return;
-    }
     DDataManager *hub = DDataManager::instance();
     KeyBitmap keys;
     QList<axisTriggerKeyData> records;
