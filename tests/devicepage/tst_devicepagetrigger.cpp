@@ -76,10 +76,6 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(code)), applied, 5000);
         QCOMPARE(triggerOf(m_keyboard, cellOf(kQ)), qBefore);
         QCOMPARE(countReceived(m_keyboard, 0x29, 6, 1), appliesBefore + 1);
-        for (const QByteArray &report : DevicePageFixture::receivedReports(m_keyboard)) {
-            if (uchar(report.at(1)) == 0x29 && report.at(6) == 1)
-                QCOMPARE(report.mid(29, 8).toHex(' '), QByteArray("2c 00 03 04 01 01 00 00"));
-        }
         bool stored = false;
         for (const axisTriggerKeyData &record : storedTriggers(QStringLiteral("Trigger"), 1)) {
             if (record.keyCode == kEsc) {
@@ -100,6 +96,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(countReceived(m_keyboard, 0x29),
                                   perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 1).size(), 5000);
         QCOMPARE(triggerOf(m_keyboard, cellOf(kF2)), applied);
+        // The apply and the resend carry the same value bytes for Esc.
+        const keyboardButCustom *esc = keyOf(kEsc);
+        int escReports = 0;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(m_keyboard)) {
+            if (uchar(report.at(1)) == 0x29 && report.at(6) == 1 &&
+                (report.at(7 + esc->getKeyPointY()) & (1 << esc->getKeyPointX()))) {
+                ++escReports;
+                QCOMPARE(report.mid(29, 8).toHex(' '), QByteArray("2c 00 03 04 01 01 00 00"));
+            }
+        }
+        QCOMPARE(escReports, 2);
     }
 
     void liveTravelFollowsTheSelectionWhileTracking()
@@ -213,6 +220,17 @@ private slots:
             return;
         }
         QCOMPARE(sleepOf(m_keyboard), (QList<int>{light, keyboard, 1}));
+        QByteArray sent;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(m_keyboard)) {
+            if (uchar(report.at(1)) == 0x13 && report.at(2) == 1)
+                sent = report;
+        }
+        QCOMPARE(sent.left(14).toHex(' '), QStringLiteral("01 13 01 00 00 01 00 00 00 %1 %2 %3 %4 01")
+                                               .arg(light >> 8, 2, 16, QLatin1Char('0'))
+                                               .arg(light & 0xFF, 2, 16, QLatin1Char('0'))
+                                               .arg(keyboard >> 8, 2, 16, QLatin1Char('0'))
+                                               .arg(keyboard & 0xFF, 2, 16, QLatin1Char('0'))
+                                               .toLatin1());
         QCOMPARE(storedSleepTimes().lightSleepSeconds, light);
         QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedMinutes);
         QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);

@@ -151,7 +151,8 @@ void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
     // Both the first answer of a run and the final answer after a stop come at once; a keyboard that
     // stays silent (or is not there) must not keep the page locked in calibration.
     m_calibrationStopPending = !start;
-    m_calibrationWatchdog->start();
+    if (hub->isCalibrationMode())
+        m_calibrationWatchdog->start();
     if (!m_currentHidInterface)
         return;
     const MagneticReports::Frame report =

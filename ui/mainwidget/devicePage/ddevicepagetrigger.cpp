@@ -7,6 +7,7 @@
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/widgets/textmovewidget.h"
 
@@ -213,7 +214,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 void DDevicePage::AxisTriggerDataUpdate()
 {
     DDataManager *hub = DDataManager::instance();
-    if (hub->getHidDeviceType() != 4 || m_currentLayer != 0)
+    if (hub->getHidDeviceType() != devicepagedetail::kMagneticDeviceType || m_currentLayer != 0)
         return;
     char store[DDataManager::pathBufferSize] = {};
     hub->getAxisTriggerXmlPath(store);
