@@ -4,7 +4,10 @@
 
 #include "app/ddatamanager.h"
 #include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QDir>
@@ -14,10 +17,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <list>
 #include <vector>
@@ -79,6 +84,47 @@ QString ownTriggerState()
 bool sameRecord(const axisTriggerKeyData &a, const axisTriggerKeyData &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+QByteArray cutShort(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    const QByteArray head = f.read(60);
+    f.resize(0);
+    f.seek(0);
+    f.write(head);
+    return head;
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The tabs marked as the page shown.
+QStringList markedTabs(const DDevicePage *page)
+{
+    QStringList marked;
+    for (const CustomButton *tab : page->findChildren<CustomButton *>()) {
+        if (tab->isSelected())
+            marked << tab->objectName();
+    }
+    return marked;
+}
+
+// Device-list rows a user can see that the list layout does not hold.
+int strayRows(const DDevicePage *page)
+{
+    int stray = 0;
+    const QList<DDeviceListItem *> listed = page->allDeviceListItems();
+    for (DDeviceListItem *row : page->findChildren<DDeviceListItem *>()) {
+        if (!row->isHidden() && !listed.contains(row))
+            ++stray;
+    }
+    return stray;
 }
 } // namespace
 
@@ -370,6 +416,7 @@ private slots:
         page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(page->currentHidPath(), stays->devicePath());
+        QCOMPARE(markedTabs(page), QStringList{"toolButton_CustomKey"});
         QCOMPARE(page->deviceListItems().size(), 1);
         // The departed keyboard's row stays as an offline row of its model.
         QCOMPARE(page->allDeviceListItems().size(), 5);
@@ -384,6 +431,87 @@ private slots:
         QCOMPARE(attached, (QStringList{stays->devicePath(), gone->devicePath()}));
     }
 
+    void keyboardsOfOneModelLeavingOneAfterAnotherLeaveNoStrayRow()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *first = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("LeaveOne"));
+        VirtualKeyboardProcess *second = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("LeaveTwo"));
+        QVERIFY(first && second);
+        DDevicePage *page = fixture.startPage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCOMPARE(page->allDeviceListItems().size(), 5);
+        for (VirtualKeyboardProcess *keyboard : {first, second}) {
+            QVERIFY(keyboard->unplug());
+            page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+            QCOMPARE(strayRows(page), 0);
+        }
+        // One offline row per model, as a start without keyboards shows.
+        QStringList models;
+        for (const DDeviceListItem *row : page->allDeviceListItems()) {
+            models << modelOf(row);
+            QCOMPARE(row->getHidInfo().isOnline, 0);
+        }
+        models.sort();
+        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+
+        // A keyboard of the model coming back takes the model's offline row.
+        QVERIFY(second->plug());
+        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QCOMPARE(page->currentHidPath(), second->devicePath());
+        QCOMPARE(page->allDeviceListItems().size(), 4);
+        QCOMPARE(strayRows(page), 0);
+    }
+
+    void unreadableStoresAreKeptAsideAndSeededAgain()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Broken"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        const QString folder = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Broken"));
+        const QString profiles = folder + QStringLiteral("/appProfile_Default.xml");
+        const QString triggers = folder + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QByteArray brokenProfiles = cutShort(profiles);
+        const QByteArray brokenTriggers = cutShort(triggers);
+        QVERIFY(!brokenProfiles.isEmpty() && !brokenTriggers.isEmpty());
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), -1);
+
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        // The broken files are kept aside as they were, and the keyboard works on profile 1 again.
+        QCOMPARE(contents(profiles + QStringLiteral(".corrupt")), brokenProfiles);
+        QCOMPARE(contents(triggers + QStringLiteral(".corrupt")), brokenTriggers);
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), 1);
+        QCOMPARE(profileNodes(profiles), QStringList{"1:Profile1"});
+        QCOMPARE(page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"))->currentText(),
+                 QStringLiteral("Profile1"));
+        std::list<customLightSchemeInfo> schemes;
+        QVERIFY(CTovrelXML_SelectProFileCustomLightAllNodes(QFile::encodeName(profiles), "1", &schemes));
+        QCOMPARE(schemes.size(), std::size_t(5));
+        for (int profile = 1; profile <= 10; ++profile) {
+            std::list<axisTriggerKeyData> records;
+            QVERIFY2(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(triggers).constData(),
+                                                                      QByteArray::number(profile).constData(), &records),
+                     qPrintable(QStringLiteral("TriggerData%1").arg(profile)));
+        }
+        // Profile 1 holds the keyboard's own values again.
+        QVERIFY(triggerRecords(triggers, 1).size() > 60);
+        fixture.closePage();
+
+        // A readable file whose current profile names no profile keeps its profiles; nothing is kept aside.
+        QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(QFile::encodeName(profiles), 7));
+        const QByteArray beforeFiles = QDir(folder).entryList(QDir::Files).join(' ').toUtf8();
+        page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(profiles)), 1);
+        QCOMPARE(profileNodes(profiles), QStringList{"1:Profile1"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files).join(' ').toUtf8(), beforeFiles);
+    }
+
     void batteryAndConnectionFollowTheStatusReports()
     {
         DevicePageFixture fixture;
@@ -392,13 +520,26 @@ private slots:
         DDevicePage *page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QWidget *charging = page->findChild<QWidget *>(QStringLiteral("label_Charging"));
+        auto *gauge = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+        QVERIFY(gauge);
 
+        QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 37));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("37%"), kStatusMs);
         QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!charging->isHidden(), kStatusMs);
+        // The animation fills the gauge, but its counter is never written as a percentage.
+        QSignalSpy ticks(page->findChild<QTimer *>(QStringLiteral("timer_ChargingAnimation")), &QTimer::timeout);
+        QVERIFY(ticks.wait(kStatusMs));
+        QVERIFY(ticks.wait(kStatusMs));
+        QCOMPARE(gauge->percentText(), QString());
         QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 2));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("2.4G"), kStatusMs);
+        QCOMPARE(gauge->percentText(), QString());
+        QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("100%"), kStatusMs);
         QVERIFY(keyboard->setStatus(QStringLiteral("charging"), 0));
         QTRY_VERIFY_WITH_TIMEOUT(charging->isHidden(), kStatusMs);
+        QCOMPARE(gauge->percentText(), QStringLiteral("37%"));
         QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("USB"), kStatusMs);
     }
@@ -408,7 +549,24 @@ private slots:
         DevicePageFixture fixture;
         QVERIFY(fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Shot")));
         DDevicePage *page = fixture.startPage();
+        // The keys show trigger values in the theme's colours and font (the black theme's travel colour
+        // differs from the keys' own).
+        DDataManager::instance()->loadTheme(0);
+        QVERIFY(!DDataManager::instance()->getThemeColorInfo().MagneticAxisTravelValueColor.isEmpty());
+        const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
         page->applyTheme();
+        const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
+        QVERIFY(!keys.isEmpty());
+        for (const keyboardButCustom *key : keys) {
+            const keyTriggerTheme colours = key->triggerThemeColors();
+            QCOMPARE(colours.travelValue, devicepagedetail::themeColor(theme.MagneticAxisTravelValueColor));
+            QCOMPARE(colours.press, devicepagedetail::themeColor(theme.QuickTriggerPressColor));
+            QCOMPARE(colours.release, devicepagedetail::themeColor(theme.QuickTriggerReleaseColor));
+            QCOMPARE(colours.pressAndRelease, devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseColor));
+            QCOMPARE(colours.pressAndReleaseBackground,
+                     devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseBgColor));
+            QCOMPARE(colours.fontFamily, theme.TextFont);
+        }
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QTRY_COMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));

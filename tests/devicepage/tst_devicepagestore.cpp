@@ -6,9 +6,17 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keylayoutfile.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
 #include <QTest>
+#include <list>
 #include <cstring>
 
 // The device page's pieces that decide names and stored data without a keyboard.
@@ -86,7 +94,75 @@ private slots:
     {
         QFETCH(int, layoutNumber);
         QFETCH(QString, file);
-        QCOMPARE(DProfileLightDefaults::schemeFileName(layoutNumber, QStringLiteral("TK75HE")), file);
+        // A model without a file of its own, and a model id no file name may be made of.
+        QCOMPARE(DProfileLightDefaults::schemeFileName(layoutNumber, QStringLiteral("XK1")), file);
+        QCOMPARE(DProfileLightDefaults::schemeFileName(layoutNumber, QStringLiteral("../TK75HE")), file);
+    }
+
+    void everyDefaultSchemeItemIsAKeyOfItsModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("layoutFile");
+        QTest::addColumn<int>("layoutNumber");
+        QFile table(QStringLiteral(":/models/models.json"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QJsonArray models = QJsonDocument::fromJson(table.readAll()).object().value("models").toArray();
+        QVERIFY(!models.isEmpty());
+        for (const QJsonValue &model : models) {
+            const QString id = model["id"].toString();
+            QTest::newRow(qPrintable(id)) << id << model["layout"].toString() << model["layoutNumber"].toInt();
+        }
+    }
+
+    // What a new profile of the model gets must light the keys the schemes are named after, on that
+    // model's own layout: every item a key of the layout at its cell, with that key's code and caption.
+    void everyDefaultSchemeItemIsAKeyOfItsModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, layoutFile);
+        QFETCH(int, layoutNumber);
+        bool ok = false;
+        keyLayoutFile layout;
+        QVERIFY(layout.parse(keyLayoutFile::readFile(QStringLiteral(":/images/configDir/") + layoutFile, &ok).constData()));
+        QVERIFY(ok);
+        QMap<int, keyLayoutItem> cells; // row * 32 + column
+        for (int row = 0; row < keyLayoutFile::rowCount; ++row) {
+            for (const keyLayoutItem &item : layout.row(row))
+                cells.insert(row * 32 + item.column, item);
+        }
+
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("schemes-") + model) + "/profile.xml";
+        const QByteArray profile = QFile::encodeName(path);
+        QVERIFY(CTovrelXML_CreateXMLFile(profile));
+        QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profile, "1", "Profile1", 0));
+        DProfileLightDefaults(profile, layoutNumber, model).addDefaultCustomLightSchemes(1);
+
+        const QList<int> letterBlock{4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 49,
+                                     21, 22, 23, 24, 25, 26, 27, 28, 29, 47, 48, 51, 52, 54, 55, 56};
+        const QList<int> wasdArrows{26, 4, 22, 7, 82, 80, 81, 79};
+        for (const auto &scheme : {qMakePair(QByteArray("0"), letterBlock), qMakePair(QByteArray("1"), wasdArrows)}) {
+            std::list<customLightItemData> items;
+            QVERIFY(CTovrelXML_ProFileCustomLightInfoSelectAll(profile, "1", scheme.first, &items));
+            QSet<int> codes;
+            for (const customLightItemData &item : items) {
+                const QString where = QStringLiteral("scheme %1 key %2 at (%3, %4)")
+                                          .arg(QString::fromLatin1(scheme.first), QString::fromLatin1(item.keyCode))
+                                          .arg(item.indexX)
+                                          .arg(item.indexY);
+                QVERIFY2(cells.contains(item.indexX * 32 + item.indexY), qPrintable(where + " is no key"));
+                const keyLayoutItem key = cells.value(item.indexX * 32 + item.indexY);
+                QVERIFY2(QByteArray(item.keyCode).toInt() == key.dec, qPrintable(where + " is another key"));
+                QCOMPARE(QString::fromLatin1(item.codeName), key.caption);
+                codes.insert(key.dec);
+            }
+            // Every key the scheme is named after that the model has is lit.
+            for (int code : scheme.second) {
+                bool present = false;
+                for (const keyLayoutItem &key : qAsConst(cells))
+                    present = present || key.dec == code;
+                QVERIFY2(!present || codes.contains(code), qPrintable(QStringLiteral("key %1 left out").arg(code)));
+            }
+        }
     }
 
     void answersReplaceOnlyTheKeysThatAnswered_data()

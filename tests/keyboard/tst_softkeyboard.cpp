@@ -58,6 +58,11 @@ private slots:
         QCOMPARE(page->keyButton(230)->text(), QStringLiteral("Alt"));
         QCOMPARE(page->keyButton(43)->geometry(), QRect(19, 89, 52, 33));
         QCOMPARE(page->keyButton(88)->geometry(), QRect(951, 169, 30, 73));
+        // Every caption fits its key, the long ones on two lines.
+        for (SoftKeyboardButCustom *key : page->findChildren<SoftKeyboardButCustom *>())
+            QVERIFY2(SoftKeyboardButCustom::textFits(key->text(), key->fontMetrics(), key->width(), key->height()),
+                     qPrintable(key->text()));
+        QCOMPARE(page->keyButton(144)->text(), QStringLiteral("Korean/\nEnglish"));
     }
 
     void everyHostCodeIsUnique()

@@ -312,6 +312,11 @@ private slots:
                                                         QStringLiteral("TK68 HE"));
         QCOMPARE(product->text(), QStringLiteral("Tovrel TK68 HE"));
         QCOMPARE(device->text(), QStringLiteral("TK68 HE"));
+        // The title names are bold: a numeric weight in a style sheet is read on the CSS scale.
+        for (QLabel *title : {product, device}) {
+            title->ensurePolished();
+            QVERIFY2(title->font().weight() >= QFont::Bold, qPrintable(title->objectName()));
+        }
 
         window->request("on_pushButton_Setting_clicked");
         emit window->lastEditor->sigUpdataAllUI();

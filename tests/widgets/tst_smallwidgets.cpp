@@ -6,6 +6,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QSet>
 
 namespace {
 QImage grabbed(QWidget &widget)
@@ -83,6 +84,62 @@ private slots:
         }
         QVERIFY(image.pixelColor(2 + fillWidth + 1, 2) != fill);
         QVERIFY(countNear(image, QRect(3, 3, 24, 10), QColor(235, 245, 245)) > 0); // the percentage
+    }
+
+    // While the gauge animates charging, its level is a counter: no percentage, and the fill keeps the
+    // normal green whatever the counter's band.
+    void batteryWithoutPercentage()
+    {
+        BatteryItem battery;
+        battery.resize(32, 16);
+        battery.setLevel(12);
+        QCOMPARE(battery.percentText(), QStringLiteral("12%"));
+        battery.setPercentVisible(false);
+        QCOMPARE(battery.percentText(), QString());
+        battery.setLevel(20);
+        // Right of the 5-pixel fill only the background shows where the percentage would stand.
+        const QRect textArea(9, 3, 17, 10);
+        const auto colours = [&battery, textArea] {
+            const QImage image = grabbed(battery);
+            QSet<QRgb> seen;
+            for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+                for (int x = textArea.left(); x <= textArea.right(); ++x)
+                    seen.insert(image.pixel(x, y));
+            return seen.size();
+        };
+        QCOMPARE(colours(), 1);
+        QCOMPARE(grabbed(battery).pixelColor(2, 2), QColor(100, 150, 100));
+        battery.setPercentVisible(true);
+        QCOMPARE(battery.percentText(), QStringLiteral("20%"));
+        QVERIFY(colours() > 1);
+        QCOMPARE(grabbed(battery).pixelColor(2, 2), QColor(255, 60, 0));
+    }
+
+    // A disabled tab fades its icon and caption and takes no hover look; marked, it keeps its background.
+    void disabledTabLooksDisabled()
+    {
+        CustomButton button;
+        button.resize(200, 40);
+        button.setIconAndText(QStringLiteral(":/images/device/defaultDef.png"), QStringLiteral("Lighting"));
+        const QRect icon(10, 8, 16, 16);
+        const QRect caption(30, 8, 100, 16);
+        const QPoint background(5, 35);
+        const QImage enabled = grabbed(button);
+        button.setEnabled(false);
+        const QImage disabled = grabbed(button);
+        QCOMPARE(disabled.pixelColor(background), QColor(42, 42, 65));
+        QVERIFY(countNear(enabled, icon, kIconGrey) > 40);
+        QCOMPARE(countNear(disabled, icon, kIconGrey), 0);
+        QVERIFY(countNear(enabled, caption, QColor(205, 205, 205)) > 10);
+        QCOMPARE(countNear(disabled, caption, QColor(205, 205, 205)), 0);
+        sendEnter(button);
+        QCOMPARE(grabbed(button), disabled);
+
+        button.setSelected(true);
+        QCOMPARE(grabbed(button).pixelColor(background), QColor(52, 52, 86));
+        QCOMPARE(countNear(grabbed(button), icon, kIconOrange), 0);
+        button.setEnabled(true);
+        QVERIFY(countNear(grabbed(button), icon, kIconOrange) > 40);
     }
 
     void selectedIconPath_data()

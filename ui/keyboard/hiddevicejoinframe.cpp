@@ -212,6 +212,14 @@ void hidDeviceJoinFrame::selectKeysInArea(int x1, int y1, int x2, int y2)
     emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
 }
 
+QSize hidDeviceJoinFrame::zoomedSize(float s) const
+{
+    const QSize frame(roundScaled(float(m_frameWidth - 20) * s) + 20, roundScaled(float(m_frameHeight - 20) * s) + 20);
+    // What the layouts put around the picture frame, whatever its current size.
+    const QSize around = layout() ? layout()->minimumSize() - ui->frame_hidSpace->minimumSize() : QSize();
+    return frame + around.expandedTo(QSize(0, 0));
+}
+
 void hidDeviceJoinFrame::setZoom(float s)
 {
     const int w = roundScaled(float(m_frameWidth - 20) * s) + 20;

@@ -50,6 +50,8 @@ public:
     keyboardButCustom *hoveredKey() const { return m_hoveredKey; }
     float zoom() const { return m_zoom; }
     QSize pictureSize() const { return QSize(m_tableWidth, m_tableHeight); }
+    // The room the picture takes at the zoom factor, its margins included.
+    QSize zoomedSize(float factor) const;
 
     // v >= 0 rounded the picture's way: up from a first decimal of 4 on (12.4 gives 13, 12.39 gives 12).
     static int roundScaled(float v);

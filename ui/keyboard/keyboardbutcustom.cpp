@@ -40,9 +40,9 @@ QPen borderPen(const QColor &colour, int width)
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QFont stripFont(int pointSize)
+QFont stripFont(const QString &family, int pointSize)
 {
-    QFont font(QStringLiteral("Microsoft YaHei"));
+    QFont font(family);
     font.setPointSize(pointSize);
     font.setWeight(QFont::Normal);
     return font;
@@ -121,6 +121,12 @@ void keyboardButCustom::setCustomMarkFillColor(const QColor &c)
 void keyboardButCustom::setCustomMarkBorderColor(const QColor &c)
 {
     m_customMarkBorder = c;
+}
+
+void keyboardButCustom::setTriggerThemeColors(keyTriggerTheme theme)
+{
+    m_triggerTheme = std::move(theme);
+    update();
 }
 
 void keyboardButCustom::setThemeColors(const QColor &selectedColor, const QColor &accentColor)
@@ -304,18 +310,18 @@ void keyboardButCustom::paintTriggerStrip(QPainter &p)
     const QRect strip(x0 + 1, m_h - 15, m_w - 2, 15);
     if (m_showAxialType) {
         p.fillRect(strip, m_axialColor);
-        p.setFont(stripFont(8));
-        p.setPen(QPen(m_stripTextColor, 2));
+        p.setFont(stripFont(m_triggerTheme.fontFamily, 8));
+        p.setPen(QPen(m_triggerTheme.travelValue, 2));
         p.drawText(QRect(x0 + 2, m_h - 15, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter, m_axialName);
         return;
     }
-    p.fillRect(strip, m_stripBackground);
+    p.fillRect(strip, m_triggerTheme.pressAndReleaseBackground);
     if (m_showDeadZone) {
-        p.setFont(stripFont(7));
-        p.setPen(QPen(m_firstValueColor, 1));
+        p.setFont(stripFont(m_triggerTheme.fontFamily, 7));
+        p.setPen(QPen(m_triggerTheme.press, 1));
         p.drawText(QRect(x0 + 1, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
                    valueText(m_topDeadZone, m_valueDecimals));
-        p.setPen(QPen(m_secondValueColor, 1));
+        p.setPen(QPen(m_triggerTheme.release, 1));
         p.drawText(QRect(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
                    valueText(m_bottomDeadZone, m_valueDecimals));
         return;
@@ -328,17 +334,17 @@ void keyboardButCustom::paintTravelNumbers(QPainter &p, int x0, const QRect &)
     const QRect left(x0 + 1, m_h - 15, m_w / 2, 15);
     const QRect right(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15);
     if (m_travelKind == 12 || m_travelKind == 13) {
-        p.setFont(stripFont(7));
+        p.setFont(stripFont(m_triggerTheme.fontFamily, 7));
         const bool twoValues = m_travelKind == 13;
-        p.setPen(QPen(m_firstValueColor, 1));
+        p.setPen(QPen(twoValues ? m_triggerTheme.press : m_triggerTheme.pressAndRelease, 1));
         p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
                    valueText(twoValues ? m_pressValue : m_quickTriggerValue, m_valueDecimals));
-        p.setPen(QPen(twoValues ? m_secondValueColor : m_firstValueColor, 1));
+        p.setPen(QPen(twoValues ? m_triggerTheme.release : m_triggerTheme.pressAndRelease, 1));
         p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter,
                    valueText(twoValues ? m_releaseValue : m_quickTriggerValue, m_valueDecimals));
     }
-    p.setFont(stripFont(8));
-    p.setPen(QPen(m_stripTextColor, 1));
+    p.setFont(stripFont(m_triggerTheme.fontFamily, 8));
+    p.setPen(QPen(m_triggerTheme.travelValue, 1));
     p.drawText(QRect(x0 + 1, m_h - 30, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter,
                valueText(m_triggerTravel, m_travelDecimals));
     if (m_axialTypePresent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/keyboard/keytriggertheme.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
@@ -30,6 +32,8 @@ public:
     void setCustomMarkFillColor(const QColor &c);
     void setCustomMarkBorderColor(const QColor &c);
     void setThemeColors(const QColor &selectedColor, const QColor &accentColor);
+    void setTriggerThemeColors(keyTriggerTheme theme);
+    keyTriggerTheme triggerThemeColors() const { return m_triggerTheme; }
 
     void setCustomMark(bool mark);
     void setSelected(bool selected, bool repaint);
@@ -129,10 +133,7 @@ private:
     QString m_axialName = QStringLiteral("HM1");
     int m_axialTypeId = -1;
     int m_axialValue = -1;
-    QColor m_stripTextColor = QColor(255, 143, 31);
-    QColor m_firstValueColor = QColor(255, 0, 0);
-    QColor m_secondValueColor = QColor(0, 255, 0);
-    QColor m_stripBackground = QColor(65, 65, 65);
+    keyTriggerTheme m_triggerTheme;
     int m_travelKind = 0;
     int m_travelUnit = 0;
     int m_valueDecimals = 1;

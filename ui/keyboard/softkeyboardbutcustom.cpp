@@ -1,9 +1,16 @@
 #include "softkeyboardbutcustom.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
+
+// Room kept free at each side of a key's caption.
+constexpr int kTextMargin = 2;
+// The captions' size in the style sheets below, and the smallest a long name is written in.
+constexpr int kCaptionPoints = 7;
+constexpr int kSmallestCaptionPoints = 5;
 
 const char *heldTemplate =
     "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); "
@@ -44,6 +51,7 @@ void SoftKeyboardButCustom::setKeySize(int w, int h)
     m_width = w;
     m_height = h;
     setFixedSize(w, h);
+    fitText();
 }
 
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
@@ -86,16 +94,80 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
     default:
         break;
     }
-    setText(shown);
+    m_shownText = shown;
+    fitText();
+}
+
+QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // Long names ("Korean/English" and its translations) go on two lines, broken after a slash or at
+    // the blank nearest the middle.
+    int best = -1;
+    for (int i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('/') && c != QLatin1Char(' '))
+            continue;
+        if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    const bool slash = text.at(best) == QLatin1Char('/');
+    return text.left(best + (slash ? 1 : 0)) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+bool SoftKeyboardButCustom::textFits(const QString &text, const QFontMetrics &metrics, int width, int height)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() * metrics.height() > height)
+        return false;
+    for (QString line : lines) {
+        if (metrics.horizontalAdvance(line.replace(QStringLiteral("&&"), QStringLiteral("&"))) > width)
+            return false;
+    }
+    return true;
+}
+
+void SoftKeyboardButCustom::fitText()
+{
+    if (m_shownText.isEmpty())
+        return;
+    ensurePolished();
+    const int roomWidth = (m_width > 0 ? m_width : width()) - 2 * kTextMargin;
+    const int roomHeight = m_height > 0 ? m_height : height();
+    QFont font = this->font();
+    QString text;
+    int points = kCaptionPoints;
+    for (; points >= kSmallestCaptionPoints; --points) {
+        font.setPointSize(points);
+        text = fittedText(m_shownText, QFontMetrics(font), roomWidth);
+        if (textFits(text, QFontMetrics(font), roomWidth, roomHeight))
+            break;
+    }
+    points = qMax(points, kSmallestCaptionPoints);
+    setText(text);
+    // A name too long even on two lines is written smaller rather than cut.
+    const QString sizeRule = points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
+    if (sizeRule != m_sizeRule) {
+        m_sizeRule = sizeRule;
+        if (m_heldLookShown)
+            showHeldLook();
+        else
+            showNormalLook();
+    }
 }
 
 void SoftKeyboardButCustom::showHeldLook()
 {
-    setStyleSheet(m_heldTextStyle + m_background);
+    m_heldLookShown = true;
+    setStyleSheet(m_heldTextStyle + m_background + m_sizeRule);
 }
 void SoftKeyboardButCustom::showNormalLook()
 {
-    setStyleSheet(m_normalTextStyle + m_background);
+    m_heldLookShown = false;
+    setStyleSheet(m_normalTextStyle + m_background + m_sizeRule);
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

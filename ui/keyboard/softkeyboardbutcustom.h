@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+class QFontMetrics;
+
 // One key of the on-screen keyboard; its look is set entirely by style sheets (normal, hovered, held).
 class SoftKeyboardButCustom : public QToolButton
 {
@@ -22,6 +24,10 @@ public:
     bool isHeld() const { return m_held; }
     bool isHovered() const { return m_hovered; }
 
+    // The caption as it fits a key `width` pixels wide: as it is, or on two lines.
+    static QString fittedText(const QString &text, const QFontMetrics &metrics, int width);
+    static bool textFits(const QString &text, const QFontMetrics &metrics, int width, int height);
+
 signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void sigCustomButMouseEnter();
@@ -35,6 +41,7 @@ protected:
 private:
     void showHeldLook();
     void showNormalLook();
+    void fitText();
 
     int m_inputMode = 0;
     bool m_hovered = false;
@@ -43,6 +50,9 @@ private:
     bool m_held = false;
     int m_keyCode = 0;
     QString m_caption;
+    QString m_shownText;
+    QString m_sizeRule;
+    bool m_heldLookShown = false;
     bool m_restoreOnLeave = true;
     QString m_heldTextStyle;
     QString m_boxedHeldTextStyle;

@@ -6,17 +6,36 @@ BatteryItem::BatteryItem(QWidget *parent)
     : QLabel(parent)
 {}
 
+namespace {
+const QColor kNormalFill(100, 150, 100);
+} // namespace
+
 void BatteryItem::setLevel(int level)
 {
-    if (level >= 0 && level <= 25)
+    if (!m_percentVisible)
+        m_fillColor = kNormalFill;
+    else if (level >= 0 && level <= 25)
         m_fillColor = QColor(255, 60, 0);
     else if (level >= 26 && level <= 50)
         m_fillColor = QColor(200, 140, 0);
     else
-        m_fillColor = QColor(100, 150, 100);
+        m_fillColor = kNormalFill;
     m_level = level;
     m_fillWidth = level / 4;
     update();
+}
+
+void BatteryItem::setPercentVisible(bool visible)
+{
+    if (m_percentVisible == visible)
+        return;
+    m_percentVisible = visible;
+    setLevel(m_level);
+}
+
+QString BatteryItem::percentText() const
+{
+    return m_percentVisible ? QString::number(m_level) + QStringLiteral("%") : QString();
 }
 
 void BatteryItem::setSecondaryColor(QColor color)
@@ -36,6 +55,8 @@ void BatteryItem::paintEvent(QPaintEvent *)
     painter.setPen(m_fillColor);
     painter.setBrush(m_fillColor);
     painter.drawRect(2, 2, m_fillWidth, 11);
+    if (!m_percentVisible)
+        return;
 
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPointSize(7);
@@ -45,5 +66,5 @@ void BatteryItem::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(QColor(235, 245, 245));
     painter.drawText(QRect(2, 2, 25, 11), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QString::number(m_level) + QStringLiteral("%"));
+                     percentText());
 }

@@ -13,6 +13,12 @@ public:
 
     void setLevel(int level);
     void setSecondaryColor(QColor color);
+    // Off while the level shown is not the battery's (the charging animation): the gauge then writes no
+    // percentage and fills in the normal green.
+    void setPercentVisible(bool visible);
+    bool isPercentVisible() const { return m_percentVisible; }
+    // The text written over the fill; empty while the percentage is off.
+    QString percentText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,4 +28,5 @@ private:
     QColor m_fillColor{100, 100, 100, 255};
     QColor m_secondaryColor{150, 80, 30, 255};
     int m_level = 0;
+    bool m_percentVisible = true;
 };

@@ -2,7 +2,12 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QEvent>
 #include <QPropertyAnimation>
+
+namespace {
+constexpr qreal kDisabledOpacity = 0.4;
+} // namespace
 
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)
@@ -57,9 +62,19 @@ void CustomButton::setThemeColors(CustomButtonTheme theme)
     update();
 }
 
+void CustomButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        m_hovered = false;
+        update();
+    }
+    QToolButton::changeEvent(event);
+}
+
 void CustomButton::enterEvent(QEvent *event)
 {
-    if (!m_selected) {
+    // A disabled tab gets no hover look: it would promise a click that does nothing.
+    if (!m_selected && isEnabled()) {
         m_shadowAnimation->start();
         m_hovered = true;
         update();
@@ -82,18 +97,22 @@ void CustomButton::paintEvent(QPaintEvent *)
     const QRect r = contentsRect();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool enabled = isEnabled();
 
-    if (m_selected) {
-        painter.fillRect(r, m_selectedBackground);
+    painter.fillRect(r, m_selected ? m_selectedBackground : (m_hovered && enabled ? m_hoverBackground : m_normalBackground));
+    // Icon and caption of a disabled tab are faded, as Qt's own disabled controls are; a marked one keeps
+    // its marked background.
+    painter.setOpacity(enabled ? 1.0 : kDisabledOpacity);
+    if (m_selected)
         painter.drawPixmap(10, 8, 16, 16, QPixmap(selectedIconPath(m_iconPath)));
-    } else {
-        painter.fillRect(r, m_hovered ? m_hoverBackground : m_normalBackground);
+    else
         painter.drawPixmap(10, 8, 15, 15, QPixmap(m_iconPath));
-    }
+    painter.setOpacity(1.0);
 
     painter.setPen(QPen(m_borderColor, 1));
     painter.drawRect(0, 0, width(), height());
 
+    painter.setOpacity(enabled ? 1.0 : kDisabledOpacity);
     painter.setPen(QPen(m_selected ? m_selectedText : m_normalText, 1));
     QFont font(m_fontFamily, 9);
     font.setBold(true);

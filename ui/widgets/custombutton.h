@@ -23,7 +23,10 @@ public:
     // ("...defaultDef.png" -> "...defaultSel.png"); a path without them is used as it is.
     static QString selectedIconPath(const QString &iconPath);
 
+    bool isSelected() const { return m_selected; }
+
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

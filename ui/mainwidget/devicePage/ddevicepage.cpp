@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -87,7 +88,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
 
+    m_zoomFit = new DPictureZoomFit(ui->hidDeviceShowFrame, this);
+    connect(m_zoomFit, &DPictureZoomFit::zoomChosen, this, [this](float factor) {
+        m_zoomFactor = factor;
+        ui->label_Multiple->setText(QString::number(double(factor), 'f', 1));
+    });
+
     m_batteryTimer = new QTimer(this);
+    m_batteryTimer->setObjectName(QStringLiteral("timer_ChargingAnimation"));
     m_batteryTimer->setInterval(50);
     connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
     connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)), this,
@@ -171,6 +179,16 @@ void DDevicePage::resetTabButtons()
         tab.button->setIconAndText(QLatin1String(tab.icon), tr(tab.caption));
     for (const auto &tab : tabs)
         tab.button->setSelected(false);
+}
+
+void DDevicePage::markShownTab()
+{
+    const QMap<QWidget *, CustomButton *> tabs{{ui->page_CustomKeys, ui->toolButton_CustomKey},
+                                               {ui->page_LightsConfig, ui->toolButton_LightConfig},
+                                               {ui->page_Performance, ui->toolButton_Performance},
+                                               {ui->page_TriggerSetting, ui->toolButton_TriggerSetting}};
+    if (CustomButton *tab = tabs.value(ui->stackedWidget->currentWidget()))
+        tab->setSelected(true);
 }
 
 void DDevicePage::clearDeviceList()
@@ -278,6 +296,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         if (m_currentHidInterface->hidApi_Write(report) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
     }
+    m_currentLightMode = -1;
     m_currentMainPage = selIndex;
     showPictureLayersFor(selIndex);
     resetTabButtons();
@@ -326,8 +345,9 @@ void DDevicePage::showPictureLayersFor(int pageIndex)
         if (pageIndex != 1)
             keyLayer->setKeysSelectable(true);
     }
-    if (pageIndex == 4)
-        m_dragShowArea->setDragEnabled(true);
+    // Leaving the pages that pick keys by dragging turns the band off; the lighting page turns it on in its
+    // per-key mode.
+    m_dragShowArea->setDragEnabled(pageIndex == 4);
     for (keyboardButCustom *key : data->getKeyButtonList()) {
         if (pageIndex == 4) {
             key->setTriggerSettingMode(true);

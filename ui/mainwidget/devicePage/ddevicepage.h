@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@ class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDevicePageForm;
+class DPictureZoomFit;
 class MainHidInterFace;
 class QButtonGroup;
 class QThread;
@@ -125,7 +127,8 @@ public slots:
     void on_pushButton_MoreSmall_clicked();
 
 private slots:
-    // Picture selection.
+    // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
+    // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
     void onDragShowAreaMouseMovePoint(int moveX, int moveY);
     void onDragAreaMousePressOrRelease(bool isMousePress);
@@ -165,9 +168,11 @@ private slots:
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private:
+    bool isKeySelectionMode() const;
+    // The band as left, top, right, bottom; empty (all zero) when it has no width or no height.
+    static QRect orderedDragRect(int startX, int startY, int endX, int endY);
+    void connectPictureSignals();
     void connectRelays();
-    void connectPictureRelays();
-    bool isSelectionMode() const;
     // Queues one report on the keyboard in use; false (after logging `failureLine`) when it cannot.
     bool queueReport(const unsigned char *report, const char *failureLine);
     KeyBitmap selectedKeysBitmap() const;
@@ -191,10 +196,15 @@ private:
     void themeRightPanel(const themeColorInfo &c);
     void themeFonts();
     void themePictureAndTabs(const themeColorInfo &c);
+    // The keys of a picture are made with every opening: each gets the theme's colours when it is made and
+    // again with every theme change.
+    void themeKeys(const themeColorInfo &c);
     // Without a model in use the tab follows the edition alone.
     void showLightingTab(const QString &modelInUse);
     void composeCompanyLink(const QString &color);
     void resetTabButtons();
+    // Marks the tab of the page the page stack shows, so that one tab always tells where the user is.
+    void markShownTab();
     void clearDeviceList();
     DDeviceListItem *createListItem(const hidStructInfoAll &record);
     void connectKeyboardLinkSignals(const hidStructInfoAll &record);
@@ -222,6 +232,7 @@ private:
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
+    void discardRow(DDeviceListItem *row);
     void closeAllLinks();
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
@@ -245,9 +256,11 @@ private:
     hidDeviceJoinFrame *m_hidDeviceJoinFrame = nullptr;
     dragShowArea *m_dragShowArea = nullptr;
     float m_zoomFactor = 1.0f;
+    DPictureZoomFit *m_zoomFit = nullptr;
     bool m_isFirstOpen = true;
     int m_currentLayer = -1;
     int m_currentMainPage = -1;
+    int m_currentLightMode = -1;
     QByteArray m_xmlProfilePath;
     QString m_currentSN;
     int m_profileIndex = 1;
@@ -271,7 +284,6 @@ private:
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
     QString m_lastNoticeText;
-    int m_currentLightMode = -1;
     bool m_isTrackingOn = false;
     int m_triggerFunctionIndex = 0;
     int m_calibrationRow = -1;

@@ -56,7 +56,7 @@ QSpacerItem *verticalSpacer(int height = 40)
     return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
-const char *const kLabelSheet = "font: 75 12pt \"微软雅黑\"; color: rgb(255,143,31);";
+const char *const kLabelSheet = "font: bold 12pt \"微软雅黑\"; color: rgb(255,143,31);";
 
 QString borderImages(const char *def, const char *sel)
 {
@@ -113,7 +113,7 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
     auto *titleLayout = makeLayout<QHBoxLayout>(frame, 6, 0, -1, 0, -1);
     label = make<QLabel>(frame, "label");
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("font: 75 12pt \"微软雅黑\"; color: rgb(158,158,158);"));
+    label->setStyleSheet(QStringLiteral("font: bold 12pt \"微软雅黑\"; color: rgb(158,158,158);"));
     titleLayout->addWidget(label);
     leftLayout->addWidget(frame);
 
@@ -180,7 +180,7 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
     auto *urlLayout = makeLayout<QHBoxLayout>(frame_Url, 6, 0, 2, 0, 2);
     label_Url = make<QLabel>(frame_Url, "label_Url");
     label_Url->setAlignment(Qt::AlignCenter);
-    label_Url->setStyleSheet(QStringLiteral("font: 75 10pt \"微软雅黑\"; color: rgb(255,143,31);"));
+    label_Url->setStyleSheet(QStringLiteral("font: bold 10pt \"微软雅黑\"; color: rgb(255,143,31);"));
     urlLayout->addWidget(label_Url);
     leftLayout->addWidget(frame_Url);
     horizontalLayout->addWidget(frame_left);
@@ -219,7 +219,7 @@ void DDevicePageForm::setupDevicePage()
     pushButton_ChangModeTest = make<QPushButton>(frame_9, "pushButton_ChangModeTest");
     label_ChangModeTest = make<QLabel>(frame_9, "label_ChangModeTest");
     label_ChangModeTest->setMinimumWidth(75);
-    label_ChangModeTest->setStyleSheet(QStringLiteral("font: 75 12pt \"微软雅黑\"; color: rgb(62,214,51);"));
+    label_ChangModeTest->setStyleSheet(QStringLiteral("font: bold 12pt \"微软雅黑\"; color: rgb(62,214,51);"));
     QFrame *testOperate = makeFrame(frame_9, "frame_TestOperate");
     testOperate->setMinimumWidth(100);
     auto *zoomLayout = makeLayout<QHBoxLayout>(testOperate, 10, 0, 2, 0, 0);
@@ -260,7 +260,7 @@ void DDevicePageForm::setupOperateRow(QFrame *parent, QVBoxLayout *layout)
     pushButton_Reset->setIcon(QIcon(QStringLiteral(":/images/Reset.png")));
     pushButton_Reset->setIconSize(QSize(18, 18));
     pushButton_Reset->setStyleSheet(QStringLiteral(
-        "QPushButton{color:rgb(205,205,205);font:75 11pt;border:2px solid rgb(52,52,86);border-radius:8px;}"
+        "QPushButton{color:rgb(205,205,205);font:bold 11pt;border:2px solid rgb(52,52,86);border-radius:8px;}"
         "QPushButton:hover{border-color:rgb(255,143,31);}"));
     resetLayout->addWidget(pushButton_Reset);
     row->addWidget(frame_7);
@@ -396,7 +396,7 @@ void DDevicePageForm::setupTipPage()
     column->addWidget(frame29);
     label_Tip = make<QLabel>(frame28, "label_Tip");
     label_Tip->setAlignment(Qt::AlignCenter);
-    label_Tip->setStyleSheet(QStringLiteral("font: 75 20pt \"微软雅黑\"; color: rgb(255,143,31);"));
+    label_Tip->setStyleSheet(QStringLiteral("font: bold 20pt \"微软雅黑\"; color: rgb(255,143,31);"));
     column->addWidget(label_Tip);
     column->addItem(verticalSpacer());
     tipLayout->addWidget(frame28);

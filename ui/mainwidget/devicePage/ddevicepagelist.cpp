@@ -240,9 +240,15 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         return;
     const hidStructInfoAll offline = DAttachedKeyboards::offlineRecord(m_onlineDeviceMap.take(removed));
     DDeviceListItem *row = m_deviceListItemMap.take(removed);
-    if (row) {
+    const QString model = DAttachedKeyboards::modelOf(offline);
+    // Offline rows are filed under their model id: when another keyboard of the model left before, its
+    // row already stands for the model, and this one would be filed over it and lose its place in the list.
+    DDeviceListItem *surplusRow = nullptr;
+    if (row && m_deviceListItemMap.contains(model)) {
+        surplusRow = row;
+    } else if (row) {
         row->setHidInfo(offline);
-        m_deviceListItemMap.insert(DAttachedKeyboards::modelOf(offline), row);
+        m_deviceListItemMap.insert(model, row);
     }
     m_dongleStatusMap.remove(removed);
     DDeviceKeyboardLink *link = KeyboardLinkListMap.take(removed);
@@ -260,14 +266,24 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         }
         chooseReplacementKeyboard();
         resetTabButtons();
+        markShownTab();
         emit sigRemoveCurrentOpenHid();
     } else {
         qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
         closeLink(link);
     }
+    if (surplusRow)
+        discardRow(surplusRow);
     qDebug() << "-------------------- *** [OutPut end] *** --------------------";
     sortDeviceList();
     emit sigIntoOrRemoveHidOver();
+}
+
+void DDevicePage::discardRow(DDeviceListItem *row)
+{
+    ui->verticalLayout_17->removeWidget(row);
+    row->hide();
+    row->deleteLater();
 }
 
 void DDevicePage::closeLink(DDeviceKeyboardLink *link)
@@ -371,15 +387,19 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
         return;
     if (ChargingStatus == 1 || ChargingStatus == 2) {
         ui->label_Charging->show();
+        // The animation's counter is no battery level: no percentage is written while it runs.
+        ui->label_ElectricityNum->setPercentVisible(false);
         if (ChargingStatus == 1 && !m_batteryTimer->isActive()) {
             m_batteryAnimLevel = 0;
             m_batteryTimer->start();
         } else if (ChargingStatus == 2) {
             m_batteryTimer->stop();
+            ui->label_ElectricityNum->setPercentVisible(true);
             ui->label_ElectricityNum->setLevel(100);
         }
     } else {
         ui->label_Charging->hide();
+        ui->label_ElectricityNum->setPercentVisible(true);
         m_batteryTimer->stop();
         ui->label_ElectricityNum->setLevel(Electricity);
     }

@@ -15,6 +15,8 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dpicturezoomfit.h"
+#include "ui/mainwidget/devicePage/dprofilefilecheck.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -73,11 +75,12 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     buildPicture(record);
     qDebug() << "openTheUsingDevice  Step3";
     fillKeyMatrix();
+    themeKeys(DDataManager::instance()->getThemeColorInfo());
     qDebug() << "openTheUsingDevice  Step4";
     m_dragShowArea->lower();
     m_hidDeviceJoinFrame->raise();
     m_hidDeviceJoinFrame->show();
-    on_pushButton_MoreBig_clicked();
+    m_zoomFit->setPicture(m_hidDeviceJoinFrame);
     applyCapabilities(record, gamePadMode);
 
     qDebug() << "openTheUsingDevice  Step6";
@@ -136,13 +139,14 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
                                 m_currentLink->getReportedThirdTravelValue(), m_currentLink->getReportedMinTravel());
     data->setCalibrationMode(false);
     ui->widget_MoveTip->hide();
-    m_zoomFactor = 1.3f;
-    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
     delete m_hidDeviceJoinFrame;
     delete m_dragShowArea;
     delete m_pictureHost;
     m_pictureHost = new QWidget(ui->hidDeviceShowFrame);
     m_pictureHost->setObjectName(QStringLiteral("widget_PictureHost"));
+    // The room decides the picture's zoom, not the picture the room's size: a picture larger than the
+    // window would push the rows below it out of sight.
+    m_pictureHost->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     qDebug() << "openTheUsingDevice  Step2";
 
     m_hidDeviceJoinFrame = new hidDeviceJoinFrame(m_pictureHost);
@@ -156,8 +160,20 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     stack->addWidget(m_hidDeviceJoinFrame);
     stack->addWidget(m_dragShowArea);
     m_pictureHost->setLayout(stack);
-    connectPictureRelays();
     ui->horizontalLayout_17->addWidget(m_pictureHost);
+    connectPictureSignals();
+}
+
+void DDevicePage::connectPictureSignals()
+{
+    connect(m_hidDeviceJoinFrame, SIGNAL(sigDragAreaMoveOneKey(bool)), this, SLOT(onDragAreaMoveOneKey(bool)));
+    connect(m_hidDeviceJoinFrame, SIGNAL(sigTheDragAreaHaveChanged(int, int, int, int)), this,
+            SLOT(onTheDragAreaHaveChanged(int, int, int, int)));
+    connect(m_dragShowArea, SIGNAL(sigDragArea(int, int, int, int)), this, SLOT(onDragArea_SelectKeys(int, int, int, int)));
+    connect(m_dragShowArea, SIGNAL(sigDragShowAreaMouseMovePoint(int, int)), this,
+            SLOT(onDragShowAreaMouseMovePoint(int, int)));
+    connect(m_dragShowArea, SIGNAL(sigDragAreaMousePressOrRelease(bool)), this,
+            SLOT(onDragAreaMousePressOrRelease(bool)));
 }
 
 void DDevicePage::fillKeyMatrix()
@@ -387,7 +403,7 @@ void DDevicePage::createLayerFiles(int layerFiles)
         const QByteArray encoded = QFile::encodeName(path);
         if (i == 2)
             DDataManager::instance()->setMagneticXmlProfilePath(encoded.constData());
-        if (QFile::exists(path))
+        if (!DProfileFileCheck::needsSeeding(path))
             continue;
         CTovrelXML_CreateXMLFile(encoded.constData());
         m_profileIndex = 1;
@@ -404,7 +420,10 @@ void DDevicePage::createLayerFiles(int layerFiles)
 void DDevicePage::createTriggerStore(const QString &path)
 {
     DDataManager *data = DDataManager::instance();
-    if (!QFile::exists(path)) {
+    DTriggerStore store(path);
+    if (!QFile::exists(path) || !store.isReadable()) {
+        if (QFile::exists(path))
+            qWarning() << "trigger store" << path << "holds no readable profile: it is kept aside and created again";
         const QList<axisTriggerKeyData> defaults =
             DTriggerStore::defaultRecords(data->getKeyButtonList(), data->getMaxTravel());
         std::vector<profileNodeItem> profiles;
@@ -413,7 +432,7 @@ void DDevicePage::createTriggerStore(const QString &path)
         QSet<int> indexes;
         for (const profileNodeItem &profile : profiles)
             indexes.insert(QByteArray::fromStdString(profile.index).toInt());
-        DTriggerStore(path).create(indexes, m_profileIndex, defaults);
+        store.create(indexes, m_profileIndex, defaults);
     }
     data->setAxisTriggerXmlPath(QFile::encodeName(path).constData());
 }

@@ -68,12 +68,7 @@ void DDevicePage::retranslate()
                                     tr("All keys calibration in progress ..."));
     showGamePadMode(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
-    const QMap<int, CustomButton *> tabs{{0, ui->toolButton_CustomKey},
-                                         {1, ui->toolButton_LightConfig},
-                                         {2, ui->toolButton_Performance},
-                                         {4, ui->toolButton_TriggerSetting}};
-    if (CustomButton *tab = tabs.value(m_currentMainPage))
-        tab->setSelected(true);
+    markShownTab();
 }
 
 void DDevicePage::applyTheme()
@@ -138,7 +133,7 @@ void DDevicePage::themeRightPanel(const themeColorInfo &c)
     ui->frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color:rgb(%1);}").arg(c.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);"
-                       "font:75 10pt \"%5\";color:rgb(%3);border-radius:4px;}"
+                       "font:bold 10pt \"%5\";color:rgb(%3);border-radius:4px;}"
                        "QComboBox:hover{border:1px solid rgb(%4);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
                        "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
@@ -147,7 +142,7 @@ void DDevicePage::themeRightPanel(const themeColorInfo &c)
                        "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}")
             .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
     ui->lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit{color:rgb(%2);font:75 10pt \"%4\";background-color:rgb(%1);"
+        QStringLiteral("QLineEdit{color:rgb(%2);font:bold 10pt \"%4\";background-color:rgb(%1);"
                        "border:1px solid rgb(%5);border-radius:4px;}"
                        "QLineEdit:hover,QLineEdit:focus{border:1px solid rgb(%3);}")
             .arg(c.DeviceRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, c.DeviceBorderColor));
@@ -183,10 +178,7 @@ void DDevicePage::themePictureAndTabs(const themeColorInfo &c)
 {
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->applyThemeStyle();
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        key->setThemeColors(QColor(220, 40, 45), themeColor(c.TextCheckedColor));
-        key->setLightColorEnabled(true);
-    }
+    themeKeys(c);
     const CustomButtonTheme tabTheme{themeColor(c.CustomButtonSelectBgColor), themeColor(c.CustomButtonHoverBgColor),
                                      themeColor(c.CustomButtonLeaveBgColor),  themeColor(c.TextDefaultColor),
                                      themeColor(c.TextCheckedColor),          themeColor(c.CustomButtonEffectColor),
@@ -195,6 +187,25 @@ void DDevicePage::themePictureAndTabs(const themeColorInfo &c)
                               ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                               ui->toolButton_SnapTap})
         tab->setThemeColors(tabTheme);
+}
+
+void DDevicePage::themeKeys(const themeColorInfo &c)
+{
+    keyTriggerTheme trigger;
+    // Before a theme is read the keys keep their own colours rather than black.
+    if (!c.MagneticAxisTravelValueColor.isEmpty()) {
+        trigger.travelValue = themeColor(c.MagneticAxisTravelValueColor);
+        trigger.press = themeColor(c.QuickTriggerPressColor);
+        trigger.release = themeColor(c.QuickTriggerReleaseColor);
+        trigger.pressAndRelease = themeColor(c.QuickTriggerPressAndReleaseColor);
+        trigger.pressAndReleaseBackground = themeColor(c.QuickTriggerPressAndReleaseBgColor);
+        trigger.fontFamily = c.TextFont;
+    }
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        key->setTriggerThemeColors(trigger);
+        key->setThemeColors(QColor(220, 40, 45), themeColor(c.TextCheckedColor));
+        key->setLightColorEnabled(true);
+    }
 }
 
 void DDevicePage::showLightingTab(const QString &modelInUse)

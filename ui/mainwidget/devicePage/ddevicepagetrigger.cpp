@@ -4,7 +4,6 @@
 #include "device/magneticreports.h"
 #include "device/mainhidinterface.h"
 #include "tovrelxml.h"
-#include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
@@ -13,17 +12,11 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QSet>
 #include <QTimer>
 #include <QtDebug>
 #include <list>
 
 namespace {
-constexpr int kTriggerPage = 4;
-constexpr int kLightingPage = 1;
-constexpr int kCustomLightEffect = 10;
-constexpr int kTravelTab = 0;
-constexpr int kDeadZoneTab = 4;
 constexpr const char *kWriteFailed = "USB serial port [Write Sensitivity-data] Failed ... ";
 
 QByteArray failureLine(int number)
@@ -54,18 +47,6 @@ void DDevicePage::connectRelays()
     connect(m_calibrationWatchdog, &QTimer::timeout, this, &DDevicePage::onCalibrationAnswerMissing);
 }
 
-void DDevicePage::connectPictureRelays()
-{
-    connect(m_dragShowArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
-    connect(m_dragShowArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
-            &DDevicePage::onDragShowAreaMouseMovePoint);
-    connect(m_dragShowArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
-            &DDevicePage::onDragAreaMousePressOrRelease);
-    connect(m_hidDeviceJoinFrame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
-    connect(m_hidDeviceJoinFrame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
-            &DDevicePage::onTheDragAreaHaveChanged);
-}
-
 bool DDevicePage::queueReport(const unsigned char *report, const char *failureText)
 {
     if (m_currentHidInterface && m_currentHidInterface->hidApi_Write(report) >= 0)
@@ -92,81 +73,6 @@ KeyBitmap DDevicePage::selectedKeysBitmap() const
                        << key->getKeyPointY();
     }
     return keys;
-}
-
-bool DDevicePage::isSelectionMode() const
-{
-    return m_currentMainPage == kTriggerPage ||
-           (m_currentMainPage == kLightingPage && m_currentLightMode == kCustomLightEffect);
-}
-
-// ---- Picture selection ------------------------------------------------------------------------------------
-
-void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)
-{
-    if (!isSelectionMode() || !m_hidDeviceJoinFrame)
-        return;
-    if (startX == endX && startY == endY && startX && startY && endX && endY)
-        return; // a click, not a drag
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (startX != endX && startY != endY) {
-        left = qMin(startX, endX);
-        right = qMax(startX, endX);
-        top = qMin(startY, endY);
-        bottom = qMax(startY, endY);
-    }
-    m_hidDeviceJoinFrame->selectKeysInArea(left, top, right, bottom);
-}
-
-void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY)
-{
-    if (isSelectionMode() && m_hidDeviceJoinFrame)
-        m_hidDeviceJoinFrame->hoverKeyAt(moveX, moveY, m_currentMainPage);
-}
-
-void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress)
-{
-    if (isSelectionMode() && m_hidDeviceJoinFrame)
-        m_hidDeviceJoinFrame->pressOrReleaseOnKey(isMousePress);
-}
-
-void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
-{
-    if (m_dragShowArea)
-        m_dragShowArea->setMoveOneKey(isSelectedOneKey);
-}
-
-void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
-{
-    Q_UNUSED(selectedStatus)
-    DDataManager *hub = DDataManager::instance();
-    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab) {
-        // The trigger page shows the clicked key's two dead zones once it is part of this window.
-        return;
-    }
-    if (m_currentMainPage == kTriggerPage && hub->isSupportAxialType() == 1 && m_triggerFunctionIndex == kTravelTab &&
-        m_hidDeviceJoinFrame) {
-        QSet<int> types;
-        for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
-            types.insert(key->getAxialType());
-        if (types.size() >= 2) {
-            if (ui->widget_MoveTip->isHidden()) {
-                ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
-                ui->widget_MoveTip->show();
-            }
-        } else {
-            ui->widget_MoveTip->hide();
-        }
-    }
-    if (m_currentMainPage != kTriggerPage || !m_isTrackingOn) {
-        if (operateType == 1)
-            hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
-        return;
-    }
-    if (m_currentHidInterface)
-        queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(), failureLine(1).constData());
-    if (operateType == 1)
-        hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }
 
 // ---- Trigger values ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,8 +49,13 @@ DProfileLightDefaults::DProfileLightDefaults(const QByteArray &profilePath, int 
 
 QString DProfileLightDefaults::schemeFileName(int layoutNumber, const QString &modelId)
 {
-    // No model of this build has key positions of its own; the layout size decides.
-    Q_UNUSED(modelId)
+    // A model's own file names the keys of its own layout; the files of a layout size hold the positions
+    // of one layout of that size and serve only models without a file of their own.
+    if (DDeviceDataFolder::isValidModelId(modelId)) {
+        const QString own = QStringLiteral("customLightDefaultConfig_%1.xml").arg(modelId);
+        if (QFile::exists(kResourceFolder + own))
+            return own;
+    }
     const QString name = layoutFileName(layoutNumber);
     // A layout size whose file this build does not carry falls back to the common positions.
     return QFile::exists(kResourceFolder + name) ? name : kCommonFile;

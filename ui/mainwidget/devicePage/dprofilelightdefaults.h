@@ -10,7 +10,7 @@ class DProfileLightDefaults
 public:
     DProfileLightDefaults(const QByteArray &profilePath, int layoutNumber, const QString &modelId);
 
-    // The default scheme file of a layout size (and, where a model has its own, of that model).
+    // The default scheme file of the model when it has one of its own, else that of its layout size.
     static QString schemeFileName(int layoutNumber, const QString &modelId);
 
     void addDefaultLightInfo(int profileIndex, bool lightSynchronize) const;

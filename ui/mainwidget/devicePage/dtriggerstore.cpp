@@ -66,6 +66,16 @@ QList<axisTriggerKeyData> DTriggerStore::records(int profile) const
     return QList<axisTriggerKeyData>(stored.begin(), stored.end());
 }
 
+bool DTriggerStore::isReadable() const
+{
+    for (int profile = FirstProfile; profile <= LastProfile; ++profile) {
+        std::list<axisTriggerKeyData> stored;
+        if (CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(m_path.constData(), number(profile).constData(), &stored))
+            return true;
+    }
+    return false;
+}
+
 void DTriggerStore::store(int profile, const QList<axisTriggerKeyData> &records)
 {
     CTovrelXML_AxisTriggerData_AddDataInfoItem(m_path.constData(),

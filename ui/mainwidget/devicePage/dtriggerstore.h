@@ -31,6 +31,10 @@ public:
 
     QList<axisTriggerKeyData> records(int profile) const;
 
+    // True when the store holds the node of at least one profile of 1 to 10; a file cut short or not a
+    // store at all holds none.
+    bool isReadable() const;
+
 private:
     void store(int profile, const QList<axisTriggerKeyData> &records);
 
