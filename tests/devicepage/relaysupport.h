@@ -16,6 +16,13 @@
 // Helpers of the relay tests: keys of the open keyboard's picture, their selection and the keyboard's state.
 namespace relaytest {
 
+// Key codes of keys every layout has.
+constexpr int kEsc = 41;
+constexpr int kF1 = 58;
+constexpr int kF2 = 59;
+constexpr int kQ = 20;
+constexpr int kW = 26;
+
 inline keyboardButCustom *keyOf(int keyCode)
 {
     return DDataManager::instance()->getDecKeyButtonMap().value(keyCode);
@@ -108,7 +115,7 @@ protected:
         if (!m_keyboard)
             return false;
         m_page = m_fixture->startPage();
-        return linkOf(m_page) && keyOf(41) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+        return linkOf(m_page) && keyOf(kEsc) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
     }
 
 private slots:

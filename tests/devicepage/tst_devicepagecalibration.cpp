@@ -11,10 +11,6 @@ using tovrel::test::VirtualKeyboardProcess;
 using namespace relaytest;
 
 namespace {
-constexpr int kEsc = 41;
-constexpr int kQ = 20;
-constexpr int kW = 26;
-
 QString calibrationKind(VirtualKeyboardProcess *keyboard)
 {
     return keyboard->dumpState().value(QStringLiteral("calibration")).toObject().value(QStringLiteral("kind")).toString();

@@ -22,11 +22,6 @@ using namespace relaytest;
 Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
-constexpr int kEsc = 41;
-constexpr int kF1 = 58;
-constexpr int kF2 = 59;
-constexpr int kQ = 20;
-
 colorInfoData effect(int ledType, int r = 0, int g = 0, int b = 0)
 {
     colorInfoData c{};

@@ -14,10 +14,6 @@ using tovrel::test::VirtualKeyboardProcess;
 using namespace relaytest;
 
 namespace {
-constexpr int kEsc = 41;
-constexpr int kF2 = 59;
-constexpr int kQ = 20;
-
 QList<axisTriggerKeyData> storedTriggers(const QString &serialTag, int profile)
 {
     const QString store = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TK75HE/") +
