@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
@@ -109,6 +110,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    if (m_downloadRun)
+        m_downloadRun->cancel();
     waitForWorkersOnClose(-1);
     closeAllLinks();
     delete ui;
@@ -116,6 +119,9 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::closeAllLinks()
 {
+    // A download writes through the link it started on: it is cut off before the links go.
+    if (m_downloadRun)
+        m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
     // A link's destructor closes its keyboard and waits for its I/O thread.
@@ -424,23 +430,6 @@ void DDevicePage::stopLightEngineOnClose()
 
 // ---- Onboard download ------------------------------------------------------------------------------------
 
-void DDevicePage::startDownloadThread(int signalFrom)
-{
-    qDebug() << "[Download start] signalFrom:" << signalFrom;
-    QThread *thread = QThread::create([this, signalFrom] {
-        // The key tables are not sent by this build yet: report the run as failed.
-        const int status = 0;
-        qDebug() << "[Download over] status -> Failed";
-        if (signalFrom == 1)
-            emit sigTheKeyboardDownloadingStatusBack_PRCS(status);
-        else
-            emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(status);
-    });
-    m_workers.append(thread);
-    connect(thread, &QThread::finished, this, [this, thread] { finishDownload(thread); });
-    thread->start();
-}
-
 void DDevicePage::finishDownload(QThread *thread)
 {
     if (m_workers.removeOne(thread))
@@ -453,5 +442,7 @@ bool DDevicePage::waitForWorkersOnClose(int timeoutMs)
     bool allFinished = true;
     for (QThread *thread : qAsConst(m_workers))
         allFinished = thread->wait(deadline) && allFinished;
+    if (m_downloadRun)
+        allFinished = m_downloadRun->wait(static_cast<int>(deadline.remainingTime())) && allFinished;
     return allFinished;
 }

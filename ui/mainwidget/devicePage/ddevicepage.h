@@ -17,6 +17,7 @@
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDownloadRun;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -26,6 +27,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -125,6 +127,8 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
 
 private slots:
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
@@ -242,6 +246,8 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    downloadTarget takeDownloadSnapshot() const;
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -293,4 +299,5 @@ private:
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
     int m_customLightScheme = -1;
+    DDownloadRun *m_downloadRun = nullptr;
 };
