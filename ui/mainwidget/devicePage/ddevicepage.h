@@ -8,12 +8,14 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -46,6 +48,7 @@ public:
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
     static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
@@ -129,8 +132,24 @@ public slots:
     void on_pushButton_MoreSmall_clicked();
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    // Profiles and layers.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onMagnetsKeyboardDefaultSensitivity();
 
 private slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -142,7 +161,6 @@ private slots:
     void onTriggerSettingPage_CurrFunction(int currFunctionIndex);
     void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
                                   int strengthNum_QuickTrigger_R);
-    void onMagnetsKeyboardDefaultSensitivity();
     void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
     void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
     void onIntensityTrackingListenStatus(bool isOpenTracking);
@@ -220,6 +238,7 @@ private:
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
     void readMagneticKeys();
+    bool readBackTriggerValues(int storeProfile);
     void readSwitchTypesAndDeadZones();
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
@@ -248,6 +267,13 @@ private:
     void finishDownload(QThread *thread);
     downloadTarget takeDownloadSnapshot() const;
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void showProfileNotice(const QString &text);
+    bool guardNoProfileFile();
+    bool addDefaultTriggerData(int profileIndex);
+    bool askResetConfirmation();
+    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
+    void readBackAfterReset(DDeviceKeyboardLink *link);
+    void clearDeadZones();
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -300,4 +326,6 @@ private:
     int m_customLightSlot = -1;
     int m_customLightScheme = -1;
     DDownloadRun *m_downloadRun = nullptr;
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    bool m_isResetting = false;
 };

@@ -135,6 +135,7 @@ void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
             SLOT(onLightConfigHaveChanged_HidSend(int, int)));
     connect(link, SIGNAL(sigCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)), this,
             SLOT(onCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)));
+    connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });

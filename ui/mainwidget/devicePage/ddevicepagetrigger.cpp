@@ -117,46 +117,6 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     onEveryPageBackTip(tr("Operate successful"));
 }
 
-void DDevicePage::AxisTriggerDataUpdate()
-{
-    DDataManager *hub = DDataManager::instance();
-    if (hub->getHidDeviceType() != devicepagedetail::kMagneticDeviceType || m_currentLayer != 0)
-        return;
-    char store[DDataManager::pathBufferSize] = {};
-    hub->getAxisTriggerXmlPath(store);
-    std::list<axisTriggerKeyData> records;
-    const bool read = CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(
-        store, QByteArray::number(m_profileIndex).constData(), &records);
-    if (!m_currentHidInterface || !read)
-        return;
-    const QMap<int, keyboardButCustom *> buttons = hub->getDecKeyButtonMap();
-    for (const axisTriggerKeyData &record : records) {
-        KeyBitmap key;
-        // An imported or damaged store can hold positions no key has.
-        if (!key.add(record.row, record.column)) {
-            qWarning() << "Trigger store: key" << record.keyCode << "has the position" << record.row << record.column
-                       << "outside the key matrix; not sent";
-            continue;
-        }
-        queueReport(MagneticReports::applyTrigger(record.selMode, key,
-                                                  {record.strengthNum_L, record.strengthNum_R,
-                                                   record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R})
-                        .data(),
-                    failureLine(2).constData());
-        if (keyboardButCustom *button = buttons.value(record.keyCode))
-            button->setTravelInfo(record.selMode, hub->getTravelUnit(), hub->getTravelDecimals(), record.strengthNum_L,
-                                  record.strengthNum_R, record.strengthNum_QuickTrigger_L,
-                                  record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R, true);
-    }
-}
-
-void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
-{
-    if (!m_currentHidInterface)
-        return;
-    queueReport(MagneticReports::factoryValues().data(), failureLine(3).constData());
-}
-
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
 {
     if (!m_currentHidInterface)
