@@ -30,7 +30,7 @@ intoSleepTimeInfo storedSleepTimes()
     DDataManager::instance()->getXmlProfilePath(path);
     intoSleepTimeInfo info{};
     info.lightSleepSeconds = -1;
-    info.keyboardSleepMinutes = -1;
+    info.keyboardSleepSeconds = -1;
     CTovrelXML_GetProFileIntoSleepTimeInfo(path, QByteArray::number(DDataManager::instance()->getProfileIndex()).constData(),
                                            &info);
     return info;
@@ -190,7 +190,7 @@ private slots:
         QTest::addColumn<int>("storedMinutes");
         QTest::newRow("accepted") << 300 << 600 << "Sleep time has been set" << 10;
         QTest::newRow("equal") << 300 << 300 << "Sleep time has been set" << 5;
-        QTest::newRow("minutes rounded down") << 120 << 330 << "Sleep time has been set" << 5;
+        QTest::newRow("not a whole number of minutes") << 120 << 330 << "Sleep time has been set" << 5;
         QTest::newRow("light longer") << 301 << 300
                                       << "The time when the light enters sleep cannot be longer than the keyboard enters sleep"
                                       << -1;
@@ -212,7 +212,7 @@ private slots:
         if (storedMinutes < 0) {
             QCOMPARE(sleepOf(m_keyboard), before);
             QCOMPARE(storedSleepTimes().lightSleepSeconds, storedBefore.lightSleepSeconds);
-            QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedBefore.keyboardSleepMinutes);
+            QCOMPARE(storedSleepTimes().keyboardSleepSeconds, storedBefore.keyboardSleepSeconds);
             return;
         }
         QCOMPARE(sleepOf(m_keyboard), (QList<int>{light, keyboard, 1}));
@@ -228,7 +228,7 @@ private slots:
                                                .arg(keyboard & 0xFF, 2, 16, QLatin1Char('0'))
                                                .toLatin1());
         QCOMPARE(storedSleepTimes().lightSleepSeconds, light);
-        QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedMinutes);
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, keyboard);
         QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
 
         // Read back from the keyboard: the store keeps seconds and minutes as before.
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(CTovrelXML_SetProFileIntoSleepTimeInfo(path, "1", 0, 0));
         linkOf(m_page)->checkSleepTime();
         QTRY_COMPARE_WITH_TIMEOUT(storedSleepTimes().lightSleepSeconds, light, 5000);
-        QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedMinutes);
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, keyboard);
     }
 
     void aMissingSleepAcknowledgementStoresNothing()
@@ -247,8 +247,8 @@ private slots:
         QVERIFY(m_keyboard->dropAnswers(1));
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, 600), Q_ARG(int, 1800), Q_ARG(int, 0)));
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time set failed"));
-        QCOMPARE(storedSleepTimes().keyboardSleepMinutes, storedBefore.keyboardSleepMinutes);
-        QVERIFY(storedBefore.keyboardSleepMinutes != 30);
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, storedBefore.keyboardSleepSeconds);
+        QVERIFY(storedBefore.keyboardSleepSeconds != 1800);
         // The keyboard took the values all the same.
         QCOMPARE(sleepOf(m_keyboard), (QList<int>{600, 1800, 0}));
     }

@@ -45,9 +45,9 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         return;
     }
     DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
-    // The profile keeps the light time in seconds and the keyboard time in whole minutes.
+    // The profile keeps both times in seconds, as the keyboard does.
     CTovrelXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
-                                           lightSleepTime, keyboardSleepTime / 60);
+                                           lightSleepTime, keyboardSleepTime);
     onEveryPageBackTip(tr("Sleep time has been set"));
 }
 
