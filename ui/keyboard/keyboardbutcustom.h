@@ -65,6 +65,10 @@ public:
     int getKeyPointY() const { return m_matrixColumn; }
     bool isRemappable() const { return m_remappable; }
     bool isSelected() const { return m_selected; }
+    // Switch type id, -1 until one is set.
+    int getAxialType() const { return m_axialTypeId; }
+    int getDeadZoneTop() const { return m_topDeadZone; }
+    int getDeadZoneBottom() const { return m_bottomDeadZone; }
     bool isHovered() const { return m_hovered; }
     bool isDragSelected() const { return m_dragSelected; }
     QPoint keyPos() const { return m_pos; }

@@ -105,6 +105,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
     connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)), this,
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
+    connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
     // while the application object goes.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DDevicePage::closeAllLinks);
@@ -167,6 +168,7 @@ QPoint DDevicePage::noticePoint() const
 
 void DDevicePage::onEveryPageBackTip(QString strTip)
 {
+    m_lastNoticeText = strTip;
     m_notice->showTextAt(strTip, noticePoint());
 }
 

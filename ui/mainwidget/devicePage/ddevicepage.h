@@ -2,6 +2,8 @@
 
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
+#include "device/keybitmap.h"
+#include "tovrelrecords.h"
 
 #include <QList>
 #include <QMap>
@@ -86,6 +88,18 @@ public:
     QString currentDeviceFolder() const { return m_deviceFolder; }
 
     QPoint noticePoint() const;
+    // The text of the page's last toast, empty before the first one.
+    QString lastNoticeText() const { return m_lastNoticeText; }
+
+    // Resends the stored trigger values of the profile in use, one report per key.
+    void AxisTriggerDataUpdate();
+    // Stores the per-key colours of the picture as the custom light scheme `schemeIndex`.
+    void saveCustomLightColours(int schemeIndex);
+
+    // A calibration run ends by itself when the keyboard's final status does not arrive this long after
+    // it was started or asked to stop.
+    static constexpr int CalibrationAnswerMs = 4000;
+    static constexpr int SleepTimeAckMs = 1400;
 
 signals:
     void sigShowMacroPage();
@@ -152,12 +166,61 @@ private slots:
     void onDragAreaMousePressOrRelease(bool isMousePress);
     void onDragAreaMoveOneKey(bool isSelectedOneKey);
     void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
+    // Trigger values.
+    void onTriggerSettingPage_CurrFunction(int currFunctionIndex);
+    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
+                                  int strengthNum_QuickTrigger_R);
+    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
+    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
+    void onIntensityTrackingListenStatus(bool isOpenTracking);
+    // Calibration.
+    void onCalibrationMode(int selMode);
+    void onKeyCalibrationStartRuning();
+    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void onAllKeysCalibrationMode(int type, int selMode);
+    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void onCalibrationAnswerMissing();
+    // Switch types and dead zones.
+    void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
+    void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
+    // Lighting.
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    // Performance, SnapTap and macros.
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onSetCurrentGamePadModeIndex(int gamePadIndex);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onQuerySnaptapBindingKeyStatus();
+    void onSetSnaptapBindingKeyStatus(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private:
     bool isKeySelectionMode() const;
     // The band as left, top, right, bottom; empty (all zero) when it has no width or no height.
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
+    void connectRelays();
+    // Queues one report on the keyboard in use; false (after logging `failureLine`) when it cannot.
+    bool queueReport(const unsigned char *report, const char *failureLine);
+    KeyBitmap selectedKeysBitmap() const;
+    keyboardButCustom *keyAt(int row, int column) const;
+    void showKeyView(bool colorView, bool selectable);
+    void showDragView();
+    // The calibration view on (keys clickable and coloured or not) or off; forgets the chosen key.
+    void showCalibrationView(bool on, bool keysUsable);
+    // The selected keys; none (after telling the user) when nothing is selected or no keyboard is open.
+    QList<keyboardButCustom *> selectedKeysOrTell();
+    void endCalibrationRun();
+    // Ends a calibration no answer will finish any more, as a failure.
+    void abandonCalibration();
+    void markCalibratedKeys();
+    void sendSwitchTypes();
+    void sendDeadZones();
+    void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void createCustomKeysPage();
     void themeNoticeAndTip(const themeColorInfo &c);
@@ -222,7 +285,6 @@ private:
     void showProfileNotice(const QString &text);
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
-    void AxisTriggerDataUpdate();
     bool askResetConfirmation();
     bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
     void readBackAfterReset(DDeviceKeyboardLink *link);
@@ -270,6 +332,16 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    QString m_lastNoticeText;
+    bool m_isTrackingOn = false;
+    int m_triggerFunctionIndex = 0;
+    int m_calibrationRow = -1;
+    int m_calibrationColumn = -1;
+    QList<keyboardButCustom *> m_calibratedKeys;
+    QTimer *m_calibrationWatchdog = nullptr;
+    bool m_calibrationStopPending = false;
+    int m_customLightSlot = -1;
+    int m_customLightScheme = -1;
     DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;

@@ -168,6 +168,10 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
     connect(link, SIGNAL(sigTheKeyboardModeChanged(int)), this, SLOT(onTheKeyboardModeChanged(int)));
     connect(link, SIGNAL(sigQueryMagneticAxisOneKeyDataBack()), this, SLOT(onQueryMagneticAxisOneKeyDataBack()));
+    connect(link, SIGNAL(sigLightConfigHaveChanged_HidSend(int, int)), this,
+            SLOT(onLightConfigHaveChanged_HidSend(int, int)));
+    connect(link, SIGNAL(sigCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)), this,
+            SLOT(onCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)));
     connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
@@ -295,6 +299,10 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         m_currentListItem = nullptr;
         m_currentLink = nullptr;
         m_currentHidInterface = nullptr;
+        if (DDataManager::instance()->isCalibrationMode()) {
+            qWarning() << "Calibration: the keyboard left during calibration";
+            abandonCalibration();
+        }
         chooseReplacementKeyboard();
         resetTabButtons();
         markShownTab();

@@ -296,10 +296,18 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         if (m_currentLink != link)
             return;
         const QList<int> types = link->getAxialTypeList();
+        const QList<int> knownTypes = data->getAxialTypeIdList();
         for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
             keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
             if (!key)
                 continue;
+            // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
+            if (!knownTypes.contains(types[cell])) {
+                if (types[cell] != 0)
+                    qWarning() << "Switch types: the keyboard reported the unknown type" << types[cell] << "for cell"
+                               << cell << "; left unset";
+                continue;
+            }
             const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
             key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
         }
@@ -309,7 +317,13 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         link->queryDeadZone(0);
         waitFor(SwitchTypeWaitMs, [link] { return link->isDeadZoneListComplete(); });
         const QList<QPair<int, int>> zones = link->getDeadZoneList();
+        const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
         for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
+            if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
+                qWarning() << "Dead zones: the keyboard reported" << zones[cell].first << zones[cell].second
+                           << "for cell" << cell << "; left unset";
+                continue;
+            }
             if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])
                 key->setDeadZoneNum(zones[cell].first, zones[cell].second);
         }
@@ -325,6 +339,10 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     if (!m_currentHidInterface)
         return;
+    if (!KeyBitmap::isInMatrix(indexX, indexY)) {
+        qWarning() << "Trigger: no key query for the position" << indexX << indexY << "outside the key matrix";
+        return;
+    }
     auto report = triggerReport(p::trigger::KeyQuery);
     report[p::trigger::Row] = static_cast<unsigned char>(indexX & 0xFF);
     report[p::trigger::Column] = static_cast<unsigned char>(indexY & 0xFF);

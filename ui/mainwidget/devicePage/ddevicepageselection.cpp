@@ -1,10 +1,15 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "device/magneticreports.h"
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/widgets/textmovewidget.h"
 
 #include <QRect>
+#include <QSet>
 
 // ---- Picking keys on the picture: the rubber-band overlay and the picture's hit tests ---------------------
 
@@ -12,6 +17,8 @@ namespace {
 constexpr int kTriggerPage = 4;
 constexpr int kLightingPage = 1;
 constexpr int kPerKeyLightMode = 10;
+constexpr int kTravelTab = 0;
+constexpr int kDeadZoneTab = 4;
 } // namespace
 
 bool DDevicePage::isKeySelectionMode() const
@@ -57,11 +64,37 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
         m_dragShowArea->setMoveOneKey(isSelectedOneKey);
 }
 
+// A change of the selection: on the travel tab it names mixed switch types, while tracking it moves the
+// keyboard's live travel reports to the selected keys, and a click on one key asks for that key's values.
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
 {
     Q_UNUSED(selectedStatus)
-    // A click on one key asks the keyboard for that key's trigger values; the answer reaches the pages
-    // through the data hub. The selection itself stays with the picture (getSelectedKeys).
+    DDataManager *hub = DDataManager::instance();
+    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab) {
+        // The trigger page shows the clicked key's two dead zones once it is part of this window.
+        return;
+    }
+    if (m_currentMainPage == kTriggerPage && hub->isSupportAxialType() == 1 && m_triggerFunctionIndex == kTravelTab &&
+        m_hidDeviceJoinFrame) {
+        QSet<int> types;
+        for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
+            types.insert(key->getAxialType());
+        if (types.size() >= 2) {
+            if (ui->widget_MoveTip->isHidden()) {
+                ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+                ui->widget_MoveTip->show();
+            }
+        } else {
+            ui->widget_MoveTip->hide();
+        }
+    }
+    if (m_currentMainPage != kTriggerPage || !m_isTrackingOn) {
+        if (operateType == 1)
+            hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
+        return;
+    }
+    if (m_currentHidInterface)
+        queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(), "USB serial port [Write Sensitivity-data] Failed ... 1");
     if (operateType == 1)
-        DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
+        hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }

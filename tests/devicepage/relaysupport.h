@@ -1,0 +1,135 @@
+#pragma once
+
+#include "devicepagefixture.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QTest>
+
+// Helpers of the relay tests: keys of the open keyboard's picture, their selection and the keyboard's state.
+namespace relaytest {
+
+// Key codes of keys every layout has.
+constexpr int kEsc = 41;
+constexpr int kF1 = 58;
+constexpr int kF2 = 59;
+constexpr int kQ = 20;
+constexpr int kW = 26;
+
+inline keyboardButCustom *keyOf(int keyCode)
+{
+    return DDataManager::instance()->getDecKeyButtonMap().value(keyCode);
+}
+
+inline int cellOf(int keyCode)
+{
+    const keyboardButCustom *key = keyOf(keyCode);
+    return key ? key->getKeyPointX() * 22 + key->getKeyPointY() : -1;
+}
+
+inline hidDeviceJoinFrame *pictureOf(DDevicePage *page)
+{
+    return page->findChild<hidDeviceJoinFrame *>();
+}
+
+inline QPoint cornerOf(DDevicePage *page, int keyCode)
+{
+    hidDeviceJoinFrame *picture = pictureOf(page);
+    for (const keyRectInfo &r : DDataManager::instance()->getKeySelectFrame()->getKeyRectList()) {
+        if (r.keyDec == keyCode) {
+            const QPoint o = picture->pictureFramePos();
+            return QPoint(int(float(r.posX) * picture->zoom() + float(o.x()) + 10.0f),
+                          int(float(r.posY) * picture->zoom() + float(o.y()) + 10.0f));
+        }
+    }
+    return {};
+}
+
+// Selects the keys whose top-left corners lie in the rectangle spanned by the corners of the two keys.
+inline void selectKeys(DDevicePage *page, int fromKeyCode, int toKeyCode)
+{
+    const QPoint from = cornerOf(page, fromKeyCode);
+    const QPoint to = cornerOf(page, toKeyCode);
+    pictureOf(page)->selectKeysInArea(from.x(), from.y(), to.x(), to.y());
+}
+
+inline DDeviceKeyboardLink *linkOf(DDevicePage *page)
+{
+    const QMap<QString, DDeviceKeyboardLink *> links = page->getKeyboardLinkMap();
+    return links.isEmpty() ? nullptr : links.first();
+}
+
+inline QByteArray stateBytes(tovrel::test::VirtualKeyboardProcess *keyboard, const char *name)
+{
+    return QByteArray::fromHex(keyboard->dumpState().value(QLatin1String(name)).toString().toLatin1());
+}
+
+// The keyboard's trigger values of one cell: mode, press, release, rapid press, rapid release.
+inline QList<int> triggerOf(tovrel::test::VirtualKeyboardProcess *keyboard, int cell)
+{
+    QList<int> values;
+    for (const QJsonValue &v : keyboard->dumpState().value(QStringLiteral("triggers")).toArray().at(cell).toArray())
+        values << v.toInt();
+    return values;
+}
+
+// Reports of one command (with `value` at byte `at`, when given) the keyboard received so far.
+inline int countReceived(tovrel::test::VirtualKeyboardProcess *keyboard, int command, int at = -1, int value = -1)
+{
+    int count = 0;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {
+        if (uchar(report.at(1)) == command && (at < 0 || uchar(report.at(at)) == value))
+            ++count;
+    }
+    return count;
+}
+
+inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGenericArgument(),
+                   QGenericArgument b = QGenericArgument(), QGenericArgument c = QGenericArgument(),
+                   QGenericArgument d = QGenericArgument(), QGenericArgument e = QGenericArgument())
+{
+    return QMetaObject::invokeMethod(page, slot, Qt::DirectConnection, a, b, c, d, e);
+}
+
+// A test object with one page and one magnetic keyboard per test function; the fixture checks, when the
+// function ends, that the keyboard counted no protocol error.
+class RelayTest : public QObject
+{
+    Q_OBJECT
+protected:
+    DevicePageFixture *m_fixture = nullptr;
+    tovrel::test::VirtualKeyboardProcess *m_keyboard = nullptr;
+    DDevicePage *m_page = nullptr;
+
+    // A TK75HE keyboard and a page that opened it, showing page `mainPage`.
+    bool openKeyboard(const QString &tag, int mainPage)
+    {
+        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
+        if (!m_keyboard)
+            return false;
+        m_page = m_fixture->startPage();
+        return linkOf(m_page) && keyOf(kEsc) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+    }
+
+private slots:
+    void init()
+    {
+        m_fixture = new DevicePageFixture;
+    }
+
+    void cleanup()
+    {
+        DDataManager::instance()->setCalibrationMode(false);
+        delete m_fixture;
+        m_fixture = nullptr;
+    }
+};
+
+} // namespace relaytest

@@ -1,0 +1,275 @@
+#include "devicepagefixture.h"
+#include "relaysupport.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "tovrelxml.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <list>
+
+using tovrel::test::VirtualKeyboardProcess;
+using namespace relaytest;
+
+namespace {
+QList<axisTriggerKeyData> storedTriggers(const QString &serialTag, int profile)
+{
+    const QString store = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TK75HE/") +
+                          DevicePageFixture::serialFor(serialTag) + QStringLiteral("/MagneticAxisTriggerData.xml");
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    return QList<axisTriggerKeyData>(records.begin(), records.end());
+}
+
+intoSleepTimeInfo storedSleepTimes()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getXmlProfilePath(path);
+    intoSleepTimeInfo info{};
+    info.lightSleepSeconds = -1;
+    info.keyboardSleepSeconds = -1;
+    CTovrelXML_GetProFileIntoSleepTimeInfo(path, QByteArray::number(DDataManager::instance()->getProfileIndex()).constData(),
+                                           &info);
+    return info;
+}
+
+QList<int> sleepOf(VirtualKeyboardProcess *keyboard)
+{
+    QList<int> values;
+    for (const QJsonValue &v : keyboard->dumpState().value(QStringLiteral("sleep")).toArray())
+        values << v.toInt();
+    return values;
+}
+} // namespace
+
+// The device page's trigger, switch-type, dead-zone, performance and SnapTap relays against a virtual
+// magnetic keyboard.
+class TestDevicePageTrigger : public RelayTest
+{
+    Q_OBJECT
+private slots:
+    void triggerValuesOfASelectionReachTheKeyboardAndTheStore()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Trigger"), 4));
+        const QList<int> qBefore = triggerOf(m_keyboard, cellOf(kQ));
+
+        // Nothing selected: a message, nothing sent.
+        const int appliesBefore = countReceived(m_keyboard, 0x29, 6, 1);
+        QVERIFY(invoke(m_page, "onMagnetsKeysApplyConfig", Q_ARG(int, 1), Q_ARG(int, 300), Q_ARG(int, 256),
+                       Q_ARG(int, 3), Q_ARG(int, 4)));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first"));
+
+        selectKeys(m_page, kEsc, kF2); // Esc, F1, F2
+        QCOMPARE(pictureOf(m_page)->getSelectedKeys().size(), 3);
+        QVERIFY(invoke(m_page, "onMagnetsKeysApplyConfig", Q_ARG(int, 1), Q_ARG(int, 300), Q_ARG(int, 256),
+                       Q_ARG(int, 3), Q_ARG(int, 4)));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+        const QList<int> applied{1, 300, 256, 3, 4};
+        for (int code : {kEsc, 58, kF2})
+            QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(code)), applied, 5000);
+        QCOMPARE(triggerOf(m_keyboard, cellOf(kQ)), qBefore);
+        QCOMPARE(countReceived(m_keyboard, 0x29, 6, 1), appliesBefore + 1);
+        bool stored = false;
+        for (const axisTriggerKeyData &record : storedTriggers(QStringLiteral("Trigger"), 1)) {
+            if (record.keyCode == kEsc) {
+                stored = true;
+                QCOMPARE((QList<int>{record.selMode, record.strengthNum_L, record.strengthNum_R,
+                                     record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R}),
+                         applied);
+            }
+        }
+        QVERIFY(stored);
+
+        // Back to the keyboard's own values, then the stored ones sent again, key by key.
+        QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
+        QTRY_VERIFY_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)) != applied, 5000);
+        const int perKeyBefore = countReceived(m_keyboard, 0x29);
+        m_page->AxisTriggerDataUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)), applied, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countReceived(m_keyboard, 0x29),
+                                  perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 1).size(), 5000);
+        QCOMPARE(triggerOf(m_keyboard, cellOf(kF2)), applied);
+        // The apply and the resend carry the same value bytes for Esc.
+        const keyboardButCustom *esc = keyOf(kEsc);
+        int escReports = 0;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(m_keyboard)) {
+            if (uchar(report.at(1)) == 0x29 && report.at(6) == 1 &&
+                (report.at(7 + esc->getKeyPointY()) & (1 << esc->getKeyPointX()))) {
+                ++escReports;
+                QCOMPARE(report.mid(29, 8).toHex(' '), QByteArray("2c 00 03 04 01 01 00 00"));
+            }
+        }
+        QCOMPARE(escReports, 2);
+    }
+
+    void liveTravelFollowsTheSelectionWhileTracking()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Tracking"), 4));
+        selectKeys(m_page, kEsc, kEsc);
+        const keyboardButCustom *esc = keyOf(kEsc);
+        QByteArray expected(22, '\0');
+        expected[esc->getKeyPointY()] = char(1 << esc->getKeyPointX());
+        QVERIFY(invoke(m_page, "onIntensityTrackingListenStatus", Q_ARG(bool, true)));
+        QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "trackedKeys"), expected, 5000);
+        QVERIFY(invoke(m_page, "onIntensityTrackingListenStatus", Q_ARG(bool, false)));
+        QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "trackedKeys"), QByteArray(22, '\0'), 5000);
+
+        // On the dead-zone tab switching tracking on sends nothing.
+        QVERIFY(invoke(m_page, "onTriggerSettingPage_CurrFunction", Q_ARG(int, 4)));
+        const int before = countReceived(m_keyboard, 0x29, 6, 2);
+        QVERIFY(invoke(m_page, "onIntensityTrackingListenStatus", Q_ARG(bool, true)));
+        QVERIFY(invoke(m_page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("antiShake")).toInt(), 3, 5000);
+        QCOMPARE(DDataManager::instance()->getKeyAntiShakeNum(), 3);
+        QCOMPARE(countReceived(m_keyboard, 0x29, 6, 2), before);
+    }
+
+    void switchTypesAndDeadZonesRoundTrip()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Switches"), 4));
+        DDataManager *hub = DDataManager::instance();
+        QVERIFY(hub->getAxialTypeIdList().contains(3));
+        const int cell = cellOf(kEsc);
+
+        // Nothing selected, or a type the keyboard does not have: nothing is sent.
+        hub->emitMagneticSwitchKeysAxialType(3, 0);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first"));
+        selectKeys(m_page, kEsc, kEsc);
+        hub->emitMagneticSwitchKeysAxialType(99, 0);
+        QCOMPARE(countReceived(m_keyboard, 0x91, 2, 1), 0);
+
+        hub->emitMagneticSwitchKeysAxialType(3, 0);
+        QCOMPARE(keyOf(kEsc)->getAxialType(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "switchTypes").at(cell), char(3), 5000);
+        QVERIFY(invoke(m_page, "onDeadZoneNumHaveChanged_TopOrBottom", Q_ARG(int, 2), Q_ARG(int, 8)));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+        QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "deadZones").mid(2 * cell, 2), QByteArray("\x02\x08", 2), 5000);
+        // Out of range: refused here, never sent to be refused by the keyboard.
+        QVERIFY(invoke(m_page, "onDeadZoneNumHaveChanged_TopOrBottom", Q_ARG(int, 11), Q_ARG(int, 0)));
+        QCOMPARE(keyOf(kEsc)->getDeadZoneTop(), 2);
+        const QByteArray zones = stateBytes(m_keyboard, "deadZones");
+
+        // A new page reads both tables back from the keyboard.
+        m_fixture->closePage();
+        m_page = m_fixture->startPage();
+        QVERIFY(linkOf(m_page));
+        QTRY_COMPARE_WITH_TIMEOUT(keyOf(kEsc) ? keyOf(kEsc)->getAxialType() : -1, 3, 5000);
+        QCOMPARE(keyOf(kEsc)->getDeadZoneTop(), 2);
+        QCOMPARE(keyOf(kEsc)->getDeadZoneBottom(), 8);
+        QCOMPARE(stateBytes(m_keyboard, "deadZones"), zones);
+    }
+
+    void unknownSwitchTypesAndDeadZonesFromTheKeyboardAreNotTaken()
+    {
+        QByteArray types(132, '\x02');
+        types[0] = 99;
+        QByteArray zones(264, '\x05');
+        zones[0] = 12;
+        zones[1] = 3;
+        const QString state = QStringLiteral("{\"switchTypes\": \"%1\", \"deadZones\": \"%2\"}")
+                                  .arg(QString::fromLatin1(types.toHex()), QString::fromLatin1(zones.toHex()));
+        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Damaged"), false, state);
+        QVERIFY(m_keyboard);
+        m_page = m_fixture->startPage();
+        QVERIFY(keyOf(kEsc) && keyOf(kQ));
+        QCOMPARE(cellOf(kEsc), 0);
+        QCOMPARE(keyOf(kEsc)->getAxialType(), -1);
+        QCOMPARE(keyOf(kEsc)->getDeadZoneTop(), 0);
+        QCOMPARE(keyOf(kQ)->getAxialType(), 2);
+        QCOMPARE(keyOf(kQ)->getDeadZoneBottom(), 5);
+    }
+
+    void sleepTimesAreCheckedSetStoredAndReadBack_data()
+    {
+        QTest::addColumn<int>("light");
+        QTest::addColumn<int>("keyboard");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("storedMinutes");
+        QTest::newRow("accepted") << 300 << 600 << "Sleep time has been set" << 10;
+        QTest::newRow("equal") << 300 << 300 << "Sleep time has been set" << 5;
+        QTest::newRow("not a whole number of minutes") << 120 << 330 << "Sleep time has been set" << 5;
+        QTest::newRow("light longer") << 301 << 300
+                                      << "The time when the light enters sleep cannot be longer than the keyboard enters sleep"
+                                      << -1;
+        QTest::newRow("keyboard too short") << 299 << 299 << "Keyboard enters sleep time is too short" << -1;
+        QTest::newRow("beyond 16 bits") << 600 << 70000 << "Sleep time set failed" << -1;
+    }
+
+    void sleepTimesAreCheckedSetStoredAndReadBack()
+    {
+        QFETCH(int, light);
+        QFETCH(int, keyboard);
+        QFETCH(QString, message);
+        QFETCH(int, storedMinutes);
+        QVERIFY(openKeyboard(QStringLiteral("Sleep"), 4));
+        const QList<int> before = sleepOf(m_keyboard);
+        const intoSleepTimeInfo storedBefore = storedSleepTimes();
+        QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard), Q_ARG(int, 1)));
+        QCOMPARE(m_page->lastNoticeText(), message);
+        if (storedMinutes < 0) {
+            QCOMPARE(sleepOf(m_keyboard), before);
+            QCOMPARE(storedSleepTimes().lightSleepSeconds, storedBefore.lightSleepSeconds);
+            QCOMPARE(storedSleepTimes().keyboardSleepSeconds, storedBefore.keyboardSleepSeconds);
+            return;
+        }
+        QCOMPARE(sleepOf(m_keyboard), (QList<int>{light, keyboard, 1}));
+        QByteArray sent;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(m_keyboard)) {
+            if (uchar(report.at(1)) == 0x13 && report.at(2) == 1)
+                sent = report;
+        }
+        QCOMPARE(sent.left(14).toHex(' '), QStringLiteral("01 13 01 00 00 01 00 00 00 %1 %2 %3 %4 01")
+                                               .arg(light >> 8, 2, 16, QLatin1Char('0'))
+                                               .arg(light & 0xFF, 2, 16, QLatin1Char('0'))
+                                               .arg(keyboard >> 8, 2, 16, QLatin1Char('0'))
+                                               .arg(keyboard & 0xFF, 2, 16, QLatin1Char('0'))
+                                               .toLatin1());
+        QCOMPARE(storedSleepTimes().lightSleepSeconds, light);
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, keyboard);
+        QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
+
+        // Read back from the keyboard: the store keeps seconds and minutes as before.
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getXmlProfilePath(path);
+        QVERIFY(CTovrelXML_SetProFileIntoSleepTimeInfo(path, "1", 0, 0));
+        linkOf(m_page)->checkSleepTime();
+        QTRY_COMPARE_WITH_TIMEOUT(storedSleepTimes().lightSleepSeconds, light, 5000);
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, keyboard);
+    }
+
+    void aMissingSleepAcknowledgementStoresNothing()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("NoAck"), 4));
+        const intoSleepTimeInfo storedBefore = storedSleepTimes();
+        QVERIFY(m_keyboard->dropAnswers(1));
+        QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, 600), Q_ARG(int, 1800), Q_ARG(int, 0)));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time set failed"));
+        QCOMPARE(storedSleepTimes().keyboardSleepSeconds, storedBefore.keyboardSleepSeconds);
+        QVERIFY(storedBefore.keyboardSleepSeconds != 1800);
+        // The keyboard took the values all the same.
+        QCOMPARE(sleepOf(m_keyboard), (QList<int>{600, 1800, 0}));
+    }
+
+    void snapTapStatusIsSwitchedAndQueried()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("SnapTap"), 4));
+        DDataManager *hub = DDataManager::instance();
+        QSignalSpy answers(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        hub->emitSetSnaptapBindingKeyStatus(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("snapTapOn")).toBool(), 5000);
+        hub->emitQuerySnaptapBindingKeyStatus();
+        QVERIFY(answers.wait(5000));
+        QCOMPARE(answers.last().at(0).toInt(), 1);
+        hub->emitSetSnaptapBindingKeyStatus(0);
+        hub->emitQuerySnaptapBindingKeyStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 5000);
+        QCOMPARE(answers.last().at(0).toInt(), 0);
+        QVERIFY(!m_keyboard->dumpState().value(QStringLiteral("snapTapOn")).toBool());
+    }
+};
+
+TOVREL_TEST_MAIN(TestDevicePageTrigger)
+#include "tst_devicepagetrigger.moc"

@@ -1,0 +1,109 @@
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/magneticreports.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtDebug>
+#include <cstring>
+#include <list>
+
+namespace p = tovrel::protocol;
+
+namespace {
+// The keyboard carries each time as a 16-bit number of seconds.
+constexpr int kMaxSleepSeconds = 0xFFFF;
+} // namespace
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    if (lightSleepTime > keyboardSleepTime) {
+        onEveryPageBackTip(tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        return;
+    }
+    if (keyboardSleepTime < p::device::MinimumKeyboardSleep) {
+        onEveryPageBackTip(tr("Keyboard enters sleep time is too short"));
+        return;
+    }
+    if (lightSleepTime < 0 || keyboardSleepTime > kMaxSleepSeconds) {
+        qWarning() << "Sleep times" << lightSleepTime << "s /" << keyboardSleepTime << "s do not fit the keyboard";
+        onEveryPageBackTip(tr("Sleep time set failed"));
+        return;
+    }
+    DDeviceKeyboardLink *link = m_currentLink;
+    if (!link)
+        return;
+    m_sleepTimeAck = false;
+    link->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    // The acknowledgement must come from this keyboard: one switched to during the wait does not count.
+    if (!waitFor(SleepTimeAckMs, [this] { return m_sleepTimeAck; }) || m_currentLink != link) {
+        onEveryPageBackTip(tr("Sleep time set failed"));
+        return;
+    }
+    DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
+    // The profile keeps both times in seconds, as the keyboard does.
+    CTovrelXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
+                                           lightSleepTime, keyboardSleepTime);
+    onEveryPageBackTip(tr("Sleep time has been set"));
+}
+
+void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
+{
+    if (!m_currentLink)
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
+                    this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() != yes) {
+        // Shows the mode the keyboard is in again.
+        showGamePadMode(DDataManager::instance()->getGamePadMode());
+        return;
+    }
+    if (m_currentLink)
+        m_currentLink->setGamePadMode(gamePadIndex);
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
+    if (m_currentLink)
+        m_currentLink->setLockWin(feature1, feature2, feature3, feature4);
+}
+
+void DDevicePage::onQuerySnaptapBindingKeyStatus()
+{
+    if (m_currentHidInterface)
+        queueReport(MagneticReports::snapTapStatusQuery().data(),
+                    "USB serial port [Query Snaptap Binding Key Status] Failed ... 10");
+}
+
+void DDevicePage::onSetSnaptapBindingKeyStatus(int statusNum)
+{
+    if (m_currentHidInterface)
+        queueReport(MagneticReports::snapTapStatusSet(statusNum).data(),
+                    "USB serial port [Set Snaptap Binding Key Status] Failed ... 10");
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const QByteArray macroIndex = strMacroIndex.toLatin1();
+    const QByteArray profile = QByteArray::number(m_profileIndex);
+    const char *path = m_xmlProfilePath.constData();
+    if (CTovrelXML_GetProFileValueNum(path, profile.constData(), "1", macroIndex.constData()) <= 0)
+        return;
+    const QByteArray nodeName = QByteArrayLiteral("Macro") + macroIndex;
+    CTovrelXML_DeleteProFileBindMacroNode(path, profile.constData(), macroIndex.constData(), nodeName.constData());
+    char macroStore[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getMacroXmlPath(macroStore);
+    std::list<keyOrMouseEventItem> events;
+    CTovrelXML_SelectAllKeyOrMouseEvent(macroStore, macroIndex.constData(), &events);
+    CTovrelXML_AddProFileBindMacroItem(path, profile.constData(), events, macroIndex.constData(), nodeName.constData());
+}

@@ -1,0 +1,76 @@
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/magneticreports.h"
+#include "tovrelprotocol.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+
+#include <QtDebug>
+
+namespace p = tovrel::protocol;
+
+QList<keyboardButCustom *> DDevicePage::selectedKeysOrTell()
+{
+    if (!m_currentHidInterface || !m_hidDeviceJoinFrame)
+        return {};
+    const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
+    if (selected.isEmpty())
+        onEveryPageBackTip(tr("Please select one Key first"));
+    return selected;
+}
+
+void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum)
+{
+    Q_UNUSED(theTravelNum) // the travel belongs to the switch type
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
+        return;
+    DDataManager *hub = DDataManager::instance();
+    // A type the keyboard did not report (or one that does not fit its one-byte field) would be written
+    // to every selected key and refused by the keyboard.
+    if (theAxialType < 0 || theAxialType > 0xFF || !hub->getAxialTypeIdList().contains(theAxialType)) {
+        qWarning() << "Switch types: the type" << theAxialType << "is not one the keyboard supports; nothing sent";
+        return;
+    }
+    const axialTypeInfoData type = hub->getAxialTypeInfo(theAxialType);
+    for (keyboardButCustom *key : selected)
+        key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
+    sendSwitchTypes();
+    onEveryPageBackTip(tr("Operate successful"));
+}
+
+void DDevicePage::sendSwitchTypes()
+{
+    QList<int> types;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        types.append(qMax(0, key->getAxialType())); // 0: no switch (empty cells, keys never reported)
+    for (const MagneticReports::Frame &packet : MagneticReports::switchTypePackets(types))
+        queueReport(packet.data(), "USB serial port [Write AxialType-data] Failed ... 1");
+}
+
+void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom)
+{
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
+        return;
+    const auto inRange = [](int value) { return value >= 0 && value <= p::trigger::MaxDeadZone; };
+    if (!inRange(beadZoneNumTop) || !inRange(beadZoneNumBottom)) {
+        qWarning() << "Dead zones: the values" << beadZoneNumTop << beadZoneNumBottom << "lie outside 0 ..."
+                   << p::trigger::MaxDeadZone << "; nothing sent";
+        return;
+    }
+    for (keyboardButCustom *key : selected)
+        key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
+    sendDeadZones();
+    onEveryPageBackTip(tr("Operate successful"));
+}
+
+void DDevicePage::sendDeadZones()
+{
+    QList<QPair<int, int>> zones;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        zones.append({key->getDeadZoneTop(), key->getDeadZoneBottom()});
+    for (const MagneticReports::Frame &packet : MagneticReports::deadZonePackets(zones))
+        queueReport(packet.data(), "USB serial port [Write DeadZone-data] Failed ...");
+}

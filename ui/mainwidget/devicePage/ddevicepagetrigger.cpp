@@ -1,0 +1,154 @@
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/magneticreports.h"
+#include "device/mainhidinterface.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/widgets/textmovewidget.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtDebug>
+#include <list>
+
+namespace {
+constexpr const char *kWriteFailed = "USB serial port [Write Sensitivity-data] Failed ... ";
+
+QByteArray failureLine(int number)
+{
+    return QByteArray(kWriteFailed) + QByteArray::number(number);
+}
+} // namespace
+
+// ---- Wiring and helpers -----------------------------------------------------------------------------------
+
+void DDevicePage::connectRelays()
+{
+    DDataManager *hub = DDataManager::instance();
+    connect(hub, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
+    connect(hub, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
+    connect(hub, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
+            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+    connect(hub, &DDataManager::sigMagneticSwitchKeysAxialType, this, &DDevicePage::onMagneticSwitchKeysAxialType);
+    connect(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus, this, &DDevicePage::onQuerySnaptapBindingKeyStatus);
+    connect(hub, &DDataManager::sigSetSnaptapBindingKeyStatus, this, &DDevicePage::onSetSnaptapBindingKeyStatus);
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+    m_calibrationWatchdog = new QTimer(this);
+    m_calibrationWatchdog->setSingleShot(true);
+    m_calibrationWatchdog->setInterval(CalibrationAnswerMs);
+    connect(m_calibrationWatchdog, &QTimer::timeout, this, &DDevicePage::onCalibrationAnswerMissing);
+}
+
+bool DDevicePage::queueReport(const unsigned char *report, const char *failureText)
+{
+    if (m_currentHidInterface && m_currentHidInterface->hidApi_Write(report) >= 0)
+        return true;
+    qDebug() << failureText;
+    return false;
+}
+
+keyboardButCustom *DDevicePage::keyAt(int row, int column) const
+{
+    if (!KeyBitmap::isInMatrix(row, column))
+        return nullptr;
+    return m_keyMatrix[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+KeyBitmap DDevicePage::selectedKeysBitmap() const
+{
+    KeyBitmap keys;
+    if (!m_hidDeviceJoinFrame)
+        return keys;
+    for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys()) {
+        if (!keys.add(key->getKeyPointX(), key->getKeyPointY()))
+            qWarning() << "Trigger: a selected key lies outside the key matrix:" << key->getKeyPointX()
+                       << key->getKeyPointY();
+    }
+    return keys;
+}
+
+// ---- Trigger values ---------------------------------------------------------------------------------------
+
+void DDevicePage::onTriggerSettingPage_CurrFunction(int currFunctionIndex)
+{
+    if (currFunctionIndex != 0)
+        ui->widget_MoveTip->hide();
+    m_triggerFunctionIndex = currFunctionIndex;
+}
+
+void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
+{
+    const QList<keyboardButCustom *> selected = selectedKeysOrTell();
+    if (selected.isEmpty())
+        return;
+    DDataManager *hub = DDataManager::instance();
+    KeyBitmap keys;
+    QList<axisTriggerKeyData> records;
+    for (keyboardButCustom *key : selected) {
+        if (!keys.add(key->getKeyPointX(), key->getKeyPointY())) {
+            qWarning() << "Trigger: key" << key->getKeyCode() << "lies outside the key matrix; left out";
+            continue;
+        }
+        key->setTravelInfo(selMode, hub->getTravelUnit(), hub->getTravelDecimals(), strengthNum_L, strengthNum_R,
+                           strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R, true);
+        records.append({key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY(), selMode, strengthNum_L,
+                        strengthNum_R, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R});
+    }
+    char store[DDataManager::pathBufferSize] = {};
+    hub->getAxisTriggerXmlPath(store);
+    const QByteArray defaultLayer = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+    const QByteArray profile = QByteArray::number(CTovrelXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
+    for (const axisTriggerKeyData &record : qAsConst(records))
+        CTovrelXML_AxisTriggerData_ModifyNode(store, profile.constData(), record);
+    queueReport(MagneticReports::applyTrigger(selMode, keys,
+                                              {strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                                               strengthNum_QuickTrigger_R})
+                    .data(),
+                failureLine(2).constData());
+    onEveryPageBackTip(tr("Operate successful"));
+}
+
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+{
+    if (!m_currentHidInterface)
+        return;
+    if (queueReport(MagneticReports::setAntiShake(KeyAntiShakeNum).data(), failureLine(5).constData()))
+        DDataManager::instance()->setKeyAntiShakeNum(KeyAntiShakeNum);
+    onEveryPageBackTip(tr("Operate successful"));
+}
+
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
+{
+    if (!m_currentHidInterface)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
+                    this);
+    box.addButton(tr("Yes"), QMessageBox::AcceptRole);
+    box.exec();
+    // The box may have run long enough for the keyboard to leave.
+    if (!m_currentHidInterface)
+        return;
+    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData()))
+        DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    onEveryPageBackTip(tr("Operate successful"));
+}
+
+void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)
+{
+    m_isTrackingOn = isOpenTracking;
+    if (isOpenTracking) {
+        onTheDragAreaHaveChanged(0, -1, -1, -1);
+        return;
+    }
+    if (m_currentHidInterface)
+        queueReport(MagneticReports::liveTravelOff().data(), failureLine(11).constData());
+}
