@@ -1,6 +1,7 @@
 #include "macrostorefixture.h"
 
 #include "testenvironment.h"
+#include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 
 #include <QFile>
@@ -12,6 +13,9 @@ MacroStoreFixture::MacroStoreFixture(const QString &name)
       m_path(QFile::encodeName(m_folder + QStringLiteral("/appMacro.xml")))
 {
     CTovrelXML_CreateXMLFile(m_path.constData());
+    // The key-name and host-key tables come from the on-screen keyboard's layout, as in the program.
+    DSoftKeyboardPage keyboard;
+    keyboard.loadKeyboardInfo(QStringLiteral("test"));
 }
 
 void MacroStoreFixture::addMacro(int index, const QString &name, const std::list<DMacroEvent> &events)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,7 +89,7 @@ private slots:
     void changeSignalMatrix()
     {
         MacroStoreFixture store(QStringLiteral("signals"));
-        store.addMacro(1, "One", MacroStoreFixture::keyPair(1, 4, "A", 10) + std::list<DMacroEvent>{});
+        store.addMacro(1, "One", MacroStoreFixture::keyPair(1, 4, "A", 10));
         std::list<DMacroEvent> two = MacroStoreFixture::keyPair(1, 4, "A", 5);
         two.splice(two.end(), MacroStoreFixture::keyPair(3, 5, "B", 7));
         store.addMacro(2, "Two", two);
@@ -114,7 +115,7 @@ private slots:
             {"export", [&] { emit page->macroRows().at(1)->sigExportMacroChildList("2", "Two"); }, false, {}},
             {"import", [&] { page->form()->pushButton_Import->click(); }, false, {}},
             {"show two", [&] { QTest::mousePress(page->macroRows().at(1), Qt::LeftButton); }, false, {}},
-            {"select", [&] { clickRow(rows().at(0)); }, false, {}},
+            {"select", [&] { clickRow(rows().at(1)); }, false, {}},
             {"modify", [&] { page->form()->pushButton_ModifyMacro->click(); }, true, "2"},
             {"move", [&] { page->form()->pushButton_MoveDown->click(); }, true, "2"},
             {"insert", [&] { captureKeyC(page.get()); clickRow(rows().at(0)); page->form()->pushButton_InsertMacro->click(); }, true, "2"},

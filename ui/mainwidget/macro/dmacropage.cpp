@@ -67,7 +67,7 @@ DMacroPage::DMacroPage(QWidget *parent)
 
 DMacroPage::~DMacroPage()
 {
-    if (m_isRecording || ui->lineEdit_EnterKey->hasFocus() || ui->lineEdit_PressKey->hasFocus())
+    if (!m_closing)
         DDataManager::instance()->startOrStopMacroRecordHook(false);
 }
 
@@ -438,9 +438,14 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 
 void DMacroPage::on_pushButton_Close_clicked()
 {
+    if (m_closing)
+        return;
+    m_closing = true;
     stopRecordingUnsaved();
     DDataManager::instance()->startOrStopMacroRecordHook(false);
     emit sigMacroPageClose();
+    // Hidden first: the dialog's own close handling would otherwise call reject() again and cancel.
+    hide();
     close();
 }
 

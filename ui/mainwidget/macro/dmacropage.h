@@ -147,6 +147,7 @@ private:
     QString m_scrollStyleSheet;
 
     bool m_isRecording = false;
+    bool m_closing = false;
     int m_markCounter = 0;
     QMap<int, int> m_pendingPressMarks;
     quint32 m_lastEventTick = 0;

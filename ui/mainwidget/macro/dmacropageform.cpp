@@ -21,8 +21,8 @@ const char *const kDialogSheet =
     " background: transparent;}"
     "QLineEdit:hover{border: 1px solid rgb(255, 143, 31);}"
     "QScrollArea{background: transparent;}"
-    "QScrollBar:vertical{width: 4px; background: rgba(52, 52, 86);}"
-    "QScrollBar::handle:vertical{background: rgba(75, 75, 111); border-radius: 2px;}"
+    "QScrollBar:vertical{width: 4px; background: rgb(52, 52, 86);}"
+    "QScrollBar::handle:vertical{background: rgb(75, 75, 111); border-radius: 2px;}"
     "QScrollBar::handle:vertical:hover{background: rgb(255, 143, 31);}"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}";
 
