@@ -255,6 +255,39 @@ private slots:
         emit page->macroRows().at(0)->sigExportMacroChildList("1", "x");
         QCOMPARE(page->lastNotice(), QStringLiteral("Export macro failed"));
     }
+
+    void rendersWholeEmptyAndWithEvents()
+    {
+        for (const char *name : {"record", "download", "add", "clearMacro", "moveUp", "moveDown", "time", "delete",
+                                 "keyboard", "mouse", "keyDown", "keyUp"})
+            for (const char *kind : {"Def", "Sel"}) {
+                const QString path = QStringLiteral(":/images/macro/%1%2.png").arg(QLatin1String(name), QLatin1String(kind));
+                QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+            }
+        // Set TOVREL_SHOT_DIR to keep a picture of each state.
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        MacroStoreFixture store(QStringLiteral("shots"));
+        PagePtr page(store.openEditor());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QImage shot = page->grab().toImage();
+        QCOMPARE(shot.size(), QSize(1050, 750));
+        if (!shots.isEmpty())
+            QVERIFY(shot.save(shots + QStringLiteral("/macro-empty.png")));
+        std::list<DMacroEvent> events = MacroStoreFixture::keyPair(1, 224, "L-Ctrl", 0);
+        events.splice(std::next(events.begin()), MacroStoreFixture::keyPair(2, 6, "C", 84));
+        events.push_back({"3", "120", "mouse", "513", "Left Click", "down"});
+        events.push_back({"3", "95", "mouse", "514", "Left Click", "up"});
+        store.addMacro(1, QStringLiteral("Copy and click"), events);
+        store.addMacro(2, QStringLiteral("Macro2"));
+        page->onLoadMacroList();
+        clickRow(page->eventRowsInOrder().at(1));
+        QTRY_VERIFY(page->eventRowsInOrder().at(1)->isVisible());
+        QCOMPARE(page->form()->label_TotalTime->text(), QStringLiteral("383 MS"));
+        shot = page->grab().toImage();
+        if (!shots.isEmpty())
+            QVERIFY(shot.save(shots + QStringLiteral("/macro-events.png")));
+    }
 };
 
 TOVREL_TEST_MAIN(TestMacroPage)

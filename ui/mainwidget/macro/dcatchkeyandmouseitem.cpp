@@ -39,9 +39,9 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent) : QW
         m_checkedTextColor = theme.TextCheckedColor;
         m_fontFamily = theme.TextFont;
     }
-    frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); "
-                                          "background-color: rgba(%2);}")
-                               .arg(m_borderColor, QStringLiteral("0,0,0,1")));
+    frame_2->setStyleSheet(
+        QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background: transparent;}")
+            .arg(m_borderColor));
     applyLook(false, false);
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 const char *const kDialogSheet =
+    "QFrame{border: none;}"
     "QFrame#frame_Bg{background-color: rgb(34, 34, 58); border: 1px solid rgb(255, 143, 31); border-radius: 12px;}"
     "QLabel, QRadioButton{color: rgb(175, 175, 175); font: 10pt \"Microsoft YaHei\";}"
     "QRadioButton:checked{color: rgb(255, 143, 31);}"
@@ -247,7 +248,7 @@ QFrame *DMacroPageForm::buildCenter(QWidget *parent)
     panel->addWidget(stackedWidget_2, 1);
     QFrame *frame_12 = frame(frame_5, "frame_12");
     frame_12->setMaximumHeight(40);
-    auto *total = hbox(frame_12, 15, 11, 11, 11, 11);
+    auto *total = hbox(frame_12, 15, 11, 4, 11, 4);
     total->addStretch(1);
     pushButton_2 = imageButton(frame_12, "pushButton_2", QStringLiteral(":/images/macro/time"), 18);
     pushButton_2->setEnabled(false);

@@ -59,9 +59,12 @@ void DMacroPage::applyTheme()
                                .arg(t.MacroBorderColor, t.MacroRightBgColor, t.TextDefaultColor, t.TextCheckedColor);
     ui->pushButton_InsertMacro->setStyleSheet(button);
     ui->pushButton_ModifyMacro->setStyleSheet(button);
+    // Only the lists themselves: the rows inside keep their own backgrounds.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->scrollArea_2, ui->scrollAreaWidgetContents_2, ui->scrollArea_3,
                                                       ui->scrollAreaWidgetContents_3})
-        w->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,1);"));
+        w->setStyleSheet(QStringLiteral("#%1{background: transparent; border: none;}").arg(w->objectName()));
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     m_scrollStyleSheet = QStringLiteral("QScrollBar:vertical{width: 4px; background: rgb(%1);}"
                                         "QScrollBar::handle:vertical{background: rgb(%2); border-radius: 2px;}"
                                         "QScrollBar::handle:vertical:hover{background: rgb(%3);}"
