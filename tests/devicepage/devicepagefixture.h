@@ -11,7 +11,7 @@
 #include <vector>
 
 // Virtual keyboards in a folder of this test and device pages that list them, as the main window
-// builds its page: the device library started first, then the page, which lists 200 ms later.
+// builds its page: the device library started first, then the page, which lists on its first event-loop turn.
 class DevicePageFixture
 {
 public:
@@ -30,12 +30,16 @@ public:
 
     // The reports the keyboard received so far, handshakes left out.
     static QList<QByteArray> receivedReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
+    // The reports the keyboard sent so far.
+    static QList<QByteArray> sentReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
 
     static QString serialFor(const QString &tag);
     // Every file under the folder with its contents.
     static QMap<QString, QByteArray> snapshot(const QString &folder);
 
 private:
+    static QList<QByteArray> tracedReports(const tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &direction);
+
     QString m_folder;
     std::vector<std::unique_ptr<tovrel::test::VirtualKeyboardProcess>> m_keyboards;
     std::unique_ptr<DDevicePage> m_page;

@@ -292,12 +292,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_5->show();
     ui->frame_2->layout()->setContentsMargins(9, 0, 0, 0);
     if (m_currentMainPage == 4 && selIndex != 4 && m_currentHidInterface) {
-        unsigned char report[p::kReportSize] = {};
-        report[p::kReportIdByte] = p::kReportId;
-        report[p::kCommandByte] = p::out::Trigger;
-        report[p::kLengthByte] = p::len::Trigger;
-        report[p::trigger::Selector] = p::trigger::LiveTravelOff;
-        if (m_currentHidInterface->hidApi_Write(report) < 0)
+        const auto report = triggerReport(p::trigger::LiveTravelOff);
+        if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
     }
     m_currentLightMode = -1;

@@ -6,12 +6,14 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -38,12 +40,15 @@ public:
     // Change codes of updateHidDeviceList().
     enum ChangeType { DeviceArrived = 11, DeviceRemoved = 12 };
 
-    static constexpr int FirstLoadDelayMs = 200;
+    // The hot-plug monitors have taken their first listing before the page exists: the list is built on
+    // the event loop's first turn.
+    static constexpr int FirstLoadDelayMs = 0;
     static constexpr int FirmwareCheckDelayMs = 1000;
     static constexpr int LinkAnswerWaitMs = 1300;
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
     static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
@@ -115,8 +120,24 @@ public slots:
     void on_pushButton_MoreSmall_clicked();
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    // Profiles and layers.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onMagnetsKeyboardDefaultSensitivity();
 
 private slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -148,6 +169,8 @@ private:
     void clearDeviceList();
     DDeviceListItem *createListItem(const hidStructInfoAll &record);
     void connectKeyboardLinkSignals(const hidStructInfoAll &record);
+    DDeviceKeyboardLink *openKeyboardLink(const hidStructInfoAll &record);
+    bool firstWiredRowSettled(const QList<hidStructInfoAll> &rows, const hidStructInfoAll **answered) const;
     void openTheUsingDevice(hidStructInfoAll record);
     bool takeCurrentLink(const hidStructInfoAll &record);
     void failOpening(const char *logLine);
@@ -156,6 +179,7 @@ private:
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
     void readMagneticKeys();
+    bool readBackTriggerValues(int storeProfile);
     void readSwitchTypesAndDeadZones();
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
@@ -184,6 +208,14 @@ private:
     void finishDownload(QThread *thread);
     downloadTarget takeDownloadSnapshot() const;
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void showProfileNotice(const QString &text);
+    bool guardNoProfileFile();
+    bool addDefaultTriggerData(int profileIndex);
+    void AxisTriggerDataUpdate();
+    bool askResetConfirmation();
+    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
+    void readBackAfterReset(DDeviceKeyboardLink *link);
+    void clearDeadZones();
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -226,4 +258,6 @@ private:
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
     DDownloadRun *m_downloadRun = nullptr;
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    bool m_isResetting = false;
 };
