@@ -8,6 +8,7 @@
 #include "app/ddatamanager.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/download/onboardreports.h"
+#include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 
@@ -88,6 +89,20 @@ private slots:
         const int key = DDataManager::instance()->getKeyButtonList().first()->getKeyCode();
         store.bindMacro(onboardReports::DefaultLayerCode, key, 1, recorded, 1, 1);
         QVERIFY(store.ok());
+
+        // An edit after the binding reaches the profile's copy through the device page, as the main window
+        // wires it: the first key stroke goes.
+        DDataManager::instance()->setMacroXmlPath(macros.path());
+        connect(editor.get(), &DMacroPage::sigMacroListHaveChanged, page, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        emit editor->eventRowsInOrder().first()->sigDeleteKeyAndMouseEvent();
+        recorded.clear();
+        QVERIFY(CTovrelXML_SelectAllKeyOrMouseEvent(macros.path(), "1", &recorded));
+        QCOMPARE(int(recorded.size()), 4);
+        std::list<keyOrMouseEventItem> copy;
+        QVERIFY(CTovrelXML_ProFileMacroWithKeyInfoSelectAll(store.layerPath(onboardReports::DefaultLayerCode).constData(),
+                                                             store.profile(onboardReports::DefaultLayerCode).constData(),
+                                                             "1", "", &copy));
+        QCOMPARE(int(copy.size()), 4);
 
         QSignalSpy result(page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         page->startDownloadThread(0);

@@ -46,6 +46,17 @@ void releaseOn(QWidget *widget)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// Another window of this process, active, to see which keys reach applications.
+bool focusOn(QLineEdit *other)
+{
+    other->show();
+    other->activateWindow();
+    if (!QTest::qWaitForWindowActive(other))
+        return false;
+    other->setFocus();
+    return true;
+}
+
 } // namespace
 
 // Recording against a real X server: keys and clicks typed with XTest, another window of this process to
@@ -63,10 +74,7 @@ private slots:
         QVERIFY(m_injector.isOpen());
         HookOwner owner;
         QLineEdit other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        other.setFocus();
+        QVERIFY(focusOn(&other));
 
         MacroStoreFixture store(QStringLiteral("record"));
         store.addMacro(1, "Macro1");
@@ -114,8 +122,7 @@ private slots:
         QCOMPARE(page->totalTime(), sum);
 
         // The keyboard was let go: the next key reaches the other window, and nothing came before it.
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(focusOn(&other));
         m_injector.tap(KeyX);
         QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
     }
@@ -125,10 +132,7 @@ private slots:
         QVERIFY(m_injector.isOpen());
         HookOwner owner;
         QLineEdit other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        other.setFocus();
+        QVERIFY(focusOn(&other));
         MacroStoreFixture store(QStringLiteral("close"));
         store.addMacro(1, "Macro1");
         QPointer<DMacroPage> page(store.openEditor());
@@ -142,8 +146,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
         QVERIFY(!owner.running());
         QVERIFY(store.events("1").empty());
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(focusOn(&other));
         m_injector.tap(KeyX);
         QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
     }

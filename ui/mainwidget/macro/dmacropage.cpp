@@ -163,11 +163,13 @@ void DMacroPage::onLoadMacroList()
     loadMacroList();
 }
 
-void DMacroPage::clearMacroListRows()
+namespace {
+
+// Removes every row of a list, keeping the spacer that ends it.
+void clearRows(QVBoxLayout *layout)
 {
-    m_macroListLayout = ui->verticalLayout_17;
-    while (m_macroListLayout->count() > 1) {
-        QLayoutItem *item = m_macroListLayout->takeAt(0);
+    while (layout->count() > 1) {
+        QLayoutItem *item = layout->takeAt(0);
         if (QWidget *widget = item->widget()) {
             widget->hide();
             widget->deleteLater();
@@ -176,17 +178,18 @@ void DMacroPage::clearMacroListRows()
     }
 }
 
+} // namespace
+
+void DMacroPage::clearMacroListRows()
+{
+    m_macroListLayout = ui->verticalLayout_17;
+    clearRows(m_macroListLayout);
+}
+
 void DMacroPage::clearEventListRows()
 {
     m_eventLayout = ui->verticalLayout_20;
-    while (m_eventLayout->count() > 1) {
-        QLayoutItem *item = m_eventLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearRows(m_eventLayout);
     m_eventItems.clear();
     m_selectedItem = nullptr;
 }
@@ -271,11 +274,8 @@ void DMacroPage::on_pushButton_Add_clicked()
     if (m_isRecording)
         return;
     std::vector<macroNodeInfo> macros;
-    CTovrelXML_SelectMacroAllNodes(m_xmlPath, &macros);
-    if (int(macros.size()) >= DMacroEvent::maxMacros) {
-        notice(QT_TR_NOOP("The number of macro has reached the maximum"));
+    if (!listMacrosBelowLimit(&macros))
         return;
-    }
     const QByteArray index = QByteArray::number(DMacroEvent::lowestFreeIndex(macros));
     const QByteArray name = "Macro" + index;
     if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), name.constData())) {
@@ -285,6 +285,15 @@ void DMacroPage::on_pushButton_Add_clicked()
     }
     loadMacroList();
     notice(QT_TR_NOOP("Add macro successful"));
+}
+
+bool DMacroPage::listMacrosBelowLimit(std::vector<macroNodeInfo> *macros)
+{
+    CTovrelXML_SelectMacroAllNodes(m_xmlPath, macros);
+    if (int(macros->size()) < DMacroEvent::maxMacros)
+        return true;
+    notice(QT_TR_NOOP("The number of macro has reached the maximum"));
+    return false;
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)

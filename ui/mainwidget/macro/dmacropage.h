@@ -92,6 +92,8 @@ private:
     void applyTheme();
     void initButtonGroups();
     void loadMacroList();
+    // Lists the macros; false, with the notice, when the store already holds the most it may.
+    bool listMacrosBelowLimit(std::vector<macroNodeInfo> *macros);
     void clearMacroListRows();
     void clearEventListRows();
     void showEmptyEvents();

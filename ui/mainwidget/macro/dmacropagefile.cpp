@@ -52,11 +52,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (file.isEmpty())
         return;
     std::vector<macroNodeInfo> macros;
-    CTovrelXML_SelectMacroAllNodes(m_xmlPath, &macros);
-    if (int(macros.size()) >= DMacroEvent::maxMacros) {
-        notice(QT_TR_NOOP("The number of macro has reached the maximum"));
+    if (!listMacrosBelowLimit(&macros))
         return;
-    }
     // The file is read and checked before anything is created, so a refused file leaves no empty macro.
     std::list<DMacroEvent> events;
     QString error;
