@@ -7,6 +7,7 @@
 #include "tovrelsdk.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
+#include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui_dmainwidget.h"
 
@@ -441,10 +442,12 @@ void DMainWidget::onFirmwareUpgradeCheck() {}
 
 QDialog *DMainWidget::createEditor(EditorKind kind)
 {
-    // The macro, advanced-key and SnapTap editors are not part of this build yet; each one is
-    // constructed here, with this window as parent, once it is.
+    // The advanced-key and SnapTap editors are not part of this build yet; each one is constructed here,
+    // with this window as parent, once it is.
     if (kind == EditorKind::Settings)
         return new DSettingsDia(this);
+    if (kind == EditorKind::Macro)
+        return new DMacroPage(this);
     return nullptr;
 }
 

@@ -85,6 +85,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_tabGroup->addButton(ui->toolButton_Performance, 2);
     m_tabGroup->addButton(ui->toolButton_TriggerSetting, 4);
     connect(m_tabGroup, SIGNAL(buttonClicked(int)), this, SLOT(onCurIndexChangedMainPage(int)));
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
     // The pages behind these tabs are not part of this build yet.
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);

@@ -146,6 +146,7 @@ public slots:
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
     void onMagnetsKeyboardDefaultSensitivity();
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private slots:
     void on_pushButton_ProfileOperate_clicked();

@@ -1,0 +1,156 @@
+#include "../input/xtestinjector.h"
+#include "macrostorefixture.h"
+#include "testmain.h"
+
+#include "app/ddatamanager.h"
+#include "app/windowshookinterface.h"
+#include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/mainwidget/macro/dmacropageform.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+constexpr int KeyLeftCtrl = 29;
+constexpr int KeyC = 46;
+constexpr int KeyX = 45;
+
+// Starts and stops the hook in macro-record mode when the editor asks, as the key-assignment page does.
+class HookOwner : public QObject
+{
+public:
+    HookOwner()
+    {
+        connect(DDataManager::instance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+                [this](bool start) {
+                    m_hook.stopHook();
+                    DDataManager::instance()->setMacroRecordHookResult(start ? m_hook.startHook(1) : true);
+                    m_running = start;
+                });
+    }
+    bool running() const { return m_running; }
+
+private:
+    WindowsHookInterface m_hook;
+    bool m_running = false;
+};
+
+void releaseOn(QWidget *widget)
+{
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Another window of this process, active, to see which keys reach applications.
+bool focusOn(QLineEdit *other)
+{
+    other->show();
+    other->activateWindow();
+    if (!QTest::qWaitForWindowActive(other))
+        return false;
+    other->setFocus();
+    return true;
+}
+
+} // namespace
+
+// Recording against a real X server: keys and clicks typed with XTest, another window of this process to
+// see what reaches applications.
+class TestMacroRecord : public QObject
+{
+    Q_OBJECT
+
+private:
+    XTestInjector m_injector;
+
+private slots:
+    void recordsCtrlCAndAClickWithoutLeakingKeys()
+    {
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
+        QVERIFY(focusOn(&other));
+
+        MacroStoreFixture store(QStringLiteral("record"));
+        store.addMacro(1, "Macro1");
+        std::unique_ptr<DMacroPage> page(store.openEditor());
+        page->move(400, 0);
+        page->show();
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(page->isRecording());
+        QVERIFY(owner.running());
+        const auto rows = [&] { return page->eventRowsInOrder().size(); };
+        m_injector.key(KeyLeftCtrl, true);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 1, 5000);
+        m_injector.key(KeyC, true);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 2, 5000);
+        m_injector.key(KeyC, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 3, 5000);
+        m_injector.key(KeyLeftCtrl, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 4, 5000);
+        m_injector.button(1, true);
+        m_injector.button(1, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 6, 5000);
+
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(!page->isRecording());
+        QVERIFY(!owner.running());
+        QCOMPARE(changed.count(), 1);
+
+        const std::list<DMacroEvent> events = store.events("1");
+        QStringList texts;
+        int sum = 0;
+        for (const DMacroEvent &e : events) {
+            texts << e.mark + ':' + e.type + ':' + e.keyCode + ':' + e.codeName + ':' + e.operateExplain;
+            QVERIFY(e.delay.toInt() >= 0);
+            sum += e.delay.toInt();
+        }
+        QCOMPARE(events.front().delay, QStringLiteral("0"));
+        QCOMPARE(texts.size(), 6);
+        QCOMPARE(texts.mid(4), (QStringList{"3:mouse:513:Left Click:down", "3:mouse:514:Left Click:up"}));
+        QVERIFY2(texts.at(0).startsWith("1:key:224:") && texts.at(0).endsWith(":down"), qPrintable(texts.join(' ')));
+        QCOMPARE(texts.at(1), QStringLiteral("2:key:6:C:down"));
+        QCOMPARE(texts.at(2), QStringLiteral("2:key:6:C:up"));
+        QVERIFY(texts.at(3).startsWith("1:key:224:") && texts.at(3).endsWith(":up"));
+        QCOMPARE(page->totalTime(), sum);
+
+        // The keyboard was let go: the next key reaches the other window, and nothing came before it.
+        QVERIFY(focusOn(&other));
+        m_injector.tap(KeyX);
+        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+    }
+
+    void closingMidRecordingDropsTheEventsAndLetsGo()
+    {
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
+        QVERIFY(focusOn(&other));
+        MacroStoreFixture store(QStringLiteral("close"));
+        store.addMacro(1, "Macro1");
+        QPointer<DMacroPage> page(store.openEditor());
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->show();
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(page->isRecording());
+        m_injector.tap(KeyC);
+        QTRY_COMPARE_WITH_TIMEOUT(page->eventRowsInOrder().size(), 2, 5000);
+        QTest::keyClick(page.data(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+        QVERIFY(!owner.running());
+        QVERIFY(store.events("1").empty());
+        QVERIFY(focusOn(&other));
+        m_injector.tap(KeyX);
+        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+    }
+};
+
+TOVREL_TEST_MAIN(TestMacroRecord)
+#include "tst_macrorecord.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dmacroevent.h"
+
+#include <QString>
+
+#include <list>
+
+// The single-macro exchange file: <Parameters profileIndex="1"><macro index name><item .../>...</macro>.
+class DMacroFile
+{
+public:
+    // A file name made from a macro name: no folder separators, no "..", no control characters.
+    static QString fileNameFor(const QString &macroName);
+
+    // Writes the file in one piece (an interrupted write leaves any older file as it was). False with a
+    // reason when it cannot be written.
+    static bool write(const QString &path, const QString &index, const QString &name,
+                      const std::list<DMacroEvent> &events, QString *error);
+
+    // Reads the events of a file and checks them against what a stored macro may hold: at most 40 events,
+    // every mark a press followed by its release of the same key or button, delays 0 to 65535, every field
+    // within its stored width. False with a reason (and no events) when the file breaks any of them.
+    static bool read(const QString &path, std::list<DMacroEvent> *events, QString *error);
+
+    // Checks a list of events as read; the reason of the first fault.
+    static bool validate(const std::list<DMacroEvent> &events, QString *error);
+
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+};

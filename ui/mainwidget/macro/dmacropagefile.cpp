@@ -1,0 +1,84 @@
+// Exporting one macro to a file of its own and importing such a file as a new macro.
+#include "dmacropage.h"
+
+#include "dmacrofile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecording)
+        return;
+    const QString folder = m_chooseExportFolder
+                               ? m_chooseExportFolder()
+                               : QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_fileDialogDir,
+                                                                   QFileDialog::ShowDirsOnly |
+                                                                       QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) {
+        notice(QT_TR_NOOP("Please select save directory first"));
+        return;
+    }
+    const QString path = QDir(folder).filePath(DMacroFile::fileNameFor(strMacroName));
+    if (QFileInfo::exists(path)) {
+        const bool replace =
+            m_confirmReplace ? m_confirmReplace(path)
+                             : QMessageBox::question(this, QObject::tr("Export"),
+                                                     QObject::tr("The file already exists. Replace it?")) ==
+                                   QMessageBox::Yes;
+        if (!replace)
+            return;
+    }
+    QString error;
+    if (!DMacroFile::write(path, strMacroIndex, strMacroName, storedEvents(strMacroIndex), &error)) {
+        qWarning() << "Macro editor: export to" << path << "failed:" << error;
+        notice(QT_TR_NOOP("Export macro failed"));
+        return;
+    }
+    notice(QT_TR_NOOP("Export macro successful"));
+}
+
+void DMacroPage::on_pushButton_Import_clicked()
+{
+    if (m_isRecording)
+        return;
+    const QString file = m_chooseImportFile ? m_chooseImportFile()
+                                            : QFileDialog::getOpenFileName(this, QObject::tr("Open macro file"),
+                                                                           m_fileDialogDir,
+                                                                           QObject::tr("Macro files(*.xml)"));
+    if (file.isEmpty())
+        return;
+    std::vector<macroNodeInfo> macros;
+    if (!listMacrosBelowLimit(&macros))
+        return;
+    // The file is read and checked before anything is created, so a refused file leaves no empty macro.
+    std::list<DMacroEvent> events;
+    QString error;
+    if (!DMacroFile::read(file, &events, &error)) {
+        qWarning() << "Macro editor: import of" << file << "refused:" << error;
+        notice(QT_TR_NOOP("Import macro failed"));
+        return;
+    }
+    const int index = macros.empty() ? 1 : QString::fromStdString(macros.back().index).toInt() + 1;
+    const QString fileName = QFileInfo(file).fileName();
+    QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    if (name.isEmpty())
+        name = fileName;
+    const QByteArray indexText = QByteArray::number(index);
+    if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, indexText.constData(), name.toUtf8().constData())) {
+        qWarning() << "Macro editor: the store refused the imported macro" << index;
+        notice(QT_TR_NOOP("Import macro failed"));
+        return;
+    }
+    if (!storeEvents(QString::number(index), events)) {
+        CTovrelXML_DeleteMacroNode(m_xmlPath, indexText.constData());
+        qWarning() << "Macro editor: the store refused the imported events of" << file;
+        notice(QT_TR_NOOP("Import macro failed"));
+        return;
+    }
+    loadMacroList();
+    notice(QT_TR_NOOP("Import macro successful"));
+}
