@@ -146,7 +146,6 @@ public slots:
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
     void onMagnetsKeyboardDefaultSensitivity();
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private slots:
     void on_pushButton_ProfileOperate_clicked();
@@ -197,7 +196,6 @@ private slots:
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void onQuerySnaptapBindingKeyStatus();
     void onSetSnaptapBindingKeyStatus(int statusNum);
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
 
 private:
     bool isKeySelectionMode() const;

@@ -88,22 +88,3 @@ void DDevicePage::onSetSnaptapBindingKeyStatus(int statusNum)
         queueReport(MagneticReports::snapTapStatusSet(statusNum).data(),
                     "USB serial port [Set Snaptap Binding Key Status] Failed ... 10");
 }
-
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroName)
-    if (m_xmlProfilePath.isEmpty())
-        return;
-    const QByteArray macroIndex = strMacroIndex.toLatin1();
-    const QByteArray profile = QByteArray::number(m_profileIndex);
-    const char *path = m_xmlProfilePath.constData();
-    if (CTovrelXML_GetProFileValueNum(path, profile.constData(), "1", macroIndex.constData()) <= 0)
-        return;
-    const QByteArray nodeName = QByteArrayLiteral("Macro") + macroIndex;
-    CTovrelXML_DeleteProFileBindMacroNode(path, profile.constData(), macroIndex.constData(), nodeName.constData());
-    char macroStore[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getMacroXmlPath(macroStore);
-    std::list<keyOrMouseEventItem> events;
-    CTovrelXML_SelectAllKeyOrMouseEvent(macroStore, macroIndex.constData(), &events);
-    CTovrelXML_AddProFileBindMacroItem(path, profile.constData(), events, macroIndex.constData(), nodeName.constData());
-}

@@ -39,8 +39,6 @@ void DDevicePage::connectRelays()
     connect(hub, &DDataManager::sigMagneticSwitchKeysAxialType, this, &DDevicePage::onMagneticSwitchKeysAxialType);
     connect(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus, this, &DDevicePage::onQuerySnaptapBindingKeyStatus);
     connect(hub, &DDataManager::sigSetSnaptapBindingKeyStatus, this, &DDevicePage::onSetSnaptapBindingKeyStatus);
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
-            &DDevicePage::onMacroListHaveChangedSendToDevice);
     m_calibrationWatchdog = new QTimer(this);
     m_calibrationWatchdog->setSingleShot(true);
     m_calibrationWatchdog->setInterval(CalibrationAnswerMs);
