@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
+    // A new default output is recorded from then on, without restarting the music mode.
+    void followsTheDefaultOutput()
+    {
+        DMusicRhythm rhythm;
+        rhythm.setupRhythmBars(104, 11, 30.0, 930.0);
+        rhythm.setRhythmMode(true, true, Qt::white);
+        QSignalSpy spectra(&rhythm, &DMusicRhythm::barsChanged);
+        QVERIFY2(m_server.playTone(100, ToneSeconds), qPrintable(m_server.errorString()));
+        QVERIFY(spectra.wait(BarWaitMs));
+        m_server.stopTone();
+
+        QVERIFY2(m_server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=other_sink")}),
+                 qPrintable(m_server.errorString()));
+        QVERIFY(m_server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("other_sink")}));
+        QVERIFY2(m_server.playTone(500, ToneSeconds), qPrintable(m_server.errorString()));
+        bool lit = false;
+        connect(&rhythm, &DMusicRhythm::barsChanged, this,
+                [&] { lit = lit || onlyBarsLit(rhythm.bars(), 5, {0, 1, 2, 3, 8, 9, 10}); });
+        const bool followed = tovrel::test::waitUntil([&] { return lit; }, BarWaitMs);
+        m_server.stopTone();
+        QVERIFY(m_server.pactl({QStringLiteral("set-default-sink"), QLatin1String(PulseServerProcess::SinkName)}));
+        QVERIFY2(followed, "the tone in the new default output was not heard");
+    }
+
 private:
     PulseServerProcess m_server;
     virtualLinkFixture m_keyboards;
