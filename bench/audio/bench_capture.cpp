@@ -84,12 +84,13 @@ int main(int argc, char *argv[])
     const long main0 = threadTicks(QString::number(getpid()));
     const long rss0 = residentKiB();
     const int spectra0 = spectra;
-    clock.restart();
     long rssPeak = rss0;
-    while (clock.elapsed() < seconds * 1000) {
-        app.processEvents(QEventLoop::WaitForMoreEvents, 100);
-        rssPeak = std::max(rssPeak, residentKiB());
-    }
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { rssPeak = std::max(rssPeak, residentKiB()); });
+    sample.start(1000);
+    clock.restart();
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
     const double hz = double(sysconf(_SC_CLK_TCK));
     const double elapsed = clock.elapsed() / 1000.0;
     const double captureCpu = (ticksOf() - ticks0) / hz;

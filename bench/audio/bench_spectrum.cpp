@@ -1,10 +1,12 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/fftrealwrapper.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/spectrumanalyser.h"
 
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,18 @@ QByteArray musicBlock()
     }
     return block;
 }
+
+// The transform alone.
+void BM_Transform(benchmark::State &state)
+{
+    FFTRealWrapper fft;
+    std::vector<float> input(FFTRealWrapper::Points, 0.25f), output(FFTRealWrapper::Points);
+    for (auto _ : state) {
+        fft.calculateFFT(output.data(), input.data());
+        benchmark::DoNotOptimize(output.data());
+    }
+}
+BENCHMARK(BM_Transform)->Unit(benchmark::kMicrosecond);
 
 // One analysed block: window, transform, levels and the spectrum signal.
 void BM_SpectrumFrame(benchmark::State &state)

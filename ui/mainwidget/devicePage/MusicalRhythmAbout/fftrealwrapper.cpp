@@ -27,7 +27,9 @@ FFTRealWrapper::FFTRealWrapper()
     std::lock_guard<std::mutex> lock(plannerLock());
     m_plan->input = fftwf_alloc_real(Points);
     m_plan->output = fftwf_alloc_complex(Points / 2 + 1);
-    m_plan->plan = fftwf_plan_dft_r2c_1d(Points, m_plan->input, m_plan->output, FFTW_ESTIMATE);
+    // Measuring takes a few milliseconds once per process (FFTW keeps what it learnt) and gives a
+    // faster transform for every block after it.
+    m_plan->plan = fftwf_plan_dft_r2c_1d(Points, m_plan->input, m_plan->output, FFTW_MEASURE);
 }
 
 FFTRealWrapper::~FFTRealWrapper()

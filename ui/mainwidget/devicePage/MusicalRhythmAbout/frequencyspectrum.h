@@ -25,6 +25,7 @@ public:
     void reset();
     spectrumElement &operator[](int index) { return m_elements[index]; }
     const spectrumElement &operator[](int index) const { return m_elements[index]; }
+    spectrumElement *data() { return m_elements.data(); }
     const_iterator begin() const { return m_elements.cbegin(); }
     const_iterator end() const { return m_elements.cend(); }
 

@@ -48,22 +48,28 @@ void SpectrumAnalyserThread::calculateSpectrum(const QByteArray &buffer, int inp
 {
     // A short block would be read past its end; it is analysed as far as it goes, the rest as silence.
     const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData());
+    const float *window = m_window.constData();
+    float *input = m_input.data();
     for (int i = 0; i < Samples; ++i) {
         const int offset = i * bytesPerSample;
         const qint16 sample = (bytesPerSample >= 2 && offset + 2 <= buffer.size())
                                   ? qFromLittleEndian<qint16>(bytes + offset)
                                   : qint16(0);
-        m_input[i] = pcmToReal(sample) * m_window[i];
+        input[i] = pcmToReal(sample) * window[i];
     }
-    m_fft->calculateFFT(m_output.data(), m_input.constData());
+    m_fft->calculateFFT(m_output.data(), input);
+    const float *output = m_output.constData();
     const int half = Samples / 2;
+    spectrumElement *elements = m_spectrum.data();
     for (int i = 2; i <= half; ++i) {
-        spectrumElement &element = m_spectrum[i];
+        spectrumElement &element = elements[i];
         element.frequency = static_cast<double>(qint64(i) * inputFrequency) / Samples;
-        const double re = m_output[i];
-        const double im = i < half ? m_output[half + i] : 0.0;
-        const double magnitude = std::sqrt(re * re + im * im);
-        const double level = magnitude > 0.0 ? 0.15 * std::log(magnitude) : 0.0;
+        const double re = output[i];
+        const double im = i < half ? output[half + i] : 0.0;
+        // 0.15 ln(magnitude), taken on the squared magnitude to spare the square root; the single
+        // precision logarithm is ample for a 0 ... 1 level and much cheaper.
+        const double power = re * re + im * im;
+        const double level = power > 0.0 ? 0.075 * double(std::log(float(power))) : 0.0;
         element.clipped = level > 1.0;
         element.amplitude = std::min(std::max(level, 0.0), 1.0);
     }
