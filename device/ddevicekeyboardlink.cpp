@@ -556,6 +556,11 @@ void DDeviceKeyboardLink::requeryLightConfigAndLayout()
 
 void DDeviceKeyboardLink::resetKeyboard()
 {
+    // Behind a receiver that reported the keyboard gone the report would reach no keyboard.
+    if (m_last24GValid == 1) {
+        qWarning() << "---------- *** [Reset] refused: the keyboard is out of the receiver's reach *** ----------";
+        return;
+    }
     if (m_cmdSend)
         m_cmdSend->resetKeyboard();
 }

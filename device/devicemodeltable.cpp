@@ -72,3 +72,13 @@ bool deviceModelTable::hasSnapTap(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("snapTap")).toBool();
 }
+
+bool deviceModelTable::hasCodeLessMediaKeys(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("codeLessMediaKeys")).toBool();
+}
+
+bool deviceModelTable::hasExtendedKeyCodes(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("extendedKeyCodes")).toBool();
+}

@@ -61,7 +61,10 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
                                  QStringLiteral("TAG"));
     const QCommandLineOption receiver(QStringLiteral("receiver"),
                                       QStringLiteral("Appear through the 2.4 GHz receiver."));
-    parser.addOptions({model, serial, state, dir, control, trace, tag, receiver});
+    const QCommandLineOption pace(QStringLiteral("pace"),
+                                  QStringLiteral("Pace reports as a USB endpoint: one per MS each way (0: off)."),
+                                  QStringLiteral("MS"), QStringLiteral("0"));
+    parser.addOptions({model, serial, state, dir, control, trace, tag, receiver, pace});
     parser.process(app);
     if (!parser.isSet(model) || !parser.isSet(dir)) {
         QTextStream(stderr) << "tovrel-virtual-keyboard: --model and --dir are required\n";
@@ -74,6 +77,7 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
     options->tracePath = parser.value(trace);
     options->tag = parser.value(tag);
     options->receiver = parser.isSet(receiver);
+    options->paceMs = qMax(0, parser.value(pace).toInt());
     options->controlPath = parser.isSet(control) ? parser.value(control)
                                                  : options->folder + QStringLiteral("/control-") +
                                                        QString::number(QCoreApplication::applicationPid()) +

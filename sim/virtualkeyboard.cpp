@@ -54,16 +54,20 @@ void VirtualKeyboard::refuse(const QString &reason, const QByteArray &bytes)
 
 void VirtualKeyboard::answer(const Report &report)
 {
+    const int kindDelayMs = m_answerFilter.decide(report.command());
+    if (kindDelayMs == AnswerFilter::Drop)
+        return;
     if (m_dropAnswers != 0) {
         if (m_dropAnswers > 0)
             --m_dropAnswers;
         return;
     }
     const QByteArray bytes = report.toByteArray();
-    if (m_answerDelayMs == 0)
+    const int delayMs = m_answerDelayMs + kindDelayMs;
+    if (delayMs == 0)
         emit reportOut(bytes);
     else
-        QTimer::singleShot(m_answerDelayMs, this, [this, bytes] { emit reportOut(bytes); });
+        QTimer::singleShot(delayMs, this, [this, bytes] { emit reportOut(bytes); });
 }
 
 void VirtualKeyboard::send(const Report &report)
@@ -146,6 +150,7 @@ QJsonObject VirtualKeyboard::dump() const
     json.insert(QStringLiteral("calibration"), m_calibration.toJson());
     json.insert(QStringLiteral("trackedKeys"), QString::fromLatin1(m_trackedKeys.toHex()));
     json.insert(QStringLiteral("streaming"), m_streaming);
+    json.insert(QStringLiteral("droppedAnswers"), m_answerFilter.toJson());
     json.insert(QStringLiteral("serialWritable"), m_serialWritable);
     json.insert(QStringLiteral("handshakes"), m_handshakes);
     json.insert(QStringLiteral("msSinceHandshake"),

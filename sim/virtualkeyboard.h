@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/answerfilter.h"
 #include "sim/calibrationrun.h"
 #include "sim/firmwarecommands.h"
 #include "sim/keyboardkeys.h"
@@ -45,6 +46,8 @@ public:
     void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
+    // Drops or delays the answers of one kind only (acknowledgements, for example).
+    AnswerFilter &answerFilter() { return m_answerFilter; }
     void sendStatusReport();
     // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
     void setSerialWritable(bool writable) { m_serialWritable = writable; }
@@ -97,4 +100,5 @@ private:
     uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
     int m_dropAnswers = 0;
+    AnswerFilter m_answerFilter;
 };

@@ -42,19 +42,13 @@ bool parseCell(const QStringList &arguments, int *cell)
 
 VirtualKeyboardDevice::VirtualKeyboardDevice(QObject *parent)
     : QObject(parent)
+    , m_inPacer([this](const QByteArray &report) { deliverIn(report); })
+    , m_outPacer([this](const QByteArray &report) { deliverOut(report); })
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveState(); });
-    connect(&m_socket, &KeyboardSocket::reportIn, this, [this](const QByteArray &report) {
-        trace("in", report);
-        if (m_bootloader) {
-            m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"),
-                               report);
-            return;
-        }
-        m_keyboard->receive(report);
-    });
+    connect(&m_socket, &KeyboardSocket::reportIn, &m_inPacer, &ReportPacer::push);
     m_clock.start();
 }
 
@@ -88,10 +82,9 @@ bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString
     m_keyboard = std::make_unique<VirtualKeyboard>(model, state);
     if (options.receiver)
         m_keyboard->status().connection = 1;
-    connect(m_keyboard.get(), &VirtualKeyboard::reportOut, this, [this](const QByteArray &report) {
-        trace("out", report);
-        m_socket.send(report);
-    });
+    connect(m_keyboard.get(), &VirtualKeyboard::reportOut, &m_outPacer, &ReportPacer::push);
+    m_inPacer.setIntervalMs(options.paceMs);
+    m_outPacer.setIntervalMs(options.paceMs);
     connect(m_keyboard.get(), &VirtualKeyboard::stateChanged, this, &VirtualKeyboardDevice::onStateChanged);
     connect(m_keyboard.get(), &VirtualKeyboard::restartRequested, this, &VirtualKeyboardDevice::restart);
     connect(m_keyboard.get(), &VirtualKeyboard::bootloaderRequested, this,
@@ -105,6 +98,22 @@ bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString
     if (!options.controlPath.isEmpty() && !m_control.listen(options.controlPath, error))
         return false;
     return plug(error);
+}
+
+void VirtualKeyboardDevice::deliverIn(const QByteArray &report)
+{
+    trace("in", report);
+    if (m_bootloader) {
+        m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"), report);
+        return;
+    }
+    m_keyboard->receive(report);
+}
+
+void VirtualKeyboardDevice::deliverOut(const QByteArray &report)
+{
+    trace("out", report);
+    m_socket.send(report);
 }
 
 void VirtualKeyboardDevice::loadState(KeyboardState *state)
@@ -207,6 +216,8 @@ bool VirtualKeyboardDevice::plug(QString *error)
 
 void VirtualKeyboardDevice::unplug()
 {
+    m_inPacer.clear();
+    m_outPacer.clear();
     m_socket.withdraw();
 }
 
@@ -245,6 +256,7 @@ void VirtualKeyboardDevice::registerVerbs()
     registerKeyVerbs();
     registerPlugVerbs();
     registerAnswerVerbs();
+    registerOnboardVerbs();
     m_control.addVerb(QStringLiteral("dump"), QStringLiteral("dump"), 0, [this](const QStringList &) {
         return QString::fromUtf8(QJsonDocument(m_keyboard->dump()).toJson(QJsonDocument::Compact));
     });

@@ -2,6 +2,7 @@
 
 #include "sim/controlserver.h"
 #include "sim/keyboardsocket.h"
+#include "sim/reportpacer.h"
 #include "sim/virtualkeyboard.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@ struct VirtualKeyboardOptions
     QString tracePath;     // empty: no trace
     QString tag;           // socket name part; empty: one unique in this process
     bool receiver = false; // appear through the 2.4 GHz receiver
+    int paceMs = 0;        // one report per this many ms each way, as a USB endpoint; 0: no pacing
 };
 
 // A whole virtual keyboard: the firmware, its socket in the keyboard folder, its state file and its test
@@ -55,6 +57,9 @@ private:
     void registerKeyVerbs();
     void registerPlugVerbs();
     void registerAnswerVerbs();
+    void registerOnboardVerbs();
+    void deliverIn(const QByteArray &report);
+    void deliverOut(const QByteArray &report);
     void loadState(KeyboardState *state);
     void restart(uint16_t productId);
     void enterBootloader();
@@ -72,6 +77,8 @@ private:
     QString m_socketPath;
     QString m_tag;
     bool m_bootloader = false;
+    ReportPacer m_inPacer;
+    ReportPacer m_outPacer;
     QFile m_trace;
     QElapsedTimer m_clock;
 };

@@ -91,14 +91,24 @@ QMap<QString, QByteArray> DevicePageFixture::snapshot(const QString &folder)
 
 QList<QByteArray> DevicePageFixture::receivedReports(const VirtualKeyboardProcess *keyboard)
 {
+    return tracedReports(keyboard, "in");
+}
+
+QList<QByteArray> DevicePageFixture::sentReports(const VirtualKeyboardProcess *keyboard)
+{
+    return tracedReports(keyboard, "out");
+}
+
+QList<QByteArray> DevicePageFixture::tracedReports(const VirtualKeyboardProcess *keyboard, const QByteArray &direction)
+{
     QFile trace(keyboard->property("tracePath").toString());
     QList<QByteArray> reports;
     if (!trace.open(QIODevice::ReadOnly))
         return reports;
-    // One line per report: direction, time, hex bytes.
+    // One line per report: direction, time, hex bytes. Handshakes are left out.
     for (const QByteArray &line : trace.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3 && fields[0] == "in" && !fields[2].startsWith("0000"))
+        if (fields.size() == 3 && fields[0] == direction && !fields[2].startsWith("0000"))
             reports << QByteArray::fromHex(fields[2]);
     }
     return reports;

@@ -30,12 +30,16 @@ public:
 
     // The reports the keyboard received so far, handshakes left out.
     static QList<QByteArray> receivedReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
+    // The reports the keyboard sent so far.
+    static QList<QByteArray> sentReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
 
     static QString serialFor(const QString &tag);
     // Every file under the folder with its contents.
     static QMap<QString, QByteArray> snapshot(const QString &folder);
 
 private:
+    static QList<QByteArray> tracedReports(const tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &direction);
+
     QString m_folder;
     std::vector<std::unique_ptr<tovrel::test::VirtualKeyboardProcess>> m_keyboards;
     std::unique_ptr<DDevicePage> m_page;

@@ -24,6 +24,8 @@ public:
     void setTextColor(QColor color);
     void setTextFont(QFont font);
     void setFontPixelSize(int px);
+    // The text shown last.
+    QString text() const { return m_text; }
 
 signals:
     void sigFinished();

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
@@ -108,6 +109,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    if (m_downloadRun)
+        m_downloadRun->cancel();
     waitForWorkersOnClose(-1);
     closeAllLinks();
     delete ui;
@@ -115,6 +118,9 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::closeAllLinks()
 {
+    // A download writes through the link it started on: it is cut off before the links go.
+    if (m_downloadRun)
+        m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
     // A link's destructor closes its keyboard and waits for its I/O thread.
@@ -286,12 +292,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_5->show();
     ui->frame_2->layout()->setContentsMargins(9, 0, 0, 0);
     if (m_currentMainPage == 4 && selIndex != 4 && m_currentHidInterface) {
-        unsigned char report[p::kReportSize] = {};
-        report[p::kReportIdByte] = p::kReportId;
-        report[p::kCommandByte] = p::out::Trigger;
-        report[p::kLengthByte] = p::len::Trigger;
-        report[p::trigger::Selector] = p::trigger::LiveTravelOff;
-        if (m_currentHidInterface->hidApi_Write(report) < 0)
+        const auto report = triggerReport(p::trigger::LiveTravelOff);
+        if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
     }
     m_currentLightMode = -1;
@@ -422,23 +424,6 @@ void DDevicePage::stopLightEngineOnClose()
 
 // ---- Onboard download ------------------------------------------------------------------------------------
 
-void DDevicePage::startDownloadThread(int signalFrom)
-{
-    qDebug() << "[Download start] signalFrom:" << signalFrom;
-    QThread *thread = QThread::create([this, signalFrom] {
-        // The key tables are not sent by this build yet: report the run as failed.
-        const int status = 0;
-        qDebug() << "[Download over] status -> Failed";
-        if (signalFrom == 1)
-            emit sigTheKeyboardDownloadingStatusBack_PRCS(status);
-        else
-            emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(status);
-    });
-    m_workers.append(thread);
-    connect(thread, &QThread::finished, this, [this, thread] { finishDownload(thread); });
-    thread->start();
-}
-
 void DDevicePage::finishDownload(QThread *thread)
 {
     if (m_workers.removeOne(thread))
@@ -451,5 +436,7 @@ bool DDevicePage::waitForWorkersOnClose(int timeoutMs)
     bool allFinished = true;
     for (QThread *thread : qAsConst(m_workers))
         allFinished = thread->wait(deadline) && allFinished;
+    if (m_downloadRun)
+        allFinished = m_downloadRun->wait(static_cast<int>(deadline.remainingTime())) && allFinished;
     return allFinished;
 }

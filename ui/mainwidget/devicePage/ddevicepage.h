@@ -6,15 +6,18 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDownloadRun;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -24,6 +27,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -42,6 +46,7 @@ public:
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
     static constexpr int OneKeyAnswerWaitMs = 250;
+    static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
@@ -111,8 +116,26 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    // Profiles and layers.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onMagnetsKeyboardDefaultSensitivity();
 
 private slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -152,6 +175,7 @@ private:
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
     void readMagneticKeys();
+    bool readBackTriggerValues(int storeProfile);
     void readSwitchTypesAndDeadZones();
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
@@ -178,6 +202,16 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    downloadTarget takeDownloadSnapshot() const;
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void showProfileNotice(const QString &text);
+    bool guardNoProfileFile();
+    bool addDefaultTriggerData(int profileIndex);
+    void AxisTriggerDataUpdate();
+    bool askResetConfirmation();
+    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
+    void readBackAfterReset(DDeviceKeyboardLink *link);
+    void clearDeadZones();
 
     DDevicePageForm *ui;
     QString m_desktopPath;
@@ -219,4 +253,7 @@ private:
     bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
+    DDownloadRun *m_downloadRun = nullptr;
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    bool m_isResetting = false;
 };

@@ -3,11 +3,13 @@
 // Constants and small helpers shared by the device page's source files.
 
 #include "device/hidstructinfoall.h"
+#include "tovrelprotocol.h"
 
 #include <QColor>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstring>
 
 namespace devicepagedetail {
@@ -50,6 +52,18 @@ inline QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, 
 inline QString cssColor(const QString &text)
 {
     return (text.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)") : QStringLiteral("rgb(%1)")).arg(text);
+}
+
+// A trigger command (0x29) with its selector in place; the caller fills the rest.
+inline std::array<unsigned char, tovrel::protocol::kReportSize> triggerReport(uint8_t selector)
+{
+    namespace p = tovrel::protocol;
+    std::array<unsigned char, p::kReportSize> report{};
+    report[p::kReportIdByte] = p::kReportId;
+    report[p::kCommandByte] = p::out::Trigger;
+    report[p::kLengthByte] = p::len::Trigger;
+    report[p::trigger::Selector] = selector;
+    return report;
 }
 
 inline int gamePadModeOf(const QString &hidPath)

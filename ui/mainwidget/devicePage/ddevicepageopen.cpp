@@ -225,6 +225,17 @@ void DDevicePage::showGamePadMode(int mode)
 
 void DDevicePage::readMagneticKeys()
 {
+    if (!readBackTriggerValues(m_profileIndex))
+        return;
+    qDebug() << "openTheUsingDevice  Step7A";
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        key->setLightColorEnabled(true);
+}
+
+// Asks the keyboard for every key's trigger values, shows them on the keys and keeps them under the
+// trigger store's profile `storeProfile`. False when the keyboard in use changed meanwhile.
+bool DDevicePage::readBackTriggerValues(int storeProfile)
+{
     DDataManager *data = DDataManager::instance();
     DDeviceKeyboardLink *const link = m_currentLink;
     m_oneKeyDataBack = true;
@@ -236,7 +247,7 @@ void DDevicePage::readMagneticKeys()
         waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
         // The keyboard went away during the wait: its answers no longer matter.
         if (m_currentLink != link)
-            return;
+            return false;
         link->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
         onQueryDynamicDisplaySensitivityNum(key->getKeyPointX(), key->getKeyPointY());
         m_oneKeyDataBack = false;
@@ -244,7 +255,7 @@ void DDevicePage::readMagneticKeys()
     waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
     m_oneKeyDataBack = false;
     if (m_currentLink != link)
-        return;
+        return false;
     link->setOneKeyQueryArmed(false);
 
     QList<axisTriggerKeyData> answers;
@@ -257,13 +268,11 @@ void DDevicePage::readMagneticKeys()
         answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
                         answer.quickPressAgain, answer.quickRelease});
     }
-    qDebug() << "openTheUsingDevice  Step7A";
-    for (keyboardButCustom *key : keys)
-        key->setLightColorEnabled(true);
     char path[DDataManager::pathBufferSize] = {};
     data->getAxisTriggerXmlPath(path);
     // A keyboard that answered nothing leaves the stored values as they are.
-    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(m_profileIndex, answers);
+    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+    return true;
 }
 
 void DDevicePage::readSwitchTypesAndDeadZones()
@@ -309,14 +318,10 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     if (!m_currentHidInterface)
         return;
-    unsigned char report[p::kReportSize] = {};
-    report[p::kReportIdByte] = p::kReportId;
-    report[p::kCommandByte] = p::out::Trigger;
-    report[p::kLengthByte] = p::len::Trigger;
-    report[p::trigger::Selector] = p::trigger::KeyQuery;
+    auto report = triggerReport(p::trigger::KeyQuery);
     report[p::trigger::Row] = static_cast<unsigned char>(indexX & 0xFF);
     report[p::trigger::Column] = static_cast<unsigned char>(indexY & 0xFF);
-    if (m_currentHidInterface->hidApi_Write(report) < 0)
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
 }
 

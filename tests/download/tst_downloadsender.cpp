@@ -1,0 +1,219 @@
+#include "downloadstorefixture.h"
+#include "ui/mainwidget/devicePage/download/downloadsender.h"
+#include "testenvironment.h"
+#include "testmain.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+constexpr int Default = onboardReports::DefaultLayerCode;
+
+// A keyboard on its own thread: takes every report the channel writes and acknowledges macro reports
+// (0x19) and SnapTap packets (0x24) unless told not to, as a keyboard link would on the GUI thread.
+class fakeKeyboard
+{
+public:
+    std::atomic<bool> acknowledgeMacros{true};
+    std::atomic<bool> refuseWrites{false};
+    std::atomic<int> refuseAfter{-1}; // refuse every write after this many
+
+    fakeKeyboard()
+        : channel([this](const unsigned char *report) { return take(report); })
+        , m_thread([this] { serve(); })
+    {}
+    ~fakeKeyboard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    QList<QByteArray> written()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_written;
+    }
+
+    downloadChannel channel;
+
+private:
+    int take(const unsigned char *report)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (refuseWrites || (refuseAfter >= 0 && m_written.size() >= refuseAfter))
+            return -1;
+        m_written.append(QByteArray(reinterpret_cast<const char *>(report), 64));
+        m_pending.push_back(report[1]);
+        m_wake.notify_all();
+        return 0;
+    }
+
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
+            if (m_stop)
+                return;
+            const uint8_t command = m_pending.front();
+            m_pending.pop_front();
+            lock.unlock();
+            if (command == 0x18 && acknowledgeMacros)
+                channel.acknowledge(downloadChannel::MacroAck);
+            if (command == 0x90)
+                channel.acknowledge(downloadChannel::SnapTapAck);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    QList<QByteArray> m_written;
+    std::deque<uint8_t> m_pending;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+QByteArray bytesOf(const onboardReports::Report &report)
+{
+    return QByteArray(reinterpret_cast<const char *>(report.data()), 64);
+}
+
+QList<QByteArray> expectedOrder(const downloadPlan &plan)
+{
+    QList<QByteArray> order;
+    for (const downloadPlan::Step &step : plan.layerSteps())
+        order.append(bytesOf(step.report));
+    for (const auto &report : plan.macroClearing())
+        order.append(bytesOf(report));
+    for (const auto &report : plan.seniorKeyClearing())
+        order.append(bytesOf(report));
+    for (const auto &report : plan.snapTapPackets())
+        order.append(bytesOf(report));
+    return order;
+}
+
+QString commands(const QList<QByteArray> &reports)
+{
+    QString text;
+    for (const QByteArray &report : reports)
+        text += QString::number(static_cast<uint8_t>(report[1]), 16) + QLatin1Char(' ');
+    return text.trimmed();
+}
+
+downloadSender::Timing fastPauses()
+{
+    downloadSender::Timing timing;
+    timing.pauseMs = 5;
+    return timing;
+}
+} // namespace
+
+// One attempt of a download against a keyboard that acknowledges, stays silent or goes away.
+class TestDownloadSender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void everythingInWireOrder();
+    void unacknowledgedMacroReportIsResentThreeTimes();
+    void refusedWriteEndsTheAttempt();
+    void detachingEndsEveryWait();
+
+private:
+    std::unique_ptr<downloadStoreFixture> m_store;
+    downloadPlan m_plan;
+};
+
+void TestDownloadSender::init()
+{
+    m_store = std::make_unique<downloadStoreFixture>(tovrel::test::makeScratchDir(QStringLiteral("store")));
+    m_store->bindMacro(Default, 24, 1, downloadStoreFixture::taps(4, 4));
+    m_store->addSeniorKey(downloadStoreFixture::toggle(1, "4"));
+    m_store->setKey(Default, 6, 40, "1");
+    m_store->addSnapTapPair(1, 0, 4, 7);
+    QVERIFY(m_store->ok());
+    QVERIFY(m_plan.build(m_store->snapshot(downloadStoreFixture::keyCodes(28), true, true)));
+}
+
+void TestDownloadSender::everythingInWireOrder()
+{
+    fakeKeyboard keyboard;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(fastPauses());
+    QVERIFY(attempt.runAttempt());
+    QCOMPARE(keyboard.written(), expectedOrder(m_plan));
+    QCOMPARE(m_plan.reportCount(), 4 + 1 + 5 + 45 + 39 + 2);
+}
+
+void TestDownloadSender::unacknowledgedMacroReportIsResentThreeTimes()
+{
+    fakeKeyboard keyboard;
+    keyboard.acknowledgeMacros = false;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(fastPauses());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!attempt.runAttempt());
+    QVERIFY(attempt.transportFailed());
+    // Four waits of 100 ms for the first macro report's acknowledgement.
+    QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
+    const QList<QByteArray> written = keyboard.written();
+    // Default layer: the advanced key of key 6, key table 0, the first macro report of key 24 and its three
+    // resends; then neither key table 1 nor the FN tables nor any macro report, but the cleared advanced
+    // slots and both SnapTap packets.
+    QCOMPARE(commands(written), QStringLiteral("2a 17 18 18 18 18 ") + QStringLiteral("2a ").repeated(39).trimmed() +
+                                    QStringLiteral(" 90 90"));
+    QCOMPARE(written[3], written[2]);
+    QCOMPARE(written[5], written[2]);
+    QCOMPARE(written[2], bytesOf(m_plan.layerSteps()[2].report));
+}
+
+void TestDownloadSender::refusedWriteEndsTheAttempt()
+{
+    fakeKeyboard keyboard;
+    keyboard.refuseAfter = 3;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(fastPauses());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write keyboard Macro-data list Failed ...");
+    QVERIFY(!attempt.runAttempt());
+    QVERIFY(attempt.transportFailed());
+    QCOMPARE(keyboard.written().size(), 3);
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestDownloadSender::detachingEndsEveryWait()
+{
+    fakeKeyboard keyboard;
+    keyboard.acknowledgeMacros = false;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    // The keyboard's link goes while the attempt waits for the first macro report's acknowledgement.
+    std::thread cut([&keyboard] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (commands(keyboard.written()).count(QStringLiteral("18")) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        keyboard.channel.detach();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!attempt.runAttempt());
+    cut.join();
+    QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(commands(keyboard.written()), QStringLiteral("2a 17 18"));
+    const unsigned char report[64] = {};
+    QCOMPARE(keyboard.channel.write(report), -1);
+}
+
+TOVREL_TEST_MAIN(TestDownloadSender)
+#include "tst_downloadsender.moc"

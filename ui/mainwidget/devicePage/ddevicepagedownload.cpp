@@ -1,0 +1,71 @@
+// The device page's part of the onboard download: the snapshot taken on the GUI thread, the start and
+// the result. The run itself is DDownloadRun's.
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/devicemodeltable.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/download/ddownloadrun.h"
+
+#include <QDebug>
+
+void DDevicePage::startDownloadThread(int signalFrom)
+{
+    if (!m_downloadRun) {
+        m_downloadRun = new DDownloadRun([this] { return takeDownloadSnapshot(); }, this);
+        connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
+    }
+    m_downloadRun->start(signalFrom);
+}
+
+void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
+{
+    startDownloadThread(DDownloadRun::FromCustomKeysPage);
+}
+
+downloadTarget DDevicePage::takeDownloadSnapshot() const
+{
+    downloadTarget target;
+    if (!m_currentLink || !m_currentHidInterface || m_deviceFolder.isEmpty())
+        return target;
+    DDataManager *hub = DDataManager::instance();
+    downloadSnapshot &snapshot = target.snapshot;
+    snapshot.deviceFolder = m_deviceFolder;
+    snapshot.modelId = hub->getCurrentHidName();
+    snapshot.magnetic = hub->isMagneticKeyboard();
+    snapshot.snapTap = snapshot.magnetic && hub->isSupportSnapTap();
+    snapshot.capabilities.codeLessMediaKeys = deviceModelTable::hasCodeLessMediaKeys(snapshot.modelId);
+    snapshot.capabilities.extendedKeyCodes = deviceModelTable::hasExtendedKeyCodes(snapshot.modelId);
+    const QList<keyboardButCustom *> keys = hub->getKeyButtonList();
+    snapshot.keyCodes.reserve(keys.size());
+    for (const keyboardButCustom *key : keys)
+        snapshot.keyCodes.append(key ? key->getKeyCode() : 0);
+    char path[DDataManager::pathBufferSize] = {};
+    hub->getSeniorKeyXmlPath(path, sizeof path);
+    snapshot.seniorKeyXmlPath = QByteArray(path);
+    hub->getSnapTapXmlPath(path, sizeof path);
+    snapshot.snapTapXmlPath = QByteArray(path);
+    target.link = m_currentLink;
+    return target;
+}
+
+void DDevicePage::onDownloadFinished(int signalFrom, int statusNum, const QString &message)
+{
+    if (!message.isEmpty())
+        onEveryPageBackTip(message);
+    if (signalFrom == DDownloadRun::FromMainWindow) {
+        emit sigTheKeyboardDownloadingStatusBack_PRCS(statusNum);
+        return;
+    }
+    emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
+    if (message.isEmpty())
+        onTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
+}
+
+void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
+{
+    onEveryPageBackTip(statusNum == 1 ? tr("Download config successful")
+                                      : tr("Download config failed, Please try again"));
+}

@@ -1,0 +1,274 @@
+// The device page's profile operations: the profile menu, create, delete, rename, export, import and the
+// switches from the combo box and from the keyboard.
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
+#include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/cbnotice.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtDebug>
+#include <list>
+
+using Outcome = DProfileStore::Outcome;
+
+void DDevicePage::showProfileNotice(const QString &text)
+{
+    m_notice->showTextAt(text, noticePoint());
+}
+
+bool DDevicePage::guardNoProfileFile()
+{
+    if (!m_xmlProfilePath.isEmpty())
+        return false;
+    qWarning() << "[Profile] no profile file is in use; operation refused";
+    showProfileNotice(tr("Device not connected"));
+    return true;
+}
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    auto *menu = new DProfileMenuToolWidget(this);
+    menu->setWindowOpacity(1.0);
+    connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
+    connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+    connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+    // Only one menu is ever useful: the previous (hidden) one goes rather than piling up.
+    if (m_profileMenuPopup)
+        m_profileMenuPopup->deleteLater();
+    m_profileMenuPopup = new ArrowWidget(ArrowWidget::ArrowDown, this);
+    m_profileMenuPopup->setPopupSize(167, 180);
+    m_profileMenuPopup->setArrowOffset(120);
+    m_profileMenuPopup->setContentWidget(menu);
+    QPushButton *button = ui->pushButton_ProfileOperate;
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    m_profileMenuPopup->move(anchor - QPoint(127, 200));
+    m_profileMenuPopup->show();
+    m_profileMenuPopup->activateWindow();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_profileMenuPopup)
+        m_profileMenuPopup->hide();
+}
+
+void DDevicePage::onProfileCreate()
+{
+    if (guardNoProfileFile())
+        return;
+    int created = 0;
+    switch (DProfileStore(m_xmlProfilePath).create(m_currentLayer, &created)) {
+    case Outcome::Ok:
+        break;
+    case Outcome::Full:
+        showProfileNotice(tr("The number of profile has reached the maximum"));
+        return;
+    case Outcome::NumberTaken:
+        showProfileNotice(tr("Create failed, the index node is already existence, please checked"));
+        return;
+    default:
+        showProfileNotice(tr("Create profile failed"));
+        return;
+    }
+    addDefaultLightInfo(created);
+    if (m_currentLayer == 0)
+        addDefaultCustomLightSchemes(created);
+    loadProfileList();
+    const bool triggersStored = DDataManager::instance()->getHidDeviceType() != devicepagedetail::kMagneticDeviceType ||
+                                m_currentLayer != 0 || addDefaultTriggerData(created);
+    showProfileNotice(triggersStored ? tr("Create profile successful") : tr("Create profile failed"));
+}
+
+bool DDevicePage::addDefaultTriggerData(int profileIndex)
+{
+    DDataManager *data = DDataManager::instance();
+    const std::list<axisTriggerKeyData> defaults = [data] {
+        const QList<axisTriggerKeyData> records = DTriggerStore::defaultRecords(data->getKeyButtonList(), data->getMaxTravel());
+        return std::list<axisTriggerKeyData>(records.begin(), records.end());
+    }();
+    char path[DDataManager::pathBufferSize] = {};
+    data->getAxisTriggerXmlPath(path);
+    const QByteArray index = QByteArray::number(profileIndex);
+    // The store holds nodes 1 to 10 from its creation; higher numbers need their node first.
+    if (profileIndex > DTriggerStore::LastProfile &&
+        !CTovrelXML_AxisTriggerData_CreateXmlParentNode(path, index.constData(), ("TriggerData" + index).constData())) {
+        qWarning() << "[Profile create] the trigger store refused node" << profileIndex;
+        return false;
+    }
+    if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(path, defaults, index.constData())) {
+        qWarning() << "[Profile create] the trigger store refused the default values of profile" << profileIndex;
+        return false;
+    }
+    return true;
+}
+
+void DDevicePage::onProfileDelete()
+{
+    if (guardNoProfileFile())
+        return;
+    const int deleted = m_profileIndex;
+    int nowCurrent = 0;
+    const Outcome outcome = DProfileStore(m_xmlProfilePath).remove(deleted, &nowCurrent);
+    if (outcome == Outcome::LastProfile) {
+        showProfileNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    bool stored = outcome == Outcome::Ok;
+    // The trigger node is emptied only once its profile is really gone.
+    if (stored && DDataManager::instance()->getHidDeviceType() == devicepagedetail::kMagneticDeviceType &&
+        m_currentLayer == 0) {
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getAxisTriggerXmlPath(path);
+        stored = CTovrelXML_AxisTriggerData_CleanNode(path, QByteArray::number(deleted).constData());
+        if (!stored)
+            qWarning() << "[Profile delete] the trigger store refused to empty node" << deleted;
+    }
+    if (nowCurrent > 0)
+        m_profileIndex = nowCurrent;
+    loadCurrentProfileData();
+    AxisTriggerDataUpdate();
+    showProfileNotice(stored ? tr("Delete profile successful") : tr("Delete profile failed"));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    if (guardNoProfileFile())
+        return;
+    QString name;
+    if (DProfileStore(m_xmlProfilePath).name(m_profileIndex, &name) != Outcome::Ok)
+        return;
+    ui->lineEdit_profileName->setText(name);
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+    ui->lineEdit_profileName->setFocus();
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    if (guardNoProfileFile())
+        return;
+    switch (DProfileStore(m_xmlProfilePath).rename(m_profileIndex, ui->lineEdit_profileName->text())) {
+    case Outcome::Ok:
+        loadProfileList();
+        ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+        showProfileNotice(tr("Modify profile info successful"));
+        break;
+    case Outcome::EmptyName:
+        showProfileNotice(tr("Profile name can't empty"));
+        break;
+    default:
+        // The edit page stays so the name typed is not lost.
+        showProfileNotice(tr("Modify profile info failed"));
+        break;
+    }
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+void DDevicePage::onProfileExport()
+{
+    if (guardNoProfileFile())
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save directory"), m_desktopPath,
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) {
+        showProfileNotice(tr("Please select save directory first"));
+        return;
+    }
+    QString file;
+    const Outcome outcome = DProfileStore(m_xmlProfilePath).exportTo(folder, m_profileIndex, &file);
+    qDebug() << "[Profile export] profile" << m_profileIndex << "to" << file << "outcome" << static_cast<int>(outcome);
+    if (outcome == Outcome::NotFound)
+        showProfileNotice(tr("This index node non-existent"));
+    else
+        showProfileNotice(outcome == Outcome::Ok ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onProfileImport()
+{
+    if (guardNoProfileFile())
+        return;
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open profile file"), m_desktopPath,
+                                                      tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        m_notice->showTextAt(tr("Please select import file first"), rect().center());
+        return;
+    }
+    switch (DProfileStore(m_xmlProfilePath).importFrom(file)) {
+    case Outcome::Ok:
+        loadProfileList();
+        showProfileNotice(tr("Import profile successful"));
+        break;
+    case Outcome::Full:
+        showProfileNotice(tr("The number of profile has reached the maximum"));
+        break;
+    default:
+        showProfileNotice(tr("Import profile failed"));
+        break;
+    }
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
+{
+    Q_UNUSED(text)
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const int shownPage = m_currentMainPage;
+    const int index = ui->comboBox_profileList->currentData().toInt();
+    qDebug() << "Start profileList_currentIndexChanged index:" << index;
+    if (DProfileStore(m_xmlProfilePath).setCurrent(index) != Outcome::Ok) {
+        // The box goes back to the profile still in use.
+        loadProfileList();
+        showProfileNotice(tr("Operate failed"));
+        return;
+    }
+    m_profileIndex = index;
+    loadCurrentProfileData();
+    if (m_currentLayer == 0) {
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            key->setLightColorEnabled(false);
+            key->setSelectable(true);
+        }
+    }
+    AxisTriggerDataUpdate();
+    if (shownPage > 0)
+        onCurIndexChangedMainPage(shownPage);
+    qDebug() << "Over profileList_currentIndexChanged";
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!m_currentLink || m_xmlProfilePath.isEmpty())
+        return;
+    // The number comes from a key function stored on the keyboard: it may name a profile long deleted.
+    if (!DProfileStore(m_xmlProfilePath).contains(changeProfileIndex)) {
+        qWarning() << "[Profile switch] the keyboard asked for profile" << changeProfileIndex
+                   << "which this layer does not have; refused";
+        return;
+    }
+    if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
+        return;
+    m_profileIndex = changeProfileIndex;
+    loadCurrentProfileData();
+}

@@ -1,0 +1,168 @@
+// The device page's layer switch and the two ways back to a profile's defaults: the restore and the
+// Reset button, which on a magnetic-switch keyboard also returns the keyboard's trigger settings to their
+// defaults, reads them back and clears the dead zones.
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "ui/widgets/cbnotice.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtDebug>
+
+namespace p = tovrel::protocol;
+using namespace devicepagedetail;
+using Outcome = DProfileStore::Outcome;
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    if (pageIndex == m_currentLayer)
+        return;
+    if (m_deviceFolder.isEmpty()) {
+        qWarning() << "[Layer switch] no keyboard data folder is in use; refused";
+        return;
+    }
+    m_currentLayer = pageIndex;
+    qDebug() << "Operate changed Start [CustomKeys->DefaultLayerAndFnLayerSwitch] 0Default 1Fn:" << pageIndex;
+    const bool defaultLayer = pageIndex == 0;
+    m_xmlProfilePath = QFile::encodeName(
+        m_deviceFolder + (defaultLayer ? QStringLiteral("/appProfile_Default.xml") : QStringLiteral("/appProfile_FN.xml")));
+    loadCurrentProfileData();
+    // The keys of the keyboard's own layout map (Fn and the like) cannot be given functions on the FN layer.
+    if (m_currentLink) {
+        for (const QPair<int, int> &cell : m_currentLink->getCustomKeyPositions()) {
+            if (cell.first < 0 || cell.first >= p::kRows || cell.second < 0 || cell.second >= p::kColumns)
+                continue;
+            if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell.first)][static_cast<std::size_t>(cell.second)])
+                key->setRemappable(defaultLayer);
+        }
+    }
+    if (DDataManager::instance()->isMagneticKeyboard())
+        DDataManager::instance()->setDefaultLayerShown(defaultLayer);
+    qDebug() << "Operate changed Over [CustomKeys->DefaultLayerAndFnLayerSwitch]";
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (m_xmlProfilePath.isEmpty()) {
+        qWarning() << "[Profile restore] no profile file is in use; refused";
+        return;
+    }
+    const Outcome outcome = DProfileStore(m_xmlProfilePath).restore(m_profileIndex);
+    if (outcome == Outcome::NotFound) {
+        m_notice->showTextAt(tr("Operate failed"), noticePoint());
+        return;
+    }
+    if (outcome == Outcome::Ok) {
+        addDefaultLightInfo(m_profileIndex);
+        addDefaultCustomLightSchemes(m_profileIndex);
+    }
+    loadCurrentProfileData();
+    // A keyboard behind a receiver that went out of reach leaves no link in use: nothing to reset.
+    if (!m_currentLink) {
+        qWarning() << "[Profile restore] no keyboard is in reach; the keyboard reset is not sent";
+        m_notice->showTextAt(tr("Operate failed"), noticePoint());
+        return;
+    }
+    m_currentLink->resetKeyboard();
+    m_notice->showTextAt(outcome == Outcome::Ok ? tr("Operate successful") : tr("Operate failed"), noticePoint());
+    m_currentLink->checkSleepTime();
+}
+
+bool DDevicePage::askResetConfirmation()
+{
+    QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"), QMessageBox::NoButton,
+                    this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    // Closing the box is not a yes.
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool DDevicePage::pauseForKeyboard(DDeviceKeyboardLink *link, int ms)
+{
+    // The window keeps painting and the keyboard's answers keep arriving during the pause.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return m_currentLink == link;
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    if (m_isResetting || guardNoKeyboard() || !askResetConfirmation())
+        return;
+    DDeviceKeyboardLink *const link = m_currentLink;
+    if (!link) {
+        // The keyboard went away while the question was open.
+        onEveryPageBackTip(tr("Device not connected"));
+        return;
+    }
+    m_isResetting = true;
+    ui->pushButton_Reset->setEnabled(false);
+    qDebug() << "Reset the current hid [Start]";
+    const bool magnetic = DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
+    if (magnetic)
+        onMagnetsKeyboardDefaultSensitivity();
+    bool inReach = pauseForKeyboard(link, ResetPauseMs);
+    if (inReach && magnetic)
+        readBackAfterReset(link);
+    inReach = inReach && m_currentLink == link && pauseForKeyboard(link, ResetPauseMs);
+    // Another keyboard may be in use now: its profile is not the one the user asked to reset.
+    if (inReach)
+        onResetoreCurrentProfile();
+    else
+        qWarning() << "Reset the current hid: the keyboard went away; the rest of the reset is not run";
+    ui->pushButton_Reset->setEnabled(true);
+    m_isResetting = false;
+    qDebug() << "Reset the current hid [End]";
+}
+
+void DDevicePage::readBackAfterReset(DDeviceKeyboardLink *link)
+{
+    // The trigger values belong to the Default file's profile in use, whichever layer is shown.
+    const QByteArray defaultFile = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+    const int storeProfile = CTovrelXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
+    if (storeProfile < 1) {
+        qWarning() << "Reset the current hid: the Default file has no profile in use; trigger values not stored";
+        return;
+    }
+    if (!readBackTriggerValues(storeProfile) || m_currentLink != link)
+        return;
+    if (DDataManager::instance()->isSupportDeadZone() == 1)
+        clearDeadZones();
+}
+
+void DDevicePage::clearDeadZones()
+{
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        key->setDeadZoneNum(0, 0);
+    if (!m_currentHidInterface)
+        return;
+    constexpr int zeroBytes = p::kCells * 2; // a top and a bottom value per cell
+    for (int packet = 0; packet < p::tables::DeadZonePackets; ++packet) {
+        unsigned char report[p::kReportSize] = {};
+        report[p::kReportIdByte] = p::kReportId;
+        report[p::kCommandByte] = p::out::DeadZones;
+        report[p::kSubCommandByte] = p::tables::Store;
+        report[p::kPacketByte] = static_cast<unsigned char>(packet);
+        report[p::kLengthByte] = static_cast<unsigned char>(qMin<int>(p::kPayloadSize, zeroBytes - packet * static_cast<int>(p::kPayloadSize)));
+        if (m_currentHidInterface->hidApi_Write(report) < 0)
+            qDebug() << "Reset the current hid: dead-zone packet" << packet << "could not be written";
+    }
+}

@@ -1,0 +1,58 @@
+// Trigger reports the profile operations send: the stored values of the profile in use, and the
+// keyboard's own defaults.
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+
+#include <QtDebug>
+#include <list>
+
+namespace p = tovrel::protocol;
+
+void DDevicePage::AxisTriggerDataUpdate()
+{
+    DDataManager *data = DDataManager::instance();
+    if (data->getHidDeviceType() != devicepagedetail::kMagneticDeviceType || m_currentLayer != 0)
+        return;
+    char path[DDataManager::pathBufferSize] = {};
+    data->getAxisTriggerXmlPath(path);
+    std::list<axisTriggerKeyData> records;
+    if (!m_currentHidInterface ||
+        !CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(m_profileIndex).constData(), &records))
+        return;
+    const QMap<int, keyboardButCustom *> keys = data->getDecKeyButtonMap();
+    for (const axisTriggerKeyData &record : records) {
+        // A stored position outside the grid would set a bit of another byte of the report.
+        if (record.row < 0 || record.row >= p::kRows || record.column < 0 || record.column >= p::kColumns)
+            continue;
+        auto report = devicepagedetail::triggerReport(static_cast<uint8_t>(record.selMode & 0xFF));
+        report[p::trigger::Bitmap + static_cast<std::size_t>(record.column)] = static_cast<unsigned char>(1 << record.row);
+        const int values[] = {record.strengthNum_L, record.strengthNum_R, record.strengthNum_QuickTrigger_L,
+                              record.strengthNum_QuickTrigger_R};
+        for (std::size_t i = 0; i < 4; ++i) {
+            report[p::trigger::ValuesLow + i] = static_cast<unsigned char>(values[i] & 0xFF);
+            report[p::trigger::ValuesHigh + i] = static_cast<unsigned char>((values[i] >> 8) & 0xFF);
+        }
+        if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
+            qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
+        if (keyboardButCustom *key = keys.value(record.keyCode))
+            key->setTravelInfo(record.selMode, data->getTravelUnit(), data->getTravelDecimals(), record.strengthNum_L,
+                               record.strengthNum_R, record.strengthNum_QuickTrigger_L,
+                               record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R, true);
+    }
+}
+
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
+{
+    if (!m_currentHidInterface)
+        return;
+    const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
+        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
+}

@@ -1,0 +1,147 @@
+#include "ddownloadrun.h"
+
+#include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
+
+DDownloadRun::DDownloadRun(SnapshotFunction snapshotFunction, QObject *parent)
+    : QObject(parent)
+    , m_snapshotFunction(std::move(snapshotFunction))
+{}
+
+DDownloadRun::~DDownloadRun()
+{
+    cancel();
+    wait(-1);
+    delete m_thread;
+}
+
+void DDownloadRun::start(int signalFrom)
+{
+    const int origin = signalFrom == FromMainWindow ? FromMainWindow : FromCustomKeysPage;
+    if (isRunning()) {
+        qDebug() << "[Download] a download is going; the request of signalFrom" << signalFrom
+                 << "waits for its end";
+        m_waiting[origin] = true;
+        return;
+    }
+    launch(origin);
+}
+
+void DDownloadRun::launch(int signalFrom)
+{
+    qDebug() << "[Download start] signalFrom:" << signalFrom;
+    const downloadTarget target = m_snapshotFunction();
+    MainHidInterFace *writer = target.link ? target.link->getHidInterface() : nullptr;
+    if (!writer) {
+        qDebug() << "[Download] no keyboard in use";
+        qDebug() << "[Download over] status -> Failed";
+        QMetaObject::invokeMethod(
+            this, [this, signalFrom] { emit sigDownloadFinished(signalFrom, 0, QString()); }, Qt::QueuedConnection);
+        return;
+    }
+    m_link = target.link;
+    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDownloadRun::onRuningOnboard0x19Cmd);
+    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDownloadRun::onRuningOnboard0x18Cmd);
+    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDownloadRun::onRuningOnboard0x24Cmd);
+    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+            &DDownloadRun::onRuningOnboardDownloadStatus);
+    m_downloadStatus = -1;
+    m_channel = std::make_shared<downloadChannel>([writer](const unsigned char *report) {
+        return writer->hidApi_Write(report);
+    });
+    const std::shared_ptr<downloadChannel> channel = m_channel;
+    const downloadSender::Timing timing = m_timing;
+    m_thread = QThread::create([this, target, channel, timing, signalFrom] {
+        QString message;
+        const int status = execute(target, *channel, timing, &message);
+        QMetaObject::invokeMethod(
+            this, [this, signalFrom, status, message] { finish(signalFrom, status, message); },
+            Qt::QueuedConnection);
+    });
+    m_thread->setObjectName(QStringLiteral("onboard download"));
+    m_thread->start();
+}
+
+int DDownloadRun::execute(const downloadTarget &target, downloadChannel &channel,
+                          const downloadSender::Timing &timing, QString *message)
+{
+    downloadPlan plan;
+    int status = 0;
+    if (!plan.build(target.snapshot)) {
+        *message = plan.refusal();
+    } else {
+        for (int attempt = 0; attempt < Attempts && !channel.isDetached(); ++attempt) {
+            downloadSender sender(channel, plan, target.snapshot.magnetic, target.snapshot.snapTap);
+            sender.setTiming(timing);
+            if (sender.runAttempt()) {
+                status = plan.keysWithoutSlot() == 0 ? 1 : 0;
+                break;
+            }
+            qWarning() << "[Download] attempt" << attempt + 1 << "failed";
+        }
+        if (plan.keysWithoutSlot() > 0)
+            *message = QCoreApplication::translate(
+                "DDevicePage", "Too many macro or advanced keys: at most 10 and 40 fit the keyboard");
+    }
+    qDebug() << (status == 1 ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
+    return status;
+}
+
+void DDownloadRun::finish(int signalFrom, int statusNum, const QString &message)
+{
+    wait(-1);
+    delete m_thread;
+    m_thread = nullptr;
+    if (m_link)
+        disconnect(m_link, nullptr, this, nullptr);
+    m_link = nullptr;
+    m_channel.reset();
+    emit sigDownloadFinished(signalFrom, statusNum, message);
+    for (int origin : {FromCustomKeysPage, FromMainWindow}) {
+        if (m_waiting[origin] && !isRunning()) {
+            m_waiting[origin] = false;
+            launch(origin);
+        }
+    }
+}
+
+void DDownloadRun::cancel()
+{
+    if (m_channel)
+        m_channel->detach();
+}
+
+bool DDownloadRun::wait(int timeoutMs)
+{
+    if (!m_thread)
+        return true;
+    const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+    return m_thread->wait(deadline);
+}
+
+void DDownloadRun::onRuningOnboard0x19Cmd()
+{
+    if (m_channel)
+        m_channel->acknowledge(downloadChannel::MacroAck);
+}
+
+void DDownloadRun::onRuningOnboard0x18Cmd()
+{
+    m_onboard0x18Back = true;
+}
+
+void DDownloadRun::onRuningOnboard0x24Cmd()
+{
+    if (m_channel)
+        m_channel->acknowledge(downloadChannel::SnapTapAck);
+}
+
+void DDownloadRun::onRuningOnboardDownloadStatus(int statusNun)
+{
+    m_downloadStatus = statusNun;
+}

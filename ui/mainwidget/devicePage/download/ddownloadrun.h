@@ -1,0 +1,77 @@
+#pragma once
+
+#include "downloadchannel.h"
+#include "downloadplan.h"
+#include "downloadsender.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class DDeviceKeyboardLink;
+class QThread;
+
+// What a download needs of the page: the snapshot and the keyboard link it writes to.
+struct downloadTarget
+{
+    downloadSnapshot snapshot;
+    DDeviceKeyboardLink *link = nullptr; // null: no keyboard in use
+};
+
+// The onboard download of the keyboard in use: one run at a time, each on a worker thread of its own.
+// Whatever the run needs from the page is copied by the snapshot function on the GUI thread before the
+// thread starts. A request that arrives while a run goes waits for it (one waiting request per origin)
+// and starts with a fresh snapshot when it ends. The run writes only to the keyboard it started on and
+// counts only that keyboard's acknowledgements.
+class DDownloadRun : public QObject
+{
+    Q_OBJECT
+public:
+    // Origins of a request: the key-assignment page or the main window (the SnapTap dialog's save).
+    enum Origin { FromCustomKeysPage = 0, FromMainWindow = 1 };
+    static constexpr int Attempts = 2;
+
+    using SnapshotFunction = std::function<downloadTarget()>;
+
+    DDownloadRun(SnapshotFunction snapshotFunction, QObject *parent = nullptr);
+    ~DDownloadRun() override;
+
+    void start(int signalFrom);
+    bool isRunning() const { return m_thread != nullptr; }
+    // Cuts the running download off its keyboard (before the keyboard's link goes); the run then fails.
+    void cancel();
+    // Waits (bounded; negative: no bound) for the running thread; true when none runs.
+    bool wait(int timeoutMs);
+    void setTiming(const downloadSender::Timing &timing) { m_timing = timing; }
+
+    // The status the keyboard reported last (recorded, never used for the result).
+    int downloadStatus() const { return m_downloadStatus; }
+
+signals:
+    // statusNum 1 success, 0 failure; `message` is a refusal to show instead of the plain failure text.
+    void sigDownloadFinished(int signalFrom, int statusNum, QString message);
+
+public slots:
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboard0x24Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+
+private:
+    void launch(int signalFrom);
+    void finish(int signalFrom, int statusNum, const QString &message);
+    static int execute(const downloadTarget &target, downloadChannel &channel, const downloadSender::Timing &timing,
+                       QString *message);
+
+    SnapshotFunction m_snapshotFunction;
+    downloadSender::Timing m_timing;
+    QThread *m_thread = nullptr;
+    std::shared_ptr<downloadChannel> m_channel;
+    QPointer<DDeviceKeyboardLink> m_link;
+    bool m_waiting[2] = {false, false};
+    std::atomic<bool> m_onboard0x18Back{true};
+    std::atomic<int> m_downloadStatus{-1};
+};
