@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -59,6 +60,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     ui->setupUi(this);
+    m_lightDealMain = new lightDealMain;
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -112,6 +114,7 @@ DDevicePage::~DDevicePage()
     if (m_downloadRun)
         m_downloadRun->cancel();
     waitForWorkersOnClose(-1);
+    delete m_lightDealMain;
     closeAllLinks();
     delete ui;
 }
@@ -330,6 +333,7 @@ void DDevicePage::showPictureLayersFor(int pageIndex)
         return;
     // The lighting and trigger pages work on the rubber-band overlay; the others on the keys themselves.
     const bool overlay = pageIndex == 1 || pageIndex == 4;
+    m_lightDealMain->setPreviewShown(pageIndex == 1);
     if (overlay) {
         m_hidDeviceJoinFrame->lower();
         m_dragShowArea->raise();
@@ -414,12 +418,6 @@ void DDevicePage::onLickActivited(QString str)
 void DDevicePage::setDeviceListVisible(bool visible)
 {
     ui->frame_left->setVisible(visible);
-}
-
-void DDevicePage::stopLightEngineOnClose()
-{
-    // The lighting engine joins the page later; nothing of it runs on a keyboard yet.
-    qDebug() << "[Close] lighting engine stopped";
 }
 
 // ---- Onboard download ------------------------------------------------------------------------------------

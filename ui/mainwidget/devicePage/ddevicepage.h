@@ -27,6 +27,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class lightDealMain;
 struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
@@ -63,6 +64,7 @@ public:
     bool isUpdatingHidDeviceList() const;
 
     void stopLightEngineOnClose();
+    lightDealMain *lightEngine() const;
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.
@@ -186,6 +188,10 @@ private:
     void createTriggerStore(const QString &path);
     void saveKeyboardLightsOnce();
     void loadCurrentProfileData();
+    void prepareLightEngine(const hidStructInfoAll &record);
+    void pushKeyMatrixToLightEngine();
+    void stopLightEngine();
+    void releaseLightEngineKeyboard();
     void loadProfileList();
     void markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color);
     void addDefaultLightInfo(int profileIndex);
@@ -251,6 +257,7 @@ private:
     int m_linkThreadIndex = 0;
     MainHidInterFace *m_currentHidInterface = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> m_keyMatrix{};
+    lightDealMain *m_lightDealMain = nullptr;
     QString m_deviceFolder;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimLevel = 0;

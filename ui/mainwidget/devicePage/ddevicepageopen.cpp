@@ -90,6 +90,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType && m_currentLink)
         readMagneticKeys();
     qDebug() << "openTheUsingDevice  Step7B";
+    prepareLightEngine(record);
+    pushKeyMatrixToLightEngine();
     qDebug() << "openTheUsingDevice  Step8";
     if (DDataManager::instance()->isMagneticKeyboard() && m_currentLink)
         readSwitchTypesAndDeadZones();
