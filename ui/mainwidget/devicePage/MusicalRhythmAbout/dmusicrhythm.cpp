@@ -48,9 +48,8 @@ void DMusicRhythm::setupRhythmBars(int keyCount, int barCount, double lowHz, dou
     m_bars.setupRhythmBars(keyCount, barCount, lowHz, highHz, m_singleColumnBars);
 }
 
-void DMusicRhythm::setRhythmMode(bool on, bool fullColour, const QColor &colour1, const QColor &colour2)
+void DMusicRhythm::setRhythmMode(bool on, bool fullColour, const QColor &colour1)
 {
-    m_colour2 = colour2;
     if (on)
         m_bars.setupRhythmColours(fullColour, m_rgbFirstPalette, colour1);
     m_musicOn = on;

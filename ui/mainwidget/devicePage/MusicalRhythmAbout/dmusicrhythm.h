@@ -3,6 +3,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/drhythmbars.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyspectrum.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/spectrumanalyser.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -17,7 +18,7 @@ class DSoundCardAudioCapture;
 // analyses a block of it every tenth packet and keeps the bars. Each key tick draws one frame into the
 // given key cells and preview colours; the receiver's light-state report takes its bar bytes from here.
 // Runs on the GUI thread.
-class DMusicRhythm : public QObject
+class DMusicRhythm : public QObject, public lightRhythmFeed
 {
     Q_OBJECT
 public:
@@ -32,13 +33,15 @@ public:
 
     // Model traits: every bar one key column; full-colour bars in the RGB-first palette.
     void setModelTraits(bool singleColumnBars, bool rgbFirstPalette);
-    void setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz);
-    void setRhythmMode(bool on, bool fullColour, const QColor &colour1, const QColor &colour2 = Qt::black);
+    void setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz) override;
+    void setRhythmMode(bool on, bool fullColour, const QColor &colour1) override;
+    // Colour 2 of the configuration: what a dark key shows (black: transparent).
+    void setBottomColour(const QColor &colour2) { m_colour2 = colour2; }
     bool isRhythmOn() const { return m_musicOn; }
     // One key tick: the 132 key cells (row-major) and preview colours, brightness not yet applied.
     // Either pointer may be null.
-    void renderRhythmFrame(lightCellInfo *cells, QColor *preview);
-    QByteArray rhythmStateBytes() const { return m_bars.rhythmStateBytes(); }
+    void renderRhythmFrame(lightCellInfo *cells, QColor *preview) override;
+    QByteArray rhythmStateBytes() const override { return m_bars.rhythmStateBytes(); }
 
     const DRhythmBars &bars() const { return m_bars; }
     DSoundCardAudioCapture *capture() const { return m_capture.get(); }
