@@ -11,6 +11,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
@@ -87,6 +88,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The pages behind these tabs are not part of this build yet.
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
+    createCustomKeysPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -320,6 +322,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         ui->label_ChangModeTest->setText(QLatin1String(page.marker));
         page.tab->setSelected(true);
     }
+    if (selIndex == 0)
+        m_customKeysPage->enterPage(m_currentLayer);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

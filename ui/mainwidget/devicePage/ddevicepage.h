@@ -15,6 +15,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
@@ -71,6 +72,8 @@ public:
     void startDownloadThread(int signalFrom);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
+    // Closes every keyboard link; each link's I/O thread has finished when this returns.
+    void closeAllLinks();
 
     // Rows of the attached keyboards, in list order (offline model rows left out).
     QList<DDeviceListItem *> deviceListItems() const;
@@ -120,8 +123,10 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onAutoIntoCustomKeysPage();
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Profiles and layers.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -154,6 +159,7 @@ private:
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
     void setupCompanyLink();
+    void createCustomKeysPage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -203,7 +209,6 @@ private:
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
     void discardRow(DDeviceListItem *row);
-    void closeAllLinks();
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
@@ -224,6 +229,7 @@ private:
     void clearDeadZones();
 
     DDevicePageForm *ui;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
