@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
@@ -62,6 +63,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     ui->setupUi(this);
     m_lightDealMain = new lightDealMain;
+    // The music mode records only while its effect is chosen; until then it holds nothing open.
+    m_musicRhythm = new DMusicRhythm(this);
+    m_lightDealMain->setRhythmFeed(m_musicRhythm);
+    connect(m_musicRhythm, &DMusicRhythm::captureProblem, this, &DDevicePage::onEveryPageBackTip);
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),

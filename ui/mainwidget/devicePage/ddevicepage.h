@@ -21,6 +21,7 @@ class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
+class DMusicRhythm;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -325,6 +326,7 @@ private:
     MainHidInterFace *m_currentHidInterface = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> m_keyMatrix{};
     lightDealMain *m_lightDealMain = nullptr;
+    DMusicRhythm *m_musicRhythm = nullptr;
     QString m_deviceFolder;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimLevel = 0;
