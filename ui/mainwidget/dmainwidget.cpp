@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui_dmainwidget.h"
 
 #include <QAction>
@@ -441,10 +442,12 @@ void DMainWidget::onFirmwareUpgradeCheck() {}
 
 QDialog *DMainWidget::createEditor(EditorKind kind)
 {
-    // The macro, advanced-key and SnapTap editors are not part of this build yet; each one is
-    // constructed here, with this window as parent, once it is.
+    // The macro and advanced-key editors are not part of this build yet; each one is constructed here,
+    // with this window as parent, once it is.
     if (kind == EditorKind::Settings)
         return new DSettingsDia(this);
+    if (kind == EditorKind::SnapTap)
+        return new DSnapTapPage(this);
     return nullptr;
 }
 

@@ -101,6 +101,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
     connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)), this,
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
+    connect(DDataManager::instance(), SIGNAL(sigQuerySnaptapBindingKeyStatus()), this,
+            SLOT(onQuerySnaptapBindingKeyStatus()));
+    connect(DDataManager::instance(), SIGNAL(sigSetSnaptapBindingKeyStatus(int)), this,
+            SLOT(onSetSnaptapBindingKeyStatus(int)));
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
     // while the application object goes.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DDevicePage::closeAllLinks);

@@ -123,6 +123,8 @@ public slots:
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
     void onMagnetsKeyboardDefaultSensitivity();
+    void onQuerySnaptapBindingKeyStatus();
+    void onSetSnaptapBindingKeyStatus(int statusNum);
 
 private slots:
     void on_pushButton_ProfileOperate_clicked();
