@@ -89,7 +89,7 @@ void DSnapTapPage::setupKeyChoice()
     ui.toolButton_Key01->setChecked(true);
     m_selKeyButton = ui.toolButton_Key01;
     m_selKeyIndex = 1;
-    connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DSnapTapPage::onSelKeyChanged);
+    connect(group, &QButtonGroup::idClicked, this, &DSnapTapPage::onSelKeyChanged);
     for (QObject *watched : {static_cast<QObject *>(ui.toolButton_Key01), static_cast<QObject *>(ui.toolButton_Key02),
                              static_cast<QObject *>(ui.toolButton_ExplainInfo)})
         watched->installEventFilter(this);
