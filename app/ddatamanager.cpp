@@ -503,6 +503,16 @@ QString DDataManager::getCurrentHidName() const
 {
     return m_currentHidName;
 }
+
+void DDataManager::setCurrentHidPath(const QString &path)
+{
+    m_currentHidPath = path;
+}
+
+QString DDataManager::getCurrentHidPath() const
+{
+    return m_currentHidPath;
+}
 void DDataManager::setMagneticKeyboard(bool on)
 {
     m_magneticKeyboard = on;

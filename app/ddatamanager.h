@@ -108,6 +108,9 @@ public:
     // keyboard in use
     void setCurrentHidName(const QString &modelId);
     QString getCurrentHidName() const;
+    // The device path of the keyboard shown, which tells two keyboards of one model apart.
+    void setCurrentHidPath(const QString &path);
+    QString getCurrentHidPath() const;
     void setMagneticKeyboard(bool on);
     bool isMagneticKeyboard() const;
     void setDefaultLayerShown(bool on);
@@ -310,6 +313,7 @@ private:
 
     // keyboard in use
     QString m_currentHidName;
+    QString m_currentHidPath;
     bool m_magneticKeyboard = false;
     bool m_defaultLayerShown = false;
     bool m_calibrationMode = false;

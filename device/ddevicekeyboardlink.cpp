@@ -156,10 +156,17 @@ void DDeviceKeyboardLink::retryOrKeepReportedSerial()
         writeSerialAndReadBack(m_serialWritten);
         return;
     }
-    // Writing a fresh serial on every plug-in would part the keyboard from its profiles each time.
+    // A valid serial the keyboard reports keeps it with its profiles; one it refused to replace by a valid
+    // one cannot name a data folder, so the written serial serves for this session.
+    if (hidInputDecoder::isAcceptableSerial(m_reportedSerial)) {
+        qWarning() << "Keyboard" << m_hidName << "does not keep a new serial number after" << m_serialWrites
+                   << "writes; using the serial it reports for this session";
+        settleSerial(m_reportedSerial);
+        return;
+    }
     qWarning() << "Keyboard" << m_hidName << "does not keep a new serial number after" << m_serialWrites
-               << "writes; using the serial it reports for this session";
-    settleSerial(m_reportedSerial);
+               << "writes and reports none usable; using the written one for this session";
+    settleSerial(m_serialWritten);
 }
 
 void DDeviceKeyboardLink::settleSerial(QString serial)
@@ -287,13 +294,29 @@ void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
         }
     }
     m_statusByte15 = report[p::status::SnapTap];
-    if (m_hidName == DDataManager::instance()->getCurrentHidName())
-        parseFeatureBits(report);
+    m_featureBits = report[p::status::Features];
+    if (isShownKeyboard())
+        applyFeatureBitsToHub();
 }
 
-void DDeviceKeyboardLink::parseFeatureBits(const unsigned char *report)
+bool DDeviceKeyboardLink::isShownKeyboard() const
 {
-    const int bits = report[p::status::Features];
+    // The model alone does not tell two keyboards of one model apart; the path does, once it is known.
+    const DDataManager *hub = DDataManager::instance();
+    const QString shownPath = hub->getCurrentHidPath();
+    return m_hidName == hub->getCurrentHidName() && (shownPath.isEmpty() || shownPath == hidPath());
+}
+
+int DDeviceKeyboardLink::getFeatureBits() const
+{
+    return m_featureBits;
+}
+
+void DDeviceKeyboardLink::applyFeatureBitsToHub()
+{
+    if (m_featureBits < 0)
+        return;
+    const int bits = m_featureBits;
     DDataManager *hub = DDataManager::instance();
     hub->setStatusFeatureFlag0(bit(bits, 0));
     hub->setStatusFeatureFlag1(bit(bits, 1));
@@ -367,13 +390,12 @@ void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
 {
-    // Both times travel in seconds; the profile keeps the light time in seconds and the keyboard time in
-    // whole minutes.
+    // Both times travel in seconds and are kept in seconds.
     const int lightSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
     const int keyboardSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
     DDataManager::instance()->setProhibitSleep(report[p::device::NoSleep]);
     CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
-                                           lightSeconds, keyboardSeconds / 60);
+                                           lightSeconds, keyboardSeconds);
 }
 
 void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)

@@ -61,6 +61,10 @@ public:
     int getReportedMinTravel() const;
     int getStatusByte15() const;
     bool isFeatureBitsReported() const;
+    // This keyboard's own status feature bits (-1 before its first status report), and passing them to the
+    // data hub when the keyboard becomes the one shown: the hub holds the shown keyboard's flags only.
+    int getFeatureBits() const;
+    void applyFeatureBitsToHub();
     QMap<int, int> getCalibratedColumns() const;
     void setOneKeyQueryKey(int keyCode, int row, int column);
     void setOneKeyQueryArmed(bool armed);
@@ -102,7 +106,7 @@ private slots:
 private:
     void dispatchReport(const unsigned char *report);
     void parseStatus(const unsigned char *report);
-    void parseFeatureBits(const unsigned char *report);
+    bool isShownKeyboard() const;
     void parseModeList(const unsigned char *report);
     void parseLightConfig(const unsigned char *report);
     void parseCustomLightIndex(const unsigned char *report);
@@ -157,6 +161,7 @@ private:
     int m_thirdTravelValue = 0;
     int m_minTravel = 0;
     bool m_featureBitsReported = false;
+    int m_featureBits = -1;
     QList<int> m_axialTypes;
     bool m_axialTypesComplete = false;
     multiPacketAnswer m_axialTypeAnswer;

@@ -21,9 +21,11 @@ public:
     // Reads at most one input report into a 64-byte buffer; the byte count, 0 or less when none came.
     virtual int read(unsigned char *buffer) = 0;
     virtual void close() = 0;
+    // Polls readable when an input report may be waiting; -1 when the handle offers none.
+    virtual int pollDescriptor() = 0;
 
     virtual void startPacing() = 0;
-    // The only wait of the I/O loop: one short pacing period.
+    // The gap between two turns while reports are queued for writing.
     virtual void pace() = 0;
     virtual void stopPacing() = 0;
 };

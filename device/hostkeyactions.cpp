@@ -102,13 +102,19 @@ bool HostKeyActions::relayMode() const
 
 void HostKeyActions::runHostKeyAction(const unsigned char *report)
 {
-    if (report[OffsetHostKeyPressed] == 0)
+    const int hostKey = report[OffsetHostKeyCode];
+    if (report[OffsetHostKeyPressed] == 0) {
+        m_keysDown.remove(hostKey);
         return;
+    }
+    if (m_keysDown.contains(hostKey))
+        return;
+    m_keysDown.insert(hostKey);
 
     keyOperateInfo info;
     for (char *field : {info.keyIndex, info.keyName, info.type, info.param1, info.param2, info.value})
         std::strcpy(field, "-1");
-    const QByteArray keyCode = QByteArray::number(report[OffsetHostKeyCode]);
+    const QByteArray keyCode = QByteArray::number(hostKey);
     CTovrelXML_SelectProFileKeyOperateInfo(QFile::encodeName(m_profileXmlPath).constData(),
                                            QByteArray::number(m_profileIndex).constData(),
                                            keyCode.constData(), &info);
@@ -123,11 +129,23 @@ void HostKeyActions::runHostKeyAction(const unsigned char *report)
         switchProfile(value);
         break;
     case OperateLaunchApplication:
-        HostApplicationLauncher::launch(value);
+        launchApplication(hostKey, value);
         break;
     default:
         break; // no function, Disable, or a function the keyboard carries out itself
     }
+}
+
+void HostKeyActions::launchApplication(int keyCode, const QString &program)
+{
+    QElapsedTimer &last = m_lastLaunch[keyCode];
+    if (last.isValid() && !last.hasExpired(launchIntervalMs)) {
+        qDebug() << "Launch Application key" << keyCode << "pressed again within" << launchIntervalMs
+                 << "ms; not started again";
+        return;
+    }
+    last.start();
+    HostApplicationLauncher::launch(program);
 }
 
 void HostKeyActions::typeText(const QString &text)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -24,6 +27,9 @@ public:
 
     static constexpr int reportSize = 64;
     static constexpr int keyReportSize = 8;
+    // A key held down repeats its "pressed" report; a program is started at most this often per key
+    // even when the key is pressed anew.
+    static constexpr int launchIntervalMs = 1000;
 
     explicit HostKeyActions(ReportWriter writeReport, QObject *parent = nullptr);
     ~HostKeyActions() override;
@@ -34,7 +40,8 @@ public:
     void setRelayMode(bool on);
     bool relayMode() const;
 
-    // Input report 0x20: a key with a host-side function was pressed or released.
+    // Input report 0x20: a key with a host-side function was pressed or released. Its function runs once
+    // per press: a repeated "pressed" report of a key that is already down does nothing until its release.
     void runHostKeyAction(const unsigned char *report);
     // Input report 0x04: the keyboard's current keys; answered with report 0x03.
     void handleKeyRelayReport(const unsigned char *report);
@@ -62,6 +69,7 @@ private:
         bool win = false;
     };
 
+    void launchApplication(int keyCode, const QString &program);
     void typeText(const QString &text);
     void switchProfile(const QString &value);
     void emitKeyChanges(const unsigned char *newReport);
@@ -80,5 +88,7 @@ private:
     int m_outKeyCount = 2;
     mutable QMutex m_outKeyLock;
     bool m_relayMode = false;
+    QSet<int> m_keysDown;
+    QHash<int, QElapsedTimer> m_lastLaunch;
     const QVector<int> m_modifierUsages = {224, 225, 226, 227, 228, 229, 230, 231};
 };

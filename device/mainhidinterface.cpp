@@ -6,7 +6,15 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QPointer>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace p = tovrel::protocol;
 
@@ -28,6 +36,14 @@ int frameClockValue(qint64 epochMs)
     return static_cast<int>(epochMs % 100000000);
 }
 
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock;
+    static const bool started = (clock.start(), true);
+    Q_UNUSED(started)
+    return clock.elapsed();
+}
+
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent)
@@ -45,6 +61,10 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName,
 {
     qRegisterMetaType<unsigned char *>("unsigned char*");
     connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        qWarning() << "HID I/O: no wake-up descriptor:" << std::strerror(errno)
+                   << "; the idle thread will look for work every" << NoDescriptorPollMs << "ms";
     m_transport->startPacing();
 }
 
@@ -54,6 +74,8 @@ MainHidInterFace::~MainHidInterFace()
     closeHid();
     // Whoever deletes this object lets the thread finish first; waiting here only guards a late quit.
     wait();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 int MainHidInterFace::openHidPath(const QString &path)
@@ -71,6 +93,10 @@ int MainHidInterFace::openHidPath(const QString &path)
     m_ShakeHandsRunNum = 0;
     m_shakeHandsTimer->start(HandshakeIntervalMs);
     m_transport->setNonblocking();
+    m_deviceFd = m_transport->pollDescriptor();
+    if (m_deviceFd < 0)
+        qWarning() << "HID I/O:" << m_strHidName << "offers no descriptor to wait on; looking for input every"
+                   << NoDescriptorPollMs << "ms while idle";
     emit sigOpenHidSuccessful();
     return 0;
 }
@@ -105,8 +131,11 @@ int MainHidInterFace::queueCommand(const Report &report)
 {
     if (!m_isOpen)
         return -1;
-    QMutexLocker lock(&m_cmdQueueLock);
-    m_cmdQueue.push_back(report);
+    {
+        QMutexLocker lock(&m_cmdQueueLock);
+        m_cmdQueue.push_back(report);
+    }
+    wake();
     return 0;
 }
 
@@ -115,6 +144,7 @@ int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
     if (!m_isOpen)
         return -1;
     bool late = false;
+    bool frameComplete = false;
     int result = 0;
     {
         QMutexLocker lock(&m_lightQueueLock);
@@ -125,13 +155,19 @@ int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
         } else if (!m_lightCollecting) {
             result = 1;
         } else {
-            if (static_cast<int>(m_lightQueue.size()) == m_lightQueueLimit)
+            // At or past the limit: the limit may have dropped while this frame was gathered, and a frame
+            // that never completes would stop the stream and grow the queue for good.
+            if (static_cast<int>(m_lightQueue.size()) >= m_lightQueueLimit) {
                 m_lightCollecting = false;
+                frameComplete = true;
+            }
             Report copy;
             std::copy(report, report + copy.size(), copy.begin());
             m_lightQueue.push_back(copy);
         }
     }
+    if (frameComplete)
+        wake();
     if (late)
         emit sigUpdateAllKeysRgbTimeout();
     return result;
@@ -160,6 +196,8 @@ bool MainHidInterFace::noteLightFrameStart()
 void MainHidInterFace::setLightOutputEnabled(bool enabled)
 {
     m_lightOutputEnabled = enabled;
+    if (enabled)
+        wake();
 }
 
 void MainHidInterFace::setLightFramePackets(int packets)
@@ -188,8 +226,19 @@ int MainHidInterFace::closeHid()
         QMutexLocker readTurn(&m_readTurnLock);
         m_isOpen = false;
         m_transport->close();
+        m_deviceFd = -1;
         m_snReceived = false;
     }
+    {
+        QMutexLocker lock(&m_inputQueueLock);
+        m_inputQueue.clear();
+        if (m_droppedUnlogged > 0)
+            qWarning() << "HID I/O:" << m_strHidName << "dropped" << m_droppedUnlogged
+                       << "input reports (queue full) before closing";
+        m_droppedUnlogged = 0;
+    }
+    // The thread may sleep in poll; it sees the handle closed as soon as it wakes.
+    wake();
     if (m_shakeHandsTimer->isActive()) {
         m_shakeHandsTimer->stop();
         m_ShakeHandsRunNum = 0;
@@ -206,26 +255,84 @@ bool MainHidInterFace::isHidOpen() const
 void MainHidInterFace::run()
 {
     CrashReporter::prepareCurrentThread();
-    while (m_isOpen)
-        runTurn();
+    bool moved = false;
+    while (m_isOpen) {
+        moved = runTurn() || moved;
+        if (m_readTurn)
+            continue; // a write turn; its read turn follows
+        if (!moved && !hasReportToWrite())
+            waitForWork();
+        moved = false;
+    }
 }
 
-void MainHidInterFace::runTurn()
+bool MainHidInterFace::runTurn()
 {
-    if (m_readTurn)
-        readTurn();
-    else
-        writeTurn();
+    const bool moved = m_readTurn ? readTurn() : writeTurn();
     m_readTurn = !m_readTurn;
-    m_transport->pace();
+    if (hasReportToWrite())
+        m_transport->pace();
+    return moved;
 }
 
-void MainHidInterFace::writeTurn()
+bool MainHidInterFace::hasReportToWrite()
+{
+    {
+        QMutexLocker lock(&m_cmdQueueLock);
+        if (!m_cmdQueue.empty())
+            return true;
+    }
+    QMutexLocker lock(&m_lightQueueLock);
+    return !m_lightQueue.empty() && m_lightOutputEnabled && !m_lightCollecting;
+}
+
+void MainHidInterFace::waitForWork()
+{
+    const int deviceFd = m_deviceFd;
+    pollfd watched[2] = {{m_wakeFd, POLLIN, 0}, {deviceFd, POLLIN, 0}};
+    const nfds_t count = deviceFd >= 0 ? 2 : 1;
+    // A keyboard that is gone sends nothing more: only the queues or the closing can bring work.
+    const bool sleepUntilWoken = m_wakeFd >= 0 && (deviceFd >= 0 || m_deviceGone);
+    const int timeoutMs = sleepUntilWoken ? -1 : NoDescriptorPollMs;
+    if (::poll(watched, count, timeoutMs) < 0 && errno != EINTR) {
+        qWarning() << "HID I/O: waiting failed:" << std::strerror(errno);
+        m_deviceFd = -1;
+        // A wait that fails at once would otherwise turn the loop into a spin.
+        QThread::msleep(NoDescriptorPollMs);
+        return;
+    }
+    if (watched[0].revents & POLLIN) {
+        uint64_t wakes = 0;
+        if (::read(m_wakeFd, &wakes, sizeof wakes) < 0 && errno != EAGAIN)
+            qWarning() << "HID I/O: wake-up descriptor unreadable:" << std::strerror(errno);
+    }
+    // A descriptor that reports an error or a hang-up stays ready; polling it again would spin. The read
+    // turn that follows tells whether the keyboard is gone.
+    if (count == 2 && (watched[1].revents & (POLLERR | POLLHUP | POLLNVAL))) {
+        if (m_isOpen)
+            qDebug() << "HID I/O:" << m_strHidName << "descriptor reports an error or hang-up; no longer waited on";
+        m_deviceFd = -1;
+    }
+}
+
+void MainHidInterFace::wake()
+{
+    if (m_wakeFd < 0)
+        return;
+    const uint64_t one = 1;
+    if (::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
+        qWarning() << "HID I/O: wake-up failed:" << std::strerror(errno);
+}
+
+bool MainHidInterFace::writeTurn()
 {
     QMutexLocker turn(&m_writeTurnLock);
     Report report;
-    if ((takeCommand(report) || takeLight(report)) && m_isOpen)
+    if ((takeCommand(report) || takeLight(report)) && m_isOpen) {
         m_transport->write(report.data());
+        return true;
+    }
+    return false;
 }
 
 bool MainHidInterFace::takeCommand(Report &report)
@@ -249,22 +356,86 @@ bool MainHidInterFace::takeLight(Report &report)
     return true;
 }
 
-void MainHidInterFace::readTurn()
+bool MainHidInterFace::readTurn()
 {
     QMutexLocker turn(&m_readTurnLock);
     if (!m_isOpen)
-        return;
+        return false;
     Report buffer{};
     const int count = m_transport->read(buffer.data());
-    if (count <= 0)
-        return;
-    auto *copy = new unsigned char[buffer.size()];
-    std::copy(buffer.begin(), buffer.end(), copy);
-    // A truncated serial answer goes the ordinary way, where the parser refuses short reports.
-    if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial) {
-        m_snReceived = true;
-        emit sigHidSnGetOver(copy, m_strHidName);
-    } else {
-        emit sigHidDataArrived(copy, count, m_threadIndex);
+    if (count < 0 && !m_deviceGone) {
+        // The device is gone: its descriptor would stay ready and keep the thread awake.
+        qWarning() << "HID I/O:" << m_strHidName << "cannot be read any more; waiting for it to be closed";
+        m_deviceFd = -1;
+        m_deviceGone = true;
     }
+    if (count <= 0)
+        return false;
+    if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial)
+        m_snReceived = true;
+    queueInput(buffer, count);
+    return true;
+}
+
+void MainHidInterFace::queueInput(const Report &buffer, int count)
+{
+    QMutexLocker lock(&m_inputQueueLock);
+    if (static_cast<int>(m_inputQueue.size()) >= InputQueueLimit) {
+        m_inputQueue.pop_front();
+        noteDroppedInput();
+    }
+    m_inputQueue.push_back(InputReport{buffer, count});
+    if (!m_deliveryPosted) {
+        m_deliveryPosted = true;
+        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverInput, Qt::QueuedConnection);
+    }
+}
+
+// Called with the input-queue lock held.
+void MainHidInterFace::noteDroppedInput()
+{
+    ++m_droppedInput;
+    ++m_droppedUnlogged;
+    const qint64 now = monotonicMs();
+    if (m_lastDropLogMs != 0 && now - m_lastDropLogMs < DropLogIntervalMs)
+        return;
+    qWarning() << "HID I/O:" << m_strHidName << "input queue full; dropped" << m_droppedUnlogged
+               << "oldest reports (" << m_droppedInput.load() << "in all)";
+    m_droppedUnlogged = 0;
+    m_lastDropLogMs = now;
+}
+
+void MainHidInterFace::deliverInput()
+{
+    std::deque<InputReport> batch;
+    {
+        QMutexLocker lock(&m_inputQueueLock);
+        batch.swap(m_inputQueue);
+        m_deliveryPosted = false;
+    }
+    // A receiver may close or even delete this object while it handles a report; what is left of the
+    // batch is freed with it.
+    const QPointer<MainHidInterFace> self(this);
+    for (const InputReport &input : batch) {
+        if (!self || !m_isOpen)
+            return;
+        auto *copy = new unsigned char[hidTransport::ReportSize];
+        std::copy(input.bytes.begin(), input.bytes.end(), copy);
+        // A truncated serial answer goes the ordinary way, where the parser refuses short reports.
+        if (input.count == hidTransport::ReportSize && input.bytes[p::kCommandByte] == p::in::Serial)
+            emit sigHidSnGetOver(copy, m_strHidName);
+        else
+            emit sigHidDataArrived(copy, input.count, m_threadIndex);
+    }
+}
+
+int MainHidInterFace::queuedInputReports() const
+{
+    QMutexLocker lock(&m_inputQueueLock);
+    return static_cast<int>(m_inputQueue.size());
+}
+
+quint64 MainHidInterFace::droppedInputReports() const
+{
+    return m_droppedInput;
 }

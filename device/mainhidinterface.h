@@ -16,9 +16,11 @@ Q_DECLARE_METATYPE(unsigned char *)
 
 // One opened keyboard's HID handle and its I/O thread. The thread alternates one write turn (at most one
 // queued report: commands first, then whole lighting frames) and one read turn (at most one input report,
-// handed to the link as a queued signal carrying a 64-byte heap copy the receiver frees), with a short
-// pacing wait after each turn. Commands may be queued from any thread; lighting reports, the handshake
-// and closing happen on the GUI thread, where this object lives.
+// put in the bounded input queue that this object empties on the GUI thread, emitting each report as a
+// 64-byte heap copy the receiver frees). While reports wait to be written, a short pacing wait follows
+// each turn; when nothing is queued and nothing came in, the thread sleeps in poll on the device's
+// descriptor and on a wake-up descriptor the queues signal. Commands may be queued from any thread;
+// lighting reports, the handshake and closing happen on the GUI thread, where this object lives.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
     static constexpr int LateFrameGapMs = 60;
     static constexpr int LateFramesToReport = 10;
     static constexpr int HandshakeIntervalMs = 1000;
+    // Input reports waiting for the GUI thread. When full, the oldest report is dropped and counted: a
+    // keyboard that floods must not grow the program without bound while the GUI thread is busy.
+    static constexpr int InputQueueLimit = 1024;
+    static constexpr int DropLogIntervalMs = 1000;
+    // Only for a handle without a descriptor to wait on: how often the idle thread looks for input.
+    static constexpr int NoDescriptorPollMs = 10;
 
     // Opens through the device library.
     MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
@@ -56,8 +64,12 @@ public:
     void setLightFramePackets(int packets);
     int lightQueueLimit() const;
 
-    // One write or read turn followed by the pacing wait; the thread body repeats it while open.
-    void runTurn();
+    // One write or read turn, followed by the pacing wait while reports wait to be written; true when a
+    // report was written or read. The thread body repeats it while open and sleeps when idle.
+    bool runTurn();
+    // Input reports read but not yet handed on, and those dropped because the queue was full.
+    int queuedInputReports() const;
+    quint64 droppedInputReports() const;
 
     // Milliseconds since the epoch; replaceable so the late-frame rule can be checked without waiting.
     void setClock(std::function<qint64()> clock);
@@ -75,8 +87,20 @@ protected:
     void run() override;
 
 private:
-    void writeTurn();
-    void readTurn();
+    struct InputReport
+    {
+        Report bytes;
+        int count;
+    };
+
+    bool writeTurn();
+    bool readTurn();
+    bool hasReportToWrite();
+    void waitForWork();
+    void wake();
+    void queueInput(const Report &buffer, int count);
+    void noteDroppedInput();
+    void deliverInput();
     bool takeCommand(Report &report);
     bool takeLight(Report &report);
     bool noteLightFrameStart();
@@ -103,4 +127,14 @@ private:
     int m_lastLightFrameTime = 0;
     int m_lateLightFrameCount = 0;
     std::function<qint64()> m_clock;
+
+    int m_wakeFd = -1;
+    std::atomic<int> m_deviceFd{-1};
+    bool m_deviceGone = false;
+    std::deque<InputReport> m_inputQueue;
+    mutable QMutex m_inputQueueLock;
+    bool m_deliveryPosted = false;
+    std::atomic<quint64> m_droppedInput{0};
+    quint64 m_droppedUnlogged = 0;
+    qint64 m_lastDropLogMs = 0;
 };

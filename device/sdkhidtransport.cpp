@@ -39,6 +39,11 @@ int sdkHidTransport::read(unsigned char *buffer)
     return CTovrelHid_HidReadBuff(m_handle, buffer);
 }
 
+int sdkHidTransport::pollDescriptor()
+{
+    return m_handle == 0 ? -1 : CTovrelHid_GetPollDescriptor(m_handle);
+}
+
 void sdkHidTransport::close()
 {
     if (m_handle == 0)

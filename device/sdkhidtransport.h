@@ -15,6 +15,7 @@ public:
     void write(const unsigned char *report) override;
     int read(unsigned char *buffer) override;
     void close() override;
+    int pollDescriptor() override;
     void startPacing() override;
     void pace() override;
     void stopPacing() override;

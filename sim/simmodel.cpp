@@ -62,6 +62,7 @@ void readRow(const QJsonObject &row, SimModel *model)
     model->snapTap = row.value(QStringLiteral("snapTap")).toBool();
     model->gamePad = row.value(QStringLiteral("gamePad")).toBool();
     model->wireless = row.value(QStringLiteral("wireless")).toBool();
+    model->reportsWorkingMode = row.value(QStringLiteral("reportsWorkingMode")).toBool();
 }
 } // namespace
 

@@ -45,6 +45,8 @@ public:
     bool snapTap = false;
     bool gamePad = false;
     bool wireless = false;
+    // Its status report carries the working mode; other models leave that byte 0.
+    bool reportsWorkingMode = false;
     FactoryKeyTable keyTable; // from the model's key layout file
 
     bool hasSideLights() const { return !sideEffects.isEmpty(); }

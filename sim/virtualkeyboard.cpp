@@ -91,7 +91,7 @@ Report VirtualKeyboard::statusReport() const
     report[p::status::Connection] = m_status.connection;
     report[p::status::ReceiverOutOfReach] = m_status.receiverOutOfReach;
     report[p::status::DownloadStatus] = m_status.downloadStatus;
-    report[p::status::WorkingMode] = m_status.workingMode;
+    report[p::status::WorkingMode] = m_model.reportsWorkingMode ? m_status.workingMode : 0;
     report[p::status::SnapTap] = m_status.snapTap;
     report[p::status::Features] = m_status.features;
     return report;

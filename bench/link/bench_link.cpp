@@ -6,6 +6,8 @@
 // per two pacing periods).
 // InputToGuiSignal: time from a keyboard writing an input report on its socket to the slot on the GUI
 // thread that receives the I/O thread's signal.
+// InputBurstRate: reports per second that reach the GUI thread while a keyboard sends them as fast as its
+// socket takes them.
 
 #include "device/mainhidinterface.h"
 #include "testenvironment.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
+#include <thread>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -118,16 +121,25 @@ private:
     int m_peer = -1;
 };
 
+// Opens the I/O object on the keyboard's socket and starts its thread; false, with the benchmark skipped,
+// when that fails.
+bool startLink(const QString &path, socketKeyboard &keyboard, MainHidInterFace &io, benchmark::State &state)
+{
+    if (io.openHidPath(QStringLiteral("virtual:") + path) != 0 || !keyboard.accept()) {
+        state.SkipWithError("cannot connect to the test keyboard");
+        return false;
+    }
+    io.start();
+    return true;
+}
+
 void InputToGuiSignal(benchmark::State &state)
 {
     const QString path = tovrel::test::makeScratchDir(QStringLiteral("peer")) + QStringLiteral("/kbd.sock");
     socketKeyboard keyboard(path);
     MainHidInterFace io(0, QStringLiteral("TK104"));
-    if (io.openHidPath(QStringLiteral("virtual:") + path) != 0 || !keyboard.accept()) {
-        state.SkipWithError("cannot connect to the test keyboard");
+    if (!startLink(path, keyboard, io, state))
         return;
-    }
-    io.start();
     // Connected before the wait's own connection, so it has run when the wait ends.
     Clock::time_point arrived;
     QObject::connect(
@@ -135,8 +147,7 @@ void InputToGuiSignal(benchmark::State &state)
         [&arrived](unsigned char *data, int, int) {
             arrived = Clock::now();
             delete[] data;
-        },
-        Qt::QueuedConnection);
+        });
     // A status report: any input report takes the same way.
     const unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
     double totalUs = 0;
@@ -155,6 +166,44 @@ void InputToGuiSignal(benchmark::State &state)
     state.counters["mean_us"] = state.iterations() ? totalUs / double(state.iterations()) : 0;
 }
 BENCHMARK(InputToGuiSignal)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000);
+
+void InputBurstRate(benchmark::State &state)
+{
+    const QString path = tovrel::test::makeScratchDir(QStringLiteral("burst")) + QStringLiteral("/kbd.sock");
+    socketKeyboard keyboard(path);
+    MainHidInterFace io(0, QStringLiteral("TK104"));
+    if (!startLink(path, keyboard, io, state))
+        return;
+    int received = 0;
+    QEventLoop loop;
+    QObject::connect(&io, &MainHidInterFace::sigHidDataArrived, &io, [&](unsigned char *data, int, int) {
+        delete[] data;
+        if (++received == ReportsPerRound)
+            loop.quit();
+    });
+    const unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
+    for (auto _ : state) {
+        received = 0;
+        // The keyboard writes from its own thread, as a real one sends on its own.
+        std::thread sender([&] {
+            for (int i = 0; i < ReportsPerRound; ++i)
+                keyboard.send(report);
+        });
+        QTimer::singleShot(RoundTimeoutMs, &loop, [&loop] { loop.exit(1); });
+        const bool complete = loop.exec() == 0;
+        sender.join();
+        if (!complete) {
+            state.SkipWithError("the burst did not arrive");
+            break;
+        }
+    }
+    io.closeHid();
+    io.wait();
+    state.counters["reports/s"] =
+        benchmark::Counter(double(state.iterations()) * ReportsPerRound, benchmark::Counter::kIsRate);
+    state.counters["dropped"] = double(io.droppedInputReports());
+}
+BENCHMARK(InputBurstRate)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 

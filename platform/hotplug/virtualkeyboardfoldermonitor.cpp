@@ -12,6 +12,9 @@
 namespace {
 constexpr int kRetryIntervalMs = 100;
 constexpr int kMaxAttempts = 20;
+// Keyboard sockets follow the device library's naming rule, "kbd-VVVV-PPPP-TAG.sock"; other sockets of the
+// folder (a virtual keyboard's control socket) are no keyboards.
+const QString kKeyboardSocketPattern = QStringLiteral("kbd-*.sock");
 } // namespace
 
 VirtualKeyboardFolderMonitor::VirtualKeyboardFolderMonitor(const QString &folder, Resolver resolver,
@@ -58,7 +61,7 @@ QSet<QString> VirtualKeyboardFolderMonitor::presentSockets() const
 {
     const QDir dir(m_folder);
     QSet<QString> present;
-    for (const QString &name : dir.entryList(QDir::System | QDir::Files)) {
+    for (const QString &name : dir.entryList({kKeyboardSocketPattern}, QDir::System | QDir::Files)) {
         struct stat info {};
         const QString socketPath = dir.filePath(name);
         if (::stat(QFile::encodeName(socketPath).constData(), &info) == 0 && S_ISSOCK(info.st_mode))

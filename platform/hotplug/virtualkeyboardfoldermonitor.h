@@ -11,7 +11,7 @@
 class QFileSystemWatcher;
 class QTimer;
 
-// Virtual keyboards: every socket in the watched folder is one keyboard. Its ids come from a resolver
+// Virtual keyboards: every keyboard socket in the watched folder is one keyboard. Its ids come from a resolver
 // the caller gives (the device library knows which model answers on a socket); a socket the resolver
 // does not know is not announced.
 class VirtualKeyboardFolderMonitor : public HotplugMonitor

@@ -3,8 +3,12 @@
 #include "hid/sdklog.h"
 #include "tovrelhid.h"
 
+#include <cerrno>
+#include <cstring>
 #include <cwchar>
+#include <fcntl.h>
 #include <hidapi/hidapi.h>
+#include <unistd.h>
 
 namespace tovrel::sdk {
 
@@ -25,7 +29,29 @@ HidapiTransport::HidapiTransport(hid_device_ *device, const std::string &path)
 
 HidapiTransport::~HidapiTransport()
 {
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
     hid_close(m_device);
+}
+
+int HidapiTransport::pollDescriptor()
+{
+    if (!m_wakeFdTried) {
+        m_wakeFdTried = true;
+        m_wakeFd = ::open(name().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_wakeFd < 0)
+            logLine("keyboard %s offers no descriptor to wait on: %s", name().c_str(), std::strerror(errno));
+    }
+    return m_wakeFd;
+}
+
+void HidapiTransport::drainWakeCopies()
+{
+    if (m_wakeFd < 0)
+        return;
+    unsigned char copy[TOVREL_HID_REPORT_SIZE + 1];
+    while (::read(m_wakeFd, copy, sizeof copy) > 0) {
+    }
 }
 
 int HidapiTransport::write(const unsigned char *report)
@@ -41,7 +67,12 @@ int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
     if (isGone())
         return -1;
     unsigned char report[TOVREL_HID_REPORT_SIZE + 1] = {};
-    const int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
+    int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
+    if (received == 0 && timeoutMs == 0 && m_wakeFd >= 0) {
+        // Drained before the second look: a report that comes after the drain still wakes the poller.
+        drainWakeCopies();
+        received = hid_read_timeout(m_device, report, sizeof report, 0);
+    }
     if (received < 0)
         return markGone("read failed");
     if (received == 0)

@@ -19,6 +19,8 @@ public:
     virtual int read(unsigned char *buffer, int timeoutMs) = 0;
     // Wakes a reader that waits in another thread; the transport is closed when its last user lets go.
     virtual void interrupt() {}
+    // Polls readable when a report may be waiting; -1 when the transport cannot offer one.
+    virtual int pollDescriptor() { return -1; }
 
     // Opens a hidraw path, or a virtual keyboard socket for "virtual:" paths; null on failure.
     static std::unique_ptr<HidTransport> open(const std::string &path);

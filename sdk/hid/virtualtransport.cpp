@@ -81,6 +81,11 @@ int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
     return TOVREL_HID_REPORT_SIZE;
 }
 
+int VirtualTransport::pollDescriptor()
+{
+    return m_fd;
+}
+
 void VirtualTransport::interrupt()
 {
     shutdown(m_fd, SHUT_RDWR);

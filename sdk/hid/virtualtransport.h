@@ -14,6 +14,7 @@ public:
     int write(const unsigned char *report) override;
     int read(unsigned char *buffer, int timeoutMs) override;
     void interrupt() override;
+    int pollDescriptor() override;
 
 private:
     VirtualTransport(int fd, const std::string &socketPath);

@@ -44,6 +44,11 @@ int CTovrelHid_HidReadBuff(int handle, unsigned char *buffer);
 int CTovrelHid_HidWriteBuff(int handle, const unsigned char *report, const char *path);
 // Closes a handle; 0 on success, -1 when it was not open.
 int CTovrelHid_Close(int handle);
+// A descriptor that polls readable (POLLIN) when an input report may be waiting on the handle, so a
+// reader can sleep until the keyboard sends something; -1 when the handle is not open or its transport
+// has none. The library owns it: poll it only, never read or close it. It stays valid while the handle is
+// open.
+int CTovrelHid_GetPollDescriptor(int handle);
 
 // Pacing timer on CLOCK_MONOTONIC. Runing waits until `periodUs` microseconds after the end of the
 // previous wait of the same timer (at once when that moment has passed), so turns keep a steady pace.

@@ -129,11 +129,12 @@ struct profileFunctionInfo
     char winKey[8];
 };
 
-// Sleep times of a profile.
+// Sleep times of a profile, both in seconds as the keyboard reports them: whole minutes would round a
+// keyboard's 330 s down to 300.
 struct intoSleepTimeInfo
 {
     int32_t lightSleepSeconds;
-    int32_t keyboardSleepMinutes;
+    int32_t keyboardSleepSeconds;
 };
 
 // One profile of a profile file, as listed.
@@ -298,7 +299,7 @@ TOVREL_XML_API bool CTovrelXML_AddProFileFunctionInfo(const char *path, const ch
 TOVREL_XML_API bool CTovrelXML_GetProFileFunctionInfo(const char *path, const char *profileIndex,
                                                       profileFunctionInfo *info);
 TOVREL_XML_API bool CTovrelXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
-                                                           int lightSleepSeconds, int keyboardSleepMinutes);
+                                                           int lightSleepSeconds, int keyboardSleepSeconds);
 // Overwrites the caller's preset times with the stored ones; false (record untouched) when none.
 TOVREL_XML_API bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
                                                            intoSleepTimeInfo *info);

@@ -87,6 +87,12 @@ int CTovrelHid_HidWriteBuff(int handle, const unsigned char *report, const char 
     return device->transport->write(report);
 }
 
+int CTovrelHid_GetPollDescriptor(int handle)
+{
+    const auto device = openDevice(handle, "poll descriptor");
+    return device ? device->transport->pollDescriptor() : -1;
+}
+
 int CTovrelHid_Close(int handle)
 {
     if (HandleTable::instance().remove(handle))

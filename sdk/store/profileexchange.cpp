@@ -240,7 +240,9 @@ void ProfileExchange::cleanSettings(pugi::xml_node profile)
             N::set(locks, name, locks.attribute(name).as_int() ? "1" : "0");
     }
     if (pugi::xml_node sleep = profile.child(N::sleepTimes)) {
-        if (N::number(sleep, "lightSeconds", -1) < 0 || N::number(sleep, "keyboardMinutes", -1) < 0) {
+        const bool keyboardTime =
+            N::number(sleep, "keyboardSeconds", -1) >= 0 || N::number(sleep, "keyboardMinutes", -1) >= 0;
+        if (N::number(sleep, "lightSeconds", -1) < 0 || !keyboardTime) {
             storeLog("left out the sleep times of an imported profile: they are not numbers");
             profile.remove_child(sleep);
         }

@@ -55,16 +55,17 @@ bool CTovrelXML_GetProFileFunctionInfo(const char *path, const char *profileInde
 }
 
 bool CTovrelXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex, int lightSleepSeconds,
-                                            int keyboardSleepMinutes)
+                                            int keyboardSleepSeconds)
 {
-    if (lightSleepSeconds < 0 || keyboardSleepMinutes < 0) {
-        storeLog("refused negative sleep times %d s and %d min", lightSleepSeconds, keyboardSleepMinutes);
+    if (lightSleepSeconds < 0 || keyboardSleepSeconds < 0) {
+        storeLog("refused negative sleep times %d s and %d s", lightSleepSeconds, keyboardSleepSeconds);
         return false;
     }
     return StoreAccess::changeProfile(path, profileIndex, [&](pugi::xml_node profile) {
-        const pugi::xml_node sleep = N::ensure(profile, N::sleepTimes);
+        pugi::xml_node sleep = N::ensure(profile, N::sleepTimes);
         N::set(sleep, "lightSeconds", lightSleepSeconds);
-        N::set(sleep, "keyboardMinutes", keyboardSleepMinutes);
+        N::set(sleep, "keyboardSeconds", keyboardSleepSeconds);
+        sleep.remove_attribute("keyboardMinutes");
         return Change::Made;
     });
 }
@@ -79,7 +80,10 @@ bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profil
         if (!sleep)
             return false;
         info->lightSleepSeconds = N::number(sleep, "lightSeconds", info->lightSleepSeconds);
-        info->keyboardSleepMinutes = N::number(sleep, "keyboardMinutes", info->keyboardSleepMinutes);
+        // Files of earlier versions kept the keyboard time in whole minutes.
+        const int minutes = N::number(sleep, "keyboardMinutes", -1);
+        const int fallback = minutes >= 0 ? minutes * 60 : info->keyboardSleepSeconds;
+        info->keyboardSleepSeconds = N::number(sleep, "keyboardSeconds", fallback);
         return true;
     });
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Virtual keyboards in a folder of this test and device pages that list them, as the main window
-// builds its page: the device library started first, then the page, which lists 200 ms later.
+// builds its page: the device library started first, then the page, which lists on its first event-loop turn.
 class DevicePageFixture
 {
 public:

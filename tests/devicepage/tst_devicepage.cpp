@@ -3,6 +3,7 @@
 #include "wait.h"
 
 #include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
@@ -11,6 +12,9 @@
 #include "ui/widgets/custombutton.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -248,7 +252,7 @@ private slots:
         QCOMPARE(DevicePageFixture::snapshot(modelFolder), before);
     }
 
-    void aSerialThatIsNoFolderNameIsNotOpened()
+    void aSerialThatIsNoFolderNameIsReplacedForTheSession()
     {
         DevicePageFixture fixture;
         const QString serial = QStringLiteral("../../../../../../../../tmp/evil");
@@ -261,9 +265,13 @@ private slots:
         const QString userConfig = DDataManager::instance()->getUserConfigPath();
         const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(userConfig);
         DDevicePage *page = fixture.startPage();
-        QVERIFY(page->currentHidPath().isEmpty());
-        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
-        QCOMPARE(DevicePageFixture::snapshot(userConfig), before);
+        // The keyboard is used under the serial written to it; its own never names a folder.
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        const QString used = page->getKeyboardLinkMap().value(keyboard->devicePath())->getCurrentSN();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(used).hasMatch(), qPrintable(used));
+        const QMap<QString, QByteArray> after = DevicePageFixture::snapshot(userConfig);
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(before.contains(it.key()) || it.key().contains(used), qPrintable(it.key()));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil")));
     }
 
@@ -313,6 +321,33 @@ private slots:
                                           Q_ARG(int, 21)));
         QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
         QCOMPARE(travelOff(), 1);
+    }
+
+    void aSilentKeyboardDelaysNoOtherRow()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *silent = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Mute"));
+        VirtualKeyboardProcess *answering = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Talk"));
+        QVERIFY(silent && answering);
+        QVERIFY(silent->commandOk(QStringLiteral("drop -1")));
+        // Looks at the list on every turn of the event loop, also inside the page's bounded waits.
+        QElapsedTimer sinceStart;
+        qint64 listedAfterMs = -1;
+        QTimer probe;
+        probe.setInterval(5);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (listedAfterMs < 0 && fixture.page() && fixture.page()->deviceListItems().size() == 2)
+                listedAfterMs = sinceStart.elapsed();
+        });
+        probe.start();
+        sinceStart.start();
+        DDevicePage *page = fixture.startPage();
+        probe.stop();
+        QVERIFY(listedAfterMs >= 0);
+        QVERIFY2(listedAfterMs < DDevicePage::LinkAnswerWaitMs, QByteArray::number(listedAfterMs));
+        // Whichever of the two comes first in the list, the one that answers is the one in use.
+        QCOMPARE(page->currentHidPath(), answering->devicePath());
+        QVERIFY(!page->getKeyboardLinkMap().value(silent->devicePath())->getOpenReplyFlag());
     }
 
     void aSilentKeyboardLeavesTheStoredTriggersAlone()

@@ -285,6 +285,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
     }
 
+    void keyActionsRunOncePerPress()
+    {
+        const QString marker =
+            tovrel::test::makeScratchDir(QStringLiteral("launch-once")) + QStringLiteral("/marker");
+        qputenv("TOVREL_LAUNCH_PROBE_MARKER", QFile::encodeName(marker));
+        static int started = 0;
+        started = 0;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+                if (message.startsWith(QLatin1String("Launch Application started")))
+                    ++started;
+            });
+        // A key held down repeats its pressed report; pressed anew at once, it is still within the
+        // launch interval.
+        for (int i = 0; i < 1000; ++i)
+            m_actions->runHostKeyAction(data(hostKeyReport(KeyLaunch, true)));
+        m_actions->runHostKeyAction(data(hostKeyReport(KeyLaunch, false)));
+        m_actions->runHostKeyAction(data(hostKeyReport(KeyLaunch, true)));
+        for (int i = 0; i < 1000; ++i)
+            m_actions->runHostKeyAction(data(hostKeyReport(KeyText, true)));
+        qInstallMessageHandler(previous);
+        QCOMPARE(started, 1);
+        QCOMPARE(m_sentKeys->size(), 4); // one paste: Ctrl+V down and up
+        QVERIFY(tovrel::test::waitUntil([&] { return QFile(marker).size() > 0; }, 10000));
+
+        // After its release the text key pastes again.
+        m_actions->runHostKeyAction(data(hostKeyReport(KeyText, false)));
+        m_actions->runHostKeyAction(data(hostKeyReport(KeyText, true)));
+        QCOMPARE(m_sentKeys->size(), 8);
+    }
+
     void launchRefusesWhatIsNotAnExecutableFile_data()
     {
         QTest::addColumn<QString>("path");

@@ -7,10 +7,12 @@
 #include <QMutexLocker>
 #include <deque>
 #include <memory>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <vector>
 
 // A scripted keyboard handle: records what the I/O loop writes, hands out the input reports a test
-// queued, and counts pacing waits. The state is shared so the test still sees it after the I/O object
+// queued (its descriptor polls readable while any are pending), and counts pacing waits. The state is shared so the test still sees it after the I/O object
 // has taken the transport over.
 class fakeHidTransport : public hidTransport
 {
@@ -24,6 +26,9 @@ public:
         std::deque<QByteArray> pendingInput;
         int reads = 0;
         int paces = 0;
+        const int inputReady = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+
+        ~State() { ::close(inputReady); }
 
         std::vector<QByteArray> takeWritten()
         {
@@ -41,6 +46,14 @@ public:
         {
             QMutexLocker guard(&lock);
             pendingInput.push_back(report);
+            const uint64_t one = 1;
+            const ssize_t signalled = ::write(inputReady, &one, sizeof one);
+            Q_UNUSED(signalled)
+        }
+        int pendingCount()
+        {
+            QMutexLocker guard(&lock);
+            return static_cast<int>(pendingInput.size());
         }
     };
 
@@ -64,8 +77,12 @@ public:
     {
         QMutexLocker guard(&m_state->lock);
         ++m_state->reads;
-        if (m_state->pendingInput.empty())
+        if (m_state->pendingInput.empty()) {
+            uint64_t ready = 0;
+            const ssize_t cleared = ::read(m_state->inputReady, &ready, sizeof ready);
+            Q_UNUSED(cleared)
             return 0;
+        }
         const QByteArray next = m_state->pendingInput.front();
         m_state->pendingInput.pop_front();
         const int count = std::min<int>(next.size(), ReportSize);
@@ -77,6 +94,7 @@ public:
         QMutexLocker guard(&m_state->lock);
         m_state->isOpen = false;
     }
+    int pollDescriptor() override { return m_state->inputReady; }
     void startPacing() override {}
     void pace() override
     {

@@ -76,15 +76,98 @@ private slots:
         QCOMPARE(io.hidApi_WriteLight(bytes(lightPacket(0))), -1);
     }
 
-    void emptyQueuesStillAlternateTurnsAndPace()
+    void turnsPaceOnlyWhileReportsWaitToBeWritten()
     {
         fakeLinkFixture link;
         const int readsBefore = link.state->reads;
         const int pacesBefore = link.state->paces;
         link.runTurns(6);
         QCOMPARE(link.state->reads - readsBefore, 3);
-        QCOMPARE(link.state->paces - pacesBefore, 6);
+        QCOMPARE(link.state->paces - pacesBefore, 0);
         QCOMPARE(link.state->writtenCount(), 0);
+
+        link.io->hidApi_Write(bytes(commandNumber(1)));
+        link.io->hidApi_Write(bytes(commandNumber(2)));
+        link.runTurns(4);
+        QCOMPARE(link.state->writtenCount(), 2);
+        // Paced after each turn while the second report waited, then no more.
+        QCOMPARE(link.state->paces - pacesBefore, 2);
+    }
+
+    void idleThreadSleepsUntilWorkComes()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QSignalSpy data(&io, &MainHidInterFace::sigHidDataArrived);
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        io.start();
+        QVERIFY(tovrel::test::waitUntil([&] { return state->writtenCount() == 2; }));
+        // An input report wakes it through the device's descriptor, a queued command through the queue's.
+        state->pushInput(reportFromHex(QStringLiteral("01 0a 00 00 00 05 00 01 a5 03 04")));
+        QVERIFY(data.wait(5000));
+        io.hidApi_Write(bytes(commandNumber(7)));
+        QVERIFY(tovrel::test::waitUntil([&] { return state->writtenCount() == 3; }));
+        // A thread that looked on a short period would have read thousands of times by now; one that
+        // sleeps reads a few times per piece of work.
+        QMutexLocker guard(&state->lock);
+        QVERIFY2(state->reads < 20, QByteArray::number(state->reads));
+        guard.unlock();
+        io.closeHid();
+        QVERIFY(io.wait(5000));
+        for (const auto &arguments : data)
+            delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    void floodWhileTheGuiThreadIsBusyStaysBounded()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QSignalSpy data(&io, &MainHidInterFace::sigHidDataArrived);
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        constexpr int flood = 100000;
+        for (int i = 0; i < flood; ++i) {
+            QByteArray report = reportFromHex(QStringLiteral("01 20 00 00 00 05"));
+            report[6] = char(i & 0xff);
+            report[7] = char((i >> 8) & 0xff);
+            report[8] = char((i >> 16) & 0xff);
+            state->pushInput(report);
+        }
+        io.start();
+        // The GUI thread takes nothing meanwhile: no events are processed until the keyboard is read dry.
+        QDeadlineTimer deadline(20000);
+        while (state->pendingCount() > 0 && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(state->pendingCount(), 0);
+        QCOMPARE(io.queuedInputReports(), MainHidInterFace::InputQueueLimit);
+        QCOMPARE(io.droppedInputReports(), quint64(flood - MainHidInterFace::InputQueueLimit));
+
+        // What is handed on is the newest reports, in order.
+        QVERIFY(tovrel::test::waitUntil([&] { return data.count() == MainHidInterFace::InputQueueLimit; }));
+        const auto numberOf = [](const QList<QVariant> &arguments) {
+            const auto *report = arguments.at(0).value<unsigned char *>();
+            return report[6] | (report[7] << 8) | (report[8] << 16);
+        };
+        QCOMPARE(numberOf(data.first()), flood - MainHidInterFace::InputQueueLimit);
+        QCOMPARE(numberOf(data.last()), flood - 1);
+        io.closeHid();
+        QVERIFY(io.wait(5000));
+        for (const auto &arguments : data)
+            delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    void closingFreesReportsStillQueued()
+    {
+        fakeLinkFixture link;
+        QSignalSpy data(link.io.get(), &MainHidInterFace::sigHidDataArrived);
+        for (int i = 0; i < 5; ++i)
+            link.state->pushInput(commandNumber(i));
+        link.runTurns(10);
+        QCOMPARE(link.io->queuedInputReports(), 5);
+        link.io->closeHid();
+        QCOMPARE(link.io->queuedInputReports(), 0);
+        // The delivery already posted finds nothing to hand on.
+        QCoreApplication::processEvents();
+        QCOMPARE(data.count(), 0);
     }
 
     void oneReportPerWriteTurn()
@@ -141,6 +224,23 @@ private slots:
 
         // Once written, the next packet begins a new frame.
         QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(0))), 0);
+    }
+
+    void streamGoesOnWhenTheLimitDropsMidFrame()
+    {
+        fakeLinkFixture link;
+        link.io->setLightFramePackets(11);
+        link.io->setLightOutputEnabled(true);
+        QCOMPARE(offerFrame(*link.io, 10), accepted(10));
+        // The side lights go away while the frame is gathered: it now completes with the packet in hand.
+        link.io->setLightFramePackets(10);
+        QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(10))), 0);
+        QCOMPARE(link.io->hidApi_WriteLight(bytes(lightPacket(11))), 1);
+        QCOMPARE(int(link.drain().size()), 11);
+        for (int frame = 0; frame < 3; ++frame) {
+            QCOMPARE(offerFrame(*link.io, 10), accepted(10));
+            QCOMPARE(int(link.drain().size()), 10);
+        }
     }
 
     void twoKeyboardsKeepTheirOwnFrameSize()
@@ -204,6 +304,9 @@ private slots:
         link.state->pushInput(reportFromHex(QStringLiteral("01 0a 00 00 00 05 00 01 a5 03 04")));
         link.state->pushInput(answer.left(20)); // a short read is never taken for a serial answer
         link.runTurns(6);
+        QCOMPARE(serial.count(), 0); // handed on by the GUI thread's event loop
+        QVERIFY(link.io->isSerialNumberReceived());
+        QCoreApplication::processEvents();
         QCOMPARE(serial.count(), 1);
         QVERIFY(link.io->isSerialNumberReceived());
         auto *serialCopy = serial.at(0).at(0).value<unsigned char *>();

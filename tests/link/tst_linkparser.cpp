@@ -274,8 +274,13 @@ private slots:
         intoSleepTimeInfo sleep{1, 1};
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(path.constData(), "2", &sleep));
         QCOMPARE(sleep.lightSleepSeconds, 600);
-        QCOMPARE(sleep.keyboardSleepMinutes, 30);
+        QCOMPARE(sleep.keyboardSleepSeconds, 1800);
         QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
+        // Keyboard times that are no whole minutes are kept as they are.
+        f.feed(QStringLiteral("01 14 02 00 00 05 00 00 00 00 3c 01 4a 00"));
+        QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(path.constData(), "2", &sleep));
+        QCOMPARE(sleep.lightSleepSeconds, 60);
+        QCOMPARE(sleep.keyboardSleepSeconds, 330);
 
         QSignalSpy custom(&f.link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         f.feed(QStringLiteral("01 09 01"));

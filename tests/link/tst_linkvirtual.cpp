@@ -124,7 +124,8 @@ private slots:
 
         const QString kept = keyboard->dumpState().value(QStringLiteral("serial")).toString();
         QCOMPARE(kept, keyboardRefuses ? QString() : QString::fromLatin1(written));
-        QCOMPARE(link->getCurrentSN(), kept);
+        // A keyboard that refused the serial is still opened, under the written one for this session.
+        QCOMPARE(link->getCurrentSN(), QString::fromLatin1(written));
         QVERIFY(fixture.noProtocolErrors());
     }
 
@@ -182,6 +183,60 @@ private slots:
         for (int cell = 0; cell < 132; ++cell)
             QCOMPARE(link->getDeadZoneList()[cell], qMakePair(zones[2 * cell], zones[2 * cell + 1]));
 
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void twoKeyboardsOfOneModelKeepTheirOwnFeatureFlags()
+    {
+        const QString model = QStringLiteral("TK75HE");
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *shown = fixture.startKeyboard(model, StoredSerial);
+        VirtualKeyboardProcess *other = fixture.startKeyboard(model, QStringLiteral("B").repeated(32));
+        QVERIFY(shown && other);
+        QVERIFY(shown->setStatus(QStringLiteral("features"), 0x1c));
+        QVERIFY(other->setStatus(QStringLiteral("features"), 0x00));
+        DDataManager *hub = DDataManager::instance();
+        hub->setCurrentHidName(model);
+        hub->setCurrentHidPath(shown->devicePath());
+        auto shownLink = fixture.openLink(shown, model);
+        auto otherLink = fixture.openLink(other, model);
+        QTRY_COMPARE_WITH_TIMEOUT(shownLink->getFeatureBits(), 0x1c, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(otherLink->getFeatureBits(), 0x00, 5000);
+        // More status reports of the other keyboard leave the shown one's flags in the hub.
+        QSignalSpy otherStatus(otherLink.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QVERIFY(other->setStatus(QStringLiteral("battery"), 33));
+        QVERIFY(otherStatus.wait(5000));
+        QVERIFY(!otherLink->isFeatureBitsReported());
+        QCOMPARE(hub->isSupportAxialType(), 1);
+        QCOMPARE(hub->isSupportRateOfReturn(), 1);
+        QCOMPARE(hub->isSupportDeadZone(), 1);
+
+        // Showing the other keyboard brings its own flags at once.
+        hub->setCurrentHidPath(other->devicePath());
+        otherLink->applyFeatureBitsToHub();
+        QCOMPARE(hub->isSupportAxialType(), 0);
+        QCOMPARE(hub->isSupportDeadZone(), 0);
+        hub->setCurrentHidPath(QString());
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    void workingModeChangeReachesItsSignal()
+    {
+        const QString model = QStringLiteral("TK75HE");
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model, StoredSerial);
+        QVERIFY(keyboard);
+        auto link = fixture.openLink(keyboard, model);
+        QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QSignalSpy mode(link.get(), &DDeviceKeyboardLink::sigTheKeyboardModeChanged);
+        QVERIFY(status.wait(5000));
+        QVERIFY(keyboard->setStatus(QStringLiteral("workingMode"), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!mode.isEmpty() && mode.last().at(0).toInt() == 2, 5000);
+        const int changes = mode.count();
+        // The same mode again is no change.
+        QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 40));
+        QTRY_VERIFY_WITH_TIMEOUT(status.last().at(1).toInt() == 40, 5000);
+        QCOMPARE(mode.count(), changes);
         QVERIFY(fixture.noProtocolErrors());
     }
 

@@ -14,14 +14,14 @@ class TestHotplug : public QObject
 {
     Q_OBJECT
 private:
-    // Sockets named "<vid>-<pid>-<n>" resolve to those ids; anything else is no keyboard.
+    // Sockets named "kbd-<vid>-<pid>-<n>.sock" resolve to those ids; anything else is no keyboard.
     static bool resolveByName(const QString &path, quint16 &vendorId, quint16 &productId)
     {
-        const QStringList parts = QFileInfo(path).fileName().split(QLatin1Char('-'));
-        if (parts.size() != 3)
+        const QStringList parts = QFileInfo(path).completeBaseName().split(QLatin1Char('-'));
+        if (parts.size() != 4 || parts.at(0) != QLatin1String("kbd"))
             return false;
-        vendorId = quint16(parts.at(0).toUInt(nullptr, 16));
-        productId = quint16(parts.at(1).toUInt(nullptr, 16));
+        vendorId = quint16(parts.at(1).toUInt(nullptr, 16));
+        productId = quint16(parts.at(2).toUInt(nullptr, 16));
         return true;
     }
 
@@ -64,24 +64,24 @@ private slots:
     void virtualKeyboardsArriveAndLeave()
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        auto present = plugIn(folder, QStringLiteral("1209-0001-a"));
+        auto present = plugIn(folder, QStringLiteral("kbd-1209-0001-a.sock"));
         VirtualKeyboardFolderMonitor monitor(folder, &TestHotplug::resolveByName);
         QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
         QSignalSpy removed(&monitor, &HotplugMonitor::deviceRemoved);
         QVERIFY(monitor.start());
 
-        auto second = plugIn(folder, QStringLiteral("1209-0002-b"));
+        auto second = plugIn(folder, QStringLiteral("kbd-1209-0002-b.sock"));
         QVERIFY(arrived.wait(5000));
         QCOMPARE(arrived.count(), 1);
         QCOMPARE(arrived.at(0).at(0).toString(),
-                 VirtualKeyboardFolderMonitor::devicePath(folder + QStringLiteral("/1209-0002-b")));
+                 VirtualKeyboardFolderMonitor::devicePath(folder + QStringLiteral("/kbd-1209-0002-b.sock")));
         QCOMPARE(arrived.at(0).at(1).value<quint16>(), quint16(0x1209));
         QCOMPARE(arrived.at(0).at(2).value<quint16>(), quint16(0x0002));
 
         // A keyboard present before the watch began is known: its removal is reported with its ids.
         present.reset();
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
-        QVERIFY(removed.at(0).at(0).toString().endsWith(QStringLiteral("1209-0001-a")));
+        QVERIFY(removed.at(0).at(0).toString().endsWith(QStringLiteral("kbd-1209-0001-a.sock")));
         QCOMPARE(removed.at(0).at(2).value<quint16>(), quint16(0x0001));
     }
 
@@ -92,11 +92,11 @@ private slots:
         QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
         QSignalSpy removed(&monitor, &HotplugMonitor::deviceRemoved);
         QVERIFY(monitor.start());
-        auto first = plugIn(folder, QStringLiteral("1209-0001-a"));
+        auto first = plugIn(folder, QStringLiteral("kbd-1209-0001-a.sock"));
         QVERIFY(arrived.wait(5000));
         // Both changes land before the watch gets to look: one leaves while another arrives.
         first.reset();
-        auto second = plugIn(folder, QStringLiteral("1209-0004-c"));
+        auto second = plugIn(folder, QStringLiteral("kbd-1209-0004-c.sock"));
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, 5000);
         QCOMPARE(arrived.at(1).at(2).value<quint16>(), quint16(0x0004));
@@ -111,7 +111,7 @@ private slots:
         });
         QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
         QVERIFY(monitor.start());
-        auto keyboard = plugIn(folder, QStringLiteral("1209-0005-d"));
+        auto keyboard = plugIn(folder, QStringLiteral("kbd-1209-0005-d.sock"));
         QVERIFY(arrived.wait(5000));
         QVERIFY(asked >= 3);
         QCOMPARE(arrived.count(), 1);
@@ -126,13 +126,32 @@ private slots:
         VirtualKeyboardFolderMonitor monitor(folder, &TestHotplug::resolveByName);
         QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
         QVERIFY(monitor.start());
-        QFile plain(folder + QStringLiteral("/1209-0001-file"));
+        QFile plain(folder + QStringLiteral("/kbd-1209-0001-file.sock"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        auto keyboard = plugIn(folder, QStringLiteral("1209-0002-sock"));
+        auto keyboard = plugIn(folder, QStringLiteral("kbd-1209-0002-sock.sock"));
         QVERIFY(arrived.wait(5000));
         QCOMPARE(arrived.count(), 1);
-        QVERIFY(arrived.at(0).at(0).toString().endsWith(QStringLiteral("sock")));
+        QVERIFY(arrived.at(0).at(0).toString().endsWith(QStringLiteral("kbd-1209-0002-sock.sock")));
+    }
+
+    void controlSocketsAreNoKeyboards()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        QStringList asked;
+        VirtualKeyboardFolderMonitor monitor(folder, [&](const QString &path, quint16 &vendor, quint16 &product) {
+            asked << QFileInfo(path).fileName();
+            return resolveByName(path, vendor, product);
+        });
+        QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
+        auto earlyControl = plugIn(folder, QStringLiteral("control-1.ctl"));
+        QVERIFY(monitor.start());
+        auto control = plugIn(folder, QStringLiteral("control-2.ctl"));
+        auto keyboard = plugIn(folder, QStringLiteral("kbd-1209-0002-e.sock"));
+        QVERIFY(arrived.wait(5000));
+        QCOMPARE(arrived.count(), 1);
+        // Neither control socket was taken for a keyboard that does not answer yet.
+        QCOMPARE(asked, QStringList{QStringLiteral("kbd-1209-0002-e.sock")});
     }
 };
 

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(int(items.size()), 1);
         intoSleepTimeInfo sleep{600, 30};
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(t, "2", &sleep));
-        QCOMPARE(sleep.keyboardSleepMinutes, 10);
+        QCOMPARE(sleep.keyboardSleepSeconds, 10);
     }
 
     void importIsRefusedWhenTheStoreIsFull()

@@ -270,19 +270,19 @@ private slots:
         QVERIFY(!CTovrelXML_GetProFileFunctionInfo(p, "1", &locks));
         QVERIFY(!CTovrelXML_GetProFileIntoSleepTimeInfo(p, "1", &sleep));
         QCOMPARE(sleep.lightSleepSeconds, 600);
-        QCOMPARE(sleep.keyboardSleepMinutes, 30);
+        QCOMPARE(sleep.keyboardSleepSeconds, 30);
 
         QVERIFY(CTovrelXML_AddProFileFunctionInfo(p, "1", "1", "0", "1", "0"));
         QVERIFY(CTovrelXML_AddProFileFunctionInfo(p, "1", "1", "1", "0", "1"));
         QVERIFY(!CTovrelXML_AddProFileFunctionInfo(p, "1", "yes", "1", "0", "1"));
-        QVERIFY(CTovrelXML_SetProFileIntoSleepTimeInfo(p, "1", 300, 5));
+        QVERIFY(CTovrelXML_SetProFileIntoSleepTimeInfo(p, "1", 300, 330));
         QVERIFY(!CTovrelXML_SetProFileIntoSleepTimeInfo(p, "1", -1, 5));
         QVERIFY(CTovrelXML_GetProFileFunctionInfo(p, "1", &locks));
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(p, "1", &sleep));
         QCOMPARE(text(locks.altTab) + text(locks.altF4) + text(locks.shiftTab) + text(locks.winKey),
                  std::string("1101"));
         QCOMPARE(sleep.lightSleepSeconds, 300);
-        QCOMPARE(sleep.keyboardSleepMinutes, 5);
+        QCOMPARE(sleep.keyboardSleepSeconds, 330);
     }
 
     void macroEventsAreEditedByMark()

@@ -7,6 +7,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 QImage grabbed(QWidget &widget)
@@ -237,6 +238,31 @@ private slots:
         QCOMPARE(grabbed(button).pixelColor(5, 35), QColor(1, 2, 3));
     }
 
+    void timerRunsOnlyWhileTextMovesOnScreen()
+    {
+        TextMoveWidget widget;
+        widget.resize(100, 30);
+        widget.setTextFont(QStringLiteral("DejaVu Sans"), 10);
+        const auto *timer = widget.findChild<QTimer *>();
+        QVERIFY(timer);
+        widget.setText(QStringLiteral("Firmware 1.2.3 is ready to install on your keyboard"));
+        QVERIFY(!timer->isActive()); // not shown yet
+        widget.show();
+        QVERIFY(timer->isActive());
+        widget.setMouseHoverStop(true);
+        tovrel::test::sendPointer(&widget, QEvent::Enter);
+        QVERIFY(!timer->isActive());
+        tovrel::test::sendPointer(&widget, QEvent::Leave);
+        QVERIFY(timer->isActive());
+        widget.setText(QStringLiteral("Fits"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(labelX(widget), 0);
+        widget.setMoveStyle(TextMoveWidget::MoveLeft);
+        QVERIFY(timer->isActive()); // running text always moves
+        widget.hide();
+        QVERIFY(!timer->isActive());
+    }
+
     void wideTextSwingsBetweenTheEdges()
     {
         TextMoveWidget widget;
@@ -339,8 +365,9 @@ private slots:
     void textMovesOnItsOwnTimer()
     {
         TextMoveWidget widget;
-        widget.resize(200, 30);
-        widget.setText(QStringLiteral("Ready"));
+        widget.resize(60, 30);
+        widget.setText(QStringLiteral("Ready to install on your keyboard"));
+        widget.show();
         QTRY_VERIFY_WITH_TIMEOUT(labelX(widget) >= 6, 5000);
     }
 };

@@ -12,6 +12,9 @@ const QColor kNormalFill(100, 150, 100);
 
 void BatteryItem::setLevel(int level)
 {
+    // Keyboards repeat their level in every status report; an unchanged level costs no repaint.
+    const QColor oldColor = m_fillColor;
+    const int oldLevel = m_level;
     if (!m_percentVisible)
         m_fillColor = kNormalFill;
     else if (level >= 0 && level <= 25)
@@ -22,7 +25,8 @@ void BatteryItem::setLevel(int level)
         m_fillColor = kNormalFill;
     m_level = level;
     m_fillWidth = level / 4;
-    update();
+    if (level != oldLevel || m_fillColor != oldColor)
+        update();
 }
 
 void BatteryItem::setPercentVisible(bool visible)
@@ -31,6 +35,7 @@ void BatteryItem::setPercentVisible(bool visible)
         return;
     m_percentVisible = visible;
     setLevel(m_level);
+    update(); // the percentage text comes or goes even when the fill stays
 }
 
 QString BatteryItem::percentText() const

@@ -16,7 +16,6 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(m_interval);
     connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -40,12 +39,14 @@ void TextMoveWidget::setText(QString text)
         m_x = width();
         break;
     }
+    updateTimer();
 }
 
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize));
     m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    updateTimer();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -62,6 +63,7 @@ void TextMoveWidget::setInterval(int interval)
 void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
 {
     m_mouseHoverStop = mouseHoverStop;
+    updateTimer();
 }
 
 void TextMoveWidget::setForeground(QColor foreground)
@@ -83,6 +85,32 @@ void TextMoveWidget::setBackground(QColor background)
 void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
 {
     m_moveStyle = moveStyle;
+    updateTimer();
+}
+
+bool TextMoveWidget::hasMotion() const
+{
+    if (m_text.isEmpty())
+        return false;
+    return m_moveStyle != Bounce || fontMetrics().horizontalAdvance(m_text) > width();
+}
+
+void TextMoveWidget::updateTimer()
+{
+    const bool run = isVisible() && hasMotion() && !(m_mouseHoverStop && m_hovered);
+    if (run == m_timer->isActive())
+        return;
+    if (run) {
+        m_timer->start();
+        return;
+    }
+    m_timer->stop();
+    if (!hasMotion()) {
+        // Text that fits rests at the start instead of where the last swing left it.
+        m_x = 0;
+        m_label->setFixedWidth(fontMetrics().horizontalAdvance(m_text));
+        m_label->move(m_x, m_y);
+    }
 }
 
 void TextMoveWidget::updatePos()
@@ -130,6 +158,19 @@ void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     m_y = (height() - fontMetrics().height()) / 2;
     QWidget::resizeEvent(event);
+    updateTimer();
+}
+
+void TextMoveWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateTimer();
+}
+
+void TextMoveWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateTimer();
 }
 
 void TextMoveWidget::setHoverLook(bool hovered)
@@ -146,6 +187,7 @@ void TextMoveWidget::enterEvent(QEvent *event)
     if (m_mouseHoverStop)
         setHoverLook(true);
     QWidget::enterEvent(event);
+    updateTimer();
 }
 
 void TextMoveWidget::leaveEvent(QEvent *event)
@@ -154,4 +196,5 @@ void TextMoveWidget::leaveEvent(QEvent *event)
     if (m_mouseHoverStop)
         setHoverLook(false);
     QWidget::leaveEvent(event);
+    updateTimer();
 }

@@ -6,7 +6,9 @@
 class QLabel;
 class QTimer;
 
-// A line of text that scrolls sideways: it swings between the edges, or runs through and wraps.
+// A line of text that scrolls sideways: it swings between the edges, or runs through and wraps. Its timer
+// runs only while it moves something that is shown: text that fits rests instead of swinging, and a hidden
+// widget or one paused under the pointer costs nothing.
 class TextMoveWidget : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void updatePos();
@@ -37,6 +41,8 @@ private slots:
 private:
     void bounce(int textWidth);
     void setHoverLook(bool hovered);
+    bool hasMotion() const;
+    void updateTimer();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;

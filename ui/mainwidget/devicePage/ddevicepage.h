@@ -40,7 +40,9 @@ public:
     // Change codes of updateHidDeviceList().
     enum ChangeType { DeviceArrived = 11, DeviceRemoved = 12 };
 
-    static constexpr int FirstLoadDelayMs = 200;
+    // The hot-plug monitors have taken their first listing before the page exists: the list is built on
+    // the event loop's first turn.
+    static constexpr int FirstLoadDelayMs = 0;
     static constexpr int FirmwareCheckDelayMs = 1000;
     static constexpr int LinkAnswerWaitMs = 1300;
     static constexpr int SwitchWaitMs = 300;
@@ -169,6 +171,8 @@ private:
     void clearDeviceList();
     DDeviceListItem *createListItem(const hidStructInfoAll &record);
     void connectKeyboardLinkSignals(const hidStructInfoAll &record);
+    DDeviceKeyboardLink *openKeyboardLink(const hidStructInfoAll &record);
+    bool firstWiredRowSettled(const QList<hidStructInfoAll> &rows, const hidStructInfoAll **answered) const;
     void openTheUsingDevice(hidStructInfoAll record);
     bool takeCurrentLink(const hidStructInfoAll &record);
     void failOpening(const char *logLine);

@@ -73,11 +73,11 @@ void DDevicePage::onLoadDeviceList()
     for (const QString &path : scan.firstOnReceiver)
         m_dongleStatusMap.insert(path, 1);
 
-    // The links answer first, so the rows appear with the keyboard in use already chosen.
-    // Receiver reports that arrive meanwhile only update the records (onDongleStatus).
+    // Every link opens at once and the rows are listed straight away: a keyboard that does not answer
+    // holds up nothing but itself.
+    QList<DDeviceKeyboardLink *> links;
     for (const hidStructInfoAll &record : scan.attached)
-        connectKeyboardLinkSignals(record);
-    m_isListing = false;
+        links << openKeyboardLink(record);
 
     clearDeviceList();
     m_deviceListItemMap.clear();
@@ -92,9 +92,17 @@ void DDevicePage::onLoadDeviceList()
     // The attached keyboards; the offline model rows are not counted.
     qDebug() << "This App Support HidNum:" << m_onlineDeviceMap.size();
 
+    // The keyboard in use is the first wired row whose link answers. The links answer in parallel, so a
+    // silent keyboard ahead of it costs at most its own bound.
+    const hidStructInfoAll *answered = nullptr;
+    waitFor(LinkAnswerWaitMs, [&] { return firstWiredRowSettled(rows, &answered); });
+    for (DDeviceKeyboardLink *link : qAsConst(links))
+        link->setDongleMonitoring(true);
+    m_isListing = false;
+
     bool opened = false;
     if (scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G) {
-        const hidStructInfoAll candidate = rows.first();
+        const hidStructInfoAll candidate = answered ? *answered : rows.first();
         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
         qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName
                  << candidate.likeName;
@@ -119,7 +127,36 @@ void DDevicePage::emitNoKeyboard()
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
+bool DDevicePage::firstWiredRowSettled(const QList<hidStructInfoAll> &rows,
+                                       const hidStructInfoAll **answered) const
+{
+    // Settled when the first wired row whose keyboard could be opened has answered; until then, or when
+    // the bound runs out first, the first wired row that has answered is the one to use.
+    bool earlierOneWaits = false;
+    for (const hidStructInfoAll &record : rows) {
+        if (record.hidPath[0] == '\0' || record.is24G)
+            continue;
+        DDeviceKeyboardLink *link = KeyboardLinkListMap.value(DAttachedKeyboards::pathOf(record));
+        MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
+        if (!writer || !writer->isHidOpen())
+            continue;
+        if (link->getOpenReplyFlag()) {
+            *answered = &record;
+            return !earlierOneWaits;
+        }
+        earlierOneWaits = true;
+    }
+    return !earlierOneWaits;
+}
+
 void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
+{
+    DDeviceKeyboardLink *link = openKeyboardLink(record);
+    waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });
+    link->setDongleMonitoring(true);
+}
+
+DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &record)
 {
     auto *link = new DDeviceKeyboardLink;
     connect(link, SIGNAL(sigQN9080Recv0x0bCmd(int)), this, SLOT(onQN9080Recv0x0bCmd(int)));
@@ -134,8 +171,7 @@ void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
     connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
-    waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });
-    link->setDongleMonitoring(true);
+    return link;
 }
 
 void DDevicePage::markRows(DDeviceListItem *selected)

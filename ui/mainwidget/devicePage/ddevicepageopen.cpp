@@ -118,6 +118,8 @@ bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
     }
     m_currentLink = link;
     m_currentHidInterface = link->getHidInterface();
+    DDataManager::instance()->setCurrentHidPath(DAttachedKeyboards::pathOf(record));
+    link->applyFeatureBitsToHub();
     const QString serial = link->getCurrentSN();
     if (serial.isEmpty() || !m_currentHidInterface || !m_currentHidInterface->isSerialNumberReceived()) {
         failOpening("openTheUsingDevice  Step1 [SN == NULL]");

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The program's cost at rest and its time to list keyboards, with 0, 1 and 8 virtual keyboards attached
+# (or the counts given as arguments). Each run gets its own HOME, Xvfb and keyboard folder. Run from the
+# source tree after a build:
+#   bench/rest/measure-rest.sh [BUILD_DIR] [COUNTS...]        e.g. bench/rest/measure-rest.sh build 0 1 8
+# Prints, per count: start-to-listed (ms from start to the log line that reports the listed keyboards) and
+# the CPU the program used over REST_SECONDS (default 20) of nothing happening, in % of one core, with its
+# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+shift || true
+counts=("$@")
+[[ ${#counts[@]} -gt 0 ]] || counts=(0 1 8)
+rest=${REST_SECONDS:-20}
+settle=${SETTLE_SECONDS:-3}
+bin="$build/bin"
+models=(TK104 TK75HE TK68HE TK98BT)
+
+measure() {
+  local count=$1 work
+  work=$(mktemp -d)
+  mkdir -p "$work/home" "$work/keyboards" "$work/state"
+  local pids=()
+  for ((i = 0; i < count; i++)); do
+    local model=${models[$((i % ${#models[@]}))]}
+    local serial
+    serial=$(printf 'REST%028d' "$i")
+    "$bin/tovrel-virtual-keyboard" --model "$model" --serial "$serial" --state "$work/state/$i.json" \
+      --dir "$work/keyboards" >/dev/null 2>&1 &
+    pids+=($!)
+  done
+  # Every keyboard socket is there before the program starts.
+  for ((t = 0; t < 200; t++)); do
+    [[ $(find "$work/keyboards" -name 'kbd-*.sock' | wc -l) -ge $count ]] && break
+    sleep 0.05
+  done
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" \
+    TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" REST_SECONDS="$rest" SETTLE_SECONDS="$settle" \
+    "$root/scripts/xvfb-exec" bash "$here/rest-one.sh" "$bin/tovrel-keyboard" "$count" "$work/program.log"
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+for count in "${counts[@]}"; do
+  measure "$count"
+done
