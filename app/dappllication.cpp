@@ -6,6 +6,8 @@
 #include "app/dsingleinstance.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
+#include "platform/session/sessionendwatch.h"
+#include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include <QDateTime>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 #include <cstdlib>
@@ -55,7 +58,48 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 2)
         handleUpgradeAppOK(args.at(1), args.value(2));
+    watchSessionEnd();
     applyTestHooks();
+}
+
+DAppllication::~DAppllication()
+{
+    SessionEndWatch::setExitHook(nullptr);
+    delete m_mainWidget;
+    delete m_loginWidget;
+    delete m_linguist;
+}
+
+void DAppllication::watchSessionEnd()
+{
+    m_sessionEnd = new SessionEndWatch(this);
+    connect(m_sessionEnd, &SessionEndWatch::endRequested, this, &DAppllication::onSessionEnd);
+    // Set last, once the window, the device library and the log exist: exit() destroys what came later
+    // first, and the hook needs all of them.
+    SessionEndWatch::setExitHook(&DAppllication::onUnplannedExit);
+}
+
+void DAppllication::onSessionEnd(int cause)
+{
+    const bool displayLost = cause == SessionEndWatch::displayLost;
+    qDebug() << "Ending the program:" << SessionEndWatch::describe(cause);
+    // A signal is a request to end; a lost display is not, and the exit status says so.
+    const int exitCode = displayLost ? 1 : 0;
+    if (m_mainWidget)
+        m_mainWidget->shutDown(exitCode);
+    else
+        QCoreApplication::exit(exitCode);
+}
+
+void DAppllication::onUnplannedExit()
+{
+    // Something called exit() while the event loop ran: the GUI toolkit does so when its display
+    // connection breaks. The keyboards' threads are stopped here, before exit() destroys what they use.
+    DAppllication *app = getInstance();
+    if (!app || !app->m_mainWidget || QThread::currentThread() != app->thread())
+        return;
+    qDebug() << "Ending the program: it exits from inside the event loop (display connection lost?)";
+    app->m_mainWidget->endDeviceWork();
 }
 
 DAppllication *DAppllication::getInstance()
@@ -100,6 +144,7 @@ void DAppllication::initApplication()
     DDataManager::setLogInstaller([](const QString &) {
         prepareLogDir(QString());
         qInstallMessageHandler(logMessageHandler);
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
     });
     DDataManager *hub = DDataManager::instance();
     hub->initSystemInfo();

@@ -8,6 +8,7 @@ class DLoginWidget;
 class DMainWidget;
 class DSingleInstance;
 class QtLinguist;
+class SessionEndWatch;
 
 // The application object: guards the single instance, builds the data hub, applies the language and
 // builds the main window, all before the event loop starts. It also filters every event of the program
@@ -17,6 +18,8 @@ class DAppllication : public QApplication
     Q_OBJECT
 public:
     DAppllication(const QString &appId, int &argc, char **argv);
+    // Frees what start-up built; the keyboards' links are closed by then (see endRun).
+    ~DAppllication() override;
 
     static DAppllication *getInstance();
 
@@ -35,6 +38,7 @@ signals:
 private slots:
     void onLoginFinished(bool bok);
     void newLocalConnection();
+    void onSessionEnd(int cause);
 
 private:
     void initApplication();
@@ -46,6 +50,8 @@ private:
     void handleUpgradeAppOK(const QString &first, const QString &second);
     void reportPreviousCrash();
     void applyTestHooks();
+    void watchSessionEnd();
+    static void onUnplannedExit();
     QString userConfigFile() const;
     static bool isSwallowedKey(const QEvent *event);
 
@@ -57,6 +63,7 @@ private:
     bool m_sentToRunningInstance = false;
     bool m_alreadyRunning = false;
     DSingleInstance *m_singleInstance = nullptr;
+    SessionEndWatch *m_sessionEnd = nullptr;
     QString m_serverName;
     QPointer<QWidget> m_windowToRaise;
 };

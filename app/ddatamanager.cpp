@@ -205,13 +205,15 @@ int DDataManager::getConType()
     // Once the update code has given up on the servers (index 404) the flag stays false, even when this
     // probe was already under way.
     const bool published = m_networkWatch->publishIfRunning([&] { m_internetConnected.store(online); });
-    if (online || !published)
+    if (!published || !m_networkWatch->noteState(static_cast<int>(probe)))
         return online ? 1 : 0;
-    if (probe == NetworkState::Probe::Offline)
+    if (online)
+        qDebug() << "Internet is connected [ getConType() ]";
+    else if (probe == NetworkState::Probe::Offline)
         qDebug() << "Internet was disconnect [ getConType() ]...... 6";
     else
         qDebug() << "Internet was disconnect [ getConType() ]...... 5";
-    return 0;
+    return online ? 1 : 0;
 }
 
 void DDataManager::initSystemInfo()

@@ -1,5 +1,6 @@
 #include "app/dlogfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,19 @@ QMutex &lineMutex()
 
 QString DLogFile::appDataPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Once the application object is gone the standard location no longer knows the program's name;
+    // lines written during the last steps of the exit still belong in the same folder.
+    static QMutex mutex;
+    static QString known;
+    QMutexLocker locker(&mutex);
+    if (QCoreApplication::instance() || known.isEmpty())
+        known = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return known;
+}
+
+void DLogFile::forwardLibraryLine(const char *origin, const char *line)
+{
+    qWarning("%s: %s", origin, line);
 }
 
 QString DLogFile::logDirPath()
@@ -58,11 +71,29 @@ QDateTime DLogFile::now()
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
-QString DLogFile::formatLine(const QString &file, int line, const QDateTime &when, const QString &message)
+QString DLogFile::levelText(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return QStringLiteral("Debug");
+    case QtWarningMsg:
+        return QStringLiteral("Warning");
+    case QtCriticalMsg:
+        return QStringLiteral("Critical");
+    case QtFatalMsg:
+        return QStringLiteral("Fatal");
+    case QtInfoMsg:
+        break;
+    }
+    return QString();
+}
+
+QString DLogFile::formatLine(const QString &file, int line, const QDateTime &when, const QString &message,
+                             QtMsgType type)
 {
     // One multi-argument call fills every field at once, so a "%1" inside the message stays literal.
     return QStringLiteral("[%1]-[flie:%2    line:%3    datetime:%4]--------------------> %5")
-        .arg(QStringLiteral("Debug"), file, QString::number(line),
+        .arg(levelText(type), file, QString::number(line),
              when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), message);
 }
 
@@ -88,11 +119,13 @@ void DLogFile::prepare(const QString &subFolder)
 
 void DLogFile::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg)
+    // Warnings and worse matter most when something went wrong, so they are kept with the debug lines;
+    // informational messages are not part of the log.
+    if (levelText(type).isEmpty())
         return;
     QMutexLocker locker(&lineMutex());
     const QDateTime when = now();
-    const QString line = formatLine(QString::fromUtf8(context.file), context.line, when, message);
+    const QString line = formatLine(QString::fromUtf8(context.file), context.line, when, message, type);
     QFile file(logFilePath(when.date()));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return;

@@ -6,7 +6,7 @@
 #include <functional>
 
 // The program's dated log: one file per day in "logDir" under the application data folder, one line per
-// debug message, files older than a week removed at start-up. Every thread may log; one mutex keeps
+// message, files older than a week removed at start-up. Every thread may log; one mutex keeps
 // each line whole.
 class DLogFile
 {
@@ -17,17 +17,24 @@ public:
     // and deletes the entries older than seven days.
     static void prepare(const QString &subFolder);
 
-    // The message handler: debug messages become log lines, every other type is dropped.
+    // The message handler: debug, warning, critical and fatal messages become log lines, each with its
+    // level; informational messages are dropped.
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     // One line without its line end.
-    static QString formatLine(const QString &file, int line, const QDateTime &when, const QString &message);
+    static QString formatLine(const QString &file, int line, const QDateTime &when, const QString &message,
+                              QtMsgType type = QtDebugMsg);
+    // The level as the line names it; empty for a type the log does not keep.
+    static QString levelText(QtMsgType type);
 
     static QString logDirPath();
     static QString logFilePath(const QDate &day);
 
     // The time the clean-up compares with: the creation time where the file system keeps one.
     static QDateTime creationTime(const QString &path);
+
+    // The sink for the lines of the device library and the store: they become warnings of this log.
+    static void forwardLibraryLine(const char *origin, const char *line);
 
     // Lets tests fix the time; an empty clock restores the system clock.
     static void setClock(Clock clock);

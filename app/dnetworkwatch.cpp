@@ -72,3 +72,8 @@ bool DNetworkWatch::publishIfRunning(const std::function<void()> &publish)
     publish();
     return true;
 }
+
+bool DNetworkWatch::noteState(int state)
+{
+    return m_lastState.exchange(state) != state;
+}

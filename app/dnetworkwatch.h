@@ -34,10 +34,15 @@ public:
     // Whether the thread is still inside its loop.
     bool isActive() const;
 
+    // Records the state the last probe found; true when it differs from the one before (the first state
+    // counts as a change), so a state is logged once and not at every probe.
+    bool noteState(int state);
+
 private:
     const std::chrono::milliseconds m_interval;
     std::atomic<bool> m_run{false};
     std::atomic<bool> m_active{false};
+    std::atomic<int> m_lastState{-1};
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;

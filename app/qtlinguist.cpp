@@ -20,6 +20,12 @@ void QtLinguist::initLanguageFileNames()
         m_fileNames.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
 }
 
+QtLinguist::~QtLinguist()
+{
+    if (m_translator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
 int QtLinguist::getDefaultLanguage() const
 {
     return languageForLocale(QLocale::system());
@@ -80,12 +86,19 @@ bool QtLinguist::setLanguage(int language)
     const auto name = m_fileNames.constFind(language);
     if (name == m_fileNames.constEnd())
         return false;
-    const QString file = m_translationDir + QLatin1Char('/') + *name;
-    if (!m_translator.load(file))
+    // A failed load empties a translator, so the file goes into a fresh one: when it cannot be read the
+    // language in use stays as it is.
+    auto loaded = std::make_unique<QTranslator>();
+    const QString path = m_translationDir + QLatin1Char('/') + *name;
+    if (!loaded->load(path)) {
+        qWarning() << "Cannot load the translation" << path << "- the current language stays";
         return false;
-    qDebug() << "Language file loaded:" << file;
-    // Installing again puts the translator first and sends the language-change event.
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::installTranslator(&m_translator);
+    }
+    qDebug() << "Language file loaded:" << path;
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(loaded);
+    // Installing sends the language-change event.
+    QCoreApplication::installTranslator(m_translator.get());
     return true;
 }

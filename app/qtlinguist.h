@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QTranslator>
+#include <memory>
 
 // Owns the program's one translator. A language's compiled file lies in the "translation" folder beside
 // the executable and is named after the language's key.
@@ -35,10 +36,13 @@ public:
 
     // `translationDir` defaults to the "translation" folder beside the executable.
     explicit QtLinguist(const QString &translationDir = QString());
+    ~QtLinguist() override;
 
     int getDefaultLanguage() const;
     static int languageForLocale(const QLocale &locale);
 
+    // Loads and installs the language's file. False for an unknown value or a file that cannot be loaded;
+    // the language in use then stays.
     bool setLanguage(int language);
 
     QString fileName(int language) const;
@@ -47,7 +51,7 @@ public:
 private:
     void initLanguageFileNames();
 
-    QTranslator m_translator;
+    std::unique_ptr<QTranslator> m_translator;
     QMap<int, QString> m_fileNames;
     QString m_translationDir;
 };

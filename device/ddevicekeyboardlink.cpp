@@ -9,6 +9,7 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
 #include <cstring>
@@ -65,10 +66,14 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
     // The I/O thread must be finished before its object goes; the process never ends with a writer
     // thread still running.
+    m_closing = true;
     if (m_hidInterface) {
         m_hidInterface->closeHid();
         m_hidInterface->quit();
         m_hidInterface->wait();
+        // Reports the thread queued before it ended carry buffers only their slots free: deliver them,
+        // unread (the slots see m_closing), instead of dropping the events with the buffers inside.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         delete m_hidInterface;
     }
     delete m_cmdSend;
@@ -115,6 +120,8 @@ void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHid
 {
     Q_UNUSED(strHidName)
     const std::unique_ptr<unsigned char[]> owner(data);
+    if (m_closing)
+        return;
     const QString reported = hidInputDecoder::serialText(data);
     if (!m_cmdSend)
         return;
@@ -195,6 +202,8 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
 {
     Q_UNUSED(threadIndex)
     const std::unique_ptr<unsigned char[]> owner(data);
+    if (m_closing)
+        return;
     if (length < hidInputDecoder::ReportSize) {
         qWarning() << "Short input report ignored; kind" << (length > 1 ? data[p::kCommandByte] : -1)
                    << "bytes" << length;
@@ -561,6 +570,8 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 
 void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()
 {
+    if (m_closing)
+        return;
     DDataManager::instance()->emitUpdateAllKeysRgbTimeout_NextSend();
 }
 

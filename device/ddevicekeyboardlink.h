@@ -131,6 +131,7 @@ private:
     hidStructInfoAll m_hidInfo{};
     QString m_hidName;
     MainHidInterFace *m_hidInterface = nullptr;
+    bool m_closing = false;
     DDeviceHidCmdSend *m_cmdSend = nullptr;
     QByteArray m_profileXmlPath;
     int m_profileIndex = 1;

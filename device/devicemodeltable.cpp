@@ -44,18 +44,21 @@ bool deviceModelTable::hasSideLights(const QString &modelId)
     return row(modelId).value(QStringLiteral("sideLightCount")).toInt() > 0;
 }
 
+int deviceModelTable::sideStreamLeds(const QString &modelId, bool sideLightsPresent)
+{
+    constexpr int ledsWithoutSideLights = 33;
+    constexpr int defaultSideLeds = 45;
+    if (!sideLightsPresent)
+        return ledsWithoutSideLights;
+    const int own = row(modelId).value(QStringLiteral("sideStreamLeds")).toInt();
+    return own > ledsWithoutSideLights ? own : defaultSideLeds;
+}
+
 int deviceModelTable::lightFramePackets(const QString &modelId, bool sideLightsPresent)
 {
     constexpr int keyPackets = 8;
     constexpr int ledsPerPacket = 18;
-    constexpr int ledsWithoutSideLights = 33;
-    constexpr int defaultSideLeds = 45;
-    int leds = ledsWithoutSideLights;
-    if (sideLightsPresent) {
-        const int own = row(modelId).value(QStringLiteral("sideStreamLeds")).toInt();
-        leds = own > ledsWithoutSideLights ? own : defaultSideLeds;
-    }
-    return keyPackets + (leds + ledsPerPacket - 1) / ledsPerPacket;
+    return keyPackets + (sideStreamLeds(modelId, sideLightsPresent) + ledsPerPacket - 1) / ledsPerPacket;
 }
 
 bool deviceModelTable::reportsWorkingMode(const QString &modelId)

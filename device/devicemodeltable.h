@@ -12,6 +12,8 @@ public:
     static bool hasSideLights(const QString &modelId);
     // Packets of one colour frame: 8 for the keys, then the side LEDs in packets of 18 (33 LEDs without
     // side lights, the model's own count or 45 with them).
+    // Side LEDs in a wired colour frame; the light queue's frame size follows from it.
+    static int sideStreamLeds(const QString &modelId, bool sideLightsPresent);
     static int lightFramePackets(const QString &modelId, bool sideLightsPresent);
     // The one kind of keyboard whose status report carries its working mode.
     static bool reportsWorkingMode(const QString &modelId);

@@ -265,7 +265,9 @@ QString FirmwareCommands::lightSync(const Report &r)
 
 QString FirmwareCommands::receiverLight(const Report &r)
 {
-    // b2/b3 carry a time stamp and b4 the effect; the light state ends at b39.
+    // b2/b3 carry a time stamp and b4 the effect; the key part ends at b26, the side part is b34 ... b39.
+    if (!r.isZero(27, 33))
+        return QStringLiteral("bytes between the key and side light state are not 0");
     if (!r.isZero(40, p::kReportSize - 1))
         return QStringLiteral("bytes after the light state are not 0");
     return {};

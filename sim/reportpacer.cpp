@@ -60,7 +60,8 @@ void ReportPacer::release()
     while (!m_queue.empty() && m_nextDueNs <= now) {
         const QByteArray report = m_queue.front();
         m_queue.pop_front();
-        m_nextDueNs += m_intervalMs * kNsPerMs;
+        // A late turn loses its frames, as a polled endpoint does: no burst to catch up.
+        m_nextDueNs = qMax(m_nextDueNs, now) + m_intervalMs * kNsPerMs;
         m_deliver(report);
     }
     if (!m_queue.empty() && !m_timer.isActive())

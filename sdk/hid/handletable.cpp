@@ -6,8 +6,10 @@ namespace tovrel::sdk {
 
 HandleTable &HandleTable::instance()
 {
-    static HandleTable table;
-    return table;
+    // Never destroyed: an I/O thread may still read through a handle while exit() destroys the process's
+    // static objects (another library may call exit() at any moment).
+    static HandleTable *const table = new HandleTable;
+    return *table;
 }
 
 int HandleTable::add(std::unique_ptr<HidTransport> transport, const std::string &path)

@@ -36,8 +36,9 @@ void sleepUntil(const timespec &deadline)
 
 PacingTimers &PacingTimers::instance()
 {
-    static PacingTimers timers;
-    return timers;
+    // Never destroyed, like the handle table: writer threads may still pace while exit() runs.
+    static PacingTimers *const timers = new PacingTimers;
+    return *timers;
 }
 
 uint32_t PacingTimers::create()

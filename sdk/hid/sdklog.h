@@ -2,8 +2,8 @@
 
 namespace tovrel::sdk {
 
-// One line on standard error, prefixed with the library's name. The library has no Qt, so the program's
-// log handler does not see these; they show up in the terminal and in test output.
+// One line to the log sink the program installed (see tovrellogsink.h), or on standard error, prefixed
+// with the library's name, when none is installed.
 void logLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace tovrel::sdk

@@ -5,3 +5,4 @@
 
 #include "tovrelhid.h"
 #include "tovrelxml.h"
+#include "tovrellight.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,8 +88,9 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
         storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    // mkstemp gives 0600; a store file is an ordinary user file.
-    ::fchmod(fd, 0644);
+    // mkstemp gives 0600 whatever the umask; the file gets the mode the user would get from any other
+    // program instead: the replaced file's own mode, or the umask's choice for a new file.
+    ::fchmod(fd, modeFor(path));
     // The identity is taken from the file we wrote, not from the path after the rename: by then another
     // writer may have put its own file there, which the cache must not take for ours.
     struct stat info
@@ -104,6 +106,37 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     }
     written = identityOf(info);
     return syncFolder(path);
+}
+
+mode_t StoreFile::processUmask()
+{
+    // Reading the umask through umask() changes it for a moment, which other threads creating files at
+    // that moment would get; the kernel reports it without that.
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned int mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask & 0777);
+    }
+    static std::mutex maskLock;
+    std::lock_guard<std::mutex> guard(maskLock);
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
+}
+
+mode_t StoreFile::modeFor(const std::string &path)
+{
+    struct stat existing
+    {
+    };
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
+    return 0666 & ~processUmask();
 }
 
 bool StoreFile::syncFolder(const std::string &path)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 namespace tovrel::store {
 
@@ -32,6 +33,10 @@ public:
     static std::string keepAside(const std::string &path);
     // Removes the temporary files that writers of this path left behind when they were killed mid-write.
     static void removeStaleTemporaries(const std::string &path);
+    // The mode a new version of the file gets: the mode of the file it replaces, or 0666 less the process's
+    // umask for a file written the first time.
+    static mode_t modeFor(const std::string &path);
+    static mode_t processUmask();
 
 private:
     static bool writeFully(int fd, const std::string &bytes);

@@ -2,8 +2,8 @@
 
 namespace tovrel::store {
 
-// One line on stderr, prefixed so that the program's log and a terminal show where it came from. The store
-// has no Qt, so it cannot use the program's message handler; everything it logs is a refusal or a repair.
+// One line to the program's log sink (see tovrellogsink.h), or on stderr when none is installed, marked
+// with the store as its origin. Everything the store logs is a refusal or a repair.
 void storeLog(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace tovrel::store

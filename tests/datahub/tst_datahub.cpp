@@ -209,8 +209,21 @@ private slots:
         }));
         QVERIFY(!hub->isInternetConnected());
 
+        // A minute offline is thirty probes (the watch's own ones run on beside them); its state is
+        // logged once, and so is the way back.
+        const QString offline = QStringLiteral("Internet was disconnect [ getConType() ]...... 6");
+        const QString online = QStringLiteral("Internet is connected [ getConType() ]");
+        for (int probe = 0; probe < 30; ++probe)
+            QCOMPARE(hub->getConType(), 0);
+        QCOMPARE(logLines().count(offline), 1);
         g_network->setState(NetworkState::Probe::Online);
         QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
+        // The watch's own probe may be the one that saw the change, still writing its line.
+        QVERIFY(tovrel::test::waitUntil([&] { return logLines().count(online) == 1; }));
+        for (int probe = 0; probe < 30; ++probe)
+            QCOMPARE(hub->getConType(), 1);
+        QCOMPARE(logLines().count(online), 1);
+        QCOMPARE(logLines().count(offline), 1);
 
         hub->setFtpServerInfo(404, "", "", "");
         QVERIFY(!hub->isInternetConnected());

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 
 // The five themes as the hub loads them, and the fonts the pages get.
 class TestThemes : public QObject
@@ -81,18 +82,18 @@ private slots:
         }
     }
 
-    void onlyDarkAndLightHaveTheLastElevenColors_data()
+    void onlyTheBuiltInOtherThemeLacksTheLastElevenColors_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("present");
         QTest::newRow("black") << 0 << true;
         QTest::newRow("light") << 1 << true;
-        QTest::newRow("blue") << 2 << false;
-        QTest::newRow("pink") << 3 << false;
+        QTest::newRow("blue") << 2 << true;
+        QTest::newRow("pink") << 3 << true;
         QTest::newRow("other") << 4 << false;
     }
 
-    void onlyDarkAndLightHaveTheLastElevenColors()
+    void onlyTheBuiltInOtherThemeLacksTheLastElevenColors()
     {
         QFETCH(int, index);
         QFETCH(bool, present);
@@ -102,6 +103,37 @@ private slots:
             QVERIFY2(!texts[i].isEmpty(), qPrintable(QString::number(i)));
         for (int i = 40; i < 51; ++i)
             QCOMPARE(texts[i].isEmpty(), !present);
+    }
+
+    // Every colour of a selectable theme, put into a style sheet the way the pages do, is the colour the
+    // widget then shows: an empty or malformed text would leave an invalid "rgb()" that Qt ignores.
+    void selectableThemesGiveValidStyleSheets_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("bgImage");
+        QTest::newRow("black") << 0 << false;
+        QTest::newRow("light with background image") << 1 << true;
+        QTest::newRow("blue") << 2 << false;
+        QTest::newRow("blue with background image") << 2 << true;
+        QTest::newRow("pink") << 3 << false;
+        QTest::newRow("pink with background image") << 3 << true;
+    }
+
+    void selectableThemesGiveValidStyleSheets()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, bgImage);
+        const QStringList texts = load(index, bgImage).texts();
+        for (int i = 0; i < themeColorInfo::colorCount; ++i) {
+            const QStringList parts = texts[i].split(QLatin1Char(','));
+            QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(QString::number(i)));
+            const QColor expected(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(),
+                                  parts.size() == 4 ? parts[3].toInt() : 255);
+            QLabel label;
+            label.setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(texts[i]));
+            label.ensurePolished();
+            QCOMPARE(label.palette().color(QPalette::WindowText), expected);
+        }
     }
 
     void missingThemeFileGivesEmptyTexts()

@@ -111,9 +111,11 @@ QByteArray contents(const QString &file)
 // The tabs marked as the page shown.
 QStringList markedTabs(const DDevicePage *page)
 {
+    // The hosted pages have buttons of their own; only the page's tabs count.
+    const auto *hosted = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QStringList marked;
     for (const CustomButton *tab : page->findChildren<CustomButton *>()) {
-        if (tab->isSelected())
+        if (tab->isSelected() && !hosted->isAncestorOf(tab))
             marked << tab->objectName();
     }
     return marked;

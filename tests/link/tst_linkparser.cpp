@@ -1,11 +1,14 @@
 #include "app/ddatamanager.h"
+#include "app/dlogfile.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "reportbytes.h"
 #include "testmain.h"
+#include "tovrellogsink.h"
 #include "tovrelxml.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <cstring>
 
@@ -49,6 +52,27 @@ class TestLinkParser : public QObject
 {
     Q_OBJECT
 private slots:
+    // The link's warnings are kept in the day's log file with their level, beside the device library's
+    // own refusal to open the keyboard.
+    void warningsReachTheDaysLog()
+    {
+        prepareLogDir(QString());
+        const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
+        {
+            parserFixture f("TK75HE");
+            f.feed(reportFromHex(QStringLiteral("01 01 00 00 00 0d")), 6);
+        }
+        tovrel::setLogSink(nullptr);
+        qInstallMessageHandler(previous);
+        QFile file(DLogFile::logFilePath(DLogFile::now().date()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray log = file.readAll();
+        QVERIFY(log.contains("[Warning]-[flie:"));
+        QVERIFY(log.contains("> Short input report ignored; kind 1 bytes 6\r\n"));
+        QVERIFY(log.contains("> tovrelsdk: cannot open virtual keyboard /nonexistent/keyboard"));
+    }
+
     void statusReportIsPassedOn()
     {
         parserFixture f("TK75HE");

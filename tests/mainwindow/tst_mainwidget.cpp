@@ -363,7 +363,7 @@ private slots:
         QVERIFY(window->devicePage()->waitForWorkersOnClose(0));
     }
 
-    void quitFromTheTrayMenuStopsTheLightsWithoutTheExitLine()
+    void quitFromTheTrayMenuTakesTheSameRoadAsTheCloseButton()
     {
         MainWindowUnderTest *window = makeWindow();
         QAction *quit = nullptr;
@@ -374,7 +374,7 @@ private slots:
         QVERIFY(quit);
         LogCapture log;
         QCOMPARE(runUntilQuit([quit] { quit->trigger(); }), 0);
-        QCOMPARE(log.count(kExitLine), 0);
+        QCOMPARE(log.count(kExitLine), 1);
         QCOMPARE(log.count(kLightsStopped), 1);
     }
 

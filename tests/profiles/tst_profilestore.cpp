@@ -176,7 +176,7 @@ private slots:
         intoSleepTimeInfo sleep{-1, -1};
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(target.constData(), "4", &sleep));
         QCOMPARE(sleep.lightSleepSeconds, 45);
-        QCOMPARE(sleep.keyboardSleepMinutes, 12);
+        QCOMPARE(sleep.keyboardSleepSeconds, 12);
     }
 
     void importingAFileWithoutProfilesAsksForProfileOne()

@@ -213,6 +213,8 @@ private slots:
             << "TK104" << report(p::out::SideLight, 0, 0x0D, {{6, 0}});
         QTest::newRow("effect not offered") << "TK98BT" << report(p::out::KeyLight, 0, 0x0E, {{6, 16}});
         QTest::newRow("advanced slot 40") << "TK75HE" << report(p::out::AdvancedKey, 40, 0x32);
+        QTest::newRow("light state with a byte between its key and side parts")
+            << "TK75HE" << report(p::out::ReceiverLight, 0, 0, {{30, 1}});
         QTest::newRow("report of 63 bytes") << "TK104" << report(p::out::KeyModeQuery).left(63);
         QTest::newRow("report rate 3 kHz") << "TK75HE" << trigger(9, {{7, 1}, {8, 3}});
     }

@@ -1,10 +1,15 @@
 #include "app/dlogfile.h"
+#include "testenvironment.h"
 #include "testmain.h"
+#include "tovrelhid.h"
+#include "tovrellogsink.h"
+#include "tovrelxml.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,15 +74,52 @@ private slots:
         QVERIFY(readLog(kFixedTime.date()).endsWith("> Current App Version: \"V_2.06.03\" 7\r\n"));
     }
 
-    void otherMessageTypesLeaveNoTrace()
+    void everyLevelButInfoIsKept_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("level");
+        QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("[Debug]");
+        QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("[Warning]");
+        QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("[Critical]");
+        QTest::newRow("info") << int(QtInfoMsg) << QByteArray();
+    }
+
+    void everyLevelButInfoIsKept()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, level);
+        logMessageHandler(QtMsgType(type), QMessageLogContext(), QStringLiteral("message"));
+        const QByteArray expected = level.isEmpty() ? QByteArray()
+                                                    : level + "-[flie:    line:0    datetime:2024-05-01 "
+                                                              "09:05:03]--------------------> message\r\n";
+        QCOMPARE(readLog(kFixedTime.date()), expected);
+    }
+
+    // What the device library and the store refuse lands in the same file, as warnings: here a profile
+    // file that is not one and a keyboard that cannot be opened.
+    void libraryRefusalsReachTheDaysLog()
     {
         HandlerScope scope;
-        qWarning() << "warning";
-        qCritical() << "critical";
-        qInfo() << "info";
-        QVERIFY(!QFile::exists(DLogFile::logFilePath(kFixedTime.date())));
-        qDebug() << "debug";
-        QCOMPARE(readLog(kFixedTime.date()).count('\n'), 1);
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("library-lines"));
+        const QByteArray profile = QFile::encodeName(folder + QStringLiteral("/Profile.xml"));
+        QFile corrupt(QFile::decodeName(profile));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write("<not a profile");
+        corrupt.close();
+        CTovrelXML_GetCreateXMLFileProfileIndex(profile.constData());
+        const QByteArray keyboard = "virtual:" + QFile::encodeName(folder) + "/no-such-keyboard";
+        QCOMPARE(CTovrelHid_OpenPath(keyboard.constData()), 0);
+        tovrel::setLogSink(nullptr);
+
+        const QList<QByteArray> lines = readLog(kFixedTime.date()).split('\n');
+        const auto has = [&lines](const QByteArray &origin, const QByteArray &text) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray &line) {
+                return line.startsWith("[Warning]") && line.contains("> " + origin + ": ") && line.contains(text);
+            });
+        };
+        QVERIFY(has("tovrel store", profile));
+        QVERIFY(has("tovrelsdk", "no-such-keyboard"));
     }
 
     void runAcrossMidnightContinuesInNextDaysFile()

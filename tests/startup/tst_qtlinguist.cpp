@@ -117,12 +117,14 @@ private slots:
         QCOMPARE(softwareExit(), QStringLiteral("Testprogramm beendet"));
     }
 
-    void missingFileFallsBackToSourceTexts()
+    void missingFileKeepsThePreviousLanguage()
     {
         QtLinguist linguist(QStringLiteral(TEST_TRANSLATION_DIR));
         QVERIFY(linguist.setLanguage(QtLinguist::German));
         QVERIFY(!linguist.setLanguage(QtLinguist::Korean));
-        QCOMPARE(softwareExit(), QStringLiteral("Software exit"));
+        QCOMPARE(softwareExit(), QStringLiteral("Testprogramm beendet"));
+        QVERIFY(linguist.setLanguage(QtLinguist::Zh_TR));
+        QCOMPARE(softwareExit(), QString::fromUtf8("測試退出"));
 
         QtLinguist nowhere(tovrel::test::makeScratchDir(QStringLiteral("no-translations")));
         for (int value = 1; value <= 17; ++value)

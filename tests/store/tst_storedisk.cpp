@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,42 @@ private slots:
         QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(path.constData(), 1));
         QCOMPARE(fileBytes(path + ".corrupt.2"), bytes);
         QCOMPARE(fileBytes(path + ".corrupt"), bytes);
+    }
+
+    // Text-key contents, macros and profile names are the user's own: a new file gets what the user's
+    // umask allows, a replaced file keeps the mode it had.
+    void fileModeFollowsTheUmaskAndTheReplacedFile_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("modeBefore"); // 0: the file is new
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("new, umask 077") << 077 << 0 << 0600;
+        QTest::newRow("new, umask 022") << 022 << 0 << 0644;
+        QTest::newRow("new, umask 027") << 027 << 0 << 0640;
+        QTest::newRow("replaced 0640, umask 022") << 022 << 0640 << 0640;
+        QTest::newRow("replaced 0600, umask 000") << 0 << 0600 << 0600;
+    }
+
+    void fileModeFollowsTheUmaskAndTheReplacedFile()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, modeBefore);
+        QFETCH(int, modeAfter);
+        const QByteArray path = freshPath(QStringLiteral("appProfile_Default.xml"));
+        const mode_t previousMask = ::umask(static_cast<mode_t>(mask));
+        if (modeBefore != 0) {
+            QVERIFY(CTovrelXML_CreateXMLFile(path.constData()));
+            QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(modeBefore)), 0);
+            touchLater(path);
+        }
+        const bool written = CTovrelXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
+        ::umask(previousMask);
+        QVERIFY(written);
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), modeAfter);
     }
 
     void changeByAnotherWriterIsSeenThroughTheCache()

@@ -729,7 +729,6 @@ void DMainWidget::on_pushButton_Close_clicked()
         hide();
         return;
     }
-    qDebug() << kExitLine;
     shutDown();
 }
 
@@ -738,19 +737,31 @@ void DMainWidget::onQuitApp()
     shutDown();
 }
 
-void DMainWidget::shutDown()
+void DMainWidget::shutDown(int exitCode)
 {
+    endDeviceWork();
     close();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitCode);
+}
+
+void DMainWidget::endDeviceWork()
+{
+    if (m_deviceWorkEnded)
+        return;
+    m_deviceWorkEnded = true;
+    qDebug() << kExitLine;
+    if (!m_devicePage)
+        return;
+    m_devicePage->stopLightEngineOnClose();
+    if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
+        qDebug() << "Closing: a worker thread did not finish in time";
+    m_devicePage->closeAllLinks();
 }
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
-    if (m_devicePage) {
-        m_devicePage->stopLightEngineOnClose();
-        if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
-            qDebug() << "Closing: a worker thread did not finish in time";
-    }
+    // Closing this window ends the program (it is the last window), also when the system closes it.
+    endDeviceWork();
     if (m_trayIcon)
         m_trayIcon->hide();
     event->accept();

@@ -54,6 +54,13 @@ public:
     ~DMainWidget() override;
 
     void updateEdgeCursor(int globalX, int globalY);
+    // Ends the program, whichever way the end was asked for: endDeviceWork(), the window closes and the
+    // event loop is left with `exitCode`.
+    void shutDown(int exitCode = 0);
+    // The part of the end that must happen before anything the keyboards' threads use is destroyed: logs
+    // the exit line, stops the lighting engine and the page's workers, closes every keyboard link and joins
+    // its I/O thread. Touches no window, so it also serves when the display is gone. Runs once.
+    void endDeviceWork();
     // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
     void watchHotplugMonitor(HotplugMonitor *monitor);
 
@@ -158,7 +165,6 @@ private:
     void placeFloatingButtons();
     void applyTitleTheme(const themeColorInfo &colors, const QString &themeName);
     void setMaxButtonPictures(const QString &stem);
-    void shutDown();
     bool isCloseToTray() const;
 
     // The chip vendor's upgrade road; every entry stays null while the road is closed.
@@ -195,6 +201,7 @@ private:
     QString m_likeName = QStringLiteral("RGB");
     bool m_companyLinkFrameShown = false;
     bool m_libraryStarted = false;
+    bool m_deviceWorkEnded = false;
 
     // hot-plug: events wait here, in order, until the device page has taken the one before
     QList<QPair<int, QString>> m_pendingHotplug;

@@ -11,12 +11,14 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -59,6 +61,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     ui->setupUi(this);
+    m_lightDealMain = new lightDealMain;
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -85,6 +88,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The pages behind these tabs are not part of this build yet.
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
+    createCustomKeysPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -116,6 +120,7 @@ DDevicePage::~DDevicePage()
     if (m_downloadRun)
         m_downloadRun->cancel();
     waitForWorkersOnClose(-1);
+    delete m_lightDealMain;
     closeAllLinks();
     delete ui;
 }
@@ -321,6 +326,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         ui->label_ChangModeTest->setText(QLatin1String(page.marker));
         page.tab->setSelected(true);
     }
+    if (selIndex == 0)
+        m_customKeysPage->enterPage(m_currentLayer);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 
@@ -334,6 +341,7 @@ void DDevicePage::showPictureLayersFor(int pageIndex)
         return;
     // The lighting and trigger pages work on the rubber-band overlay; the others on the keys themselves.
     const bool overlay = pageIndex == 1 || pageIndex == 4;
+    m_lightDealMain->setPreviewShown(pageIndex == 1);
     if (overlay) {
         m_hidDeviceJoinFrame->lower();
         m_dragShowArea->raise();
@@ -418,12 +426,6 @@ void DDevicePage::onLickActivited(QString str)
 void DDevicePage::setDeviceListVisible(bool visible)
 {
     ui->frame_left->setVisible(visible);
-}
-
-void DDevicePage::stopLightEngineOnClose()
-{
-    // The lighting engine joins the page later; nothing of it runs on a keyboard yet.
-    qDebug() << "[Close] lighting engine stopped";
 }
 
 // ---- Onboard download ------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
@@ -27,6 +28,7 @@ class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class lightDealMain;
 struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
@@ -63,12 +65,15 @@ public:
     bool isUpdatingHidDeviceList() const;
 
     void stopLightEngineOnClose();
+    lightDealMain *lightEngine() const;
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
+    // Closes every keyboard link; each link's I/O thread has finished when this returns.
+    void closeAllLinks();
 
     // Rows of the attached keyboards, in list order (offline model rows left out).
     QList<DDeviceListItem *> deviceListItems() const;
@@ -118,8 +123,10 @@ public slots:
     void on_toolButton_SnapTap_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
+    void onAutoIntoCustomKeysPage();
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // Profiles and layers.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -154,6 +161,7 @@ private:
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
     void setupCompanyLink();
+    void createCustomKeysPage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -188,6 +196,10 @@ private:
     void createTriggerStore(const QString &path);
     void saveKeyboardLightsOnce();
     void loadCurrentProfileData();
+    void prepareLightEngine(const hidStructInfoAll &record);
+    void pushKeyMatrixToLightEngine();
+    void stopLightEngine();
+    void releaseLightEngineKeyboard();
     void loadProfileList();
     void markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color);
     void addDefaultLightInfo(int profileIndex);
@@ -199,7 +211,6 @@ private:
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
     void discardRow(DDeviceListItem *row);
-    void closeAllLinks();
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
@@ -220,6 +231,7 @@ private:
     void clearDeadZones();
 
     DDevicePageForm *ui;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
@@ -253,6 +265,7 @@ private:
     int m_linkThreadIndex = 0;
     MainHidInterFace *m_currentHidInterface = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> m_keyMatrix{};
+    lightDealMain *m_lightDealMain = nullptr;
     QString m_deviceFolder;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimLevel = 0;

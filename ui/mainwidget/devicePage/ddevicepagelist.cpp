@@ -198,6 +198,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
+    releaseLightEngineKeyboard();
     m_currentListItem = nullptr;
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
@@ -289,6 +290,7 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
         if (m_hidDeviceJoinFrame)
             m_hidDeviceJoinFrame->setColorView(false);
+        releaseLightEngineKeyboard();
         closeLink(link);
         m_currentListItem = nullptr;
         m_currentLink = nullptr;
@@ -462,6 +464,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (row && row == m_currentListItem) {
             if (m_hidDeviceJoinFrame)
                 m_hidDeviceJoinFrame->setColorView(false);
+            releaseLightEngineKeyboard();
             m_currentListItem = nullptr;
             m_currentLink = nullptr;
             chooseReplacementKeyboard();

@@ -10,6 +10,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
@@ -90,6 +91,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType && m_currentLink)
         readMagneticKeys();
     qDebug() << "openTheUsingDevice  Step7B";
+    prepareLightEngine(record);
+    pushKeyMatrixToLightEngine();
     qDebug() << "openTheUsingDevice  Step8";
     if (DDataManager::instance()->isMagneticKeyboard() && m_currentLink)
         readSwitchTypesAndDeadZones();
@@ -206,6 +209,8 @@ void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadM
         frame->setVisible(showPower);
     data->setMagneticKeyboard(magnetic);
     data->setDefaultLayerShown(true);
+    m_customKeysPage->showPressModeSelector(magnetic ? 0 : 999);
+    m_customKeysPage->applyDeviceFeatures();
     qDebug() << "openTheUsingDevice  Step5";
     showGamePadMode(gamePadMode);
     data->setHaveSideLight(!m_currentLink->getSideLightSupport().lightModes.isEmpty());
@@ -473,6 +478,8 @@ void DDevicePage::loadCurrentProfileData()
     qDebug() << "openTheUsingDevice  Step6A  002";
     data->setProfileIndex(m_profileIndex);
     data->setXmlProfilePath(m_xmlProfilePath.constData());
+    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
+    m_customKeysPage->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  003";
     const QByteArray profile = QByteArray::number(m_profileIndex);
     m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);

@@ -10,6 +10,7 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
@@ -49,8 +50,10 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
                 key->setRemappable(defaultLayer);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard())
+    if (DDataManager::instance()->isMagneticKeyboard()) {
+        m_customKeysPage->showPressModeSelector(pageIndex);
         DDataManager::instance()->setDefaultLayerShown(defaultLayer);
+    }
     qDebug() << "Operate changed Over [CustomKeys->DefaultLayerAndFnLayerSwitch]";
 }
 

@@ -10,6 +10,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
@@ -69,6 +70,7 @@ void DDevicePage::retranslate()
     showGamePadMode(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
     markShownTab();
+    m_customKeysPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -81,6 +83,7 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+    m_customKeysPage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)

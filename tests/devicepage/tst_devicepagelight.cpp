@@ -1,0 +1,101 @@
+// The device page and its lighting engine: started with the profile's effect once a keyboard is open,
+// stopped and let go of the keyboard when that keyboard leaves, and stopped with streaming ended when the
+// window closes.
+
+#include "app/ddatamanager.h"
+#include "devicepagefixture.h"
+#include "lightconfig.h"
+#include "testmain.h"
+#include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
+#include "wait.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using tovrel::test::VirtualKeyboardProcess;
+
+namespace {
+bool received(const VirtualKeyboardProcess *keyboard, const QByteArray &head)
+{
+    const QList<QByteArray> reports = DevicePageFixture::receivedReports(keyboard);
+    return std::any_of(reports.begin(), reports.end(), [&](const QByteArray &r) { return r.startsWith(head); });
+}
+
+} // namespace
+
+class tst_devicepagelight : public QObject
+{
+    Q_OBJECT
+
+    // A page on a plain keyboard whose engine streams the custom effect; *page stays null on a failure.
+    void streamingPage(DevicePageFixture &fixture, const QString &tag, VirtualKeyboardProcess **keyboard,
+                       DDevicePage **page)
+    {
+        *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), tag);
+        QVERIFY(*keyboard);
+        DDevicePage *opened = fixture.startPage();
+        lightDealMain *engine = opened->lightEngine();
+        engine->setKeyLightConfig(lightConfig(0, 10, 0));
+        engine->setLightSynchronousMode(true);
+        QVERIFY(engine->isStreaming());
+        QVERIFY(tovrel::test::waitUntil([&] { return received(*keyboard, QByteArray::fromHex("01160000000101")); }));
+        *page = opened;
+    }
+
+private slots:
+    void openingStartsTheEngineWithTheProfilesEffect()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Light"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        lightDealMain *engine = page->lightEngine();
+        QVERIFY(engine->isKeyEngineRunning());
+        QVERIFY(engine->isSideEngineRunning()); // the TK75HE has side lights
+        QVERIFY(engine->isPreviewEnabled());
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getXmlProfilePath(path);
+        const QByteArray profile = QByteArray::number(DDataManager::instance()->getProfileIndex());
+        QCOMPARE(engine->keyRunConfig().mode, CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path, profile.constData(), 0));
+        QCOMPARE(engine->sideLedCount(), 45);
+    }
+
+    void theKeyboardLeavingStopsTheEngineAndItsStream()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        streamingPage(fixture, QStringLiteral("Gone"), &keyboard, &page);
+        QVERIFY(page);
+        lightDealMain *engine = page->lightEngine();
+
+        QVERIFY(keyboard->unplug());
+        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(page->currentHidPath().isEmpty());
+        QVERIFY(!engine->isKeyEngineRunning());
+        QVERIFY(!engine->isStreaming());
+        QVERIFY(!engine->sendThread()->isRunning());
+    }
+
+    void closingTheWindowStopsEngineAndStream()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        streamingPage(fixture, QStringLiteral("Close"), &keyboard, &page);
+        QVERIFY(page);
+        lightDealMain *engine = page->lightEngine();
+        page->stopLightEngineOnClose();
+        QVERIFY(!engine->isKeyEngineRunning());
+        QVERIFY(!engine->isStreaming());
+        // The keyboard is told to go back to its own effects.
+        QVERIFY(tovrel::test::waitUntil([&] { return received(keyboard, QByteArray::fromHex("01160000000100")); }));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+};
+
+TOVREL_TEST_MAIN(tst_devicepagelight)
+#include "tst_devicepagelight.moc"

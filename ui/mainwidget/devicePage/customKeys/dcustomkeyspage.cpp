@@ -1,0 +1,605 @@
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+
+#include "app/ddatamanager.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dchangekeypage.h"
+#include "ui/mainwidget/devicePage/customKeys/dchangprofilepage.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
+#include "ui/mainwidget/devicePage/customKeys/dhotkeypage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeycombinationpage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeydisablepage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeyfunctionstore.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithapppage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
+#include "ui/mainwidget/devicePage/customKeys/dmacrocmdpage.h"
+#include "ui/mainwidget/devicePage/customKeys/dmousekeypage.h"
+#include "ui/mainwidget/devicePage/customKeys/dmultimediapage.h"
+#include "ui/mainwidget/devicePage/customKeys/dresetdefaultpage.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLayout>
+#include <QMovie>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtDebug>
+
+namespace {
+// Editions whose builds show no success message, and editions whose download button reads "Apply".
+const char *const kSilentSuccessEditions[] = {"TVL-QS1"};
+const char *const kApplyCaptionEditions[] = {"TVL-AP1"};
+// A model whose id names it an RGB keyboard but whose firmware has no light events.
+const char *const kNoLightEventModels[] = {"TK87RGB-S"};
+constexpr int kDownloadDelayMs = 200;
+
+template <std::size_t N>
+bool listed(const char *const (&list)[N], const QString &text)
+{
+    for (const char *entry : list) {
+        if (text.compare(QLatin1String(entry), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Keypad keys arrive as their navigation twins while NumLock is off; the extended flag tells them apart.
+int keypadCodeFor(int keyCode)
+{
+    switch (keyCode) {
+    case 45: return 96;
+    case 35: return 97;
+    case 40: return 98;
+    case 34: return 99;
+    case 37: return 100;
+    case 12: return 101;
+    case 39: return 102;
+    case 36: return 103;
+    case 38: return 104;
+    case 33: return 105;
+    case 46: return 110;
+    default: return keyCode;
+    }
+}
+} // namespace
+
+DCustomKeysPage::DCustomKeysPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new DCustomKeysPageForm)
+{
+    ui->setupUi(this);
+    setPageTexts();
+    DDataManager *hub = DDataManager::instance();
+    connect(hub, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
+            &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
+    // Direct: the macro editor reads the result right after the hub returns.
+    connect(hub, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+            &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
+    connect(hub, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
+            &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            &DCustomKeysPage::onKeyboardRecviveStream);
+    createSubPages();
+    buildFunctionTable();
+    buildButtonGroups();
+    // Switch Profile and Disable are reached through a key that already carries them.
+    ui->toolButton_SwitchProfile->hide();
+    ui->toolButton_Disable->hide();
+    // The light-event, key-configuration, advanced-key and game-pad pages are not part of this build.
+    for (CustomButton *button : {ui->toolButton_KBLightAbout, ui->toolButton_SideLightAbout,
+                                 ui->toolButton_KeyConfigFunction, ui->toolButton_SeniorKeys, ui->toolButton_GamePad})
+        button->hide();
+    resetFunctionButtons();
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    setLoadingMovie();
+    ui->label_Loading->hide();
+    ui->frame_Line->hide();
+    connect(ui->pushButton_Download, &QPushButton::clicked, this, &DCustomKeysPage::on_pushButton_Download_clicked);
+}
+
+DCustomKeysPage::~DCustomKeysPage()
+{
+    stopHook();
+    delete ui;
+}
+
+void DCustomKeysPage::setPageTexts()
+{
+    ui->pushButton_DefaultLayer->setText(tr("Default layer"));
+    ui->pushButton_FnLayer->setText(tr("FN layer"));
+    ui->pushButton_Download->setText(listed(kApplyCaptionEditions, DDataManager::instance()->getEditionCode())
+                                         ? tr("Apply")
+                                         : tr("Download"));
+    ui->label->setText(tr("Type:"));
+    ui->label_2->setText(tr("Function:"));
+    ui->label_3->setText(tr("Key"));
+}
+
+void DCustomKeysPage::setLoadingMovie()
+{
+    ui->label_Loading->setMovie(m_loadingMovie);
+}
+
+void DCustomKeysPage::createSubPages()
+{
+    m_resetPage = new DResetDefaultPage(ui->page_Default);
+    m_macroPage = new DMacroCmdPage(ui->page_Macro);
+    m_remapPage = new DChangeKeyPage(ui->page_RemapKey);
+    m_mousePage = new DMouseKeyPage(ui->page_Mouse);
+    m_textPage = new DKeyWithTextPage(ui->page_Text);
+    m_disablePage = new DKeyDisablePage(ui->page_Disable);
+    m_multimediaPage = new DMultimediaPage(ui->page_Multimedia);
+    m_combinationPage = new DKeyCombinationPage(ui->page_CombinationKey);
+    m_shortcutsPage = new DHotKeyPage(ui->page_Shortcuts);
+    m_switchProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
+    m_appPage = new DKeyWithAppPage(ui->page_OpenApp);
+    connectSubPage(m_resetPage, true);
+    const QList<DKeyFunctionSubPage *> pages = {m_macroPage,      m_remapPage,       m_mousePage,
+                                                m_textPage,       m_disablePage,     m_multimediaPage,
+                                                m_combinationPage, m_shortcutsPage,  m_switchProfilePage,
+                                                m_appPage};
+    for (DKeyFunctionSubPage *page : pages)
+        connectSubPage(page, false);
+    connect(m_remapPage, &DKeyFunctionSubPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
+    connect(m_combinationPage, &DKeyFunctionSubPage::sigMesgStartOrStopHook, this,
+            &DCustomKeysPage::onMesgStartOrStopHook);
+    connect(m_textPage, &DKeyFunctionSubPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_disablePage, &DKeyFunctionSubPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+}
+
+void DCustomKeysPage::connectSubPage(DKeyFunctionSubPage *page, bool reload)
+{
+    page->parentWidget()->layout()->addWidget(page);
+    connect(page, &DKeyFunctionSubPage::sigShoudUpdateKeyboard, this,
+            reload ? &DCustomKeysPage::onKeyboardAlreadyLoad : &DCustomKeysPage::onShoudUpdateKeyboard);
+    // A remap or a combination is stored while the user goes on capturing: no message for those.
+    if (page != m_remapPage && page != m_combinationPage)
+        connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveSuccessful, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+    connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+}
+
+void DCustomKeysPage::buildFunctionTable()
+{
+    m_functions = {
+        {FunctionDefault, ui->toolButton_Default, ui->page_Default, m_resetPage, 10, QT_TR_NOOP("Default"),
+         ":/images/device/defaultDef.png", nullptr},
+        {FunctionMacro, ui->toolButton_Macro, ui->page_Macro, m_macroPage, 0, QT_TR_NOOP("Macro"),
+         ":/images/device/macroDef.png", nullptr},
+        {FunctionRemap, ui->toolButton_RemapKey, ui->page_RemapKey, m_remapPage, 1, QT_TR_NOOP("Remap Key"),
+         ":/images/device/RemapKeyDef.png", nullptr},
+        {FunctionMouse, ui->toolButton_Mouse, ui->page_Mouse, m_mousePage, 4, QT_TR_NOOP("Mouse"),
+         ":/images/device/mouseDef.png", nullptr},
+        {FunctionText, ui->toolButton_Text, ui->page_Text, m_textPage, 6, QT_TR_NOOP("Text"),
+         ":/images/device/textDef.png", nullptr},
+        {FunctionDisable, nullptr, ui->page_Disable, m_disablePage, 5, QT_TR_NOOP("Disable"),
+         ":/images/device/disableDef.png", nullptr},
+        {FunctionMultimedia, ui->toolButton_Multimedia, ui->page_Multimedia, m_multimediaPage, 3,
+         QT_TR_NOOP("Multimedia"), ":/images/device/multimediaDef.png", nullptr},
+        {FunctionCombination, ui->toolButton_CombinationKey, ui->page_CombinationKey, m_combinationPage, 2,
+         QT_TR_NOOP("Key Combination"), ":/images/device/combinationKeyDef.png", nullptr},
+        {FunctionApp, ui->toolButton_OpenApp, ui->page_OpenApp, m_appPage, 8, QT_TR_NOOP("Launch Application"),
+         ":/images/device/openAppDef.png", nullptr},
+        {FunctionShortcuts, ui->toolButton_Shortcuts, ui->page_Shortcuts, m_shortcutsPage, 9, QT_TR_NOOP("Shortcuts"),
+         ":/images/device/ShortcutsDef.png", nullptr},
+        {FunctionSwitchProfile, nullptr, ui->page_SwitchProfile, m_switchProfilePage, 7,
+         QT_TR_NOOP("Switch Profile"), ":/images/device/SwitchProfileDef.png", nullptr},
+        {FunctionKeyConfig, ui->toolButton_KeyConfigFunction, ui->page_KeyConfigFunctionAbout, nullptr, 19,
+         QT_TR_NOOP("Key Config"), ":/images/device/onboardLight/keyConfigDef.png", nullptr},
+        {FunctionKeyboardLight, ui->toolButton_KBLightAbout, ui->page_KeyboardLightAbout, nullptr, 20,
+         QT_TR_NOOP("Keyboard Light"), ":/images/device/onboardLight/KBLightModeChangedDef.png", nullptr},
+        {FunctionSideLight, ui->toolButton_SideLightAbout, ui->page_SideLightAbout, nullptr, 30,
+         QT_TR_NOOP("Atmosphere Light"), ":/images/device/onboardLight/SideLightModeChangedDef.png", nullptr},
+        {FunctionSeniorKeys, ui->toolButton_SeniorKeys, ui->page_SeniorKeysBind, nullptr, 40,
+         QT_TR_NOOP("Senior Keys"), ":/images/device/bindSeniorKeysDef.png", nullptr},
+        {FunctionGamePad, ui->toolButton_GamePad, ui->page_GamePad, nullptr, 45, QT_TR_NOOP("GamePad"),
+         ":/images/device/gamePadDef.png", nullptr},
+    };
+    for (Function &entry : m_functions) {
+        if (entry.subPage)
+            continue;
+        // Functions edited elsewhere: the page still tells what the key holds.
+        entry.storedView = new QLabel(entry.formPage);
+        entry.storedView->setObjectName(QStringLiteral("label_StoredFunction"));
+        entry.storedView->setAlignment(Qt::AlignCenter);
+        entry.storedView->setWordWrap(true);
+        entry.formPage->layout()->addWidget(entry.storedView);
+    }
+}
+
+void DCustomKeysPage::buildButtonGroups()
+{
+    m_functionGroup = new QButtonGroup(this);
+    for (const Function &entry : qAsConst(m_functions)) {
+        if (entry.button)
+            m_functionGroup->addButton(entry.button, entry.id);
+    }
+    ui->toolButton_Default->setChecked(true);
+    connect(m_functionGroup, &QButtonGroup::idClicked, this,
+            &DCustomKeysPage::onCurIndexChanged_Key);
+    m_layerGroup = new QButtonGroup(this);
+    m_layerGroup->addButton(ui->pushButton_DefaultLayer, 0);
+    m_layerGroup->addButton(ui->pushButton_FnLayer, 1);
+    ui->pushButton_DefaultLayer->setChecked(true);
+    connect(m_layerGroup, &QButtonGroup::idClicked, this,
+            &DCustomKeysPage::onCurIndexChanged_Mode);
+}
+
+const DCustomKeysPage::Function *DCustomKeysPage::function(int id) const
+{
+    for (const Function &entry : m_functions) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+DKeyFunctionSubPage *DCustomKeysPage::subPage(int functionId) const
+{
+    const Function *entry = function(functionId);
+    return entry ? entry->subPage : nullptr;
+}
+
+CustomButton *DCustomKeysPage::functionButton(int functionId) const
+{
+    const Function *entry = function(functionId);
+    return entry ? entry->button : nullptr;
+}
+
+void DCustomKeysPage::resetFunctionButtons()
+{
+    for (const Function &entry : qAsConst(m_functions)) {
+        if (!entry.button)
+            continue;
+        entry.button->setIconAndText(QLatin1String(entry.icon), tr(entry.caption));
+        entry.button->setSelected(false);
+    }
+}
+
+int DCustomKeysPage::functionIdForType(int operateType)
+{
+    switch (operateType) {
+    case 0: return FunctionRemap;
+    case 1: return FunctionMacro;
+    case 2: return FunctionCombination;
+    case 3: return FunctionMultimedia;
+    case 4: return FunctionMouse;
+    case 5: return FunctionDisable;
+    case 6: return FunctionText;
+    case 7: return FunctionSwitchProfile;
+    case 8: return FunctionApp;
+    case 9: return FunctionShortcuts;
+    case 19: return FunctionKeyConfig;
+    case 40: return FunctionSeniorKeys;
+    case 45:
+    case 46: return FunctionGamePad;
+    default: break;
+    }
+    if (operateType >= 20 && operateType <= 27)
+        return FunctionKeyboardLight;
+    if (operateType >= 30 && operateType <= 34)
+        return FunctionSideLight;
+    return -1;
+}
+
+void DCustomKeysPage::setProfileXmlPath(const char *path)
+{
+    m_xmlProfilePath = QByteArray(path ? path : "");
+}
+
+void DCustomKeysPage::setProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+
+// ---- Keys and function pages -------------------------------------------------------------------------------
+
+void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
+{
+    emit sigAutoIntoCustomKeysPage();
+    ui->label_KeyChar->setText(strChar);
+    keyOperateInfo record;
+    bool found = DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(keyCode, &record);
+    DDataManager *hub = DDataManager::instance();
+    if (!found && hub->isMagneticKeyboard()) {
+        char magnetic[DDataManager::pathBufferSize] = {};
+        hub->getMagneticXmlProfilePath(magnetic);
+        found = DKeyFunctionStore(QByteArray(magnetic), 1).read(keyCode, &record);
+    }
+    if (!found) {
+        onCurIndexChanged_Key(FunctionDefault);
+        return;
+    }
+    const int id = functionIdForType(KEY_FIELD_NUMBER(record, type));
+    if (id >= 0)
+        onCurIndexChanged_Key(id);
+}
+
+void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
+{
+    if (DDataManager::instance()->getKeyButtonClickedCode() == -1 && !m_internalSwitch) {
+        emit sigSomeMessageTip_CustomKeysPage(tr("Please select one Key first"));
+        showDefaultPage();
+        return;
+    }
+    m_currentFunctionId = selIndex;
+    resetFunctionButtons();
+    if (const Function *entry = function(selIndex)) {
+        if (entry->button) {
+            entry->button->setSelected(true);
+            entry->button->setChecked(true);
+        } else {
+            // A hidden button cannot hold the group's check: none of the visible ones stays checked.
+            if (QAbstractButton *checked = m_functionGroup->checkedButton()) {
+                m_functionGroup->setExclusive(false);
+                checked->setChecked(false);
+                m_functionGroup->setExclusive(true);
+            }
+        }
+        m_currentPageCode = entry->pageCode;
+        ui->stackedWidget_Customize->setCurrentWidget(entry->formPage);
+        if (entry->subPage)
+            entry->subPage->loadKeyFunction();
+        else
+            showStoredFunction(*entry);
+    }
+    qDebug() << "Operate changed [CustomKeys->NextItem]:" << m_currentPageCode;
+}
+
+void DCustomKeysPage::showDefaultPage()
+{
+    ui->toolButton_Default->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+}
+
+void DCustomKeysPage::showStoredFunction(const Function &entry)
+{
+    DDataManager *hub = DDataManager::instance();
+    keyOperateInfo record;
+    if (!DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(hub->getKeyButtonClickedCode(), &record)) {
+        entry.storedView->clear();
+        return;
+    }
+    const QString name = hub->getKeyOperateText(record);
+    entry.storedView->setText(name + QLatin1Char('\n') + hub->getKeyOperateDetailText());
+}
+
+void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
+{
+    (selIndex == 0 ? ui->pushButton_DefaultLayer : ui->pushButton_FnLayer)->setChecked(true);
+    emit sigDefaultLayerAndFnLayerSwitch(selIndex);
+}
+
+void DCustomKeysPage::enterPage(int layer)
+{
+    DDataManager *hub = DDataManager::instance();
+    // The light-event and side-light functions need their pages, which this build does not have yet;
+    // their buttons stay hidden whatever the model offers.
+    const QString model = hub->getCurrentHidName();
+    const bool lightEvents = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) &&
+                             !listed(kNoLightEventModels, model);
+    qDebug() << "[CustomKeys] model" << model << "light events:" << lightEvents << "side lights:" << hub->isHaveSideLight();
+    for (keyboardButCustom *key : hub->getKeyButtonList())
+        key->setLightColorEnabled(false);
+    m_isDownloading = false;
+    ui->toolButton_Default->setChecked(true);
+    m_internalSwitch = true;
+    onCurIndexChanged_Key(FunctionDefault);
+    m_internalSwitch = false;
+    if (layer == 0 || layer == 1) {
+        ui->pushButton_DefaultLayer->setChecked(layer == 0);
+        ui->pushButton_FnLayer->setChecked(layer == 1);
+    }
+    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    hub->clearKeyButtonClicked();
+    m_resetPage->clearKey();
+}
+
+void DCustomKeysPage::applyDeviceFeatures()
+{
+    m_currentPageCode = 10;
+    showDefaultPage();
+    m_resetPage->loadKeyFunction();
+    DDataManager *hub = DDataManager::instance();
+    const themeColorInfo c = hub->getThemeColorInfo();
+    ui->frame_Line->setStyleSheet(QStringLiteral("#frame_Line{border:none;border-left:1px solid rgb(%1);}")
+                                      .arg(hub->isMagneticKeyboard() ? c.DeviceBorderColor : c.DeviceRightBgColor));
+}
+
+void DCustomKeysPage::showPressModeSelector(int layer)
+{
+    m_resetPage->setPressModeSelectorVisible(layer == 0);
+    m_remapPage->setPressModeSelectorVisible(layer == 0);
+    m_combinationPage->setPressModeSelectorVisible(layer == 0);
+}
+
+// ---- Results of the function pages ---------------------------------------------------------------------------
+
+bool DCustomKeysPage::normalStoreHolds(int keyDec) const
+{
+    keyOperateInfo record;
+    return DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(keyDec, &record);
+}
+
+bool DCustomKeysPage::heavyPressHolds(int keyDec) const
+{
+    DDataManager *hub = DDataManager::instance();
+    if (!hub->isMagneticKeyboard() || !hub->isDefaultLayerShown())
+        return false;
+    char magnetic[DDataManager::pathBufferSize] = {};
+    hub->getMagneticXmlProfilePath(magnetic);
+    keyOperateInfo record;
+    return DKeyFunctionStore(QByteArray(magnetic), 1).read(keyDec, &record);
+}
+
+void DCustomKeysPage::markKey(int keyDec)
+{
+    keyboardButCustom *key = DDataManager::instance()->getDecKeyButtonMap().value(keyDec);
+    if (!key)
+        return;
+    QColor color;
+    bool marked = true;
+    if (heavyPressHolds(keyDec)) {
+        color = DDataManager::instance()->getCustomKeyColor();
+    } else {
+        const QStringList rgb = DDataManager::instance()->getThemeColorInfo().TextCheckedColor.split(QLatin1Char(','));
+        color = QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt(), 255);
+        // The mark shows what the store holds, also after a write that failed half way.
+        marked = normalStoreHolds(keyDec);
+    }
+    key->setCustomMarkFillColor(color);
+    key->setCustomMarkBorderColor(color);
+    key->setCustomMark(marked);
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+{
+    if (keyDec == LimitRefused) {
+        emit sigSomeMessageTip_CustomKeysPage(tr("The number of keys bound to this event type has reached the maximum limit"));
+        return;
+    }
+    markKey(keyDec);
+}
+
+void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
+{
+    markKey(keyDec);
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
+{
+    if (listed(kSilentSuccessEditions, DDataManager::instance()->getEditionCode()))
+        return;
+    emit sigSomeMessageTip_CustomKeysPage(tr("Operate successful"));
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
+{
+    QString text;
+    if (operateType == 6 && errorIndex == 0)
+        text = tr("Setting failed because the text is empty");
+    else if (operateType == 10 && errorIndex == DKeyFunctionSubPage::NoKey)
+        text = tr("Please select one Key first");
+    else if (errorIndex == DKeyFunctionSubPage::StoreFailed)
+        text = tr("Operate failed");
+    else if (errorIndex == DKeyFunctionSubPage::NotAnApplication)
+        text = tr("Please select an executable application");
+    else if (errorIndex == DKeyFunctionSubPage::NoMacro)
+        text = tr("Please record a macro first");
+    else
+        text = tr("Unknow");
+    emit sigSomeMessageTip_CustomKeysPage(text);
+}
+
+void DCustomKeysPage::onClickedCancel()
+{
+    ui->toolButton_Default->setChecked(true);
+    m_internalSwitch = true;
+    onCurIndexChanged_Key(FunctionDefault);
+    m_internalSwitch = false;
+}
+
+void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
+{
+    // The advanced-key binding page is not part of this build; its stored functions are shown read-only.
+    if (m_currentPageCode == 40)
+        if (const Function *entry = function(FunctionSeniorKeys))
+            showStoredFunction(*entry);
+}
+
+// ---- Download -------------------------------------------------------------------------------------------------
+
+void DCustomKeysPage::on_pushButton_Download_clicked()
+{
+    if (m_isDownloading)
+        return;
+    m_isDownloading = true;
+    m_loadingMovie->start();
+    ui->label_Loading->show();
+    // The busy indicator runs a moment before the download thread takes the keyboard's queue.
+    QTimer::singleShot(kDownloadDelayMs, this, [this] {
+        if (m_isDownloading)
+            emit sigTheKeyboardIntoDownloading();
+    });
+}
+
+void DCustomKeysPage::stopDownloadIndicator()
+{
+    m_isDownloading = false;
+    m_loadingMovie->stop();
+    ui->label_Loading->hide();
+}
+
+// ---- Key capture ------------------------------------------------------------------------------------------------
+
+bool DCustomKeysPage::startHook(int mode)
+{
+    m_hookMode = mode;
+    m_hookRunning = m_hook.startHook(mode);
+    if (!m_hookRunning)
+        qWarning() << "[CustomKeys] the key capture could not start, mode" << mode;
+    return m_hookRunning;
+}
+
+void DCustomKeysPage::stopHook()
+{
+    m_hook.stopHook();
+    m_hookRunning = false;
+}
+
+void DCustomKeysPage::setInteractLightHook(bool on, int)
+{
+    stopHook();
+    if (on)
+        startHook(5);
+}
+
+void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
+{
+    bool result = true;
+    stopHook();
+    if (isStartHook)
+        result = startHook(1);
+    DDataManager::instance()->setMacroRecordHookResult(result);
+}
+
+void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
+{
+    stopHook();
+    if (!isStartHook)
+        return;
+    if (m_currentPageCode == 1)
+        startHook(2);
+    else if (m_currentPageCode == 2)
+        startHook(3);
+}
+
+void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    Q_UNUSED(scCode)
+    if (flag == 0 || hookFlag == 128 || hookFlag == 129)
+        return;
+    if (keyCode == 13 && (hookFlag == 0 || hookFlag == 1))
+        keyCode = hookFlag == 0 ? 999 : 998;
+    if (hookFlag == 0 || hookFlag == 32 || hookFlag == 128 || hookFlag == 160)
+        keyCode = keypadCodeFor(keyCode);
+    if (m_hookMode == 1)
+        return;
+    DDataManager *hub = DDataManager::instance();
+    const QMap<int, int> hostCodes = hub->getQtDecKeyMap();
+    if (!hostCodes.contains(keyCode))
+        return;
+    const int dec = hostCodes.value(keyCode);
+    if (m_hookMode == 5) {
+        keyboardButCustom *key = hub->getDecKeyButtonMap().value(dec);
+        if (key)
+            emit sigInteractLightsPointXY(key->getKeyPointX(), key->getKeyPointY());
+        return;
+    }
+    if (m_currentPageCode == 1)
+        m_remapPage->setTargetKey(dec);
+    else if (m_currentPageCode == 2)
+        m_combinationPage->addKey(dec);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/windowshookinterface.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QWidget>
+
+class CustomButton;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomKeysPageForm;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyDisablePage;
+class DKeyFunctionSubPage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMultimediaPage;
+class DResetDefaultPage;
+class QButtonGroup;
+class QLabel;
+class QMovie;
+
+// The key-assignment page of the device page. A key clicked in the keyboard picture is looked up in the
+// profile in use and shown on the page of its function; the function buttons switch pages, and each page
+// stores the key's new function. The page marks changed keys in the picture, turns the pages' results
+// into messages, relays layer switches and the download request, and owns the system-wide key capture
+// (the remap and combination pop-ups, macro recording, key-press lighting).
+class DCustomKeysPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Function button ids; each shows one function page.
+    enum FunctionId {
+        FunctionDefault = 0, FunctionMacro = 1, FunctionRemap = 2, FunctionMouse = 3, FunctionText = 4,
+        FunctionDisable = 5, FunctionMultimedia = 6, FunctionCombination = 7, FunctionApp = 8, FunctionShortcuts = 9,
+        FunctionSwitchProfile = 10, FunctionKeyConfig = 19, FunctionKeyboardLight = 20, FunctionSideLight = 30,
+        FunctionSeniorKeys = 40, FunctionGamePad = 45
+    };
+    static constexpr int LimitRefused = 889900;
+
+    explicit DCustomKeysPage(QWidget *parent = nullptr);
+    ~DCustomKeysPage() override;
+
+    void setProfileXmlPath(const char *path);
+    void setProfileIndex(int index);
+    void enterPage(int layer);
+    void applyDeviceFeatures();
+    void showPressModeSelector(int layer);
+    void stopDownloadIndicator();
+    void retranslate();
+    void applyTheme();
+    void setInteractLightHook(bool on, int reserved = 0);
+
+    // The function id that shows records of an operate type; -1 when no page shows it.
+    static int functionIdForType(int operateType);
+    int currentFunctionId() const { return m_currentFunctionId; }
+    int currentPageCode() const { return m_currentPageCode; }
+    int hookMode() const { return m_hookMode; }
+    bool isHookRunning() const { return m_hookRunning; }
+    DKeyFunctionSubPage *subPage(int functionId) const;
+    CustomButton *functionButton(int functionId) const;
+    DCustomKeysPageForm *form() const { return ui; }
+
+signals:
+    void sigDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void sigSomeMessageTip_CustomKeysPage(QString strTip);
+    void sigTheKeyboardIntoDownloading();
+    void sigAutoIntoCustomKeysPage();
+    void sigInteractLightsPointXY(int indexX, int indexY);
+
+public slots:
+    void onCurIndexChanged_Key(int selIndex);
+    void onCurIndexChanged_Mode(int selIndex);
+    void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void onSeniorKeysListItemHaveChanged();
+    void onMesgStartOrStopHook(bool isStartHook);
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void on_pushButton_Download_clicked();
+
+private:
+    struct Function
+    {
+        int id;
+        CustomButton *button;
+        QWidget *formPage;
+        DKeyFunctionSubPage *subPage;
+        int pageCode;
+        const char *caption;
+        const char *icon;
+        QLabel *storedView; // functions without a page of their own show the stored function here
+    };
+
+    void createSubPages();
+    void connectSubPage(DKeyFunctionSubPage *page, bool reload);
+    void buildFunctionTable();
+    void buildButtonGroups();
+    const Function *function(int id) const;
+    void resetFunctionButtons();
+    void showDefaultPage();
+    bool startHook(int mode);
+    void stopHook();
+    void markKey(int keyDec);
+    bool heavyPressHolds(int keyDec) const;
+    bool normalStoreHolds(int keyDec) const;
+    void showStoredFunction(const Function &entry);
+    void setPageTexts();
+    void setLoadingMovie();
+
+    DCustomKeysPageForm *ui;
+    WindowsHookInterface m_hook;
+    int m_hookMode = 999;
+    bool m_hookRunning = false;
+    QByteArray m_xmlProfilePath;
+    int m_profileIndex = 1;
+    QMovie *m_loadingMovie = nullptr;
+    bool m_isDownloading = false;
+    DResetDefaultPage *m_resetPage = nullptr;
+    DMacroCmdPage *m_macroPage = nullptr;
+    DChangeKeyPage *m_remapPage = nullptr;
+    DMouseKeyPage *m_mousePage = nullptr;
+    DKeyWithTextPage *m_textPage = nullptr;
+    DKeyDisablePage *m_disablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_combinationPage = nullptr;
+    DHotKeyPage *m_shortcutsPage = nullptr;
+    DChangProfilePage *m_switchProfilePage = nullptr;
+    DKeyWithAppPage *m_appPage = nullptr;
+    bool m_internalSwitch = false;
+    int m_currentFunctionId = -1;
+    int m_currentPageCode = -1;
+    QList<Function> m_functions;
+    QButtonGroup *m_functionGroup = nullptr;
+    QButtonGroup *m_layerGroup = nullptr;
+};

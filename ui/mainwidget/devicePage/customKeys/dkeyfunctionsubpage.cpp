@@ -1,0 +1,46 @@
+#include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
+
+#include "app/ddatamanager.h"
+
+#include <QtDebug>
+
+DKeyFunctionSubPage::DKeyFunctionSubPage(int operateType, QWidget *parent)
+    : QWidget(parent)
+    , m_operateType(operateType)
+{
+}
+
+void DKeyFunctionSubPage::takeKeyFromHub()
+{
+    DDataManager *hub = DDataManager::instance();
+    m_keyCode = hub->getKeyButtonClickedCode();
+    m_keyName = hub->getKeyButtonClickedChar();
+    m_profileIndex = hub->getProfileIndex();
+    char path[DDataManager::pathBufferSize] = {};
+    hub->getXmlProfilePath(path);
+    m_xmlProfilePath = QByteArray(path);
+}
+
+bool DKeyFunctionSubPage::readOwnRecord(keyOperateInfo *record) const
+{
+    return store().read(m_keyCode, record) && KEY_FIELD_NUMBER(*record, type) == m_operateType;
+}
+
+bool DKeyFunctionSubPage::saveRecord(const QByteArray &param1, const QByteArray &param2, const QByteArray &value)
+{
+    if (m_keyCode < 0) {
+        qWarning() << "[CustomKeys] a function of type" << m_operateType << "was chosen without a key";
+        emit sigCustomKeyInfoSaveFailed(10, NoKey);
+        return false;
+    }
+    if (!store().write(m_keyCode, m_keyName, m_operateType, param1, param2, value)) {
+        // The old record may be gone: the picture must show what the store now holds.
+        emit sigShoudUpdateKeyboard(m_keyCode);
+        reportStoreFailure();
+        return false;
+    }
+    qDebug() << "[CustomKeys] key" << m_keyCode << "type" << m_operateType << "stored";
+    emit sigShoudUpdateKeyboard(m_keyCode);
+    emit sigCustomKeyInfoSaveSuccessful();
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "ui/mainwidget/devicePage/customKeys/dmacrocmdpage.h"
+
+#include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
+#include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtDebug>
+#include <list>
+#include <vector>
+
+using namespace customkeysform;
+
+namespace {
+constexpr int kMacroType = 1;
+constexpr int kRepeatedMode = 2;
+const char *const kModeNames[4] = {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
+                                   "radioButton_playWhellKeyPress"};
+const char *const kModeCaptions[4] = {QT_TR_NOOP("Play once"), QT_TR_NOOP("Play multiple times"),
+                                      QT_TR_NOOP("Continous playback on/off"),
+                                      QT_TR_NOOP("Play while assigned key is pressed")};
+
+QByteArray macroNodeName(int macroIndex)
+{
+    return "Macro" + QByteArray::number(macroIndex);
+}
+} // namespace
+
+DMacroCmdPage::DMacroCmdPage(QWidget *parent)
+    : DKeyFunctionSubPage(kMacroType, parent)
+{
+    setObjectName(QStringLiteral("DMacroCmdPage"));
+    auto *outer = makeLayout<QVBoxLayout>(this, 3, 3, 3, 3, 3);
+    m_area = make<QWidget>(this, "widget_4");
+    m_area->setMinimumHeight(250);
+    auto *areaLayout = makeLayout<QVBoxLayout>(m_area, 0);
+    auto *scroll = make<QScrollArea>(m_area, "scrollArea");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_contents = make<QWidget>(scroll, "scrollAreaWidgetContents");
+    auto *column = makeLayout<QVBoxLayout>(m_contents, 2);
+
+    QFrame *modeFrame = makePanel(m_contents, "frame_3");
+    modeFrame->setMinimumHeight(66);
+    auto *modeColumn = makeLayout<QVBoxLayout>(modeFrame, 9, -1, -1, -1, -1);
+    m_modeTitle = make<QLabel>(modeFrame, "label");
+    modeColumn->addWidget(m_modeTitle);
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < 4; ++i) {
+        m_modes[i] = make<QRadioButton>(modeFrame, kModeNames[i]);
+        m_modes[i]->setMinimumHeight(18);
+        grid->addWidget(m_modes[i], i, 0);
+        connect(m_modes[i], &QRadioButton::clicked, this, [this, i] { onModeClicked(i + 1); });
+    }
+    modeColumn->addLayout(grid);
+    column->addWidget(modeFrame);
+
+    QFrame *countFrame = makePanel(m_contents, "frame_5");
+    auto *countColumn = makeLayout<QVBoxLayout>(countFrame, 1, -1, -1, -1, -1);
+    m_countTitle = make<QLabel>(countFrame, "label_3");
+    m_count = make<QLineEdit>(countFrame, "lineEdit_playMany");
+    m_count->setMinimumHeight(24);
+    m_count->setValidator(new QIntValidator(1, 255, this));
+    countColumn->addWidget(m_countTitle);
+    countColumn->addWidget(m_count);
+    column->addWidget(countFrame);
+
+    QFrame *macroFrame = makePanel(m_contents, "frame_44");
+    auto *macroColumn = makeLayout<QVBoxLayout>(macroFrame, 1, -1, -1, -1, -1);
+    m_macroTitle = make<QLabel>(macroFrame, "label_2");
+    m_macros = make<QComboBox>(macroFrame, "comboBox_Macro");
+    m_macros->setMinimumHeight(24);
+    macroColumn->addWidget(m_macroTitle);
+    macroColumn->addWidget(m_macros);
+    column->addWidget(macroFrame);
+
+    scroll->setWidget(m_contents);
+    areaLayout->addWidget(scroll);
+    outer->addWidget(m_area);
+    outer->addItem(verticalSpacer());
+
+    connect(m_macros, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
+    connect(m_count, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_playCount = text.toInt();
+        applyPlaySettings();
+    });
+    m_modes[0]->setChecked(true);
+    m_count->setText(QStringLiteral("1"));
+    m_count->setEnabled(false);
+    retranslate();
+}
+
+void DMacroCmdPage::retranslate()
+{
+    m_modeTitle->setText(tr("Play Type"));
+    for (int i = 0; i < 4; ++i)
+        m_modes[i]->setText(tr(kModeCaptions[i]));
+    m_countTitle->setText(tr("Play Number"));
+    m_count->setPlaceholderText(tr("Play Number 1,2,3..."));
+    m_macroTitle->setText(tr("Assign Macro"));
+}
+
+void DMacroCmdPage::applyTheme()
+{
+    const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+    using subpagestyle::css;
+    setStyleSheet(
+        QStringLiteral("QLabel{color:%1;font-size:12pt;font-weight:bold;font-family:\"%5\";}"
+                       "QRadioButton{color:%1;font-size:10pt;font-weight:bold;font-family:\"%5\";}"
+                       "QRadioButton:checked{color:%2;}"
+                       "QRadioButton::indicator:checked{background-color:%2;border-radius:6px;border:2px solid white;}"
+                       "QLineEdit{color:%1;font-size:10pt;background:%3;border:1px solid %4;border-radius:4px;}"
+                       "QLineEdit:hover,QLineEdit:focus{border:1px solid %2;}"
+                       "QLineEdit:disabled{color:%4;}")
+            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), css(c.DeviceRightBgColor),
+                 css(c.DeviceBorderColor), c.TextFont));
+    m_macros->setStyleSheet(subpagestyle::comboBoxRule(QStringLiteral("rgb(255,35,76)")));
+    m_contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:%1;}").arg(css(c.DeviceRightBgColor)));
+    m_scrollBarSheet = subpagestyle::scrollBarRule();
+    QTimer::singleShot(200, this, &DMacroCmdPage::onScrollSheetSet);
+}
+
+void DMacroCmdPage::onScrollSheetSet()
+{
+    m_area->setStyleSheet(m_scrollBarSheet);
+}
+
+QRadioButton *DMacroCmdPage::modeButton(int mode) const
+{
+    return mode >= 1 && mode <= 4 ? m_modes[mode - 1] : nullptr;
+}
+
+void DMacroCmdPage::loadKeyFunction()
+{
+    takeKeyFromHub();
+    char macroPath[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getMacroXmlPath(macroPath);
+    m_macroXmlPath = QByteArray(macroPath);
+    m_macroIndex = 0;
+    m_playCount = 1;
+    m_playMode = 1;
+    const QSignalBlocker blockList(m_macros);
+    const QSignalBlocker blockCount(m_count);
+    m_modes[0]->setChecked(true);
+    m_count->setText(QStringLiteral("1"));
+    m_count->setEnabled(false);
+    m_macros->clear();
+    std::vector<macroNodeInfo> macros;
+    CTovrelXML_SelectMacroAllNodes(m_macroXmlPath.constData(), &macros);
+    for (const macroNodeInfo &macro : macros) {
+        const QString index = QString::fromStdString(macro.index);
+        const QString name = QString::fromStdString(macro.name);
+        m_macros->addItem(name, index);
+        m_macroNameMap.insert(index.toInt(), name);
+    }
+    m_macros->setCurrentIndex(m_macros->count() > 0 ? 0 : -1);
+
+    keyOperateInfo record;
+    if (!readOwnRecord(&record))
+        return;
+    const int mode = KEY_FIELD_NUMBER(record, param2);
+    if (QRadioButton *button = modeButton(mode))
+        button->setChecked(true);
+    if (mode == kRepeatedMode) {
+        m_count->setText(KEY_FIELD_TEXT(record, param1));
+        m_count->setEnabled(true);
+    }
+    const int macro = KEY_FIELD_NUMBER(record, value);
+    const int row = m_macros->findData(QString::number(macro));
+    if (row >= 0)
+        m_macros->setCurrentIndex(row);
+    m_macroIndex = macro;
+    m_playCount = KEY_FIELD_NUMBER(record, param1);
+    m_playMode = mode;
+}
+
+void DMacroCmdPage::onModeClicked(int mode)
+{
+    m_playMode = mode;
+    m_count->setEnabled(mode == kRepeatedMode);
+    applyPlaySettings();
+}
+
+void DMacroCmdPage::onComboxActivated(int index)
+{
+    m_macroIndex = m_macros->itemData(index).toString().toInt();
+    applyPlaySettings();
+}
+
+void DMacroCmdPage::applyPlaySettings()
+{
+    for (int mode = 1; mode <= 4; ++mode) {
+        if (!m_modes[mode - 1]->isChecked())
+            continue;
+        m_playMode = mode;
+        if (mode == kRepeatedMode)
+            m_playCount = m_count->text().toInt();
+        saveKeyFunction(mode == kRepeatedMode ? m_playCount : 1, mode, m_macroIndex);
+        return;
+    }
+}
+
+int DMacroCmdPage::chosenMacro() const
+{
+    // The list shows its first macro before the user picks one: that is the macro a play-mode click binds.
+    if (m_macroIndex > 0)
+        return m_macroIndex;
+    return m_macros->currentIndex() >= 0 ? m_macros->currentData().toString().toInt() : 0;
+}
+
+void DMacroCmdPage::saveKeyFunction(int playCount, int playMode, int macroIndex)
+{
+    if (playMode != kRepeatedMode)
+        playCount = 1;
+    // Unfinished input of the repeat count (empty, 0) is not stored.
+    if (playCount < 1 || playCount > 255)
+        return;
+    if (macroIndex <= 0)
+        macroIndex = chosenMacro();
+    if (macroIndex <= 0) {
+        qWarning() << "[CustomKeys] macro binding of key" << m_keyCode << "refused: no macro chosen";
+        emit sigCustomKeyInfoSaveFailed(kMacroType, NoMacro);
+        return;
+    }
+    m_macroIndex = macroIndex;
+    const DKeyFunctionStore profile = store();
+    // The key being edited does not count against the limit: changing its own macro is always allowed.
+    keyOperateInfo current;
+    const bool holdsMacro = profile.read(m_keyCode, &current) && KEY_FIELD_NUMBER(current, type) == kMacroType;
+    if (profile.countType(kMacroType) - (holdsMacro ? 1 : 0) >= MaxMacroKeys) {
+        qDebug() << "[CustomKeys] macro binding of key" << m_keyCode << "refused: limit reached";
+        emit sigShoudUpdateKeyboard(LimitRefused);
+        return;
+    }
+    const QByteArray value = QByteArray::number(macroIndex);
+    if (profile.countValue(kMacroType, value) < 1 &&
+        !bindMacroToProfile(m_xmlProfilePath, m_profileIndex, m_macroXmlPath, macroIndex)) {
+        reportStoreFailure();
+        return;
+    }
+    saveRecord(QByteArray::number(playCount), QByteArray::number(playMode), value);
+}
+
+bool DMacroCmdPage::bindMacroToProfile(const QByteArray &profilePath, int profileIndex, const QByteArray &macroPath,
+                                       int macroIndex)
+{
+    const QByteArray profile = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(macroIndex);
+    const QByteArray node = macroNodeName(macroIndex);
+    CTovrelXML_DeleteProFileBindMacroNode(profilePath.constData(), profile.constData(), index.constData(),
+                                          node.constData());
+    std::list<keyOrMouseEventItem> events;
+    CTovrelXML_SelectAllKeyOrMouseEvent(macroPath.constData(), index.constData(), &events);
+    const bool bound = CTovrelXML_AddProFileBindMacroItem(profilePath.constData(), profile.constData(), events,
+                                                          index.constData(), node.constData());
+    if (!bound)
+        qWarning() << "[CustomKeys] the copy of macro" << macroIndex << "could not be kept in" << profilePath;
+    return bound;
+}

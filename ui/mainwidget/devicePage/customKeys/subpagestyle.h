@@ -1,0 +1,38 @@
+#pragma once
+
+// The style rules the key-function pages share, built from the theme in use.
+
+#include "app/themecolorinfo.h"
+
+#include <QFont>
+#include <QString>
+
+class ArrowWidget;
+class DVirtualKeyboardTool;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace subpagestyle {
+
+// The theme's normal font at the size.
+QFont themeFont(int pointSize);
+// A theme colour text inside a style sheet: rgb() for three fields, rgba() for four.
+QString css(const QString &themeColor);
+
+// Heading label: text colour, normal font at 12 pt.
+void applyTitleLabel(QLabel *label);
+// Radio buttons inside the widget: grey, selected in the accent colour with a filled indicator.
+void applyRadioRule(QWidget *holder);
+void applyLineEditRule(QLineEdit *edit);
+QString textEditRule();
+void applyPushButtonRule(QPushButton *button);
+void applyKeyCaptionRule(QLabel *label);
+QString scrollBarRule();
+// The combo-box rule of the macro list, with the selection background it is given.
+QString comboBoxRule(const QString &selectionBackground);
+// The on-screen keyboard's pop-up takes the window colour; the keyboard its own theme step.
+void applyPopupFill(ArrowWidget *popup, DVirtualKeyboardTool *keyboard);
+
+} // namespace subpagestyle

@@ -1,0 +1,64 @@
+// The device page's side of the key-assignment page: hosting it and the refresh of the macro copies its
+// bindings keep.
+
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dmacrocopies.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QFile>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QtDebug>
+
+void DDevicePage::createCustomKeysPage()
+{
+    m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, SIGNAL(sigDefaultLayerAndFnLayerSwitch(int)), this,
+            SLOT(onDefaultLayerAndFnLayerSwitch(int)));
+    connect(m_customKeysPage, SIGNAL(sigSomeMessageTip_CustomKeysPage(QString)), this,
+            SLOT(onEveryPageBackTip(QString)));
+    connect(m_customKeysPage, SIGNAL(sigTheKeyboardIntoDownloading()), this,
+            SLOT(onTheKeyboardIntoDownloading_DCustomKeysPage()));
+    connect(m_customKeysPage, SIGNAL(sigAutoIntoCustomKeysPage()), this, SLOT(onAutoIntoCustomKeysPage()));
+    connect(m_customKeysPage, SIGNAL(sigInteractLightsPointXY(int, int)), this,
+            SLOT(onInteractLightsPointXY(int, int)));
+    // Whatever the run's result, the page's busy indicator ends with it.
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+            &DCustomKeysPage::stopDownloadIndicator);
+    connect(this, SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)), this,
+            SLOT(onMacroListHaveChangedSendToDevice(QString, QString)));
+    ui->toolButton_CustomKey->setEnabled(true);
+}
+
+void DDevicePage::onAutoIntoCustomKeysPage()
+{
+    resetTabButtons();
+    ui->toolButton_CustomKey->setSelected(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    bool numeric = false;
+    const int macroIndex = strMacroIndex.toInt(&numeric);
+    if (!numeric || macroIndex < 1 || m_deviceFolder.isEmpty()) {
+        qWarning() << "[Macro] no copies refreshed for macro" << strMacroIndex;
+        return;
+    }
+    // Every layer file, every profile: a key of another profile bound to the macro downloads it too.
+    QList<QByteArray> files;
+    for (const char *layer : {"/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml"}) {
+        const QString path = m_deviceFolder + QLatin1String(layer);
+        if (QFile::exists(path))
+            files << QFile::encodeName(path);
+    }
+    char macroPath[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getMacroXmlPath(macroPath);
+    DMacroCopies::refreshEverywhere(files, QByteArray(macroPath), macroIndex);
+}

@@ -1,0 +1,455 @@
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+
+#include "app/ddatamanager.h"
+#include "device/mainhidinterface.h"
+#include "tovrelsdk.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/sidelightbuttoncustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightpreviewconverter.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updatelightmainthread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadside.h"
+#include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadui.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <list>
+
+namespace {
+lightDealMain *g_instance = nullptr;
+
+constexpr int kCustomEffect = 10;
+constexpr int kMusicEffect = 100;
+constexpr int kRows = 6;
+constexpr int kColumns = 22;
+constexpr int kKeyCells = kRows * kColumns;
+constexpr int kSideCells = 60;
+
+const int kFiveStepPeriods[] = {28, 24, 16, 12, 8};
+const int kTenStepPeriods[] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
+
+template <std::size_t N>
+int periodAt(const int (&table)[N], int speedIndex)
+{
+    // A speed outside the table takes its nearest end.
+    return table[qBound(0, speedIndex, static_cast<int>(N) - 1)];
+}
+
+// Effects whose frames do not change from step to step: one step after each change is enough.
+bool keyEffectRests(int effect, bool haveRhythmFeed)
+{
+    return effect == 0 || effect == kCustomEffect || effect == 13 || (effect == kMusicEffect && !haveRhythmFeed);
+}
+
+bool sideEffectRests(int effect)
+{
+    return effect == 0 || effect == 5;
+}
+
+void keyboardLightFrameCallback(const lightCellInfo *grid)
+{
+    if (lightDealMain *engine = lightDealMain::instance())
+        engine->convertKeyFrame(grid);
+}
+
+void sideLightFrameCallback(const lightCellInfo *cells)
+{
+    if (lightDealMain *engine = lightDealMain::instance())
+        engine->convertSideFrame(cells);
+}
+} // namespace
+
+lightDealMain::lightDealMain(QObject *parent)
+    : QObject(parent)
+    , m_keepAliveTimer(new QTimer(this))
+    , m_keyThread(new updateLightMainThread(this))
+    , m_sideThread(new updateLightMainThreadSide(this))
+    , m_uiThread(new updateLightMainThreadUI(nullptr))
+    , m_sendThread(new sendLightUpdataThread(this, nullptr))
+{
+    m_lightPreviewColors.fill(QColor(0, 0, 0, 255));
+    g_instance = this;
+    m_keepAliveTimer->setInterval(KeepAliveMs);
+    connect(m_keepAliveTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+    connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
+    connect(m_sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this, SLOT(onDviceUpdateAllSideLightColor()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
+    connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
+            SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+    // The picture refresh follows the engine's frames: it wakes only when a frame changed something.
+    m_uiThread->setResting(true);
+    buildLevelMap(1, m_keyBrightnessLevelMap, m_keyPreviewDarkenStep);
+    buildLevelMap(1, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
+    m_keyPreviewDarkenStep = InitialDarkenStep;
+    m_sidePreviewDarkenStep = InitialDarkenStep;
+}
+
+lightDealMain::~lightDealMain()
+{
+    // Every thread is stopped and joined before its object goes, so no tick reaches a dead receiver.
+    stopAllThreads();
+    delete m_uiThread;
+    delete m_sendThread;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+lightDealMain *lightDealMain::instance()
+{
+    return g_instance;
+}
+
+void lightDealMain::stopAllThreads()
+{
+    m_keyThread->stopPacing();
+    m_sideThread->stopPacing();
+    m_uiThread->stopPacing();
+    m_sendThread->stopPacing();
+    m_keepAliveTimer->stop();
+}
+
+void lightDealMain::setDeviceInfo(hidStructInfoAll record)
+{
+    m_deviceRecord = record;
+    m_modelId = QString::fromLatin1(record.hidName, static_cast<int>(qstrnlen(record.hidName, sizeof record.hidName)));
+}
+
+void lightDealMain::buildLevelMap(int steps, QMap<int, int> &map, int &darkenStep)
+{
+    const int n = steps <= 0 ? 1 : steps;
+    map.clear();
+    for (int b = 1; b <= n + 1; ++b)
+        map.insert(b, n + 2 - b);
+    darkenStep = 160 / n;
+}
+
+void lightDealMain::setLightLevels(lightModeSupportInfo keyboard, lightModeSupportInfo side)
+{
+    m_keySpeedSteps = keyboard.speedSteps;
+    m_keyBrightnessSteps = keyboard.brightnessSteps <= 0 ? 1 : keyboard.brightnessSteps;
+    buildLevelMap(m_keyBrightnessSteps, m_keyBrightnessLevelMap, m_keyPreviewDarkenStep);
+    m_sideSpeedSteps = side.speedSteps;
+    m_sideBrightnessSteps = side.brightnessSteps <= 0 ? 1 : side.brightnessSteps;
+    buildLevelMap(m_sideBrightnessSteps, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
+    m_hasSideLights = !side.lightModes.isEmpty();
+    updateResting();
+}
+
+void lightDealMain::setHidInterface(MainHidInterFace *link)
+{
+    // Streaming belongs to one keyboard: the one left behind is told to stop before the new one is kept.
+    if (link != m_hidInterface && m_sendThread->isRunFlagSet())
+        setLightSynchronousMode(false);
+    m_hidInterface = link;
+}
+
+void lightDealMain::setKeyWidgets(const std::array<std::array<keyboardButCustom *, 22>, 6> &keys)
+{
+    m_keyWidgets = keys;
+}
+
+void lightDealMain::setSideWidgets(const QList<sideLightButtonCustom *> &side)
+{
+    m_sideWidgets = side;
+}
+
+void lightDealMain::setRhythmFeed(lightRhythmFeed *feed)
+{
+    m_rhythmFeed = feed;
+    updateResting();
+}
+
+void lightDealMain::setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz)
+{
+    if (m_rhythmFeed)
+        m_rhythmFeed->setupRhythmBars(keyCount, barCount, lowHz, highHz);
+}
+
+void lightDealMain::loadLightConfigFromProfile()
+{
+    m_lightPreviewColors.fill(QColor(0, 0, 0, 255));
+    DDataManager *data = DDataManager::instance();
+    m_profileIndex = data->getProfileIndex();
+    data->getXmlProfilePath(m_storePath, sizeof m_storePath);
+    const QByteArray profile = QByteArray::number(m_profileIndex);
+    for (int target = 0; target <= 1; ++target) {
+        const int effect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_storePath, profile.constData(), target);
+        colorInfoData found{};
+        if (CTovrelXML_SelectProfileColorDataInfo(m_storePath, profile.constData(), target, effect, &found)) {
+            (target == 0 ? m_keyConfig : m_sideConfig) = found;
+            applyConfig(target);
+        } else {
+            qWarning() << "[lightDealMain] no stored light configuration, target" << target << "effect" << effect;
+        }
+    }
+    handToEngineKeys();
+    if (m_hasSideLights) {
+        rebuildSideValidStatus();
+        handToEngineSide();
+    }
+}
+
+void lightDealMain::handToEngineKeys()
+{
+    CTovrelHid_SetKeyboardColorInfoDataStu(m_keyConfig, 0, m_modelId.toLatin1().constData(), m_hasSideLights ? 1 : 0);
+    m_keyThread->poke();
+}
+
+void lightDealMain::handToEngineSide()
+{
+    const std::list<int> status(m_sideValidStatus.begin(), m_sideValidStatus.end());
+    CTovrelHid_SetSideColorInfoDataStu(m_sideConfig, static_cast<int>(status.size()), status);
+    m_sideThread->poke();
+}
+
+void lightDealMain::rebuildSideValidStatus()
+{
+    m_sideValidStatus.clear();
+    for (sideLightButtonCustom *segment : qAsConst(m_sideWidgets))
+        m_sideValidStatus.append(segment ? segment->getValidStatus() : 0);
+}
+
+void lightDealMain::applyConfig(int target)
+{
+    if (target == 1 && !m_hasSideLights)
+        return;
+    const colorInfoData &stored = target == 0 ? m_keyConfig : m_sideConfig;
+    lightRunConfig &run = target == 0 ? m_keyRun : m_sideRun;
+    run = lightRunConfig::fromColorInfo(stored);
+    if (target == 0) {
+        const bool tenSteps = m_keySpeedSteps > 4;
+        m_keyThread->setTickPeriod(tenSteps ? periodAt(kTenStepPeriods, run.speedIndex)
+                                            : periodAt(kFiveStepPeriods, run.speedIndex));
+        const bool music = run.mode == kMusicEffect;
+        if (music != m_rhythmOn) {
+            m_rhythmOn = music;
+            if (m_rhythmFeed)
+                m_rhythmFeed->setRhythmMode(music, run.fullColorOn, QColor(run.red1, run.green1, run.blue1));
+            dimKeyPreview();
+        }
+    } else {
+        const bool fiveSteps = m_sideSpeedSteps == 4;
+        m_sideThread->setTickPeriod(fiveSteps ? periodAt(kFiveStepPeriods, run.speedIndex)
+                                              : periodAt(kTenStepPeriods, run.speedIndex));
+    }
+    updateResting();
+}
+
+void lightDealMain::updateResting()
+{
+    const bool unseen = !m_previewShown && !m_streaming;
+    m_keyThread->setResting(unseen || keyEffectRests(m_keyRun.mode, m_rhythmFeed != nullptr));
+    m_sideThread->setResting(unseen || !m_hasSideLights || sideEffectRests(m_sideRun.mode));
+}
+
+void lightDealMain::setPreviewShown(bool shown)
+{
+    if (shown == m_previewShown)
+        return;
+    m_previewShown = shown;
+    updateResting();
+    if (shown) {
+        // Steps missed while resting: one now brings the picture up to date.
+        m_keyThread->poke();
+        if (m_hasSideLights)
+            m_sideThread->poke();
+    }
+}
+
+int lightDealMain::keyTickPeriod() const
+{
+    return m_keyThread->period();
+}
+
+int lightDealMain::sideTickPeriod() const
+{
+    return m_sideThread->period();
+}
+
+void lightDealMain::setPreviewEnabled(bool on)
+{
+    m_previewEnabled = on;
+}
+
+void lightDealMain::setLightEngineRunning(bool on)
+{
+    if (on) {
+        // A start gives each effect thread its first step at once; a keyboard without side lights has
+        // nothing for the side thread to step.
+        if (!m_keyThread->isRunning() || !m_keyThread->isRunFlagSet()) {
+            m_keyEngineRunning = true;
+            m_keyThread->startPacing();
+        }
+        if (m_hasSideLights && (!m_sideThread->isRunning() || !m_sideThread->isRunFlagSet())) {
+            m_sideEngineRunning = true;
+            m_sideThread->startPacing();
+        }
+        if (!m_uiThread->isRunning() || !m_uiThread->isRunFlagSet())
+            m_uiThread->startPacing();
+        return;
+    }
+    m_uiThread->stopPacing();
+    m_keyEngineRunning = false;
+    m_sideEngineRunning = false;
+    m_keyThread->stopPacing();
+    m_sideThread->stopPacing();
+}
+
+void lightDealMain::setKeyLightConfig(colorInfoData config)
+{
+    m_keyConfig = config;
+    applyConfig(0);
+    handToEngineKeys();
+}
+
+void lightDealMain::updateKeyLightConfig(colorInfoData config)
+{
+    m_keyConfig = config;
+    clearKeyPreview();
+    applyConfig(0);
+    CTovrelHid_SetKeyboardColorInfoDataStuHaveChanged(config);
+    m_keyThread->poke();
+}
+
+void lightDealMain::setSideLightConfig(colorInfoData config)
+{
+    m_sideConfig = config;
+    applyConfig(1);
+    rebuildSideValidStatus();
+    handToEngineSide();
+}
+
+void lightDealMain::updateSideLightConfig(colorInfoData config)
+{
+    m_sideConfig = config;
+    clearSidePreview();
+    applyConfig(1);
+    CTovrelHid_SetSideColorInfoDataStuHaveChanged(config);
+    m_sideThread->poke();
+}
+
+QColor lightDealMain::previewColor(int index) const
+{
+    return index >= 0 && index < PreviewCount ? m_lightPreviewColors[static_cast<std::size_t>(index)] : QColor();
+}
+
+void lightDealMain::clearKeyPreview()
+{
+    std::fill(m_lightPreviewColors.begin(), m_lightPreviewColors.begin() + SidePreviewStart, QColor(0, 0, 0, 255));
+}
+
+void lightDealMain::clearSidePreview()
+{
+    std::fill(m_lightPreviewColors.begin() + SidePreviewStart, m_lightPreviewColors.end(), QColor(0, 0, 0, 255));
+}
+
+void lightDealMain::dimKeyPreview()
+{
+    std::fill(m_lightPreviewColors.begin(), m_lightPreviewColors.begin() + SidePreviewStart, QColor(0, 0, 0, 128));
+}
+
+void lightDealMain::storePreview(int index, const QColor &colour, bool darkenAsKey)
+{
+    const lightRunConfig &run = darkenAsKey ? m_keyRun : m_sideRun;
+    m_lightPreviewColors[static_cast<std::size_t>(index)] = lightPreviewConverter::darken(
+        colour, run.brightness, darkenAsKey ? m_keyBrightnessLevelMap : m_sideBrightnessLevelMap,
+        darkenAsKey ? m_keyPreviewDarkenStep : m_sidePreviewDarkenStep);
+}
+
+// ---- Engine steps and preview ----------------------------------------------------------------------------
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    if (m_keyConfig.ledType == kMusicEffect) {
+        if (m_rhythmFeed) {
+            QColor preview[kKeyCells];
+            m_rhythmFeed->renderRhythmFrame(m_keyCells.data(), preview);
+            for (int i = 0; i < kKeyCells; ++i)
+                storePreview(i, preview[i], true);
+        }
+    } else {
+        CTovrelHid_keyboardLightColorRuning(keyboardLightFrameCallback);
+    }
+    if (m_previewEnabled)
+        m_uiThread->poke();
+    m_keyThread->tickHandled();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    CTovrelHid_sideLightColorRuning(sideLightFrameCallback);
+    if (m_previewEnabled)
+        m_uiThread->poke();
+    m_sideThread->tickHandled();
+}
+
+void lightDealMain::convertKeyFrame(const lightCellInfo *grid)
+{
+    if (m_keyRun.mode == kCustomEffect) {
+        for (int i = 0; i < kKeyCells; ++i) {
+            const lightCellInfo &cell = m_keyCells[static_cast<std::size_t>(i)];
+            QColor colour = lightPreviewConverter::cellColour(cell);
+            if (keyboardButCustom *key = m_keyWidgets[static_cast<std::size_t>(i / kColumns)][static_cast<std::size_t>(i % kColumns)])
+                key->setCustomLightColor(colour);
+            colour.setAlpha(lightPreviewConverter::isBlack(colour) ? 0 : lightPreviewConverter::KeyFullAlpha);
+            storePreview(i, colour, true);
+        }
+        return;
+    }
+    std::copy(grid, grid + kKeyCells, m_keyCells.begin());
+    const bool speedRespond = m_keyRun.mode == 12;
+    if (speedRespond)
+        m_speedRespondMap.clear();
+    for (int i = 0; i < kKeyCells; ++i) {
+        const lightCellInfo &cell = m_keyCells[static_cast<std::size_t>(i)];
+        const rgbColorStu mixed = CTovrelHid_lightColorMix(i / kColumns, i % kColumns);
+        QColor colour;
+        if (!lightPreviewConverter::convertKeyCell(cell, m_keyRun, QColor(mixed.red, mixed.green, mixed.blue), &colour))
+            return; // no converter: the preview stays as it was
+        storePreview(i, colour, true);
+        if (speedRespond && i % kColumns == 0 && cell.values[lightCellIntensity] > 0) {
+            const int v = cell.values[lightCellIntensity];
+            m_speedRespondMap.insert(cell.values[lightCellLevel],
+                                     m_keyRun.colour2Black() ? lightPreviewConverter::cap(v) : v);
+        }
+    }
+}
+
+void lightDealMain::convertSideFrame(const lightCellInfo *cells)
+{
+    std::copy(cells, cells + kSideCells, m_sideCells.begin());
+    const int n = qMin(m_sideValidStatus.size(), kSideCells);
+    for (int k = 0; k < n; ++k) {
+        QColor colour;
+        if (!lightPreviewConverter::convertSideCell(m_sideCells[static_cast<std::size_t>(k)], m_sideRun, &colour))
+            return;
+        if (m_sideRun.mode == 5)
+            m_lightPreviewColors[static_cast<std::size_t>(SidePreviewStart + k)] = colour; // off: no darkening
+        else
+            storePreview(SidePreviewStart + k, colour, false);
+    }
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI()
+{
+    if (m_keyEngineRunning && m_previewEnabled) {
+        for (int i = 0; i < kKeyCells; ++i)
+            if (keyboardButCustom *key = m_keyWidgets[static_cast<std::size_t>(i / kColumns)][static_cast<std::size_t>(i % kColumns)])
+                if (key->getLightColor() != m_lightPreviewColors[static_cast<std::size_t>(i)])
+                    key->setLightColor(m_lightPreviewColors[static_cast<std::size_t>(i)]);
+    }
+    m_uiThread->tickHandled();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    if (m_sideEngineRunning && m_hasSideLights && m_previewEnabled) {
+        const int n = qMin(m_sideWidgets.size(), kSideCells);
+        for (int k = 0; k < n; ++k)
+            if (sideLightButtonCustom *segment = m_sideWidgets[k])
+                segment->setLightColor(m_lightPreviewColors[static_cast<std::size_t>(SidePreviewStart + k)]);
+    }
+    m_uiThread->tickHandled();
+}

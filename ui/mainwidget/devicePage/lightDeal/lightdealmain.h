@@ -1,0 +1,159 @@
+#pragma once
+
+#include "device/hidstructinfoall.h"
+#include "device/lightmodesupportinfo.h"
+#include "tovrellight.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightrunconfig.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <array>
+
+class MainHidInterFace;
+class QTimer;
+class keyboardButCustom;
+class lightRhythmFeed;
+class sendLightUpdataThread;
+class sideLightButtonCustom;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+
+// The PC side of keyboard lighting for the keyboard the device page has open: it hands the key and
+// side-light configurations to the device library's effect engine, converts each engine step into the
+// keyboard picture's preview colours and, in the custom and music effects, streams colours to the
+// keyboard. Four pacing threads ask for the steps; all work runs on the GUI thread. Threads wake only
+// while an effect animates, the picture is refreshed or colours are streamed.
+class lightDealMain : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int KeepAliveMs = 3000;
+    static constexpr int PreviewCount = 192;
+    static constexpr int SidePreviewStart = 132;
+    static constexpr int InitialDarkenStep = 22;
+
+    explicit lightDealMain(QObject *parent = nullptr);
+    ~lightDealMain() override;
+
+    // The one instance; the engine's frame callbacks reach it through this.
+    static lightDealMain *instance();
+
+    void setDeviceInfo(hidStructInfoAll record);
+    void setLightLevels(lightModeSupportInfo keyboard, lightModeSupportInfo side);
+    void setHidInterface(MainHidInterFace *link);
+    void setKeyWidgets(const std::array<std::array<keyboardButCustom *, 22>, 6> &keys);
+    void setSideWidgets(const QList<sideLightButtonCustom *> &side);
+    void setRhythmFeed(lightRhythmFeed *feed);
+    void setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz);
+    void loadLightConfigFromProfile();
+    void setPreviewEnabled(bool on);
+    // Whether the picture shows the light colours now (the lighting page is open). While it does not and
+    // nothing is streamed, the effect threads rest: nobody would see their steps.
+    void setPreviewShown(bool shown);
+    void setLightEngineRunning(bool on);
+    void setKeyLightConfig(colorInfoData config);
+    void setLightSynchronousMode(bool on);
+    void updateKeyLightConfig(colorInfoData config);
+    void setSideLightConfig(colorInfoData config);
+    void updateSideLightConfig(colorInfoData config);
+    void writeCustomLedTable(int changeKind, int flagIndex);
+    void setRipplePoint(int x, int y);
+
+    bool isKeyEngineRunning() const { return m_keyEngineRunning; }
+    bool isSideEngineRunning() const { return m_sideEngineRunning; }
+    bool isStreaming() const { return m_streaming; }
+    bool isPreviewEnabled() const { return m_previewEnabled; }
+    int keyTickPeriod() const;
+    int sideTickPeriod() const;
+    QMap<int, int> keyBrightnessLevelMap() const { return m_keyBrightnessLevelMap; }
+    int keyPreviewDarkenStep() const { return m_keyPreviewDarkenStep; }
+    lightRunConfig keyRunConfig() const { return m_keyRun; }
+    lightRunConfig sideRunConfig() const { return m_sideRun; }
+    QColor previewColor(int index) const;
+    // Side LEDs in a wired frame, from the model table.
+    int sideLedCount() const;
+    // The threads (tests and benchmarks watch their signals).
+    updateLightMainThread *keyTickThread() const { return m_keyThread; }
+    updateLightMainThreadSide *sideTickThread() const { return m_sideThread; }
+    updateLightMainThreadUI *previewThread() const { return m_uiThread; }
+    sendLightUpdataThread *sendThread() const { return m_sendThread; }
+
+    void convertKeyFrame(const lightCellInfo *grid);
+    void convertSideFrame(const lightCellInfo *cells);
+    void clearKeyPreview();
+    void clearSidePreview();
+    void dimKeyPreview();
+    void sendKeyboardColorFrame();
+    // False when the light queue refused the packet (it still holds an earlier frame).
+    bool sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
+    void sendKeyboardLightState();
+    void sendCustomLedPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
+
+private slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+
+private:
+    void applyConfig(int target);
+    void updateResting();
+    void handToEngineKeys();
+    void handToEngineSide();
+    void rebuildSideValidStatus();
+    void storePreview(int index, const QColor &colour, bool darkenAsKey);
+    void stopAllThreads();
+    QByteArray keyStateBytes();
+    QByteArray sideStateBytes() const;
+    static void buildLevelMap(int steps, QMap<int, int> &map, int &darkenStep);
+
+    std::array<std::array<keyboardButCustom *, 22>, 6> m_keyWidgets{};
+    QList<sideLightButtonCustom *> m_sideWidgets;
+    int m_profileIndex = 1;
+    char m_storePath[256] = {};
+    MainHidInterFace *m_hidInterface = nullptr;
+    hidStructInfoAll m_deviceRecord{};
+    QString m_modelId;
+    QTimer *m_keepAliveTimer;
+    bool m_streaming = false;
+    bool m_hasSideLights = false;
+    bool m_keyEngineRunning = false;
+    bool m_sideEngineRunning = false;
+    updateLightMainThread *m_keyThread;
+    updateLightMainThreadSide *m_sideThread;
+    updateLightMainThreadUI *m_uiThread;
+    sendLightUpdataThread *m_sendThread;
+    std::array<QColor, PreviewCount> m_lightPreviewColors;
+    std::array<lightCellInfo, 132> m_keyCells{};
+    std::array<lightCellInfo, 60> m_sideCells{};
+    QList<int> m_sideValidStatus;
+    bool m_frameBusy = false;
+    bool m_packetBusy = false;
+    bool m_previewEnabled = false;
+    bool m_previewShown = true;
+    int m_keySpeedSteps = 0;
+    int m_keyBrightnessSteps = 1;
+    int m_sideSpeedSteps = 0;
+    int m_sideBrightnessSteps = 1;
+    QMap<int, int> m_keyBrightnessLevelMap;
+    QMap<int, int> m_sideBrightnessLevelMap;
+    int m_keyPreviewDarkenStep = InitialDarkenStep;
+    int m_sidePreviewDarkenStep = InitialDarkenStep;
+    colorInfoData m_keyConfig{};
+    lightRunConfig m_keyRun;
+    colorInfoData m_sideConfig{};
+    lightRunConfig m_sideRun;
+    lightRhythmFeed *m_rhythmFeed = nullptr;
+    bool m_rhythmOn = false;
+    int m_rippleX = -1;
+    int m_rippleY = -1;
+    int m_rippleRed = 0;
+    int m_rippleGreen = 0;
+    int m_rippleBlue = 0;
+    QMap<int, int> m_speedRespondMap;
+};
