@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -246,6 +247,16 @@ void TestDownloadPlan::snapTapPairs()
     QCOMPARE(bytesOf(plan.snapTapPackets()[1], 0, 6), QByteArray::fromHex("019000000128"));
     // A magnetic keyboard without SnapTap gets no pairs.
     QVERIFY(plan.build(store.snapshot(downloadStoreFixture::keyCodes(14), true, false)));
+    QCOMPARE(plan.snapTapPackets().size(), 0);
+    // A store that cannot be read sends nothing rather than twenty empty pairs over the keyboard's own.
+    const QString broken = tovrel::test::makeScratchDir(QStringLiteral("broken")) + QStringLiteral("/SnapTapConfig.xml");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<not xml");
+    file.close();
+    downloadSnapshot unreadable = store.snapshot(downloadStoreFixture::keyCodes(14), true, true);
+    unreadable.snapTapXmlPath = QFile::encodeName(broken);
+    QVERIFY(plan.build(unreadable));
     QCOMPARE(plan.snapTapPackets().size(), 0);
 }
 

@@ -172,8 +172,11 @@ void downloadPlan::planClearing(const downloadSnapshot &snapshot)
 void downloadPlan::planSnapTap(const QByteArray &path)
 {
     std::list<snapTapNodeInfo> pairs;
-    if (!CTovrelXML_SnapTap_SelectAllNodes(path.constData(), &pairs))
-        pairs.clear();
+    if (!CTovrelXML_SnapTap_SelectAllNodes(path.constData(), &pairs)) {
+        // Twenty empty pairs would wipe what the keyboard holds; it keeps its pairs instead.
+        qWarning() << "[Download] the SnapTap store cannot be read; the keyboard's pairs stay as they are:" << path;
+        return;
+    }
     if (pairs.size() > static_cast<std::size_t>(onboardReports::SnapTapPairs))
         qWarning() << "[Download]" << pairs.size() << "SnapTap pairs are stored; the keyboard takes the first"
                    << onboardReports::SnapTapPairs;

@@ -76,16 +76,24 @@ void downloadSender::clearSeniorKeySlots()
 
 void downloadSender::sendSnapTapPairs()
 {
-    m_channel.setAcknowledged(downloadChannel::SnapTapAck, true);
+    if (m_plan.snapTapPackets().isEmpty()) {
+        // The store could not be read: nothing was sent, so the pairs are not saved.
+        m_downloadOk = false;
+        return;
+    }
+    bool acknowledged = true;
     for (const onboardReports::Report &report : m_plan.snapTapPackets()) {
         if (stopped())
             return;
-        m_channel.waitForAcknowledgement(downloadChannel::SnapTapAck, m_timing.ackWaitMs);
         m_channel.setAcknowledged(downloadChannel::SnapTapAck, false);
         write(report, kSnapTapFailed);
+        // The next packet goes after the acknowledgement or after the wait; the keyboard is not asked twice.
+        acknowledged = m_channel.waitForAcknowledgement(downloadChannel::SnapTapAck, m_timing.ackWaitMs) && acknowledged;
     }
-    // Not part of the result; the run only ends after the keyboard has had its chance to take the pairs.
-    m_channel.waitForAcknowledgement(downloadChannel::SnapTapAck, m_timing.ackWaitMs);
+    if (!acknowledged) {
+        qWarning() << "[Download] the keyboard did not acknowledge its SnapTap pairs";
+        m_downloadOk = false;
+    }
     qDebug() << "*** End Onboard Download [ SnapTap download over ] ***";
 }
 
