@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 
 #include "ui/widgets/batteryitem.h"
+#include "ui/widgets/formbuilders.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/textmovewidget.h"
 
@@ -16,15 +17,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T *make(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using namespace formbuilders;
 
+namespace {
 // Panels draw no frame of their own: the style sheets give the borders that belong to the design.
 QFrame *makeFrame(QWidget *parent, const char *name, QFrame::Shape shape = QFrame::NoFrame)
 {
@@ -32,28 +27,6 @@ QFrame *makeFrame(QWidget *parent, const char *name, QFrame::Shape shape = QFram
     frame->setFrameShape(shape);
     frame->setFrameShadow(shape == QFrame::NoFrame ? QFrame::Plain : QFrame::Raised);
     return frame;
-}
-
-// -1 keeps the style's margin on that side.
-template <typename Layout>
-Layout *makeLayout(QWidget *owner, int spacing, int left = 0, int top = 0, int right = 0, int bottom = 0)
-{
-    auto *layout = new Layout(owner);
-    layout->setSpacing(spacing);
-    const QMargins style = layout->contentsMargins();
-    layout->setContentsMargins(left < 0 ? style.left() : left, top < 0 ? style.top() : top,
-                               right < 0 ? style.right() : right, bottom < 0 ? style.bottom() : bottom);
-    return layout;
-}
-
-QSpacerItem *horizontalSpacer()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem *verticalSpacer(int height = 40)
-{
-    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
 const char *const kLabelSheet = "font: bold 12pt \"微软雅黑\"; color: rgb(255,143,31);";

@@ -3,6 +3,8 @@
 // Small builders for the key-assignment forms, which are built in code with the object names other code
 // and the style sheets look them up by.
 
+#include "ui/widgets/formbuilders.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -13,13 +15,10 @@
 
 namespace customkeysform {
 
-template <typename T>
-T *make(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using formbuilders::horizontalSpacer;
+using formbuilders::make;
+using formbuilders::makeLayout;
+using formbuilders::verticalSpacer;
 
 // Panels draw no frame of their own: the style sheets give the borders that belong to the design.
 inline QFrame *makePanel(QWidget *parent, const char *name)
@@ -27,28 +26,6 @@ inline QFrame *makePanel(QWidget *parent, const char *name)
     QFrame *frame = make<QFrame>(parent, name);
     frame->setFrameShape(QFrame::NoFrame);
     return frame;
-}
-
-// -1 keeps the style's margin on that side.
-template <typename Layout>
-Layout *makeLayout(QWidget *owner, int spacing, int left = 0, int top = 0, int right = 0, int bottom = 0)
-{
-    auto *layout = new Layout(owner);
-    layout->setSpacing(spacing);
-    const QMargins style = layout->contentsMargins();
-    layout->setContentsMargins(left < 0 ? style.left() : left, top < 0 ? style.top() : top,
-                               right < 0 ? style.right() : right, bottom < 0 ? style.bottom() : bottom);
-    return layout;
-}
-
-inline QSpacerItem *horizontalSpacer(int width = 40)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-inline QSpacerItem *verticalSpacer(int height = 40)
-{
-    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
 // A panel holding one centred heading label, added to the page's column.
