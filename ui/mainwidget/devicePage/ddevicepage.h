@@ -147,6 +147,7 @@ public slots:
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
     void onMagnetsKeyboardDefaultSensitivity();
+    void onInteractLightsPointXY(int indexX, int indexY);
 
 private slots:
     void on_pushButton_ProfileOperate_clicked();

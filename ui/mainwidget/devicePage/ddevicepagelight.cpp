@@ -15,6 +15,12 @@ lightDealMain *DDevicePage::lightEngine() const
     return m_lightDealMain;
 }
 
+// A key pressed on the keyboard while an interactive effect runs starts its ripple there.
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
+{
+    m_lightDealMain->setRipplePoint(indexX, indexY);
+}
+
 void DDevicePage::prepareLightEngine(const hidStructInfoAll &record)
 {
     m_lightDealMain->setDeviceInfo(record);
