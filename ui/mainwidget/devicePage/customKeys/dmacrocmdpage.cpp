@@ -90,13 +90,14 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     outer->addItem(verticalSpacer());
 
     connect(m_macros, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
+    m_modes[0]->setChecked(true);
+    m_count->setText(QStringLiteral("1"));
+    m_count->setEnabled(false);
+    // Connected after the first text is set: building the page must not try to bind a macro.
     connect(m_count, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_playCount = text.toInt();
         applyPlaySettings();
     });
-    m_modes[0]->setChecked(true);
-    m_count->setText(QStringLiteral("1"));
-    m_count->setEnabled(false);
     retranslate();
 }
 
