@@ -185,11 +185,15 @@ private slots:
         }
         QVERIFY2(frames.size() >= kStreamMs / kFramePeriodMs * 6 / 10,
                  qPrintable(QStringLiteral("%1 frames").arg(frames.size())));
-        for (const QList<TracedReport> &frame : frames) {
+        for (int f = 0; f < frames.size(); ++f) {
+            const QList<TracedReport> &frame = frames[f];
             QStringList order;
             for (const TracedReport &p : frame)
                 order << QStringLiteral("%1/%2@%3").arg(int(p.bytes[2])).arg(int(p.bytes[4])).arg(p.ms);
-            QVERIFY2(frame.size() == framePackets, qPrintable(order.join(QLatin1Char(' '))));
+            // Stopping drops what is still queued, so only the frame in flight at the stop may be cut short.
+            const bool last = f == frames.size() - 1;
+            QVERIFY2(last ? frame.size() <= framePackets : frame.size() == framePackets,
+                     qPrintable(order.join(QLatin1Char(' '))));
             for (int i = 0; i < frame.size(); ++i) {
                 const int part = i < 8 ? 0 : 1;
                 QCOMPARE(int(frame[i].bytes[2]), part);
