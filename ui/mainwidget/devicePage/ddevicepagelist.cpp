@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <QtDebug>
 #include <algorithm>
 #include <cstring>
@@ -75,9 +76,10 @@ void DDevicePage::onLoadDeviceList()
 
     // Every link opens at once and the rows are listed straight away: a keyboard that does not answer
     // holds up nothing but itself.
-    QList<DDeviceKeyboardLink *> links;
+    // Guarded: the program may be ended while the links are awaited below, and that deletes them.
+    QList<QPointer<DDeviceKeyboardLink>> links;
     for (const hidStructInfoAll &record : scan.attached)
-        links << openKeyboardLink(record);
+        links << QPointer<DDeviceKeyboardLink>(openKeyboardLink(record));
 
     clearDeviceList();
     m_deviceListItemMap.clear();
@@ -96,9 +98,13 @@ void DDevicePage::onLoadDeviceList()
     // silent keyboard ahead of it costs at most its own bound.
     const hidStructInfoAll *answered = nullptr;
     waitFor(LinkAnswerWaitMs, [&] { return firstWiredRowSettled(rows, &answered); });
+    m_isListing = false;
+    if (std::any_of(links.cbegin(), links.cend(), [](const QPointer<DDeviceKeyboardLink> &l) { return l.isNull(); })) {
+        qDebug() << "[Listing] the keyboard links were closed while they were awaited; nothing is opened";
+        return;
+    }
     for (DDeviceKeyboardLink *link : qAsConst(links))
         link->setDongleMonitoring(true);
-    m_isListing = false;
 
     bool opened = false;
     if (scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G) {
