@@ -2,21 +2,2002 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Přiřadit profil</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Přemapovat na kterou klávesu?</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Default layer</source>
+        <translation>Výchozí vrstva</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Vrstva FN</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Přenést</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkce:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Nastavení klávesy</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podsvícení klávesnice</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ambientní světlo</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Nejprve vyberte klávesu</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>Počet kláves s tímto typem události dosáhl limitu</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Nastavení selhalo, text je prázdný</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace selhala</translation>
+    </message>
+    <message>
+        <source>Please select an executable application</source>
+        <translation>Vyberte spustitelnou aplikaci</translation>
+    </message>
+    <message>
+        <source>Please record a macro first</source>
+        <translation>Nejprve nahrajte makro</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPageForm</name>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>DCustomKeysPage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkce:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Výchozí vrstva</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Vrstva FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Načítání</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Přenést</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>DDeviceListItem</source>
+        <translation>DDeviceListItem</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>TOVREL888</source>
+        <translation>TOVREL888</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Device List</source>
+        <translation>Seznam zařízení</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Zařízení není připojeno</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Přiřazení kláves</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Spouštění</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Podsvícení</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Výkon</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation>Probíhá kalibrace kláves, chvíli strpení</translation>
+    </message>
+    <message>
+        <source>Please switch to key calibration mode first</source>
+        <translation>Nejprve přepněte do režimu kalibrace kláves</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Nejprve vyberte klávesu</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>The key calibration successful</source>
+        <translation>Kalibrace kláves proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>The key calibration runing</source>
+        <translation>Probíhá kalibrace kláves</translation>
+    </message>
+    <message>
+        <source>The key calibration failed</source>
+        <translation>Kalibrace kláves selhala</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation>Stiskněte všechny klávesy</translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation>Probíhá kalibrace všech kláves ...</translation>
+    </message>
+    <message>
+        <source>Please press keys</source>
+        <translation>Stiskněte klávesy</translation>
+    </message>
+    <message>
+        <source>Keys calibration in progress ...</source>
+        <translation>Probíhá kalibrace kláves ...</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Konfigurace přenesena</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Konfiguraci se nepodařilo přenést, zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>Zařízení je offline</translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation>Zařízení bylo zapnuto</translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation>Zařízení se nepodařilo otevřít, zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Gamepad vypnut</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad klasický</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>Podsvícení nesmí usnout později než klávesnice</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>Doba do uspání klávesnice je příliš krátká</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>Dobu do uspání se nepodařilo nastavit</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>Doba do uspání byla nastavena</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation>Upozornění: zařízení se restartuje!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Počet profilů dosáhl maxima</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>Vytvoření selhalo, uzel indexu už existuje, zkontrolujte to</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Profil se nepodařilo vytvořit</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>Profil vytvořen</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Musí zůstat aspoň jeden profil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profil smazán</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Profil se nepodařilo smazat</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profil upraven</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Název profilu nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Profil se nepodařilo upravit</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Složka pro uložení</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>Tento uzel indexu neexistuje</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profil exportován</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Profil se nepodařilo exportovat</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Otevřít soubor profilu</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Soubory profilů (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Nejprve vyberte soubor k importu</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profil importován</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Profil se nepodařilo importovat</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace selhala</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Obnovit aktuální profil?</translation>
+    </message>
+    <message>
+        <source>Into mix axial modle</source>
+        <translation>Režim smíšených spínačů</translation>
+    </message>
+    <message>
+        <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
+        <translation>Příliš mnoho maker nebo pokročilých kláves: klávesnice pojme nejvýše 10 a 40</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePageForm</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation>DDevicePage</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Seznam zařízení</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Přiřazení kláves</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Spouštění</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Podsvícení</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Výkon</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Test key</source>
+        <translation>Test kláves</translation>
+    </message>
+    <message>
+        <source>Switch main mode</source>
+        <translation>Přepnout hlavní režim</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klávesnice</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Zařízení není připojeno</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Zadat klávesu?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Vybrat aplikaci</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Vyberte umístění aplikace</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Vyberte aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Zadejte text ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
         <translation>Přihlásit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>Způsob přehrávání</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Počet přehrání</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Počet přehrání 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Přiřadit makro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Record</source>
+        <translation>Nahrávání makra</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Skupina maker</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Nastavení prodlevy</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Nahrávat prodlevy</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Bez prodlevy</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Výchozí prodleva</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Seznam událostí</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Záznam je prázdný</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Vložit událost</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Vložit událost za</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Vložit událost před</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Událost klávesnice</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Událost myši</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Vlastnost</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Prodleva</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Stisk klávesy</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Levý klik</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Prostřední klik</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravý klik</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Makro se nepodařilo přidat</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Makro přidáno</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>Počet maker dosáhl maxima</translation>
+    </message>
+    <message>
+        <source>The macro is bound to keys, please remove the binding first</source>
+        <translation>Makro je přiřazeno klávesám, nejprve přiřazení odeberte</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Makro smazáno</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Nejprve vyberte makro</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Záznam makra vymazán</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>Název makra nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Název makra změněn</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Nejprve vyberte pozici</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Zadejte klávesu</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Počet nahraných událostí dosáhl limitu</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Vloženo</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Upraveno</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Makro se nepodařilo exportovat</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Makro exportováno</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Makro se nepodařilo importovat</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Makro importováno</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Spustit nahrávání makra</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Zastavit nahrávání makra</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>TOVREL V2.0</source>
+        <translation>TOVREL V2.0</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
+        <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Myš vlevo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Myš střed</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Myš vpravo</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klávesa pro odstřelovače</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tlačítko myši</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+</context>
+<context>
+    <name>DPressModeSelector</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Lehký stisk</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Silný stisk</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidgetForm</name>
+    <message>
+        <source>DProfileMenuToolWidget</source>
+        <translation>DProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation>DSettingsDia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obrázek na pozadí</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Automatické spuštění</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Spouštět při startu systému (minimalizovaně)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Zavřít spuštění do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Zkontrolovat aktualizaci firmwaru</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Obchod</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Odeslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Tovrel</source>
+        <translation>Tovrel</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Aplikace</translation>
+    </message>
+    <message>
+        <source>Tovrel Peripherals Co., Ltd.</source>
+        <translation>Tovrel Peripherals Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation>V_2022.07.14.0001</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>https://www.tovrel.example</source>
+        <translation>https://www.tovrel.example</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tmavý</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrý</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Růžový</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Jiný</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapEventListItem</name>
+    <message>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DSoundCardAudioCapture</name>
+    <message>
+        <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
+        <translation>Hudební podsvícení neslyší zvukový výstup: %1. Zkusí to samo znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Virtuální klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Ukončení programu</translation>
+        <translation>Program ukončen</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
         <translation>Konflikt, program přestal fungovat!</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Hlasitost +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Hlasitost -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Jas obrazovky +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Jas obrazovky -</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Myš vlevo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Myš střed</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Myš vpravo</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klávesa pro odstřelovače</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zavřít okno</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>Přepnout okna</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Zobrazit plochu</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zamknout počítač</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Zamknout/odemknout Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Zamknout Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Odemknout Win</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Výchozí vrstva</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Vrstva FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Vrstva FN1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Přepnout na 2,4G</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Přepnout na USB</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Celkové podsvícení</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Interaktivní podsvícení</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Veškeré podsvícení</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Jas +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Jas -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Rychlost +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Rychlost -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Plnobarevný režim</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Horní barva změněna</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Spodní barva změněna</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Směr +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Směr -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Směr dokola</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Vlastní 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Vlastní 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Zavřít vše</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Vypnout podsvícení</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Vypnout boční světlo</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Zastavit boční světlo</translation>
+    </message>
+    <message>
+        <source>X Axis Left</source>
+        <translation>Osa X vlevo</translation>
+    </message>
+    <message>
+        <source>X Axis Right</source>
+        <translation>Osa X vpravo</translation>
+    </message>
+    <message>
+        <source>Y Axis Up</source>
+        <translation>Osa Y nahoru</translation>
+    </message>
+    <message>
+        <source>Y Axis Down</source>
+        <translation>Osa Y dolů</translation>
+    </message>
+    <message>
+        <source>Z Axis Forward</source>
+        <translation>Osa Z dopředu</translation>
+    </message>
+    <message>
+        <source>Z Axis Backward</source>
+        <translation>Osa Z dozadu</translation>
+    </message>
+    <message>
+        <source>Z Rotation Forward</source>
+        <translation>Rotace Z dopředu</translation>
+    </message>
+    <message>
+        <source>Z Rotation Backward</source>
+        <translation>Rotace Z dozadu</translation>
+    </message>
+    <message>
+        <source>X Rotation Left</source>
+        <translation>Rotace X vlevo</translation>
+    </message>
+    <message>
+        <source>X Rotation Right</source>
+        <translation>Rotace X vpravo</translation>
+    </message>
+    <message>
+        <source>Y Rotation Up</source>
+        <translation>Rotace Y nahoru</translation>
+    </message>
+    <message>
+        <source>Y Rotation Down</source>
+        <translation>Rotace Y dolů</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Plynová páka</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Výškovka</translation>
+    </message>
+    <message>
+        <source>Accelerator</source>
+        <translation>Plyn</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Směrovka</translation>
+    </message>
+    <message>
+        <source>Trigger Button</source>
+        <translation>Spoušť</translation>
+    </message>
+    <message>
+        <source>Button 1</source>
+        <translation>Tlačítko 1</translation>
+    </message>
+    <message>
+        <source>Button 2</source>
+        <translation>Tlačítko 2</translation>
+    </message>
+    <message>
+        <source>Button 3</source>
+        <translation>Tlačítko 3</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>Tlačítko 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>Tlačítko 5</translation>
+    </message>
+    <message>
+        <source>Button 6</source>
+        <translation>Tlačítko 6</translation>
+    </message>
+    <message>
+        <source>Button 7</source>
+        <translation>Tlačítko 7</translation>
+    </message>
+    <message>
+        <source>Button 8</source>
+        <translation>Tlačítko 8</translation>
+    </message>
+    <message>
+        <source>Button 9</source>
+        <translation>Tlačítko 9</translation>
+    </message>
+    <message>
+        <source>Button 10</source>
+        <translation>Tlačítko 10</translation>
+    </message>
+    <message>
+        <source>Button 11</source>
+        <translation>Tlačítko 11</translation>
+    </message>
+    <message>
+        <source>Button 12</source>
+        <translation>Tlačítko 12</translation>
+    </message>
+    <message>
+        <source>Arrow Up</source>
+        <translation>Šipka nahoru</translation>
+    </message>
+    <message>
+        <source>Arrow Down</source>
+        <translation>Šipka dolů</translation>
+    </message>
+    <message>
+        <source>Arrow Left</source>
+        <translation>Šipka vlevo</translation>
+    </message>
+    <message>
+        <source>Arrow Right</source>
+        <translation>Šipka vpravo</translation>
+    </message>
+    <message>
+        <source>Left joystick Up</source>
+        <translation>Levá páčka nahoru</translation>
+    </message>
+    <message>
+        <source>Left joystick Down</source>
+        <translation>Levá páčka dolů</translation>
+    </message>
+    <message>
+        <source>Left joystick Left</source>
+        <translation>Levá páčka vlevo</translation>
+    </message>
+    <message>
+        <source>Left joystick Right</source>
+        <translation>Levá páčka vpravo</translation>
+    </message>
+    <message>
+        <source>Right joystick Up</source>
+        <translation>Pravá páčka nahoru</translation>
+    </message>
+    <message>
+        <source>Right joystick Down</source>
+        <translation>Pravá páčka dolů</translation>
+    </message>
+    <message>
+        <source>Right joystick Left</source>
+        <translation>Pravá páčka vlevo</translation>
+    </message>
+    <message>
+        <source>Right joystick Right</source>
+        <translation>Pravá páčka vpravo</translation>
+    </message>
+    <message>
+        <source>Left Trigger</source>
+        <translation>Levá spoušť</translation>
+    </message>
+    <message>
+        <source>Right Trigger</source>
+        <translation>Pravá spoušť</translation>
+    </message>
+    <message>
+        <source>Button A</source>
+        <translation>Tlačítko A</translation>
+    </message>
+    <message>
+        <source>Button B</source>
+        <translation>Tlačítko B</translation>
+    </message>
+    <message>
+        <source>Button X</source>
+        <translation>Tlačítko X</translation>
+    </message>
+    <message>
+        <source>Button Y</source>
+        <translation>Tlačítko Y</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Menu Button</source>
+        <translation>Klávesa nabídky</translation>
+    </message>
+    <message>
+        <source>Left joystick Press</source>
+        <translation>Levá páčka stisk</translation>
+    </message>
+    <message>
+        <source>Right joystick Press</source>
+        <translation>Pravá páčka stisk</translation>
+    </message>
+    <message>
+        <source>Left Bumper</source>
+        <translation>Levé tlačítko LB</translation>
+    </message>
+    <message>
+        <source>Right Bumper</source>
+        <translation>Pravé tlačítko RB</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Korejština/angličtina</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Čínština</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>Nelze přemapovat</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimalizovat(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximalizovat(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Obnovit(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Ukončit(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Levý klik</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Prostřední klik</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravý klik</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Zadejte klávesu</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>Po nahrání skupiny maker přejděte na</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Přiřazení kláves</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>pro dokončení přiřazení.</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Složka pro uložení</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>The file already exists. Replace it?</source>
+        <translation>Soubor už existuje. Nahradit ho?</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Otevřít soubor makra</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>Soubory maker (*.xml)</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Zastavit nahrávání</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obrázek na pozadí</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Automatické spuštění</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Spouštět při startu systému (minimalizovaně)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Zavřít spuštění do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Zkontrolovat aktualizaci firmwaru</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nebyla nalezena žádná zařízení k aktualizaci</translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation>Nebyla nalezena nová verze programu</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server</source>
+        <translation>Nepodařilo se připojit k serveru</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation>Chyba sítě, zkontrolujte připojení</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Nastavení použito</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nastavení selhalo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Počet Snap Tap dosáhl maxima</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Snap Tap vytvořen</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Snap Tap smazán</translation>
+    </message>
+    <message>
+        <source>Open PRCS function</source>
+        <translation>Zapnout funkci PRCS</translation>
+    </message>
+    <message>
+        <source>Close PRCS function</source>
+        <translation>Vypnout funkci PRCS</translation>
+    </message>
+    <message>
+        <source>Failed to switch PRCS function, please try again</source>
+        <translation>Funkci PRCS se nepodařilo přepnout, zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>Successfully saved PRCS configuration</source>
+        <translation>Konfigurace PRCS uložena</translation>
+    </message>
+    <message>
+        <source>Failed to save PRCS configuration, please try again</source>
+        <translation>Konfiguraci PRCS se nepodařilo uložit, zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>When KEY1 and KEY2 are both pressed:</source>
+        <translation>Když jsou KEY1 a KEY2 stisknuty obě:</translation>
+    </message>
+    <message>
+        <source>Model0: the key pressed first is released.</source>
+        <translation>Režim 0: uvolní se klávesa stisknutá jako první.</translation>
+    </message>
+    <message>
+        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Režim 1: KEY2 se uvolní, pokud byla stisknuta první, jinak působí obě klávesy.</translation>
+    </message>
+    <message>
+        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Režim 2: KEY1 se uvolní, pokud byla stisknuta první, jinak působí obě klávesy.</translation>
+    </message>
+    <message>
+        <source>Model3: both keys are released.</source>
+        <translation>Režim 3: uvolní se obě klávesy.</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Vyberte v náhledu vpravo 2 klávesy pro Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap sleduje 2 vybrané klávesy a aktivuje je podle zvoleného nastavení.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Všechny klávesy aktuální klávesnice</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Snap Tap je prázdný</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Uložit do zařízení</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>keyboardImageFrameItem</source>
+        <translation>keyboardImageFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,2002 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Assegna profilo</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Riassegna tasto</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Riassegnare con quale tasto?</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Livello FN</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Riassegna tasto</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Configurazione tasto</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Illuminazione tastiera</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luce d'atmosfera</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Selezionare prima un tasto</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>Il numero di tasti con questo tipo di evento ha raggiunto il limite</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Impostazione non riuscita: il testo è vuoto</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Please select an executable application</source>
+        <translation>Selezionare un'applicazione eseguibile</translation>
+    </message>
+    <message>
+        <source>Please record a macro first</source>
+        <translation>Registrare prima una macro</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPageForm</name>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>DCustomKeysPage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Riassegna tasto</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Livello FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>DDeviceListItem</source>
+        <translation>DDeviceListItem</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>TOVREL888</source>
+        <translation>TOVREL888</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Device List</source>
+        <translation>Elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo non collegato</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Personalizza tasti</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation>Calibrazione dei tasti in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Please switch to key calibration mode first</source>
+        <translation>Passare prima alla modalità di calibrazione dei tasti</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Selezionare prima un tasto</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>The key calibration successful</source>
+        <translation>Calibrazione dei tasti riuscita</translation>
+    </message>
+    <message>
+        <source>The key calibration runing</source>
+        <translation>Calibrazione dei tasti in corso</translation>
+    </message>
+    <message>
+        <source>The key calibration failed</source>
+        <translation>Calibrazione dei tasti non riuscita</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation>Premere tutti i tasti</translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation>Calibrazione di tutti i tasti in corso ...</translation>
+    </message>
+    <message>
+        <source>Please press keys</source>
+        <translation>Premere i tasti</translation>
+    </message>
+    <message>
+        <source>Keys calibration in progress ...</source>
+        <translation>Calibrazione dei tasti in corso ...</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configurazione trasferita</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Trasferimento della configurazione non riuscito, riprovare</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>Il dispositivo è offline</translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation>Il dispositivo è stato acceso</translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation>Impossibile aprire il dispositivo, riprovare</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Gamepad disattivato</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad classico</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>L'illuminazione non può andare in sospensione dopo la tastiera</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>Il tempo di sospensione della tastiera è troppo breve</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>Impossibile impostare il tempo di sospensione</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>Il tempo di sospensione è stato impostato</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation>Attenzione: il dispositivo si riavvierà!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Il numero di profili ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>Creazione non riuscita: il nodo indice esiste già, verificare</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Impossibile creare il profilo</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>Profilo creato</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Deve restare almeno un profilo</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Impossibile eliminare il profilo</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profilo modificato</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Il nome del profilo non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Impossibile modificare il profilo</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Selezionare prima la cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>Questo nodo indice non esiste</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profilo esportato</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Impossibile esportare il profilo</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Apri file profilo</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>File profilo (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Selezionare prima il file da importare</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profilo importato</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Impossibile importare il profilo</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Ripristinare il profilo attuale?</translation>
+    </message>
+    <message>
+        <source>Into mix axial modle</source>
+        <translation>Modalità switch misti</translation>
+    </message>
+    <message>
+        <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
+        <translation>Troppe macro o tasti avanzati: la tastiera ne accetta al massimo 10 e 40</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePageForm</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation>DDevicePage</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Personalizza tasti</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Test key</source>
+        <translation>Test dei tasti</translation>
+    </message>
+    <message>
+        <source>Switch main mode</source>
+        <translation>Cambia modalità principale</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo non collegato</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Inserire il tasto?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Scegli applicazione</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Selezionare il percorso dell'applicazione</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Seleziona applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Inserire il testo ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
         <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>Tipo di riproduzione</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Numero di ripetizioni</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Numero di ripetizioni 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Assegna macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Record</source>
+        <translation>Registrazione macro</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Gruppo di macro</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Impostazione del ritardo</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Registra i ritardi</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Nessun ritardo</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Ritardo predefinito</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Elenco eventi</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>La registrazione è vuota</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Inserisci evento</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Inserisci evento dopo</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Inserisci evento prima</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Evento tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Evento mouse</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Premi tasto</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Impossibile aggiungere la macro</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Macro aggiunta</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>Il numero di macro ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>The macro is bound to keys, please remove the binding first</source>
+        <translation>La macro è assegnata a dei tasti, rimuovere prima l'assegnazione</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Macro eliminata</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Selezionare prima una macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Registrazione della macro cancellata</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>Il nome della macro non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Nome della macro modificato</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Selezionare prima una posizione</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Inserire un tasto</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Il numero di eventi registrati ha raggiunto il limite</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Inserimento riuscito</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Modifica riuscita</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Selezionare prima la cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Impossibile esportare la macro</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Macro esportata</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Impossibile importare la macro</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Macro importata</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Avvia registrazione macro</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Ferma registrazione macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>TOVREL V2.0</source>
+        <translation>TOVREL V2.0</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
+        <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Mouse sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Mouse centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Mouse destro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scorri giù</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scorri su</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tasto del mouse</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+</context>
+<context>
+    <name>DPressModeSelector</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Pressione leggera</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Pressione forte</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidgetForm</name>
+    <message>
+        <source>DProfileMenuToolWidget</source>
+        <translation>DProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation>DSettingsDia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Avvia all'avvio del sistema (ridotto a icona)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Chiudi l'avvio nell'area di notifica</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aggiornamento del programma</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verifica aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Negozio</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Tovrel</source>
+        <translation>Tovrel</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Tovrel Peripherals Co., Ltd.</source>
+        <translation>Tovrel Peripherals Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation>V_2022.07.14.0001</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>https://www.tovrel.example</source>
+        <translation>https://www.tovrel.example</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapEventListItem</name>
+    <message>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DSoundCardAudioCapture</name>
+    <message>
+        <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
+        <translation>L'illuminazione musicale non sente l'uscita audio: %1. Riproverà da sola.</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Uscita dal software</translation>
+        <translation>Programma chiuso</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflitto, il software ha smesso di funzionare!</translation>
+        <translation>Conflitto, il programma ha smesso di funzionare!</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosità schermo +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosità schermo -</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Mouse sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Mouse centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Mouse destro</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scorri su</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scorri giù</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>Cambia finestra</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca il computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Blocca/sblocca Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Blocca Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Sblocca Win</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Livello FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Livello FN1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Passa a 2,4G</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Passa a USB</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Illuminazione generale</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Illuminazione interattiva</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Tutta l'illuminazione</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Luminosità +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Luminosità -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Velocità +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Velocità -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Modalità a colori pieni</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Colore superiore cambiato</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Colore inferiore cambiato</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Direzione +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Direzione -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Direzione ciclica</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Personalizzato 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Personalizzato 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Chiudi tutto</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Spegni la retroilluminazione</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Spegni la luce laterale</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Ferma la luce laterale</translation>
+    </message>
+    <message>
+        <source>X Axis Left</source>
+        <translation>Asse X sinistra</translation>
+    </message>
+    <message>
+        <source>X Axis Right</source>
+        <translation>Asse X destra</translation>
+    </message>
+    <message>
+        <source>Y Axis Up</source>
+        <translation>Asse Y su</translation>
+    </message>
+    <message>
+        <source>Y Axis Down</source>
+        <translation>Asse Y giù</translation>
+    </message>
+    <message>
+        <source>Z Axis Forward</source>
+        <translation>Asse Z avanti</translation>
+    </message>
+    <message>
+        <source>Z Axis Backward</source>
+        <translation>Asse Z indietro</translation>
+    </message>
+    <message>
+        <source>Z Rotation Forward</source>
+        <translation>Rotazione Z avanti</translation>
+    </message>
+    <message>
+        <source>Z Rotation Backward</source>
+        <translation>Rotazione Z indietro</translation>
+    </message>
+    <message>
+        <source>X Rotation Left</source>
+        <translation>Rotazione X sinistra</translation>
+    </message>
+    <message>
+        <source>X Rotation Right</source>
+        <translation>Rotazione X destra</translation>
+    </message>
+    <message>
+        <source>Y Rotation Up</source>
+        <translation>Rotazione Y su</translation>
+    </message>
+    <message>
+        <source>Y Rotation Down</source>
+        <translation>Rotazione Y giù</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Manetta</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Equilibratore</translation>
+    </message>
+    <message>
+        <source>Accelerator</source>
+        <translation>Acceleratore</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Timone</translation>
+    </message>
+    <message>
+        <source>Trigger Button</source>
+        <translation>Pulsante di attivazione</translation>
+    </message>
+    <message>
+        <source>Button 1</source>
+        <translation>Pulsante 1</translation>
+    </message>
+    <message>
+        <source>Button 2</source>
+        <translation>Pulsante 2</translation>
+    </message>
+    <message>
+        <source>Button 3</source>
+        <translation>Pulsante 3</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>Pulsante 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>Pulsante 5</translation>
+    </message>
+    <message>
+        <source>Button 6</source>
+        <translation>Pulsante 6</translation>
+    </message>
+    <message>
+        <source>Button 7</source>
+        <translation>Pulsante 7</translation>
+    </message>
+    <message>
+        <source>Button 8</source>
+        <translation>Pulsante 8</translation>
+    </message>
+    <message>
+        <source>Button 9</source>
+        <translation>Pulsante 9</translation>
+    </message>
+    <message>
+        <source>Button 10</source>
+        <translation>Pulsante 10</translation>
+    </message>
+    <message>
+        <source>Button 11</source>
+        <translation>Pulsante 11</translation>
+    </message>
+    <message>
+        <source>Button 12</source>
+        <translation>Pulsante 12</translation>
+    </message>
+    <message>
+        <source>Arrow Up</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>Arrow Down</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>Arrow Left</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>Arrow Right</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>Left joystick Up</source>
+        <translation>Levetta sinistra su</translation>
+    </message>
+    <message>
+        <source>Left joystick Down</source>
+        <translation>Levetta sinistra giù</translation>
+    </message>
+    <message>
+        <source>Left joystick Left</source>
+        <translation>Levetta sinistra sinistra</translation>
+    </message>
+    <message>
+        <source>Left joystick Right</source>
+        <translation>Levetta sinistra destra</translation>
+    </message>
+    <message>
+        <source>Right joystick Up</source>
+        <translation>Levetta destra su</translation>
+    </message>
+    <message>
+        <source>Right joystick Down</source>
+        <translation>Levetta destra giù</translation>
+    </message>
+    <message>
+        <source>Right joystick Left</source>
+        <translation>Levetta destra sinistra</translation>
+    </message>
+    <message>
+        <source>Right joystick Right</source>
+        <translation>Levetta destra destra</translation>
+    </message>
+    <message>
+        <source>Left Trigger</source>
+        <translation>Grilletto sinistro</translation>
+    </message>
+    <message>
+        <source>Right Trigger</source>
+        <translation>Grilletto destro</translation>
+    </message>
+    <message>
+        <source>Button A</source>
+        <translation>Pulsante A</translation>
+    </message>
+    <message>
+        <source>Button B</source>
+        <translation>Pulsante B</translation>
+    </message>
+    <message>
+        <source>Button X</source>
+        <translation>Pulsante X</translation>
+    </message>
+    <message>
+        <source>Button Y</source>
+        <translation>Pulsante Y</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Menu Button</source>
+        <translation>Tasto menu</translation>
+    </message>
+    <message>
+        <source>Left joystick Press</source>
+        <translation>Levetta sinistra pressione</translation>
+    </message>
+    <message>
+        <source>Right joystick Press</source>
+        <translation>Levetta destra pressione</translation>
+    </message>
+    <message>
+        <source>Left Bumper</source>
+        <translation>Dorsale sinistro</translation>
+    </message>
+    <message>
+        <source>Right Bumper</source>
+        <translation>Dorsale destro</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/Inglese</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>Impossibile riassegnare</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Riduci a icona(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Ingrandisci(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Ripristina(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Esci(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Inserire un tasto</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>Al termine della registrazione del gruppo di macro, spostarsi su</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Personalizza tasti</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>per completare l'assegnazione.</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>The file already exists. Replace it?</source>
+        <translation>Il file esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Apri file macro</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>File macro (*.xml)</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Ferma registrazione</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Avvia all'avvio del sistema (ridotto a icona)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Chiudi l'avvio nell'area di notifica</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verifica aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aggiornamento del programma</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nessun dispositivo da aggiornare</translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation>Nessuna nuova versione del programma</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server</source>
+        <translation>Impossibile connettersi al server</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation>Anomalia di rete, verificare</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Impostazione applicata</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Il numero di Snap Tap ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Snap Tap creato</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Snap Tap eliminato</translation>
+    </message>
+    <message>
+        <source>Open PRCS function</source>
+        <translation>Attiva la funzione PRCS</translation>
+    </message>
+    <message>
+        <source>Close PRCS function</source>
+        <translation>Disattiva la funzione PRCS</translation>
+    </message>
+    <message>
+        <source>Failed to switch PRCS function, please try again</source>
+        <translation>Impossibile cambiare la funzione PRCS, riprovare</translation>
+    </message>
+    <message>
+        <source>Successfully saved PRCS configuration</source>
+        <translation>Configurazione PRCS salvata</translation>
+    </message>
+    <message>
+        <source>Failed to save PRCS configuration, please try again</source>
+        <translation>Impossibile salvare la configurazione PRCS, riprovare</translation>
+    </message>
+    <message>
+        <source>When KEY1 and KEY2 are both pressed:</source>
+        <translation>Quando KEY1 e KEY2 sono entrambi premuti:</translation>
+    </message>
+    <message>
+        <source>Model0: the key pressed first is released.</source>
+        <translation>Modalità 0: viene rilasciato il tasto premuto per primo.</translation>
+    </message>
+    <message>
+        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Modalità 1: KEY2 viene rilasciato se è stato premuto per primo, altrimenti agiscono entrambi i tasti.</translation>
+    </message>
+    <message>
+        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Modalità 2: KEY1 viene rilasciato se è stato premuto per primo, altrimenti agiscono entrambi i tasti.</translation>
+    </message>
+    <message>
+        <source>Model3: both keys are released.</source>
+        <translation>Modalità 3: vengono rilasciati entrambi i tasti.</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Scegliere 2 tasti nell'anteprima a destra per definire lo Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap sorveglia 2 tasti scelti e li attiva secondo le impostazioni che hai scelto.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Tutti i tasti della tastiera attuale</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Lo Snap Tap è vuoto</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Salva sul dispositivo</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>keyboardImageFrameItem</source>
+        <translation>keyboardImageFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,1168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>프로필 지정</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 다시 지정</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>어떤 키로 다시 지정하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>전송</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>기능:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 다시 지정</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>비활성화</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>키 구성</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>분위기 조명</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>게임패드</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>먼저 키를 하나 선택하세요</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>이 이벤트 유형에 지정된 키 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>작업에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>텍스트가 비어 있어 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Please select an executable application</source>
+        <translation>실행 가능한 응용 프로그램을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Please record a macro first</source>
+        <translation>먼저 매크로를 녹화하세요</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPageForm</name>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>DCustomKeysPage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 다시 지정</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>게임패드</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>기능:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>불러오는 중</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>전송</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>DDeviceListItem</source>
+        <translation>DDeviceListItem</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>TOVREL888</source>
+        <translation>TOVREL888</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Device List</source>
+        <translation>장치 목록</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>장치가 연결되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>키 사용자 지정</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>트리거 설정</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>조명 설정</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>성능</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation>키 보정 중입니다. 잠시 기다려 주세요</translation>
+    </message>
+    <message>
+        <source>Please switch to key calibration mode first</source>
+        <translation>먼저 키 보정 모드로 전환하세요</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>먼저 키를 하나 선택하세요</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>작업에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>The key calibration successful</source>
+        <translation>키 보정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>The key calibration runing</source>
+        <translation>키 보정 진행 중</translation>
+    </message>
+    <message>
+        <source>The key calibration failed</source>
+        <translation>키 보정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation>모든 키를 누르세요</translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation>모든 키 보정 중 ...</translation>
+    </message>
+    <message>
+        <source>Please press keys</source>
+        <translation>키를 누르세요</translation>
+    </message>
+    <message>
+        <source>Keys calibration in progress ...</source>
+        <translation>키 보정 중 ...</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>설정을 전송했습니다</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>설정을 전송하지 못했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>장치가 오프라인입니다</translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation>장치가 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation>장치를 열지 못했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>게임패드 끄기</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>게임패드 Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>게임패드 클래식</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>조명 절전 시간은 키보드 절전 시간보다 길 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>키보드 절전 시간이 너무 짧습니다</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>절전 시간을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>절전 시간을 설정했습니다</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation>장치가 다시 시작됩니다!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>프로필 수가 최대에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>만들지 못했습니다. 인덱스 노드가 이미 있습니다. 확인하세요</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>프로필을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>프로필을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>프로필은 하나 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>프로필을 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필을 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>프로필을 수정했습니다</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>프로필 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>프로필을 수정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>먼저 저장 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>이 인덱스 노드가 없습니다</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>프로필을 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>프로필을 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>프로필 파일 열기</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>프로필 파일 (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>먼저 가져올 파일을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>프로필을 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>프로필을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>현재 프로필을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Into mix axial modle</source>
+        <translation>혼합 스위치 모드</translation>
+    </message>
+    <message>
+        <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
+        <translation>매크로 또는 고급 키가 너무 많습니다: 키보드에는 최대 10개와 40개까지 들어갑니다</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePageForm</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation>DDevicePage</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>장치 목록</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>키 사용자 지정</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>트리거 설정</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>조명 설정</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>성능</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Test key</source>
+        <translation>키 테스트</translation>
+    </message>
+    <message>
+        <source>Switch main mode</source>
+        <translation>기본 모드 전환</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>장치가 연결되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>키를 입력하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>비활성화</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>앱 선택</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>응용 프로그램이 있는 경로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>응용 프로그램 선택</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>텍스트 입력 ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>재생 유형</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>재생 횟수</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>재생 횟수 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>매크로 지정</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Record</source>
+        <translation>매크로 녹화</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>매크로 그룹</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>지연 설정</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>지연 녹화</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>지연 없음</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>기본 지연</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>이벤트 목록</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>녹화가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>이벤트 삽입</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>뒤에 이벤트 삽입</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>앞에 이벤트 삽입</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>키보드 이벤트</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>마우스 이벤트</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>삽입</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>키 누르기</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>매크로를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>매크로를 추가했습니다</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>매크로 수가 최대에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>The macro is bound to keys, please remove the binding first</source>
+        <translation>매크로가 키에 지정되어 있습니다. 먼저 지정을 해제하세요</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>매크로를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>먼저 매크로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>매크로 녹화를 지웠습니다</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>매크로 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>매크로 이름을 바꿨습니다</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>먼저 위치를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>키를 입력하세요</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>녹화된 이벤트 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>삽입했습니다</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>수정했습니다</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>먼저 저장 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>매크로를 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>매크로를 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>매크로를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>매크로를 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>매크로 녹화 시작</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>매크로 녹화 중지</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>TOVREL V2.0</source>
+        <translation>TOVREL V2.0</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
+        <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>마우스 버튼</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+</context>
+<context>
+    <name>DPressModeSelector</name>
+    <message>
+        <source>Light Press</source>
+        <translation>가볍게 누르기</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>강하게 누르기</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidgetForm</name>
+    <message>
+        <source>DProfileMenuToolWidget</source>
+        <translation>DProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation>DSettingsDia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>자동 시작</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>시스템 시작 시 실행(최소화)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>시작 시 트레이로 닫기</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>소프트웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>펌웨어 업그레이드 확인</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>상점</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>의견 보내기</translation>
+    </message>
+    <message>
+        <source>Tovrel</source>
+        <translation>Tovrel</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Tovrel Peripherals Co., Ltd.</source>
+        <translation>Tovrel Peripherals Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation>V_2022.07.14.0001</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>https://www.tovrel.example</source>
+        <translation>https://www.tovrel.example</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>분홍</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapEventListItem</name>
+    <message>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DSoundCardAudioCapture</name>
+    <message>
+        <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
+        <translation>음악 조명이 사운드 출력을 듣지 못합니다: %1. 자동으로 다시 시도합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -17,6 +1175,829 @@
     <message>
         <source>Conflict, software out of operation!</source>
         <translation>충돌로 인해 소프트웨어가 작동을 멈췄습니다!</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>볼륨 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>볼륨 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>화면 밝기 +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>화면 밝기 -</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>창 전환</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Win 잠금/해제</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Win 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 레이어</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>블루투스 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>블루투스 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>블루투스 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G 전환</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB 전환</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙티브 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러 모드</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>위 색상이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>아래 색상이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>방향 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>방향 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>방향 순환</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>사용자 지정 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>사용자 지정 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>모두 닫기</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>백라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>사이드 라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>사이드 라이트 중지</translation>
+    </message>
+    <message>
+        <source>X Axis Left</source>
+        <translation>X축 왼쪽</translation>
+    </message>
+    <message>
+        <source>X Axis Right</source>
+        <translation>X축 오른쪽</translation>
+    </message>
+    <message>
+        <source>Y Axis Up</source>
+        <translation>Y축 위</translation>
+    </message>
+    <message>
+        <source>Y Axis Down</source>
+        <translation>Y축 아래</translation>
+    </message>
+    <message>
+        <source>Z Axis Forward</source>
+        <translation>Z축 앞으로</translation>
+    </message>
+    <message>
+        <source>Z Axis Backward</source>
+        <translation>Z축 뒤로</translation>
+    </message>
+    <message>
+        <source>Z Rotation Forward</source>
+        <translation>Z 회전 앞으로</translation>
+    </message>
+    <message>
+        <source>Z Rotation Backward</source>
+        <translation>Z 회전 뒤로</translation>
+    </message>
+    <message>
+        <source>X Rotation Left</source>
+        <translation>X 회전 왼쪽</translation>
+    </message>
+    <message>
+        <source>X Rotation Right</source>
+        <translation>X 회전 오른쪽</translation>
+    </message>
+    <message>
+        <source>Y Rotation Up</source>
+        <translation>Y 회전 위</translation>
+    </message>
+    <message>
+        <source>Y Rotation Down</source>
+        <translation>Y 회전 아래</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>스로틀</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>승강타</translation>
+    </message>
+    <message>
+        <source>Accelerator</source>
+        <translation>가속 페달</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>방향타</translation>
+    </message>
+    <message>
+        <source>Trigger Button</source>
+        <translation>트리거 버튼</translation>
+    </message>
+    <message>
+        <source>Button 1</source>
+        <translation>버튼 1</translation>
+    </message>
+    <message>
+        <source>Button 2</source>
+        <translation>버튼 2</translation>
+    </message>
+    <message>
+        <source>Button 3</source>
+        <translation>버튼 3</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>버튼 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>버튼 5</translation>
+    </message>
+    <message>
+        <source>Button 6</source>
+        <translation>버튼 6</translation>
+    </message>
+    <message>
+        <source>Button 7</source>
+        <translation>버튼 7</translation>
+    </message>
+    <message>
+        <source>Button 8</source>
+        <translation>버튼 8</translation>
+    </message>
+    <message>
+        <source>Button 9</source>
+        <translation>버튼 9</translation>
+    </message>
+    <message>
+        <source>Button 10</source>
+        <translation>버튼 10</translation>
+    </message>
+    <message>
+        <source>Button 11</source>
+        <translation>버튼 11</translation>
+    </message>
+    <message>
+        <source>Button 12</source>
+        <translation>버튼 12</translation>
+    </message>
+    <message>
+        <source>Arrow Up</source>
+        <translation>위쪽 화살표</translation>
+    </message>
+    <message>
+        <source>Arrow Down</source>
+        <translation>아래쪽 화살표</translation>
+    </message>
+    <message>
+        <source>Arrow Left</source>
+        <translation>왼쪽 화살표</translation>
+    </message>
+    <message>
+        <source>Arrow Right</source>
+        <translation>오른쪽 화살표</translation>
+    </message>
+    <message>
+        <source>Left joystick Up</source>
+        <translation>왼쪽 스틱 위</translation>
+    </message>
+    <message>
+        <source>Left joystick Down</source>
+        <translation>왼쪽 스틱 아래</translation>
+    </message>
+    <message>
+        <source>Left joystick Left</source>
+        <translation>왼쪽 스틱 왼쪽</translation>
+    </message>
+    <message>
+        <source>Left joystick Right</source>
+        <translation>왼쪽 스틱 오른쪽</translation>
+    </message>
+    <message>
+        <source>Right joystick Up</source>
+        <translation>오른쪽 스틱 위</translation>
+    </message>
+    <message>
+        <source>Right joystick Down</source>
+        <translation>오른쪽 스틱 아래</translation>
+    </message>
+    <message>
+        <source>Right joystick Left</source>
+        <translation>오른쪽 스틱 왼쪽</translation>
+    </message>
+    <message>
+        <source>Right joystick Right</source>
+        <translation>오른쪽 스틱 오른쪽</translation>
+    </message>
+    <message>
+        <source>Left Trigger</source>
+        <translation>왼쪽 트리거</translation>
+    </message>
+    <message>
+        <source>Right Trigger</source>
+        <translation>오른쪽 트리거</translation>
+    </message>
+    <message>
+        <source>Button A</source>
+        <translation>버튼 A</translation>
+    </message>
+    <message>
+        <source>Button B</source>
+        <translation>버튼 B</translation>
+    </message>
+    <message>
+        <source>Button X</source>
+        <translation>버튼 X</translation>
+    </message>
+    <message>
+        <source>Button Y</source>
+        <translation>버튼 Y</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Menu Button</source>
+        <translation>메뉴 키</translation>
+    </message>
+    <message>
+        <source>Left joystick Press</source>
+        <translation>왼쪽 스틱 누르기</translation>
+    </message>
+    <message>
+        <source>Right joystick Press</source>
+        <translation>오른쪽 스틱 누르기</translation>
+    </message>
+    <message>
+        <source>Left Bumper</source>
+        <translation>왼쪽 범퍼</translation>
+    </message>
+    <message>
+        <source>Right Bumper</source>
+        <translation>오른쪽 범퍼</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>한/영</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>다시 지정할 수 없음</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>최소화(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>최대화(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>키를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>매크로 그룹 녹화가 끝나면 다음으로 이동하세요:</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>키 사용자 지정</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>지정을 완료합니다.</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>The file already exists. Replace it?</source>
+        <translation>파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>매크로 파일 열기</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>매크로 파일 (*.xml)</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>녹화 중지</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>자동 시작</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>시스템 시작 시 실행(최소화)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>시작 시 트레이로 닫기</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>펌웨어 업그레이드 확인</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>소프트웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>업그레이드할 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation>새 소프트웨어 버전이 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server</source>
+        <translation>서버에 연결하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation>네트워크에 이상이 있습니다. 확인하세요</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>설정했습니다</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Snap Tap 수가 최대에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Snap Tap을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Snap Tap을 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Open PRCS function</source>
+        <translation>PRCS 기능 켜기</translation>
+    </message>
+    <message>
+        <source>Close PRCS function</source>
+        <translation>PRCS 기능 끄기</translation>
+    </message>
+    <message>
+        <source>Failed to switch PRCS function, please try again</source>
+        <translation>PRCS 기능을 전환하지 못했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Successfully saved PRCS configuration</source>
+        <translation>PRCS 설정을 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to save PRCS configuration, please try again</source>
+        <translation>PRCS 설정을 저장하지 못했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>When KEY1 and KEY2 are both pressed:</source>
+        <translation>KEY1과 KEY2를 함께 누르면:</translation>
+    </message>
+    <message>
+        <source>Model0: the key pressed first is released.</source>
+        <translation>모드 0: 먼저 누른 키가 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>모드 1: KEY2를 먼저 눌렀으면 KEY2가 해제되고, 아니면 두 키가 모두 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>모드 2: KEY1을 먼저 눌렀으면 KEY1이 해제되고, 아니면 두 키가 모두 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Model3: both keys are released.</source>
+        <translation>모드 3: 두 키가 모두 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>오른쪽 키 미리보기에서 키 2개를 골라 Snap Tap을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap은 선택한 키 2개를 감시하고 선택한 설정에 따라 작동시킵니다.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>현재 키보드의 모든 키</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Snap Tap이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>장치에 저장</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>keyboardImageFrameItem</source>
+        <translation>keyboardImageFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 바꾸기</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,2002 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Przypisz profil</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Zmień przypisanie klawisza</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Przypisać jaki klawisz?</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Default layer</source>
+        <translation>Warstwa domyślna</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Warstwa FN</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkcja:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Zmień przypisanie klawisza</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Konfiguracja klawisza</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podświetlenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Oświetlenie nastrojowe</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Najpierw wybierz klawisz</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>Liczba klawiszy z tym rodzajem zdarzenia osiągnęła limit</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operacja zakończona</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Ustawienie nie powiodło się, tekst jest pusty</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Please select an executable application</source>
+        <translation>Wybierz aplikację wykonywalną</translation>
+    </message>
+    <message>
+        <source>Please record a macro first</source>
+        <translation>Najpierw nagraj makro</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPageForm</name>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>DCustomKeysPage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Zmień przypisanie klawisza</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkcja:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Warstwa domyślna</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Warstwa FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wczytywanie</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Prześlij</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>DDeviceListItem</source>
+        <translation>DDeviceListItem</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>TOVREL888</source>
+        <translation>TOVREL888</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Device List</source>
+        <translation>Lista urządzeń</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Urządzenie nie jest podłączone</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Przypisanie klawiszy</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Wyzwalanie</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Podświetlenie</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Wydajność</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation>Trwa kalibracja klawiszy, chwileczkę</translation>
+    </message>
+    <message>
+        <source>Please switch to key calibration mode first</source>
+        <translation>Najpierw przełącz na tryb kalibracji klawiszy</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Najpierw wybierz klawisz</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operacja zakończona</translation>
+    </message>
+    <message>
+        <source>The key calibration successful</source>
+        <translation>Kalibracja klawiszy zakończona</translation>
+    </message>
+    <message>
+        <source>The key calibration runing</source>
+        <translation>Trwa kalibracja klawiszy</translation>
+    </message>
+    <message>
+        <source>The key calibration failed</source>
+        <translation>Kalibracja klawiszy nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation>Naciśnij wszystkie klawisze</translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation>Trwa kalibracja wszystkich klawiszy ...</translation>
+    </message>
+    <message>
+        <source>Please press keys</source>
+        <translation>Naciśnij klawisze</translation>
+    </message>
+    <message>
+        <source>Keys calibration in progress ...</source>
+        <translation>Trwa kalibracja klawiszy ...</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Przesłano konfigurację</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Nie udało się przesłać konfiguracji, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>Urządzenie jest offline</translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation>Urządzenie zostało włączone</translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation>Nie udało się otworzyć urządzenia, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Gamepad wyłączony</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad klasyczny</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>Podświetlenie nie może usypiać później niż klawiatura</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>Czas uśpienia klawiatury jest zbyt krótki</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>Nie udało się ustawić czasu uśpienia</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>Ustawiono czas uśpienia</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation>Uwaga: urządzenie zostanie uruchomione ponownie!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Liczba profili osiągnęła maksimum</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>Nie udało się utworzyć: węzeł indeksu już istnieje, sprawdź</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Nie udało się utworzyć profilu</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>Utworzono profil</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Musi pozostać co najmniej jeden profil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Usunięto profil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Nie udało się usunąć profilu</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Zmieniono profil</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Nazwa profilu nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Nie udało się zmienić profilu</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Folder zapisu</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Najpierw wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>Ten węzeł indeksu nie istnieje</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Wyeksportowano profil</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Nie udało się wyeksportować profilu</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Otwórz plik profilu</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Pliki profili (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Najpierw wybierz plik do importu</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Zaimportowano profil</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Nie udało się zaimportować profilu</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Zresetować bieżący profil?</translation>
+    </message>
+    <message>
+        <source>Into mix axial modle</source>
+        <translation>Tryb mieszanych przełączników</translation>
+    </message>
+    <message>
+        <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
+        <translation>Za dużo makr lub klawiszy zaawansowanych: klawiatura mieści najwyżej 10 i 40</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePageForm</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation>DDevicePage</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Lista urządzeń</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Przypisanie klawiszy</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Wyzwalanie</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Podświetlenie</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Wydajność</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Test key</source>
+        <translation>Test klawiszy</translation>
+    </message>
+    <message>
+        <source>Switch main mode</source>
+        <translation>Przełącz tryb główny</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Urządzenie nie jest podłączone</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Wprowadzić klawisz?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Wybierz aplikację</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Wybierz lokalizację aplikacji</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Wybierz aplikację</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Wpisz tekst ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
         <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>Rodzaj odtwarzania</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Liczba odtworzeń</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Liczba odtworzeń 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Przypisz makro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Record</source>
+        <translation>Nagrywanie makra</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Grupa makr</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Ustawienie opóźnienia</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Nagrywaj opóźnienia</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Bez opóźnienia</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Domyślne opóźnienie</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Rozpocznij nagrywanie</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Lista zdarzeń</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Nagranie jest puste</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Wstaw zdarzenie</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Wstaw zdarzenie po</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Wstaw zdarzenie przed</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Zdarzenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Zdarzenie myszy</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Operacja</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Właściwość</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Naciśnij klawisz</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Kliknięcie lewym</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Kliknięcie środkowe</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Kliknięcie prawym</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Nie udało się dodać makra</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Dodano makro</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>Liczba makr osiągnęła maksimum</translation>
+    </message>
+    <message>
+        <source>The macro is bound to keys, please remove the binding first</source>
+        <translation>Makro jest przypisane do klawiszy, najpierw usuń przypisanie</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Usunięto makro</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Najpierw wybierz makro</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Wyczyszczono nagranie makra</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>Nazwa makra nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Zmieniono nazwę makra</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Najpierw wybierz pozycję</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Wprowadź klawisz</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Liczba nagranych zdarzeń osiągnęła limit</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Wstawiono</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Zmieniono</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Najpierw wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Nie udało się wyeksportować makra</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Wyeksportowano makro</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Nie udało się zaimportować makra</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Zaimportowano makro</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Rozpocznij nagrywanie makra</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Zatrzymaj nagrywanie makra</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>TOVREL V2.0</source>
+        <translation>TOVREL V2.0</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
+        <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Mysz lewy</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Mysz środek</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Mysz prawy</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Przewiń w dół</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Przewiń w górę</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Przycisk myszy</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+</context>
+<context>
+    <name>DPressModeSelector</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Lekkie naciśnięcie</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Mocne naciśnięcie</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidgetForm</name>
+    <message>
+        <source>DProfileMenuToolWidget</source>
+        <translation>DProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation>DSettingsDia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Uruchamiaj przy starcie systemu (zminimalizowany)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Zamknij start w zasobniku</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizacja programu</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Sprawdź aktualizację oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Sklep</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Wsparcie</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Tovrel</source>
+        <translation>Tovrel</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Tovrel Peripherals Co., Ltd.</source>
+        <translation>Tovrel Peripherals Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation>V_2022.07.14.0001</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>https://www.tovrel.example</source>
+        <translation>https://www.tovrel.example</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inny</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapEventListItem</name>
+    <message>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DSoundCardAudioCapture</name>
+    <message>
+        <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
+        <translation>Podświetlenie muzyczne nie słyszy wyjścia dźwięku: %1. Spróbuje ponownie samo.</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Klawiatura wirtualna</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Zamknięcie programu</translation>
+        <translation>Program zakończony</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
         <translation>Konflikt, program przestał działać!</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Głośność +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Głośność -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Odtwórz/Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Jasność ekranu +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Jasność ekranu -</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Mysz lewy</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Mysz środek</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Mysz prawy</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Przewiń w górę</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Przewiń w dół</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>Przełącz okna</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Pokaż pulpit</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Mój komputer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zablokuj komputer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Zablokuj/odblokuj Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Zablokuj Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Odblokuj Win</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Warstwa domyślna</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Warstwa FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Warstwa FN1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Przełącz na 2,4G</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Przełącz na USB</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Podświetlenie ogólne</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Podświetlenie interaktywne</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Całe podświetlenie</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Jasność +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Jasność -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Prędkość +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Prędkość -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Tryb pełnego koloru</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Zmieniono górny kolor</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Zmieniono dolny kolor</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Kierunek +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Kierunek -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Kierunek w pętli</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Własny 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Własny 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Zamknij wszystko</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Wyłącz podświetlenie</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Wyłącz boczne podświetlenie</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Zatrzymaj boczne podświetlenie</translation>
+    </message>
+    <message>
+        <source>X Axis Left</source>
+        <translation>Oś X w lewo</translation>
+    </message>
+    <message>
+        <source>X Axis Right</source>
+        <translation>Oś X w prawo</translation>
+    </message>
+    <message>
+        <source>Y Axis Up</source>
+        <translation>Oś Y w górę</translation>
+    </message>
+    <message>
+        <source>Y Axis Down</source>
+        <translation>Oś Y w dół</translation>
+    </message>
+    <message>
+        <source>Z Axis Forward</source>
+        <translation>Oś Z do przodu</translation>
+    </message>
+    <message>
+        <source>Z Axis Backward</source>
+        <translation>Oś Z do tyłu</translation>
+    </message>
+    <message>
+        <source>Z Rotation Forward</source>
+        <translation>Obrót Z do przodu</translation>
+    </message>
+    <message>
+        <source>Z Rotation Backward</source>
+        <translation>Obrót Z do tyłu</translation>
+    </message>
+    <message>
+        <source>X Rotation Left</source>
+        <translation>Obrót X w lewo</translation>
+    </message>
+    <message>
+        <source>X Rotation Right</source>
+        <translation>Obrót X w prawo</translation>
+    </message>
+    <message>
+        <source>Y Rotation Up</source>
+        <translation>Obrót Y w górę</translation>
+    </message>
+    <message>
+        <source>Y Rotation Down</source>
+        <translation>Obrót Y w dół</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Przepustnica</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Ster wysokości</translation>
+    </message>
+    <message>
+        <source>Accelerator</source>
+        <translation>Przyspieszenie</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Ster kierunku</translation>
+    </message>
+    <message>
+        <source>Trigger Button</source>
+        <translation>Przycisk spustu</translation>
+    </message>
+    <message>
+        <source>Button 1</source>
+        <translation>Przycisk 1</translation>
+    </message>
+    <message>
+        <source>Button 2</source>
+        <translation>Przycisk 2</translation>
+    </message>
+    <message>
+        <source>Button 3</source>
+        <translation>Przycisk 3</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>Przycisk 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>Przycisk 5</translation>
+    </message>
+    <message>
+        <source>Button 6</source>
+        <translation>Przycisk 6</translation>
+    </message>
+    <message>
+        <source>Button 7</source>
+        <translation>Przycisk 7</translation>
+    </message>
+    <message>
+        <source>Button 8</source>
+        <translation>Przycisk 8</translation>
+    </message>
+    <message>
+        <source>Button 9</source>
+        <translation>Przycisk 9</translation>
+    </message>
+    <message>
+        <source>Button 10</source>
+        <translation>Przycisk 10</translation>
+    </message>
+    <message>
+        <source>Button 11</source>
+        <translation>Przycisk 11</translation>
+    </message>
+    <message>
+        <source>Button 12</source>
+        <translation>Przycisk 12</translation>
+    </message>
+    <message>
+        <source>Arrow Up</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Arrow Down</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Arrow Left</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow Right</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Left joystick Up</source>
+        <translation>Lewa gałka w górę</translation>
+    </message>
+    <message>
+        <source>Left joystick Down</source>
+        <translation>Lewa gałka w dół</translation>
+    </message>
+    <message>
+        <source>Left joystick Left</source>
+        <translation>Lewa gałka w lewo</translation>
+    </message>
+    <message>
+        <source>Left joystick Right</source>
+        <translation>Lewa gałka w prawo</translation>
+    </message>
+    <message>
+        <source>Right joystick Up</source>
+        <translation>Prawa gałka w górę</translation>
+    </message>
+    <message>
+        <source>Right joystick Down</source>
+        <translation>Prawa gałka w dół</translation>
+    </message>
+    <message>
+        <source>Right joystick Left</source>
+        <translation>Prawa gałka w lewo</translation>
+    </message>
+    <message>
+        <source>Right joystick Right</source>
+        <translation>Prawa gałka w prawo</translation>
+    </message>
+    <message>
+        <source>Left Trigger</source>
+        <translation>Lewy spust</translation>
+    </message>
+    <message>
+        <source>Right Trigger</source>
+        <translation>Prawy spust</translation>
+    </message>
+    <message>
+        <source>Button A</source>
+        <translation>Przycisk A</translation>
+    </message>
+    <message>
+        <source>Button B</source>
+        <translation>Przycisk B</translation>
+    </message>
+    <message>
+        <source>Button X</source>
+        <translation>Przycisk X</translation>
+    </message>
+    <message>
+        <source>Button Y</source>
+        <translation>Przycisk Y</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Menu Button</source>
+        <translation>Klawisz menu</translation>
+    </message>
+    <message>
+        <source>Left joystick Press</source>
+        <translation>Lewa gałka wciśnięcie</translation>
+    </message>
+    <message>
+        <source>Right joystick Press</source>
+        <translation>Prawa gałka wciśnięcie</translation>
+    </message>
+    <message>
+        <source>Left Bumper</source>
+        <translation>Lewy bumper</translation>
+    </message>
+    <message>
+        <source>Right Bumper</source>
+        <translation>Prawy bumper</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Koreański/angielski</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>Nie można zmienić przypisania</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimalizuj(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maksymalizuj(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Przywróć(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Zakończ(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Kliknięcie lewym</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Kliknięcie środkowe</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Kliknięcie prawym</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Wprowadź klawisz</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>Po nagraniu grupy makr przejdź do</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Przypisanie klawiszy</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>aby zakończyć przypisywanie.</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Folder zapisu</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>The file already exists. Replace it?</source>
+        <translation>Plik już istnieje. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Otwórz plik makra</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>Pliki makr (*.xml)</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Rozpocznij nagrywanie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Uruchamiaj przy starcie systemu (zminimalizowany)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Zamknij start w zasobniku</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Sprawdź aktualizację oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizacja programu</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nie znaleziono urządzeń do aktualizacji</translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation>Nie znaleziono nowej wersji programu</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server</source>
+        <translation>Nie udało się połączyć z serwerem</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation>Problem z siecią, sprawdź połączenie</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Ustawiono</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Ustawienie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Liczba Snap Tap osiągnęła maksimum</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Utworzono Snap Tap</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Usunięto Snap Tap</translation>
+    </message>
+    <message>
+        <source>Open PRCS function</source>
+        <translation>Włącz funkcję PRCS</translation>
+    </message>
+    <message>
+        <source>Close PRCS function</source>
+        <translation>Wyłącz funkcję PRCS</translation>
+    </message>
+    <message>
+        <source>Failed to switch PRCS function, please try again</source>
+        <translation>Nie udało się przełączyć funkcji PRCS, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Successfully saved PRCS configuration</source>
+        <translation>Zapisano konfigurację PRCS</translation>
+    </message>
+    <message>
+        <source>Failed to save PRCS configuration, please try again</source>
+        <translation>Nie udało się zapisać konfiguracji PRCS, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>When KEY1 and KEY2 are both pressed:</source>
+        <translation>Gdy KEY1 i KEY2 są wciśnięte jednocześnie:</translation>
+    </message>
+    <message>
+        <source>Model0: the key pressed first is released.</source>
+        <translation>Tryb 0: zwalniany jest klawisz naciśnięty jako pierwszy.</translation>
+    </message>
+    <message>
+        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Tryb 1: KEY2 jest zwalniany, jeśli został naciśnięty pierwszy, w przeciwnym razie działają oba klawisze.</translation>
+    </message>
+    <message>
+        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Tryb 2: KEY1 jest zwalniany, jeśli został naciśnięty pierwszy, w przeciwnym razie działają oba klawisze.</translation>
+    </message>
+    <message>
+        <source>Model3: both keys are released.</source>
+        <translation>Tryb 3: zwalniane są oba klawisze.</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Wybierz 2 klawisze z podglądu po prawej, aby ustawić Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap śledzi 2 wybrane klawisze i uruchamia je według wybranych ustawień.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Wszystkie klawisze bieżącej klawiatury</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Snap Tap jest pusty</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Zapisz w urządzeniu</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>keyboardImageFrameItem</source>
+        <translation>keyboardImageFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,2002 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Призначити профіль</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Перепризначити на яку клавішу?</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Default layer</source>
+        <translation>Основний шар</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Шар FN</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Передати</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функція:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Запуск застосунку</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Налаштування клавіші</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Підсвічування клавіатури</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Фонове світло</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Спочатку виберіть клавішу</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>Кількість клавіш із цим типом події досягла межі</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Операцію виконано</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Не вдалося застосувати: текст порожній</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Операцію не виконано</translation>
+    </message>
+    <message>
+        <source>Please select an executable application</source>
+        <translation>Виберіть виконуваний застосунок</translation>
+    </message>
+    <message>
+        <source>Please record a macro first</source>
+        <translation>Спочатку запишіть макрос</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPageForm</name>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>DCustomKeysPage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Запуск застосунку</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функція:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основний шар</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Шар FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Передати</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>DDeviceListItem</source>
+        <translation>DDeviceListItem</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>TOVREL888</source>
+        <translation>TOVREL888</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Device List</source>
+        <translation>Список пристроїв</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Пристрій не під'єднано</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Призначення клавіш</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Спрацьовування</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Підсвічування</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Продуктивність</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation>Триває калібрування клавіш, зачекайте</translation>
+    </message>
+    <message>
+        <source>Please switch to key calibration mode first</source>
+        <translation>Спочатку перейдіть у режим калібрування клавіш</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Спочатку виберіть клавішу</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Операцію виконано</translation>
+    </message>
+    <message>
+        <source>The key calibration successful</source>
+        <translation>Калібрування клавіш виконано</translation>
+    </message>
+    <message>
+        <source>The key calibration runing</source>
+        <translation>Триває калібрування клавіш</translation>
+    </message>
+    <message>
+        <source>The key calibration failed</source>
+        <translation>Калібрування клавіш не вдалося</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation>Натисніть усі клавіші</translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation>Триває калібрування всіх клавіш ...</translation>
+    </message>
+    <message>
+        <source>Please press keys</source>
+        <translation>Натисніть клавіші</translation>
+    </message>
+    <message>
+        <source>Keys calibration in progress ...</source>
+        <translation>Триває калібрування клавіш ...</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Налаштування передано</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Не вдалося передати налаштування, спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>Пристрій не в мережі</translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation>Пристрій увімкнено</translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation>Не вдалося відкрити пристрій, спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Геймпад вимкнено</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Геймпад Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Геймпад класичний</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>Підсвічування не може засинати пізніше за клавіатуру</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>Час до сну клавіатури занадто короткий</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>Не вдалося встановити час до сну</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>Час до сну встановлено</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation>Увага: пристрій перезапуститься!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Кількість профілів досягла максимуму</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>Не вдалося створити: вузол індексу вже існує, перевірте</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Не вдалося створити профіль</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>Профіль створено</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Має залишитися хоча б один профіль</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Профіль видалено</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Не вдалося видалити профіль</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Профіль змінено</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Назва профілю не може бути порожньою</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Не вдалося змінити профіль</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Тека для збереження</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Спочатку виберіть теку для збереження</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>Цей вузол індексу не існує</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Профіль експортовано</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Не вдалося експортувати профіль</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Відкрити файл профілю</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Файли профілів (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Спочатку виберіть файл для імпорту</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Профіль імпортовано</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Не вдалося імпортувати профіль</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Операцію не виконано</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Скинути поточний профіль?</translation>
+    </message>
+    <message>
+        <source>Into mix axial modle</source>
+        <translation>Режим змішаних перемикачів</translation>
+    </message>
+    <message>
+        <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
+        <translation>Забагато макросів або розширених клавіш: на клавіатурі вміщується не більше 10 і 40</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePageForm</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation>DDevicePage</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Список пристроїв</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Призначення клавіш</translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation>Спрацьовування</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Підсвічування</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Продуктивність</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Test key</source>
+        <translation>Перевірка клавіш</translation>
+    </message>
+    <message>
+        <source>Switch main mode</source>
+        <translation>Змінити основний режим</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавіатура</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Пристрій не під'єднано</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Комбінації клавіш</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Ввести клавішу?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Вибрати застосунок</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Вкажіть розташування застосунку</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Виберіть застосунок</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Введіть текст ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation>Вхід</translation>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>Режим відтворення</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Кількість повторів</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Кількість повторів 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Призначити макрос</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Record</source>
+        <translation>Запис макросу</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Група макросів</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Налаштування затримки</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Записувати затримки</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Без затримки</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Типова затримка</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Почати запис</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Список подій</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Запис порожній</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Вставити подію</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Вставити подію після</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Вставити подію перед</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Подія</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Подія клавіатури</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Подія миші</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Властивість</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Затримка</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Натискання клавіші</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Змінити</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Ліве клацання</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Середнє клацання</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Праве клацання</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Не вдалося додати макрос</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Макрос додано</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>Кількість макросів досягла максимуму</translation>
+    </message>
+    <message>
+        <source>The macro is bound to keys, please remove the binding first</source>
+        <translation>Макрос призначено клавішам, спочатку зніміть призначення</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Макрос видалено</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Спочатку виберіть макрос</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Запис макросу очищено</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>Назва макросу не може бути порожньою</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Назву макросу змінено</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Спочатку виберіть позицію</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Введіть клавішу</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Кількість записаних подій досягла межі</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Вставлено</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Змінено</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Спочатку виберіть теку для збереження</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Не вдалося експортувати макрос</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Макрос експортовано</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Не вдалося імпортувати макрос</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Макрос імпортовано</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Почати запис макросу</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Зупинити запис макросу</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>TOVREL V2.0</source>
+        <translation>TOVREL V2.0</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
+        <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Миша ліва</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Миша середня</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Миша права</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вгору</translation>
+    </message>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Кнопка миші</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+</context>
+<context>
+    <name>DPressModeSelector</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Легке натискання</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Сильне натискання</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>DProfileMenuToolWidgetForm</name>
+    <message>
+        <source>DProfileMenuToolWidget</source>
+        <translation>DProfileMenuToolWidget</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation>DSettingsDia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Фонове зображення</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Запускати разом із системою (згорнуто)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Закрити запуск у треї</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Оновлення програми</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Перевірити оновлення мікропрограми</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Підтримка</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Надіслати відгук</translation>
+    </message>
+    <message>
+        <source>Tovrel</source>
+        <translation>Tovrel</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Застосунок</translation>
+    </message>
+    <message>
+        <source>Tovrel Peripherals Co., Ltd.</source>
+        <translation>Tovrel Peripherals Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation>V_2022.07.14.0001</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>https://www.tovrel.example</source>
+        <translation>https://www.tovrel.example</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Темна</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Світла</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синя</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Рожева</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Інша</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapEventListItem</name>
+    <message>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DSoundCardAudioCapture</name>
+    <message>
+        <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
+        <translation>Музичне підсвічування не чує звукового виходу: %1. Воно спробує знову саме.</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Віртуальна клавіатура</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Вихід з програми</translation>
+        <translation>Програму завершено</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Конфлікт, програма припинила роботу!</translation>
+        <translation>Конфлікт, програма перестала працювати!</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Гучність +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Гучність -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп'ютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яскравість екрана +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яскравість екрана -</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Миша ліва</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Миша середня</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Миша права</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вгору</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Switch windows</source>
+        <translation>Перемкнути вікна</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати стільницю</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мій комп'ютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп'ютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Блокування/розблокування Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Заблокувати Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Розблокувати Win</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основний шар</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Шар FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Шар FN1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Перемикання на 2,4G</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Перемикання на USB</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Загальне підсвічування</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Інтерактивне підсвічування</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Усе підсвічування</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Яскравість +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Яскравість -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Швидкість +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Швидкість -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Повнокольоровий режим</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Верхній колір змінено</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Нижній колір змінено</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Напрямок +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Напрямок -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Напрямок по колу</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Власний 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Власний 2</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Закрити все</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Вимкнути підсвічування</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Вимкнути бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Зупинити бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>X Axis Left</source>
+        <translation>Вісь X ліворуч</translation>
+    </message>
+    <message>
+        <source>X Axis Right</source>
+        <translation>Вісь X праворуч</translation>
+    </message>
+    <message>
+        <source>Y Axis Up</source>
+        <translation>Вісь Y вгору</translation>
+    </message>
+    <message>
+        <source>Y Axis Down</source>
+        <translation>Вісь Y вниз</translation>
+    </message>
+    <message>
+        <source>Z Axis Forward</source>
+        <translation>Вісь Z вперед</translation>
+    </message>
+    <message>
+        <source>Z Axis Backward</source>
+        <translation>Вісь Z назад</translation>
+    </message>
+    <message>
+        <source>Z Rotation Forward</source>
+        <translation>Обертання Z вперед</translation>
+    </message>
+    <message>
+        <source>Z Rotation Backward</source>
+        <translation>Обертання Z назад</translation>
+    </message>
+    <message>
+        <source>X Rotation Left</source>
+        <translation>Обертання X ліворуч</translation>
+    </message>
+    <message>
+        <source>X Rotation Right</source>
+        <translation>Обертання X праворуч</translation>
+    </message>
+    <message>
+        <source>Y Rotation Up</source>
+        <translation>Обертання Y вгору</translation>
+    </message>
+    <message>
+        <source>Y Rotation Down</source>
+        <translation>Обертання Y вниз</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Важіль тяги</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Кермо висоти</translation>
+    </message>
+    <message>
+        <source>Accelerator</source>
+        <translation>Прискорювач</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Кермо напрямку</translation>
+    </message>
+    <message>
+        <source>Trigger Button</source>
+        <translation>Кнопка спуску</translation>
+    </message>
+    <message>
+        <source>Button 1</source>
+        <translation>Кнопка 1</translation>
+    </message>
+    <message>
+        <source>Button 2</source>
+        <translation>Кнопка 2</translation>
+    </message>
+    <message>
+        <source>Button 3</source>
+        <translation>Кнопка 3</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>Кнопка 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>Кнопка 5</translation>
+    </message>
+    <message>
+        <source>Button 6</source>
+        <translation>Кнопка 6</translation>
+    </message>
+    <message>
+        <source>Button 7</source>
+        <translation>Кнопка 7</translation>
+    </message>
+    <message>
+        <source>Button 8</source>
+        <translation>Кнопка 8</translation>
+    </message>
+    <message>
+        <source>Button 9</source>
+        <translation>Кнопка 9</translation>
+    </message>
+    <message>
+        <source>Button 10</source>
+        <translation>Кнопка 10</translation>
+    </message>
+    <message>
+        <source>Button 11</source>
+        <translation>Кнопка 11</translation>
+    </message>
+    <message>
+        <source>Button 12</source>
+        <translation>Кнопка 12</translation>
+    </message>
+    <message>
+        <source>Arrow Up</source>
+        <translation>Стрілка вгору</translation>
+    </message>
+    <message>
+        <source>Arrow Down</source>
+        <translation>Стрілка вниз</translation>
+    </message>
+    <message>
+        <source>Arrow Left</source>
+        <translation>Стрілка ліворуч</translation>
+    </message>
+    <message>
+        <source>Arrow Right</source>
+        <translation>Стрілка праворуч</translation>
+    </message>
+    <message>
+        <source>Left joystick Up</source>
+        <translation>Лівий стік вгору</translation>
+    </message>
+    <message>
+        <source>Left joystick Down</source>
+        <translation>Лівий стік вниз</translation>
+    </message>
+    <message>
+        <source>Left joystick Left</source>
+        <translation>Лівий стік ліворуч</translation>
+    </message>
+    <message>
+        <source>Left joystick Right</source>
+        <translation>Лівий стік праворуч</translation>
+    </message>
+    <message>
+        <source>Right joystick Up</source>
+        <translation>Правий стік вгору</translation>
+    </message>
+    <message>
+        <source>Right joystick Down</source>
+        <translation>Правий стік вниз</translation>
+    </message>
+    <message>
+        <source>Right joystick Left</source>
+        <translation>Правий стік ліворуч</translation>
+    </message>
+    <message>
+        <source>Right joystick Right</source>
+        <translation>Правий стік праворуч</translation>
+    </message>
+    <message>
+        <source>Left Trigger</source>
+        <translation>Лівий курок</translation>
+    </message>
+    <message>
+        <source>Right Trigger</source>
+        <translation>Правий курок</translation>
+    </message>
+    <message>
+        <source>Button A</source>
+        <translation>Кнопка A</translation>
+    </message>
+    <message>
+        <source>Button B</source>
+        <translation>Кнопка B</translation>
+    </message>
+    <message>
+        <source>Button X</source>
+        <translation>Кнопка X</translation>
+    </message>
+    <message>
+        <source>Button Y</source>
+        <translation>Кнопка Y</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>Menu Button</source>
+        <translation>Клавіша меню</translation>
+    </message>
+    <message>
+        <source>Left joystick Press</source>
+        <translation>Лівий стік натискання</translation>
+    </message>
+    <message>
+        <source>Right joystick Press</source>
+        <translation>Правий стік натискання</translation>
+    </message>
+    <message>
+        <source>Left Bumper</source>
+        <translation>Лівий бампер</translation>
+    </message>
+    <message>
+        <source>Right Bumper</source>
+        <translation>Правий бампер</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Корейська/англійська</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайська</translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation>K14</translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation>K45</translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation>K56</translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation>K131</translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation>K132</translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation>K133</translation>
+    </message>
+    <message>
+        <source>Cannot remapped</source>
+        <translation>Не можна перепризначити</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Згорнути(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Розгорнути(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Відновити(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Вихід(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Ліве клацання</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Середнє клацання</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Праве клацання</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Введіть клавішу</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>Коли групу макросів записано, перейдіть до</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Призначення клавіш</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>щоб завершити призначення.</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Тека для збереження</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>The file already exists. Replace it?</source>
+        <translation>Файл уже існує. Замінити?</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Відкрити файл макросу</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>Файли макросів (*.xml)</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Зупинити запис</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Почати запис</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Фонове зображення</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Запускати разом із системою (згорнуто)</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Закрити запуск у треї</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Перевірити оновлення мікропрограми</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Оновлення програми</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Пристроїв для оновлення не знайдено</translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation>Нової версії програми не знайдено</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server</source>
+        <translation>Не вдалося під'єднатися до сервера</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation>Помилка мережі, перевірте з'єднання</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Налаштування застосовано</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Не вдалося застосувати налаштування</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>PRCS</source>
+        <translation>PRCS</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Кількість Snap Tap досягла максимуму</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Snap Tap створено</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Snap Tap видалено</translation>
+    </message>
+    <message>
+        <source>Open PRCS function</source>
+        <translation>Увімкнути функцію PRCS</translation>
+    </message>
+    <message>
+        <source>Close PRCS function</source>
+        <translation>Вимкнути функцію PRCS</translation>
+    </message>
+    <message>
+        <source>Failed to switch PRCS function, please try again</source>
+        <translation>Не вдалося перемкнути функцію PRCS, спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>Successfully saved PRCS configuration</source>
+        <translation>Налаштування PRCS збережено</translation>
+    </message>
+    <message>
+        <source>Failed to save PRCS configuration, please try again</source>
+        <translation>Не вдалося зберегти налаштування PRCS, спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>When KEY1 and KEY2 are both pressed:</source>
+        <translation>Коли натиснуто обидві клавіші KEY1 і KEY2:</translation>
+    </message>
+    <message>
+        <source>Model0: the key pressed first is released.</source>
+        <translation>Режим 0: відпускається клавіша, натиснута першою.</translation>
+    </message>
+    <message>
+        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Режим 1: KEY2 відпускається, якщо її натиснуто першою, інакше діють обидві клавіші.</translation>
+    </message>
+    <message>
+        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
+        <translation>Режим 2: KEY1 відпускається, якщо її натиснуто першою, інакше діють обидві клавіші.</translation>
+    </message>
+    <message>
+        <source>Model3: both keys are released.</source>
+        <translation>Режим 3: відпускаються обидві клавіші.</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Виберіть 2 клавіші в попередньому перегляді праворуч, щоб задати Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap стежить за 2 вибраними клавішами й спрацьовує за вибраними вами налаштуваннями.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Усі клавіші поточної клавіатури</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Snap Tap порожній</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Зберегти в пристрій</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+</context>
+<context>
+    <name>hidDeviceJoinFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>keyColorRgbFrameItem</name>
+    <message>
+        <source>keyColorRgbFrameItem</source>
+        <translation>keyColorRgbFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>keySelectFrame</name>
+    <message>
+        <source>keySelectFrame</source>
+        <translation>keySelectFrame</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImageFrameItem</name>
+    <message>
+        <source>keyboardImageFrameItem</source>
+        <translation>keyboardImageFrameItem</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
     </message>
 </context>
 </TS>
