@@ -84,6 +84,9 @@ private:
     void verifyNothingMissing()
     {
         const QStringList missing = m_probe->missing();
+        // The failure message is cut short by the test library; the log has every text.
+        for (const QString &text : missing)
+            qWarning().noquote() << "untranslated:" << text;
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated:\n  ") + missing.join(QStringLiteral("\n  "))));
     }
 
