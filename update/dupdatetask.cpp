@@ -9,13 +9,12 @@ DUpdateTask::~DUpdateTask()
     stop();
 }
 
-bool DUpdateTask::start(std::function<void(DUpdateTask &)> body)
+void DUpdateTask::start(std::function<void(DUpdateTask &)> body)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_running)
-        return false;
+    // Callers start a body only after the previous one reported its end; its thread is then finishing.
     if (m_thread.joinable())
-        m_thread.join(); // the previous body has ended
+        m_thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_client.reset();
     m_cancelled = false;
     m_running = true;
@@ -25,7 +24,6 @@ bool DUpdateTask::start(std::function<void(DUpdateTask &)> body)
         std::lock_guard<std::mutex> done(m_mutex);
         m_running = false;
     });
-    return true;
 }
 
 CurlFtpClient &DUpdateTask::client()

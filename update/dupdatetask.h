@@ -19,8 +19,9 @@ public:
     DUpdateTask(const DUpdateTask &) = delete;
     DUpdateTask &operator=(const DUpdateTask &) = delete;
 
-    // Starts `body` on a new thread; false while an earlier body still runs.
-    bool start(std::function<void(DUpdateTask &)> body);
+    // Starts `body` on a new thread, after the thread of an earlier body has ended (callers start one
+    // only after the earlier one reported its end).
+    void start(std::function<void(DUpdateTask &)> body);
     // The task's client, built on first use from the data hub's server record (on the task's thread).
     CurlFtpClient &client();
     // Replaces the task's client by one for another server or account (the server probe).

@@ -225,6 +225,22 @@ private slots:
         useServer(m_server);
     }
 
+    void progressOnlyRises()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QSignalSpy shown(dialog.data(), &DUpdateAppInfromDia::sigProgressNumUpgrade);
+        for (qint64 done : {400, 800, 1000, 1000, 999})
+            emit dialog->sigInstallerBytes(done, 1000);
+        emit dialog->sigInstallerBytes(5, 0); // no size known: nothing to show
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(0).at(0).toInt(), 40);
+        QCOMPARE(shown.at(1).at(0).toInt(), 80);
+        QCOMPARE(shown.at(2).at(0).toInt(), 100);
+        QCOMPARE(dialog->form()->label_ProgressNum->text(), QStringLiteral("100%"));
+        QCOMPARE(dialog->form()->progressBar->value(), 100);
+        dialog->close();
+    }
+
     void installerThatDoesNotStartKeepsTheProgramRunning()
     {
         g_launcher->succeeds = false;
