@@ -117,7 +117,7 @@ void DUpdateAppInfromDia::applyTheme()
                                    .arg(css(c.TextCheckedColor), css(c.SettingsBgColor)));
     ui->frame_Title->setStyleSheet(DSettingsStyle::titleBar(c));
     ui->frame_LogoSet->setStyleSheet(DSettingsStyle::titleLogo());
-    ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame#frame_Bottom{border:none;} QLabel{color:%1;}")
+    ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame{border:none;} QLabel{color:%1;}")
                                         .arg(css(c.TextCheckedColor)));
     ui->label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
     const QString hover = QStringLiteral("rgba(%1,0)").arg(c.SettingsControlHoverBgColor.section(QLatin1Char(','), 0, 2));

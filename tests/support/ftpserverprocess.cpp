@@ -20,8 +20,8 @@ bool FtpServerProcess::start(const Options &options, int timeoutMs)
                           QStringLiteral("--user"), options.user,
                           QStringLiteral("--password"), options.password,
                           QStringLiteral("--port"), QString::number(options.port)};
-    if (options.readLimit > 0)
-        arguments << QStringLiteral("--read-limit") << QString::number(options.readLimit);
+    if (options.rateLimit > 0)
+        arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     // Debian's interpreter: another python3 earlier on PATH may lack Debian's pyftpdlib.
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);

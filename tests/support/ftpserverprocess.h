@@ -16,7 +16,7 @@ public:
         QString user = QStringLiteral("tester");
         QString password = QStringLiteral("secret-pass");
         int port = 0;        // 0: any free port
-        int readLimit = 0;   // bytes per second of downloads; 0: unlimited
+        int rateLimit = 0;   // bytes per second of downloads; 0: unlimited
     };
 
     FtpServerProcess() = default;

@@ -193,7 +193,7 @@ private slots:
     {
         FtpServerProcess slow;
         FtpServerProcess::Options options = m_options;
-        options.readLimit = 20000; // 300 kB take 15 s
+        options.rateLimit = 20000; // 300 kB take 15 s
         QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
         CurlFtpClient c(options.user.toStdString(), options.password.toStdString(), slow.url().toStdString());
         std::atomic<std::int64_t> done{0};

@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -95,6 +96,18 @@ void answerNextBox(QMessageBox::StandardButton answer)
         }
     });
     timer->start(10);
+}
+
+// A dialog closed from the test's own code is deleted by a deferred delete that only an event loop (not
+// processEvents) runs; this runs them while it waits.
+bool waitForDeletion(const QPointer<DUpdateAppInfromDia> &dialog, int timeoutMs = 5000)
+{
+    return tovrel::test::waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return dialog.isNull();
+        },
+        timeoutMs);
 }
 
 QByteArray readFile(const QString &path)
@@ -195,7 +208,7 @@ private slots:
         // A slow server, so the running download can be looked at.
         FtpServerProcess slow;
         FtpServerProcess::Options options = m_options;
-        options.readLimit = 120000;
+        options.rateLimit = 120000;
         QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
         useServer(slow);
         const QString installer = downloads() + QStringLiteral("/V_2.06.04.deb");
@@ -345,7 +358,7 @@ private slots:
         QCOMPARE(QSettings(userFile, QSettings::IniFormat).value(QStringLiteral("SkipAppVersion/Version")).toString(),
                  skipped ? QStringLiteral("V_2.06.04") : QString());
         if (skipped) {
-            QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }));
+            QVERIFY(waitForDeletion(dialog));
             return;
         }
         QVERIFY(!dialog->form()->checkBox_SkipCurrentVersion->isChecked());
@@ -357,15 +370,18 @@ private slots:
     {
         FtpServerProcess slow;
         FtpServerProcess::Options options = m_options;
-        options.readLimit = 10000; // 300 kB would take 30 s
+        options.rateLimit = 10000; // 300 kB would take 30 s
         QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
         useServer(slow);
         QFile::remove(downloads() + QStringLiteral("/V_2.06.04.deb"));
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return dialog->form()->progressBar->value() > 0; }, 20000));
+        QElapsedTimer closing;
+        closing.start();
         QTest::mouseClick(dialog->form()->pushButton_Close, Qt::LeftButton);
-        QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }, 5000));
+        QVERIFY(waitForDeletion(dialog));
+        QVERIFY(closing.elapsed() < 3000); // the transfer was cut, not waited for
         QVERIFY(!QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
         QVERIFY(g_launcher->installed.isEmpty());
         useServer(m_server);
