@@ -532,6 +532,11 @@ void DLightsConfigPage::writeCustomLedPacket(int slot, int unused, int packet, Q
 
 void DLightsConfigPage::writeAllKeysColourReports(int slot)
 {
+    // The keyboard keeps two custom tables; a slot it reported beyond them names none.
+    if (slot != 0 && slot != 1) {
+        qWarning() << "[LightsConfig] custom colours not sent: slot" << slot << "is not one of the keyboard's two";
+        return;
+    }
     const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
     // The table is the whole 6 x 22 matrix; a picture with any other number of keys (none loaded yet)
     // would upload colours to the wrong keys or past the picture, so nothing is sent.
