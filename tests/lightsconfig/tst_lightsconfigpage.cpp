@@ -426,6 +426,42 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
+    // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).
+    void screenshotsInEveryTheme()
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (folder.isEmpty())
+            QSKIP("TOVREL_SHOTS_DIR names no folder");
+        QVERIFY(openLightingPage(QStringLiteral("Shots")));
+        const char *themes[] = {"black", "light", "blue", "pink", "other"};
+        for (int theme = 0; theme < 5; ++theme) {
+            DDataManager::instance()->loadTheme(theme);
+            m_page->applyTheme();
+            for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+                m_page->resize(size);
+                const auto shoot = [&](const char *view) {
+                    QTest::qWait(250); // the list's scroll-bar sheet follows 200 ms after a theme change
+                    QVERIFY(m_page->grab().save(QStringLiteral("%1/lights-%2-%3x%4-%5.png")
+                                                    .arg(folder, QLatin1String(themes[theme]))
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(QLatin1String(view))));
+                };
+                QVERIFY(chooseEffect("toolButton_Wave"));
+                shoot("wave");
+                QVERIFY(chooseEffect("toolButton_CustomLed"));
+                selectKeys(m_page, kEsc, kF2);
+                shoot("custom");
+                QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+                QVERIFY(chooseEffect("toolButton_SideBreath"));
+                shoot("side");
+                QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+            }
+        }
+        DDataManager::instance()->loadTheme(0);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
 private:
     static int storedColourCount(const QList<customLightItemData> &items, const QColor &colour)
     {

@@ -22,6 +22,7 @@ namespace {
 
 const char *const kPageSheet =
     "QFrame#frame_Bg02{/* the panel keeps the page's background */}\n"
+    "QFrame{border: none;}\n"
     "QLabel#label, QLabel#label_24, QLabel#label_25, QLabel#label_26, QLabel#label_23"
     "{color: rgb(158, 158, 158); font: 75 12pt \"微软雅黑\";}\n"
     "QLabel#label_2, QLabel#label_3, QLabel#label_4, QLabel#label_R, QLabel#label_G, QLabel#label_B"
