@@ -9,6 +9,7 @@
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/svcolorarea.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/slidercustomwidget.h"
 
@@ -424,6 +425,38 @@ private slots:
         QCOMPARE(uchar(sent.at(0).at(1)), uchar(0x06));
         QCOMPARE(uchar(sent.at(1).at(1)), uchar(0x06));
         QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void theColourAreaSavesOnceAtTheRelease()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Area")));
+        QVERIFY(chooseEffect("toolButton_Breath"));
+        SVColorArea *area = m_lights->colorArea();
+        area->setPixelReader([](const QPoint &) { return QColor(12, 200, 99); });
+        const int before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        QCOMPARE(control<QLineEdit>("lineEdit_G")->text(), QStringLiteral("200"));
+        QVERIFY(m_log.entries.isEmpty()); // nothing is saved while the mouse is down
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        QCOMPARE(m_log.entries, QStringList{QStringLiteral("changed 0")});
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(9, 3).toHex(), QByteArray("0cc863"));
+        QCOMPARE(storedRecord(0, 1).colorG1, 200);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void aKeyboardThatLeftGetsNothingFromThePage()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Gone")));
+        QVERIFY(chooseEffect("toolButton_Wave"));
+        QVERIFY(m_keyboard->unplug());
+        m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(m_page->currentHidPath().isEmpty());
+        // The page stays on screen for a moment: its controls must not reach the departed link.
+        clickSliderStop(m_lights->speedSlider(), 2);
+        QTest::mouseClick(control<QLabel>("label_Color05"), Qt::LeftButton);
+        m_lights->resendCustomLightColours();
     }
 
     // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).

@@ -138,6 +138,8 @@ void DDevicePage::closeAllLinks()
         m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->setHidInterface(nullptr);
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();

@@ -26,14 +26,6 @@ const char *const kCheckBoxSheet =
     "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}\n"
     "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}";
 
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *frame = make<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
 QPushButton *imageButton(QWidget *parent, const char *name, const char *normal, const char *hovered)
 {
     auto *button = make<QPushButton>(parent, name);
@@ -59,7 +51,7 @@ void DCustomLightListItem::setupUi()
     resize(367, 33);
     setMinimumSize(0, 33);
     auto *layout = makeLayout<QHBoxLayout>(this, -1, 0, 0, 0, 0);
-    frame_5 = panel(this, "frame_5");
+    frame_5 = makePanel(this, "frame_5");
     frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5\n{\n\t border: none;\n \t border-bottom: 0px solid "
                                           "#323232;\n}\n\nQFrame#frame_5:hover\n{\n\tbackground-color: rgb(31,32,54);\n}"));
     auto *frameLayout = makeLayout<QHBoxLayout>(frame_5, 0, 0, 0, 0, 0);
@@ -72,7 +64,7 @@ void DCustomLightListItem::setupUi()
     checkBox->setMinimumSize(13, 13);
     checkBox->setMaximumWidth(13);
     defaultLayout->addWidget(checkBox);
-    QFrame *nameFrame = panel(page_Default, "frame");
+    QFrame *nameFrame = makePanel(page_Default, "frame");
     auto *nameLayout = makeLayout<QVBoxLayout>(nameFrame, 3, 0, 3, 0, 3);
     label_CustomItemName = make<QLabel>(nameFrame, "label_CustomItemName");
     label_CustomItemName->setMaximumHeight(18);
@@ -89,7 +81,7 @@ void DCustomLightListItem::setupUi()
 
     page_ModifyName = make<QWidget>(nullptr, "page_ModifyName");
     auto *modifyLayout = makeLayout<QHBoxLayout>(page_ModifyName, 0, 0, 3, 0, 3);
-    QFrame *editFrame = panel(page_ModifyName, "frame_3888");
+    QFrame *editFrame = makePanel(page_ModifyName, "frame_3888");
     auto *editLayout = makeLayout<QHBoxLayout>(editFrame, -1, 6, 0, 0, 0);
     lineEdit_CustomItemName = make<QLineEdit>(editFrame, "lineEdit_CustomItemName");
     lineEdit_CustomItemName->setMinimumHeight(18);
@@ -99,7 +91,7 @@ void DCustomLightListItem::setupUi()
         "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(255, 143, 31);}"));
     editLayout->addWidget(lineEdit_CustomItemName);
     modifyLayout->addWidget(editFrame);
-    QFrame *buttonFrame = panel(page_ModifyName, "frame_4");
+    QFrame *buttonFrame = makePanel(page_ModifyName, "frame_4");
     auto *buttonLayout = makeLayout<QHBoxLayout>(buttonFrame, 6, 6, 0, 6, 0);
     pushButton_Save = imageButton(buttonFrame, "pushButton_Save", ":/images/macro/sureDef.png",
                                   ":/images/macro/sureSel.png");

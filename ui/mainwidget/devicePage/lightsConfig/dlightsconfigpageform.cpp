@@ -43,14 +43,6 @@ const char *const kListScrollSheet =
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(35, 35, 35); border-radius: 4px;}";
 
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *frame = make<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
 CustomButton *effectButton(QWidget *parent, const char *name, QVBoxLayout *column)
 {
     auto *button = make<CustomButton>(parent, name);
@@ -120,7 +112,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget *page)
     page->resize(1258, 345);
     page->setMinimumSize(0, 0);
     auto *pageLayout = makeLayout<QVBoxLayout>(page, 0);
-    frame_Bg02 = panel(page, "frame_Bg02");
+    frame_Bg02 = makePanel(page, "frame_Bg02");
     frame_Bg02->setMinimumHeight(250);
     frame_Bg02->setStyleSheet(QLatin1String(kPageSheet));
     auto *bgLayout = makeLayout<QVBoxLayout>(frame_Bg02, 0, -1, 0, -1, 0);
@@ -142,10 +134,10 @@ void Ui_DLightsConfigPage::setupUi(QWidget *page)
 
 void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
 {
-    frame_Top = panel(frame_Bottom, "frame_Top");
+    frame_Top = makePanel(frame_Bottom, "frame_Top");
     frame_Top->setFixedWidth(444);
     auto *column = makeLayout<QVBoxLayout>(frame_Top, 0);
-    frame_2 = panel(frame_Top, "frame_2");
+    frame_2 = makePanel(frame_Top, "frame_2");
     frame_2->setFixedHeight(30);
     auto *header = makeLayout<QHBoxLayout>(frame_2, 6);
     label = make<QLabel>(frame_2, "label");
@@ -153,7 +145,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(label);
     header->addItem(horizontalSpacer());
-    frame_B = panel(frame_2, "frame_B");
+    frame_B = makePanel(frame_2, "frame_B");
     toolButton_LightSelectTypeChanged = make<QToolButton>(frame_B, "toolButton_LightSelectTypeChanged");
     toolButton_LightSelectTypeChanged->setFixedSize(24, 24);
     toolButton_LightSelectTypeChanged->setStyleSheet(
@@ -161,7 +153,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     makeLayout<QHBoxLayout>(frame_B, 6)->addWidget(toolButton_LightSelectTypeChanged);
     header->addWidget(frame_B);
     header->addItem(horizontalSpacer());
-    frame_17 = panel(frame_2, "frame_17");
+    frame_17 = makePanel(frame_2, "frame_17");
     frame_17->setMinimumWidth(160);
     auto *small = makeLayout<QHBoxLayout>(frame_17, 6, -1, 0, -1, 0);
     toolButton_Snack = headerButton(frame_17, "toolButton_Snack", ":/images/deviceLed/keyboard/SnackDef.png",
@@ -173,14 +165,14 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     header->addWidget(frame_17);
     column->addWidget(frame_2);
 
-    frame_3 = panel(frame_Top, "frame_3");
+    frame_3 = makePanel(frame_Top, "frame_3");
     frame_3->setMinimumHeight(32);
     auto *effects = makeLayout<QHBoxLayout>(frame_3, 6, 10, 1, 0, 0);
     stackedWidget = make<QStackedWidget>(frame_3, "stackedWidget");
     stackedWidget->setLineWidth(1);
     page_KeyboardLightMode = make<QWidget>(nullptr, "page_KeyboardLightMode");
     auto *keyRow = makeLayout<QHBoxLayout>(page_KeyboardLightMode, 0);
-    QFrame *left = panel(page_KeyboardLightMode, "frame_9");
+    QFrame *left = makePanel(page_KeyboardLightMode, "frame_9");
     left->setMinimumWidth(50);
     auto *leftColumn = makeLayout<QVBoxLayout>(left, 6, 0, 0, -1, 0);
     toolButton_Static = effectButton(left, "toolButton_Static", leftColumn);
@@ -192,7 +184,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     toolButton_AutoRipple = effectButton(left, "toolButton_AutoRipple", leftColumn);
     toolButton_Striation = effectButton(left, "toolButton_Striation", leftColumn);
     leftColumn->addItem(verticalSpacer());
-    QFrame *right = panel(page_KeyboardLightMode, "frame_15");
+    QFrame *right = makePanel(page_KeyboardLightMode, "frame_15");
     right->setMinimumWidth(50);
     auto *rightColumn = makeLayout<QVBoxLayout>(right, 6, 9, 0, -1, 0);
     toolButton_Aurora = effectButton(right, "toolButton_Aurora", rightColumn);
@@ -212,7 +204,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     page_SideLightMode = make<QWidget>(nullptr, "page_SideLightMode");
     auto *sideRow = makeLayout<QHBoxLayout>(page_SideLightMode, 0, 9, 0, 9, 0);
     sideRow->addItem(horizontalSpacer());
-    QFrame *sideFrame = panel(page_SideLightMode, "frame_16");
+    QFrame *sideFrame = makePanel(page_SideLightMode, "frame_16");
     sideFrame->setMinimumWidth(50);
     auto *sideColumn = makeLayout<QVBoxLayout>(sideFrame, 6, -1, 0, -1, -1);
     toolButton_SideStatic = effectButton(sideFrame, "toolButton_SideStatic", sideColumn);
@@ -232,7 +224,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
 
 void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
 {
-    frame_A = panel(frame_Bottom, "frame_A");
+    frame_A = makePanel(frame_Bottom, "frame_A");
     frame_A->setFixedWidth(200);
     frame_A->setStyleSheet(QStringLiteral("QFrame#frame_A{border: 0px;}"));
     auto *column = makeLayout<QVBoxLayout>(frame_A, 6, 12, 0, 0, -1);
@@ -248,19 +240,19 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
                     "frame_SliderBrightness"},
                    {&frame_Speed, "frame_Speed", &label_25, "label_25", &frame_SliderSpeed, "frame_SliderSpeed"}};
     for (const auto &s : sliders) {
-        *s.frame = panel(frame_A, s.name);
+        *s.frame = makePanel(frame_A, s.name);
         (*s.frame)->setMinimumHeight(85);
         auto *inner = makeLayout<QVBoxLayout>(*s.frame, 0);
         *s.label = make<QLabel>(*s.frame, s.labelName);
         (*s.label)->setMinimumSize(110, 30);
         (*s.label)->setMaximumHeight(30);
         inner->addWidget(*s.label);
-        *s.slider = panel(*s.frame, s.sliderName);
+        *s.slider = makePanel(*s.frame, s.sliderName);
         makeLayout<QHBoxLayout>(*s.slider, 6, 0, 0, -1, 0);
         inner->addWidget(*s.slider);
         column->addWidget(*s.frame);
     }
-    frame_DirectionMain = panel(frame_A, "frame_DirectionMain");
+    frame_DirectionMain = makePanel(frame_A, "frame_DirectionMain");
     frame_DirectionMain->setMinimumHeight(85);
     auto *inner = makeLayout<QVBoxLayout>(frame_DirectionMain, 0);
     label_26 = make<QLabel>(frame_DirectionMain, "label_26");
@@ -268,7 +260,7 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
     label_26->setMaximumHeight(30);
     label_26->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     inner->addWidget(label_26);
-    QFrame *buttons = panel(frame_DirectionMain, "frame_8888");
+    QFrame *buttons = makePanel(frame_DirectionMain, "frame_8888");
     horizontalLayout_12 = makeLayout<QHBoxLayout>(buttons, 6);
     horizontalLayout_12->addItem(horizontalSpacer());
     pushButton_Left = directionButton(buttons, "pushButton_Left", "Left");
@@ -291,7 +283,7 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
 
 void Ui_DLightsConfigPage::setupColourColumn(QHBoxLayout *row)
 {
-    frame_C = panel(frame_Bottom, "frame_C");
+    frame_C = makePanel(frame_Bottom, "frame_C");
     frame_C->setFixedWidth(340);
     auto *column = makeLayout<QVBoxLayout>(frame_C, 6, 0, 9, 0, 0);
     setupColourHeader(column);
@@ -303,7 +295,7 @@ void Ui_DLightsConfigPage::setupColourColumn(QHBoxLayout *row)
 
 void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
 {
-    QFrame *title = panel(frame_C, "frame_7");
+    QFrame *title = makePanel(frame_C, "frame_7");
     title->setFixedHeight(32);
     label_LightMode = centredLabel(title, "label_LightMode");
     label_LightMode->setStyleSheet(QStringLiteral("QLabel#label_LightMode{color: rgb(255, 143, 31); font: 75 11pt "
@@ -311,12 +303,12 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
     makeLayout<QHBoxLayout>(title, 6, 0, 0, 3, 0)->addWidget(label_LightMode);
     column->addWidget(title);
 
-    QFrame *switches = panel(frame_C, "frame_6");
+    QFrame *switches = makePanel(frame_C, "frame_6");
     switches->setMinimumHeight(38);
     auto *switchRow = makeLayout<QHBoxLayout>(switches, 0, 4, 0, 0, 0);
-    frame_23 = panel(switches, "frame_23");
+    frame_23 = makePanel(switches, "frame_23");
     auto *fullColumn = makeLayout<QVBoxLayout>(frame_23, 0);
-    QFrame *fullRow = panel(frame_23, "frame");
+    QFrame *fullRow = makePanel(frame_23, "frame");
     auto *fullLayout = makeLayout<QHBoxLayout>(fullRow, 4, 0, 0, 15, 0);
     checkBox_FullColorMode = make<QCheckBox>(fullRow, "checkBox_FullColorMode");
     checkBox_FullColorMode->setFixedSize(14, 14);
@@ -327,7 +319,7 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
     fullLayout->addWidget(checkBox_FullColorMode);
     fullLayout->addWidget(pushButton);
     fullColumn->addWidget(fullRow);
-    QFrame *fullCaption = panel(frame_23, "frame_4");
+    QFrame *fullCaption = makePanel(frame_23, "frame_4");
     label_2 = centredLabel(fullCaption, "label_2");
     label_2->setLayoutDirection(Qt::LeftToRight);
     makeLayout<QHBoxLayout>(fullCaption, 6)->addWidget(label_2);
@@ -349,9 +341,9 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
                    {&frame_25, "frame_25", "frame_13", &pushButton_BottomColor, "pushButton_BottomColor",
                     "0, 255, 0", &label_4, "label_4"}};
     for (const auto &c : colours) {
-        *c.frame = panel(switches, c.name);
+        *c.frame = makePanel(switches, c.name);
         auto *inner = makeLayout<QVBoxLayout>(*c.frame, 0);
-        QFrame *buttonFrame = panel(*c.frame, c.inner);
+        QFrame *buttonFrame = makePanel(*c.frame, c.inner);
         *c.button = colourButton(buttonFrame, c.buttonName, c.background);
         makeLayout<QHBoxLayout>(buttonFrame, 0)->addWidget(*c.button);
         inner->addWidget(buttonFrame);
@@ -364,15 +356,15 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
 
 void Ui_DLightsConfigPage::setupColourArea(QVBoxLayout *column)
 {
-    QFrame *area = panel(frame_C, "frame_8");
+    QFrame *area = makePanel(frame_C, "frame_8");
     auto *areaRow = makeLayout<QHBoxLayout>(area, 3, 0, 0, 10, 0);
-    frame_Color = panel(area, "frame_Color");
+    frame_Color = makePanel(area, "frame_Color");
     frame_Color->setMinimumSize(100, 100);
     frame_Color->setStyleSheet(QStringLiteral("QFrame#frame_Color{border: 0px; border-radius: 4px;}"));
     horizontalLayout_22 = makeLayout<QHBoxLayout>(frame_Color, 0);
     areaRow->addWidget(frame_Color);
 
-    frame_10 = panel(area, "frame_10");
+    frame_10 = makePanel(area, "frame_10");
     frame_10->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0, 255, 0); border-radius: 7px;}"
                                            "QLabel:hover{border: 2px solid rgb(255, 143, 31);}"));
     auto *swatchColumn = makeLayout<QVBoxLayout>(frame_10, 6, 3, 1, 3, 6);
@@ -393,10 +385,10 @@ void Ui_DLightsConfigPage::setupColourArea(QVBoxLayout *column)
     swatchColumn->addLayout(grid);
     areaRow->addWidget(frame_10);
 
-    QFrame *entry = panel(area, "frame_11");
+    QFrame *entry = makePanel(area, "frame_11");
     entry->setMaximumWidth(60);
     auto *entryColumn = makeLayout<QVBoxLayout>(entry, 6, 5, 9, 4, 0);
-    QFrame *preview = panel(entry, "frame_12");
+    QFrame *preview = makePanel(entry, "frame_12");
     label_ColorShow = centredLabel(preview, "label_ColorShow");
     label_ColorShow->setMinimumSize(47, 25);
     label_ColorShow->setMaximumSize(47, 30);
@@ -435,16 +427,16 @@ void Ui_DLightsConfigPage::setupColourArea(QVBoxLayout *column)
 
 void Ui_DLightsConfigPage::setupCustomColumn(QHBoxLayout *row)
 {
-    frame_D = panel(frame_Bottom, "frame_D");
+    frame_D = makePanel(frame_Bottom, "frame_D");
     frame_D->setFixedWidth(200);
     auto *column = makeLayout<QVBoxLayout>(frame_D, 0, 23, 0, 0, 4);
-    QFrame *title = panel(frame_D, "frame_14");
+    QFrame *title = makePanel(frame_D, "frame_14");
     title->setMaximumHeight(30);
     label_23 = make<QLabel>(title, "label_23");
     label_23->setFixedHeight(30);
     makeLayout<QHBoxLayout>(title, 6)->addWidget(label_23);
     column->addWidget(title);
-    frame_CustomLight = panel(frame_D, "frame_CustomLight");
+    frame_CustomLight = makePanel(frame_D, "frame_CustomLight");
     frame_CustomLight->setMinimumHeight(50);
     frame_CustomLight->setStyleSheet(QStringLiteral(
         "QFrame#frame_CustomLight{border: none;}"
