@@ -459,6 +459,40 @@ private slots:
         m_lights->resendCustomLightColours();
     }
 
+    void aLightChangeReportedByTheKeyboardReloadsTheViewWithoutSending()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Reported")));
+        QVERIFY(chooseEffect("toolButton_Wave"));
+        // The link has stored what the keyboard reported: Neon for the keys, Collision for the side lights.
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(storePath().constData(), profileText().constData(), 0, 3);
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(storePath().constData(), profileText().constData(), 1, 3);
+        const int before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        QVERIFY(invoke(m_page, "onLightConfigHaveChanged_HidSend", Q_ARG(int, 1), Q_ARG(int, 3)));
+        QVERIFY(!m_lights->isKeyboardView());
+        QCOMPARE(m_lights->sideEffectId(), 3);
+        QCOMPARE(m_lights->currentLightRecord().hidType, 1);
+        QVERIFY(invoke(m_page, "onLightConfigHaveChanged_HidSend", Q_ARG(int, 0), Q_ARG(int, 3)));
+        QVERIFY(m_lights->isKeyboardView());
+        QCOMPARE(m_lights->keyboardEffectId(), 3);
+        QCOMPARE(m_log.entries, (QStringList{QStringLiteral("changed -1"), QStringLiteral("changed -1")}));
+        // A brightness change after them: the first report the keyboard sees since is that one.
+        clickSliderStop(m_lights->brightnessSlider(), 3);
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(6, 2).toHex(), QByteArray("0303"));
+    }
+
+    void aProfileChosenOnTheDefaultLayerSendsItsKeyAndSideEffects()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Switch")));
+        const int keyBefore = countReceived(m_keyboard, 0x06);
+        const int sideBefore = countReceived(m_keyboard, 0x07);
+        QVERIFY(invoke(m_page, "on_comboBox_profileList_currentIndexChanged", Q_ARG(QString, QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x07) > sideBefore, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x06) > keyBefore, 5000);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
     // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).
     void screenshotsInEveryTheme()
     {
