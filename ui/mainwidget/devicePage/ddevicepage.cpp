@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -96,6 +97,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
     createCustomKeysPage();
+    createLightsConfigPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -136,6 +138,8 @@ void DDevicePage::closeAllLinks()
         m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->setHidInterface(nullptr);
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();
@@ -333,6 +337,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (selIndex == 0)
         m_customKeysPage->enterPage(m_currentLayer);
+    else if (selIndex == 1)
+        m_lightsConfigPage->loadCurrentKeyboardLightMode();
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -18,6 +18,7 @@
 class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
+class DLightsConfigPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
@@ -69,6 +70,7 @@ public:
 
     void stopLightEngineOnClose();
     lightDealMain *lightEngine() const;
+    DLightsConfigPage *lightsConfigPage() const;
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.
@@ -188,6 +190,8 @@ private slots:
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
     // Lighting.
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -224,6 +228,9 @@ private:
     void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void createCustomKeysPage();
+    void createLightsConfigPage();
+    void handProfileToLightsConfigPage();
+    void loadProfileLights();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -293,6 +300,7 @@ private:
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
+    DLightsConfigPage *m_lightsConfigPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
@@ -343,7 +351,6 @@ private:
     QTimer *m_calibrationWatchdog = nullptr;
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
-    int m_customLightScheme = -1;
     DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;

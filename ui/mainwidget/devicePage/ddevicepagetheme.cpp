@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -71,6 +72,7 @@ void DDevicePage::retranslate()
     resetTabButtons();
     markShownTab();
     m_customKeysPage->retranslate();
+    m_lightsConfigPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -83,6 +85,7 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+    m_lightsConfigPage->applyTheme();
     m_customKeysPage->applyTheme();
 }
 
