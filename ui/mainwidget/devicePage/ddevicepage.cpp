@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -96,6 +97,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
     createCustomKeysPage();
+    createTriggerSettingPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -333,6 +335,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (selIndex == 0)
         m_customKeysPage->enterPage(m_currentLayer);
+    enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -71,6 +72,8 @@ void DDevicePage::retranslate()
     resetTabButtons();
     markShownTab();
     m_customKeysPage->retranslate();
+    if (m_currentListItem)
+        m_triggerSettingPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -84,6 +87,7 @@ void DDevicePage::applyTheme()
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
     m_customKeysPage->applyTheme();
+    m_triggerSettingPage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
