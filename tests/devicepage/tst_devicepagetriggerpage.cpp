@@ -108,7 +108,12 @@ private:
             return false;
         tab->click();
         m_trigger = m_page->findChild<DTriggerSettingPage *>();
-        return m_trigger && m_trigger->isVisibleTo(m_page) && m_trigger->currentFunction() == 0;
+        if (!m_trigger || !m_trigger->isVisibleTo(m_page) || m_trigger->currentFunction() != 0)
+            return false;
+        // The main window themes the page once it is built; the entries take the theme a moment later.
+        m_page->applyTheme();
+        auto *entry = child<QWidget>(m_trigger, "widget_TriggerTravel")->findChild<MyLineEdit *>();
+        return tovrel::test::waitUntil([entry] { return !entry->styleSheet().isEmpty(); }, 5000);
     }
 
     void chooseTab(const char *name)

@@ -40,6 +40,9 @@ void DTriggerSettingPage::resetQuickTriggerValues()
     for (MySlider *slider : {ui->horizontalSlider_PressReleaseJourney, ui->horizontalSlider_PressJourney,
                              ui->horizontalSlider_ReleaseJourney})
         slider->setValue(kQuickTriggerDefault);
+    // A slider already at the default reports no change: the entries are told directly.
+    for (DTriggerSettingCustomControl *control : {pressReleaseControl, pressControl, releaseControl})
+        showOn(control, kQuickTriggerDefault);
     strengthNum_QuickTrigger = strengthNum_QuickTrigger_L = strengthNum_QuickTrigger_R = kQuickTriggerDefault;
     isReady = ready;
 }
