@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -98,6 +99,7 @@ DDevicePage::DDevicePage(QWidget *parent)
         tab->setEnabled(false);
     createCustomKeysPage();
     createLightsConfigPage();
+    createTriggerSettingPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -339,6 +341,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         m_customKeysPage->enterPage(m_currentLayer);
     else if (selIndex == 1)
         m_lightsConfigPage->loadCurrentKeyboardLightMode();
+    enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -25,6 +25,7 @@ class DDownloadRun;
 class DMusicRhythm;
 class DDevicePageForm;
 class DPictureZoomFit;
+class DTriggerSettingPage;
 class MainHidInterFace;
 class QButtonGroup;
 class QThread;
@@ -231,6 +232,10 @@ private:
     void createLightsConfigPage();
     void handProfileToLightsConfigPage();
     void loadProfileLights();
+    void createTriggerSettingPage();
+    // Every page switch leaves the trigger page's calibration mode; the trigger page itself reloads the
+    // keyboard's limits when it is shown.
+    void enterTriggerSettingPage(int selIndex);
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -301,6 +306,7 @@ private:
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsConfigPage = nullptr;
+    DTriggerSettingPage *m_triggerSettingPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;

@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -73,6 +74,8 @@ void DDevicePage::retranslate()
     markShownTab();
     m_customKeysPage->retranslate();
     m_lightsConfigPage->retranslate();
+    if (m_currentListItem)
+        m_triggerSettingPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -87,6 +90,7 @@ void DDevicePage::applyTheme()
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
     m_lightsConfigPage->applyTheme();
     m_customKeysPage->applyTheme();
+    m_triggerSettingPage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
