@@ -18,16 +18,9 @@ namespace {
 
 using formbuilders::horizontalSpacer;
 using formbuilders::make;
+using formbuilders::makePanel;
 using formbuilders::makeLayout;
 using formbuilders::verticalSpacer;
-
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *frame = make<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 
 QLabel *versionLabel(QWidget *parent, const char *name)
 {
@@ -41,12 +34,12 @@ QLabel *versionLabel(QWidget *parent, const char *name)
 QFrame *versionRow(QWidget *parent, const char *rowName, const char *arrowName, QLabel **oldLabel,
                    const char *oldName, QFrame **arrow, QLabel **newLabel, const char *newName)
 {
-    QFrame *row = panel(parent, rowName);
+    QFrame *row = makePanel(parent, rowName);
     auto *box = makeLayout<QHBoxLayout>(row, 20, 0, 0, 0, 0);
     box->addItem(horizontalSpacer(40));
     *oldLabel = versionLabel(row, oldName);
     box->addWidget(*oldLabel);
-    *arrow = panel(row, arrowName);
+    *arrow = makePanel(row, arrowName);
     (*arrow)->setFixedSize(30, 25);
     (*arrow)->setStyleSheet(QStringLiteral("QFrame{border-image: url(:/images/publicIco/toSel.png);}"));
     box->addWidget(*arrow);
@@ -64,13 +57,13 @@ void DUpdateAppInfromDiaForm::setupUi(QDialog *dialog)
     dialog->resize(600, 250);
     auto *outer = makeLayout<QVBoxLayout>(dialog, 0, 0, 0, 0, 0);
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
-    frame_5 = panel(dialog, "frame_5");
+    frame_5 = makePanel(dialog, "frame_5");
     outer->addWidget(frame_5);
     auto *column = makeLayout<QVBoxLayout>(frame_5, 0, 0, 0, 0, 0);
     buildTitle();
     column->addWidget(frame_Title);
 
-    frame_Bottom = panel(frame_5, "frame_Bottom");
+    frame_Bottom = makePanel(frame_5, "frame_Bottom");
     column->addWidget(frame_Bottom);
     auto *bottom = makeLayout<QHBoxLayout>(frame_Bottom, 6, 0, 9, 0, 9);
     stackedWidget = make<QStackedWidget>(frame_Bottom, "stackedWidget");
@@ -87,11 +80,11 @@ void DUpdateAppInfromDiaForm::setupUi(QDialog *dialog)
 
 void DUpdateAppInfromDiaForm::buildTitle()
 {
-    frame_Title = panel(frame_5, "frame_Title");
+    frame_Title = makePanel(frame_5, "frame_Title");
     frame_Title->setFixedHeight(45);
     auto *row = makeLayout<QHBoxLayout>(frame_Title, 6, 35, 6, 12, 6);
     row->addItem(horizontalSpacer(40));
-    frame_LogoSet = panel(frame_Title, "frame_LogoSet");
+    frame_LogoSet = makePanel(frame_Title, "frame_LogoSet");
     frame_LogoSet->setFixedSize(20, 20);
     row->addWidget(frame_LogoSet);
     label_Title = make<QLabel>(frame_Title, "label_Title");
@@ -108,9 +101,9 @@ void DUpdateAppInfromDiaForm::buildTitle()
 void DUpdateAppInfromDiaForm::buildOfferPage()
 {
     page_IntoUpdate = make<QWidget>(stackedWidget, "page_IntoUpdate");
-    makeLayout<QVBoxLayout>(page_IntoUpdate, 0, 0, 0, 0, 0)->addWidget(frame_2 = panel(page_IntoUpdate, "frame_2"));
+    makeLayout<QVBoxLayout>(page_IntoUpdate, 0, 0, 0, 0, 0)->addWidget(frame_2 = makePanel(page_IntoUpdate, "frame_2"));
     auto *column = makeLayout<QVBoxLayout>(frame_2, 0, 0, 0, 0, 0);
-    frame_3 = panel(frame_2, "frame_3");
+    frame_3 = makePanel(frame_2, "frame_3");
     frame_3->setMinimumHeight(80);
     label = make<QLabel>(frame_3, "label");
     label->setAlignment(Qt::AlignCenter);
@@ -118,7 +111,7 @@ void DUpdateAppInfromDiaForm::buildOfferPage()
     makeLayout<QHBoxLayout>(frame_3, 0, 10, 0, 10, 0)->addWidget(label);
     column->addWidget(frame_3);
 
-    frame_4 = panel(frame_2, "frame_4");
+    frame_4 = makePanel(frame_2, "frame_4");
     frame_4->setFixedHeight(50);
     auto *row = makeLayout<QHBoxLayout>(frame_4, 10, -1, -1, 15, 2);
     row->addItem(horizontalSpacer(275));
@@ -137,7 +130,7 @@ void DUpdateAppInfromDiaForm::buildInstallerPage()
     page_DownloadRuning = make<QWidget>(stackedWidget, "page_DownloadRuning");
     auto *column = makeLayout<QVBoxLayout>(page_DownloadRuning, 8, -1, 6, -1, 9);
     column->addItem(verticalSpacer());
-    frame_7 = panel(page_DownloadRuning, "frame_7");
+    frame_7 = makePanel(page_DownloadRuning, "frame_7");
     auto *captionRow = makeLayout<QHBoxLayout>(frame_7, 6, 7, 0, 0, 0);
     label_3 = make<QLabel>(frame_7, "label_3");
     label_3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,7 +138,7 @@ void DUpdateAppInfromDiaForm::buildInstallerPage()
     captionRow->addItem(horizontalSpacer(417));
     column->addWidget(frame_7);
 
-    frame_6 = panel(page_DownloadRuning, "frame_6");
+    frame_6 = makePanel(page_DownloadRuning, "frame_6");
     auto *barRow = makeLayout<QHBoxLayout>(frame_6, 6, -1, 3, 3, -1);
     progressBar = make<QProgressBar>(frame_6, "progressBar");
     progressBar->setFixedHeight(20);

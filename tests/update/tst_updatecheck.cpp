@@ -201,9 +201,11 @@ private slots:
         DDataManager::instance()->getFtpServerInfo(&record);
         QCOMPARE(record.serverIndex, 404);
 
+        // Answered at once while the hub's watch is still ending, or after a second probe: not connected.
         check.check->startManualCheck(&settings);
-        QVERIFY(check.answers.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(check.answers.size(), 1, 20000);
         QCOMPARE(check.answers.at(0).at(1).toInt(), int(DOnlineVersionCheck::NotConnected));
+        QVERIFY(tovrel::test::waitUntil([] { return !DDataManager::instance()->isNetworkWatchRunning(); }));
 
         FtpServerProcess::Options again = m_options;
         again.port = port;
