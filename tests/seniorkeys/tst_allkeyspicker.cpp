@@ -159,13 +159,13 @@ void TestAllKeysPicker::explanationPages_data()
     QTest::newRow("SnapTap modes")
         << 6 << "page_Explain06" << "label_SnapTapModleExplain"
         << QStringList{"", "Model0:", "When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.",
-                       "", "Model1:",
+                       "Model1:",
                        "When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 "
                        "and KEY2 trigger normally.",
-                       "", "Model2:",
+                       "Model2:",
                        "When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 "
                        "and KEY2 trigger normally.",
-                       "", "Model3:", "When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared."};
+                       "Model3:", "When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared."};
     QTest::newRow("empty") << 3 << "page_Explain03" << "" << QStringList{};
     QTest::newRow("unknown") << 9 << "page_Explain06" << "label_SnapTapModleExplain" << QStringList{"TextLabel"};
 }

@@ -3,6 +3,7 @@
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include <memory>
@@ -45,7 +46,15 @@ private slots:
 private:
     void loadRow(int row, const Row &values);
     QPoint handleOf(int row, int column) const { return m_canvas->nodeCentre(row, column) + QPoint(6, 0); }
-    void hover(const QPoint &pos) { QTest::mouseMove(m_canvas.get(), pos); }
+    // Movements go to the canvas as events: QTest moves the pointer only when it lands elsewhere, and without
+    // buttons.
+    void hover(const QPoint &pos) { moveTo(pos, Qt::NoButton); }
+    void dragTo(const QPoint &pos) { moveTo(pos, Qt::LeftButton); }
+    void moveTo(const QPoint &pos, Qt::MouseButtons buttons)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, m_canvas->mapToGlobal(pos), Qt::NoButton, buttons, {});
+        QCoreApplication::sendEvent(m_canvas.get(), &move);
+    }
 
     std::unique_ptr<DDksShowWidget> m_canvas;
 };
@@ -179,7 +188,7 @@ void TestDksCanvas::dragStretchesASingleActionToTheNextAction()
     QCOMPARE(m_canvas->cursor().shape(), Qt::SizeHorCursor);
     // One fast drag to the far right: the bands it passes count as a slow drag's would.
     QTest::mousePress(m_canvas.get(), Qt::LeftButton, {}, handle);
-    QTest::mouseMove(m_canvas.get(), QPoint(355, handle.y()));
+    dragTo(QPoint(355, handle.y()));
     QTest::mouseRelease(m_canvas.get(), Qt::LeftButton, {}, QPoint(355, handle.y()));
     QCOMPARE(text(rowOf(*m_canvas, 1)), text(result));
     QCOMPARE(changed.size(), 1);
@@ -194,16 +203,16 @@ void TestDksCanvas::shrinkingGivesBackTheActionTheSpanReached()
     const QPoint origin = m_canvas->nodeCentre(0, 2);
     hover(handle);
     QTest::mousePress(m_canvas.get(), Qt::LeftButton, {}, handle);
-    QTest::mouseMove(m_canvas.get(), QPoint(355, handle.y()));
-    QTest::mouseMove(m_canvas.get(), origin + QPoint(54, 0));
+    dragTo(QPoint(355, handle.y()));
+    dragTo(origin + QPoint(54, 0));
     QTest::mouseRelease(m_canvas.get(), Qt::LeftButton, {}, origin + QPoint(54, 0));
     QCOMPARE(text(rowOf(*m_canvas, 0)), QByteArray("0,0,2,1"));
     // Drawn back to the node itself, the span is a single action again.
     loadRow(1, {1, 0, 0, 0});
     hover(handleOf(1, 0));
     QTest::mousePress(m_canvas.get(), Qt::LeftButton, {}, handleOf(1, 0));
-    QTest::mouseMove(m_canvas.get(), QPoint(355, handleOf(1, 0).y()));
-    QTest::mouseMove(m_canvas.get(), handleOf(1, 0));
+    dragTo(QPoint(355, handleOf(1, 0).y()));
+    dragTo(handleOf(1, 0));
     QTest::mouseRelease(m_canvas.get(), Qt::LeftButton, {}, handleOf(1, 0));
     QCOMPARE(text(rowOf(*m_canvas, 1)), QByteArray("1,0,0,0"));
 }

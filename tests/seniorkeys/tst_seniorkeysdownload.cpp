@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,7 +76,9 @@ void TestSeniorKeysDownload::pick(int code)
 void TestSeniorKeysDownload::clickNode(int row, int column)
 {
     DDksShowWidget *canvas = m_editor->dksCanvas();
-    QTest::mouseMove(canvas, canvas->nodeCentre(row, column));
+    const QPoint node = canvas->nodeCentre(row, column);
+    QMouseEvent move(QEvent::MouseMove, node, canvas->mapToGlobal(node), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(canvas, &move);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->nodeCentre(row, column));
 }
 
@@ -136,9 +139,15 @@ void TestSeniorKeysDownload::editorKeysReachTheKeyboardSlots()
     DDataManager::instance()->getSnapTapXmlPath(snapTap, sizeof snapTap);
     downloadStoreFixture store(m_page->currentDeviceFolder(), seniorPath, QByteArray(snapTap));
     QList<int> codes;
-    for (const keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        codes.append(key->getKeyCode());
-    const int bound[] = {codes[20], codes[21], codes[22]};
+    QList<int> distinct;
+    for (const keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        const int code = key->getKeyCode();
+        codes.append(code);
+        if (code > 0 && code < 255 && !distinct.contains(code))
+            distinct.append(code);
+    }
+    QVERIFY(distinct.size() > 30);
+    const int bound[] = {distinct[20], distinct[21], distinct[22]};
     for (int i = 0; i < 3; ++i)
         store.setKey(onboardReports::DefaultLayerCode, bound[i], 40, QByteArray::number(i + 1), "1", "1");
     QVERIFY(store.ok());
@@ -147,9 +156,12 @@ void TestSeniorKeysDownload::editorKeysReachTheKeyboardSlots()
     m_page->startDownloadThread(0);
     QVERIFY(result.wait(30000));
     QCOMPARE(result.first().first().toInt(), 1);
+    // The slot clearing follows the result; the run is over when all forty advanced-key reports arrived.
     QVERIFY(tovrel::test::waitUntil([keyboard] {
-        const QJsonArray advancedSlots = keyboard->dumpState().value(QStringLiteral("advancedSlots")).toArray();
-        return advancedSlots.size() == 40 && !advancedSlots[2].toString().startsWith(QLatin1String("00"));
+        int advanced = 0;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard))
+            advanced += static_cast<uint8_t>(report[1]) == 0x2a ? 1 : 0;
+        return advanced >= 40;
     }, 10000));
 
     const QJsonObject state = keyboard->dumpState();

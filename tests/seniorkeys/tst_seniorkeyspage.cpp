@@ -12,6 +12,7 @@
 #include "ui/widgets/myslider.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -321,7 +322,8 @@ void TestSeniorKeysPage::canvasEditsAreStored()
     DDksShowWidget *canvas = m_page->dksCanvas();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.data()));
     const QPoint node = canvas->nodeCentre(1, 2);
-    QTest::mouseMove(canvas, node);
+    QMouseEvent move(QEvent::MouseMove, node, canvas->mapToGlobal(node), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(canvas, &move);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, node);
     QCOMPARE(m_store->record(1).dksAction[6], 1);
     QCOMPARE(m_page->currentRecord().dksAction[6], 1);
