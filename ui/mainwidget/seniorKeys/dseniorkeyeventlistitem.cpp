@@ -31,6 +31,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
 {
     setupUi();
     setFixedHeight(45);
+    setStyleSheet(QStringLiteral(".QFrame{border:none;}"));
     frame_Center->setStyleSheet(keyLabelStyle());
 }
 

@@ -66,6 +66,7 @@ void DSeniorKeysPage::applyTheme()
     ui.widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral(
             "QFrame#widget_SeniorKeySetting{background:rgb(%1);border:none;}"
+            ".QFrame{border:none;}"
             "QLabel{color:rgb(%2);font:75 10pt \"%3\";}"
             "QRadioButton,QRadioButton:unchecked{color:rgb(%2);font:75 10pt \"%3\";}"
             "QRadioButton:checked{color:rgb(%4);}"
@@ -87,7 +88,7 @@ void DSeniorKeysPage::applyTheme()
     for (QFrame *frame : {ui.frame_8, ui.frame_13, ui.frame_20})
         frame->setStyleSheet(
             slotStyle.arg(t.TextDefaultColor, t.TextFont, t.MacroBorderColor, t.TextCheckedColor) +
-            QStringLiteral("QFrame{border:none;}"));
+            QStringLiteral(".QFrame{border:none;}"));
     ui.horizontalSlider_HoldDuration->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:%1;}"
                        "QSlider::handle:horizontal{width:16px;height:16px;margin:-5px 0px -5px 0px;"
