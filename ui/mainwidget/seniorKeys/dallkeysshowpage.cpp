@@ -1,6 +1,7 @@
 #include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
 
 #include "app/ddatamanager.h"
+#include "ui/keyboard/keylayoutfile.h"
 #include "ui/mainwidget/seniorKeys/dallkeysitemkey.h"
 #include "ui/widgets/flowlayout.h"
 #include "ui/widgets/formbuilders.h"
@@ -21,22 +22,6 @@ const char DAllKeysShowPage::kTablePath[] = ":/images/configDir/AllKeysInfo.conf
 namespace {
 constexpr int kFnCode = 250;
 constexpr int kDoubleQuoteKey = 52;
-
-// A string member as cJSON writes it (quoted, with escapes), without its double quotes: a quote inside
-// the value thus shows as the backslash of its escape.
-QString captionOf(const cJSON *item)
-{
-    const cJSON *character = cJSON_GetObjectItemCaseSensitive(item, "Character");
-    if (!cJSON_IsString(character))
-        return {};
-    char *printed = cJSON_PrintUnformatted(character);
-    if (!printed)
-        return {};
-    QString caption = QString::fromLocal8Bit(printed);
-    cJSON_free(printed);
-    caption.remove(QLatin1Char('"'));
-    return caption;
-}
 
 QFrame *sectionTitle(QWidget *parent, const char *frameName, const char *layoutName, QLabel **label,
                      const char *labelName, int spacerWidth)
@@ -129,7 +114,10 @@ void DAllKeysShowPage::parseKeyboardInfo(const QByteArray &text)
                 continue;
             }
             const int code = dec->valueint;
-            addKey(row - 1, code, code == kDoubleQuoteKey ? QStringLiteral("' \"") : captionOf(item));
+            addKey(row - 1, code,
+                   code == kDoubleQuoteKey
+                       ? QStringLiteral("' \"")
+                       : keyLayoutFile::captionOf(cJSON_GetObjectItemCaseSensitive(item, "Character")));
         }
     }
     cJSON_Delete(root);

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCoreApplication>
@@ -132,16 +133,7 @@ QString DSeniorKeyEventListItem::keyText(const QString &keyField) const
 void DSeniorKeyEventListItem::setSelected(bool selected)
 {
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
-    const QString lines = QStringLiteral("QFrame#frame_Left{border:none;border-right:1px solid rgb(%1);}"
-                                         "QFrame#frame_Right{border:none;border-left:1px solid rgb(%1);}")
-                              .arg(t.MacroBorderColor);
-    const QString panel =
-        selected ? QStringLiteral("QFrame#frame_BgABC01{background:rgb(%1);border:none;border-radius:6px;}")
-                       .arg(t.MacroListItemSelectedColor)
-                 : QStringLiteral("QFrame#frame_BgABC01{background:rgba(%1, 128);border:none;border-radius:6px;}"
-                                  "QFrame#frame_BgABC01:hover{background:rgb(%2);}")
-                       .arg(t.DeviceListAreaDefaultBgColor, t.MacroListItemHoverColor);
-    frame_BgABC01->setStyleSheet(panel + lines);
+    frame_BgABC01->setStyleSheet(editorstyle::listRowSheet(t, selected));
     pushButton_DeleteEvent->setStyleSheet(QLatin1String(kDeleteButtonStyle));
     frame_Center->setStyleSheet(keyLabelStyle());
 }

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspageform.h"
 
+#include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
 
@@ -122,9 +123,7 @@ void Ui_DSeniorKeysPage::setupTitle()
     label_Title = make<QLabel>(frame_Title, "label_Title");
     pushButton_Close = make<QPushButton>(frame_Title, "pushButton_Close");
     pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}"));
+    pushButton_Close->setStyleSheet(QLatin1String(editorstyle::kCloseButtonSheet));
     row->addWidget(frame_LogoSet);
     row->addWidget(label_Title);
     row->addItem(horizontalSpacer());

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
 
@@ -61,9 +62,7 @@ void DStrokeConfigView::setupUi()
     title->addItem(horizontalSpacer());
     pushButton_Close = make<QPushButton>(frame_Title, "pushButton_Close");
     pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}"));
+    pushButton_Close->setStyleSheet(QLatin1String(editorstyle::kCloseButtonSheet));
     title->addWidget(pushButton_Close);
     panel->addWidget(frame_Title);
 
@@ -95,14 +94,8 @@ void DStrokeConfigView::applyTheme()
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();
     setStyleSheet(QStringLiteral("QLabel{color:rgb(%1);}").arg(t.TextDefaultColor));
-    frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background:rgb(%1);border:none;border-bottom:3px solid rgb(%2);"
-                       "border-top-left-radius:12px;border-top-right-radius:12px;}"
-                       "QLabel#label_Title{color:rgb(%3);}")
-            .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
-    frame_Bg666->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg666{border:1px solid rgb(%1);background:rgb(%2);border-radius:12px;}")
-            .arg(t.TextCheckedColor, t.SettingsTitleColorStart));
+    frame_Title->setStyleSheet(editorstyle::titleSheet(t));
+    frame_Bg666->setStyleSheet(editorstyle::panelSheet(t, QStringLiteral("frame_Bg666")));
     horizontalSlider_StrokeView->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:rgba(%1);}"
                        "QSlider::handle:horizontal{width:16px;height:16px;margin:-5px 0px -5px 0px;"
