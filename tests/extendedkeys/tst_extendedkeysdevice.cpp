@@ -9,8 +9,10 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dseniorkeysbindingpage.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -157,6 +159,11 @@ private:
                                             .arg(QLatin1String(shot.name)));
             }
         }
+        // The tip of a hovered control is a window of its own.
+        auto *gamePad = qobject_cast<DGamePadView *>(page->subPage(DCustomKeysPage::FunctionGamePad));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(gamePad->controlButton(DGamePadView::ClassicalPad, 12), &enter);
+        gamePad->tip()->grab().save(folder + QStringLiteral("/extended-gamepad-tip.png"));
     }
 };
 
