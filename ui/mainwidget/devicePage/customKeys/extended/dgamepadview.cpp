@@ -14,7 +14,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtDebug>
+#include <QVariant>
 
 using namespace customkeysform;
 
@@ -87,7 +87,7 @@ QWidget *DGamePadView::buildPad(int pad, const char *pageName, const char *lineN
         grid->setVerticalSpacing(9);
     }
     m_lines[pad] = make<QFrame>(page, lineName);
-    m_lines[pad]->setMaximumHeight(1);
+    m_lines[pad]->setFixedHeight(1);
     m_lines[pad]->setFrameShape(QFrame::StyledPanel);
     column->addLayout(grids[0]);
     column->addWidget(m_lines[pad]);
