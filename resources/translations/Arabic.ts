@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>غير معروف</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>النوع:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>تركيبة مفاتيح</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>الفأرة</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>الوسائط المتعددة</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>الاختصارات</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>المفاتيح المتقدمة</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>ذراع التحكم</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>تشغيل تطبيق</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>الوظيفة:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>مفتاح</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>مسافة</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>طبقة FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>نقل</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>إضاءة مخصصة</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>عدد كبير جدًا من الماكرو أو المفاتيح المتقدمة: تتسع لوحة المفاتيح لـ 10 و40 على الأكثر</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>قائمة الأجهزة</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>تخصيص المفاتيح</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>ضبط التفعيل</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>الإضاءة</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>الأداء</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>المفاتيح المتقدمة</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>لوحة المفاتيح</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>إعادة ضبط</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>الجهاز غير متصل</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>يحتوي الماكرو على المفتاح %1 على %2 من الأحداث؛ ولا تتسع لوحة المفاتيح لأكثر من %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>ذراع تحكم Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>ذراع تحكم كلاسيكي</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>الاختصارات</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. شرح</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. شرح</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. شرح</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. شرح</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. شرح</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>شرح</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>إدخال مفتاح؟</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>إعداد المفتاح</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>إضاءة لوحة المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>السطوع:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>السرعة:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>الاتجاه:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>ألوان كاملة</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>اللون العلوي</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>اللون السفلي</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>إضاءة مخصصة</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>وضع الإضاءة</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>تعيين ماكرو</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تشغيل/إيقاف التشغيل المستمر</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل طالما المفتاح المعيَّن مضغوط</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>الوسائط المتعددة</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>مستوى الصوت +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>مستوى الصوت -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>سطوع الشاشة +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>سطوع الشاشة -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>تغيير الاسم</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>استيراد</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>تغيير الاسم</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>المفاتيح المتقدمة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>إغلاق البدء في علبة النظام</translation>
+        <translation>التصغير إلى علبة النظام عند الإغلاق</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>إضاءة محيطية</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>إضاءة الموسيقى لا تسمع مخرج الصوت: %1. ستحاول مجددًا من تلقاء نفسها.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>نقاط تفعيل إجراءات DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>التفعيل</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة ضبط</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>ضغط</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>تتبع المسافة</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>حساسية الضغط والتحرير</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>التفعيل السريع</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>إعادة ضبط الحساسية</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>منع ارتداد المفاتيح</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>معدل الاستجابة</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>وضع معايرة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>بدء المعايرة</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>إيقاف المعايرة</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>خصّص مسافة التفعيل ومسافة إعادة الضبط واضبطهما وفقًا لطريقتك في ضغط المفتاح أو تحريره.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>يمكنك ضبط مسافة الضغط (التفعيل) والتحرير (إعادة الضبط) للتفعيل السريع كلٌّ على حدة.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>معايرة جميع المفاتيح</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>معايرة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>مسافة تفعيل المفتاح</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>يرجى تحديد مفتاح واحد أو أكثر في منطقة لوحة المفاتيح أعلاه، ثم ضبط تفعيل هذه المفاتيح.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>عند استبدال مفتاح ميكانيكي في لوحة المفاتيح بأحد المفاتيح المعروضة أدناه، يرجى تحديد المفتاح المقابل في منطقة لوحة المفاتيح أعلاه، ثم النقر على الزر أدناه للتبديل.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>بعد الاستبدال سيُعرض المفتاح الميكانيكي باللون المقابل، ويلزم إجراء معايرة للمفاتيح لتجنب تأثير الاختلافات بين المفاتيح الميكانيكية المختلفة.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>الوظيفة:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>المنطقة الميتة</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>المنطقة الميتة العلوية</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>المنطقة الميتة السفلية</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>المفتاح الميكانيكي</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>المعايرة</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>المعدل</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>حساسية منفصلة</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>ضغط/تحرير</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1 مم</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>شرح أنواع المفاتيح الميكانيكية</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>لم تُضف أي وظائف مخصصة</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>شرح</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>الدخول إلى وضع المعايرة</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>تتبع قوة الضغط</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>المنطقة الميتة</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>ترقية البرنامج</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>يتوفر إصدار جديد من التطبيق. هل تريد التحديث؟</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>تخطي الإصدار الحالي</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>التحديث الآن</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>تقدم التنزيل:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>إغلاق البدء في علبة النظام</translation>
+        <translation>التصغير إلى علبة النظام عند الإغلاق</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>فشل حفظ إعدادات PRCS، يرجى المحاولة مرة أخرى</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>عند الضغط على KEY1 وKEY2 معًا:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>الوضع 0: يُحرَّر المفتاح المضغوط أولًا.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>الوضع 1: يُحرَّر KEY2 إذا ضُغط أولًا، وإلا يعمل المفتاحان معًا.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>الوضع 2: يُحرَّر KEY1 إذا ضُغط أولًا، وإلا يعمل المفتاحان معًا.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>الوضع 3: يُحرَّر المفتاحان كلاهما.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>اختر مفتاحين من معاينة الأزرار على اليمين لتحديد Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>لا يحتوي الجهاز على إضاءة محيطية</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>لوحة المفاتيح/الإضاءة المحيطية</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>تم تعديل اسم الإضاءة المخصصة</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>فشل تعديل اسم الإضاءة المخصصة</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>السطوع:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>السرعة:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>الاتجاه:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>ألوان كاملة</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>اللون العلوي</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>اللون السفلي</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>إضاءة مخصصة</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>تنفس</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>رادار</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>ثعبان</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>تفاعلي</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>الشفق القطبي</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>تموج</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>وميض</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>تقاطع</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>استجابة السرعة</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>تموج تلقائي</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>ألعاب نارية</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>إيقاع موسيقي</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>تصادم</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>مفتاح مغناطيسي 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>مفتاح مغناطيسي 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>مفتاح مغناطيسي 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>مفتاح مغناطيسي 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>مفتاح مغناطيسي 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>مفتاح مغناطيسي 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>مفتاح مغناطيسي 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>مفتاح مغناطيسي 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>مفتاح مغناطيسي 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>مفتاح مغناطيسي 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>مفتاح مغناطيسي 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>مفتاح مغناطيسي 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>مفتاح مغناطيسي 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>مفتاح مغناطيسي</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. ادخل أولًا إلى وضع معايرة المفاتيح؛</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>عند التمكين، لا ينتهي التفعيل السريع إلا عندما تحرر المفتاح بالكامل.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>عند التعطيل، لا يُحرَّر المفتاح إلا عندما يعود المفتاح الميكانيكي إلى نقطة التفعيل، وينتهي التفعيل السريع.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>حدد مدة الضغط على المفتاح المطلوبة للتفعيل.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>عند تفعيل معايرة جميع المفاتيح، يرجى الضغط على جميع المفاتيح لإكمال المعايرة.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>المفتاح الميكانيكي</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>المعايرة</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>المعدل</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>المنطقة الميتة</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. اختر مفتاحًا واحدًا؛</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. انقر على "بدء المعايرة"؛</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. اضغط المفتاح المحدد؛</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. تُعرض نتيجة معايرة المفتاح؛</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. انقر على زر "بدء المعايرة"؛</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. اضغط المفاتيح التي تحتاج إلى معايرة (حتى النهاية)؛</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. انتظر حتى يصبح المفتاح المعني محددًا، وعندها تكتمل معايرة المفتاح؛</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. انقر على زر "إيقاف المعايرة".</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>المفاتيح العادية</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>المفاتيح الخاصة</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>بلغ عدد المفاتيح المتقدمة الحد الأقصى</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>تم إنشاء المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>المفتاح المتقدم مرتبط بمفاتيح، يرجى إزالة الربط أولًا</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>تم حذف المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>المفاتيح المتقدمة</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>مفتاح واحد</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>ضغط مطوّل</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>نقرة</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>مدة الضغط المطوّل</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>لا توجد مفاتيح متقدمة</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>للمفتاح وظيفتان: إحداهما عند الضغط المطوّل على المفتاح، والأخرى عند النقر عليه.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>انقر على هذا المفتاح لتشغيل التفعيل المستمر أو إيقافه.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>بعد اكتمال إعداد المفاتيح المتقدمة، يرجى الانتقال إلى</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>عند اختيار "مفتاح واحد"، يكفي النقر على أي مفتاح لإكمال إعداد المفتاح؛</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>عند اختيار "تركيبة مفاتيح"، يجب تحديد مفتاح تركيب واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>يمكن للمفتاح أداء أربع وظائف: يمكن ربط من 1 إلى 4 وظائف حسب أربع درجات ضغط مختلفة.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>عند تفعيل KEY1 وKEY2 معًا، يُلغى المفتاح الذي تم تفعيله أولًا.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>عند تفعيل KEY1 وKEY2 معًا، إذا تم تفعيل KEY2 أولًا فسيُلغى. وفي غير ذلك يعمل KEY1 وKEY2 بشكل طبيعي.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>عند تفعيل KEY1 وKEY2 معًا، إذا تم تفعيل KEY1 أولًا فسيُلغى. وفي غير ذلك يعمل KEY1 وKEY2 بشكل طبيعي.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>عند تفعيل KEY1 وKEY2 معًا، يُلغى تفعيل كل من KEY1 وKEY2.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>نقاط تفعيل إجراءات DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>فشل تنزيل الإصدار الجديد من التطبيق</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>فشل التحديث الذي تم تنزيله في التحقق وتم حذفه</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>يتوفر إصدار جديد من التطبيق. هل تريد التحديث؟</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>تخطي الإصدار الحالي</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>التحديث الآن</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>تقدم التنزيل:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>عند اختيار تخطي الإصدار الحالي، لن تظهر مطالبات تحديث لهذا الإصدار بعد الآن</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>تم تنزيل الإصدار الجديد. هل تريد تثبيته الآن؟</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>تعذر بدء تشغيل برنامج التثبيت</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>تعذر بدء تشغيل برنامج التحديث</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>الاختصارات</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>إعداد المفتاح</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>ذراع التحكم</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>إضاءة لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>إضاءة محيطية</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Přemapovat klávesu</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Kombinace kláves</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Zkratky</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Pokročilé klávesy</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Gamepad</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Spustit aplikaci</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Funkce:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Klávesa</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Mezerník</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Výchozí vrstva</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Vrstva FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Načítání</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Přenést</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Vlastní osvětlení</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Příliš mnoho maker nebo pokročilých kláves: klávesnice pojme nejvýše 10 a 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Seznam zařízení</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Přiřazení kláves</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Spouštění</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Podsvícení</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Výkon</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Pokročilé klávesy</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Klávesnice</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Obnovit výchozí</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Zařízení není připojeno</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Makro na klávese %1 obsahuje událostí: %2; do klávesnice se vejde nejvýše %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad klasický</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zavřít okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Zobrazit plochu</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zamknout počítač</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Vysvětlení</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Vysvětlení</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Vysvětlení</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Vysvětlení</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Vysvětlení</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Vysvětlení</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Zadat klávesu?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Nastavení klávesy</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podsvícení klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Statický</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Jas:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Směr:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Plné barvy</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Horní barva</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Spodní barva</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Vlastní osvětlení</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Režim osvětlení</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Přiřadit makro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Přehrát jednou</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Přehrát vícekrát</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Přehrávat, dokud je přiřazená klávesa stisknutá</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimédia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Hlasitost +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Hlasitost -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Jas obrazovky +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Jas obrazovky -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Přejmenovat</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importovat</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Přejmenovat</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zavřít spuštění do oznamovací oblasti</translation>
+        <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ambientní světlo</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Hudební podsvícení neslyší zvukový výstup: %1. Zkusí to samo znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Body aktivace akcí DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Aktivace</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Stisk</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Uvolnění</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Sledování dráhy</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Citlivost stisku a uvolnění</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Rychlá aktivace</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Obnovit citlivost</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Potlačení zákmitů kláves</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Frekvence dotazování</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Režim kalibrace kláves</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Spustit kalibraci</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Zastavit kalibraci</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Nastavte dráhu aktivace a dráhu resetu podle toho, jak chcete klávesu stisknout nebo uvolnit.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Dráhu stisku (aktivace) a uvolnění (resetu) pro rychlou aktivaci můžete nastavit zvlášť.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Kalibrace všech kláves</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Kalibrace kláves</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Dráha aktivace klávesy</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>V oblasti klávesnice výše vyberte jednu nebo více kláves a poté upravte jejich aktivaci.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Pokud na klávesnici vyměníte spínač za některý z níže zobrazených, vyberte v oblasti klávesnice výše příslušnou klávesu a poté klikněte na tlačítko níže pro přepnutí.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Po výměně se spínač zobrazí v odpovídající barvě; aby se vyrovnaly rozdíly mezi různými spínači, je nutná kalibrace kláves.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkce:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Mrtvá zóna</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Horní mrtvá zóna</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Spodní mrtvá zóna</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Dráha</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Spínač</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Frekvence</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Oddělená citlivost</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Stisk/Uvolnění</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Vysvětlení typů spínačů</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nebyly přidány žádné vlastní funkce</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Vysvětlení</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Přejít do režimu kalibrace</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Sledování síly stisku</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Mrtvá zóna</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Je k dispozici nová verze aplikace. Chcete ji aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Přeskočit tuto verzi</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizovat nyní</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Průběh stahování:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Načítání...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zavřít spuštění do oznamovací oblasti</translation>
+        <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Konfiguraci PRCS se nepodařilo uložit, zkuste to znovu</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Když jsou KEY1 a KEY2 stisknuty obě:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Režim 0: uvolní se klávesa stisknutá jako první.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Režim 1: KEY2 se uvolní, pokud byla stisknuta první, jinak působí obě klávesy.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Režim 2: KEY1 se uvolní, pokud byla stisknuta první, jinak působí obě klávesy.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Režim 3: uvolní se obě klávesy.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Vyberte v náhledu vpravo 2 klávesy pro Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vlna</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Zařízení nemá ambientní světlo</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Klávesnice/Ambient</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace selhala</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Název vlastního osvětlení nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Vlastní osvětlení bylo přejmenováno</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Vlastní osvětlení se nepodařilo přejmenovat</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statický</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Jas:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Směr:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Plné barvy</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Horní barva</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Spodní barva</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Vlastní osvětlení</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Dýchání</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Had</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reakce na stisk</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Polární záře</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Vlnění</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Třpyt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kříž</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Odezva na rychlost</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Automatické vlnění</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Pruhy</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Ohňostroj</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Hudební rytmus</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Srážka</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Magnetický spínač 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Magnetický spínač 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Magnetický spínač 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Magnetický spínač 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Magnetický spínač 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Magnetický spínač 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Magnetický spínač 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Magnetický spínač 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Magnetický spínač 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Magnetický spínač 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Magnetický spínač 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Magnetický spínač 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Magnetický spínač 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Magnetický spínač</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Nejprve přejděte do režimu kalibrace kláves;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Je-li zapnuto, rychlá aktivace skončí až po úplném uvolnění klávesy.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Je-li vypnuto, klávesa se uvolní až tehdy, když spínač znovu projde bodem aktivace, a rychlá aktivace skončí.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Nastavte, jak dlouho musí být klávesa stisknutá, aby se aktivovala.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Když je zapnutá kalibrace všech kláves, stiskněte všechny klávesy, aby se kalibrace dokončila.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Dráha</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Spínač</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Frekvence</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Mrtvá zóna</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Vyberte jednu klávesu;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Klikněte na „Spustit kalibraci“;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Stiskněte vybranou klávesu;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Zobrazí se výsledek kalibrace;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Klikněte na tlačítko „Spustit kalibraci“;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Stiskněte klávesy, které chcete kalibrovat (až na doraz);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Počkejte, až se příslušná klávesa označí – kalibrace klávesy je tím dokončena;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Klikněte na tlačítko „Zastavit kalibraci“.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Běžné klávesy</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Speciální klávesy</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Počet pokročilých kláves dosáhl maxima</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Pokročilá klávesa vytvořena</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Pokročilá klávesa je přiřazena klávesám, nejprve přiřazení odeberte</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Pokročilá klávesa odstraněna</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Jedna klávesa</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Podržení</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klepnutí</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Doba podržení</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Žádné pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Klávesa má dvě funkce: jednu při podržení a druhou při klepnutí.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Stisknutím této klávesy zapnete nebo vypnete nepřetržité spouštění.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Po dokončení konfigurace pokročilých kláves přejděte do</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Při volbě „Jedna klávesa“ stačí kliknout na klávesu a konfigurace je hotová;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikační klávesu a jednu další klávesu, aby se kombinace zadala, např. L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Klávesa může plnit až čtyři funkce: 1 až 4 funkce lze přiřadit podle čtyř různých hloubek stisku.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Když jsou aktivovány obě klávesy KEY1 i KEY2, zruší se ta, která se aktivovala dříve.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Když jsou aktivovány obě klávesy KEY1 i KEY2 a KEY2 se aktivovala dříve, její aktivace se zruší. Jinak se KEY1 a KEY2 aktivují normálně.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Když jsou aktivovány obě klávesy KEY1 i KEY2 a KEY1 se aktivovala dříve, její aktivace se zruší. Jinak se KEY1 a KEY2 aktivují normálně.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Když jsou aktivovány obě klávesy KEY1 i KEY2, zruší se aktivace obou.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Body aktivace akcí DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Novou verzi aplikace se nepodařilo stáhnout</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Stažená aktualizace neprošla kontrolou a byla odstraněna</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Je k dispozici nová verze aplikace. Chcete ji aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Přeskočit tuto verzi</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizovat nyní</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Průběh stahování:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Pokud tuto verzi přeskočíte, nebudou se pro ni již zobrazovat upozornění na aktualizaci</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Nová verze byla stažena. Chcete ji nyní nainstalovat?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Instalační program se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Aktualizační program se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Nastavení klávesy</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podsvícení klávesnice</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ambientní světlo</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Unknow</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Remap Key</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Key Combination</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mouse</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Shortcuts</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Senior Keys</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>GamePad</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Launch Application</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Function:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Key</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Space</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Default layer</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN layer</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Loading</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Download</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Custom Light Item</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Device List</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Key Custom</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Trigger Setting</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Light Setting</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performance</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Senior Keys</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Keyboard</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Device not connected</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>The macro on key %1 has %2 events; at most %3 fit the keyboard</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>GamePad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>GamePad Classical</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Show desktop</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>My computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Lock computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1.Explain</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2.Explain</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3.Explain</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4.Explain</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5.Explain</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explain</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Enter key?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Key Config</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Keyboard Light</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Full color</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Top color</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Bottom color</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Custom light</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Light mode</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Assign Macro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Play once</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Play multiple times</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Continous playback on/off</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Play while assigned key is pressed</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimedia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Prev track</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Screen brightness+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Screen brightness-</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Modify Name</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Modify Name</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Senior Keys</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Atmosphere Light</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Music lighting cannot hear the sound output: %1. It tries again by itself.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Trigger points for DKS actions</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Journey tracking</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Sensitivity of pressing and releasing</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Quick trigger</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Reset sensitivity</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Key anti shake</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Rate return</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Key calibration mode</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Stop calibration</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>All keys calibration</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Keys calibration</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Key Trigger Travel</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Function:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>DeadZone</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Top dead zone</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Bottom dead zone</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Axial</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Secondary sensitivity</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Press/Release</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Axial Type Explain</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>No custom features added</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explain</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Into calibration mode</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Intensity tracking</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Dead zone</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Software upgrade</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Found a new version of APP, Will it be updated?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Skip current version</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Download progress:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 <context>
@@ -1905,26 +2299,6 @@
         <translation>Failed to save PRCS configuration, please try again</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>When KEY1 and KEY2 are both pressed:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Model0: the key pressed first is released.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Model3: both keys are released.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Select 2 keys from the button preview on the right to specify the Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>The device has no atmosphere lamp</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Keyboard/Ambient</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operate failed</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Custom light name can't be empty</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Modify custom light name successful</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Modify custom light name failed</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Full color</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Top color</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Bottom color</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Custom light</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Breath</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reactive</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Twinkle</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Speed Respond</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Auto Ripple</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Striation</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Musical Rhythm</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Magnetic Switch 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Magnetic Switch 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Magnetic Switch 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Magnetic Switch 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Magnetic Switch 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Magnetic Switch 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Magnetic Switch 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Magnetic Switch 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Magnetic Switch 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Magnetic Switch 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Magnetic Switch 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Magnetic Switch 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Magnetic Switch 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Magnetic Switch</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.Into key calibration mode first;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>When enabled, the quick trigger will only terminate when you completely release the button.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Set the required press key duration for triggering.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>When all keys calibration is enabled, please press all keys to complete the calibration.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Axial</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>DeadZone</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2.Select one key;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.Clicked "Start calibration";</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4.Press the selected key;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5.Return key calibration results;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1.Click the "Start calibration" button;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2.Press the keys that needs to be calibrated (Touch the bottom);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4.Click the "Stop calibration" button.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Key Combination</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Normal Keys</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Special Keys</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>The number of senior keys has reached the maximum</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Create senior keys successful</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>The senior key is bound to keys, please remove the binding first</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Delete senior keys successful</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Senior Keys</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Single Key</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Hold Duration</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Senior keys is empty</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>The key have two functions: holding down the key is one type, and clicking the key is one type.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Click this key to switch continuous triggering on or off.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>After the advanced key configuration is completed, please move to</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>When "Single Key" is selected, simply click a certain key to complete key configuration;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Trigger points for DKS actions</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Failed to download the new version of the app</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>The downloaded update failed its check and was deleted</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Found a new version of APP, Will it be updated?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Skip current version</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Download progress:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Choose to skip the current version, and there will be no update prompts for the current version</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>The new version has been downloaded, Do you want to install it now?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>The installer could not be started</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>The updater could not be started</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Remap Key</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Switch Profile</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Launch Application</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Key Config</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>GamePad</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Keyboard Light</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Atmosphere Light</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Lock keyboard</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Power query</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Stop back light</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Light recording</translation>
     </message>
 </context>
 <context>

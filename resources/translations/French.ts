@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Réattribuer la touche</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Combinaison de touches</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Souris</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Raccourcis</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Touches avancées</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Manette</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Lancer une application</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Fonction :</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Touche</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Espace</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Couche par défaut</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Couche FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Transférer</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Éclairage personnalisé</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Trop de macros ou de touches avancées : le clavier en accepte au plus 10 et 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Liste des appareils</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Personnalisation des touches</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Déclenchement</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Éclairage</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performances</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Touches avancées</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Clavier</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Appareil non connecté</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>La macro de la touche %1 contient %2 événements ; le clavier peut en contenir au plus %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Manette Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Manette classique</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Afficher le bureau</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Poste de travail</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Verrouiller l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Explication</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Explication</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Explication</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Explication</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Explication</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explication</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Saisir la touche ?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Configuration de touche</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Éclairage du clavier</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction :</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Toutes couleurs</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Couleur du haut</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Couleur du bas</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Éclairage personnalisé</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Mode d'éclairage</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Attribuer une macro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Lire une fois</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Lire plusieurs fois</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Lecture continue activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Lire tant que la touche attribuée est enfoncée</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimédia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosité de l'écran +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosité de l'écran -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Renommer</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Renommer</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Touches avancées</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Fermer le démarrage dans la zone de notification</translation>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Éclairage d'ambiance</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>L'éclairage musical n'entend pas la sortie audio : %1. Il réessaie de lui-même.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Points de déclenchement des actions DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Appui</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Relâchement</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Suivi de la course</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Sensibilité à l'appui et au relâchement</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Déclenchement rapide</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Réinitialiser la sensibilité</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Anti-rebond des touches</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Taux de rapport</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Mode de calibrage des touches</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Démarrer le calibrage</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Arrêter le calibrage</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Réglez la course de déclenchement et la course de réinitialisation selon votre façon d'appuyer sur la touche ou de la relâcher.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Vous pouvez régler séparément la course d'appui (déclenchement) et de relâchement (réinitialisation) du déclenchement rapide.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Calibrage de toutes les touches</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Calibrage des touches</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Course de déclenchement</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Sélectionnez une ou plusieurs touches dans la zone du clavier ci-dessus, puis réglez leur déclenchement.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Si vous remplacez un switch du clavier par l'un des switchs ci-dessous, sélectionnez la touche correspondante dans la zone du clavier ci-dessus, puis cliquez sur le bouton ci-dessous pour changer de type.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Après le remplacement, le switch s'affiche dans la couleur correspondante ; un calibrage des touches est nécessaire pour compenser les différences entre les switchs.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Fonction :</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zone morte</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Zone morte supérieure</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Zone morte inférieure</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Sensibilité séparée</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Appui/Relâchement</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Explication des types de switch</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Aucune fonction personnalisée ajoutée</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Passer en mode calibrage</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Suivi de l'intensité</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Zone morte</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Une nouvelle version de l'application est disponible. Voulez-vous la mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Ignorer cette version</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Progression du téléchargement :</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Fermer le démarrage dans la zone de notification</translation>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Échec de l'enregistrement de la configuration PRCS, veuillez réessayer</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Quand KEY1 et KEY2 sont toutes deux enfoncées :</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Mode 0 : la touche enfoncée en premier est relâchée.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Mode 1 : KEY2 est relâchée si elle a été enfoncée en premier, sinon les deux touches agissent.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Mode 2 : KEY1 est relâchée si elle a été enfoncée en premier, sinon les deux touches agissent.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Mode 3 : les deux touches sont relâchées.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Choisissez 2 touches dans l'aperçu à droite pour définir le Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>L'appareil n'a pas d'éclairage d'ambiance</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Clavier/Ambiance</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Échec de l'opération</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Le nom de l'éclairage personnalisé ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Éclairage personnalisé renommé</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Impossible de renommer l'éclairage personnalisé</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction :</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Toutes couleurs</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Couleur du haut</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Couleur du bas</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Éclairage personnalisé</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiration</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Serpent</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Réactif</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurore</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulation</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Réponse à la vitesse</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Ondulation automatique</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Stries</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Rythme musical</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Éteint</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Switch magnétique 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Switch magnétique 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Switch magnétique 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Switch magnétique 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Switch magnétique 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Switch magnétique 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Switch magnétique 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Switch magnétique 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Switch magnétique 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Switch magnétique 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Switch magnétique 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Switch magnétique 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Switch magnétique 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Switch magnétique</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Passez d'abord en mode de calibrage des touches ;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Activé : le déclenchement rapide ne prend fin que lorsque vous relâchez complètement la touche.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Désactivé : la touche n'est relâchée que lorsque le switch repasse le point de déclenchement, ce qui met fin au déclenchement rapide.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Définissez la durée d'appui nécessaire au déclenchement.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Lorsque le calibrage de toutes les touches est activé, appuyez sur toutes les touches pour terminer le calibrage.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zone morte</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Sélectionnez une touche ;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Cliquez sur « Démarrer le calibrage » ;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Appuyez sur la touche sélectionnée ;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Le résultat du calibrage s'affiche ;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Cliquez sur le bouton « Démarrer le calibrage » ;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Appuyez sur les touches à calibrer (jusqu'en butée) ;</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Attendez que la touche correspondante soit sélectionnée : le calibrage de la touche est alors terminé ;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Cliquez sur le bouton « Arrêter le calibrage ».</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Touches normales</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Touches spéciales</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Le nombre de touches avancées a atteint le maximum</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Touche avancée créée</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>La touche avancée est attribuée à des touches, veuillez d'abord supprimer l'attribution</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Touche avancée supprimée</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Touches avancées</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Touche unique</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Appui court</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Durée de maintien</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Aucune touche avancée</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>La touche a deux fonctions : l'une en la maintenant enfoncée, l'autre par un appui court.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Appuyez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Une fois la configuration des touches avancées terminée, allez dans</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Avec « Touche unique », cliquez simplement sur une touche pour terminer la configuration ;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Avec « Combinaison de touches », sélectionnez au moins une touche de combinaison et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>La touche peut remplir quatre fonctions : vous pouvez en attribuer de 1 à 4 selon quatre niveaux d'enfoncement différents.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Quand KEY1 et KEY2 sont toutes deux déclenchées, la touche déclenchée en premier est annulée.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quand KEY1 et KEY2 sont toutes deux déclenchées et que KEY2 s'est déclenchée en premier, elle est annulée. Sinon, KEY1 et KEY2 se déclenchent normalement.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quand KEY1 et KEY2 sont toutes deux déclenchées et que KEY1 s'est déclenchée en premier, elle est annulée. Sinon, KEY1 et KEY2 se déclenchent normalement.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Quand KEY1 et KEY2 sont toutes deux déclenchées, les deux déclenchements sont annulés.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Points de déclenchement des actions DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Impossible de télécharger la nouvelle version de l'application</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>La mise à jour téléchargée n'a pas passé la vérification et a été supprimée</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Une nouvelle version de l'application est disponible. Voulez-vous la mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Ignorer cette version</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Progression du téléchargement :</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Si vous ignorez cette version, aucune notification de mise à jour ne s'affichera plus pour elle</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>La nouvelle version a été téléchargée. Voulez-vous l'installer maintenant ?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Impossible de lancer le programme d'installation</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Impossible de lancer le programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Réattribuer la touche</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Changer de profil</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Lancer une application</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Configuration de touche</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Éclairage du clavier</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Éclairage d'ambiance</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

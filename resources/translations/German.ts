@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Taste neu belegen</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Tastenkombination</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Maus</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Erweiterte Tasten</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Gamepad</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Anwendung starten</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Funktion:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Standardebene</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN-Ebene</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Laden</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Übertragen</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Benutzerdefinierte Beleuchtung</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Zu viele Makros oder erweiterte Tasten: höchstens 10 bzw. 40 passen auf die Tastatur</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Geräteliste</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Tastenbelegung</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Auslösung</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Beleuchtung</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Erweiterte Tasten</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Tastatur</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Gerät nicht verbunden</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Das Makro auf Taste %1 hat %2 Ereignisse; auf die Tastatur passen höchstens %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad klassisch</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Desktop anzeigen</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Computer sperren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Erläuterung</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Erläuterung</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Erläuterung</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Erläuterung</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Erläuterung</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erläuterung</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Taste eingeben?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Tastenkonfiguration</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Tastaturbeleuchtung</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Obere Farbe</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Untere Farbe</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Benutzerdefinierte Beleuchtung</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Lichtmodus</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Makro zuweisen</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Einmal abspielen</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Mehrmals abspielen</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Dauerwiedergabe ein/aus</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Abspielen, solange die zugewiesene Taste gedrückt ist</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimedia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Lautstärke +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Lautstärke -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Bildschirmhelligkeit +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Bildschirmhelligkeit -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Namen ändern</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Namen ändern</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Erweiterte Tasten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Beim Start im Infobereich schließen</translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ambientelicht</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Die Musikbeleuchtung hört die Tonausgabe nicht: %1. Sie versucht es selbst erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Auslösepunkte für DKS-Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslösen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Loslassen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Wegverfolgung</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Empfindlichkeit für Drücken und Loslassen</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Schnellauslösung</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Empfindlichkeit zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Tastenentprellung</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Tastenkalibriermodus</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Kalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Kalibrierung beenden</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Passen Sie Auslöse- und Rückstellweg daran an, wie Sie die Taste drücken bzw. loslassen möchten.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Sie können den Weg für das Drücken (Auslösen) und das Loslassen (Zurücksetzen) bei der Schnellauslösung getrennt einstellen.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Kalibrierung aller Tasten</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Tastenkalibrierung</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Auslöseweg der Taste</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Wählen Sie oben im Tastaturbereich eine oder mehrere Tasten aus und stellen Sie dann deren Auslösung ein.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Wenn Sie einen Schalter der Tastatur gegen einen der unten gezeigten Schalter tauschen, wählen Sie oben im Tastaturbereich die entsprechende Taste aus und klicken Sie dann unten auf die Schaltfläche, um umzustellen.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Nach dem Austausch wird der Schalter in der entsprechenden Farbe angezeigt. Eine Tastenkalibrierung ist nötig, um Abweichungen zwischen verschiedenen Schaltern auszugleichen.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Totzone</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Obere Totzone</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Untere Totzone</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Auslöseweg</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Getrennte Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Drücken/Loslassen</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Erläuterung zum Schaltertyp</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Keine benutzerdefinierten Funktionen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erläuterung</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Kalibriermodus aktivieren</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Intensitätsverfolgung</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Totzone</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Eine neue Version der Anwendung ist verfügbar. Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Download-Fortschritt:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen ...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Beim Start im Infobereich schließen</translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>PRCS-Konfiguration konnte nicht gespeichert werden, bitte erneut versuchen</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Wenn KEY1 und KEY2 beide gedrückt sind:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Modus 0: Die zuerst gedrückte Taste wird losgelassen.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modus 1: KEY2 wird losgelassen, wenn sie zuerst gedrückt wurde, sonst wirken beide Tasten.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modus 2: KEY1 wird losgelassen, wenn sie zuerst gedrückt wurde, sonst wirken beide Tasten.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Modus 3: Beide Tasten werden losgelassen.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Wählen Sie in der Tastenvorschau rechts 2 Tasten für den Snap Tap aus.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Das Gerät hat keine Ambientebeleuchtung</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Tastatur/Ambiente</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Der Name der benutzerdefinierten Beleuchtung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Name der benutzerdefinierten Beleuchtung geändert</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Name der benutzerdefinierten Beleuchtung konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Obere Farbe</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Untere Farbe</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Benutzerdefinierte Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reaktiv</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Funkeln</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Tempo-Reaktion</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Automatische Welle</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Feuerwerk</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Musikrhythmus</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Kollision</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Magnetschalter 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Magnetschalter 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Magnetschalter 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Magnetschalter 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Magnetschalter 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Magnetschalter 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Magnetschalter 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Magnetschalter 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Magnetschalter 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Magnetschalter 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Magnetschalter 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Magnetschalter 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Magnetschalter 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Magnetschalter</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Wechseln Sie zuerst in den Tastenkalibriermodus;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Wenn aktiviert, endet die Schnellauslösung erst, wenn Sie die Taste vollständig loslassen.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Wenn deaktiviert, wird die Taste erst losgelassen, wenn der Schalter den Auslösepunkt wieder überschreitet; dann endet die Schnellauslösung.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Legen Sie fest, wie lange eine Taste zum Auslösen gedrückt werden muss.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Wenn die Kalibrierung aller Tasten aktiv ist, drücken Sie bitte alle Tasten, um die Kalibrierung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Auslöseweg</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Totzone</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Wählen Sie eine Taste aus;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Klicken Sie auf „Kalibrierung starten“;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Drücken Sie die ausgewählte Taste;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Das Ergebnis der Tastenkalibrierung wird angezeigt;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Klicken Sie auf „Kalibrierung starten“;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Drücken Sie die zu kalibrierenden Tasten (bis zum Anschlag);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Warten Sie, bis die jeweilige Taste markiert ist – dann ist die Tastenkalibrierung abgeschlossen;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Klicken Sie auf „Kalibrierung beenden“.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Normale Tasten</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Sondertasten</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Die Zahl der erweiterten Tasten hat das Maximum erreicht</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Erweiterte Taste erstellt</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Die erweiterte Taste ist Tasten zugewiesen, bitte zuerst die Zuweisung entfernen</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Erweiterte Taste gelöscht</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Erweiterte Tasten</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Einzeltaste</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Haltedauer</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Keine erweiterten Tasten vorhanden</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Die Taste hat zwei Funktionen: eine beim Gedrückthalten und eine beim Antippen.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Mit dieser Taste schalten Sie die Dauerauslösung ein oder aus.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Wenn die erweiterte Tastenkonfiguration abgeschlossen ist, gehen Sie bitte zu</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Bei „Einzeltaste“ klicken Sie einfach auf eine Taste, um die Tastenbelegung abzuschließen;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine weitere Taste gewählt werden, um die Kombination einzugeben, z. B. L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Die Taste kann bis zu vier Funktionen ausführen: Je nach Drucktiefe lassen sich an vier Stufen 1 bis 4 Funktionen zuweisen.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Wenn KEY1 und KEY2 beide ausgelöst werden, wird die zuerst ausgelöste Taste aufgehoben.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Wenn KEY1 und KEY2 beide ausgelöst werden und KEY2 zuerst ausgelöst hat, wird KEY2 aufgehoben. Andernfalls lösen KEY1 und KEY2 normal aus.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Wenn KEY1 und KEY2 beide ausgelöst werden und KEY1 zuerst ausgelöst hat, wird KEY1 aufgehoben. Andernfalls lösen KEY1 und KEY2 normal aus.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Wenn KEY1 und KEY2 beide ausgelöst werden, werden beide Auslösungen aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Auslösepunkte für DKS-Aktionen</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Die neue Version der Anwendung konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Das heruntergeladene Update hat die Prüfung nicht bestanden und wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Eine neue Version der Anwendung ist verfügbar. Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Download-Fortschritt:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Wenn Sie diese Version überspringen, werden Sie nicht mehr über ein Update auf diese Version benachrichtigt</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Die neue Version wurde heruntergeladen. Jetzt installieren?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Taste neu belegen</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Profil wechseln</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Anwendung starten</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Tastenkonfiguration</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Tastaturbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ambientelicht</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

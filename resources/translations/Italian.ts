@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Riassegna tasto</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Combinazione di tasti</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mouse</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Scorciatoie</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Tasti avanzati</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Gamepad</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Avvia applicazione</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Funzione:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tasto</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Spazio</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Livello predefinito</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Livello FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Caricamento</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Trasferisci</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Illuminazione personalizzata</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Troppe macro o tasti avanzati: la tastiera ne accetta al massimo 10 e 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Elenco dispositivi</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Personalizza tasti</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Attivazione</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Illuminazione</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Prestazioni</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Tasti avanzati</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Tastiera</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Dispositivo non collegato</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>La macro sul tasto %1 ha %2 eventi; la tastiera ne può contenere al massimo %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad classico</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca il computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Spiegazione</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Spiegazione</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Spiegazione</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Spiegazione</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Spiegazione</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiegazione</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Inserire il tasto?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Configurazione tasto</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Illuminazione tastiera</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosità:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Tutti i colori</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Colore superiore</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Colore inferiore</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Illuminazione personalizzata</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Modalità di illuminazione</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Assegna macro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Riproduci una volta</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Riproduci più volte</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Riproduzione continua attiva/disattiva</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Riproduci finché il tasto assegnato è premuto</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimedia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosità schermo +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosità schermo -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Rinomina</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Rinomina</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Chiudi l'avvio nell'area di notifica</translation>
+        <translation>Riduci a icona nell'area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luce d'atmosfera</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>L'illuminazione musicale non sente l'uscita audio: %1. Riproverà da sola.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Punti di attivazione delle azioni DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Rilevamento della corsa</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Sensibilità di pressione e rilascio</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Attivazione rapida</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Ripristina sensibilità</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Antirimbalzo dei tasti</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Frequenza di polling</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Modalità di calibrazione dei tasti</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Interrompi calibrazione</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Regola la corsa di attivazione e quella di ripristino in base a come intendi premere o rilasciare il tasto.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Puoi impostare separatamente la corsa di pressione (attivazione) e di rilascio (ripristino) dell'attivazione rapida.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Calibrazione di tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Calibrazione dei tasti</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Corsa di attivazione del tasto</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Seleziona uno o più tasti nell'area della tastiera qui sopra, quindi regola l'attivazione dei tasti.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Se sostituisci uno switch della tastiera con uno di quelli mostrati qui sotto, seleziona il tasto corrispondente nell'area della tastiera qui sopra, quindi fai clic sul pulsante qui sotto per cambiarlo.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Dopo la sostituzione lo switch viene mostrato nel colore corrispondente; è necessaria una calibrazione dei tasti per compensare le differenze tra switch diversi.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Zona morta superiore</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Zona morta inferiore</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Corsa</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Sensibilità separata</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Pressione/Rilascio</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Spiegazione dei tipi di switch</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nessuna funzione personalizzata aggiunta</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiegazione</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Entra in modalità calibrazione</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Rilevamento dell'intensità</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Zona morta</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aggiornamento del programma</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>È disponibile una nuova versione dell'applicazione. Vuoi aggiornarla?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Salta questa versione</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Avanzamento del download:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Chiudi l'avvio nell'area di notifica</translation>
+        <translation>Riduci a icona nell'area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Impossibile salvare la configurazione PRCS, riprovare</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Quando KEY1 e KEY2 sono entrambi premuti:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Modalità 0: viene rilasciato il tasto premuto per primo.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modalità 1: KEY2 viene rilasciato se è stato premuto per primo, altrimenti agiscono entrambi i tasti.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modalità 2: KEY1 viene rilasciato se è stato premuto per primo, altrimenti agiscono entrambi i tasti.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Modalità 3: vengono rilasciati entrambi i tasti.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Scegliere 2 tasti nell'anteprima a destra per definire lo Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Il dispositivo non ha luce d'atmosfera</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Tastiera/Ambiente</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Il nome dell'illuminazione personalizzata non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Illuminazione personalizzata rinominata</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Impossibile rinominare l'illuminazione personalizzata</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosità:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Tutti i colori</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Colore superiore</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Colore inferiore</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Illuminazione personalizzata</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiro</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Serpente</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reattivo</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Increspatura</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillio</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Risposta alla velocità</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Increspatura automatica</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Striature</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fuochi d'artificio</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musicale</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collisione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Switch magnetico 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Switch magnetico 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Switch magnetico 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Switch magnetico 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Switch magnetico 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Switch magnetico 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Switch magnetico 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Switch magnetico 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Switch magnetico 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Switch magnetico 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Switch magnetico 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Switch magnetico 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Switch magnetico 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Switch magnetico</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entra prima nella modalità di calibrazione dei tasti;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Se attivata, l'attivazione rapida termina solo quando rilasci completamente il tasto.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Se disattivata, il tasto viene rilasciato solo quando lo switch ripassa il punto di attivazione, e l'attivazione rapida termina.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Imposta per quanto tempo il tasto deve essere premuto per attivarsi.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Quando la calibrazione di tutti i tasti è attiva, premi tutti i tasti per completare la calibrazione.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Corsa</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Seleziona un tasto;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Fai clic su «Avvia calibrazione»;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Premi il tasto selezionato;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Viene mostrato il risultato della calibrazione;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Fai clic sul pulsante «Avvia calibrazione»;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Premi i tasti da calibrare (fino in fondo);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Attendi che il tasto corrispondente risulti selezionato: la calibrazione del tasto è completata;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Fai clic sul pulsante «Interrompi calibrazione».</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Tasti normali</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Tasti speciali</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Il numero di tasti avanzati ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Tasto avanzato creato</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Il tasto avanzato è assegnato a dei tasti, rimuovi prima l'assegnazione</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Tasto avanzato eliminato</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tasto singolo</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Tieni premuto</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Tocco</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Durata della pressione</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Nessun tasto avanzato</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Il tasto ha due funzioni: una tenendolo premuto e una con un tocco.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Premi questo tasto per attivare o disattivare l'attivazione continua.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Una volta completata la configurazione dei tasti avanzati, vai a</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Con «Tasto singolo» basta fare clic su un tasto per completare la configurazione;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e un altro tasto per inserire la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Il tasto può svolgere fino a quattro funzioni: è possibile assegnarne da 1 a 4 in base a quattro diversi livelli di pressione.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Quando KEY1 e KEY2 vengono attivati entrambi, viene annullato il tasto attivato per primo.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 vengono attivati entrambi e KEY2 si è attivato per primo, viene annullato. Altrimenti KEY1 e KEY2 si attivano normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 vengono attivati entrambi e KEY1 si è attivato per primo, viene annullato. Altrimenti KEY1 e KEY2 si attivano normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Quando KEY1 e KEY2 vengono attivati entrambi, entrambe le attivazioni vengono annullate.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Punti di attivazione delle azioni DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Impossibile scaricare la nuova versione dell'applicazione</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>L'aggiornamento scaricato non ha superato la verifica ed è stato eliminato</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>È disponibile una nuova versione dell'applicazione. Vuoi aggiornarla?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Salta questa versione</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Avanzamento del download:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Se salti questa versione, non riceverai più notifiche di aggiornamento per essa</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>La nuova versione è stata scaricata. Vuoi installarla ora?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Impossibile avviare il programma di installazione</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Impossibile avviare il programma di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Riassegna tasto</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Configurazione tasto</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Illuminazione tastiera</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luce d'atmosfera</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

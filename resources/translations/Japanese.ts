@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -16,7 +23,7 @@
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>どのキーに割り当てますか?</translation>
+        <translation>どのキーに割り当てますか？</translation>
     </message>
 </context>
 <context>
@@ -39,11 +46,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>タイプ:</translation>
+        <translation>タイプ：</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation>機能:</translation>
+        <translation>機能：</translation>
     </message>
     <message>
         <source>Key</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>不明</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>タイプ:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>キーの割り当て変更</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>キーの組み合わせ</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>マウス</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>マルチメディア</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>ショートカット</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>アドバンスドキー</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>ゲームパッド</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>アプリケーションを起動</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>機能:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>キー</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>スペース</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>デフォルトレイヤー</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN レイヤー</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>読み込み中</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>転送</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>カスタムライト</translation>
     </message>
 </context>
 <context>
@@ -400,7 +347,7 @@
     </message>
     <message>
         <source>Note that the device will restart!</source>
-        <translation>デバイスが再起動します。ご注意ください!</translation>
+        <translation>デバイスが再起動します。ご注意ください！</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -496,7 +443,7 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation>現在のプロファイルをリセットしますか?</translation>
+        <translation>現在のプロファイルをリセットしますか？</translation>
     </message>
     <message>
         <source>Into mix axial modle</source>
@@ -504,46 +451,15 @@
     </message>
     <message>
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
-        <translation>マクロまたはアドバンスドキーが多すぎます: キーボードに入るのは最大 10 個と 40 個です</translation>
+        <translation>マクロまたはアドバンスドキーが多すぎます：キーボードに入るのは最大 10 個と 40 個です</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>デバイス一覧</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>キーカスタム</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>トリガー設定</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>ライト設定</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>パフォーマンス</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>アドバンスドキー</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>キーボード</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>デバイスが接続されていません</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>キー %1 のマクロには %2 個のイベントがあります。キーボードに入るのは最大 %3 個です</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>ゲームパッド Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>ゲームパッド クラシック</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>マイコンピューター</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>コンピューターをロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1.説明</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2.説明</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3.説明</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4.説明</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5.説明</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>説明</translation>
     </message>
 </context>
 <context>
@@ -585,7 +583,14 @@
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>キーを入力しますか?</translation>
+        <translation>キーを入力しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>キー設定</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>キーボードライト</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>フルカラー</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>上の色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>下の色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>カスタムライト</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>ライトモード</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>マクロを割り当て</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1 回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生のオン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>割り当てキーを押している間再生</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>マルチメディア</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>画面の明るさ +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>画面の明るさ -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>名前を変更</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>作成</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>名前を変更</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>アドバンスドキー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1039,11 +1193,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>システム起動時に起動する(最小化)</translation>
+        <translation>システム起動時に起動する（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>起動時のトレイ格納をオフ</translation>
+        <translation>閉じるときにトレイに格納</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>アンビエントライト</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1144,7 +1305,240 @@
     <name>DSoundCardAudioCapture</name>
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
-        <translation>ミュージックライトが音声出力を取得できません: %1。自動で再試行します。</translation>
+        <translation>ミュージックライトが音声出力を取得できません：%1。自動で再試行します。</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS アクションのトリガーポイント</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>押下</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>リリース</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>ストロークトラッキング</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>押下時とリリース時の感度</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>クイックトリガー</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>感度をリセット</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>キーのチャタリング防止</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>ポーリングレート</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>キーキャリブレーションモード</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>キャリブレーション開始</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>キャリブレーション停止</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>キーを押す・離す意図に合わせて、トリガーストロークとリセットストロークを調整します。</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>クイックトリガーの押下（トリガー）とリリース（リセット）のストローク値を個別に設定できます。</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>全キーのキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>キーのキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>キーのトリガーストローク</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>上のキーボード領域でキーを 1 つ以上選択してから、キーのトリガーを調整してください。</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>キーボードのスイッチを下に表示されているスイッチに交換した場合は、上のキーボード領域で対応するキーを選択してから、下のボタンをクリックして切り替えてください。</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>交換後、スイッチは対応する色で表示されます。スイッチごとの個体差の影響を避けるため、キーのキャリブレーションが必要です。</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>機能：</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>デッドゾーン</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>上部デッドゾーン</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>下部デッドゾーン</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>ストローク</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>個別感度</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>押下/リリース</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>スイッチタイプの説明</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>カスタム機能は追加されていません</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>キャリブレーションモードに入る</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>押し込み強度トラッキング</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>デッドゾーン</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>アプリの新しいバージョンが見つかりました。更新しますか？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>このバージョンをスキップ</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>ダウンロードの進行状況：</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1568,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>競合が発生し、ソフトウェアが停止しました!</translation>
+        <translation>競合が発生し、ソフトウェアが停止しました！</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -1746,7 +2140,7 @@
     </message>
     <message>
         <source>After the macro group recording is completed, please move to</source>
-        <translation>マクログループの記録が終わったら、次へ移動してください:</translation>
+        <translation>マクログループの記録が終わったら、次へ移動してください：</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -1770,7 +2164,7 @@
     </message>
     <message>
         <source>The file already exists. Replace it?</source>
-        <translation>ファイルは既に存在します。置き換えますか?</translation>
+        <translation>ファイルは既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>Open macro file</source>
@@ -1818,11 +2212,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>システム起動時に起動する(最小化)</translation>
+        <translation>システム起動時に起動する（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>起動時のトレイ格納をオフ</translation>
+        <translation>閉じるときにトレイに格納</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>PRCS 設定を保存できませんでした。もう一度お試しください</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>KEY1 と KEY2 が同時に押されたとき:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>モード0:先に押したキーが離されます。</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>モード1:KEY2 が先に押されていれば離され、そうでなければ両方のキーが有効です。</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>モード2:KEY1 が先に押されていれば離され、そうでなければ両方のキーが有効です。</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>モード3:両方のキーが離されます。</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>右のキープレビューから 2 つのキーを選んで Snap Tap を指定してください。</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>このデバイスにはアンビエントライトがありません</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>キーボード/アンビエント</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>カスタムライト名は空にできません</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>カスタムライト名を変更しました</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>カスタムライト名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>フルカラー</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>上の色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>下の色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>カスタムライト</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>ブリージング</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>ネオン</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>レーダー</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>スネーク</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>リアクティブ</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>オーロラ</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>リップル</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>トゥインクル</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>クロス</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>スピードレスポンス</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>オートリップル</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>ストライプ</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>花火</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>ミュージックリズム</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>コリジョン</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>磁気スイッチ 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>磁気スイッチ 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>磁気スイッチ 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>磁気スイッチ 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>磁気スイッチ 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>磁気スイッチ 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>磁気スイッチ 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>磁気スイッチ 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>磁気スイッチ 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>磁気スイッチ 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>磁気スイッチ 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>磁気スイッチ 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>磁気スイッチ 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>磁気スイッチ</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.まずキーキャリブレーションモードに入ります。</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>有効のときは、キーを完全に離したときにのみクイックトリガーが終了します。</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>無効のときは、スイッチがトリガーポイントまで戻ったときにキーがリリースされ、クイックトリガーが終了します。</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>トリガーに必要なキーの押下時間を設定します。</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>全キーのキャリブレーションが有効なときは、すべてのキーを押してキャリブレーションを完了してください。</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>ストローク</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>デッドゾーン</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2.キーを 1 つ選択します。</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.「キャリブレーション開始」をクリックします。</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4.選択したキーを押します。</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5.キーのキャリブレーション結果が表示されます。</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1.「キャリブレーション開始」ボタンをクリックします。</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2.キャリブレーションするキーを底まで押し込みます。</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3.対応するキーが選択状態になるまで待つと、キーのキャリブレーションは完了です。</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4.「キャリブレーション停止」ボタンをクリックします。</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>通常キー</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>特殊キー</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>アドバンスドキーの数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>アドバンスドキーを作成しました</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>アドバンスドキーはキーに割り当てられています。先に割り当てを解除してください</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>アドバンスドキーを削除しました</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>アドバンスドキー</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>シングルキー</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>タップ</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>長押し時間</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>アドバンスドキーがありません</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>このキーには 2 つの機能があります：長押し時の機能とタップ時の機能です。</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>このキーを押すたびに連続入力のオン/オフを切り替えます。</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>アドバンスドキーの設定が終わったら、次へ移動してください：</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>「シングルキー」を選んだ場合は、キーを 1 つクリックするだけで設定が完了します。</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>「キーの組み合わせ」を選んだ場合は、組み合わせの入力を完了するために修飾キーを 1 つ以上とその他のキーを 1 つ選択する必要があります（例：L_Shift+A、L_Shift+L_Ctrl+A）。</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>このキーには 4 つの機能を割り当てられます：4 段階の押し込み深さに応じて 1~4 個の機能を割り当てられます。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>KEY1 と KEY2 の両方が作動したとき、先に作動したキーが解除されます。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1 と KEY2 の両方が作動したとき、KEY2 が先に作動していれば KEY2 が解除されます。それ以外の場合、KEY1 と KEY2 は通常どおり作動します。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1 と KEY2 の両方が作動したとき、KEY1 が先に作動していれば KEY1 が解除されます。それ以外の場合、KEY1 と KEY2 は通常どおり作動します。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>KEY1 と KEY2 の両方が作動したとき、KEY1 と KEY2 の両方の作動が解除されます。</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS アクションのトリガーポイント</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>アプリの新しいバージョンをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>ダウンロードした更新プログラムは検証に失敗したため削除されました</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>アプリの新しいバージョンが見つかりました。更新しますか？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>このバージョンをスキップ</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>ダウンロードの進行状況：</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>このバージョンをスキップすると、このバージョンの更新通知は表示されなくなります</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>新しいバージョンのダウンロードが完了しました。今すぐインストールしますか？</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>インストーラーを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>アップデーターを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>キーの割り当て変更</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>プロファイル切り替え</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>アプリケーションを起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>キー設定</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>ゲームパッド</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>キーボードライト</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>アンビエントライト</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>알 수 없음</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>유형:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본값</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>키 다시 지정</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>키 조합</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>마우스</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>멀티미디어</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>바로 가기</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>고급 키</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>게임패드</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>응용 프로그램 실행</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>기능:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>키</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>스페이스</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>기본 레이어</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN 레이어</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>불러오는 중</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>전송</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>사용자 지정 조명</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>매크로 또는 고급 키가 너무 많습니다: 키보드에는 최대 10개와 40개까지 들어갑니다</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>장치 목록</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>키 사용자 지정</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>트리거 설정</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>조명 설정</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>성능</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>고급 키</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>키보드</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>초기화</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>장치가 연결되지 않았습니다</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>키 %1의 매크로에 이벤트가 %2개 있습니다. 키보드에는 최대 %3개까지 들어갑니다</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>게임패드 Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>게임패드 클래식</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. 설명</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. 설명</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. 설명</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. 설명</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. 설명</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>설명</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>키를 입력하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>키 구성</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>키보드 조명</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>밝기:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>속도:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>방향:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>풀 컬러</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>위쪽 색상</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>아래쪽 색상</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>사용자 지정 조명</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>조명 모드</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>매크로 지정</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>한 번 재생</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>여러 번 재생</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>연속 재생 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>지정된 키를 누르는 동안 재생</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>멀티미디어</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>볼륨 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>볼륨 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>화면 밝기 +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>화면 밝기 -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>이름 바꾸기</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>만들기</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>가져오기</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>이름 바꾸기</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>시작 시 트레이로 닫기</translation>
+        <translation>닫을 때 트레이로 최소화</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>분위기 조명</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>음악 조명이 사운드 출력을 듣지 못합니다: %1. 자동으로 다시 시도합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 동작의 트리거 지점</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>트리거</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>누르기</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>놓기</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>키 이동 거리 추적</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>누르기 및 놓기 감도</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>빠른 트리거</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>감도 초기화</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>키 채터링 방지</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>폴링 레이트</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>키 보정 모드</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>보정 시작</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>보정 중지</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>키를 누르거나 놓는 방식에 맞게 트리거 거리와 리셋 거리를 조정합니다.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>빠른 트리거의 누르기(트리거)와 놓기(리셋) 거리를 각각 설정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>모든 키 보정</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>키 보정</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>키 트리거 거리</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>위의 키보드 영역에서 키를 하나 이상 선택한 다음 키의 트리거를 조정하세요.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>키보드의 스위치를 아래에 표시된 스위치로 교체한 경우 위의 키보드 영역에서 해당 키를 선택한 다음 아래 버튼을 클릭하여 전환하세요.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>교체 후 스위치는 해당 색상으로 표시되며, 서로 다른 스위치 간 편차의 영향을 없애려면 키 보정이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>기능:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>데드존</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>상단 데드존</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>하단 데드존</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>이동 거리</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>폴링 레이트</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>개별 감도</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>누르기/놓기</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>스위치 유형 설명</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>추가된 사용자 지정 기능이 없습니다</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>보정 모드로 전환</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>누르는 강도 추적</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>데드존</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>소프트웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>앱의 새 버전이 있습니다. 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>이 버전 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>다운로드 진행률:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>시작 시 트레이로 닫기</translation>
+        <translation>닫을 때 트레이로 최소화</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>PRCS 설정을 저장하지 못했습니다. 다시 시도하세요</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>KEY1과 KEY2를 함께 누르면:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>모드 0: 먼저 누른 키가 해제됩니다.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>모드 1: KEY2를 먼저 눌렀으면 KEY2가 해제되고, 아니면 두 키가 모두 작동합니다.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>모드 2: KEY1을 먼저 눌렀으면 KEY1이 해제되고, 아니면 두 키가 모두 작동합니다.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>모드 3: 두 키가 모두 해제됩니다.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>오른쪽 키 미리보기에서 키 2개를 골라 Snap Tap을 지정하세요.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>기본값</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>이 장치에는 분위기 조명이 없습니다</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>키보드/분위기 조명</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>사용자 지정 조명 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>사용자 지정 조명 이름을 바꿨습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>사용자 지정 조명 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>밝기:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>속도:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>방향:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>풀 컬러</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>위쪽 색상</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>아래쪽 색상</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>사용자 지정 조명</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>숨쉬기</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>네온</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>레이더</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>스네이크</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>반응형</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>오로라</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>반짝임</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>크로스</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>속도 반응</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>자동 물결</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>줄무늬</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>불꽃놀이</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>음악 리듬</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>충돌</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>자석 스위치 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>자석 스위치 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>자석 스위치 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>자석 스위치 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>자석 스위치 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>자석 스위치 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>자석 스위치 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>자석 스위치 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>자석 스위치 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>자석 스위치 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>자석 스위치 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>자석 스위치 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>자석 스위치 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>자석 스위치</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. 먼저 키 보정 모드로 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>켜면 키를 완전히 놓을 때만 빠른 트리거가 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>끄면 스위치가 트리거 지점까지 돌아올 때 키가 해제되고 빠른 트리거가 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>트리거에 필요한 키 누름 시간을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>모든 키 보정이 켜져 있으면 모든 키를 눌러 보정을 완료하세요.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>이동 거리</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>폴링 레이트</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>데드존</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. 키를 하나 선택합니다.</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. "보정 시작"을 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. 선택한 키를 누릅니다.</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. 키 보정 결과가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. "보정 시작" 버튼을 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. 보정할 키를 끝까지 누릅니다.</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. 해당 키가 선택 상태가 될 때까지 기다리면 키 보정이 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. "보정 중지" 버튼을 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>일반 키</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>특수 키</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>고급 키 수가 최대치에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>고급 키를 만들었습니다</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>고급 키가 키에 지정되어 있습니다. 먼저 지정을 해제하세요</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>고급 키를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>단일 키</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>길게 누르기</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>탭</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>길게 누르는 시간</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>고급 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>이 키에는 두 가지 기능이 있습니다. 길게 누를 때의 기능과 탭할 때의 기능입니다.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>이 키를 누를 때마다 연속 입력이 켜지거나 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>고급 키 구성이 끝나면 다음으로 이동하세요:</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>"단일 키"를 선택한 경우 키 하나만 클릭하면 키 구성이 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>"키 조합"을 선택한 경우 조합 입력을 완료하려면 조합 키를 하나 이상, 그리고 다른 키를 하나 선택해야 합니다(예: L_Shift+A 또는 L_Shift+L_Ctrl+A).</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>이 키는 네 가지 기능을 수행할 수 있습니다. 네 가지 누름 깊이에 따라 1~4개의 기능을 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>KEY1과 KEY2가 모두 트리거되면 먼저 트리거된 키가 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1과 KEY2가 모두 트리거될 때 KEY2가 먼저 트리거되었다면 KEY2가 해제됩니다. 그 외에는 KEY1과 KEY2가 정상적으로 트리거됩니다.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1과 KEY2가 모두 트리거될 때 KEY1이 먼저 트리거되었다면 KEY1이 해제됩니다. 그 외에는 KEY1과 KEY2가 정상적으로 트리거됩니다.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>KEY1과 KEY2가 모두 트리거되면 KEY1과 KEY2의 트리거가 모두 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 동작의 트리거 지점</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>앱의 새 버전을 다운로드하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>다운로드한 업데이트가 검증에 실패하여 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>앱의 새 버전이 있습니다. 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>이 버전 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>다운로드 진행률:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>이 버전을 건너뛰면 이 버전에 대한 업데이트 알림이 더 이상 표시되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>새 버전을 다운로드했습니다. 지금 설치하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>설치 프로그램을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>업데이트 프로그램을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 다시 지정</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>비활성화</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>키 구성</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>게임패드</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>분위기 조명</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

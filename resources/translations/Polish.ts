@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Nieznany</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Zmień przypisanie klawisza</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Skróty</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Klawisze zaawansowane</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Gamepad</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Uruchom aplikację</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Funkcja:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Klawisz</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Spacja</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Warstwa FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Wczytywanie</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Prześlij</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Oświetlenie niestandardowe</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Za dużo makr lub klawiszy zaawansowanych: klawiatura mieści najwyżej 10 i 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Lista urządzeń</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Przypisanie klawiszy</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Wyzwalanie</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Podświetlenie</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Wydajność</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Klawisze zaawansowane</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Klawiatura</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Urządzenie nie jest podłączone</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Makro na klawiszu %1 zawiera zdarzenia (%2); klawiatura mieści ich najwyżej %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad klasyczny</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Pokaż pulpit</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Mój komputer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zablokuj komputer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Objaśnienie</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Objaśnienie</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Objaśnienie</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Objaśnienie</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Objaśnienie</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Objaśnienie</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Wprowadzić klawisz?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Konfiguracja klawisza</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podświetlenie klawiatury</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Statyczny</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Jasność:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Kierunek:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Pełny kolor</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Kolor górny</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Kolor dolny</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Oświetlenie niestandardowe</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Tryb oświetlenia</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Przypisz makro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Odtwórz raz</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Odtwórz wiele razy</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Odtwarzanie ciągłe wł./wył.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Odtwarzaj, dopóki przypisany klawisz jest wciśnięty</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimedia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Odtwórz/Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Głośność +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Głośność -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Jasność ekranu +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Jasność ekranu -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Utwórz</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importuj</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Zmień nazwę</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zamknij start w zasobniku</translation>
+        <translation>Minimalizuj do zasobnika przy zamykaniu</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Oświetlenie nastrojowe</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Podświetlenie muzyczne nie słyszy wyjścia dźwięku: %1. Spróbuje ponownie samo.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Punkty wyzwalania akcji DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Wyzwalanie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Naciśnięcie</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Zwolnienie</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Śledzenie skoku</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Czułość naciśnięcia i zwolnienia</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Szybkie wyzwalanie</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Zresetuj czułość</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Eliminacja drgań styków</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Częstotliwość odpytywania</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Tryb kalibracji klawiszy</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Rozpocznij kalibrację</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Zatrzymaj kalibrację</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Dostosuj skok wyzwalania i skok resetu do tego, jak zamierzasz naciskać i zwalniać klawisz.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Możesz osobno ustawić skok naciśnięcia (wyzwolenia) i zwolnienia (resetu) dla szybkiego wyzwalania.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Kalibracja wszystkich klawiszy</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Kalibracja klawiszy</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Skok wyzwalania klawisza</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Wybierz jeden lub więcej klawiszy w obszarze klawiatury powyżej, a następnie dostosuj ich wyzwalanie.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Jeśli wymienisz przełącznik w klawiaturze na jeden z pokazanych poniżej, wybierz odpowiedni klawisz w obszarze klawiatury powyżej, a następnie kliknij przycisk poniżej, aby zmienić typ.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Po wymianie przełącznik będzie wyświetlany w odpowiednim kolorze; aby wyrównać różnice między różnymi przełącznikami, wymagana jest kalibracja klawiszy.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkcja:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Martwa strefa</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Górna martwa strefa</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Dolna martwa strefa</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Przełącznik</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Oddzielna czułość</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Naciśnięcie/Zwolnienie</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Objaśnienie typów przełączników</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nie dodano funkcji niestandardowych</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Objaśnienie</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Włącz tryb kalibracji</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Śledzenie siły nacisku</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Martwa strefa</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aktualizacja programu</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Dostępna jest nowa wersja aplikacji. Czy zaktualizować?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Pomiń tę wersję</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Postęp pobierania:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zamknij start w zasobniku</translation>
+        <translation>Minimalizuj do zasobnika przy zamykaniu</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Nie udało się zapisać konfiguracji PRCS, spróbuj ponownie</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Gdy KEY1 i KEY2 są wciśnięte jednocześnie:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Tryb 0: zwalniany jest klawisz naciśnięty jako pierwszy.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Tryb 1: KEY2 jest zwalniany, jeśli został naciśnięty pierwszy, w przeciwnym razie działają oba klawisze.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Tryb 2: KEY1 jest zwalniany, jeśli został naciśnięty pierwszy, w przeciwnym razie działają oba klawisze.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Tryb 3: zwalniane są oba klawisze.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Wybierz 2 klawisze z podglądu po prawej, aby ustawić Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Fala</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Urządzenie nie ma oświetlenia nastrojowego</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Klawiatura/Otoczenie</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Nazwa oświetlenia niestandardowego nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Zmieniono nazwę oświetlenia niestandardowego</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Nie udało się zmienić nazwy oświetlenia niestandardowego</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statyczny</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Jasność:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Kierunek:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Pełny kolor</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Kolor górny</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Kolor dolny</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Oświetlenie niestandardowe</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Oddech</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Wąż</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reakcja</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Zorza</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Fala</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Migotanie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Reakcja na prędkość</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Automatyczne fale</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Prążki</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fajerwerki</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Rytm muzyki</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Zderzenie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Przełącznik magnetyczny 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Przełącznik magnetyczny 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Przełącznik magnetyczny 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Przełącznik magnetyczny 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Przełącznik magnetyczny 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Przełącznik magnetyczny 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Przełącznik magnetyczny 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Przełącznik magnetyczny 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Przełącznik magnetyczny 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Przełącznik magnetyczny 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Przełącznik magnetyczny 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Przełącznik magnetyczny 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Przełącznik magnetyczny 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Przełącznik magnetyczny</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Najpierw włącz tryb kalibracji klawiszy;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Gdy włączone, szybkie wyzwalanie kończy się dopiero po całkowitym zwolnieniu klawisza.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Gdy wyłączone, klawisz zostaje zwolniony dopiero wtedy, gdy przełącznik ponownie minie punkt wyzwalania, co kończy szybkie wyzwalanie.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Ustaw, jak długo trzeba przytrzymać klawisz, aby go wyzwolić.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Gdy kalibracja wszystkich klawiszy jest włączona, naciśnij wszystkie klawisze, aby ją zakończyć.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Przełącznik</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Martwa strefa</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Wybierz jeden klawisz;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Kliknij „Rozpocznij kalibrację”;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Naciśnij wybrany klawisz;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Zostanie wyświetlony wynik kalibracji;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Kliknij przycisk „Rozpocznij kalibrację”;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Naciśnij klawisze, które chcesz skalibrować (do samego dołu);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Poczekaj, aż odpowiedni klawisz zostanie zaznaczony – kalibracja klawisza jest wtedy zakończona;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Kliknij przycisk „Zatrzymaj kalibrację”.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Zwykłe klawisze</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Klawisze specjalne</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Liczba klawiszy zaawansowanych osiągnęła maksimum</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Utworzono klawisz zaawansowany</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Klawisz zaawansowany jest przypisany do klawiszy, najpierw usuń przypisanie</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Usunięto klawisz zaawansowany</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Pojedynczy klawisz</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Przytrzymanie</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Stuknięcie</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Czas przytrzymania</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Brak klawiszy zaawansowanych</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Klawisz ma dwie funkcje: jedną po przytrzymaniu, drugą po stuknięciu.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Naciśnij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Po zakończeniu konfiguracji klawiszy zaawansowanych przejdź do</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Po wybraniu opcji „Pojedynczy klawisz” wystarczy kliknąć klawisz, aby zakończyć konfigurację;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden klawisz modyfikujący i jeden inny klawisz, aby wprowadzić kombinację, np. L_Shift+A lub L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Klawisz może pełnić do czterech funkcji: od 1 do 4 funkcji można przypisać do czterech różnych głębokości nacisku.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Gdy wyzwolone są oba klawisze KEY1 i KEY2, anulowany zostaje klawisz wyzwolony jako pierwszy.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Gdy wyzwolone są oba klawisze KEY1 i KEY2, a KEY2 został wyzwolony jako pierwszy, zostaje on anulowany. W przeciwnym razie KEY1 i KEY2 działają normalnie.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Gdy wyzwolone są oba klawisze KEY1 i KEY2, a KEY1 został wyzwolony jako pierwszy, zostaje on anulowany. W przeciwnym razie KEY1 i KEY2 działają normalnie.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Gdy wyzwolone są oba klawisze KEY1 i KEY2, oba wyzwolenia zostają anulowane.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Punkty wyzwalania akcji DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Nie udało się pobrać nowej wersji aplikacji</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Pobrana aktualizacja nie przeszła weryfikacji i została usunięta</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Dostępna jest nowa wersja aplikacji. Czy zaktualizować?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Pomiń tę wersję</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Postęp pobierania:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Jeśli pominiesz tę wersję, nie będziesz już otrzymywać powiadomień o jej aktualizacji</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Nowa wersja została pobrana. Czy zainstalować ją teraz?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Nie udało się uruchomić instalatora</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Nie udało się uruchomić programu aktualizującego</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Zmień przypisanie klawisza</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Konfiguracja klawisza</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Podświetlenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Oświetlenie nastrojowe</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinido</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Reatribuir tecla</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Combinação de teclas</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Rato</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Atalhos</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Teclas avançadas</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Abrir aplicação</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Função:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tecla</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Espaço</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Camada predefinida</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Camada FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>A carregar</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Transferir</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Iluminação personalizada</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Demasiadas macros ou teclas avançadas: cabem no máximo 10 e 40 no teclado</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Lista de dispositivos</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Personalizar teclas</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Acionamento</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Iluminação</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Desempenho</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Teclas avançadas</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Teclado</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Repor</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>A macro da tecla %1 tem %2 eventos; no teclado cabem no máximo %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Comando Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Comando clássico</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostrar ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>O meu computador</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Bloquear o computador</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Explicação</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Explicação</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Explicação</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Explicação</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Explicação</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicação</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Introduzir tecla?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Configuração de tecla</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Iluminação do teclado</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brilho:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direção:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Cor total</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Cor superior</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Cor inferior</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Iluminação personalizada</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Modo de iluminação</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Atribuir macro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Reproduzir uma vez</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Reproduzir várias vezes</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Ativar/desativar reprodução contínua</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Reproduzir enquanto a tecla atribuída estiver premida</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Multimédia</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Faixa seguinte</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Brilho do ecrã +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Brilho do ecrã -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Mudar o nome</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Mudar o nome</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Teclas avançadas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Fechar o arranque na área de notificação</translation>
+        <translation>Minimizar para a área de notificação ao fechar</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luz ambiente</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>A iluminação musical não ouve a saída de som: %1. Tentará de novo por si.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Pontos de acionamento das ações DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Acionamento</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Premir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Acompanhamento do curso</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Sensibilidade ao premir e ao soltar</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Acionamento rápido</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Repor sensibilidade</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Antirressalto das teclas</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Taxa de sondagem</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Modo de calibração de teclas</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Iniciar calibração</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Parar calibração</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Ajuste o curso de acionamento e o curso de reposição consoante a forma como pretende premir ou soltar a tecla.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Pode definir separadamente o curso de pressão (acionamento) e de libertação (reposição) do acionamento rápido.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Calibração de todas as teclas</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Calibração de teclas</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Curso de acionamento da tecla</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Selecione uma ou mais teclas na área do teclado acima e ajuste depois o acionamento dessas teclas.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Se substituir um switch do teclado por um dos switches apresentados abaixo, selecione a tecla correspondente na área do teclado acima e clique no botão abaixo para mudar.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Após a substituição, o switch é apresentado na cor correspondente; é necessária uma calibração das teclas para compensar as diferenças entre switches distintos.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Função:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Zona morta superior</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Zona morta inferior</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Sensibilidade separada</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Premir/Soltar</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Explicação dos tipos de switch</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nenhuma função personalizada adicionada</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicação</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Entrar no modo de calibração</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Acompanhamento da intensidade</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Zona morta</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Atualização do programa</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Existe uma nova versão da aplicação. Pretende atualizá-la?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Ignorar esta versão</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Progresso da transferência:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Fechar o arranque na área de notificação</translation>
+        <translation>Minimizar para a área de notificação ao fechar</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Falha ao guardar a configuração PRCS, tente novamente</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Quando KEY1 e KEY2 estão ambas premidas:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Modo 0: a tecla premida primeiro é libertada.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modo 1: KEY2 é libertada se foi premida primeiro; caso contrário, ambas as teclas atuam.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Modo 2: KEY1 é libertada se foi premida primeiro; caso contrário, ambas as teclas atuam.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Modo 3: ambas as teclas são libertadas.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Escolha 2 teclas na pré-visualização à direita para definir o Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>O dispositivo não tem luz ambiente</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Teclado/Ambiente</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>A operação falhou</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>O nome da iluminação personalizada não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome da iluminação personalizada alterado</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Não foi possível alterar o nome da iluminação personalizada</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brilho:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direção:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Cor total</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Cor superior</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Cor inferior</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Iluminação personalizada</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiração</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Serpente</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reativo</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulação</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Cintilação</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Resposta à velocidade</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Ondulação automática</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Estrias</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fogo de artifício</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musical</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Colisão</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Switch magnético 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Switch magnético 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Switch magnético 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Switch magnético 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Switch magnético 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Switch magnético 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Switch magnético 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Switch magnético 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Switch magnético 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Switch magnético 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Switch magnético 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Switch magnético 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Switch magnético 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Switch magnético</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entre primeiro no modo de calibração de teclas;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Ativado: o acionamento rápido só termina quando soltar totalmente a tecla.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Desativado: a tecla só é solta quando o switch volta a passar o ponto de acionamento, terminando o acionamento rápido.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Defina durante quanto tempo a tecla tem de ser premida para acionar.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Quando a calibração de todas as teclas está ativa, prima todas as teclas para concluir a calibração.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Selecione uma tecla;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Clique em «Iniciar calibração»;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Prima a tecla selecionada;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. É apresentado o resultado da calibração;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Clique no botão «Iniciar calibração»;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Prima as teclas que pretende calibrar (até ao fundo);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Aguarde até a tecla correspondente ficar selecionada; a calibração da tecla fica então concluída;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Clique no botão «Parar calibração».</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Teclas normais</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Teclas especiais</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>O número de teclas avançadas atingiu o máximo</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Tecla avançada criada</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>A tecla avançada está atribuída a teclas; remova primeiro a atribuição</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Tecla avançada eliminada</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Teclas avançadas</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tecla única</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Duração da pressão</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Não existem teclas avançadas</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>A tecla tem duas funções: uma ao mantê-la premida e outra ao tocá-la.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Prima esta tecla para ativar ou desativar o acionamento contínuo.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Depois de concluir a configuração das teclas avançadas, aceda a</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Com «Tecla única», basta clicar numa tecla para concluir a configuração;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla modificadora e outra tecla para introduzir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>A tecla pode executar até quatro funções: é possível atribuir 1 a 4 funções conforme quatro níveis de pressão diferentes.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Quando KEY1 e KEY2 são acionadas em simultâneo, a tecla acionada primeiro é anulada.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 são acionadas em simultâneo e KEY2 foi acionada primeiro, esta é anulada. Caso contrário, KEY1 e KEY2 são acionadas normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 são acionadas em simultâneo e KEY1 foi acionada primeiro, esta é anulada. Caso contrário, KEY1 e KEY2 são acionadas normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Quando KEY1 e KEY2 são acionadas em simultâneo, ambos os acionamentos são anulados.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Pontos de acionamento das ações DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Não foi possível transferir a nova versão da aplicação</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>A atualização transferida falhou a verificação e foi eliminada</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Existe uma nova versão da aplicação. Pretende atualizá-la?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Ignorar esta versão</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Progresso da transferência:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Se ignorar esta versão, deixará de receber avisos de atualização para ela</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>A nova versão foi transferida. Pretende instalá-la agora?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Não foi possível iniciar o instalador</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Não foi possível iniciar o programa de atualização</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Reatribuir tecla</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Mudar de perfil</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Abrir aplicação</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Configuração de tecla</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Iluminação do teclado</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luz ambiente</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Неизвестно</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Переназначить клавишу</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Сочетание клавиш</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Мышь</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедиа</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Сочетания клавиш</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Расширенные клавиши</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Геймпад</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Запуск приложения</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Функция:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Клавиша</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Пробел</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Основной слой</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Слой FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Загрузка</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Передать</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Пользовательская подсветка</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Слишком много макросов или расширенных клавиш: на клавиатуре помещается не более 10 и 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Список устройств</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Назначение клавиш</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Срабатывание</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Подсветка</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Производительность</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Расширенные клавиши</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Сброс</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Устройство не подключено</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Макрос на клавише %1 содержит событий: %2; на клавиатуру помещается не более %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Геймпад Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Геймпад классический</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показать рабочий стол</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокировать компьютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Пояснение</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Пояснение</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Пояснение</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Пояснение</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Пояснение</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснение</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Ввести клавишу?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Настройка клавиши</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Подсветка клавиатуры</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Полноцветный режим</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Верхний цвет</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Нижний цвет</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Пользовательская подсветка</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Режим подсветки</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Назначить макрос</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Воспроизвести один раз</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Воспроизвести несколько раз</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Непрерывное воспроизведение вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Воспроизводить, пока нажата назначенная клавиша</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Мультимедиа</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Громкость +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Проигрыватель</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яркость экрана +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яркость экрана -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Переименовать</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Переименовать</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Расширенные клавиши</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Закрыть запуск в трее</translation>
+        <translation>Сворачивать в трей при закрытии</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Фоновая подсветка</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Музыкальная подсветка не слышит звуковой выход: %1. Она попробует снова сама.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Точки срабатывания действий DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Срабатывание</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпускание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Отслеживание хода</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Чувствительность нажатия и отпускания</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Быстрое срабатывание</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Сбросить чувствительность</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Защита от дребезга клавиш</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Частота опроса</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Режим калибровки клавиш</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Начать калибровку</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Остановить калибровку</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Настройте ход срабатывания и ход сброса в зависимости от того, как вы собираетесь нажимать и отпускать клавишу.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Можно отдельно задать ход нажатия (срабатывания) и отпускания (сброса) для быстрого срабатывания.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Калибровка всех клавиш</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Калибровка клавиш</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Ход срабатывания клавиши</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Выберите одну или несколько клавиш в области клавиатуры выше, а затем настройте их срабатывание.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Если вы заменили переключатель на клавиатуре одним из показанных ниже, выберите соответствующую клавишу в области клавиатуры выше и нажмите кнопку ниже, чтобы сменить тип.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>После замены переключатель будет показан соответствующим цветом; чтобы компенсировать различия между разными переключателями, необходима калибровка клавиш.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функция:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Верхняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Нижняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Раздельная чувствительность</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Нажатие/Отпускание</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 мм</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Пояснение к типам переключателей</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Пользовательские функции не добавлены</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Режим калибровки</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Отслеживание силы нажатия</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Доступна новая версия приложения. Обновить?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Пропустить эту версию</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Ход загрузки:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Закрыть запуск в трее</translation>
+        <translation>Сворачивать в трей при закрытии</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Не удалось сохранить настройки PRCS, попробуйте ещё раз</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Когда нажаты обе клавиши KEY1 и KEY2:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Режим 0: отпускается клавиша, нажатая первой.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Режим 1: KEY2 отпускается, если она нажата первой, иначе действуют обе клавиши.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Режим 2: KEY1 отпускается, если она нажата первой, иначе действуют обе клавиши.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Режим 3: отпускаются обе клавиши.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Выберите 2 клавиши в предпросмотре справа, чтобы задать Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>У устройства нет фоновой подсветки</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Клавиатура/Фон</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Операция не выполнена</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Название пользовательской подсветки не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Пользовательская подсветка переименована</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Не удалось переименовать пользовательскую подсветку</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Полноцветный режим</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Верхний цвет</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Нижний цвет</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Пользовательская подсветка</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Змейка</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакция на нажатие</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Северное сияние</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерцание</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Крест</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Отклик на скорость</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Автоматическая рябь</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Фейерверк</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Музыкальный ритм</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Столкновение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Магнитный переключатель 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Магнитный переключатель 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Магнитный переключатель 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Магнитный переключатель 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Магнитный переключатель 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Магнитный переключатель 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Магнитный переключатель 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Магнитный переключатель 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Магнитный переключатель 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Магнитный переключатель 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Магнитный переключатель 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Магнитный переключатель 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Магнитный переключатель 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Магнитный переключатель</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Сначала включите режим калибровки клавиш;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Если включено, быстрое срабатывание завершается только после полного отпускания клавиши.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Если выключено, клавиша отпускается, только когда переключатель снова проходит точку срабатывания, и быстрое срабатывание завершается.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Задайте, сколько времени нужно удерживать клавишу для срабатывания.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Когда включена калибровка всех клавиш, нажмите все клавиши, чтобы завершить калибровку.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Выберите клавишу;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Нажмите «Начать калибровку»;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Нажмите выбранную клавишу;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Будет показан результат калибровки;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Нажмите кнопку «Начать калибровку»;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Нажмите клавиши, которые нужно откалибровать (до упора);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Дождитесь, пока соответствующая клавиша станет выделенной, — калибровка клавиши завершена;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Нажмите кнопку «Остановить калибровку».</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Обычные клавиши</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Специальные клавиши</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Достигнуто максимальное количество расширенных клавиш</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Расширенная клавиша создана</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Расширенная клавиша назначена клавишам, сначала снимите назначение</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Расширенная клавиша удалена</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Расширенные клавиши</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Одна клавиша</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Время удержания</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Расширенных клавиш нет</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>У клавиши две функции: одна при удержании, другая при коротком нажатии.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Нажимайте эту клавишу, чтобы включать и выключать непрерывное срабатывание.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>После настройки расширенных клавиш перейдите в раздел</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, чтобы ввести сочетание, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Клавиша может выполнять до четырёх функций: от 1 до 4 функций можно назначить на четыре разные глубины нажатия.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Когда срабатывают и KEY1, и KEY2, сбрасывается та клавиша, которая сработала первой.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Когда срабатывают и KEY1, и KEY2, а KEY2 сработала первой, она сбрасывается. В остальных случаях KEY1 и KEY2 срабатывают как обычно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Когда срабатывают и KEY1, и KEY2, а KEY1 сработала первой, она сбрасывается. В остальных случаях KEY1 и KEY2 срабатывают как обычно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Когда срабатывают и KEY1, и KEY2, срабатывание обеих клавиш сбрасывается.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Точки срабатывания действий DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Не удалось загрузить новую версию приложения</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Загруженное обновление не прошло проверку и было удалено</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Доступна новая версия приложения. Обновить?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Пропустить эту версию</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Ход загрузки:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Если пропустить эту версию, уведомления об её обновлении больше не будут показываться</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Новая версия загружена. Установить её сейчас?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Не удалось запустить установщик</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Не удалось запустить программу обновления</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Переназначить клавишу</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Сменить профиль</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Запуск приложения</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Настройка клавиши</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Подсветка клавиатуры</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Фоновая подсветка</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

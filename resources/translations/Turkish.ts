@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Bilinmiyor</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tür:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Varsayılan</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Tuşu yeniden ata</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Tuş bileşimi</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Fare</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Çoklu ortam</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Kısayollar</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Gelişmiş tuşlar</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Oyun kumandası</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Uygulama başlat</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>İşlev:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tuş</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Boşluk</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Varsayılan katman</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN katmanı</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Yükleniyor</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Aktar</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Özel aydınlatma</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Çok fazla makro veya gelişmiş tuş: klavyeye en fazla 10 ve 40 sığar</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Aygıt listesi</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Tuş atama</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Tetikleme</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Işık</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performans</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Gelişmiş tuşlar</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Klavye</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Aygıt bağlı değil</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>%1 tuşundaki makroda %2 olay var; klavyeye en fazla %3 olay sığar</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Oyun kumandası Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Klasik oyun kumandası</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Kısayollar</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Pencereyi kapat</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Masaüstünü göster</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Bilgisayarım</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Bilgisayarı kilitle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Açıklama</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Açıklama</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Açıklama</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Açıklama</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Açıklama</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Açıklama</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Tuş girilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Tuş yapılandırması</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Klavye ışığı</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Sabit</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Parlaklık:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Tam renk</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Üst renk</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Alt renk</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Özel aydınlatma</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Işık modu</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Makro ata</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Bir kez oynat</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Birden çok kez oynat</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Sürekli oynatmayı aç/kapat</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Atanan tuş basılı tutulduğu sürece oynat</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Çoklu ortam</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Oynat/Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Sonraki parça</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Önceki parça</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Ses +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Ses -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Oynatıcı</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Hesap makinesi</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Tarayıcı</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Ekran parlaklığı +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Ekran parlaklığı -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Yeniden adlandır</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Oluştur</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Dışa aktar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>İçe aktar</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Yeniden adlandır</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Gelişmiş tuşlar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Başlangıçta tepsiye almayı kapat</translation>
+        <translation>Kapatırken tepsiye küçült</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ortam ışığı</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Müzik ışığı ses çıkışını duyamıyor: %1. Kendisi yeniden deneyecek.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS eylemleri için tetikleme noktaları</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Tetikleme</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Basma</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Bırakma</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Mesafe takibi</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Basma ve bırakma hassasiyeti</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Hızlı tetikleme</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Hassasiyeti sıfırla</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Tuş sıçrama önleme</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Yoklama hızı</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Tuş kalibrasyon modu</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Kalibrasyonu başlat</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Kalibrasyonu durdur</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Tetikleme ve sıfırlama mesafesini, tuşa nasıl basmak ve tuşu nasıl bırakmak istediğinize göre ayarlayın.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Hızlı tetikleme için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Tüm tuşların kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Tuş kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Tuş tetikleme mesafesi</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Yukarıdaki klavye alanında bir veya daha fazla tuş seçin, ardından tuşların tetiklenmesini ayarlayın.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Klavyedeki bir anahtarı aşağıda gösterilenlerden biriyle değiştirdiğinizde, yukarıdaki klavye alanında ilgili tuşu seçin ve ardından değiştirmek için aşağıdaki düğmeye tıklayın.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Değiştirmeden sonra anahtar ilgili renkte gösterilir; farklı anahtarlar arasındaki farkları gidermek için tuş kalibrasyonu gerekir.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>İşlev:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Ölü bölge</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Üst ölü bölge</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Alt ölü bölge</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Mesafe</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrasyon</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Ayrı hassasiyet</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Basma/Bırakma</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Anahtar türleri açıklaması</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Özel işlev eklenmedi</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Kalibrasyon moduna geç</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Basınç takibi</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Ölü bölge</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Yazılım güncellemesi</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Uygulamanın yeni bir sürümü bulundu. Güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Bu sürümü atla</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>İndirme ilerlemesi:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>%100</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Yükleniyor...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Başlangıçta tepsiye almayı kapat</translation>
+        <translation>Kapatırken tepsiye küçült</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>PRCS yapılandırması kaydedilemedi, lütfen yeniden deneyin</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>KEY1 ve KEY2'ye birlikte basıldığında:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Kip 0: önce basılan tuş bırakılır.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Kip 1: KEY2 önce basıldıysa bırakılır, aksi hâlde iki tuş da etkilidir.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Kip 2: KEY1 önce basıldıysa bırakılır, aksi hâlde iki tuş da etkilidir.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Kip 3: iki tuş da bırakılır.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Snap Tap için sağdaki tuş önizlemesinden 2 tuş seçin.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Cihazda ortam ışığı yok</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Klavye/Ortam</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>İşlem başarısız</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Özel aydınlatma adı boş olamaz</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Özel aydınlatmanın adı değiştirildi</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Özel aydınlatmanın adı değiştirilemedi</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Sabit</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Parlaklık:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Tam renk</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Üst renk</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Alt renk</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Özel aydınlatma</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Nefes</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Yılan</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Tepkisel</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Kutup ışıkları</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Dalgacık</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Pırıltı</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Çapraz</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Hıza tepki</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Otomatik dalgacık</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Çizgiler</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Havai fişek</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Müzik ritmi</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Çarpışma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Manyetik anahtar 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Manyetik anahtar 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Manyetik anahtar 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Manyetik anahtar 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Manyetik anahtar 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Manyetik anahtar 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Manyetik anahtar 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Manyetik anahtar 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Manyetik anahtar 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Manyetik anahtar 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Manyetik anahtar 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Manyetik anahtar 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Manyetik anahtar 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Manyetik anahtar</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Önce tuş kalibrasyon moduna geçin;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Etkinken hızlı tetikleme, yalnızca tuşu tamamen bıraktığınızda sona erer.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Devre dışıyken tuş, anahtar yeniden tetikleme noktasını geçene kadar bırakılmaz ve hızlı tetikleme sona erer.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Tetikleme için tuşun ne kadar süre basılı tutulması gerektiğini ayarlayın.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Tüm tuşların kalibrasyonu etkinken kalibrasyonu tamamlamak için lütfen tüm tuşlara basın.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Mesafe</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrasyon</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Ölü bölge</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Bir tuş seçin;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. "Kalibrasyonu başlat"a tıklayın;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Seçili tuşa basın;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Kalibrasyon sonucu gösterilir;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. "Kalibrasyonu başlat" düğmesine tıklayın;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Kalibre edilecek tuşlara basın (sonuna kadar);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. İlgili tuş seçili hâle gelene kadar bekleyin; tuş kalibrasyonu böylece tamamlanır;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. "Kalibrasyonu durdur" düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Tuş bileşimi</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Normal tuşlar</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Özel tuşlar</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Gelişmiş tuş sayısı üst sınıra ulaştı</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Gelişmiş tuş oluşturuldu</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Gelişmiş tuş tuşlara atanmış, lütfen önce atamayı kaldırın</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Gelişmiş tuş silindi</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Gelişmiş tuşlar</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tek tuş</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Basılı tutma</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Dokunma</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Basılı tutma süresi</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Gelişmiş tuş yok</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Tuşun iki işlevi vardır: biri basılı tutunca, diğeri dokununca çalışır.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Sürekli tetiklemeyi açmak veya kapatmak için bu tuşa basın.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Gelişmiş tuş yapılandırması tamamlandıktan sonra lütfen şuraya gidin:</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>"Tek tuş" seçildiğinde, yapılandırmayı tamamlamak için bir tuşa tıklamanız yeterlidir;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>"Tuş bileşimi" seçildiğinde, bileşimi girmek için en az bir değiştirici tuş ile bir başka tuş seçilmelidir; örneğin L_Shift+A veya L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Tuş dört işlev görebilir: dört farklı basma derinliğine göre 1 ila 4 işlev atanabilir.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>KEY1 ve KEY2 birlikte tetiklendiğinde, önce tetiklenen tuş iptal edilir.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1 ve KEY2 birlikte tetiklendiğinde, önce KEY2 tetiklendiyse KEY2 iptal edilir. Aksi hâlde KEY1 ve KEY2 normal şekilde tetiklenir.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>KEY1 ve KEY2 birlikte tetiklendiğinde, önce KEY1 tetiklendiyse KEY1 iptal edilir. Aksi hâlde KEY1 ve KEY2 normal şekilde tetiklenir.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>KEY1 ve KEY2 birlikte tetiklendiğinde her ikisinin tetiklemesi de iptal edilir.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS eylemleri için tetikleme noktaları</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Uygulamanın yeni sürümü indirilemedi</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>İndirilen güncelleme doğrulamadan geçemedi ve silindi</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Uygulamanın yeni bir sürümü bulundu. Güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Bu sürümü atla</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>İndirme ilerlemesi:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Bu sürümü atlarsanız, bu sürüm için artık güncelleme bildirimi gösterilmez</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Yeni sürüm indirildi. Şimdi yüklemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Yükleyici başlatılamadı</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Güncelleyici başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Tuşu yeniden ata</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Çoklu ortam</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Fare</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Profil değiştir</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Uygulama başlat</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Kısayollar</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Tuş yapılandırması</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Oyun kumandası</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Klavye ışığı</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Ortam ışığı</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Типово</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Перепризначити клавішу</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Миша</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Комбінації клавіш</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Розширені клавіші</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Геймпад</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Запуск застосунку</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Функція:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Клавіша</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Пробіл</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Основний шар</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Шар FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Завантаження</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Передати</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Користувацьке підсвічування</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Забагато макросів або розширених клавіш: на клавіатурі вміщується не більше 10 і 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Список пристроїв</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Призначення клавіш</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Спрацьовування</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Підсвічування</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Продуктивність</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Розширені клавіші</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Клавіатура</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Скинути</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Пристрій не під'єднано</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Макрос на клавіші %1 містить подій: %2; на клавіатуру вміщується не більше %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Геймпад Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Геймпад класичний</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати стільницю</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мій комп'ютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп'ютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Пояснення</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Пояснення</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Пояснення</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Пояснення</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Пояснення</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснення</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Ввести клавішу?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Налаштування клавіші</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Підсвічування клавіатури</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Статичний</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яскравість:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Швидкість:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Напрямок:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Повноколірний режим</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Верхній колір</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Нижній колір</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Користувацьке підсвічування</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Режим підсвічування</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Призначити макрос</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Відтворити один раз</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Відтворити кілька разів</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Безперервне відтворення увімк./вимк.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Відтворювати, доки натиснуто призначену клавішу</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Мультимедіа</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Гучність +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Гучність -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп'ютер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яскравість екрана +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яскравість екрана -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Створити</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Імпорт</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Перейменувати</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Закрити запуск у треї</translation>
+        <translation>Згортати в трей під час закриття</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Фонове світло</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Музичне підсвічування не чує звукового виходу: %1. Воно спробує знову саме.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Точки спрацьовування дій DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Спрацьовування</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Натискання</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Відпускання</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Відстеження ходу</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Чутливість натискання та відпускання</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Швидке спрацьовування</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Скинути чутливість</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Захист від брязкоту клавіш</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Частота опитування</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Режим калібрування клавіш</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Почати калібрування</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Зупинити калібрування</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Налаштуйте хід спрацьовування і хід скидання залежно від того, як ви збираєтеся натискати та відпускати клавішу.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Можна окремо задати хід натискання (спрацьовування) і відпускання (скидання) для швидкого спрацьовування.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Калібрування всіх клавіш</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Калібрування клавіш</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Хід спрацьовування клавіші</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Виберіть одну або кілька клавіш в області клавіатури вище, а потім налаштуйте їх спрацьовування.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Якщо ви замінили перемикач на клавіатурі одним із показаних нижче, виберіть відповідну клавішу в області клавіатури вище й натисніть кнопку нижче, щоб змінити тип.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Після заміни перемикач буде показано відповідним кольором; щоб компенсувати відмінності між різними перемикачами, потрібне калібрування клавіш.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функція:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мертва зона</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Верхня мертва зона</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Нижня мертва зона</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Перемикач</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Окрема чутливість</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Натискання/Відпускання</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 мм</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Пояснення до типів перемикачів</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Користувацькі функції не додано</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснення</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Режим калібрування</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Відстеження сили натискання</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Мертва зона</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Оновлення програми</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Доступна нова версія застосунку. Оновити?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Пропустити цю версію</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Оновити зараз</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Перебіг завантаження:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Завантаження...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Закрити запуск у треї</translation>
+        <translation>Згортати в трей під час закриття</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Не вдалося зберегти налаштування PRCS, спробуйте ще раз</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Коли натиснуто обидві клавіші KEY1 і KEY2:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Режим 0: відпускається клавіша, натиснута першою.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Режим 1: KEY2 відпускається, якщо її натиснуто першою, інакше діють обидві клавіші.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Режим 2: KEY1 відпускається, якщо її натиснуто першою, інакше діють обидві клавіші.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Режим 3: відпускаються обидві клавіші.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Виберіть 2 клавіші в попередньому перегляді праворуч, щоб задати Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Типово</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Хвиля</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Пристрій не має фонового світла</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Клавіатура/Фон</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Операцію не виконано</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Назва користувацького підсвічування не може бути порожньою</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Користувацьке підсвічування перейменовано</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Не вдалося перейменувати користувацьке підсвічування</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичний</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яскравість:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Швидкість:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Напрямок:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Повноколірний режим</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Верхній колір</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Нижній колір</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Користувацьке підсвічування</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дихання</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Змійка</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакція на натискання</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Полярне сяйво</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Брижі</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерехтіння</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Користувацький</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Хрест</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Відгук на швидкість</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Автоматичні брижі</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Смуги</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Феєрверк</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Музичний ритм</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Зіткнення</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Магнітний перемикач 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Магнітний перемикач 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Магнітний перемикач 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Магнітний перемикач 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Магнітний перемикач 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Магнітний перемикач 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Магнітний перемикач 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Магнітний перемикач 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Магнітний перемикач 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Магнітний перемикач 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Магнітний перемикач 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Магнітний перемикач 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Магнітний перемикач 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Магнітний перемикач</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Спочатку увімкніть режим калібрування клавіш;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Якщо ввімкнено, швидке спрацьовування завершується лише після повного відпускання клавіші.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Якщо вимкнено, клавіша відпускається, лише коли перемикач знову проходить точку спрацьовування, і швидке спрацьовування завершується.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Укажіть, скільки часу потрібно утримувати клавішу для спрацьовування.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Коли ввімкнено калібрування всіх клавіш, натисніть усі клавіші, щоб завершити калібрування.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Перемикач</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мертва зона</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Виберіть клавішу;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Натисніть «Почати калібрування»;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Натисніть вибрану клавішу;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Буде показано результат калібрування;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Натисніть кнопку «Почати калібрування»;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Натисніть клавіші, які потрібно відкалібрувати (до упору);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Зачекайте, доки відповідна клавіша стане виділеною, — калібрування клавіші завершено;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Натисніть кнопку «Зупинити калібрування».</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Звичайні клавіші</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Спеціальні клавіші</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Досягнуто максимальної кількості розширених клавіш</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Розширену клавішу створено</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Розширену клавішу призначено клавішам, спочатку скасуйте призначення</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Розширену клавішу видалено</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Розширені клавіші</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Одна клавіша</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Утримання</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Натискання</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Тривалість утримання</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Розширених клавіш немає</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Клавіша має дві функції: одну під час утримання, іншу під час короткого натискання.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Натискайте цю клавішу, щоб вмикати й вимикати безперервне спрацьовування.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Після налаштування розширених клавіш перейдіть до розділу</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Якщо вибрано «Комбінація клавіш», потрібно вибрати щонайменше одну клавішу-модифікатор та ще одну клавішу, щоб ввести комбінацію, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Клавіша може виконувати до чотирьох функцій: від 1 до 4 функцій можна призначити на чотири різні глибини натискання.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Коли спрацьовують і KEY1, і KEY2, скидається та клавіша, яка спрацювала першою.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Коли спрацьовують і KEY1, і KEY2, а KEY2 спрацювала першою, її спрацьовування скидається. В інших випадках KEY1 і KEY2 спрацьовують як звичайно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Коли спрацьовують і KEY1, і KEY2, а KEY1 спрацювала першою, її спрацьовування скидається. В інших випадках KEY1 і KEY2 спрацьовують як звичайно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Коли спрацьовують і KEY1, і KEY2, спрацьовування обох клавіш скидається.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Точки спрацьовування дій DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Не вдалося завантажити нову версію застосунку</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Завантажене оновлення не пройшло перевірку і було видалене</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Доступна нова версія застосунку. Оновити?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Пропустити цю версію</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Оновити зараз</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Перебіг завантаження:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Якщо пропустити цю версію, сповіщення про її оновлення більше не показуватимуться</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Нову версію завантажено. Установити її зараз?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Не вдалося запустити інсталятор</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Не вдалося запустити програму оновлення</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Запуск застосунку</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Налаштування клавіші</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Підсвічування клавіатури</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Фонове світло</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

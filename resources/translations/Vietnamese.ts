@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>Không rõ</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Loại:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Mặc định</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>Gán lại phím</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>Tổ hợp phím</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Chuột</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Đa phương tiện</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Phím tắt</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Phím nâng cao</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>Tay cầm chơi game</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Văn bản</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>Mở ứng dụng</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>Chức năng:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Phím</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>Phím cách</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>Lớp mặc định</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>Lớp FN</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Đang tải</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>Truyền</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Đèn tùy chỉnh</translation>
     </message>
 </context>
 <context>
@@ -506,44 +453,13 @@
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
         <translation>Quá nhiều macro hoặc phím nâng cao: bàn phím chứa tối đa 10 và 40</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>Danh sách thiết bị</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>Tùy chỉnh phím</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>Kích hoạt</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>Đèn</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Hiệu năng</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>Phím nâng cao</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>Bàn phím</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Đặt lại</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>Chưa kết nối thiết bị</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>Macro trên phím %1 có %2 sự kiện; bàn phím chỉ chứa được tối đa %3</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Tay cầm Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Tay cầm cổ điển</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>Phím tắt</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Đóng cửa sổ</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Hiện màn hình nền</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Máy tính của tôi</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Khóa máy tính</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cắt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Dán</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Tìm</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1. Giải thích</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2. Giải thích</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3. Giải thích</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4. Giải thích</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5. Giải thích</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Giải thích</translation>
     </message>
 </context>
 <context>
@@ -586,6 +584,13 @@
     <message>
         <source>Enter key?</source>
         <translation>Nhập phím?</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>Cấu hình phím</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Đèn bàn phím</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>Tĩnh</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Loại:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Độ sáng:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tốc độ:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Hướng:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Đủ màu</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Màu trên</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Màu dưới</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Đèn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Chế độ đèn</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>Gán macro</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Phát một lần</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Phát nhiều lần</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Bật/tắt phát liên tục</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Phát trong khi giữ phím được gán</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>Đa phương tiện</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Phát/Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Bài tiếp theo</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Bài trước</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Âm lượng +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Âm lượng -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Tắt tiếng</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Trình phát</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Máy tính bỏ túi</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Trình duyệt</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máy tính</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Thư điện tử</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Độ sáng màn hình +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Độ sáng màn hình -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>Đổi tên</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Xuất</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Nhập</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Đổi tên</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Phím nâng cao</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1197,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Đóng khởi động vào khay hệ thống</translation>
+        <translation>Thu nhỏ xuống khay hệ thống khi đóng</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Đèn không gian</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1145,6 +1306,239 @@
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Đèn theo nhạc không nghe được đầu ra âm thanh: %1. Nó sẽ tự thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Điểm kích hoạt cho các hành động DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Kích hoạt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Nhấn</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Nhả</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Theo dõi hành trình</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Độ nhạy khi nhấn và nhả</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Kích hoạt nhanh</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Đặt lại độ nhạy</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Chống dội phím</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Tần số phản hồi</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Chế độ hiệu chỉnh phím</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Bắt đầu hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Dừng hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Tùy chỉnh hành trình kích hoạt và hành trình đặt lại theo cách bạn muốn nhấn hoặc nhả phím.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Bạn có thể đặt riêng hành trình nhấn (kích hoạt) và nhả (đặt lại) cho kích hoạt nhanh.</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Hiệu chỉnh tất cả phím</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Hiệu chỉnh phím</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Hành trình kích hoạt phím</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Hãy chọn một hoặc nhiều phím trong vùng bàn phím ở trên, rồi điều chỉnh kích hoạt của các phím đó.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Khi thay switch trên bàn phím bằng switch hiển thị bên dưới, vui lòng chọn phím tương ứng trong vùng bàn phím ở trên, rồi nhấp vào nút bên dưới để chuyển.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Sau khi thay, switch sẽ hiển thị bằng màu tương ứng; cần hiệu chỉnh phím để tránh ảnh hưởng do khác biệt giữa các switch khác nhau.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Chức năng:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Vùng chết</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Vùng chết trên</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Vùng chết dưới</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Hành trình</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tần số</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Độ nhạy riêng</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Nhấn/Nhả</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Giải thích loại switch</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Chưa thêm tính năng tùy chỉnh nào</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Giải thích</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Vào chế độ hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Theo dõi lực nhấn</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Vùng chết</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Nâng cấp phần mềm</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Đã có phiên bản mới của ứng dụng. Bạn có muốn cập nhật không?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Bỏ qua phiên bản này</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Tiến độ tải xuống:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Đang tải...</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2216,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Đóng khởi động vào khay hệ thống</translation>
+        <translation>Thu nhỏ xuống khay hệ thống khi đóng</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1905,26 +2299,6 @@
         <translation>Lưu cấu hình PRCS thất bại, vui lòng thử lại</translation>
     </message>
     <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>Khi KEY1 và KEY2 cùng được nhấn:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>Chế độ 0: phím được nhấn trước sẽ được nhả.</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Chế độ 1: KEY2 được nhả nếu được nhấn trước, nếu không cả hai phím đều có tác dụng.</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>Chế độ 2: KEY1 được nhả nếu được nhấn trước, nếu không cả hai phím đều có tác dụng.</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>Chế độ 3: cả hai phím đều được nhả.</translation>
-    </message>
-    <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
         <translation>Chọn 2 phím trong bản xem trước bên phải để thiết lập Snap Tap.</translation>
     </message>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Sóng</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Thiết bị không có đèn không gian</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Bàn phím/Đèn không gian</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Thao tác thất bại</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Tên đèn tùy chỉnh không được để trống</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Đã đổi tên đèn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Không đổi được tên đèn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Tĩnh</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Loại:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Độ sáng:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tốc độ:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Hướng:</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Đủ màu</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Màu trên</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Màu dưới</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Đèn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Nhịp thở</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Rắn săn mồi</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Phản ứng</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Cực quang</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Gợn sóng</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Lấp lánh</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Chữ thập</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Phản hồi tốc độ</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Gợn sóng tự động</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Sọc</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Pháo hoa</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Nhịp điệu âm nhạc</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Va chạm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Switch từ tính 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Switch từ tính 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Switch từ tính 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Switch từ tính 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Switch từ tính 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Switch từ tính 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Switch từ tính 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Switch từ tính 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Switch từ tính 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Switch từ tính 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Switch từ tính 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Switch từ tính 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Switch từ tính 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Switch từ tính</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Trước tiên, vào chế độ hiệu chỉnh phím;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Khi bật, kích hoạt nhanh chỉ kết thúc khi bạn nhả phím hoàn toàn.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Khi tắt, phím chỉ được nhả khi switch trở về điểm kích hoạt, và kích hoạt nhanh kết thúc.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Đặt thời gian cần giữ phím để kích hoạt.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Khi bật hiệu chỉnh tất cả phím, vui lòng nhấn tất cả các phím để hoàn tất hiệu chỉnh.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Hành trình</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tần số</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Vùng chết</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Chọn một phím;</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3. Nhấp vào "Bắt đầu hiệu chỉnh";</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Nhấn phím đã chọn;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Kết quả hiệu chỉnh phím được hiển thị;</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1. Nhấp vào nút "Bắt đầu hiệu chỉnh";</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Nhấn các phím cần hiệu chỉnh (nhấn xuống hết hành trình);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Chờ đến khi phím tương ứng chuyển sang trạng thái được chọn, việc hiệu chỉnh phím đã hoàn tất;</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4. Nhấp vào nút "Dừng hiệu chỉnh".</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Tổ hợp phím</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>Phím thường</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>Phím đặc biệt</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Số lượng phím nâng cao đã đạt mức tối đa</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Đã tạo phím nâng cao</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>Phím nâng cao đang được gán cho phím, vui lòng gỡ gán trước</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Đã xóa phím nâng cao</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Phím nâng cao</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Phím đơn</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Giữ</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Nhấn nhả</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Thời gian giữ</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Chưa có phím nâng cao</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Phím có hai chức năng: một khi giữ phím và một khi nhấn nhả phím.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Nhấn phím này để bật hoặc tắt kích hoạt liên tục.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Sau khi cấu hình xong phím nâng cao, vui lòng chuyển đến</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Khi chọn "Phím đơn", chỉ cần nhấp vào một phím là hoàn tất cấu hình phím;</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp và một phím khác để hoàn tất việc nhập tổ hợp phím, ví dụ L_Shift+A hoặc L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Phím có thể thực hiện bốn chức năng: có thể gán từ 1 đến 4 chức năng theo bốn độ sâu nhấn khác nhau.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Khi cả KEY1 và KEY2 đều được kích hoạt, phím kích hoạt trước sẽ bị hủy.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Khi cả KEY1 và KEY2 đều được kích hoạt, nếu KEY2 kích hoạt trước thì KEY2 sẽ bị hủy. Trong các trường hợp khác, KEY1 và KEY2 kích hoạt bình thường.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Khi cả KEY1 và KEY2 đều được kích hoạt, nếu KEY1 kích hoạt trước thì KEY1 sẽ bị hủy. Trong các trường hợp khác, KEY1 và KEY2 kích hoạt bình thường.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Khi cả KEY1 và KEY2 đều được kích hoạt, kích hoạt của cả KEY1 và KEY2 sẽ bị hủy.</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Điểm kích hoạt cho các hành động DKS</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Không tải xuống được phiên bản mới của ứng dụng</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>Bản cập nhật đã tải xuống không vượt qua kiểm tra và đã bị xóa</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Đã có phiên bản mới của ứng dụng. Bạn có muốn cập nhật không?</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Bỏ qua phiên bản này</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Tiến độ tải xuống:</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Nếu bỏ qua phiên bản này, bạn sẽ không còn nhận được thông báo cập nhật cho phiên bản này</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Đã tải xuống phiên bản mới. Bạn có muốn cài đặt ngay không?</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>Không khởi động được trình cài đặt</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>Không khởi động được trình cập nhật</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Gán lại phím</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Đa phương tiện</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Chuột</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Vô hiệu hóa</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Văn bản</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Chuyển hồ sơ</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Mở ứng dụng</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Phím tắt</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Cấu hình phím</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Tay cầm chơi game</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Đèn bàn phím</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Đèn không gian</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

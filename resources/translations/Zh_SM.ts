@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -16,7 +23,7 @@
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>映射为哪个按键?</translation>
+        <translation>映射为哪个按键？</translation>
     </message>
 </context>
 <context>
@@ -39,11 +46,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>类型:</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation>功能:</translation>
+        <translation>功能：</translation>
     </message>
     <message>
         <source>Key</source>
@@ -127,7 +134,7 @@
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
-        <translation>文本为空,设置失败</translation>
+        <translation>文本为空，设置失败</translation>
     </message>
     <message>
         <source>Operate failed</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>按键重映射</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>组合键</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>鼠标</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒体</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快捷键</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>高级按键</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>游戏手柄</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>启动应用程序</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>功能:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>按键</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>空格</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>默认层</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN 层</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>加载中</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>下载</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>自定义灯光</translation>
     </message>
 </context>
 <context>
@@ -300,7 +247,7 @@
     </message>
     <message>
         <source>Key calibration in progress, please wait a moment</source>
-        <translation>按键校准中,请稍候</translation>
+        <translation>按键校准中，请稍候</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
@@ -352,7 +299,7 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>下载配置失败,请重试</translation>
+        <translation>下载配置失败，请重试</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -364,7 +311,7 @@
     </message>
     <message>
         <source>Failed to open the device, please try again</source>
-        <translation>打开设备失败,请重试</translation>
+        <translation>打开设备失败，请重试</translation>
     </message>
     <message>
         <source>GamePad Disable</source>
@@ -400,7 +347,7 @@
     </message>
     <message>
         <source>Note that the device will restart!</source>
-        <translation>注意:设备将会重启!</translation>
+        <translation>注意：设备将会重启！</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -416,7 +363,7 @@
     </message>
     <message>
         <source>Create failed, the index node is already existence, please checked</source>
-        <translation>创建失败,索引节点已存在,请检查</translation>
+        <translation>创建失败，索引节点已存在，请检查</translation>
     </message>
     <message>
         <source>Create profile failed</source>
@@ -476,7 +423,7 @@
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation>配置文件(*.xml)</translation>
+        <translation>配置文件（*.xml）</translation>
     </message>
     <message>
         <source>Please select import file first</source>
@@ -496,7 +443,7 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation>是否重置当前配置?</translation>
+        <translation>是否重置当前配置？</translation>
     </message>
     <message>
         <source>Into mix axial modle</source>
@@ -504,46 +451,15 @@
     </message>
     <message>
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
-        <translation>宏或高级按键过多:键盘最多可容纳 10 个宏和 40 个高级按键</translation>
+        <translation>宏或高级按键过多：键盘最多可容纳 10 个宏和 40 个高级按键</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>设备列表</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>按键自定义</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>触发设置</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>灯光设置</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>性能</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>高级按键</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>键盘</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>设备未连接</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>按键 %1 上的宏有 %2 个事件；键盘最多只能容纳 %3 个</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Xbox360 手柄</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>经典手柄</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>锁定计算机</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1.说明</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2.说明</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3.说明</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4.说明</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5.说明</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>说明</translation>
     </message>
 </context>
 <context>
@@ -585,7 +583,14 @@
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>输入按键?</translation>
+        <translation>输入按键？</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>按键配置</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>键盘灯光</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>全彩</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>顶部颜色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>底部颜色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>自定义灯光</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>灯光模式</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>指定宏</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>播放一次</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>播放多次</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>连续播放开/关</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>按住指定按键时播放</translation>
     </message>
 </context>
 <context>
@@ -783,7 +878,7 @@
     </message>
     <message>
         <source>The macro is bound to keys, please remove the binding first</source>
-        <translation>该宏已绑定到按键,请先解除绑定</translation>
+        <translation>该宏已绑定到按键，请先解除绑定</translation>
     </message>
     <message>
         <source>Delete macro successful</source>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>多媒体</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>屏幕亮度 +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>屏幕亮度 -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>修改名称</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>修改名称</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>高级按键</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1039,11 +1193,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系统启动时运行(最小化)</translation>
+        <translation>系统启动时运行（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>关闭启动时最小化到托盘</translation>
+        <translation>关闭时最小化到托盘</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>氛围灯</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1144,7 +1305,240 @@
     <name>DSoundCardAudioCapture</name>
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
-        <translation>音乐灯光无法获取声音输出:%1。它会自动重试。</translation>
+        <translation>音乐灯光无法获取声音输出：%1。它会自动重试。</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 动作的触发点</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>行程跟随</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>按下与松开灵敏度</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速触发</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>重置灵敏度</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>按键防抖</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>按键校准模式</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>停止校准</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>根据您按下或松开按键的意图，自定义调整触发行程和重置行程。</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>可分别设置快速触发的按下（触发）和松开（重置）行程值。</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>全部按键校准</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>按键校准</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>按键触发行程</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>请先在上方键盘区域选择一个或多个按键，再调整按键的触发。</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>将键盘上的轴体更换为下方所示的轴体后，请在上方键盘区域选择对应的按键，然后点击下方按钮进行切换。</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>更换后轴体将以对应的颜色显示，并需要进行按键校准，以避免不同轴体之间差异带来的影响。</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>功能：</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>顶部死区</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>底部死区</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>轴体</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>分别设置灵敏度</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>按下/松开</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>轴体类型说明</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>未添加自定义功能</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>进入校准模式</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>力度跟随</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>死区</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>软件升级</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>发现新版本应用，是否更新？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>跳过当前版本</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>下载进度：</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1568,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>冲突,软件已停止运行!</translation>
+        <translation>冲突，软件已停止运行！</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -1746,7 +2140,7 @@
     </message>
     <message>
         <source>After the macro group recording is completed, please move to</source>
-        <translation>宏组录制完成后,请移至</translation>
+        <translation>宏组录制完成后，请移至</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -1770,7 +2164,7 @@
     </message>
     <message>
         <source>The file already exists. Replace it?</source>
-        <translation>文件已存在,是否替换?</translation>
+        <translation>文件已存在，是否替换？</translation>
     </message>
     <message>
         <source>Open macro file</source>
@@ -1778,7 +2172,7 @@
     </message>
     <message>
         <source>Macro files(*.xml)</source>
-        <translation>宏文件(*.xml)</translation>
+        <translation>宏文件（*.xml）</translation>
     </message>
     <message>
         <source>Stop record</source>
@@ -1818,11 +2212,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系统启动时运行(最小化)</translation>
+        <translation>系统启动时运行（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>关闭启动时最小化到托盘</translation>
+        <translation>关闭时最小化到托盘</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1850,7 +2244,7 @@
     </message>
     <message>
         <source>Network abnormality, please check</source>
-        <translation>网络异常,请检查</translation>
+        <translation>网络异常，请检查</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1894,7 +2288,7 @@
     </message>
     <message>
         <source>Failed to switch PRCS function, please try again</source>
-        <translation>切换 PRCS 功能失败,请重试</translation>
+        <translation>切换 PRCS 功能失败，请重试</translation>
     </message>
     <message>
         <source>Successfully saved PRCS configuration</source>
@@ -1902,27 +2296,7 @@
     </message>
     <message>
         <source>Failed to save PRCS configuration, please try again</source>
-        <translation>保存 PRCS 配置失败,请重试</translation>
-    </message>
-    <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>当 KEY1 和 KEY2 同时按下时:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>模式0:先按下的键被释放。</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>模式1:若 KEY2 先按下则释放 KEY2,否则两个键都生效。</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>模式2:若 KEY1 先按下则释放 KEY1,否则两个键都生效。</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>模式3:两个键都被释放。</translation>
+        <translation>保存 PRCS 配置失败，请重试</translation>
     </message>
     <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
@@ -1930,7 +2304,7 @@
     </message>
     <message>
         <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
-        <translation>Snap Tap 会监视所选的 2 个按键,并按照您选择的设置触发它们。</translation>
+        <translation>Snap Tap 会监视所选的 2 个按键，并按照您选择的设置触发它们。</translation>
     </message>
     <message>
         <source>All keys on the current keyboard</source>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>该设备没有氛围灯</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>键盘/氛围灯</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>自定义灯光名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯光名称成功</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自定义灯光名称失败</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>全彩</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>顶部颜色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>底部颜色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>自定义灯光</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>雷达</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>贪吃蛇</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>触发响应</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>极光</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>交叉</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>速度响应</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>自动涟漪</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>条纹</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>烟花</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>音乐律动</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>碰撞</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>磁轴 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>磁轴 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>磁轴 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>磁轴 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>磁轴 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>磁轴 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>磁轴 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>磁轴 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>磁轴 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>磁轴 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>磁轴 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>磁轴 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>磁轴 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>磁轴</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.先进入按键校准模式；</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>开启时，只有在完全松开按键后快速触发才会结束。</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>关闭时，按键要等到轴体回到触发行程才会释放，并结束快速触发。</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>设置触发所需的按键按压时长。</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>开启全部按键校准后，请按下所有按键以完成校准。</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>轴体</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>回报率</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2.选择一个按键；</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.点击“开始校准”；</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4.按下所选按键；</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5.返回按键校准结果；</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1.点击“开始校准”按钮；</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2.按下需要校准的按键（按到底）；</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3.等待对应按键变为选中状态，即完成该按键的校准；</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4.点击“停止校准”按钮。</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>普通按键</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>特殊按键</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>高级按键的数量已达上限</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>创建高级按键成功</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>该高级按键已绑定到按键，请先解除绑定</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>删除高级按键成功</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>高级按键</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>单键</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>长按</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>点击</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>长按时长</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>高级按键为空</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>该按键有两种功能：按住按键为一种，点击按键为另一种。</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>点击此键可开启或关闭连续触发。</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>高级按键配置完成后，请移至</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>选择“单键”时，只需点击某个按键即可完成按键配置；</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>选择“组合键”时，需要至少选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>该按键可实现四种功能：可根据四种不同的按压深度绑定 1 到 4 个功能。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>当 KEY1 和 KEY2 都触发时，先触发的按键将被清除。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>当 KEY1 和 KEY2 都触发时，若 KEY2 先触发，则将其清除；否则 KEY1 和 KEY2 正常触发。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>当 KEY1 和 KEY2 都触发时，若 KEY1 先触发，则将其清除；否则 KEY1 和 KEY2 正常触发。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>当 KEY1 和 KEY2 都触发时，KEY1 和 KEY2 的触发都将被清除。</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 动作的触发点</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>下载新版本应用失败</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>下载的更新未通过校验，已被删除</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>发现新版本应用，是否更新？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>跳过当前版本</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>下载进度：</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>选择跳过当前版本后，将不再提示此版本的更新</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>新版本已下载完成，是否立即安装？</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>无法启动安装程序</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>无法启动更新程序</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>按键重映射</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>切换配置</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>启动应用程序</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>按键配置</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>游戏手柄</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>键盘灯光</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>氛围灯</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>DAxialTypeListShowPage</name>
+    <message>
+        <source>DAxialTypeListShowPage</source>
+        <translation>DAxialTypeListShowPage</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -16,7 +23,7 @@
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>對應到哪個按鍵?</translation>
+        <translation>對應到哪個按鍵？</translation>
     </message>
 </context>
 <context>
@@ -39,11 +46,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>類型:</translation>
+        <translation>類型：</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation>功能:</translation>
+        <translation>功能：</translation>
     </message>
     <message>
         <source>Key</source>
@@ -127,7 +134,7 @@
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
-        <translation>文字為空,設定失敗</translation>
+        <translation>文字為空，設定失敗</translation>
     </message>
     <message>
         <source>Operate failed</source>
@@ -145,60 +152,9 @@
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
-</context>
-<context>
-    <name>DCustomKeysPageForm</name>
     <message>
         <source>DCustomKeysPage</source>
         <translation>DCustomKeysPage</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型:</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>預設</translation>
-    </message>
-    <message>
-        <source>Remap Key</source>
-        <translation>按鍵重新對應</translation>
-    </message>
-    <message>
-        <source>Key Combination</source>
-        <translation>組合鍵</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>滑鼠</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒體</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快速鍵</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>進階按鍵</translation>
-    </message>
-    <message>
-        <source>GamePad</source>
-        <translation>遊戲手把</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>Launch Application</source>
-        <translation>啟動應用程式</translation>
     </message>
     <message>
         <source>KBLightAbout</source>
@@ -213,32 +169,23 @@
         <translation>KeyConfigFunction</translation>
     </message>
     <message>
-        <source>Function:</source>
-        <translation>功能:</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>按鍵</translation>
-    </message>
-    <message>
         <source>Space</source>
         <translation>空白鍵</translation>
-    </message>
-    <message>
-        <source>Default layer</source>
-        <translation>預設層</translation>
-    </message>
-    <message>
-        <source>FN layer</source>
-        <translation>FN 層</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>載入中</translation>
     </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
     <message>
-        <source>Download</source>
-        <translation>下載</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>自訂燈光</translation>
     </message>
 </context>
 <context>
@@ -300,7 +247,7 @@
     </message>
     <message>
         <source>Key calibration in progress, please wait a moment</source>
-        <translation>按鍵校準中,請稍候</translation>
+        <translation>按鍵校準中，請稍候</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
@@ -352,7 +299,7 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>下載設定失敗,請重試</translation>
+        <translation>下載設定失敗，請重試</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -364,7 +311,7 @@
     </message>
     <message>
         <source>Failed to open the device, please try again</source>
-        <translation>開啟裝置失敗,請重試</translation>
+        <translation>開啟裝置失敗，請重試</translation>
     </message>
     <message>
         <source>GamePad Disable</source>
@@ -400,7 +347,7 @@
     </message>
     <message>
         <source>Note that the device will restart!</source>
-        <translation>注意:裝置將會重新啟動!</translation>
+        <translation>注意：裝置將會重新啟動！</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -416,7 +363,7 @@
     </message>
     <message>
         <source>Create failed, the index node is already existence, please checked</source>
-        <translation>建立失敗,索引節點已存在,請檢查</translation>
+        <translation>建立失敗，索引節點已存在，請檢查</translation>
     </message>
     <message>
         <source>Create profile failed</source>
@@ -476,7 +423,7 @@
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation>設定檔(*.xml)</translation>
+        <translation>設定檔（*.xml）</translation>
     </message>
     <message>
         <source>Please select import file first</source>
@@ -496,7 +443,7 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation>是否重設目前的設定檔?</translation>
+        <translation>是否重設目前的設定檔？</translation>
     </message>
     <message>
         <source>Into mix axial modle</source>
@@ -504,46 +451,15 @@
     </message>
     <message>
         <source>Too many macro or advanced keys: at most 10 and 40 fit the keyboard</source>
-        <translation>巨集或進階按鍵過多:鍵盤最多可容納 10 個巨集和 40 個進階按鍵</translation>
+        <translation>巨集或進階按鍵過多：鍵盤最多可容納 10 個巨集和 40 個進階按鍵</translation>
     </message>
-</context>
-<context>
-    <name>DDevicePageForm</name>
     <message>
         <source>DDevicePage</source>
         <translation>DDevicePage</translation>
     </message>
     <message>
-        <source>Device List</source>
-        <translation>裝置清單</translation>
-    </message>
-    <message>
-        <source>Key Custom</source>
-        <translation>按鍵自訂</translation>
-    </message>
-    <message>
-        <source>Trigger Setting</source>
-        <translation>觸發設定</translation>
-    </message>
-    <message>
-        <source>Light Setting</source>
-        <translation>燈光設定</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>效能</translation>
-    </message>
-    <message>
-        <source>Senior Keys</source>
-        <translation>進階按鍵</translation>
-    </message>
-    <message>
         <source>Snap Tap</source>
         <translation>Snap Tap</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
     </message>
     <message>
         <source>Test key</source>
@@ -558,16 +474,23 @@
         <translation>鍵盤</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
         <source>Xbox360</source>
         <translation>Xbox360</translation>
     </message>
     <message>
-        <source>Device not connected</source>
-        <translation>裝置未連線</translation>
+        <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
+        <translation>按鍵 %1 上的巨集有 %2 個事件；鍵盤最多只能容納 %3 個</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Xbox360 手把</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>經典手把</translation>
     </message>
 </context>
 <context>
@@ -575,6 +498,81 @@
     <message>
         <source>Shortcuts</source>
         <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>我的電腦</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation>DKeyCalibrationExplainDia</translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation>1.說明</translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation>2.說明</translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation>3.說明</translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation>4.說明</translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation>5.說明</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>說明</translation>
     </message>
 </context>
 <context>
@@ -585,7 +583,14 @@
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>輸入按鍵?</translation>
+        <translation>輸入按鍵？</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Key Config</source>
+        <translation>按鍵設定</translation>
     </message>
 </context>
 <context>
@@ -638,6 +643,80 @@
     </message>
 </context>
 <context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>鍵盤燈光</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>全彩</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>頂部顏色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>底部顏色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>自訂燈光</translation>
+    </message>
+    <message>
+        <source>DLightsConfigPage</source>
+        <translation>DLightsConfigPage</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>燈光模式</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Login</source>
@@ -665,6 +744,22 @@
     <message>
         <source>Assign Macro</source>
         <translation>指定巨集</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>播放一次</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>播放多次</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連續播放開/關</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>按住指定按鍵時播放</translation>
     </message>
 </context>
 <context>
@@ -783,7 +878,7 @@
     </message>
     <message>
         <source>The macro is bound to keys, please remove the binding first</source>
-        <translation>此巨集已綁定到按鍵,請先解除綁定</translation>
+        <translation>此巨集已綁定到按鍵，請先解除綁定</translation>
     </message>
     <message>
         <source>Delete macro successful</source>
@@ -922,6 +1017,66 @@
         <source>Multimedia</source>
         <translation>多媒體</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>螢幕亮度 +</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>螢幕亮度 -</translation>
+    </message>
 </context>
 <context>
     <name>DPressModeSelector</name>
@@ -956,32 +1111,9 @@
         <source>Modify Name</source>
         <translation>修改名稱</translation>
     </message>
-</context>
-<context>
-    <name>DProfileMenuToolWidgetForm</name>
     <message>
         <source>DProfileMenuToolWidget</source>
         <translation>DProfileMenuToolWidget</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>匯出</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>匯入</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>修改名稱</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1129,28 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeyEventListItem</name>
+    <message>
+        <source>DSeniorKeyEventListItem</source>
+        <translation>DSeniorKeyEventListItem</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysBindingPage</name>
+    <message>
+        <source>Senior Keys</source>
+        <translation>進階按鍵</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1039,11 +1193,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系統啟動時執行(最小化)</translation>
+        <translation>系統啟動時執行（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>關閉啟動時縮到系統匣</translation>
+        <translation>關閉時縮到系統匣</translation>
     </message>
     <message>
         <source>Software upgrade</source>
@@ -1119,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>氛圍燈</translation>
+    </message>
+</context>
+<context>
     <name>DSnapTapEventListItem</name>
     <message>
         <source>Snap</source>
@@ -1144,7 +1305,240 @@
     <name>DSoundCardAudioCapture</name>
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
-        <translation>音樂燈光無法取得聲音輸出:%1。它會自動重試。</translation>
+        <translation>音樂燈光無法取得聲音輸出：%1。它會自動重試。</translation>
+    </message>
+</context>
+<context>
+    <name>DStrokeConfigView</name>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 動作的觸發點</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Trigger</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>放開</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>行程跟隨</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>按下與放開靈敏度</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速觸發</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>重設靈敏度</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>按鍵防彈跳</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>回報率</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>按鍵校準模式</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>開始校準</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>停止校準</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>依照您按下或放開按鍵的意圖，自訂調整觸發行程與重設行程。</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>可分別設定快速觸發的按下（觸發）和放開（重設）行程值。</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>全部按鍵校準</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>按鍵校準</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>按鍵觸發行程</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>請先在上方鍵盤區域選擇一個或多個按鍵，再調整按鍵的觸發。</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>將鍵盤上的軸體更換為下方所示的軸體後，請在上方鍵盤區域選擇對應的按鍵，然後點擊下方按鈕進行切換。</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>更換後軸體將以對應的顏色顯示，並需要進行按鍵校準，以避免不同軸體之間差異造成的影響。</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>功能：</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>死區</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>頂部死區</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>底部死區</translation>
+    </message>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation>DTriggerSettingPage</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>軸體</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>回報率</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>分別設定靈敏度</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>按下/放開</translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation>0.1mm</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>軸體類型說明</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>未新增自訂功能</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>進入校準模式</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>力道跟隨</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>死區</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>DUpdateAppInfromDia</source>
+        <translation>DUpdateAppInfromDia</translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation>軟體升級</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>發現新版本應用程式，是否更新？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>略過目前版本</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>下載進度：</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>載入中...</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1568,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>發生衝突,軟體已停止運作!</translation>
+        <translation>發生衝突，軟體已停止運作！</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -1746,7 +2140,7 @@
     </message>
     <message>
         <source>After the macro group recording is completed, please move to</source>
-        <translation>巨集群組錄製完成後,請移至</translation>
+        <translation>巨集群組錄製完成後，請移至</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -1770,7 +2164,7 @@
     </message>
     <message>
         <source>The file already exists. Replace it?</source>
-        <translation>檔案已存在,是否取代?</translation>
+        <translation>檔案已存在，是否取代？</translation>
     </message>
     <message>
         <source>Open macro file</source>
@@ -1778,7 +2172,7 @@
     </message>
     <message>
         <source>Macro files(*.xml)</source>
-        <translation>巨集檔案(*.xml)</translation>
+        <translation>巨集檔案（*.xml）</translation>
     </message>
     <message>
         <source>Stop record</source>
@@ -1818,11 +2212,11 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系統啟動時執行(最小化)</translation>
+        <translation>系統啟動時執行（最小化）</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>關閉啟動時縮到系統匣</translation>
+        <translation>關閉時縮到系統匣</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1850,7 +2244,7 @@
     </message>
     <message>
         <source>Network abnormality, please check</source>
-        <translation>網路異常,請檢查</translation>
+        <translation>網路異常，請檢查</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1894,7 +2288,7 @@
     </message>
     <message>
         <source>Failed to switch PRCS function, please try again</source>
-        <translation>切換 PRCS 功能失敗,請重試</translation>
+        <translation>切換 PRCS 功能失敗，請重試</translation>
     </message>
     <message>
         <source>Successfully saved PRCS configuration</source>
@@ -1902,27 +2296,7 @@
     </message>
     <message>
         <source>Failed to save PRCS configuration, please try again</source>
-        <translation>儲存 PRCS 設定失敗,請重試</translation>
-    </message>
-    <message>
-        <source>When KEY1 and KEY2 are both pressed:</source>
-        <translation>當 KEY1 和 KEY2 同時按下時:</translation>
-    </message>
-    <message>
-        <source>Model0: the key pressed first is released.</source>
-        <translation>模式0:先按下的鍵會被放開。</translation>
-    </message>
-    <message>
-        <source>Model1: KEY2 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>模式1:若 KEY2 先按下則放開 KEY2,否則兩個鍵都生效。</translation>
-    </message>
-    <message>
-        <source>Model2: KEY1 is released if it was pressed first, otherwise both keys act.</source>
-        <translation>模式2:若 KEY1 先按下則放開 KEY1,否則兩個鍵都生效。</translation>
-    </message>
-    <message>
-        <source>Model3: both keys are released.</source>
-        <translation>模式3:兩個鍵都會被放開。</translation>
+        <translation>儲存 PRCS 設定失敗，請重試</translation>
     </message>
     <message>
         <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
@@ -1930,7 +2304,7 @@
     </message>
     <message>
         <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
-        <translation>Snap Tap 會監看所選的 2 個按鍵,並依照您選擇的設定觸發它們。</translation>
+        <translation>Snap Tap 會監看所選的 2 個按鍵，並依照您選擇的設定觸發它們。</translation>
     </message>
     <message>
         <source>All keys on the current keyboard</source>
@@ -1955,6 +2329,470 @@
     <message>
         <source>Default</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>此裝置沒有氛圍燈</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>鍵盤/氛圍燈</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>自訂燈光名稱不能為空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自訂燈光名稱成功</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自訂燈光名稱失敗</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>全彩</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>頂部顏色</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>底部顏色</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>自訂燈光</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>雷達</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>貪食蛇</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>觸發回應</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>極光</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>交叉</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>速度回應</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>自動漣漪</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>條紋</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>煙火</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>音樂律動</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>碰撞</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>磁軸 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>磁軸 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>磁軸 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>磁軸 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>磁軸 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>磁軸 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>磁軸 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>磁軸 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>磁軸 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>磁軸 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>磁軸 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>磁軸 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>磁軸 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>磁軸</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.先進入按鍵校準模式；</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>開啟時，只有在完全放開按鍵後快速觸發才會結束。</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>關閉時，按鍵要等到軸體回到觸發行程才會釋放，並結束快速觸發。</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>設定觸發所需的按鍵按壓時間。</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>開啟全部按鍵校準後，請按下所有按鍵以完成校準。</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>軸體</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>回報率</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>死區</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2.選擇一個按鍵；</translation>
+    </message>
+    <message>
+        <source>3.Clicked "Start calibration";</source>
+        <translation>3.點擊「開始校準」；</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4.按下所選按鍵；</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5.傳回按鍵校準結果；</translation>
+    </message>
+    <message>
+        <source>1.Click the "Start calibration" button;</source>
+        <translation>1.點擊「開始校準」按鈕；</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2.按下需要校準的按鍵（按到底）；</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3.等待對應按鍵變為選取狀態，即完成該按鍵的校準；</translation>
+    </message>
+    <message>
+        <source>4.Click the "Stop calibration" button.</source>
+        <translation>4.點擊「停止校準」按鈕。</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Normal Keys</source>
+        <translation>一般按鍵</translation>
+    </message>
+    <message>
+        <source>Special Keys</source>
+        <translation>特殊按鍵</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>進階按鍵的數量已達上限</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>建立進階按鍵成功</translation>
+    </message>
+    <message>
+        <source>The senior key is bound to keys, please remove the binding first</source>
+        <translation>此進階按鍵已綁定到按鍵，請先解除綁定</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>刪除進階按鍵成功</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>進階按鍵</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>單鍵</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>長按</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>點擊</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>長按時間</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>進階按鍵為空</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>此按鍵有兩種功能：按住按鍵為一種，點擊按鍵為另一種。</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>點擊此鍵可開啟或關閉連續觸發。</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>進階按鍵設定完成後，請移至</translation>
+    </message>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
+        <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定；</translation>
+    </message>
+    <message>
+        <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>此按鍵可實現四種功能：可依四種不同的按壓深度綁定 1 到 4 個功能。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>當 KEY1 和 KEY2 都觸發時，先觸發的按鍵會被清除。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>當 KEY1 和 KEY2 都觸發時，若 KEY2 先觸發，則將其清除；否則 KEY1 和 KEY2 正常觸發。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>當 KEY1 和 KEY2 都觸發時，若 KEY1 先觸發，則將其清除；否則 KEY1 和 KEY2 正常觸發。</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>當 KEY1 和 KEY2 都觸發時，KEY1 和 KEY2 的觸發都會被清除。</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>DKS 動作的觸發點</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>下載新版本應用程式失敗</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its check and was deleted</source>
+        <translation>下載的更新未通過驗證，已被刪除</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>發現新版本應用程式，是否更新？</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>略過目前版本</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>下載進度：</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>選擇略過目前版本後，將不再提示此版本的更新</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>新版本已下載完成，是否立即安裝？</translation>
+    </message>
+    <message>
+        <source>The installer could not be started</source>
+        <translation>無法啟動安裝程式</translation>
+    </message>
+    <message>
+        <source>The updater could not be started</source>
+        <translation>無法啟動更新程式</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>按鍵重新對應</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>切換設定檔</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>啟動應用程式</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>按鍵設定</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>遊戲手把</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>鍵盤燈光</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>氛圍燈</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

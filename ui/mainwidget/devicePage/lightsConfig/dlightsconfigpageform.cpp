@@ -473,7 +473,6 @@ void Ui_DLightsConfigPage::setupCustomColumn(QHBoxLayout *row)
 
 void Ui_DLightsConfigPage::retranslateUi(QWidget *page)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DLightsConfigPage", text); };
     page->setWindowTitle(tr("DLightsConfigPage"));
     label->setText(tr("Type:"));
     for (QToolButton *b : {toolButton_LightSelectTypeChanged, toolButton_Snack, toolButton_MouseDPI})
