@@ -1,0 +1,78 @@
+// firmware-images MODELS_JSON OUT_DIR QRC_FILE
+//
+// Writes "<model id>.bin" into OUT_DIR for every model whose firmware road is "embedded": a plain image of
+// the 512 KB layout whose identity is the model's, with the version "imageVersion" of its identity row.
+// QRC_FILE lists them under ":/images/UpdateFirmwareFile/".
+
+#include "sdk/firmware/firmwareimage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace fw = tovrel::sdk::firmware;
+
+namespace {
+int fail(const QString &why)
+{
+    QTextStream(stderr) << "firmware-images: " << why << '\n';
+    return 1;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+fw::Identity identityOf(const QJsonObject &model)
+{
+    const QJsonObject identity = model.value(QStringLiteral("identity")).toObject();
+    fw::Identity result;
+    result.chipFamily = identity.value(QStringLiteral("chipFamily")).toString().toStdString();
+    result.number = identity.value(QStringLiteral("chipNumber")).toString().toStdString();
+    result.deviceClass = identity.value(QStringLiteral("deviceClass")).toString().toStdString();
+    result.customer = identity.value(QStringLiteral("customer")).toString().toStdString();
+    result.modelId = model.value(QStringLiteral("id")).toString().toStdString();
+    result.version = identity.value(QStringLiteral("imageVersion")).toString().toStdString();
+    return result;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return fail(QStringLiteral("usage: firmware-images MODELS_JSON OUT_DIR QRC_FILE"));
+    QFile table(QFile::decodeName(argv[1]));
+    if (!table.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(table.fileName()));
+    const QJsonArray models = QJsonDocument::fromJson(table.readAll()).object().value(QStringLiteral("models")).toArray();
+    const QDir out(QFile::decodeName(argv[2]));
+    const QRegularExpression safeId(QStringLiteral("^[0-9A-Za-z_-]{1,32}$"));
+    QString entries;
+    for (const QJsonValue &value : models) {
+        const QJsonObject model = value.toObject();
+        if (model.value(QStringLiteral("firmwareRoad")).toString() != QLatin1String("embedded"))
+            continue;
+        const QString id = model.value(QStringLiteral("id")).toString();
+        const fw::Identity identity = identityOf(model);
+        if (!safeId.match(id).hasMatch() || identity.version.empty())
+            return fail(QStringLiteral("model %1 needs a plain id and an imageVersion").arg(id));
+        const std::vector<uint8_t> image = fw::buildImage(fw::kLayout512, identity);
+        const QString path = out.filePath(id + QStringLiteral(".bin"));
+        if (!writeFile(path, QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()))))
+            return fail(QStringLiteral("cannot write %1").arg(path));
+        entries += QStringLiteral("    <file alias=\"%1.bin\">%2</file>\n").arg(id, path);
+    }
+    const QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource "
+                                       "prefix=\"/images/UpdateFirmwareFile\">\n%1  </qresource>\n</RCC>\n")
+                            .arg(entries);
+    if (!writeFile(QFile::decodeName(argv[3]), qrc.toUtf8()))
+        return fail(QStringLiteral("cannot write %1").arg(QFile::decodeName(argv[3])));
+    return 0;
+}
