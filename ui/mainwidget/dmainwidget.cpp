@@ -7,6 +7,7 @@
 #include "tovrelsdk.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
@@ -257,6 +258,8 @@ void DMainWidget::initWidgets()
 {
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->horizontalLayout_6->addWidget(m_devicePage);
+    m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
+    m_firmware->setDevicePage(m_devicePage);
     connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
     connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
             SLOT(onReturnHidLikeName(QString, QString)));
@@ -429,15 +432,32 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     // The firmware side looks for the bootloader device itself and asks the user before writing.
     qDebug() << "A keyboard in bootloader mode arrived";
     emit sigBootloaderDeviceArrived();
+    if (m_firmware)
+        m_firmware->bootloaderArrived();
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    if (m_firmware)
+        m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic);
+}
 
 void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {}
 
 void DMainWidget::onUpdateApp() {}
 
-void DMainWidget::onFirmwareUpgradeCheck() {}
+void DMainWidget::onFirmwareUpgradeCheck()
+{
+    if (m_firmware && m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
+        return;
+    if (auto *settings = qobject_cast<DSettingsDia *>(sender()))
+        settings->showNoUpgradeableDevicesTip();
+}
+
+DFirmwareUpgradeManager *DMainWidget::firmwareManager() const
+{
+    return m_firmware;
+}
 
 // ---- editors and overlay -----------------------------------------------------------------------------
 
@@ -756,6 +776,8 @@ void DMainWidget::endDeviceWork()
     if (!m_devicePage)
         return;
     m_devicePage->stopLightEngineOnClose();
+    if (m_firmware)
+        m_firmware->waitForUpgrades();
     if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
         qDebug() << "Closing: a worker thread did not finish in time";
     m_devicePage->closeAllLinks();

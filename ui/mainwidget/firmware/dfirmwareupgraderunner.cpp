@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <list>
 #include <string>
 
@@ -185,13 +186,23 @@ void DFirmwareUpgradeRunner::handleUnrequested()
     // Nothing stays open while the user thinks about it.
     CTovrelHid_Close(device.handle);
     m_asking = true;
-    const bool confirmed = m_confirm(device.modelId, device.version);
+    const QString modelId = device.modelId;
+    QPointer<DFirmwareUpgradeRunner> self(this);
+    m_confirm(modelId, device.version, [self, modelId, image](bool yes) {
+        if (self)
+            self->onConfirmed(yes, modelId, image);
+    });
+}
+
+void DFirmwareUpgradeRunner::onConfirmed(bool yes, const QString &modelId, const Image &image)
+{
     m_asking = false;
-    if (!confirmed || m_writing || hasRequest()) {
-        qDebug() << "Keyboard" << device.modelId << "in bootloader mode left as it is";
+    if (!yes || m_writing || hasRequest()) {
+        qDebug() << "Keyboard" << modelId << "in bootloader mode left as it is";
         return;
     }
-    if (request(device.modelId, image, false))
+    qDebug() << "Keyboard" << modelId << "in bootloader mode: the user confirmed its upgrade";
+    if (request(modelId, image, false))
         startOnBootloader();
 }
 

@@ -29,8 +29,10 @@ public:
     };
     // The image for a model that arrived in bootloader mode without a request; empty path: none.
     using ImageFinder = std::function<Image(const QString &modelId)>;
-    // Asks the user whether a keyboard of this model that arrived in bootloader mode may be written.
-    using Confirm = std::function<bool(const QString &modelId, const QString &version)>;
+    // Asks the user whether a keyboard of this model that arrived in bootloader mode may be written; the
+    // answer comes later through `answer` (never from inside the call's own event loop).
+    using Confirm = std::function<void(const QString &modelId, const QString &version,
+                                       std::function<void(bool)> answer)>;
 
     explicit DFirmwareUpgradeRunner(QObject *parent = nullptr);
     ~DFirmwareUpgradeRunner() override;
@@ -57,6 +59,7 @@ signals:
 private:
     bool startOnBootloader();
     void handleUnrequested();
+    void onConfirmed(bool yes, const QString &modelId, const Image &image);
     void writerFinished(int result);
     void giveUp(const char *why);
     void clearRequest();

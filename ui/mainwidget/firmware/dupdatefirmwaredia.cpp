@@ -161,14 +161,21 @@ void DUpdateFirmwareDia::setDeviceList(const QList<FirmwareCandidate> &devices,
     for (const FirmwareCandidate &device : devices) {
         // Only a keyboard with an open link can be sent into its upgrade mode.
         DDeviceKeyboardLink *link = links.value(QString::fromUtf8(device.record.hidPath));
-        if (!link)
-            continue;
-        auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
-        row->setInfo(device, link, link->getCurrentSN());
-        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
-        m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
-        m_itemList.append(row);
+        if (link)
+            addRow(device, link, link->getCurrentSN());
     }
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link,
+                                                   const QString &serial)
+{
+    m_pItemLayout = verticalLayout_17;
+    auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
+    row->setInfo(device, link, serial);
+    connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
+    m_itemList.append(row);
+    return row;
 }
 
 int DUpdateFirmwareDia::percentOf(int total, int done)

@@ -30,6 +30,8 @@ public:
     ~DUpdateFirmwareDia() override;
 
     void setDeviceList(const QList<FirmwareCandidate> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
+    UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
     void emitUpgradeProgress(int total, int done);
     void emitUpgradeFirmwareSuc();
     void emitUpgradeFirmwareFailed();
