@@ -11,6 +11,10 @@ namespace fw = tovrel::sdk::firmware;
 
 namespace {
 constexpr int kReportSize = 64;
+// QByteArray takes int positions.
+constexpr int kCommand = static_cast<int>(bl::kCommandByte);
+constexpr int kStatus = static_cast<int>(bl::kStatusByte);
+constexpr int kLength = static_cast<int>(bl::kLengthByte);
 
 uint32_t word(const QByteArray &report, int at)
 {
@@ -41,7 +45,7 @@ void BootloaderSession::receive(const QByteArray &report)
         m_hooks.refuse(QStringLiteral("not a bootloader report"), report);
         return;
     }
-    switch (static_cast<uint8_t>(report[bl::kCommandByte])) {
+    switch (static_cast<uint8_t>(report[kCommand])) {
     case bl::command::Identify:
         identify();
         return;
@@ -63,8 +67,8 @@ void BootloaderSession::reply(uint8_t command, uint8_t status, uint32_t taken)
 {
     QByteArray answer(kReportSize, '\0');
     answer[0] = static_cast<char>(bl::kReportId);
-    answer[bl::kCommandByte] = static_cast<char>(command);
-    answer[bl::kStatusByte] = static_cast<char>(status);
+    answer[kCommand] = static_cast<char>(command);
+    answer[kStatus] = static_cast<char>(status);
     for (int i = 0; i < 4; ++i)
         answer[static_cast<int>(bl::kTakenByte) + i] = static_cast<char>(taken >> (8 * i));
     m_hooks.answer(answer);
@@ -77,8 +81,8 @@ void BootloaderSession::identify()
         (m_model.identityFields + QStringList{m_model.id, m_currentVersion()}).join(QLatin1Char(',')).toUtf8();
     QByteArray answer(kReportSize, '\0');
     answer[0] = static_cast<char>(bl::kReportId);
-    answer[bl::kCommandByte] = static_cast<char>(bl::command::Identify);
-    answer[bl::kStatusByte] = static_cast<char>(bl::status::Ok);
+    answer[kCommand] = static_cast<char>(bl::command::Identify);
+    answer[kStatus] = static_cast<char>(bl::status::Ok);
     const int room = kReportSize - static_cast<int>(bl::kIdentityStart) - 1;
     answer.replace(static_cast<int>(bl::kIdentityStart), qMin(room, text.size()), text.left(room));
     m_hooks.answer(answer);
@@ -104,7 +108,7 @@ void BootloaderSession::data(const QByteArray &report)
 {
     ++m_dataPackets;
     const uint32_t offset = word(report, bl::kWordByte);
-    const uint32_t length = static_cast<uint8_t>(report[bl::kLengthByte]);
+    const uint32_t length = static_cast<uint8_t>(report[kLength]);
     if (!m_begun || offset != static_cast<uint32_t>(m_image.size()) || length == 0 || length > bl::kChunk ||
         offset + length > m_size) {
         reply(bl::command::Data, bl::status::OutOfOrder, offset);

@@ -171,6 +171,9 @@ private slots:
         QCOMPARE(dialog.rows().at(0)->identityLine(), QStringLiteral("TVL320068KBTOVREL,TK68HE"));
         QCOMPARE(dialog.rows().at(0)->versionLine(), QStringLiteral("V1.30---2026-08-20"));
         QCOMPARE(dialog.rows().at(1)->identityLine(), QStringLiteral("TVL320104KBTOVREL,TK104"));
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(dialog.grab().save(shots + QStringLiteral("/firmware-info.png")));
         QCOMPARE(first.protocolErrors(), 0);
         qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
     }

@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -42,6 +43,24 @@ bool showsComplete(UpdateFirmwareInfoItem *row)
 {
     return row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName() ==
            QLatin1String("page_2");
+}
+
+// Set TOVREL_SHOT_DIR to keep pictures of the dialog over the window, at two screen sizes.
+void saveShots(DMainWidget &window, QWidget &dialog, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        window.resize(size);
+        dialog.move((size.width() - dialog.width()) / 2, (size.height() - dialog.height()) / 2);
+        QCoreApplication::processEvents();
+        QImage shot = window.grab().toImage();
+        QPainter painter(&shot);
+        painter.drawImage(dialog.pos(), dialog.grab().toImage());
+        painter.end();
+        shot.save(QStringLiteral("%1/%2-%3x%4.png").arg(shots, name).arg(size.width()).arg(size.height()));
+    }
 }
 
 QString downloadFolder()
@@ -76,7 +95,11 @@ private:
         session.firmware = session.window->firmwareManager();
         session.firmware->setDownloader([](const QString &) { return false; });
         return tovrel::test::waitUntil(
-            [&] { return session.window->devicePage()->getKeyboardLinkMap().size() == 1; }, kListedMs);
+            [&] {
+                return session.window->devicePage()->getKeyboardLinkMap().size() == 1 &&
+                       session.window->devicePage()->getAttachedHidInfoMap().size() == 1;
+            },
+            kListedMs);
     }
 
     // The check from the settings dialog: the dialog opens with one row for the keyboard.
@@ -188,9 +211,13 @@ private slots:
         QVERIFY(row);
         QSignalSpy done(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
         QSignalSpy progress(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeProgress);
+        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog"));
         pressUpdate(row);
-        QVERIFY(done.wait(kUpgradeMs));
+        QVERIFY(progress.wait(kUpgradeMs));
+        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog-progress"));
+        QVERIFY(done.size() > 0 || done.wait(kUpgradeMs));
         QVERIFY(showsComplete(row));
+        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog-complete"));
         QCOMPARE(progress.last().first().toInt(), 100);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
         // The copy made for the device library is gone after the success.

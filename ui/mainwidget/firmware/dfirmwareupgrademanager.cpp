@@ -51,6 +51,11 @@ DFirmwareUpgradeManager::~DFirmwareUpgradeManager()
     waitForUpgrades();
 }
 
+DUpdateFirmwareDia *DFirmwareUpgradeManager::dialog() const
+{
+    return m_dialog;
+}
+
 void DFirmwareUpgradeManager::setDownloader(DFirmwareCheck::Downloader downloader)
 {
     m_downloader = std::move(downloader);

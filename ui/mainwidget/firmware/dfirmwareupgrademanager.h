@@ -35,7 +35,7 @@ public:
     // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled).
     bool upgradeFirmwareCheck(int dealType);
     QList<FirmwareCandidate> needUpdateList() const { return m_needUpdate; }
-    DUpdateFirmwareDia *dialog() const { return m_dialog; }
+    DUpdateFirmwareDia *dialog() const;
 
     void openDialog();
     void bootloaderArrived();
