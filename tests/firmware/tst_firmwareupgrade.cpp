@@ -225,9 +225,13 @@ private slots:
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
         // The keyboard is listed again with its new firmware, and no longer needs an upgrade.
-        QTRY_COMPARE_WITH_TIMEOUT(session.window->devicePage()->getKeyboardLinkMap().size(), 1, kListedMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings),
-                                 kListedMs);
+        QVERIFY(tovrel::test::waitUntil(
+            [&] {
+                const QList<hidStructInfoAll> attached = session.window->devicePage()->getAttachedHidInfoMap().values();
+                return attached.size() == 1 && QByteArray(attached.first().hidFirmwareVer) == "V1.05";
+            },
+            kListedMs));
+        QVERIFY(!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
     }
 
     void serverImageOverLoopbackFtp()
@@ -253,6 +257,23 @@ private slots:
         QVERIFY(showsComplete(row));
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.31")));
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    void chipVendorRoad()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK98BT")));
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V102"));
+        QVERIFY(row);
+        QSignalSpy done(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy progress(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeProgress);
+        pressUpdate(row);
+        QVERIFY(done.wait(kUpgradeMs));
+        QVERIFY(showsComplete(row));
+        QCOMPARE(progress.last().first().toInt(), 100);
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V102")));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 

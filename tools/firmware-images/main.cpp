@@ -1,10 +1,12 @@
 // firmware-images MODELS_JSON OUT_DIR QRC_FILE
 //
-// Writes "<model id>.bin" into OUT_DIR for every model whose firmware road is "embedded": a plain image of
-// the 512 KB layout whose identity is the model's, with the version "imageVersion" of its identity row.
-// QRC_FILE lists them under ":/images/UpdateFirmwareFile/".
+// Writes "<model id>.bin" into OUT_DIR for every model whose firmware road is "embedded" (a plain image of
+// the 512 KB layout) and "<model id>.ufw" for every model of the chip vendor's road, each with the model's
+// identity and the version "imageVersion" of its identity row. QRC_FILE lists them under
+// ":/images/UpdateFirmwareFile/".
 
 #include "sdk/firmware/firmwareimage.h"
+#include "sdk/firmware/ufwimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,17 +59,21 @@ int main(int argc, char **argv)
     QString entries;
     for (const QJsonValue &value : models) {
         const QJsonObject model = value.toObject();
-        if (model.value(QStringLiteral("firmwareRoad")).toString() != QLatin1String("embedded"))
+        const QString road = model.value(QStringLiteral("firmwareRoad")).toString();
+        const bool chipVendor = road == QLatin1String("chipvendor");
+        if (road != QLatin1String("embedded") && !chipVendor)
             continue;
         const QString id = model.value(QStringLiteral("id")).toString();
         const fw::Identity identity = identityOf(model);
         if (!safeId.match(id).hasMatch() || identity.version.empty())
             return fail(QStringLiteral("model %1 needs a plain id and an imageVersion").arg(id));
-        const std::vector<uint8_t> image = fw::buildImage(fw::kLayout512, identity);
-        const QString path = out.filePath(id + QStringLiteral(".bin"));
+        const std::vector<uint8_t> image =
+            chipVendor ? fw::buildUfw(identity) : fw::buildImage(fw::kLayout512, identity);
+        const QString name = id + (chipVendor ? QStringLiteral(".ufw") : QStringLiteral(".bin"));
+        const QString path = out.filePath(name);
         if (!writeFile(path, QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()))))
             return fail(QStringLiteral("cannot write %1").arg(path));
-        entries += QStringLiteral("    <file alias=\"%1.bin\">%2</file>\n").arg(id, path);
+        entries += QStringLiteral("    <file alias=\"%1\">%2</file>\n").arg(name, path);
     }
     const QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource "
                                        "prefix=\"/images/UpdateFirmwareFile\">\n%1  </qresource>\n</RCC>\n")

@@ -23,6 +23,8 @@ public:
 
     void start();
     bool isWriting() const { return m_writing.load(); }
+    // Waiting for the keyboard's restart or writing: a keyboard in upgrade mode now is this road's.
+    bool isBusy() const { return m_waitTimer.isActive() || isWriting(); }
     void waitForFinish();
 
     // The log texts of the library's result codes, after a probe and after an upgrade.

@@ -187,6 +187,8 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
 
 void DFirmwareUpgradeManager::bootloaderArrived()
 {
+    if (m_chipVendorRoad->isBusy())
+        return;
     m_runner->bootloaderArrived();
 }
 
