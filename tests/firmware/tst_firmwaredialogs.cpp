@@ -1,9 +1,12 @@
 #include "testmain.h"
+#include "app/ddatamanager.h"
 #include "ui/mainwidget/firmware/dfirwareinfoitem.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "virtualkeyboardprocess.h"
+#include "wait.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 using tovrel::test::VirtualKeyboardProcess;
@@ -176,6 +180,24 @@ private slots:
             QVERIFY(dialog.grab().save(shots + QStringLiteral("/firmware-info.png")));
         QCOMPARE(first.protocolErrors(), 0);
         qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
+    }
+
+    void doubleClickOnTheSettingsLogoOpensTheInformation()
+    {
+        auto *settings = new DSettingsDia(nullptr, DDataManager::instance()->getEditionCode());
+        settings->show();
+        QWidget *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
+        QVERIFY(logo);
+        bool seen = false;
+        // The dialog runs modally: look for it from inside its own event loop, then close it.
+        QTimer::singleShot(0, settings, [&] {
+            QVERIFY(tovrel::test::waitUntil([&] { return settings->findChild<DFirwareInfoShow *>() != nullptr; }));
+            seen = settings->findChild<DFirwareInfoShow *>()->isVisible();
+            settings->findChild<DFirwareInfoShow *>()->reject();
+        });
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QVERIFY(seen);
+        delete settings;
     }
 
     void informationRowShowsWhatFollowsTheFirstDash()

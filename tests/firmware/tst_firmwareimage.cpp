@@ -1,4 +1,5 @@
 #include "sdk/firmware/firmwareimage.h"
+#include "sdk/firmware/ufwimage.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -124,6 +125,22 @@ private slots:
             break;
         }
         QCOMPARE(fw::checkImage(image, expected, keyboard()), verdict);
+    }
+
+    void chipVendorImagesCarryNameVersionAndAPlainImage()
+    {
+        const std::vector<uint8_t> ufw = fw::buildUfw(fw::Identity::parse("JL70,0098,KB,TOVREL,TK98BT,V102"));
+        fw::UfwImage image;
+        QVERIFY(fw::parseUfw(ufw.data(), ufw.size(), &image));
+        QCOMPARE(QString::fromStdString(image.name), QStringLiteral("TK98BT"));
+        QCOMPARE(QString::fromStdString(image.version), QStringLiteral("V102"));
+        QCOMPARE(fw::checkImage(image.plain, fw::kLayout256.size, fw::Identity::parse("JL70,0098,KB,TOVREL,TK98BT,V101")),
+                 fw::Verdict::Ok);
+        std::vector<uint8_t> damaged = ufw;
+        damaged[fw::kUfwHeaderSize + 100] ^= 0x01;
+        QVERIFY(!fw::parseUfw(damaged.data(), damaged.size(), &image));
+        QVERIFY(!fw::parseUfw(ufw.data(), ufw.size() - 1, &image));
+        QVERIFY(!fw::parseUfw(ufw.data(), 10, &image));
     }
 
     void crcIsTheIeeeOne()
