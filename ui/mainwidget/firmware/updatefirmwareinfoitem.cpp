@@ -68,6 +68,9 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
     label_HidLikeName = make<QLabel>(frame_2, "label_HidLikeName");
     label_HidLikeName->setMinimumWidth(165);
+    // A long name is cut at the label's edge (the whole name is its tooltip) instead of running under the
+    // progress captions.
+    label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label_OldVer = make<QLabel>(frame_2, "label_OldVer");
     values->addWidget(label_HidLikeName);
     values->addWidget(label_OldVer);
@@ -89,6 +92,7 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
     progressBar = make<QProgressBar>(frame_5, "progressBar");
     progressBar->setFixedHeight(18);
+    progressBar->setMinimumWidth(120);
     progressBar->setRange(0, 100);
     progressBar->setTextVisible(false);
     progressBar->setAlignment(Qt::AlignCenter);
@@ -159,6 +163,7 @@ void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDevice
     m_strNewVersion = candidate.newVersion;
     label_HidLikeName->setText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
                                QString::fromUtf8(record.likeName));
+    label_HidLikeName->setToolTip(label_HidLikeName->text());
     label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
     label_NewVer->setText(candidate.newVersion);
 }
