@@ -118,6 +118,31 @@ private:
         QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
     }
 
+    // The check, the dialog, the row's Update and then "Complete", 100 % and the keyboard on `version`.
+    // `shots`: the name of the pictures kept along the way (see saveShots).
+    bool upgradeThroughTheDialog(Session &session, const QString &version, const QString &shots = QString())
+    {
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, version);
+        if (!row)
+            return false;
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        QSignalSpy done(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots);
+        pressUpdate(row);
+        if (!progress.wait(kUpgradeMs))
+            return false;
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots + QStringLiteral("-progress"));
+        if (done.isEmpty() && !done.wait(kUpgradeMs))
+            return false;
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots + QStringLiteral("-complete"));
+        return showsComplete(row) && progress.last().first().toInt() == 100 && runsVersion(session.keyboard, version) &&
+               session.keyboard.protocolErrors() == 0;
+    }
+
     // The keyboard back in normal mode with `version`.
     static bool runsVersion(VirtualKeyboardProcess &keyboard, const QString &version)
     {
@@ -207,23 +232,10 @@ private slots:
     {
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104")));
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
-        QVERIFY(row);
-        QSignalSpy done(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        QSignalSpy progress(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeProgress);
-        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog"));
-        pressUpdate(row);
-        QVERIFY(progress.wait(kUpgradeMs));
-        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog-progress"));
-        QVERIFY(done.size() > 0 || done.wait(kUpgradeMs));
-        QVERIFY(showsComplete(row));
-        saveShots(*session.window, *session.firmware->dialog(), QStringLiteral("firmware-dialog-complete"));
-        QCOMPARE(progress.last().first().toInt(), 100);
-        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.05"), QStringLiteral("firmware-dialog")));
         // The copy made for the device library is gone after the success.
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK104.bin")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
-        QCOMPARE(session.keyboard.protocolErrors(), 0);
         // The keyboard is listed again with its new firmware, and no longer needs an upgrade.
         QVERIFY(tovrel::test::waitUntil(
             [&] {
@@ -249,32 +261,16 @@ private slots:
         qstrncpy(info.user, tovrel::test::LoopbackFtpServer::kUser, sizeof info.user);
         qstrncpy(info.password, tovrel::test::LoopbackFtpServer::kPassword, sizeof info.password);
         session.firmware->setDownloader(DFirmwareDownload(info, downloadFolder(), [] { return true; }));
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
-        QVERIFY(row);
-        QSignalSpy done(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        pressUpdate(row);
-        QVERIFY(done.wait(kUpgradeMs));
-        QVERIFY(showsComplete(row));
-        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.31")));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.31")));
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
-        QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 
     void chipVendorRoad()
     {
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK98BT")));
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V102"));
-        QVERIFY(row);
-        QSignalSpy done(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        QSignalSpy progress(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeProgress);
-        pressUpdate(row);
-        QVERIFY(done.wait(kUpgradeMs));
-        QVERIFY(showsComplete(row));
-        QCOMPARE(progress.last().first().toInt(), 100);
-        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V102")));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V102")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
-        QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 
     void keyboardThatKeepsFailingGetsFourAttempts()

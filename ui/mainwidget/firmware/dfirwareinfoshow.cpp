@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/firmware/dfirwareinfoitem.h"
+#include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QFrame>
@@ -54,20 +55,10 @@ void DFirwareInfoShow::buildForm()
     frame_2->setFrameShape(QFrame::StyledPanel);
     frame_2->setFrameShadow(QFrame::Raised);
     auto *bodyLayout = makeLayout<QVBoxLayout>(frame_2, 6);
-    widget_4 = make<QWidget>(frame_2, "widget_4");
-    widget_4->setMinimumWidth(300);
-    auto *listLayout = makeLayout<QVBoxLayout>(widget_4, 0);
-    auto *scrollArea_2 = make<QScrollArea>(widget_4, "scrollArea_2");
-    scrollArea_2->setFrameShape(QFrame::NoFrame);
-    scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_2->setWidgetResizable(true);
-    scrollAreaWidgetContents_2 = make<QWidget>(scrollArea_2, "scrollAreaWidgetContents_2");
-    scrollAreaWidgetContents_2->setGeometry(0, 0, 359, 296);
-    verticalLayout_17 = makeLayout<QVBoxLayout>(scrollAreaWidgetContents_2, 0);
-    verticalLayout_17->addItem(verticalSpacer(337));
-    scrollArea_2->setWidget(scrollAreaWidgetContents_2);
-    listLayout->addWidget(scrollArea_2);
+    const FirmwareRowList list = FirmwareRowList::build(frame_2, QSize(359, 296));
+    widget_4 = list.widget_4;
+    scrollAreaWidgetContents_2 = list.scrollAreaWidgetContents_2;
+    verticalLayout_17 = list.verticalLayout_17;
     bodyLayout->addWidget(widget_4);
 
     verticalLayout->addWidget(frame_26);
@@ -120,13 +111,7 @@ void DFirwareInfoShow::onLoadingFirmwareInfo()
 void DFirwareInfoShow::clearFirmwareInfoItems()
 {
     itemsLayout = verticalLayout_17;
-    const int rows = itemsLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = itemsLayout->takeAt(0);
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    FirmwareRowList::removeRows(itemsLayout);
 }
 
 void DFirwareInfoShow::addFirmwareInfoItems(QMap<QString, QString> items)

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/formbuilders.h"
@@ -77,21 +78,11 @@ void DUpdateFirmwareDia::buildForm()
 
     QFrame *frame_UpdateFirmware = make<QFrame>(frame_Bg, "frame_UpdateFirmware");
     auto *bodyLayout = makeLayout<QVBoxLayout>(frame_UpdateFirmware, 6, 0, 0, 0, 5);
-    widget_4 = make<QWidget>(frame_UpdateFirmware, "widget_4");
-    widget_4->setMinimumWidth(300);
-    auto *listLayout = makeLayout<QVBoxLayout>(widget_4, 0);
-    scrollArea_2 = make<QScrollArea>(widget_4, "scrollArea_2");
-    scrollArea_2->setFrameShape(QFrame::NoFrame);
-    scrollArea_2->setLineWidth(0);
-    scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_2->setWidgetResizable(true);
-    scrollAreaWidgetContents_2 = make<QWidget>(scrollArea_2, "scrollAreaWidgetContents_2");
-    scrollAreaWidgetContents_2->setGeometry(0, 0, 794, 360);
-    verticalLayout_17 = makeLayout<QVBoxLayout>(scrollAreaWidgetContents_2, 0);
-    verticalLayout_17->addItem(verticalSpacer(337));
-    scrollArea_2->setWidget(scrollAreaWidgetContents_2);
-    listLayout->addWidget(scrollArea_2);
+    const FirmwareRowList list = FirmwareRowList::build(frame_UpdateFirmware, QSize(794, 360));
+    widget_4 = list.widget_4;
+    scrollArea_2 = list.scrollArea_2;
+    scrollAreaWidgetContents_2 = list.scrollAreaWidgetContents_2;
+    verticalLayout_17 = list.verticalLayout_17;
 
     QFrame *frame = make<QFrame>(frame_UpdateFirmware, "frame");
     frame->setMinimumHeight(40);
@@ -143,13 +134,7 @@ void DUpdateFirmwareDia::applyTheme()
 void DUpdateFirmwareDia::clearDeviceRows()
 {
     m_pItemLayout = verticalLayout_17;
-    const int rows = m_pItemLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_pItemLayout->takeAt(0);
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    FirmwareRowList::removeRows(m_pItemLayout);
     m_itemList.clear();
     m_pCurrentItem = nullptr;
 }
