@@ -171,14 +171,13 @@ void CurlFtpClient::releaseHandle()
 bool CurlFtpClient::perform(void *handle)
 {
     if (m_cancelled.load()) {
-        remember(CURLE_ABORTED_BY_CALLBACK, "cancelled");
+        remember(CURLE_ABORTED_BY_CALLBACK, curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
         return false;
     }
-    char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(static_cast<CURL *>(handle), CURLOPT_ERRORBUFFER, error);
+    // libcurl's detailed error text can name the server's address, which is a setting kept out of the log;
+    // its generic text for the result does not.
     const CURLcode code = curl_easy_perform(static_cast<CURL *>(handle));
-    curl_easy_setopt(static_cast<CURL *>(handle), CURLOPT_ERRORBUFFER, nullptr);
-    remember(code, code == CURLE_OK ? std::string() : std::string(error[0] ? error : curl_easy_strerror(code)));
+    remember(code, code == CURLE_OK ? std::string() : std::string(curl_easy_strerror(code)));
     return code == CURLE_OK;
 }
 

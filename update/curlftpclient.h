@@ -60,7 +60,8 @@ public:
     void cancel();
     bool isCancelled() const;
 
-    // libcurl's result and error text of the last failed operation (0 and empty after a success).
+    // libcurl's result and its generic text (no address in it) of the last operation (0 and empty after a
+    // success).
     int lastResultCode() const;
     std::string lastError() const;
 

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui_dmainwidget.h"
@@ -442,10 +443,6 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
         m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic);
 }
 
-void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {}
-
-void DMainWidget::onUpdateApp() {}
-
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     if (m_firmware && m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
@@ -463,14 +460,14 @@ DFirmwareUpgradeManager *DMainWidget::firmwareManager() const
 
 QDialog *DMainWidget::createEditor(EditorKind kind)
 {
-    // The advanced-key editor is not part of this build yet; it is constructed here, with this window as
-    // parent, once it is.
     if (kind == EditorKind::Settings)
         return new DSettingsDia(this);
     if (kind == EditorKind::Macro)
         return new DMacroPage(this);
     if (kind == EditorKind::SnapTap)
         return new DSnapTapPage(this);
+    if (kind == EditorKind::SeniorKeys)
+        return new DSeniorKeysPage(this);
     return nullptr;
 }
 

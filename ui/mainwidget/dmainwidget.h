@@ -19,6 +19,7 @@ class DMainWidget;
 
 class DDevicePage;
 class DFirmwareUpgradeManager;
+class DOnlineVersionCheck;
 class HotplugMonitor;
 class QAction;
 class QDialog;
@@ -115,6 +116,7 @@ private slots:
     void onSettingsWindowClose();
     void omUpdataAllUI();
     void onUpdateApp();
+    void onOfferAppUpdate(QString version, bool withOverlay);
     void onFirmwareUpgradeCheck();
     void onHidDeviceConnectChanging_Into(QString hidPath);
     void onHidDeviceConnectChanging_Remove(QString hidPath);
@@ -159,6 +161,9 @@ private:
                                    QPointer<QDialog> &member);
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
+
+    // online update (dmainwidgetupdate.cpp)
+    DOnlineVersionCheck *updateCheck();
 
     // frame
     int edgeRegionAt(const QPoint &globalPos) const;
@@ -211,6 +216,7 @@ private:
     QTimer *m_hotplugTimer = nullptr;
     bool m_dispatchingHotplug = false;
     QList<HotplugMonitor *> m_hotplugMonitors;
+    DOnlineVersionCheck *m_updateCheck = nullptr;
 };
 
 // The main window, set once by its constructor; firmware callbacks on worker threads reach it here.
