@@ -85,3 +85,8 @@ bool deviceModelTable::hasExtendedKeyCodes(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("extendedKeyCodes")).toBool();
 }
+
+QString deviceModelTable::firmwareRoad(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("firmwareRoad")).toString();
+}

@@ -24,6 +24,8 @@ public:
     // 255 and above are kept (low byte) instead of becoming 255.
     static bool hasCodeLessMediaKeys(const QString &modelId);
     static bool hasExtendedKeyCodes(const QString &modelId);
+    // Where the model's firmware comes from: "embedded", "download", "chipvendor"; empty when unknown.
+    static QString firmwareRoad(const QString &modelId);
 
 private:
     static QJsonObject row(const QString &modelId);

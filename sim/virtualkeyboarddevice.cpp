@@ -89,6 +89,7 @@ bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString
     connect(m_keyboard.get(), &VirtualKeyboard::restartRequested, this, &VirtualKeyboardDevice::restart);
     connect(m_keyboard.get(), &VirtualKeyboard::bootloaderRequested, this,
             &VirtualKeyboardDevice::enterBootloader);
+    createBootloader();
     if (!options.tracePath.isEmpty()) {
         m_trace.setFileName(options.tracePath);
         if (!m_trace.open(QIODevice::Append | QIODevice::Text))
@@ -104,7 +105,7 @@ void VirtualKeyboardDevice::deliverIn(const QByteArray &report)
 {
     trace("in", report);
     if (m_bootloader) {
-        m_keyboard->refuse(QStringLiteral("a report in bootloader mode, which speaks no report protocol"), report);
+        m_bootloaderSession->receive(report);
         return;
     }
     m_keyboard->receive(report);
@@ -235,6 +236,7 @@ void VirtualKeyboardDevice::enterBootloader()
     QTimer::singleShot(0, this, [this] {
         unplug();
         m_bootloader = true;
+        m_bootloaderSession->restart();
         plug();
     });
 }
@@ -257,6 +259,7 @@ void VirtualKeyboardDevice::registerVerbs()
     registerPlugVerbs();
     registerAnswerVerbs();
     registerOnboardVerbs();
+    registerBootloaderVerbs();
     m_control.addVerb(QStringLiteral("dump"), QStringLiteral("dump"), 0, [this](const QStringList &) {
         return QString::fromUtf8(QJsonDocument(m_keyboard->dump()).toJson(QJsonDocument::Compact));
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/bootloadersession.h"
 #include "sim/controlserver.h"
 #include "sim/keyboardsocket.h"
 #include "sim/reportpacer.h"
@@ -58,6 +59,9 @@ private:
     void registerPlugVerbs();
     void registerAnswerVerbs();
     void registerOnboardVerbs();
+    void registerBootloaderVerbs();
+    void createBootloader();
+    void leaveBootloader(const QString &version);
     void deliverIn(const QByteArray &report);
     void deliverOut(const QByteArray &report);
     void loadState(KeyboardState *state);
@@ -77,6 +81,7 @@ private:
     QString m_socketPath;
     QString m_tag;
     bool m_bootloader = false;
+    std::unique_ptr<BootloaderSession> m_bootloaderSession;
     ReportPacer m_inPacer;
     ReportPacer m_outPacer;
     QFile m_trace;

@@ -1,5 +1,7 @@
 #include "platform/chipvendor/chipvendorupgrade.h"
 
+#include "platform/chipvendor/ownchipvendorlibrary.h"
+
 #include <QtDebug>
 
 bool ChipVendorUpgrade::EntryPoints::isComplete() const
@@ -9,9 +11,8 @@ bool ChipVendorUpgrade::EntryPoints::isComplete() const
 
 ChipVendorUpgrade::EntryPoints ChipVendorUpgrade::load()
 {
-    // The vendor ships its upgrade library for one desktop system only, so on this one the road stays
-    // closed and every entry point null.
-    EntryPoints entries;
+    // The vendor ships its library for one desktop system only; on this one our own build stands in.
+    EntryPoints entries = OwnChipVendorLibrary::entryPoints();
     if (!entries.isComplete())
         qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
     return entries;

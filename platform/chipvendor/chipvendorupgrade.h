@@ -2,8 +2,8 @@
 
 // The chip vendor's firmware-upgrade library, used for keyboards of the chip-vendor firmware family. Its
 // five entry points are looked up once at start-up; each stays null when the library or the entry is
-// missing, and callers then skip that road. No Linux build of the library exists, so load() reports it
-// absent; a backend that finds a real one only has to fill the entry points.
+// missing, and callers then skip that road. No Linux build of the vendor's library exists, so load()
+// gives our own (OwnChipVendorLibrary).
 class ChipVendorUpgrade
 {
 public:

@@ -6,3 +6,4 @@
 #include "tovrelhid.h"
 #include "tovrelxml.h"
 #include "tovrellight.h"
+#include "tovrelfirmware.h"

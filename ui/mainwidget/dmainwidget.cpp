@@ -7,6 +7,7 @@
 #include "tovrelsdk.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
@@ -258,6 +259,8 @@ void DMainWidget::initWidgets()
 {
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->horizontalLayout_6->addWidget(m_devicePage);
+    m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
+    m_firmware->setDevicePage(m_devicePage);
     connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
     connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
             SLOT(onReturnHidLikeName(QString, QString)));
@@ -430,11 +433,28 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     // The firmware side looks for the bootloader device itself and asks the user before writing.
     qDebug() << "A keyboard in bootloader mode arrived";
     emit sigBootloaderDeviceArrived();
+    if (m_firmware)
+        m_firmware->bootloaderArrived();
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    if (m_firmware)
+        m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic);
+}
 
-void DMainWidget::onFirmwareUpgradeCheck() {}
+void DMainWidget::onFirmwareUpgradeCheck()
+{
+    if (m_firmware && m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
+        return;
+    if (auto *settings = qobject_cast<DSettingsDia *>(sender()))
+        settings->showNoUpgradeableDevicesTip();
+}
+
+DFirmwareUpgradeManager *DMainWidget::firmwareManager() const
+{
+    return m_firmware;
+}
 
 // ---- editors and overlay -----------------------------------------------------------------------------
 
@@ -753,6 +773,8 @@ void DMainWidget::endDeviceWork()
     if (!m_devicePage)
         return;
     m_devicePage->stopLightEngineOnClose();
+    if (m_firmware)
+        m_firmware->waitForUpgrades();
     if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
         qDebug() << "Closing: a worker thread did not finish in time";
     m_devicePage->closeAllLinks();

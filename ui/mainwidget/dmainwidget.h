@@ -18,6 +18,7 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DFirmwareUpgradeManager;
 class DOnlineVersionCheck;
 class HotplugMonitor;
 class QAction;
@@ -66,6 +67,7 @@ public:
     void watchHotplugMonitor(HotplugMonitor *monitor);
 
     DDevicePage *devicePage() const;
+    DFirmwareUpgradeManager *firmwareManager() const;
     bool isLibraryStarted() const;
     bool hasSupportDeviceList() const;
     QSystemTrayIcon *trayIcon() const;
@@ -192,6 +194,7 @@ private:
     QAction *m_restoreAction = nullptr;
     QAction *m_quitAction = nullptr;
     DDevicePage *m_devicePage = nullptr;
+    DFirmwareUpgradeManager *m_firmware = nullptr;
     QPointer<QDialog> m_macroPage;
     QPointer<QWidget> m_overlay;
     QString m_windowTitleText;

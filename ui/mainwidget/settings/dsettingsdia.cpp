@@ -5,6 +5,7 @@
 #include "app/dstartupconfiguration.h"
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
+#include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
@@ -515,11 +516,10 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The firmware-information dialog arrives with the firmware update; until then the hidden entry on the
-// logo opens nothing.
 void DSettingsDia::showFirmwareInfoDialog()
 {
-    qDebug() << "Firmware information asked for; no firmware-information dialog in this build";
+    DFirwareInfoShow dialog(this);
+    dialog.exec();
 }
 
 void DSettingsDia::on_pushButton_Close_clicked()

@@ -1,0 +1,346 @@
+#include "app/ddatamanager.h"
+#include "firmwaretestsupport.h"
+#include "testmain.h"
+#include "tovrelfirmware.h"
+#include "tovrelhid.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/firmware/dfirmwaredownload.h"
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
+#include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <cstring>
+#include <memory>
+
+namespace fw = tovrel::sdk::firmware;
+using tovrel::test::VirtualKeyboardProcess;
+
+namespace {
+constexpr int kListedMs = 15000;
+constexpr int kUpgradeMs = 60000;
+
+QList<QPair<int, int>> g_progress;
+void recordProgress(int total, int done)
+{
+    g_progress.append(qMakePair(total, done));
+}
+
+QJsonObject bootloaderStats(VirtualKeyboardProcess &keyboard)
+{
+    return QJsonDocument::fromJson(keyboard.command(QStringLiteral("bootloader-stats")).toUtf8()).object();
+}
+
+bool showsComplete(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName() ==
+           QLatin1String("page_2");
+}
+
+// Set TOVREL_SHOT_DIR to keep pictures of the dialog over the window, at two screen sizes.
+void saveShots(DMainWidget &window, QWidget &dialog, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        window.resize(size);
+        dialog.move((size.width() - dialog.width()) / 2, (size.height() - dialog.height()) / 2);
+        QCoreApplication::processEvents();
+        QImage shot = window.grab().toImage();
+        QPainter painter(&shot);
+        painter.drawImage(dialog.pos(), dialog.grab().toImage());
+        painter.end();
+        shot.save(QStringLiteral("%1/%2-%3x%4.png").arg(shots, name).arg(size.width()).arg(size.height()));
+    }
+}
+
+QString downloadFolder()
+{
+    return DDataManager::instance()->getDownloadDirPath();
+}
+} // namespace
+
+// Firmware upgrades of virtual keyboards: the device library's checks and transfer, and the whole road
+// from the firmware check through the dialog's Update button to the keyboard's new version.
+class TestFirmwareUpgrade : public QObject
+{
+    Q_OBJECT
+private:
+    QString m_folder;
+
+    struct Session
+    {
+        VirtualKeyboardProcess keyboard;
+        std::unique_ptr<DMainWidget> window;
+        DFirmwareUpgradeManager *firmware = nullptr;
+    };
+
+    bool startSession(Session &session, const QString &model)
+    {
+        if (!session.keyboard.start(model, QString(), m_folder)) {
+            qWarning() << session.keyboard.errorString();
+            return false;
+        }
+        session.window = std::make_unique<DMainWidget>();
+        session.window->show();
+        session.firmware = session.window->firmwareManager();
+        session.firmware->setDownloader([](const QString &) { return false; });
+        return tovrel::test::waitUntil(
+            [&] {
+                return session.window->devicePage()->getKeyboardLinkMap().size() == 1 &&
+                       session.window->devicePage()->getAttachedHidInfoMap().size() == 1;
+            },
+            kListedMs);
+    }
+
+    // The check from the settings dialog: the dialog opens with one row for the keyboard.
+    UpdateFirmwareInfoItem *checkAndOpen(Session &session, const QString &newVersion)
+    {
+        if (!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
+            return nullptr;
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        if (!dialog || dialog->rows().size() != 1 || dialog->rows().first()->newVersion() != newVersion)
+            return nullptr;
+        return dialog->rows().first();
+    }
+
+    static void pressUpdate(UpdateFirmwareInfoItem *row)
+    {
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    }
+
+    // The check, the dialog, the row's Update and then "Complete", 100 % and the keyboard on `version`.
+    // `shots`: the name of the pictures kept along the way (see saveShots).
+    bool upgradeThroughTheDialog(Session &session, const QString &version, const QString &shots = QString())
+    {
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, version);
+        if (!row)
+            return false;
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        QSignalSpy done(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots);
+        pressUpdate(row);
+        if (!progress.wait(kUpgradeMs))
+            return false;
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots + QStringLiteral("-progress"));
+        if (done.isEmpty() && !done.wait(kUpgradeMs))
+            return false;
+        if (!shots.isEmpty())
+            saveShots(*session.window, *dialog, shots + QStringLiteral("-complete"));
+        return showsComplete(row) && progress.last().first().toInt() == 100 && runsVersion(session.keyboard, version) &&
+               session.keyboard.protocolErrors() == 0;
+    }
+
+    // The keyboard back in normal mode with `version`.
+    static bool runsVersion(VirtualKeyboardProcess &keyboard, const QString &version)
+    {
+        return tovrel::test::waitUntil(
+            [&] {
+                return !keyboard.info().value(QStringLiteral("bootloader")).toBool(true) &&
+                       keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString() == version;
+            },
+            kUpgradeMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+    }
+
+    void libraryRefusesUnsoundImagesBeforeWriting_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("expectedSize");
+        QTest::addColumn<int>("result");
+        const QByteArray sound = tovrel::test::firmwareImage(fw::kLayout512, "TVL32,0104,KB,TOVREL,TK104,V1.05");
+        QByteArray corrupt = sound;
+        corrupt[300000] = static_cast<char>(corrupt[300000] ^ 0x01);
+        QTest::newRow("corrupt") << corrupt << 0x80000 << TOVREL_FW_BAD_IMAGE;
+        QTest::newRow("truncated") << sound.left(0x60000) << 0x80000 << TOVREL_FW_WRONG_SIZE;
+        QTest::newRow("another model")
+            << tovrel::test::firmwareImage(fw::kLayout512, "TVL32,0068,KB,TOVREL,TK68HE,V9.99") << 0x80000
+            << TOVREL_FW_WRONG_MODEL;
+        QTest::newRow("not the size asked for") << sound << 0x40000 << TOVREL_FW_WRONG_SIZE;
+        QTest::newRow("no image") << QByteArray() << 0x80000 << TOVREL_FW_NO_IMAGE;
+    }
+    void libraryRefusesUnsoundImagesBeforeWriting()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, expectedSize);
+        QFETCH(int, result);
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK104"), QString(), m_folder), qPrintable(keyboard.errorString()));
+        QVERIFY(keyboard.enterBootloader());
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("images")) + QStringLiteral("/TK104.bin");
+        if (!image.isEmpty())
+            QVERIFY(tovrel::test::writeFile(path, image));
+        const int handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+        QVERIFY(handle > 0);
+        QCOMPARE(CTovrelHid_FirmwareUpgrade(handle, QFile::encodeName(path).constData(), expectedSize, 0, 0,
+                                            &recordProgress),
+                 result);
+        CTovrelHid_Close(handle);
+        const QJsonObject stats = bootloaderStats(keyboard);
+        QCOMPARE(stats.value(QStringLiteral("begins")).toInt(-1), 0);
+        QCOMPARE(stats.value(QStringLiteral("dataPackets")).toInt(-1), 0);
+        QVERIFY(keyboard.info().value(QStringLiteral("bootloader")).toBool());
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    void libraryWritesASoundImage()
+    {
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK68HE"), QString(), m_folder), qPrintable(keyboard.errorString()));
+        QVERIFY(keyboard.enterBootloader());
+        std::list<std::string> bootloaders;
+        CTovrelHid_GetBootloaderList(&bootloaders);
+        QCOMPARE(bootloaders, std::list<std::string>{keyboard.devicePath().toStdString()});
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("images")) + QStringLiteral("/TK68HE.bin");
+        QVERIFY(tovrel::test::writeFile(
+            path, tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31")));
+        const int handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+        QVERIFY(handle > 0);
+        g_progress.clear();
+        QCOMPARE(CTovrelHid_FirmwareUpgrade(handle, QFile::encodeName(path).constData(), 0x40000, 0, 0, &recordProgress),
+                 TOVREL_FW_OK);
+        CTovrelHid_Close(handle);
+        QVERIFY(!g_progress.isEmpty());
+        QCOMPARE(g_progress.first(), qMakePair(0x40000, 0));
+        QCOMPARE(g_progress.last(), qMakePair(0x40000, 0x40000));
+        for (int i = 1; i < g_progress.size(); ++i)
+            QVERIFY(g_progress[i].second > g_progress[i - 1].second);
+        QVERIFY(runsVersion(keyboard, QStringLiteral("V1.31")));
+        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 1);
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    void embeddedImageFromTheDialog()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.05"), QStringLiteral("firmware-dialog")));
+        // The copy made for the device library is gone after the success.
+        QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK104.bin")));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
+        // The keyboard is listed again with its new firmware, and no longer needs an upgrade.
+        QVERIFY(tovrel::test::waitUntil(
+            [&] {
+                const QList<hidStructInfoAll> attached = session.window->devicePage()->getAttachedHidInfoMap().values();
+                return attached.size() == 1 && QByteArray(attached.first().hidFirmwareVer) == "V1.05";
+            },
+            kListedMs));
+        QVERIFY(!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+    }
+
+    void serverImageOverLoopbackFtp()
+    {
+        const QString root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
+        QVERIFY(tovrel::test::writeFile(
+            root + QStringLiteral("/FirmwareKB/TK68HE.bin"),
+            tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31")));
+        tovrel::test::LoopbackFtpServer server;
+        QVERIFY(server.start(root));
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
+        ftpServerInfo info;
+        qstrncpy(info.url, server.url().toLatin1().constData(), sizeof info.url);
+        qstrncpy(info.user, tovrel::test::LoopbackFtpServer::kUser, sizeof info.user);
+        qstrncpy(info.password, tovrel::test::LoopbackFtpServer::kPassword, sizeof info.password);
+        session.firmware->setDownloader(DFirmwareDownload(info, downloadFolder(), [] { return true; }));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.31")));
+        QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+    }
+
+    void chipVendorRoad()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK98BT")));
+        QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V102")));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 1);
+    }
+
+    void keyboardThatKeepsFailingGetsFourAttempts()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail -1")));
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
+        QVERIFY(row);
+        QSignalSpy failed(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QSignalSpy succeeded(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        pressUpdate(row);
+        QVERIFY(failed.wait(kUpgradeMs));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 4);
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 0);
+        QVERIFY(!showsComplete(row));
+        QVERIFY(!row->isUpdateClicked());
+        QCOMPARE(succeeded.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(session.keyboard.info().value(QStringLiteral("bootloader")).toBool());
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    void unpluggedMidUpgradeIsRecoveredByASecondRun()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        session.firmware->runner()->setBootloaderWaitMs(3000);
+        QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-unplug-at 100000")));
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
+        QVERIFY(row);
+        QSignalSpy failed(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QSignalSpy succeeded(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        pressUpdate(row);
+        // The dialog stops waiting once no keyboard comes back in bootloader mode within the bound.
+        QVERIFY(failed.wait(kUpgradeMs));
+        QJsonObject info = session.keyboard.info();
+        QVERIFY(info.value(QStringLiteral("bootloader")).toBool());
+        QVERIFY(!info.value(QStringLiteral("plugged")).toBool(true));
+        QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), QStringLiteral("V1.04"));
+
+        // Second run: the row's keyboard link is gone, the keyboard comes back in bootloader mode.
+        pressUpdate(row);
+        QVERIFY(session.keyboard.plug());
+        QVERIFY(succeeded.wait(kUpgradeMs));
+        QVERIFY(showsComplete(row));
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    void unrequestedBootloaderWaitsForTheUser()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QVERIFY(session.keyboard.enterBootloader());
+        QMessageBox *question = nullptr;
+        QVERIFY(tovrel::test::waitUntil(
+            [&] {
+                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
+                return question != nullptr;
+            },
+            kListedMs));
+        QVERIFY(question->text().contains(QLatin1String("TK104")));
+        // Nothing is written while the question is open.
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+        question->button(QMessageBox::Yes)->click();
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestFirmwareUpgrade)
+#include "tst_firmwareupgrade.moc"

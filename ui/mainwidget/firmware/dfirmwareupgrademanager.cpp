@@ -1,0 +1,232 @@
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
+
+#include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/firmware/dchipvendorroad.h"
+#include "ui/mainwidget/firmware/dfirmwaredownload.h"
+#include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+constexpr char kOverlayStyle[] = "#widget {background-color:rgba(10, 10, 10, 100);}";
+
+QString downloadFolder()
+{
+    return DDataManager::instance()->getDownloadDirPath();
+}
+} // namespace
+
+DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgrade::EntryPoints chipVendor)
+    : QObject(window)
+    , m_window(window)
+    , m_chipVendor(chipVendor)
+    , m_runner(new DFirmwareUpgradeRunner(this))
+    , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
+{
+    ftpServerInfo server;
+    DDataManager::instance()->getFtpServerInfo(&server);
+    m_downloader = DFirmwareDownload(server, downloadFolder(), [] { return DDataManager::instance()->isInternetConnected(); });
+    m_runner->setImageFinder([this](const QString &modelId) {
+        return prepareImage(modelId, DFirmwareSource::familyOf(modelId), false);
+    });
+    m_runner->setConfirm([this](const QString &modelId, const QString &version, std::function<void(bool)> answer) {
+        askToUpgrade(modelId, version, std::move(answer));
+    });
+    connect(m_runner, &DFirmwareUpgradeRunner::progress, this, &DFirmwareUpgradeManager::deliverProgress);
+    connect(m_runner, &DFirmwareUpgradeRunner::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
+    connect(m_runner, &DFirmwareUpgradeRunner::failed, this, &DFirmwareUpgradeManager::deliverFailure);
+    connect(m_chipVendorRoad, &DChipVendorRoad::progress, this, &DFirmwareUpgradeManager::deliverProgress);
+    connect(m_chipVendorRoad, &DChipVendorRoad::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
+    connect(m_chipVendorRoad, &DChipVendorRoad::failed, this, &DFirmwareUpgradeManager::deliverFailure);
+}
+
+DFirmwareUpgradeManager::~DFirmwareUpgradeManager()
+{
+    waitForUpgrades();
+}
+
+DUpdateFirmwareDia *DFirmwareUpgradeManager::dialog() const
+{
+    return m_dialog;
+}
+
+void DFirmwareUpgradeManager::setDownloader(DFirmwareCheck::Downloader downloader)
+{
+    m_downloader = std::move(downloader);
+}
+
+DFirmwareCheck DFirmwareUpgradeManager::makeCheck() const
+{
+    return DFirmwareCheck(downloadFolder(), m_downloader, m_chipVendor);
+}
+
+bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
+{
+    qDebug() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
+    m_needUpdate.clear();
+    const QList<hidStructInfoAll> attached =
+        m_devicePage ? m_devicePage->getAttachedHidInfoMap().values() : QList<hidStructInfoAll>();
+    DFirmwareCheck check = makeCheck();
+    m_needUpdate = check.run(attached);
+    qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
+    if (m_needUpdate.isEmpty())
+        return false;
+    m_dealType = dealType;
+    if (dealType == Automatic)
+        QTimer::singleShot(kOpenDelayMs, this, &DFirmwareUpgradeManager::openDialog);
+    else
+        openDialog();
+    return true;
+}
+
+void DFirmwareUpgradeManager::openDialog()
+{
+    if (m_dialog)
+        return;
+    delete m_overlay.data();
+    m_overlay = new QWidget(m_window, Qt::FramelessWindowHint);
+    m_overlay->setObjectName(QStringLiteral("widget"));
+    m_overlay->setStyleSheet(QString::fromLatin1(kOverlayStyle));
+    m_overlay->resize(m_window->size());
+    if (m_dealType == Automatic) {
+        m_overlay->show();
+        m_overlay->raise();
+    }
+    m_dialog = new DUpdateFirmwareDia(m_window);
+    m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
+                                                       : QMap<QString, DDeviceKeyboardLink *>());
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
+            &DFirmwareUpgradeManager::onUpdateFirmwareWindowClose);
+    connect(m_dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DFirmwareUpgradeManager::onStartHidUpgrade);
+    const QRect frame = m_window->geometry();
+    m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
+                   frame.y() + (frame.height() - m_dialog->height()) / 2);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->show();
+}
+
+void DFirmwareUpgradeManager::onUpdateFirmwareWindowClose()
+{
+    if (m_overlay)
+        m_overlay->hide();
+    if (m_dialog)
+        m_dialog->deleteLater();
+    m_dialog = nullptr;
+}
+
+DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId, FirmwareFamily family,
+                                                                    bool receiver) const
+{
+    DFirmwareUpgradeRunner::Image image;
+    const QString folder = downloadFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return image;
+    if (family == FirmwareFamily::Embedded) {
+        // The device library writes files; the embedded image goes to the download folder first.
+        const QString source = DFirmwareSource::embeddedImagePath(modelId, receiver, family);
+        if (source.isEmpty() || !QFile::exists(source))
+            return image;
+        const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            qWarning() << "Firmware image of" << modelId << "cannot be placed in" << folder;
+            return image;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        image.path = target;
+    } else if (family == FirmwareFamily::Downloaded) {
+        // The server holds one image per model, used through the receiver too.
+        const QString name = DFirmwareSource::downloadedImageName(modelId);
+        if (name.isEmpty())
+            return image;
+        const QString path = QDir(folder).filePath(name);
+        if (!QFile::exists(path) && !(m_downloader && m_downloader(name)))
+            return image;
+        image.path = path;
+    } else {
+        return image;
+    }
+    image.size = DFirmwareSource::imageSize(family);
+    image.deleteAfterSuccess = true;
+    return image;
+}
+
+void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName,
+                                                int hidUsbOrDongle)
+{
+    Q_UNUSED(strSN)
+    const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
+    if (family == FirmwareFamily::ChipVendor) {
+        // Each keyboard gets its own image: the check may have loaded another one last.
+        for (const FirmwareCandidate &candidate : qAsConst(m_needUpdate)) {
+            if (QString::fromUtf8(candidate.record.hidPath) == strHidPath) {
+                DFirmwareCheck check = makeCheck();
+                check.loadChipVendorImage(candidate.record);
+            }
+        }
+        m_chipVendorRoad->start();
+        return;
+    }
+    if (family == FirmwareFamily::None)
+        return;
+    const DFirmwareUpgradeRunner::Image image = prepareImage(strHidName, family, hidUsbOrDongle != 0);
+    if (image.path.isEmpty()) {
+        qWarning() << "Firmware upgrade of" << strHidName << "failed: no image for it";
+        deliverFailure();
+        return;
+    }
+    if (!m_runner->request(strHidName, image, hidUsbOrDongle != 0))
+        deliverFailure();
+}
+
+void DFirmwareUpgradeManager::bootloaderArrived()
+{
+    if (m_chipVendorRoad->isBusy())
+        return;
+    m_runner->bootloaderArrived();
+}
+
+void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString &version,
+                                           std::function<void(bool)> answer)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Update Firmware"),
+                                tr("A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write "
+                                   "the firmware for %1 into it now?")
+                                    .arg(modelId, version),
+                                QMessageBox::Yes | QMessageBox::No, m_window);
+    box->setObjectName(QStringLiteral("firmwareBootloaderQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
+    box->open();
+}
+
+void DFirmwareUpgradeManager::deliverProgress(int total, int done)
+{
+    if (m_dialog)
+        m_dialog->emitUpgradeProgress(total, done);
+}
+
+void DFirmwareUpgradeManager::deliverSuccess()
+{
+    if (m_dialog)
+        m_dialog->emitUpgradeFirmwareSuc();
+}
+
+void DFirmwareUpgradeManager::deliverFailure()
+{
+    if (m_dialog)
+        m_dialog->emitUpgradeFirmwareFailed();
+}
+
+void DFirmwareUpgradeManager::waitForUpgrades()
+{
+    m_runner->waitForFinish();
+    m_chipVendorRoad->waitForFinish();
+}

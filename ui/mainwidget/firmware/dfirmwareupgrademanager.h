@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/chipvendor/chipvendorupgrade.h"
+#include "ui/mainwidget/firmware/dfirmwarecheck.h"
+#include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class DChipVendorRoad;
+class DDevicePage;
+class DUpdateFirmwareDia;
+class QWidget;
+
+// The main window's firmware side: the firmware check, the firmware dialog over a dim overlay, the start
+// requests of its rows, the two upgrade roads and the delivery of their progress and results to the
+// dialog that is open when they arrive (dropped when none is).
+class DFirmwareUpgradeManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum DealType { Automatic = 0, FromSettings = 1 };
+    static constexpr int kOpenDelayMs = 1000;
+
+    DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgrade::EntryPoints chipVendor);
+    ~DFirmwareUpgradeManager() override;
+
+    void setDevicePage(DDevicePage *page) { m_devicePage = page; }
+    // Replaces the update-server download (tests use a loopback server or none).
+    void setDownloader(DFirmwareCheck::Downloader downloader);
+    DFirmwareUpgradeRunner *runner() const { return m_runner; }
+
+    // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled).
+    bool upgradeFirmwareCheck(int dealType);
+    QList<FirmwareCandidate> needUpdateList() const { return m_needUpdate; }
+    DUpdateFirmwareDia *dialog() const;
+
+    void openDialog();
+    void bootloaderArrived();
+    // Waits for a running upgrade; the program ends only after it.
+    void waitForUpgrades();
+
+public slots:
+    void onUpdateFirmwareWindowClose();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
+
+private:
+    DFirmwareCheck makeCheck() const;
+    DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver) const;
+    void deliverProgress(int total, int done);
+    void deliverSuccess();
+    void deliverFailure();
+    void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
+
+    QWidget *m_window;
+    ChipVendorUpgrade::EntryPoints m_chipVendor;
+    QPointer<DDevicePage> m_devicePage;
+    DFirmwareCheck::Downloader m_downloader;
+    QList<FirmwareCandidate> m_needUpdate;
+    int m_dealType = Automatic;
+    QPointer<DUpdateFirmwareDia> m_dialog;
+    QPointer<QWidget> m_overlay;
+    DFirmwareUpgradeRunner *m_runner;
+    DChipVendorRoad *m_chipVendorRoad;
+};

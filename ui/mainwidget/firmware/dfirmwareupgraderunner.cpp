@@ -1,0 +1,220 @@
+#include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
+
+#include "tovrelfirmware.h"
+#include "tovrelhid.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QPointer>
+#include <list>
+#include <string>
+
+std::atomic<DFirmwareUpgradeRunner *> DFirmwareUpgradeRunner::s_writing{nullptr};
+
+namespace {
+struct BootloaderDevice
+{
+    int handle = 0;
+    QString modelId;
+    QString version;
+};
+
+// Opens every device in bootloader mode in turn and keeps the first that `accept` takes (its handle
+// stays open); the others are closed again.
+BootloaderDevice findBootloader(const std::function<bool(const BootloaderDevice &)> &accept)
+{
+    std::list<std::string> paths;
+    CTovrelHid_GetBootloaderList(&paths);
+    for (const std::string &path : paths) {
+        BootloaderDevice device;
+        device.handle = CTovrelHid_OpenPath(path.c_str());
+        if (device.handle <= 0)
+            continue;
+        firmwareInfoStu identity{};
+        if (CTovrelHid_QueryBootloaderIdentity(device.handle, &identity) == TOVREL_FW_OK) {
+            device.modelId = QString::fromLatin1(identity.modelId);
+            device.version = QString::fromLatin1(identity.version);
+            if (accept(device))
+                return device;
+        }
+        CTovrelHid_Close(device.handle);
+    }
+    return {};
+}
+
+bool isImageRefusal(int result)
+{
+    return result == TOVREL_FW_NO_IMAGE || result == TOVREL_FW_WRONG_SIZE || result == TOVREL_FW_BAD_IMAGE ||
+           result == TOVREL_FW_WRONG_MODEL;
+}
+} // namespace
+
+DFirmwareUpgradeRunner::DFirmwareUpgradeRunner(QObject *parent)
+    : QObject(parent)
+{
+    m_waitTimer.setSingleShot(true);
+    m_waitTimer.setInterval(kDefaultBootloaderWaitMs);
+    connect(&m_waitTimer, &QTimer::timeout, this,
+            [this] { giveUp("no keyboard of that model appeared in bootloader mode in time"); });
+}
+
+DFirmwareUpgradeRunner::~DFirmwareUpgradeRunner()
+{
+    waitForFinish();
+}
+
+bool DFirmwareUpgradeRunner::request(const QString &modelId, const Image &image, bool receiver)
+{
+    if (m_writing) {
+        qWarning() << "Firmware upgrade of" << modelId << "refused: another upgrade is running";
+        return false;
+    }
+    m_modelId = modelId;
+    m_image = image;
+    m_receiver = receiver;
+    m_retries = 0;
+    m_waitTimer.start();
+    // A keyboard already in bootloader mode (one that lost its cable mid-upgrade) will not arrive again.
+    QTimer::singleShot(kLookAfterRequestMs, this, [this] {
+        if (hasRequest() && !m_writing)
+            startOnBootloader();
+    });
+    return true;
+}
+
+void DFirmwareUpgradeRunner::bootloaderArrived()
+{
+    if (m_writing)
+        return;
+    if (hasRequest())
+        startOnBootloader();
+    else
+        handleUnrequested();
+}
+
+bool DFirmwareUpgradeRunner::startOnBootloader()
+{
+    const QString wanted = m_modelId;
+    const BootloaderDevice device = findBootloader([&wanted](const BootloaderDevice &candidate) {
+        return candidate.modelId.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    if (device.handle <= 0)
+        return false;
+    m_waitTimer.stop();
+    join();
+    m_writing = true;
+    s_writing = this;
+    const QByteArray path = QFile::encodeName(m_image.path);
+    const int size = m_image.size;
+    const int receiver = m_receiver ? 1 : 0;
+    qDebug() << "Firmware upgrade of" << m_modelId << "starts, attempt" << m_retries + 1;
+    m_worker = std::thread([this, handle = device.handle, path, size, receiver] {
+        const int result = CTovrelHid_FirmwareUpgrade(handle, path.constData(), size, 0, receiver, &progressCallback);
+        CTovrelHid_Close(handle);
+        QMetaObject::invokeMethod(this, [this, result] { writerFinished(result); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void DFirmwareUpgradeRunner::progressCallback(int total, int done)
+{
+    DFirmwareUpgradeRunner *runner = s_writing.load();
+    if (!runner)
+        return;
+    QMetaObject::invokeMethod(runner, [runner, total, done] { emit runner->progress(total, done); },
+                              Qt::QueuedConnection);
+}
+
+void DFirmwareUpgradeRunner::writerFinished(int result)
+{
+    join();
+    s_writing = nullptr;
+    m_writing = false;
+    const QString model = m_modelId;
+    if (result == TOVREL_FW_OK) {
+        qDebug() << "Firmware upgrade of" << model << "succeeded";
+        if (m_image.deleteAfterSuccess)
+            QFile::remove(m_image.path);
+        clearRequest();
+        emit succeeded(model);
+        return;
+    }
+    if (isImageRefusal(result)) {
+        // The same image would be refused again: no retry.
+        giveUp("the image was refused before anything was written");
+        return;
+    }
+    if (m_retries >= kMaxRetries) {
+        giveUp("the last retry failed too");
+        return;
+    }
+    ++m_retries;
+    qDebug() << "Firmware upgrade of" << model << "failed with" << result << "; retry" << m_retries;
+    if (!startOnBootloader())
+        m_waitTimer.start();
+}
+
+void DFirmwareUpgradeRunner::giveUp(const char *why)
+{
+    const QString model = m_modelId;
+    qWarning() << "Firmware upgrade of" << model << "failed:" << why;
+    clearRequest();
+    emit failed(model);
+}
+
+void DFirmwareUpgradeRunner::clearRequest()
+{
+    m_waitTimer.stop();
+    m_modelId.clear();
+    m_image = Image();
+    m_retries = 0;
+}
+
+void DFirmwareUpgradeRunner::handleUnrequested()
+{
+    if (m_asking || !m_imageFinder || !m_confirm)
+        return;
+    Image image;
+    const BootloaderDevice device = findBootloader([&](const BootloaderDevice &candidate) {
+        image = m_imageFinder(candidate.modelId);
+        return !image.path.isEmpty();
+    });
+    if (device.handle <= 0) {
+        qDebug() << "A keyboard in bootloader mode arrived; no image of ours applies to it";
+        return;
+    }
+    // Nothing stays open while the user thinks about it.
+    CTovrelHid_Close(device.handle);
+    m_asking = true;
+    const QString modelId = device.modelId;
+    QPointer<DFirmwareUpgradeRunner> self(this);
+    m_confirm(modelId, device.version, [self, modelId, image](bool yes) {
+        if (self)
+            self->onConfirmed(yes, modelId, image);
+    });
+}
+
+void DFirmwareUpgradeRunner::onConfirmed(bool yes, const QString &modelId, const Image &image)
+{
+    m_asking = false;
+    if (!yes || m_writing || hasRequest()) {
+        qDebug() << "Keyboard" << modelId << "in bootloader mode left as it is";
+        return;
+    }
+    qDebug() << "Keyboard" << modelId << "in bootloader mode: the user confirmed its upgrade";
+    if (request(modelId, image, false))
+        startOnBootloader();
+}
+
+void DFirmwareUpgradeRunner::join()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void DFirmwareUpgradeRunner::waitForFinish()
+{
+    join();
+    s_writing = nullptr;
+    m_writing = false;
+}

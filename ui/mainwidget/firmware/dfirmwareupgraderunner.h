@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// Carries one keyboard's upgrade through the device library: after the start request it waits (with a
+// bound) for a keyboard of the requested model in bootloader mode, opens it, writes the image on a worker
+// thread with progress, and retries a failed write up to three times on a freshly opened device. A
+// keyboard in bootloader mode that arrives without a request is upgraded only after the user confirms,
+// and only with the image of the model the keyboard reports. Only one upgrade runs at a time; the
+// destructor and waitForFinish() wait for the worker.
+class DFirmwareUpgradeRunner : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxRetries = 3;
+    static constexpr int kDefaultBootloaderWaitMs = 20000;
+    static constexpr int kLookAfterRequestMs = 600;
+
+    struct Image
+    {
+        QString path; // a file on disk
+        int size = 0; // the size the image must have
+        bool deleteAfterSuccess = false;
+    };
+    // The image for a model that arrived in bootloader mode without a request; empty path: none.
+    using ImageFinder = std::function<Image(const QString &modelId)>;
+    // Asks the user whether a keyboard of this model that arrived in bootloader mode may be written; the
+    // answer comes later through `answer` (never from inside the call's own event loop).
+    using Confirm = std::function<void(const QString &modelId, const QString &version,
+                                       std::function<void(bool)> answer)>;
+
+    explicit DFirmwareUpgradeRunner(QObject *parent = nullptr);
+    ~DFirmwareUpgradeRunner() override;
+
+    void setBootloaderWaitMs(int ms) { m_waitTimer.setInterval(ms); }
+    void setImageFinder(ImageFinder finder) { m_imageFinder = std::move(finder); }
+    void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
+
+    // The start request: the keyboard of `modelId` gets `image` once it is in bootloader mode. Replaces an
+    // earlier request that has not started writing; ignored (false) while a write runs.
+    bool request(const QString &modelId, const Image &image, bool receiver);
+    // A device in bootloader mode arrived (the hot-plug hand-off).
+    void bootloaderArrived();
+
+    bool isWriting() const { return m_writing.load(); }
+    bool hasRequest() const { return !m_modelId.isEmpty(); }
+    void waitForFinish();
+
+signals:
+    void progress(int total, int done);
+    void succeeded(const QString &modelId);
+    void failed(const QString &modelId);
+
+private:
+    bool startOnBootloader();
+    void handleUnrequested();
+    void onConfirmed(bool yes, const QString &modelId, const Image &image);
+    void writerFinished(int result);
+    void giveUp(const char *why);
+    void clearRequest();
+    void join();
+
+    static void progressCallback(int total, int done);
+    static std::atomic<DFirmwareUpgradeRunner *> s_writing;
+
+    QString m_modelId;
+    Image m_image;
+    bool m_receiver = false;
+    int m_retries = 0;
+    std::atomic<bool> m_writing{false};
+    std::thread m_worker;
+    QTimer m_waitTimer;
+    ImageFinder m_imageFinder;
+    Confirm m_confirm;
+    bool m_asking = false;
+};

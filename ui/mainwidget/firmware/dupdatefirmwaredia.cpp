@@ -1,0 +1,247 @@
+#include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "ui/mainwidget/firmware/firmwarerowlist.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/formbuilders.h"
+#include "ui/widgets/textmovewidget.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace formbuilders;
+
+namespace {
+QColor themeColour(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
+                  alpha);
+}
+} // namespace
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(kWidth, kHeight);
+    label_Title->setText(tr("Update Firmware"));
+    if (parent)
+        move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+    widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+    applyTheme();
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
+    connect(pushButton_Close, &QPushButton::clicked, this, &DUpdateFirmwareDia::on_pushButton_Close_clicked);
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia() = default;
+
+void DUpdateFirmwareDia::buildForm()
+{
+    setObjectName(QStringLiteral("DUpdateFirmwareDia"));
+    auto *verticalLayout = makeLayout<QVBoxLayout>(this, 0);
+    frame_Bg = make<QFrame>(this, "frame_Bg");
+    verticalLayout->addWidget(frame_Bg);
+    auto *bgLayout = makeLayout<QVBoxLayout>(frame_Bg, 0);
+
+    frame_Title = make<QFrame>(frame_Bg, "frame_Title");
+    frame_Title->setFixedHeight(45);
+    auto *titleLayout = makeLayout<QHBoxLayout>(frame_Title, 6, 32, 6, 12, 6);
+    frame_LogoSet = make<QFrame>(frame_Title, "frame_LogoSet");
+    frame_LogoSet->setFixedSize(20, 20);
+    frame_LogoSet->setStyleSheet(QStringLiteral("border-image: url(:/images/tovrelLogo.png);"));
+    label_Title = make<QLabel>(frame_Title, "label_Title");
+    pushButton_Close = make<QPushButton>(frame_Title, "pushButton_Close");
+    pushButton_Close->setFixedSize(20, 20);
+    pushButton_Close->setStyleSheet(
+        QStringLiteral("QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}"
+                       "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}"));
+    titleLayout->addItem(horizontalSpacer());
+    titleLayout->addWidget(frame_LogoSet);
+    titleLayout->addWidget(label_Title);
+    titleLayout->addItem(horizontalSpacer());
+    titleLayout->addWidget(pushButton_Close);
+
+    QFrame *frame_UpdateFirmware = make<QFrame>(frame_Bg, "frame_UpdateFirmware");
+    auto *bodyLayout = makeLayout<QVBoxLayout>(frame_UpdateFirmware, 6, 0, 0, 0, 5);
+    const FirmwareRowList list = FirmwareRowList::build(frame_UpdateFirmware, QSize(794, 360));
+    widget_4 = list.widget_4;
+    scrollArea_2 = list.scrollArea_2;
+    scrollAreaWidgetContents_2 = list.scrollAreaWidgetContents_2;
+    verticalLayout_17 = list.verticalLayout_17;
+
+    QFrame *frame = make<QFrame>(frame_UpdateFirmware, "frame");
+    frame->setMinimumHeight(40);
+    auto *tipLayout = makeLayout<QHBoxLayout>(frame, 6, 9, 0, -1, 0);
+    widget_Tip = make<TextMoveWidget>(frame, "widget_Tip");
+    tipLayout->addWidget(widget_Tip);
+    bodyLayout->addWidget(widget_4);
+    bodyLayout->addWidget(frame);
+
+    bgLayout->addWidget(frame_Title);
+    bgLayout->addWidget(frame_UpdateFirmware);
+}
+
+void DUpdateFirmwareDia::applyTheme()
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    m_pNotice = new CbNotice(this);
+    QFont font = m_pNotice->font();
+    font.setPixelSize(16);
+    m_pNotice->setFont(font);
+    m_pNotice->setBackgroundColor(themeColour(colors.AllBgColor, 200));
+    m_pNotice->setTextColor(themeColour(colors.TextCheckedColor, 255));
+    QFont toastFont(colors.TextFont);
+    toastFont.setPixelSize(14);
+    m_pNotice->setTextFont(toastFont);
+
+    frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);border-radius:12px;}")
+            .arg(colors.UpgradeBgColor, colors.TextCheckedColor));
+    frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;border-bottom:2px solid rgb(%2);"
+                       "border-top-left-radius:12px;border-top-right-radius:12px;}"
+                       "QLabel#label_Title{color:rgb(%3);font:75 13pt \"%4\";}")
+            .arg(colors.UpgradeBgColor, colors.UpgradeBorderColor, colors.TextCheckedColor, colors.TextFont));
+    widget_4->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{background:transparent;width:3px;margin:3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
+                       "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
+                       "border-radius:3px;}")
+            .arg(colors.AllScrollBarColorDef));
+    const QString transparent = QStringLiteral("0,0,0,1");
+    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color:rgba(%1);}").arg(transparent));
+    scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgba(%1);}").arg(transparent));
+}
+
+void DUpdateFirmwareDia::clearDeviceRows()
+{
+    m_pItemLayout = verticalLayout_17;
+    FirmwareRowList::removeRows(m_pItemLayout);
+    m_itemList.clear();
+    m_pCurrentItem = nullptr;
+}
+
+void DUpdateFirmwareDia::setDeviceList(const QList<FirmwareCandidate> &devices,
+                                       const QMap<QString, DDeviceKeyboardLink *> &links)
+{
+    clearDeviceRows();
+    for (const FirmwareCandidate &device : devices) {
+        // Only a keyboard with an open link can be sent into its upgrade mode.
+        DDeviceKeyboardLink *link = links.value(QString::fromUtf8(device.record.hidPath));
+        if (link)
+            addRow(device, link, link->getCurrentSN());
+    }
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link,
+                                                   const QString &serial)
+{
+    m_pItemLayout = verticalLayout_17;
+    auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
+    row->setInfo(device, link, serial);
+    connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
+    m_itemList.append(row);
+    return row;
+}
+
+int DUpdateFirmwareDia::percentOf(int total, int done)
+{
+    if (total <= 0)
+        return -1;
+    return static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
+}
+
+void DUpdateFirmwareDia::emitUpgradeProgress(int total, int done)
+{
+    const int percent = percentOf(total, done);
+    if (percent < 0 || percent <= m_maxProgress)
+        return;
+    m_maxProgress = percent;
+    emit sigUpgradeProgress(percent);
+}
+
+void DUpdateFirmwareDia::emitUpgradeFirmwareSuc()
+{
+    emit sigUpgradeFirmwareSuc();
+}
+
+void DUpdateFirmwareDia::emitUpgradeFirmwareFailed()
+{
+    emit sigUpgradeFirmwareFailed();
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    m_maxProgress = -1;
+    auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    if (!row)
+        return;
+    m_pCurrentItem = row;
+    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+        item->setUpdateButtonEnabled(item == row);
+    emit sigStartHidUpgrade(row->hidPath(), row->serial(), row->hidName(), row->hidUsbOrDongle());
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    // Reports that no row asked for (a keyboard that came in bootloader mode by itself) are not shown.
+    if (m_pCurrentItem)
+        m_pCurrentItem->setUpgradeProgress(ProgressNum);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    if (!m_pCurrentItem)
+        return;
+    m_pCurrentItem->showUpgradeSuccess();
+    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+        item->setUpdateButtonEnabled(true);
+    showToast(tr("Update successful"));
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    if (!m_pCurrentItem)
+        return;
+    m_pCurrentItem->showUpgradeFailed();
+    showToast(tr("Update failed"));
+}
+
+void DUpdateFirmwareDia::showToast(const QString &text)
+{
+    m_pNotice->showTextAt(text, rect().center());
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    // The close button, Escape and the window system's close all end here, and the opener hears of it once.
+    if (!m_closing) {
+        m_closing = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    QDialog::reject();
+}

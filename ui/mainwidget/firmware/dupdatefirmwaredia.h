@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/mainwidget/firmware/dfirmwaresource.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class CbNotice;
+class DDeviceKeyboardLink;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class TextMoveWidget;
+class UpdateFirmwareInfoItem;
+
+// The firmware update dialog: one row per keyboard that needs an upgrade; a row's Update button starts
+// that keyboard's upgrade (one at a time) and the main window passes progress and result back here.
+class DUpdateFirmwareDia : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 790;
+    static constexpr int kHeight = 550;
+
+    explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
+    ~DUpdateFirmwareDia() override;
+
+    void setDeviceList(const QList<FirmwareCandidate> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
+    UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
+    void emitUpgradeProgress(int total, int done);
+    void emitUpgradeFirmwareSuc();
+    void emitUpgradeFirmwareFailed();
+
+    QList<UpdateFirmwareInfoItem *> rows() const { return m_itemList; }
+    // Whole percent of done over total; -1 when there is no total to divide by.
+    static int percentOf(int total, int done);
+
+public slots:
+    // Escape and the window system's close act as the close button, so the opener always hears of it.
+    void reject() override;
+
+signals:
+    void sigUpdateFirmwareWindowClose();
+    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName, int hidUsbOrDongle);
+    void sigUpgradeProgress(int ProgressNum);
+    void sigUpgradeFirmwareSuc();
+    void sigUpgradeFirmwareFailed();
+
+private slots:
+    void onStartUpgradeing();
+    void onUpgradeProgress(int ProgressNum);
+    void onUpgradeFirmwareSuc();
+    void onUpgradeFirmwareFailed();
+    void on_pushButton_Close_clicked();
+
+private:
+    void buildForm();
+    void applyTheme();
+    void clearDeviceRows();
+    void showToast(const QString &text);
+
+    QVBoxLayout *m_pItemLayout = nullptr;
+    UpdateFirmwareInfoItem *m_pCurrentItem = nullptr;
+    QList<UpdateFirmwareInfoItem *> m_itemList;
+    CbNotice *m_pNotice = nullptr;
+    int m_maxProgress = -1;
+    bool m_closing = false;
+
+    QFrame *frame_Bg = nullptr;
+    QFrame *frame_Title = nullptr;
+    QFrame *frame_LogoSet = nullptr;
+    QLabel *label_Title = nullptr;
+    QPushButton *pushButton_Close = nullptr;
+    QWidget *widget_4 = nullptr;
+    QScrollArea *scrollArea_2 = nullptr;
+    QWidget *scrollAreaWidgetContents_2 = nullptr;
+    QVBoxLayout *verticalLayout_17 = nullptr;
+    TextMoveWidget *widget_Tip = nullptr;
+};

@@ -1,0 +1,207 @@
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
+#include "tovrelprotocol.h"
+#include "ui/widgets/formbuilders.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace formbuilders;
+namespace p = tovrel::protocol;
+
+namespace {
+QLabel *rightLabel(QWidget *parent, const char *name)
+{
+    QLabel *label = make<QLabel>(parent, name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+} // namespace
+
+UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    stackedWidget->setCurrentWidget(page_1);
+    progressBar->setValue(0);
+    label_ProgressNum->setText(QStringLiteral("0%"));
+    label->setText(tr("Product name:"));
+    label_3->setText(tr("Update progress:"));
+    label_2->setText(tr("Current version:"));
+    label_5->setText(tr("New version:"));
+    pushButton_Update->setText(tr("Update"));
+    label_SuccessfulTip->setText(tr("Complete"));
+    applyTheme();
+    connect(pushButton_Update, &QPushButton::clicked, this, &UpdateFirmwareInfoItem::on_pushButton_Update_clicked);
+}
+
+UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem() = default;
+
+void UpdateFirmwareInfoItem::buildForm()
+{
+    setObjectName(QStringLiteral("UpdateFirmwareInfoItem"));
+    resize(799, 70);
+    auto *horizontalLayout = makeLayout<QHBoxLayout>(this, 6);
+    frame_Bg110 = make<QFrame>(this, "frame_Bg110");
+    frame_Bg110->setFixedHeight(70);
+    horizontalLayout->addWidget(frame_Bg110);
+    auto *rowLayout = makeLayout<QHBoxLayout>(frame_Bg110, 0, -1, 0, -1, 0);
+
+    QFrame *frame_Left = make<QFrame>(frame_Bg110, "frame_Left");
+    auto *leftLayout = makeLayout<QHBoxLayout>(frame_Left, 2);
+    QFrame *frame = make<QFrame>(frame_Left, "frame");
+    auto *captions = makeLayout<QVBoxLayout>(frame, 3, 0, 9, 0, 9);
+    label = rightLabel(frame, "label");
+    label_2 = rightLabel(frame, "label_2");
+    captions->addWidget(label);
+    captions->addWidget(label_2);
+    QFrame *frame_2 = make<QFrame>(frame_Left, "frame_2");
+    auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
+    label_HidLikeName = make<QLabel>(frame_2, "label_HidLikeName");
+    label_HidLikeName->setMinimumWidth(165);
+    // A long name is cut at the label's edge (the whole name is its tooltip) instead of running under the
+    // progress captions.
+    label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_OldVer = make<QLabel>(frame_2, "label_OldVer");
+    values->addWidget(label_HidLikeName);
+    values->addWidget(label_OldVer);
+    leftLayout->addWidget(frame);
+    leftLayout->addWidget(frame_2);
+
+    QFrame *frame_Center = make<QFrame>(frame_Bg110, "frame_Center");
+    frame_Center->setMinimumWidth(300);
+    auto *centerLayout = makeLayout<QHBoxLayout>(frame_Center, 2);
+    QFrame *frame_3 = make<QFrame>(frame_Center, "frame_3");
+    auto *centerCaptions = makeLayout<QVBoxLayout>(frame_3, 3, 0, 9, 0, 9);
+    label_3 = rightLabel(frame_3, "label_3");
+    label_5 = rightLabel(frame_3, "label_5");
+    centerCaptions->addWidget(label_3);
+    centerCaptions->addWidget(label_5);
+    QFrame *frame_4 = make<QFrame>(frame_Center, "frame_4");
+    auto *centerValues = makeLayout<QVBoxLayout>(frame_4, 3, 0, 9, 0, 6);
+    QFrame *frame_5 = make<QFrame>(frame_4, "frame_5");
+    auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
+    progressBar = make<QProgressBar>(frame_5, "progressBar");
+    progressBar->setFixedHeight(18);
+    progressBar->setMinimumWidth(120);
+    progressBar->setRange(0, 100);
+    progressBar->setTextVisible(false);
+    progressBar->setAlignment(Qt::AlignCenter);
+    label_ProgressNum = make<QLabel>(frame_5, "label_ProgressNum");
+    label_ProgressNum->setFixedWidth(50);
+    progressLayout->addWidget(progressBar);
+    progressLayout->addWidget(label_ProgressNum);
+    label_NewVer = make<QLabel>(frame_4, "label_NewVer");
+    centerValues->addWidget(frame_5);
+    centerValues->addWidget(label_NewVer);
+    centerLayout->addWidget(frame_3);
+    centerLayout->addWidget(frame_4);
+
+    QFrame *frame_Right = make<QFrame>(frame_Bg110, "frame_Right");
+    auto *rightLayout = makeLayout<QVBoxLayout>(frame_Right, 6, 3, 0, 3, 0);
+    stackedWidget = make<QStackedWidget>(frame_Right, "stackedWidget");
+    page_1 = make<QWidget>(stackedWidget, "page_1");
+    auto *page1Layout = makeLayout<QHBoxLayout>(page_1, 6);
+    pushButton_Update = make<QPushButton>(page_1, "pushButton_Update");
+    pushButton_Update->setFixedWidth(110);
+    pushButton_Update->setMinimumHeight(30);
+    page1Layout->addWidget(pushButton_Update);
+    page_2 = make<QWidget>(stackedWidget, "page_2");
+    auto *page2Layout = makeLayout<QHBoxLayout>(page_2, 6);
+    label_SuccessfulTip = make<QLabel>(page_2, "label_SuccessfulTip");
+    label_SuccessfulTip->setMinimumWidth(50);
+    label_SuccessfulTip->setAlignment(Qt::AlignCenter);
+    page2Layout->addWidget(label_SuccessfulTip);
+    stackedWidget->addWidget(page_1);
+    stackedWidget->addWidget(page_2);
+    rightLayout->addWidget(stackedWidget);
+
+    rowLayout->addWidget(frame_Left);
+    rowLayout->addWidget(frame_Center);
+    rowLayout->addItem(horizontalSpacer());
+    rowLayout->addWidget(frame_Right);
+}
+
+void UpdateFirmwareInfoItem::applyTheme()
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    frame_Bg110->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg110{border:none;border-bottom:2px solid rgb(%1);}"
+                       "QLabel{color:rgb(%2);font:75 12pt \"%3\";}")
+            .arg(colors.UpgradeItemBorderColor, colors.TextCheckedColor, colors.TextFont));
+    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:rgb(%1);border-radius:6px;}"
+                                              "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
+                                   .arg(colors.UpgradeProgressBarTopColor, colors.UpgradeProgressBarBottomColor));
+    pushButton_Update->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color:rgb(%2);"
+                       "color:rgb(%3);font:75 10pt \"%4\";}"
+                       "QPushButton:hover{background-color:rgb(%2);border:2px solid rgb(%5);}"
+                       "QPushButton:pressed{color:rgb(%5);background-color:rgb(%2);border:2px solid rgb(%5);}"
+                       "QPushButton:disabled{color:rgba(128,128,128,160);border:2px solid rgba(128,128,128,90);}")
+            .arg(colors.DeviceBorderColor, colors.UpgradeBgColor, colors.TextDefaultColor, colors.TextFont,
+                 colors.TextCheckedColor));
+}
+
+void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link,
+                                     const QString &serial)
+{
+    const hidStructInfoAll &record = candidate.record;
+    m_link = link;
+    m_strHidPath = QString::fromUtf8(record.hidPath);
+    m_strSn = serial;
+    m_strHidName = QString::fromUtf8(record.hidName);
+    m_hidUsbOrDongle = record.is24G;
+    m_strNewVersion = candidate.newVersion;
+    label_HidLikeName->setText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
+                               QString::fromUtf8(record.likeName));
+    label_HidLikeName->setToolTip(label_HidLikeName->text());
+    label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
+    label_NewVer->setText(candidate.newVersion);
+}
+
+void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
+{
+    pushButton_Update->setEnabled(enabled);
+}
+
+void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
+{
+    progressBar->setValue(percent);
+    progressBar->repaint();
+    label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void UpdateFirmwareInfoItem::showUpgradeSuccess()
+{
+    stackedWidget->setCurrentWidget(page_2);
+    m_bUpdateClicked = false;
+}
+
+void UpdateFirmwareInfoItem::showUpgradeFailed()
+{
+    stackedWidget->setCurrentWidget(page_1);
+    m_bUpdateClicked = false;
+}
+
+void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
+{
+    if (m_bUpdateClicked)
+        return;
+    m_bUpdateClicked = true;
+    unsigned char report[p::kReportSize] = {};
+    report[p::kReportIdByte] = p::kReportId;
+    report[p::kCommandByte] = p::out::EnterBootloader;
+    MainHidInterFace *writer = m_link ? m_link->getHidInterface() : nullptr;
+    if (!writer || writer->hidApi_Write(report) < 0)
+        qDebug() << "USB serial port [Into firmware] Failed ...";
+    emit sigStartUpgradeing();
+}

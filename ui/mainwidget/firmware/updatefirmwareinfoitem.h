@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/mainwidget/firmware/dfirmwaresource.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class DDeviceKeyboardLink;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+// One keyboard's line in the firmware update dialog: name, current and new version, progress and the
+// Update button, which sends the keyboard into its firmware-upgrade mode and tells the dialog.
+class UpdateFirmwareInfoItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
+    ~UpdateFirmwareInfoItem() override;
+
+    // The keyboard's link may go away (it does when the keyboard restarts in bootloader mode); the row
+    // follows it and counts a click after that as a refused write.
+    void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
+    void setUpdateButtonEnabled(bool enabled);
+    void setUpgradeProgress(int percent);
+    void showUpgradeSuccess();
+    void showUpgradeFailed();
+
+    QString hidPath() const { return m_strHidPath; }
+    QString serial() const { return m_strSn; }
+    QString hidName() const { return m_strHidName; }
+    int hidUsbOrDongle() const { return m_hidUsbOrDongle; }
+    QString newVersion() const { return m_strNewVersion; }
+    bool isUpdateClicked() const { return m_bUpdateClicked; }
+
+signals:
+    void sigStartUpgradeing();
+
+private slots:
+    void on_pushButton_Update_clicked();
+
+private:
+    void buildForm();
+    void applyTheme();
+
+    QPointer<DDeviceKeyboardLink> m_link;
+    QString m_strHidPath;
+    QString m_strSn;
+    QString m_strHidName;
+    int m_hidUsbOrDongle = 0;
+    QString m_strNewVersion;
+    bool m_bUpdateClicked = false;
+
+    QWidget *frame_Bg110 = nullptr;
+    QLabel *label = nullptr;
+    QLabel *label_2 = nullptr;
+    QLabel *label_3 = nullptr;
+    QLabel *label_5 = nullptr;
+    QLabel *label_HidLikeName = nullptr;
+    QLabel *label_OldVer = nullptr;
+    QLabel *label_NewVer = nullptr;
+    QLabel *label_ProgressNum = nullptr;
+    QLabel *label_SuccessfulTip = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *pushButton_Update = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QWidget *page_1 = nullptr;
+    QWidget *page_2 = nullptr;
+};
