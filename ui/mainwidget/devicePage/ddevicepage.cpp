@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -96,6 +97,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
     createCustomKeysPage();
+    createPerformancePage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -333,6 +335,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (selIndex == 0)
         m_customKeysPage->enterPage(m_currentLayer);
+    if (selIndex == 2)
+        m_performancePage->loadFunctionSettings();
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -22,6 +22,7 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
 class DMusicRhythm;
+class DPerformancePage;
 class DDevicePageForm;
 class DPictureZoomFit;
 class MainHidInterFace;
@@ -224,6 +225,7 @@ private:
     void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void createCustomKeysPage();
+    void createPerformancePage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -293,6 +295,7 @@ private:
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;

@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -71,6 +72,7 @@ void DDevicePage::retranslate()
     resetTabButtons();
     markShownTab();
     m_customKeysPage->retranslate();
+    m_performancePage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -84,6 +86,7 @@ void DDevicePage::applyTheme()
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
     m_customKeysPage->applyTheme();
+    m_performancePage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
