@@ -295,6 +295,33 @@ private slots:
             [this] { return m_keyboard->dumpState().value(QStringLiteral("gamePadMode")).toInt() == 1; }));
     }
 
+    // Pictures of the page for a person to look at (TOVREL_SHOTS_DIR): the wireless keyboard with every box,
+    // the game-pad box shown as a game-pad keyboard would have it.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (folder.isEmpty())
+            QSKIP("TOVREL_SHOTS_DIR names no folder");
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK98BT"), QStringLiteral("SHOTS")));
+        DDataManager::instance()->loadTheme(qEnvironmentVariableIntValue("TOVREL_SHOTS_THEME"));
+        m_page->applyTheme();
+        QTest::mouseClick(child<QCheckBox>("checkBox_disableWindowsKey"), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            m_page->resize(size);
+            m_page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_page));
+            for (int gamePad : {-1, 1}) {
+                m_performance->showGamePadMode(gamePad);
+                QCoreApplication::processEvents();
+                m_page->grab().save(QStringLiteral("%1/performance-%2x%3-%4.png")
+                                        .arg(folder)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(gamePad < 0 ? QStringLiteral("plain") : QStringLiteral("gamepad")));
+            }
+        }
+    }
+
     void keyboardPropertiesWithoutASettingsProgram()
     {
         QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("PROPS")));

@@ -39,10 +39,14 @@ void DPerformancePage::styleFrames()
     ui->frame_Left->setStyleSheet(frameRule(c));
     ui->frame_Center->setStyleSheet(frameRule(c));
     ui->frame_GamePad->setStyleSheet(frameRule(c));
-    ui->frame_4->setStyleSheet(toggleRules("QCheckBox", c) +
-                               QStringLiteral("QCheckBox::indicator{width:13px;height:13px;}"
-                                              "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
-                                              "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"));
+    const QString checkBoxSheet =
+        toggleRules("QCheckBox", c) +
+        QStringLiteral("QCheckBox::indicator{width:13px;height:13px;}"
+                       "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}");
+    ui->frame_4->setStyleSheet(checkBoxSheet);
+    // The prohibit-sleep box looks like the lock boxes rather than like a bare system check box.
+    ui->frame_ProhibitSleep->setStyleSheet(checkBoxSheet);
 }
 
 void DPerformancePage::styleControls()
