@@ -67,7 +67,9 @@ void DCustomEventTipExplain::setTipInfo(QString keyCaption, QString functionText
 
     const QFontMetrics metrics(QFont(kFamily, 12));
     QString detail = detailText;
+    // A text of exactly the limit counts as too long, and Qt leaves a text that fits the width it is given
+    // alone: eliding to one pixel less always shortens it.
     if (metrics.horizontalAdvance(detailText) >= DetailWidth)
-        detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth);
+        detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth - 1);
     m_detailLabel->setText(detail);
 }

@@ -20,9 +20,11 @@
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -97,6 +99,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
     createCustomKeysPage();
+    createLightsConfigPage();
+    createTriggerSettingPage();
     createPerformancePage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
@@ -138,6 +142,8 @@ void DDevicePage::closeAllLinks()
         m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->setHidInterface(nullptr);
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();
@@ -335,8 +341,11 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (selIndex == 0)
         m_customKeysPage->enterPage(m_currentLayer);
-    if (selIndex == 2)
+    else if (selIndex == 1)
+        m_lightsConfigPage->loadCurrentKeyboardLightMode();
+    else if (selIndex == 2)
         m_performancePage->loadFunctionSettings();
+    enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -18,6 +18,7 @@
 class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
+class DLightsConfigPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
@@ -25,6 +26,7 @@ class DMusicRhythm;
 class DPerformancePage;
 class DDevicePageForm;
 class DPictureZoomFit;
+class DTriggerSettingPage;
 class MainHidInterFace;
 class QButtonGroup;
 class QThread;
@@ -70,6 +72,7 @@ public:
 
     void stopLightEngineOnClose();
     lightDealMain *lightEngine() const;
+    DLightsConfigPage *lightsConfigPage() const;
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.
@@ -189,6 +192,8 @@ private slots:
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
     // Lighting.
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -225,6 +230,13 @@ private:
     void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void createCustomKeysPage();
+    void createLightsConfigPage();
+    void handProfileToLightsConfigPage();
+    void loadProfileLights();
+    void createTriggerSettingPage();
+    // Every page switch leaves the trigger page's calibration mode; the trigger page itself reloads the
+    // keyboard's limits when it is shown.
+    void enterTriggerSettingPage(int selIndex);
     void createPerformancePage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
@@ -295,6 +307,8 @@ private:
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
+    DLightsConfigPage *m_lightsConfigPage = nullptr;
+    DTriggerSettingPage *m_triggerSettingPage = nullptr;
     DPerformancePage *m_performancePage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
@@ -346,7 +360,6 @@ private:
     QTimer *m_calibrationWatchdog = nullptr;
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
-    int m_customLightScheme = -1;
     DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;

@@ -499,6 +499,7 @@ void DDevicePage::loadCurrentProfileData()
     data->setXmlProfilePath(m_xmlProfilePath.constData());
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
     m_customKeysPage->setProfileIndex(m_profileIndex);
+    handProfileToLightsConfigPage();
     m_performancePage->setProfileXmlPath(m_xmlProfilePath.constData());
     m_performancePage->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  003";

@@ -16,6 +16,8 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -72,6 +74,9 @@ void DDevicePage::retranslate()
     resetTabButtons();
     markShownTab();
     m_customKeysPage->retranslate();
+    m_lightsConfigPage->retranslate();
+    if (m_currentListItem)
+        m_triggerSettingPage->retranslate();
     m_performancePage->retranslate();
 }
 
@@ -85,7 +90,9 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+    m_lightsConfigPage->applyTheme();
     m_customKeysPage->applyTheme();
+    m_triggerSettingPage->applyTheme();
     m_performancePage->applyTheme();
 }
 
