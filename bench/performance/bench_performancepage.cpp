@@ -41,6 +41,24 @@ QByteArray fullProfileFile(const QString &folder)
     return path;
 }
 
+// A settings program that ends at once, alone on PATH while it exists.
+struct SettingsProgram
+{
+    QTemporaryDir bin;
+    QByteArray path = qgetenv("PATH");
+
+    SettingsProgram()
+    {
+        QFile program(bin.path() + QStringLiteral("/xfce4-keyboard-settings"));
+        program.open(QIODevice::WriteOnly);
+        program.write("#!/bin/sh\nexit 0\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()));
+    }
+    ~SettingsProgram() { qputenv("PATH", path); }
+};
+
 struct Page
 {
     QTemporaryDir folder;
@@ -75,15 +93,7 @@ BENCHMARK(BM_LockOptionClick)->Unit(benchmark::kMillisecond);
 
 void BM_KeyboardPropertiesClick(benchmark::State &state)
 {
-    // A settings program that ends at once, found on a PATH of its own.
-    QTemporaryDir bin;
-    QFile program(bin.path() + QStringLiteral("/xfce4-keyboard-settings"));
-    program.open(QIODevice::WriteOnly);
-    program.write("#!/bin/sh\nexit 0\n");
-    program.close();
-    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
+    SettingsProgram program;
     Page p;
     auto *button = p.page.findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"));
     for (auto _ : state) {
@@ -93,23 +103,14 @@ void BM_KeyboardPropertiesClick(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    qputenv("PATH", path);
 }
 BENCHMARK(BM_KeyboardPropertiesClick)->Unit(benchmark::kMicrosecond);
 
 void BM_LaunchOnWorker(benchmark::State &state)
 {
-    QTemporaryDir bin;
-    QFile program(bin.path() + QStringLiteral("/xfce4-keyboard-settings"));
-    program.open(QIODevice::WriteOnly);
-    program.write("#!/bin/sh\nexit 0\n");
-    program.close();
-    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
+    SettingsProgram program;
     for (auto _ : state)
         benchmark::DoNotOptimize(KeyboardSettingsLauncher::launch());
-    qputenv("PATH", path);
 }
 BENCHMARK(BM_LaunchOnWorker)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,15 @@ void writeProgram(const QString &folder, const QString &name, const QString &not
         permissions |= QFile::ExeOwner;
     QVERIFY(file.setPermissions(permissions));
 }
+// The settings program alone on PATH, for that desktop; returns its folder, where it leaves its note.
+QString installAlone(const QString &name, const char *desktop)
+{
+    const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
+    writeProgram(folder, name, folder + QStringLiteral("/note"));
+    qputenv("PATH", QFile::encodeName(folder));
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    return folder;
+}
 } // namespace
 
 class TestKeyboardSettings : public QObject
@@ -79,11 +88,8 @@ private slots:
 
     void launchStartsTheProgramWithoutWaitingForIt()
     {
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
+        const QString folder = installAlone(QStringLiteral("gnome-control-center"), "GNOME");
         const QString note = folder + QStringLiteral("/note");
-        writeProgram(folder, QStringLiteral("gnome-control-center"), note);
-        qputenv("PATH", QFile::encodeName(folder));
-        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
         QString started;
         QElapsedTimer clock;
         clock.start();
@@ -99,11 +105,7 @@ private slots:
 
     void launchInBackgroundLeavesTheCallerAtOnce()
     {
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
-        const QString note = folder + QStringLiteral("/note");
-        writeProgram(folder, QStringLiteral("xfce4-keyboard-settings"), note);
-        qputenv("PATH", QFile::encodeName(folder));
-        qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+        const QString note = installAlone(QStringLiteral("xfce4-keyboard-settings"), "XFCE") + QStringLiteral("/note");
         QObject receiver;
         QList<KeyboardSettingsLauncher::Result> results;
         QElapsedTimer clock;
