@@ -434,10 +434,6 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
 
-void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {}
-
-void DMainWidget::onUpdateApp() {}
-
 void DMainWidget::onFirmwareUpgradeCheck() {}
 
 // ---- editors and overlay -----------------------------------------------------------------------------

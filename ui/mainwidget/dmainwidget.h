@@ -18,6 +18,7 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DOnlineVersionCheck;
 class HotplugMonitor;
 class QAction;
 class QDialog;
@@ -113,6 +114,7 @@ private slots:
     void onSettingsWindowClose();
     void omUpdataAllUI();
     void onUpdateApp();
+    void onOfferAppUpdate(QString version, bool withOverlay);
     void onFirmwareUpgradeCheck();
     void onHidDeviceConnectChanging_Into(QString hidPath);
     void onHidDeviceConnectChanging_Remove(QString hidPath);
@@ -157,6 +159,9 @@ private:
                                    QPointer<QDialog> &member);
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
+
+    // online update (dmainwidgetupdate.cpp)
+    DOnlineVersionCheck *updateCheck();
 
     // frame
     int edgeRegionAt(const QPoint &globalPos) const;
@@ -208,6 +213,7 @@ private:
     QTimer *m_hotplugTimer = nullptr;
     bool m_dispatchingHotplug = false;
     QList<HotplugMonitor *> m_hotplugMonitors;
+    DOnlineVersionCheck *m_updateCheck = nullptr;
 };
 
 // The main window, set once by its constructor; firmware callbacks on worker threads reach it here.

@@ -1,0 +1,40 @@
+"""A real FTP server for tests: pyftpdlib on 127.0.0.1, one account, one folder.
+
+Prints "PORT <n>" once it listens (port 0 lets the system pick a free one) and serves until it is
+terminated. --rate-limit throttles downloads (bytes per second), so a test can watch a transfer run.
+"""
+import argparse
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--rate-limit", type=int, default=0)
+    args = parser.parse_args()
+
+    logging.basicConfig(level=logging.WARNING, stream=sys.stderr)
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, args.root, perm="elr")
+    handler = FTPHandler
+    handler.authorizer = authorizer
+    handler.passive_ports = None
+    if args.rate_limit > 0:
+        dtp = ThrottledDTPHandler
+        dtp.read_limit = dtp.write_limit = args.rate_limit
+        handler.dtp_handler = dtp
+    server = FTPServer(("127.0.0.1", args.port), handler)
+    print("PORT %d" % server.address[1], flush=True)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()

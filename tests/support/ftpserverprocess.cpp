@@ -1,0 +1,62 @@
+#include "ftpserverprocess.h"
+
+#include "testenvironment.h"
+
+#include <QDeadlineTimer>
+
+namespace tovrel::test {
+
+FtpServerProcess::~FtpServerProcess()
+{
+    stop();
+}
+
+bool FtpServerProcess::start(const Options &options, int timeoutMs)
+{
+    stop();
+    const QString script = sourceDir() + QStringLiteral("/tests/support/ftp_test_server.py");
+    QStringList arguments{script,
+                          QStringLiteral("--root"), options.root,
+                          QStringLiteral("--user"), options.user,
+                          QStringLiteral("--password"), options.password,
+                          QStringLiteral("--port"), QString::number(options.port)};
+    if (options.rateLimit > 0)
+        arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Debian's interpreter: another python3 earlier on PATH may lack Debian's pyftpdlib.
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    QDeadlineTimer deadline(timeoutMs);
+    QByteArray out;
+    while (!deadline.hasExpired() && !out.contains('\n')) {
+        if (!m_process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        out += m_process.readAllStandardOutput();
+    }
+    const QByteArray line = out.left(out.indexOf('\n')).trimmed();
+    if (!line.startsWith("PORT ")) {
+        m_error = QStringLiteral("the FTP server did not start: ") +
+                  QString::fromLocal8Bit(out + m_process.readAllStandardError());
+        stop();
+        return false;
+    }
+    m_port = line.mid(5).toInt();
+    return m_port > 0;
+}
+
+void FtpServerProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString FtpServerProcess::url() const
+{
+    return QStringLiteral("ftp://127.0.0.1:%1").arg(m_port);
+}
+
+} // namespace tovrel::test

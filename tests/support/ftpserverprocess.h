@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace tovrel::test {
+
+// A real FTP server for one test (pyftpdlib on 127.0.0.1): its own folder, one account, a port the
+// system picked (or a given one, to come back on the same address). Every wait is bounded.
+class FtpServerProcess
+{
+public:
+    struct Options
+    {
+        QString root;        // the folder served as "/"
+        QString user = QStringLiteral("tester");
+        QString password = QStringLiteral("secret-pass");
+        int port = 0;        // 0: any free port
+        int rateLimit = 0;   // bytes per second of downloads; 0: unlimited
+    };
+
+    FtpServerProcess() = default;
+    ~FtpServerProcess();
+
+    bool start(const Options &options, int timeoutMs = 10000);
+    void stop();
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+    int port() const { return m_port; }
+    // "ftp://127.0.0.1:<port>"
+    QString url() const;
+    QString errorString() const { return m_error; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+    QString m_error;
+};
+
+} // namespace tovrel::test

@@ -1,0 +1,318 @@
+#include "app/ddatamanager.h"
+#include "ftpserverprocess.h"
+#include "testmain.h"
+#include "update/curlftpclient.h"
+#include "update/dftpserverprobe.h"
+#include "update/dupdatetask.h"
+#include "update/dverifieddownload.h"
+#include "updatetestlog.h"
+#include "wait.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+
+#include <algorithm>
+
+#include <thread>
+
+using tovrel::test::FtpServerProcess;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A port on which nothing listens: one the system gave out and took back.
+int closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const int port = server.serverPort();
+    server.close();
+    return port;
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+    return data;
+}
+
+} // namespace
+
+// The FTP client, the verified download and the server probe against a real FTP server.
+class TestFtpClient : public QObject
+{
+    Q_OBJECT
+private:
+    QString m_root;
+    QString m_local;
+    FtpServerProcess m_server;
+    FtpServerProcess::Options m_options;
+
+    CurlFtpClient client() const
+    {
+        return CurlFtpClient(m_options.user.toStdString(), m_options.password.toStdString(),
+                             m_server.url().toStdString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(updatetest::captureLog);
+        DDataManager::instance();
+        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
+        m_local = tovrel::test::makeScratchDir(QStringLiteral("local")) + QLatin1Char('/');
+        writeFile(m_root + QStringLiteral("/pkg/a.bin"), "alpha");
+        writeFile(m_root + QStringLiteral("/pkg/b.bin"), "bravo!");
+        writeFile(m_root + QStringLiteral("/A B/c d.bin"), "blank names");
+        writeFile(m_root + QStringLiteral("/big.bin"), pattern(300000));
+        m_options.root = m_root;
+        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
+    }
+
+    void listingGivesTheNamesWithoutLineEnds()
+    {
+        CurlFtpClient c = client();
+        std::vector<std::string> names = c.getFileList("/pkg/");
+        std::sort(names.begin(), names.end());
+        QCOMPARE(names, (std::vector<std::string>{"a.bin", "b.bin"}));
+        // A failed listing is empty, never the previous one.
+        QVERIFY(c.getFileList("/missing/").empty());
+        QVERIFY(c.lastResultCode() != 0);
+    }
+
+    void splitListing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("CR LF") << QByteArray("a.bin\r\nb.bin\r\n") << QStringList{"a.bin", "b.bin"};
+        QTest::newRow("LF only") << QByteArray("a.bin\nb.bin\n") << QStringList{"a.bin", "b.bin"};
+        QTest::newRow("last line without end") << QByteArray("a.bin\r\nb.bin") << QStringList{"a.bin", "b.bin"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\na.bin\r\n\r\n") << QStringList{"a.bin"};
+        QTest::newRow("nothing") << QByteArray() << QStringList{};
+    }
+    void splitListing()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        QStringList got;
+        for (const std::string &name : CurlFtpClient::splitListing(reply.toStdString()))
+            got << QString::fromStdString(name);
+        QCOMPARE(got, names);
+    }
+
+    void sizeOfAFileAndOfAMissingOne()
+    {
+        CurlFtpClient c = client();
+        QCOMPARE(c.getFileSize("/big.bin"), std::int64_t(300000));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(c.getFileSize("/nothing.bin"), std::int64_t(0));
+        QCOMPARE(c.lastResultCode(), 78); // the file is missing: not asked three times
+        QVERIFY(timer.elapsed() < 2000);
+    }
+
+    void downloadReportsProgressToItsOwnClient()
+    {
+        CurlFtpClient c = client();
+        CurlFtpClient other = client();
+        QList<std::int64_t> seen;
+        std::int64_t announced = -1;
+        int otherCalls = 0;
+        c.setProgressHandler([&](std::int64_t done, std::int64_t total) {
+            seen << done;
+            announced = total;
+        });
+        other.setProgressHandler([&](std::int64_t, std::int64_t) { ++otherCalls; });
+        QVERIFY(c.downloadFile("/big.bin", m_local.toLocal8Bit().constData(), true));
+        QCOMPARE(readFile(m_local + QStringLiteral("big.bin")), pattern(300000));
+        QVERIFY(seen.size() > 1);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QCOMPARE(seen.last(), std::int64_t(300000));
+        QCOMPARE(announced, std::int64_t(300000));
+        QCOMPARE(otherCalls, 0);
+        // Without progress the handler hears nothing.
+        seen.clear();
+        QVERIFY(c.downloadFile("/pkg/a.bin", m_local.toLocal8Bit().constData(), false));
+        QVERIFY(seen.isEmpty());
+        QVERIFY(updatetest::logged(QStringLiteral("successfully!")));
+    }
+
+    void blanksAreEscapedInTheRequestOnly()
+    {
+        CurlFtpClient c = client();
+        QCOMPARE(QString::fromStdString(c.requestUrlFor("/A B/c d.bin")), m_server.url() + "/A%20B/c%20d.bin");
+        QVERIFY(c.downloadFile("/A B/c d.bin", m_local.toLocal8Bit().constData(), false));
+        QCOMPARE(readFile(m_local + QStringLiteral("c d.bin")), QByteArray("blank names"));
+    }
+
+    void aFailedDownloadKeepsTheOldFileAndLeavesNoPart()
+    {
+        writeFile(m_local + QStringLiteral("gone.bin"), "old copy");
+        CurlFtpClient c = client();
+        QVERIFY(!c.downloadFile("/gone.bin", m_local.toLocal8Bit().constData(), false));
+        QCOMPARE(readFile(m_local + QStringLiteral("gone.bin")), QByteArray("old copy"));
+        QVERIFY(!QFile::exists(m_local + QStringLiteral("gone.bin.part")));
+        QVERIFY(updatetest::logged(QStringLiteral("failed!")));
+    }
+
+    void namesThatAreNoPlainFileAreRefused_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::newRow("trailing slash") << "/pkg/";
+        QTest::newRow("blanks after the slash") << "/pkg/   ";
+        QTest::newRow("parent") << "/pkg/..";
+        QTest::newRow("dots inside") << "/pkg/a..bin";
+    }
+    void namesThatAreNoPlainFileAreRefused()
+    {
+        QFETCH(QString, remote);
+        CurlFtpClient c = client();
+        QVERIFY(!c.downloadFile(remote.toLocal8Bit().constData(), m_local.toLocal8Bit().constData(), false));
+        QVERIFY(!CurlFtpClient::isPlainFileName(CurlFtpClient::fileNameFromPath(remote.toStdString())));
+    }
+
+    void aCancelEndsARunningTransfer()
+    {
+        FtpServerProcess slow;
+        FtpServerProcess::Options options = m_options;
+        options.rateLimit = 20000; // 300 kB take 15 s
+        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
+        CurlFtpClient c(options.user.toStdString(), options.password.toStdString(), slow.url().toStdString());
+        std::atomic<std::int64_t> done{0};
+        c.setProgressHandler([&](std::int64_t bytes, std::int64_t) { done.store(bytes); });
+        bool result = true;
+        QElapsedTimer timer;
+        timer.start();
+        std::thread transfer([&] { result = c.downloadFile("/big.bin", m_local.toLocal8Bit().constData(), true); });
+        QVERIFY(tovrel::test::waitUntil([&] { return done.load() > 0; }, 10000));
+        c.cancel();
+        transfer.join();
+        QVERIFY(!result);
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(!QFile::exists(m_local + QStringLiteral("big.bin.part")));
+    }
+
+    void verifiedDownloadKeepsOnlyWhatThePublishedDigestNames()
+    {
+        const QByteArray installer = pattern(5000);
+        const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+        writeFile(m_root + QStringLiteral("/v/good.deb"), installer);
+        writeFile(m_root + QStringLiteral("/v/good.deb.sha256"), digest + "  good.deb\n");
+        writeFile(m_root + QStringLiteral("/v/tampered.deb"), installer + "x");
+        writeFile(m_root + QStringLiteral("/v/tampered.deb.sha256"), digest + "\n");
+        writeFile(m_root + QStringLiteral("/v/bare.deb"), installer);
+        writeFile(m_root + QStringLiteral("/v/garbled.deb"), installer);
+        writeFile(m_root + QStringLiteral("/v/garbled.deb.sha256"), "not a digest\n");
+
+        struct Case
+        {
+            const char *name;
+            DVerifiedDownload::Result result;
+        };
+        const Case cases[] = {{"good.deb", DVerifiedDownload::Result::Ok},
+                              {"tampered.deb", DVerifiedDownload::Result::DigestMismatch},
+                              {"bare.deb", DVerifiedDownload::Result::NoChecksum},
+                              {"garbled.deb", DVerifiedDownload::Result::NoChecksum},
+                              {"absent.deb", DVerifiedDownload::Result::NoChecksum}};
+        CurlFtpClient c = client();
+        for (const Case &test : cases) {
+            const QString local = m_local + QLatin1String(test.name);
+            const auto result = DVerifiedDownload::fetch(c, std::string("/v/") + test.name, local, false);
+            QCOMPARE(int(result), int(test.result));
+            QCOMPARE(QFile::exists(local), test.result == DVerifiedDownload::Result::Ok);
+            QVERIFY(!QFile::exists(local + QStringLiteral(".unverified")));
+            QVERIFY(!QFile::exists(local + QStringLiteral(".sha256")));
+        }
+        QCOMPARE(readFile(m_local + QStringLiteral("good.deb")), installer);
+    }
+
+    void parseDigest_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        const QByteArray hex(64, 'A');
+        QTest::newRow("sha256sum line") << hex + "  file.deb\n" << true;
+        QTest::newRow("digest alone") << hex << true;
+        QTest::newRow("too short") << hex.left(63) << false;
+        QTest::newRow("too long") << hex + "0" << false;
+        QTest::newRow("not hex") << QByteArray(64, 'g') << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void parseDigest()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        const QByteArray digest = DVerifiedDownload::parseDigest(text);
+        QCOMPARE(!digest.isEmpty(), valid);
+        if (valid)
+            QCOMPARE(digest, QByteArray(64, 'a'));
+    }
+
+    // The probe: which endpoint answered, with its log lines; addresses and the account stay out of the log.
+    void probe_data()
+    {
+        QTest::addColumn<bool>("firstUp");
+        QTest::addColumn<bool>("secondUp");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("first answers") << true << false << 0
+                                       << QStringList{"The ftp Server Using [FTP Address 0] -> Default"};
+        QTest::newRow("only the second") << false << true << 1
+                                         << QStringList{"ftpTryNum: 1",
+                                                        "The ftp Server Using [FTP Address Have Changed], OK"};
+        QTest::newRow("none") << false << false << 404
+                              << QStringList{"ftpTryNum: 1", "ftpTryNum: 2", "The ftp Server [404] 01"};
+    }
+    void probe()
+    {
+        QFETCH(bool, firstUp);
+        QFETCH(bool, secondUp);
+        QFETCH(int, index);
+        QFETCH(QStringList, lines);
+        const QByteArray up = m_server.url().toLatin1();
+        const QByteArray down = QStringLiteral("ftp://127.0.0.1:%1").arg(closedPort()).toLatin1();
+        const QByteArray user = m_options.user.toLatin1();
+        const QByteArray password = m_options.password.toLatin1();
+        const QList<DFtpServerProbe::Endpoint> endpoints{{firstUp ? up : down, user, password},
+                                                         {secondUp ? up : down, user, password}};
+        updatetest::clearLog();
+        DUpdateTask task;
+        QCOMPARE(DFtpServerProbe::run(task, endpoints), index);
+        for (const QString &line : lines)
+            QVERIFY2(updatetest::logged(line), qPrintable(line));
+        ftpServerInfo record;
+        DDataManager::instance()->getFtpServerInfo(&record);
+        QCOMPARE(record.serverIndex, index);
+        QCOMPARE(QByteArray(record.url), index == 404 ? QByteArray() : up);
+        for (const QString &line : updatetest::logLines()) {
+            QVERIFY2(!line.contains(m_options.password), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("127.0.0.1")), qPrintable(line));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_server.stop();
+    }
+};
+
+TOVREL_TEST_MAIN(TestFtpClient)
+#include "tst_ftpclient.moc"

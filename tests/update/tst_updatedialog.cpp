@@ -1,0 +1,397 @@
+#include "app/ddatamanager.h"
+#include "ftpserverprocess.h"
+#include "platform/network/fakenetworkstate.h"
+#include "testmain.h"
+#include "ui/widgets/cbnotice.h"
+#include "update/dupdateappinfromdia.h"
+#include "update/dupdateappinfromdiaform.h"
+#include "update/dupdatelauncher.h"
+#include "updatetestlog.h"
+#include "wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+
+using tovrel::platform::FakeNetworkState;
+using tovrel::platform::NetworkState;
+using tovrel::test::FtpServerProcess;
+
+namespace {
+
+// Records what the dialog hands on instead of starting anything.
+class FakeLauncher : public DUpdateLauncher
+{
+public:
+    bool succeeds = true;
+    QStringList installed;
+    QList<QStringList> updaterCalls;
+    bool startInstaller(const QString &packagePath) override
+    {
+        installed << packagePath;
+        return succeeds;
+    }
+    bool startUpdater(const QStringList &arguments) override
+    {
+        updaterCalls << arguments;
+        return succeeds;
+    }
+};
+
+FakeLauncher *g_launcher = nullptr;
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// A file and the SHA-256 published beside it (of `published`, which differs from `data` when tampered).
+void publish(const QString &path, const QByteArray &data, const QByteArray &published)
+{
+    writeFile(path, data);
+    writeFile(path + QStringLiteral(".sha256"),
+              QCryptographicHash::hash(published, QCryptographicHash::Sha256).toHex() + "  file\n");
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 13 + i / 97) & 0xff);
+    return data;
+}
+
+// Answers the next message box with this button, once it is open. The check returns at once each time,
+// so it also runs inside the box's own event loop.
+void answerNextBox(QMessageBox::StandardButton answer)
+{
+    auto *timer = new QTimer;
+    auto *deadline = new QDeadlineTimer(60000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible())
+            box->button(answer)->click();
+        if (box || deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            delete deadline;
+        }
+    });
+    timer->start(10);
+}
+
+// A dialog closed from the test's own code is deleted by a deferred delete that only an event loop (not
+// processEvents) runs; this runs them while it waits.
+bool waitForDeletion(const QPointer<DUpdateAppInfromDia> &dialog, int timeoutMs = 5000)
+{
+    return tovrel::test::waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return dialog.isNull();
+        },
+        timeoutMs);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The application update dialog against a real FTP server: progress, the check of every download,
+// the hand-over to the installer or updater, skipping a version.
+class TestUpdateDialog : public QObject
+{
+    Q_OBJECT
+private:
+    QString m_root;
+    QString m_edition;
+    FtpServerProcess m_server;
+    FtpServerProcess::Options m_options;
+
+    void useServer(const FtpServerProcess &server)
+    {
+        DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
+                                                   m_options.user.toLatin1().constData(),
+                                                   m_options.password.toLatin1().constData());
+    }
+
+    QString editionFolder() const { return m_root + QStringLiteral("/TovrelUIV2/") + m_edition; }
+    QString downloads() const { return DDataManager::instance()->getDownloadDirPath(); }
+
+    DUpdateAppInfromDia *openDialog(const QString &version, int mode)
+    {
+        DDataManager::instance()->setOnlineUpgradeMode(mode);
+        auto *dialog = new DUpdateAppInfromDia(version);
+        dialog->show();
+        return dialog;
+    }
+
+    void saveShot(QWidget *dialog, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        dialog->grab().save(folder + QStringLiteral("/%1-dialog.png").arg(name));
+        // The dialog centred over a dimmed main window of each screen size.
+        for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+            QImage image(screen, QImage::Format_ARGB32);
+            image.fill(QColor(40, 40, 44));
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), QColor(10, 10, 10, 100));
+            painter.drawPixmap((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2,
+                               dialog->grab());
+            painter.end();
+            image.save(folder + QStringLiteral("/%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qInstallMessageHandler(updatetest::captureLog);
+        NetworkState::install(std::make_unique<FakeNetworkState>(NetworkState::Probe::Online));
+        auto launcher = std::make_unique<FakeLauncher>();
+        g_launcher = launcher.get();
+        DUpdateLauncher::install(std::move(launcher));
+        DDataManager *hub = DDataManager::instance();
+        QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
+        m_edition = hub->getEditionCode();
+        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
+        m_options.root = m_root;
+
+        publish(editionFolder() + QStringLiteral("/V_2.06.04.deb"), pattern(300000), pattern(300000));
+        publish(editionFolder() + QStringLiteral("/V_2.06.05.deb"), pattern(4000) + "tampered", pattern(4000));
+        const QString package = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.06");
+        publish(package + QStringLiteral("/a.png"), "picture", "picture");
+        writeFile(package + QStringLiteral("/b"), "no dot");
+        writeFile(package + QStringLiteral("/c."), "ends in a dot");
+        publish(package + QStringLiteral("/images/x.png"), "x picture", "x picture");
+        publish(package + QStringLiteral("/translation/de.qm"), "deutsch", "deutsch");
+        const QString bad = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.07");
+        publish(bad + QStringLiteral("/a.png"), "picture", "another picture");
+        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
+        useServer(m_server);
+    }
+
+    void init()
+    {
+        g_launcher->succeeds = true;
+        g_launcher->installed.clear();
+        g_launcher->updaterCalls.clear();
+        updatetest::clearLog();
+    }
+
+    void installerDownloadShowsProgressThenStartsTheInstaller()
+    {
+        // A slow server, so the running download can be looked at.
+        FtpServerProcess slow;
+        FtpServerProcess::Options options = m_options;
+        options.rateLimit = 120000;
+        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
+        useServer(slow);
+        const QString installer = downloads() + QStringLiteral("/V_2.06.04.deb");
+        QFile::remove(installer);
+
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
+        QSignalSpy closing(dialog.data(), &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose);
+        DUpdateAppInfromDiaForm *ui = dialog->form();
+        QTest::mouseClick(ui->pushButton_UpdateNow, Qt::LeftButton);
+        QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_DownloadRuning);
+        QCOMPARE(ui->label_OldVer->text(), QStringLiteral("V_2.06.03"));
+        QCOMPARE(ui->label_NewVer->text(), QStringLiteral("V_2.06.04"));
+        QVERIFY(tovrel::test::waitUntil([ui] { return ui->progressBar->value() >= 30; }, 20000));
+        QVERIFY(ui->progressBar->value() < 100);
+        QCOMPARE(ui->label_ProgressNum->text(), QStringLiteral("%1%").arg(ui->progressBar->value()));
+        saveShot(dialog, QStringLiteral("update-download"));
+
+        answerNextBox(QMessageBox::Yes);
+        QVERIFY(quit.wait(30000));
+        QCOMPARE(dialog ? dialog->progressMax() : 100, 100);
+        QCOMPARE(g_launcher->installed, QStringList{installer});
+        QCOMPARE(readFile(installer), pattern(300000));
+        QCOMPARE(closing.size(), 1);
+        QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));
+        QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }));
+        useServer(m_server);
+    }
+
+    void progressOnlyRises()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QSignalSpy shown(dialog.data(), &DUpdateAppInfromDia::sigProgressNumUpgrade);
+        for (qint64 done : {400, 800, 1000, 1000, 999})
+            emit dialog->sigInstallerBytes(done, 1000);
+        emit dialog->sigInstallerBytes(5, 0); // no size known: nothing to show
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(0).at(0).toInt(), 40);
+        QCOMPARE(shown.at(1).at(0).toInt(), 80);
+        QCOMPARE(shown.at(2).at(0).toInt(), 100);
+        QCOMPARE(dialog->form()->label_ProgressNum->text(), QStringLiteral("100%"));
+        QCOMPARE(dialog->form()->progressBar->value(), 100);
+        dialog->close();
+    }
+
+    void installerThatDoesNotStartKeepsTheProgramRunning()
+    {
+        g_launcher->succeeds = false;
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
+        answerNextBox(QMessageBox::Yes);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([] { return !g_launcher->installed.isEmpty(); }, 30000));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("The installer could not be started"));
+        QVERIFY(quit.isEmpty());
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    }
+
+    void tamperedInstallerIsRefused()
+    {
+        const QString installer = downloads() + QStringLiteral("/V_2.06.05.deb");
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.05"), 1);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("The downloaded update failed its check and was deleted"));
+        QVERIFY(!QFile::exists(installer));
+        QVERIFY(QDir(downloads()).entryList({QStringLiteral("V_2.06.05*")}, QDir::Files).isEmpty());
+        QVERIFY(g_launcher->installed.isEmpty());
+        QVERIFY(updatetest::logged(QStringLiteral("its SHA-256 differs from the published one")));
+        QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadRuning);
+        dialog->close();
+    }
+
+    void answeringNoKeepsTheDownloadForLater()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
+        answerNextBox(QMessageBox::No);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }, 30000));
+        QVERIFY(QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
+        QVERIFY(g_launcher->installed.isEmpty());
+        QVERIFY(quit.isEmpty());
+    }
+
+    void packageDownloadTakesTheCheckedFilesToTheUpdater()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.06"), -1);
+        QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
+        answerNextBox(QMessageBox::Yes);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadFileProgress);
+        QVERIFY(updatetest::logged(QStringLiteral("APP Online upgrade Mode 0 [Into ...]")));
+        QVERIFY(quit.wait(30000));
+        const QString local = downloads() + QStringLiteral("/AppDataUpdate_V_2.06.06");
+        QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
+        QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
+        QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
+        QCOMPARE(QDir(local).entryList(QDir::Files), QStringList{QStringLiteral("a.png")});
+        const QString appFile = QCoreApplication::applicationFilePath();
+        QCOMPARE(g_launcher->updaterCalls.size(), 1);
+        QCOMPARE(g_launcher->updaterCalls.at(0),
+                 (QStringList{local, QCoreApplication::applicationDirPath(), QFileInfo(appFile).fileName(),
+                              QStringLiteral("V_2.06.06")}));
+    }
+
+    void packageFileFailingItsCheckStopsTheRun()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.07"), 0);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("The downloaded update failed its check and was deleted"));
+        QVERIFY(!QFile::exists(downloads() + QStringLiteral("/AppDataUpdate_V_2.06.07/a.png")));
+        QVERIFY(g_launcher->updaterCalls.isEmpty());
+        dialog->close();
+    }
+
+    void hostileVersionNeverBecomesAPath()
+    {
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("../x"), 1);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 10000));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Failed to download the new version of the app"));
+        QVERIFY(updatetest::logged(QStringLiteral("the version or edition is not a name for a path")));
+        QVERIFY(!QFile::exists(downloads() + QStringLiteral("/../x.deb")));
+        QVERIFY(g_launcher->installed.isEmpty());
+        dialog->close();
+    }
+
+    void skippingAVersion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("no") << int(QMessageBox::No);
+    }
+    void skippingAVersion()
+    {
+        QFETCH(int, answer);
+        const QString userFile = DDataManager::instance()->getUserConfigFile();
+        QSettings(userFile, QSettings::IniFormat).remove(QStringLiteral("SkipAppVersion"));
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        answerNextBox(QMessageBox::StandardButton(answer));
+        QTest::mouseClick(dialog->form()->checkBox_SkipCurrentVersion, Qt::LeftButton,
+                          {}, QPoint(5, dialog->form()->checkBox_SkipCurrentVersion->height() / 2));
+        const bool skipped = answer == QMessageBox::Yes;
+        QCOMPARE(QSettings(userFile, QSettings::IniFormat).value(QStringLiteral("SkipAppVersion/Version")).toString(),
+                 skipped ? QStringLiteral("V_2.06.04") : QString());
+        if (skipped) {
+            QVERIFY(waitForDeletion(dialog));
+            return;
+        }
+        QVERIFY(!dialog->form()->checkBox_SkipCurrentVersion->isChecked());
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    }
+
+    void closingDuringADownloadEndsIt()
+    {
+        FtpServerProcess slow;
+        FtpServerProcess::Options options = m_options;
+        options.rateLimit = 10000; // 300 kB would take 30 s
+        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
+        useServer(slow);
+        QFile::remove(downloads() + QStringLiteral("/V_2.06.04.deb"));
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return dialog->form()->progressBar->value() > 0; }, 20000));
+        QElapsedTimer closing;
+        closing.start();
+        QTest::mouseClick(dialog->form()->pushButton_Close, Qt::LeftButton);
+        QVERIFY(waitForDeletion(dialog));
+        QVERIFY(closing.elapsed() < 3000); // the transfer was cut, not waited for
+        QVERIFY(!QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
+        QVERIFY(g_launcher->installed.isEmpty());
+        useServer(m_server);
+    }
+
+    void cleanupTestCase()
+    {
+        m_server.stop();
+    }
+};
+
+TOVREL_TEST_MAIN(TestUpdateDialog)
+#include "tst_updatedialog.moc"

@@ -1,0 +1,343 @@
+#include "update/curlftpclient.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QString>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+namespace {
+
+// libcurl's global set-up is not safe on two threads at once, and clients live on several threads; the
+// set-up runs once for the process and is never undone while a client may exist.
+bool globalInit()
+{
+    static std::once_flag once;
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_ALL); });
+    return result == CURLE_OK;
+}
+
+QString local(const std::string &text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
+
+constexpr int sizeTries = 3;
+constexpr auto sizeRetryPause = std::chrono::milliseconds(200);
+
+} // namespace
+
+struct CurlFtpClient::Transfer
+{
+    CurlFtpClient *client;
+    std::FILE *file;
+    bool failedWrite;
+};
+
+CurlFtpClient::CurlFtpClient(std::string user, std::string pass, std::string url)
+    : serverUrl(std::move(url))
+    , userName(std::move(user))
+    , password(std::move(pass))
+{
+    if (!globalInit())
+        qWarning() << "curl_global_init() falied";
+}
+
+CurlFtpClient::~CurlFtpClient()
+{
+    releaseHandle();
+}
+
+void CurlFtpClient::setProgressHandler(ProgressHandler handler)
+{
+    m_progress = std::move(handler);
+}
+
+void CurlFtpClient::setTimeouts(const Timeouts &timeouts)
+{
+    m_timeouts = timeouts;
+}
+
+void CurlFtpClient::cancel()
+{
+    m_cancelled.store(true);
+}
+
+bool CurlFtpClient::isCancelled() const
+{
+    return m_cancelled.load();
+}
+
+int CurlFtpClient::lastResultCode() const
+{
+    return m_lastResult;
+}
+
+std::string CurlFtpClient::lastError() const
+{
+    return m_lastError;
+}
+
+void CurlFtpClient::remember(int code, const std::string &text)
+{
+    m_lastResult = code;
+    m_lastError = text;
+}
+
+std::string CurlFtpClient::requestUrlFor(const std::string &remotePath) const
+{
+    std::string url = serverUrl + remotePath;
+    for (std::size_t at = url.find(' '); at != std::string::npos; at = url.find(' ', at + 3))
+        url.replace(at, 1, "%20");
+    return url;
+}
+
+std::string CurlFtpClient::fileNameFromPath(const std::string &path)
+{
+    const std::size_t end = path.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return std::string();
+    const std::string trimmed = path.substr(0, end + 1);
+    const std::size_t slash = trimmed.find_last_of("/\\");
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+std::vector<std::string> CurlFtpClient::splitListing(const std::string &reply)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start < reply.size()) {
+        std::size_t end = reply.find('\n', start);
+        if (end == std::string::npos)
+            end = reply.size();
+        std::string line = reply.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            names.push_back(line);
+        start = end + 1;
+    }
+    return names;
+}
+
+bool CurlFtpClient::isPlainFileName(const std::string &name)
+{
+    if (name.empty() || name.size() > 255 || name == "." || name.find("..") != std::string::npos)
+        return false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':')
+            return false;
+    }
+    return true;
+}
+
+void *CurlFtpClient::initCurlHandle(const std::string &url)
+{
+    releaseHandle();
+    requestUrl = url;
+    CURL *curl = curl_easy_init();
+    curlHandle = curl;
+    if (!curl)
+        return nullptr;
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, userName.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_timeouts.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, m_timeouts.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::transferInfoCallback);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    return curl;
+}
+
+void CurlFtpClient::releaseHandle()
+{
+    if (curlHandle)
+        curl_easy_cleanup(static_cast<CURL *>(curlHandle));
+    curlHandle = nullptr;
+}
+
+bool CurlFtpClient::perform(void *handle)
+{
+    if (m_cancelled.load()) {
+        remember(CURLE_ABORTED_BY_CALLBACK, curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+        return false;
+    }
+    // libcurl's detailed error text can name the server's address, which is a setting kept out of the log;
+    // its generic text for the result does not.
+    const CURLcode code = curl_easy_perform(static_cast<CURL *>(handle));
+    remember(code, code == CURLE_OK ? std::string() : std::string(curl_easy_strerror(code)));
+    return code == CURLE_OK;
+}
+
+int CurlFtpClient::transferInfoCallback(void *client, std::int64_t dlTotal, std::int64_t, std::int64_t,
+                                        std::int64_t)
+{
+    auto *self = static_cast<CurlFtpClient *>(client);
+    if (dlTotal > 0)
+        self->announcedSize = dlTotal;
+    return self->m_cancelled.load() ? 1 : 0;
+}
+
+std::size_t CurlFtpClient::writeToFileCallback(char *data, std::size_t size, std::size_t count, void *transfer)
+{
+    auto *t = static_cast<Transfer *>(transfer);
+    const std::size_t bytes = size * count;
+    if (std::fwrite(data, 1, bytes, t->file) != bytes) {
+        t->failedWrite = true;
+        return 0;
+    }
+    t->client->addProgressSize(static_cast<std::int64_t>(bytes), t->client->announcedSize);
+    return bytes;
+}
+
+std::size_t CurlFtpClient::writeToStringCallback(char *data, std::size_t size, std::size_t count, void *text)
+{
+    static_cast<std::string *>(text)->append(data, size * count);
+    return size * count;
+}
+
+std::size_t CurlFtpClient::discardCallback(char *, std::size_t size, std::size_t count, void *)
+{
+    return size * count;
+}
+
+void CurlFtpClient::addProgressSize(std::int64_t bytes, std::int64_t total)
+{
+    transferredSize += bytes;
+    if (m_reportProgress && m_progress)
+        m_progress(transferredSize, total);
+}
+
+bool CurlFtpClient::downloadFile(const char *remotePath, const char *localDir, bool withProgress)
+{
+    const std::string remote = remotePath ? remotePath : "";
+    const std::string name = fileNameFromPath(remote);
+    if (!isPlainFileName(name)) {
+        qWarning() << "DownLoad file:" << local(remote) << "refused: not a plain file name";
+        remember(CURLE_URL_MALFORMAT, "not a plain file name");
+        return false;
+    }
+    return downloadFileTo(remote, std::string(localDir ? localDir : "") + name, withProgress);
+}
+
+bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::string &localFile, bool withProgress)
+{
+    CURL *curl = static_cast<CURL *>(initCurlHandle(requestUrlFor(remotePath)));
+    if (!curl) {
+        remember(CURLE_FAILED_INIT, "no transfer handle");
+        return false;
+    }
+    const QString target = local(localFile);
+    const QString partial = target + QStringLiteral(".part");
+    std::FILE *file = std::fopen(QFile::encodeName(partial).constData(), "wb");
+    if (!file) {
+        qWarning() << "file open failed!" << partial;
+        remember(CURLE_WRITE_ERROR, "file open failed");
+        releaseHandle();
+        return false;
+    }
+    Transfer transfer{this, file, false};
+    transferredSize = 0;
+    announcedSize = 0;
+    m_reportProgress = withProgress;
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToFileCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    bool ok = perform(curl);
+    m_reportProgress = false;
+    ok = (std::fclose(file) == 0) && ok && !transfer.failedWrite;
+    releaseHandle();
+    if (ok) {
+        QFile::remove(target);
+        ok = QFile::rename(partial, target);
+        if (!ok)
+            remember(CURLE_WRITE_ERROR, "cannot replace the local file");
+    }
+    if (!ok) {
+        QFile::remove(partial);
+        qWarning() << "DownLoad file:" << local(remotePath) << "failed!" << local(m_lastError);
+        return false;
+    }
+    qDebug() << "DownLoad file:" << local(remotePath) << "successfully!";
+    return true;
+}
+
+std::vector<std::string> CurlFtpClient::getFileList(std::string remoteDir)
+{
+    fileList.clear();
+    CURL *curl = static_cast<CURL *>(initCurlHandle(requestUrlFor(remoteDir)));
+    if (!curl) {
+        remember(CURLE_FAILED_INIT, "no transfer handle");
+        return fileList;
+    }
+    std::string reply;
+    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToStringCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    if (perform(curl))
+        fileList = splitListing(reply);
+    else
+        qWarning() << "List folder:" << local(remoteDir) << "failed!" << local(m_lastError);
+    releaseHandle();
+    return fileList;
+}
+
+std::int64_t CurlFtpClient::getFileSize(std::string remotePath)
+{
+    const std::string url = requestUrlFor(remotePath);
+    for (int attempt = 0; attempt < sizeTries; ++attempt) {
+        CURL *curl = static_cast<CURL *>(initCurlHandle(url));
+        if (curl) {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
+            curl_off_t length = -1;
+            const bool ok = perform(curl) &&
+                            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK;
+            releaseHandle();
+            if (ok && length >= 0)
+                return static_cast<std::int64_t>(length);
+            if (ok)
+                remember(CURLE_FTP_COULDNT_RETR_FILE, "the server gave no size");
+        } else {
+            remember(CURLE_FAILED_INIT, "no transfer handle");
+        }
+        // A missing file, a refused login or a cancel will not change by asking again.
+        if (m_lastResult == CURLE_REMOTE_FILE_NOT_FOUND || m_lastResult == CURLE_LOGIN_DENIED ||
+            m_cancelled.load())
+            break;
+        std::this_thread::sleep_for(sizeRetryPause);
+    }
+    qWarning() << "Size of:" << local(remotePath) << "unknown:" << local(m_lastError);
+    return 0;
+}
+
+bool CurlFtpClient::checkReachable(long connectTimeoutSeconds)
+{
+    Timeouts saved = m_timeouts;
+    m_timeouts.connectSeconds = connectTimeoutSeconds;
+    CURL *curl = static_cast<CURL *>(initCurlHandle(serverUrl + "/"));
+    m_timeouts = saved;
+    if (!curl) {
+        remember(CURLE_FAILED_INIT, "no transfer handle");
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
+    const bool ok = perform(curl);
+    releaseHandle();
+    return ok;
+}

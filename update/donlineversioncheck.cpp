@@ -1,0 +1,193 @@
+#include "update/donlineversioncheck.h"
+
+#include "app/ddatamanager.h"
+#include "app/dversiontext.h"
+#include "platform/network/networkstate.h"
+#include "update/curlftpclient.h"
+#include "update/dftpserverprobe.h"
+#include "update/dupdatepaths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
+
+DOnlineVersionCheck::DOnlineVersionCheck(QObject *parent)
+    : QObject(parent)
+{}
+
+DOnlineVersionCheck::~DOnlineVersionCheck()
+{
+    m_task.stop();
+}
+
+bool DOnlineVersionCheck::isOnline()
+{
+    DDataManager *hub = DDataManager::instance();
+    if (!hub->isSupportAppOnLineUpgrade())
+        return false;
+    if (hub->isInternetConnected())
+        return true;
+    if (hub->isNetworkWatchRunning())
+        return false;
+    using tovrel::platform::NetworkState;
+    return NetworkState::current().probe() == NetworkState::Probe::Online;
+}
+
+QString DOnlineVersionCheck::serverVersion() const
+{
+    return m_strServerAppVersion;
+}
+
+bool DOnlineVersionCheck::isRunning() const
+{
+    return m_running;
+}
+
+void DOnlineVersionCheck::startAutomaticCheck()
+{
+    if (!isOnline()) {
+        qDebug() << "[SupportOnlineUpgrade!=OK Or Interner!=OK]";
+        finishAutomatic(true);
+        return;
+    }
+    m_automaticPending = true;
+    if (!m_running)
+        startTask();
+}
+
+void DOnlineVersionCheck::startManualCheck(QObject *requester)
+{
+    if (!isOnline()) {
+        emit sigManualCheckAnswered(requester, NotConnected);
+        return;
+    }
+    m_waitingRequesters << QPointer<QObject>(requester);
+    if (m_versionRead) {
+        answerManual();
+        return;
+    }
+    if (!m_running)
+        startTask();
+}
+
+void DOnlineVersionCheck::startTask()
+{
+    m_running = true;
+    m_task.start([this](DUpdateTask &task) {
+        const Outcome outcome = fetchVersion(task);
+        if (task.isCancelled())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { onTaskDone(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task)
+{
+    Outcome outcome;
+    if (DFtpServerProbe::run(task) == DFtpServerProbe::noServer)
+        return outcome;
+    qDebug() << "Connect To Server [SupportOnlineUpgrade==OK And Interner==OK And Server==OK]";
+    DDataManager *hub = DDataManager::instance();
+    const QString edition = hub->getEditionCode();
+    outcome.status = Outcome::DownloadFailed;
+    if (!DUpdatePaths::isEditionCode(edition)) {
+        qWarning() << "Connect To Server [Start DownloadFile] Failed: the edition code is not a folder name";
+        return outcome;
+    }
+    qDebug() << "Connect To Server [Start]";
+    const QString local = hub->getDownloadDirPath() + QStringLiteral("/VersionInfo.ini");
+    qDebug() << "Connect To Server [Start DownloadFile]";
+    if (!task.client().downloadFileTo(DUpdatePaths::versionFile(edition).toStdString(),
+                                      QFile::encodeName(local).toStdString(), false)) {
+        qWarning() << "Connect To Server [Start DownloadFile] Failed";
+        return outcome;
+    }
+    qDebug() << "Connect To Server [Start DownloadFile] OK";
+    QSettings file(local, QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    outcome.status = Outcome::Read;
+    outcome.offeredVersion = file.value(edition + QStringLiteral("/Version"), DUpdatePaths::fallbackVersion()).toString();
+    bool numeric = false;
+    outcome.mode = file.value(QStringLiteral("UpgradeModel/Model"), -1).toInt(&numeric);
+    if (!numeric)
+        outcome.mode = -1;
+    return outcome;
+}
+
+void DOnlineVersionCheck::onTaskDone(const Outcome &outcome)
+{
+    m_running = false;
+    const bool read = acceptOutcome(outcome);
+    if (m_automaticPending) {
+        m_automaticPending = false;
+        if (outcome.status == Outcome::NoServer) {
+            qWarning() << "The ftp Server [404] Not found";
+        } else if (!read) {
+            finishAutomatic(true);
+        } else {
+            const QString running = DDataManager::instance()->getCurrentAppVersion();
+            const bool offer = DVersionText::compare(m_strServerAppVersion, skippedVersion()) > 0 &&
+                               DVersionText::compare(m_strServerAppVersion, running) > 0;
+            if (offer)
+                emit sigOfferUpdate(m_strServerAppVersion, true);
+            finishAutomatic(!offer);
+        }
+    }
+    answerManual();
+    emit sigCheckFinished();
+}
+
+bool DOnlineVersionCheck::acceptOutcome(const Outcome &outcome)
+{
+    if (outcome.status != Outcome::Read)
+        return false;
+    DDataManager *hub = DDataManager::instance();
+    hub->setOnlineUpgradeMode(outcome.mode);
+    QString offered = outcome.offeredVersion;
+    if (!DUpdatePaths::isVersionText(offered)) {
+        qWarning() << "Server AppOnlineVersion refused: not a version text";
+        offered = DUpdatePaths::fallbackVersion();
+    }
+    qDebug() << "Server AppOnlineVersion:" << offered << " SkipAppVersion:" << skippedVersion()
+             << " strCurrentAppVersion:" << hub->getCurrentAppVersion() << " UpgradeModel:" << outcome.mode;
+    m_strServerAppVersion = offered;
+    m_versionRead = true;
+    return true;
+}
+
+void DOnlineVersionCheck::finishAutomatic(bool runFirmwareCheck)
+{
+    qDebug() << "APP Version Checked [Over]";
+    if (runFirmwareCheck && DDataManager::instance()->isAutoCheckFirmware())
+        QTimer::singleShot(firmwareCheckDelayMs, this, &DOnlineVersionCheck::sigFirmwareCheckDue);
+}
+
+void DOnlineVersionCheck::answerManual()
+{
+    const QList<QPointer<QObject>> requesters = m_waitingRequesters;
+    m_waitingRequesters.clear();
+    const QString running = DDataManager::instance()->getCurrentAppVersion();
+    bool offered = false;
+    for (const QPointer<QObject> &requester : requesters) {
+        if (!requester)
+            continue;
+        if (!m_versionRead) {
+            emit sigManualCheckAnswered(requester, NotConnected);
+        } else if (DVersionText::compare(m_strServerAppVersion, running) <= 0) {
+            emit sigManualCheckAnswered(requester, NothingNewer);
+        } else if (!offered) {
+            // One dialog however many requests waited for the answer.
+            offered = true;
+            emit sigOfferUpdate(m_strServerAppVersion, false);
+        }
+    }
+}
+
+QString DOnlineVersionCheck::skippedVersion() const
+{
+    QSettings user(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini"),
+                   QSettings::IniFormat);
+    return user.value(QStringLiteral("SkipAppVersion/Version"), DUpdatePaths::fallbackVersion()).toString();
+}

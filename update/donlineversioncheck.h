@@ -1,0 +1,70 @@
+#pragma once
+
+#include "update/dupdatetask.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The online version check: finds the update server (DFtpServerProbe), fetches the edition's version file
+// and decides whether the application update dialog is offered. The network work runs on a task thread;
+// the decision and every signal happen on the GUI thread, which never waits for the server.
+//
+// The automatic check runs once per run; a manual check answers from its result, and asks the server
+// again when no version file has been read yet in this run, so one failed probe does not switch updates
+// off until the program restarts.
+class DOnlineVersionCheck : public QObject
+{
+    Q_OBJECT
+public:
+    // Status of a manual check, as the settings dialog words it.
+    enum ManualStatus { NothingNewer = 0, NotConnected = 1 };
+    static constexpr int firmwareCheckDelayMs = 1000;
+
+    struct Outcome
+    {
+        enum Status { NoServer, DownloadFailed, Read } status = NoServer;
+        QString offeredVersion;
+        int mode = -1;
+    };
+
+    explicit DOnlineVersionCheck(QObject *parent = nullptr);
+    ~DOnlineVersionCheck() override;
+
+    void startAutomaticCheck();
+    // `requester` hears the answer through sigManualCheckAnswered unless the dialog is offered.
+    void startManualCheck(QObject *requester);
+
+    // Online upgrade is on and the computer is online. After the servers were given up (the hub's network
+    // watch ends with a 404), the network state is asked afresh.
+    static bool isOnline();
+    // The version text offered by the last version file read (empty until one was read).
+    QString serverVersion() const;
+    bool isRunning() const;
+
+signals:
+    // Offer the update dialog for `version`; withOverlay for the automatic check.
+    void sigOfferUpdate(QString version, bool withOverlay);
+    void sigManualCheckAnswered(QObject *requester, int status);
+    // The automatic firmware check is due (1000 ms after the version check, when it did not offer).
+    void sigFirmwareCheckDue();
+    // A check ended (tests and logs).
+    void sigCheckFinished();
+
+private:
+    void startTask();
+    static Outcome fetchVersion(DUpdateTask &task);
+    void onTaskDone(const Outcome &outcome);
+    bool acceptOutcome(const Outcome &outcome);
+    void finishAutomatic(bool runFirmwareCheck);
+    void answerManual();
+    QString skippedVersion() const;
+
+    DUpdateTask m_task;
+    bool m_running = false;
+    bool m_versionRead = false;
+    QString m_strServerAppVersion;
+    bool m_automaticPending = false;
+    QList<QPointer<QObject>> m_waitingRequesters;
+};

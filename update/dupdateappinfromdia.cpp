@@ -1,0 +1,384 @@
+#include "update/dupdateappinfromdia.h"
+
+#include "app/ddatamanager.h"
+#include "ui/mainwidget/settings/dsettingsstyle.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/cbnotice.h"
+#include "update/curlftpclient.h"
+#include "update/donlineversioncheck.h"
+#include "update/dupdateappinfromdiaform.h"
+#include "update/dupdatelauncher.h"
+#include "update/dupdatepaths.h"
+#include "update/dverifieddownload.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+namespace {
+
+QString css(const QString &color)
+{
+    return QStringLiteral("%1(%2)").arg(color.count(QLatin1Char(',')) >= 3 ? "rgba" : "rgb", color);
+}
+
+QString failedDownloadText()
+{
+    return QObject::tr("Failed to download the new version of the app");
+}
+
+QString failedCheckText()
+{
+    return QObject::tr("The downloaded update failed its check and was deleted");
+}
+
+QString messageFor(DVerifiedDownload::Result result)
+{
+    const bool tampered = result == DVerifiedDownload::Result::SizeMismatch ||
+                          result == DVerifiedDownload::Result::DigestMismatch;
+    return tampered ? failedCheckText() : failedDownloadText();
+}
+
+} // namespace
+
+DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
+    : QDialog(parent)
+    , ui(new DUpdateAppInfromDiaForm)
+    , m_strNewAppVersion(std::move(newVersion))
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(600, 250);
+    m_pNotice = new CbNotice(this);
+    applyTheme();
+
+    ui->label_Title->setText(QObject::tr("Software upgrade"));
+    ui->label->setText(QObject::tr("Found a new version of APP, Will it be updated?"));
+    ui->checkBox_SkipCurrentVersion->setText(QObject::tr("Skip current version"));
+    ui->pushButton_UpdateNow->setText(QObject::tr("Update Now"));
+    ui->label_3->setText(QObject::tr("Download progress:"));
+    ui->progressBar->setValue(0);
+    ui->label_ProgressNum->setText(QStringLiteral("0%"));
+    ui->stackedWidget->setCurrentWidget(ui->page_IntoUpdate);
+
+    connect(this, SIGNAL(sigProgressNumUpgrade(int)), this, SLOT(onProgressNumUpgrade(int)));
+    connect(this, SIGNAL(sigInstallerBytes(qint64, qint64)), this, SLOT(onInstallerBytes(qint64, qint64)));
+    connect(this, SIGNAL(sigFtpFileDownloadOver()), this, SLOT(onFtpFileDownloadOver()));
+    connect(this, SIGNAL(sigFtpFileDownloadOver_AppDownload()), this, SLOT(onFtpFileDownloadOver_AppDownload()));
+    connect(this, SIGNAL(sigDownloadFailed(QString)), this, SLOT(onDownloadFailed(QString)));
+
+    m_pLoadingMovie = new QMovie(QStringLiteral(":/images/ftpDownLoadRuning.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_pLoadingMovie);
+}
+
+DUpdateAppInfromDia::~DUpdateAppInfromDia()
+{
+    // The task reports to this dialog; it ends before anything it uses goes.
+    m_task.stop();
+    delete ui;
+}
+
+DUpdateAppInfromDiaForm *DUpdateAppInfromDia::form() const
+{
+    return ui;
+}
+
+CbNotice *DUpdateAppInfromDia::notice() const
+{
+    return m_pNotice;
+}
+
+QString DUpdateAppInfromDia::installerPath() const
+{
+    return m_strInstallerPath;
+}
+
+int DUpdateAppInfromDia::progressMax() const
+{
+    return m_progressMax;
+}
+
+void DUpdateAppInfromDia::applyTheme()
+{
+    const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+    const QString font = QStringLiteral("font:bold 10pt \"%1\";").arg(c.TextFont);
+    ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:1px solid %1;background-color:%2;border-radius:12px;}")
+                                   .arg(css(c.TextCheckedColor), css(c.SettingsBgColor)));
+    ui->frame_Title->setStyleSheet(DSettingsStyle::titleBar(c));
+    ui->frame_LogoSet->setStyleSheet(DSettingsStyle::titleLogo());
+    ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame{border:none;} QLabel{color:%1;}")
+                                        .arg(css(c.TextCheckedColor)));
+    ui->label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
+    const QString hover = QStringLiteral("rgba(%1,0)").arg(c.SettingsControlHoverBgColor.section(QLatin1Char(','), 0, 2));
+    ui->pushButton_UpdateNow->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;color:%3;%4}"
+                       "QPushButton:hover{background-color:%5;border:2px solid %6;}"
+                       "QPushButton:pressed{color:%6;background-color:%5;border:2px solid %6;}")
+            .arg(css(c.SettingsControlBorderColor), css(c.SettingsControlDefaultColor), css(c.TextDefaultColor),
+                 font, hover, css(c.TextCheckedColor)));
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("QFrame#frame_4{border:none;border-top:1px solid %1;}").arg(css(c.SettingsBorderColor)));
+    ui->progressBar->setStyleSheet(
+        QStringLiteral("QProgressBar{background-color:%1;border:none;border-radius:6px;}"
+                       "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
+            .arg(css(c.UpgradeProgressBarTopColor), css(c.UpgradeProgressBarBottomColor)));
+    ui->checkBox_SkipCurrentVersion->setStyleSheet(DSettingsStyle::checkBoxes(c));
+
+    QFont normal = DDataManager::instance()->getThemeFont(1);
+    normal.setPointSize(14);
+    for (QLabel *label : {ui->label, ui->label_3, ui->label_ProgressNum, ui->label_OldVer, ui->label_NewVer,
+                          ui->label_OldVer_2, ui->label_NewVer_2})
+        label->setFont(normal);
+    QFont bold = DDataManager::instance()->getThemeFont(0);
+    bold.setPointSize(12);
+    ui->label_Title->setFont(bold);
+
+    m_pNotice->setFontPixelSize(16);
+    QColor background = ArrowWidget::colorFromThemeText(c.AllBgColor);
+    background.setAlpha(200);
+    m_pNotice->setBackgroundColor(background);
+    m_pNotice->setTextColor(ArrowWidget::colorFromThemeText(c.TextCheckedColor));
+    QFont toastFont(c.TextFont);
+    toastFont.setPixelSize(14);
+    m_pNotice->setTextFont(toastFont);
+}
+
+void DUpdateAppInfromDia::closeDialog()
+{
+    emit sigUpdateAppInfromDiaClose();
+    close();
+}
+
+void DUpdateAppInfromDia::on_pushButton_Close_clicked()
+{
+    closeDialog();
+}
+
+void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
+{
+    if (!ui->checkBox_SkipCurrentVersion->isChecked())
+        return;
+    const auto answer = QMessageBox::warning(
+        this, QObject::tr("Tip"),
+        QObject::tr("Choose to skip the current version, and there will be no update prompts for the current version"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes) {
+        ui->checkBox_SkipCurrentVersion->setChecked(false);
+        return;
+    }
+    qDebug() << "SkipAppVersion Ver:" << m_strNewAppVersion;
+    QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+    user.setValue(QStringLiteral("SkipAppVersion/Version"), m_strNewAppVersion);
+    user.sync();
+    if (user.status() != QSettings::NoError)
+        qWarning() << "SkipAppVersion could not be written to the user configuration";
+    closeDialog();
+}
+
+void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
+{
+    const QString running = DDataManager::instance()->getCurrentAppVersion();
+    m_progressMax = 0;
+    const bool installer = DDataManager::instance()->getOnlineUpgradeMode() == 1;
+    if (installer) {
+        qDebug() << "APP Online upgrade Mode 1 [Into ...]";
+        ui->stackedWidget->setCurrentWidget(ui->page_DownloadRuning);
+        ui->label_OldVer->setText(running);
+        ui->label_NewVer->setText(m_strNewAppVersion);
+    } else {
+        qDebug() << "APP Online upgrade Mode 0 [Into ...]";
+        ui->stackedWidget->setCurrentWidget(ui->page_DownloadFileProgress);
+        ui->label_OldVer_2->setText(running);
+        ui->label_NewVer_2->setText(m_strNewAppVersion);
+        m_pLoadingMovie->start();
+    }
+    m_task.start([this, installer](DUpdateTask &task) {
+        qDebug() << "Online Download Thread Runing...";
+        if (installer)
+            runInstallerDownload(task);
+        else
+            runPackageDownload(task);
+    });
+}
+
+bool DUpdateAppInfromDia::checkNamesForPaths(QString *edition)
+{
+    if (!DOnlineVersionCheck::isOnline()) {
+        qWarning() << "Online Download -> Over Failed [Network disconnection] ...";
+        emit sigDownloadFailed(failedDownloadText());
+        return false;
+    }
+    *edition = DDataManager::instance()->getEditionCode();
+    if (!DUpdatePaths::isVersionText(m_strNewAppVersion) || !DUpdatePaths::isEditionCode(*edition)) {
+        qWarning() << "Online Download -> Over Failed [the version or edition is not a name for a path]";
+        emit sigDownloadFailed(failedDownloadText());
+        return false;
+    }
+    return true;
+}
+
+void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
+{
+    QString edition;
+    if (!checkNamesForPaths(&edition))
+        return;
+    const QString path = DUpdatePaths::localInstaller(DDataManager::instance()->getDownloadDirPath(), m_strNewAppVersion);
+    qDebug() << "Online Download files runing ... ... ";
+    CurlFtpClient &client = task.client();
+    client.setProgressHandler([this](std::int64_t done, std::int64_t total) { emit sigInstallerBytes(done, total); });
+    qDebug() << "Online Download [Start Download *.deb] ... ... ";
+    const auto result = DVerifiedDownload::fetch(client, DUpdatePaths::installer(edition, m_strNewAppVersion).toStdString(),
+                                                 path, true);
+    if (task.isCancelled())
+        return;
+    if (result != DVerifiedDownload::Result::Ok) {
+        qWarning() << "Online Download -> Over Failed ..." << DVerifiedDownload::describe(result);
+        emit sigDownloadFailed(messageFor(result));
+        return;
+    }
+    m_strInstallerPath = path;
+    m_installerDigest = DVerifiedDownload::fileDigest(path);
+    qDebug() << "Online Download -> Over Successful ...";
+    emit sigFtpFileDownloadOver_AppDownload();
+}
+
+QString DUpdateAppInfromDia::localPackageFolder() const
+{
+    return QStringLiteral("%1/%2").arg(DDataManager::instance()->getDownloadDirPath(),
+                                       DUpdatePaths::packageRoot(m_strNewAppVersion));
+}
+
+void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
+{
+    QString edition;
+    if (!checkNamesForPaths(&edition))
+        return;
+    const QString downloads = DDataManager::instance()->getDownloadDirPath();
+    qDebug() << "Online Download -> Creeate DownloadFile dir 01 ...";
+    const QStringList folders = DUpdatePaths::packageFolders(m_strNewAppVersion);
+    for (const QString &folder : folders)
+        QDir().mkpath(downloads + QLatin1Char('/') + folder);
+    qDebug() << "Online Download -> Creeate DownloadFile dir 02 ...";
+    qDebug() << "Online Download files runing ... ... ";
+    CurlFtpClient &client = task.client();
+    bool downloaded = false;
+    for (const QString &folder : folders) {
+        qDebug() << "Online Download -> Folder:" << folder;
+        const QString remoteFolder = DUpdatePaths::packageFolder(edition, folder);
+        for (const std::string &entry : client.getFileList(remoteFolder.toStdString())) {
+            const QString name = QString::fromStdString(entry);
+            if (!DUpdatePaths::isPackageFileName(name) || name.endsWith(QStringLiteral(".sha256")))
+                continue;
+            const auto result = DVerifiedDownload::fetch(client, (remoteFolder + name).toStdString(),
+                                                         downloads + QLatin1Char('/') + folder + QLatin1Char('/') + name,
+                                                         false);
+            if (task.isCancelled())
+                return;
+            if (result != DVerifiedDownload::Result::Ok) {
+                qWarning() << "Online Download -> Over Failed ..." << folder + QLatin1Char('/') + name
+                           << DVerifiedDownload::describe(result);
+                emit sigDownloadFailed(messageFor(result));
+                return;
+            }
+            downloaded = true;
+        }
+    }
+    qDebug() << "Online Download -> Creeate DownloadFile dir 03 ...";
+    if (!downloaded) {
+        qWarning() << "Online Download -> Over Failed ...";
+        emit sigDownloadFailed(failedDownloadText());
+        return;
+    }
+    qDebug() << "Online Download -> Over Successful ...";
+    emit sigFtpFileDownloadOver();
+}
+
+void DUpdateAppInfromDia::onInstallerBytes(qint64 done, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const int percent = static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
+    if (percent > m_progressMax) {
+        m_progressMax = percent;
+        emit sigProgressNumUpgrade(percent);
+    }
+}
+
+void DUpdateAppInfromDia::onProgressNumUpgrade(int updateUpgradeProgressNum)
+{
+    ui->progressBar->setValue(updateUpgradeProgressNum);
+    ui->progressBar->update();
+    ui->label_ProgressNum->setText(QStringLiteral("%1%").arg(updateUpgradeProgressNum));
+}
+
+void DUpdateAppInfromDia::onDownloadFailed(QString message)
+{
+    m_pLoadingMovie->stop();
+    m_pNotice->showTextAt(message, rect().center());
+}
+
+bool DUpdateAppInfromDia::askToInstall()
+{
+    m_pLoadingMovie->stop();
+    ui->stackedWidget->setCurrentWidget(ui->page_DownloadOver);
+    const auto answer = QMessageBox::question(
+        this, QObject::tr("Tip"), QObject::tr("The new version has been downloaded, Do you want to install it now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes) {
+        closeDialog();
+        return false;
+    }
+    return true;
+}
+
+void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
+{
+    if (!askToInstall())
+        return;
+    qDebug() << "App upgrade Runing -> Start ... NewInstallerPkg:" << m_strInstallerPath;
+    // The file waited in the user's download folder while the question was open; it is checked again.
+    if (DVerifiedDownload::fileDigest(m_strInstallerPath) != m_installerDigest) {
+        qWarning() << "App upgrade: the installer package changed after its check; it is not started";
+        QFile::remove(m_strInstallerPath);
+        m_pNotice->showTextAt(failedCheckText(), rect().center());
+        return;
+    }
+    if (!DUpdateLauncher::current().startInstaller(m_strInstallerPath)) {
+        m_pNotice->showTextAt(QObject::tr("The installer could not be started"), rect().center());
+        return;
+    }
+    closeDialog();
+    emit sigQuitForUpdate();
+}
+
+void DUpdateAppInfromDia::onFtpFileDownloadOver()
+{
+    if (!askToInstall())
+        return;
+    qDebug() << "App upgrade Runing -> Start ...";
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString appFile = QCoreApplication::applicationFilePath();
+    const QString running = DDataManager::instance()->getCurrentAppVersion();
+    const QStringList arguments{localPackageFolder(), appDir, appFile.mid(appFile.lastIndexOf(QLatin1Char('/')) + 1),
+                                m_strNewAppVersion};
+    qDebug() << "App upgrade Runing -> AppVersion ( From " << running << " To " << m_strNewAppVersion << " )";
+    qDebug() << "App upgrade Runing -> exeRuningDirPath:" << appDir;
+    if (!DUpdateLauncher::current().startUpdater(arguments)) {
+        m_pNotice->showTextAt(QObject::tr("The updater could not be started"), rect().center());
+        return;
+    }
+    qDebug() << "App upgrade Runing -> End [Runing->" << DProcessUpdateLauncher::updaterFileName() << "]...";
+    closeDialog();
+    emit sigQuitForUpdate();
+}

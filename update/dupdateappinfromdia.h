@@ -1,0 +1,71 @@
+#pragma once
+
+#include "update/dupdatetask.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+class CbNotice;
+class DUpdateAppInfromDiaForm;
+class QMovie;
+
+// The application update dialog: offers the version the server has, lets the user skip it for good, and
+// on "Update Now" downloads it on a task thread, in the form the version file's mode names (1: a package
+// for the system's installer; otherwise a data package for the updater beside the program). Every
+// downloaded file is checked against the SHA-256 the server publishes beside it before it is used. Once
+// the download is complete and the user agrees, the installer or updater is started, and only when it
+// started does the dialog ask the program to end (sigQuitForUpdate).
+//
+// Closing the dialog ends a running download: the destructor cancels the transfer and joins its thread.
+class DUpdateAppInfromDia : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DUpdateAppInfromDia(QString newVersion, QWidget *parent = nullptr);
+    ~DUpdateAppInfromDia() override;
+
+    DUpdateAppInfromDiaForm *form() const;
+    CbNotice *notice() const;
+    QString installerPath() const;
+    int progressMax() const;
+
+signals:
+    void sigUpdateAppInfromDiaClose();
+    void sigProgressNumUpgrade(int downloadProgressNum);
+    void sigFtpFileDownloadOver();
+    void sigFtpFileDownloadOver_AppDownload();
+    // The installer or updater runs; the program should end so that it can be replaced.
+    void sigQuitForUpdate();
+    // From the task thread: bytes so far of the installer and its size on the server.
+    void sigInstallerBytes(qint64 done, qint64 total);
+    void sigDownloadFailed(QString message);
+
+private slots:
+    void on_pushButton_Close_clicked();
+    void on_checkBox_SkipCurrentVersion_clicked();
+    void on_pushButton_UpdateNow_clicked();
+    void onProgressNumUpgrade(int updateUpgradeProgressNum);
+    void onInstallerBytes(qint64 done, qint64 total);
+    void onFtpFileDownloadOver();
+    void onFtpFileDownloadOver_AppDownload();
+    void onDownloadFailed(QString message);
+
+private:
+    void applyTheme();
+    void closeDialog();
+    bool askToInstall();
+    void runInstallerDownload(DUpdateTask &task);
+    void runPackageDownload(DUpdateTask &task);
+    bool checkNamesForPaths(QString *edition);
+    QString localPackageFolder() const;
+
+    DUpdateAppInfromDiaForm *ui;
+    CbNotice *m_pNotice = nullptr;
+    QString m_strNewAppVersion;
+    int m_progressMax = 0;
+    QString m_strInstallerPath;
+    QByteArray m_installerDigest;
+    QMovie *m_pLoadingMovie = nullptr;
+    DUpdateTask m_task;
+};
