@@ -67,7 +67,11 @@ void DCustomEventTipExplain::setTipInfo(QString keyCaption, QString functionText
 
     const QFontMetrics metrics(QFont(kFamily, 12));
     QString detail = detailText;
-    if (metrics.horizontalAdvance(detailText) >= DetailWidth)
+    if (metrics.horizontalAdvance(detailText) >= DetailWidth) {
         detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth);
+        // A text of exactly the width fits, so Qt returns it whole; it still gets its ellipsis.
+        if (detail == detailText)
+            detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth - 1);
+    }
     m_detailLabel->setText(detail);
 }
