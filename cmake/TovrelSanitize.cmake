@@ -9,7 +9,8 @@ if(TOVREL_SANITIZE)
   # a leak of ours has its whole stack. The system's libraries have none; their stacks stop early, which
   # is why the suppressions name the library module as well as its classes. Unwinding every allocation
   # from the unwind tables instead made the program several times slower (real-time tests missed their
-  # frames, start-up took over 30 s); to investigate a leak inside a system library, run the test by hand
+  # frames, start-up took over 30 s), and whole stacks reach the event loop, so a suppression of a system
+  # library hid leaks of our own slots. To investigate a leak inside a system library, run the test by hand
   # with ASAN_OPTIONS=fast_unwind_on_malloc=0. Leaks of our code are fixed, never suppressed.
   set(TOVREL_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0"
