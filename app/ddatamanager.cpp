@@ -558,9 +558,7 @@ bool DDataManager::isSupportSnapTap() const
 
 void DDataManager::setGamePadMode(int mode)
 {
-    // The game-pad views are not part of this program: every reader keeps them hidden on -1.
-    Q_UNUSED(mode)
-    m_gamePadMode = -1;
+    m_gamePadMode = mode;
 }
 
 int DDataManager::getGamePadMode() const

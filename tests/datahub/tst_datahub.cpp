@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(hub->getCustomKeyColor(), QColor(30, 200, 35, 255));
         QVERIFY(hub->getEditionCode().contains(QLatin1Char('_')));
         hub->setGamePadMode(2);
-        QCOMPARE(hub->getGamePadMode(), -1);
+        QCOMPARE(hub->getGamePadMode(), 2);
+        hub->setGamePadMode(-1);
     }
 
     void ftpRecordStartsWithTheFirstServer()

@@ -91,6 +91,20 @@ inline int countReceived(tovrel::test::VirtualKeyboardProcess *keyboard, int com
     return count;
 }
 
+// The page at the two screen sizes it must fit, when the run asks for pictures.
+inline void saveScreenshots(QWidget *page, const char *name)
+{
+    const QString folder = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    const QSize original = page->size();
+    for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        page->resize(size);
+        page->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(folder, QLatin1String(name)).arg(size.width()).arg(size.height()));
+    }
+    page->resize(original);
+}
+
 inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGenericArgument(),
                    QGenericArgument b = QGenericArgument(), QGenericArgument c = QGenericArgument(),
                    QGenericArgument d = QGenericArgument(), QGenericArgument e = QGenericArgument())

@@ -21,20 +21,6 @@ QString shownPage(const DDevicePage *page)
     return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
 }
 
-// The page at the two screen sizes it must fit, when the run asks for pictures.
-void saveScreenshots(DDevicePage *page, const char *name)
-{
-    const QString folder = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    const QSize original = page->size();
-    for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
-        page->resize(size);
-        page->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(folder, QLatin1String(name)).arg(size.width()).arg(size.height()));
-    }
-    page->resize(original);
-}
-
 bool press(VirtualKeyboardProcess *keyboard, int keyCode)
 {
     const keyboardButCustom *key = keyOf(keyCode);

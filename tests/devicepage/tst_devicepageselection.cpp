@@ -6,6 +6,7 @@
 #include "testenvironment.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/dragshowarea.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QAbstractButton>
@@ -187,10 +188,10 @@ private slots:
     {
         QVERIFY(openKeyboard(QStringLiteral("Custom"), 0));
         QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 1)));
-        QVERIFY(invoke(m_page, "onSelectCurrentLightTypeIndex_KB", Q_ARG(int, 10), Q_ARG(colorInfoData, effect(10))));
-        // The first default scheme paints the letter block blue; everything else is black.
-        QVERIFY(invoke(m_page, "onCustomLightItemHaveChanged", Q_ARG(int, 0), Q_ARG(QString, "0"),
-                       Q_ARG(QString, "Custom 0")));
+        // Choosing the custom effect selects the scheme in use in slot 0, the first default scheme, which
+        // paints the letter block blue; everything else is black.
+        m_page->lightsConfigPage()->onCurIndexChanged_KB_LightMode(17);
+        QCOMPARE(m_page->lightsConfigPage()->getSelectedCustomLightIndex(), 0);
         QCOMPARE(keyOf(kQ)->getCustomLightColor(), QColor(0, 0, 255));
         QCOMPARE(keyOf(kEsc)->getCustomLightColor(), QColor(0, 0, 0));
         const int blueKeys = storedScheme("0").size();

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui_dmainwidget.h"
@@ -443,14 +444,14 @@ void DMainWidget::onFirmwareUpgradeCheck() {}
 
 QDialog *DMainWidget::createEditor(EditorKind kind)
 {
-    // The advanced-key editor is not part of this build yet; it is constructed here, with this window as
-    // parent, once it is.
     if (kind == EditorKind::Settings)
         return new DSettingsDia(this);
     if (kind == EditorKind::Macro)
         return new DMacroPage(this);
     if (kind == EditorKind::SnapTap)
         return new DSnapTapPage(this);
+    if (kind == EditorKind::SeniorKeys)
+        return new DSeniorKeysPage(this);
     return nullptr;
 }
 

@@ -67,11 +67,9 @@ void DCustomEventTipExplain::setTipInfo(QString keyCaption, QString functionText
 
     const QFontMetrics metrics(QFont(kFamily, 12));
     QString detail = detailText;
-    if (metrics.horizontalAdvance(detailText) >= DetailWidth) {
-        detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth);
-        // A text of exactly the width fits, so Qt returns it whole; it still gets its ellipsis.
-        if (detail == detailText)
-            detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth - 1);
-    }
+    // A text of exactly the limit counts as too long, and Qt leaves a text that fits the width it is given
+    // alone: eliding to one pixel less always shortens it.
+    if (metrics.horizontalAdvance(detailText) >= DetailWidth)
+        detail = metrics.elidedText(detailText, Qt::ElideRight, DetailWidth - 1);
     m_detailLabel->setText(detail);
 }

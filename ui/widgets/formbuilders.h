@@ -3,6 +3,7 @@
 // Small builders for forms made in code with the object names other code and the style sheets look
 // them up by.
 
+#include <QFrame>
 #include <QMargins>
 #include <QSizePolicy>
 #include <QSpacerItem>
@@ -28,6 +29,15 @@ Layout *makeLayout(QWidget *owner, int spacing, int left = 0, int top = 0, int r
     layout->setContentsMargins(left < 0 ? style.left() : left, top < 0 ? style.top() : top,
                                right < 0 ? style.right() : right, bottom < 0 ? style.bottom() : bottom);
     return layout;
+}
+
+// A designer form's default frame: a styled panel, raised.
+inline QFrame *makePanel(QWidget *parent, const char *name)
+{
+    QFrame *frame = make<QFrame>(parent, name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
 }
 
 inline QSpacerItem *horizontalSpacer(int width = 40)

@@ -20,8 +20,10 @@
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -96,6 +98,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     for (QAbstractButton *tab : m_tabGroup->buttons())
         tab->setEnabled(false);
     createCustomKeysPage();
+    createLightsConfigPage();
+    createTriggerSettingPage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -136,6 +140,8 @@ void DDevicePage::closeAllLinks()
         m_downloadRun->cancel();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->setHidInterface(nullptr);
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();
@@ -333,6 +339,9 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (selIndex == 0)
         m_customKeysPage->enterPage(m_currentLayer);
+    else if (selIndex == 1)
+        m_lightsConfigPage->loadCurrentKeyboardLightMode();
+    enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }
 

@@ -18,12 +18,14 @@
 class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
+class DLightsConfigPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
 class DMusicRhythm;
 class DDevicePageForm;
 class DPictureZoomFit;
+class DTriggerSettingPage;
 class MainHidInterFace;
 class QButtonGroup;
 class QThread;
@@ -69,6 +71,7 @@ public:
 
     void stopLightEngineOnClose();
     lightDealMain *lightEngine() const;
+    DLightsConfigPage *lightsConfigPage() const;
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.
@@ -188,6 +191,8 @@ private slots:
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
     // Lighting.
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
     void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -224,6 +229,13 @@ private:
     void setupCustomLightSelection(bool enabled);
     void setupCompanyLink();
     void createCustomKeysPage();
+    void createLightsConfigPage();
+    void handProfileToLightsConfigPage();
+    void loadProfileLights();
+    void createTriggerSettingPage();
+    // Every page switch leaves the trigger page's calibration mode; the trigger page itself reloads the
+    // keyboard's limits when it is shown.
+    void enterTriggerSettingPage(int selIndex);
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -293,6 +305,8 @@ private:
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
+    DLightsConfigPage *m_lightsConfigPage = nullptr;
+    DTriggerSettingPage *m_triggerSettingPage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;
@@ -343,7 +357,6 @@ private:
     QTimer *m_calibrationWatchdog = nullptr;
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
-    int m_customLightScheme = -1;
     DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;

@@ -9,6 +9,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QTimer>
@@ -82,6 +83,7 @@ void DDevicePage::onCalibrationMode(int selMode)
             selMode == 1 ? MagneticReports::liveTravel(none) : MagneticReports::liveTravelOff();
         queueReport(report.data(), calibrationFailureLine(7).constData());
     }
+    m_triggerSettingPage->clearLiveTravel();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
@@ -95,6 +97,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPo
     m_calibrationColumn = keyPointY;
     if (m_currentHidInterface)
         queueReport(MagneticReports::liveTravel(key).data(), calibrationFailureLine(8).constData());
+    m_triggerSettingPage->clearLiveTravel();
 }
 
 void DDevicePage::onKeyCalibrationStartRuning()
@@ -209,6 +212,8 @@ void DDevicePage::endCalibrationRun()
     m_calibratedKeys.clear();
     DDataManager::instance()->setCalibrationMode(false);
     showCalibrationView(false, false);
+    // Whatever ended the run, the page's run button offers a new start.
+    m_triggerSettingPage->resetCalibrationButtons();
 }
 
 void DDevicePage::onCalibrationAnswerMissing()

@@ -7,6 +7,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 
 #include <QDebug>
 
@@ -50,8 +51,9 @@ void DDevicePage::releaseLightEngineKeyboard()
 {
     if (m_lightDealMain->isKeyEngineRunning() || m_lightDealMain->isSideEngineRunning())
         stopLightEngine();
-    // The engine must not stream to a keyboard whose link may go away.
+    // Neither the engine nor the lighting page may write to a keyboard whose link may go away.
     m_lightDealMain->setHidInterface(nullptr);
+    m_lightsConfigPage->setHidInterface(nullptr);
 }
 
 void DDevicePage::stopLightEngineOnClose()

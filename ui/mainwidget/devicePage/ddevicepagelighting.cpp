@@ -8,6 +8,9 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 
 #include <QtDebug>
 #include <cstring>
@@ -23,6 +26,11 @@ void copyText(char *field, std::size_t size, const QByteArray &text)
 {
     std::memset(field, 0, size);
     std::memcpy(field, text.constData(), qMin(size - 1, static_cast<std::size_t>(text.size())));
+}
+
+bool isInteractiveEffect(int effect)
+{
+    return effect == 6 || effect == 7 || effect == 8 || effect == 11 || effect == 12 || effect == 16;
 }
 
 void paintKey(keyboardButCustom *key, const QColor &color)
@@ -73,11 +81,14 @@ void DDevicePage::saveCustomLightColours(int schemeIndex)
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
 {
-    Q_UNUSED(colorInfoDataStu)
     if (m_currentLightMode == p::light::CustomEffect && lightIndex != p::light::CustomEffect && m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
+    m_customKeysPage->setInteractLightHook(isInteractiveEffect(colorInfoDataStu.ledType));
     setupCustomLightSelection(lightIndex == p::light::CustomEffect);
     m_currentLightMode = lightIndex;
+    m_lightDealMain->setKeyLightConfig(colorInfoDataStu);
+    m_lightDealMain->setLightSynchronousMode(colorInfoDataStu.ledType == p::light::CustomEffect ||
+                                             colorInfoDataStu.ledType == p::light::MusicEffect);
 }
 
 void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
@@ -89,7 +100,10 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
                        qBound(0, colorInfoDataStu.colorB1, 255), 255);
     for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
         paintKey(key, color);
-    saveCustomLightColours(m_customLightScheme);
+    m_lightDealMain->writeCustomLedTable(1, m_customLightSlot);
+    // The scheme selected in the page's list; none selected stores nothing.
+    saveCustomLightColours(m_lightsConfigPage->getSelectedCustomLightIndex());
+    m_lightsConfigPage->resendCustomLightColours();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
@@ -113,20 +127,21 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
         paintKey(key, QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255), qBound(0, item.colorB, 255), 255));
     }
     m_customLightSlot = flagIndex;
-    bool isNumber = false;
-    const int scheme = strCustomLightIndex.toInt(&isNumber);
-    m_customLightScheme = isNumber ? scheme : -1;
+    m_lightDealMain->writeCustomLedTable(0, flagIndex);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    Q_UNUSED(ledType)
     if (sender() && sender() != m_currentLink)
         return; // another attached keyboard's lights are not on this page
-    if (hidType == 0 && m_currentMainPage != kTriggerPage) {
-        if (m_hidDeviceJoinFrame)
-            m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
-        setupCustomLightSelection(false);
+    m_lightsConfigPage->reloadAfterDeviceLightChange(hidType, ledType);
+    if (hidType == 0) {
+        if (m_currentMainPage != kTriggerPage) {
+            if (m_hidDeviceJoinFrame)
+                m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
+            setupCustomLightSelection(false);
+        }
+        m_customKeysPage->setInteractLightHook(isInteractiveEffect(ledType));
     }
     if (m_currentMainPage == kKeyAssignmentPage) {
         if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
@@ -136,14 +151,12 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
     if (sender() && sender() != m_currentLink)
         return;
-    if (m_currentMainPage == kTriggerPage)
-        return;
-    if (m_hidDeviceJoinFrame)
-        m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
-    setupCustomLightSelection(true);
+    if (m_currentMainPage != kTriggerPage) {
+        if (m_hidDeviceJoinFrame)
+            m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
+        setupCustomLightSelection(true);
+    }
+    m_lightsConfigPage->reloadAfterDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
 }

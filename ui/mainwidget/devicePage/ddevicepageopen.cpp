@@ -498,6 +498,7 @@ void DDevicePage::loadCurrentProfileData()
     data->setXmlProfilePath(m_xmlProfilePath.constData());
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
     m_customKeysPage->setProfileIndex(m_profileIndex);
+    handProfileToLightsConfigPage();
     qDebug() << "openTheUsingDevice  Step6A  003";
     const QByteArray profile = QByteArray::number(m_profileIndex);
     m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);

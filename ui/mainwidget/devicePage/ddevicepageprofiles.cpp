@@ -246,6 +246,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
     m_profileIndex = index;
     loadCurrentProfileData();
     if (m_currentLayer == 0) {
+        loadProfileLights();
         for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
             key->setLightColorEnabled(false);
             key->setSelectable(true);

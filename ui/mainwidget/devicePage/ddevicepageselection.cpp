@@ -6,6 +6,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QRect>
@@ -71,7 +72,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     Q_UNUSED(selectedStatus)
     DDataManager *hub = DDataManager::instance();
     if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab) {
-        // The trigger page shows the clicked key's two dead zones once it is part of this window.
+        if (keyboardButCustom *key = indexX > -1 && indexY > -1 ? keyAt(indexX, indexY) : nullptr)
+            m_triggerSettingPage->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
         return;
     }
     if (m_currentMainPage == kTriggerPage && hub->isSupportAxialType() == 1 && m_triggerFunctionIndex == kTravelTab &&
@@ -95,6 +97,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     }
     if (m_currentHidInterface)
         queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(), "USB serial port [Write Sensitivity-data] Failed ... 1");
+    m_triggerSettingPage->clearLiveTravel();
     if (operateType == 1)
         hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }

@@ -16,6 +16,8 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/batteryitem.h"
@@ -71,6 +73,9 @@ void DDevicePage::retranslate()
     resetTabButtons();
     markShownTab();
     m_customKeysPage->retranslate();
+    m_lightsConfigPage->retranslate();
+    if (m_currentListItem)
+        m_triggerSettingPage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -83,7 +88,9 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
+    m_lightsConfigPage->applyTheme();
     m_customKeysPage->applyTheme();
+    m_triggerSettingPage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)

@@ -8,10 +8,12 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtDebug>
 #include <list>
@@ -128,10 +130,16 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
     if (!m_currentHidInterface)
         return;
+    // The keyboard restarts with the new rate: the user confirms first, and declining changes nothing.
     QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
                     this);
-    box.addButton(tr("Yes"), QMessageBox::AcceptRole);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
     box.exec();
+    if (box.clickedButton() != yes) {
+        m_triggerSettingPage->showDeviceRate();
+        return;
+    }
     // The box may have run long enough for the keyboard to leave.
     if (!m_currentHidInterface)
         return;

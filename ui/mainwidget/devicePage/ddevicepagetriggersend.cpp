@@ -9,6 +9,7 @@
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 
 #include <QtDebug>
 #include <list>
@@ -55,4 +56,5 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
     if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
+    m_triggerSettingPage->refreshTravelLimits();
 }

@@ -22,14 +22,19 @@ QStringList DMacroBindings::profileFiles(const QString &userConfigPath)
 
 int DMacroBindings::boundKeyCount(const QString &userConfigPath, const QString &macroIndex)
 {
+    return boundKeyCount(userConfigPath, "1", macroIndex);
+}
+
+int DMacroBindings::boundKeyCount(const QString &userConfigPath, const char *operateType, const QString &value)
+{
     int count = 0;
-    const QByteArray index = macroIndex.toLatin1();
+    const QByteArray index = value.toLatin1();
     for (const QString &file : profileFiles(userConfigPath)) {
         const QByteArray path = QFile::encodeName(file);
         std::vector<profileNodeItem> profiles;
         CTovrelXML_SelectProFileAllNodes(path.constData(), &profiles);
         for (const profileNodeItem &profile : profiles) {
-            const int keys = CTovrelXML_GetProFileValueNum(path.constData(), profile.index.c_str(), "1",
+            const int keys = CTovrelXML_GetProFileValueNum(path.constData(), profile.index.c_str(), operateType,
                                                            index.constData());
             if (keys > 0)
                 count += keys;

@@ -12,4 +12,6 @@ public:
     static QStringList profileFiles(const QString &userConfigPath);
     // Number of keys, over every profile of every store file, bound to the macro with that index.
     static int boundKeyCount(const QString &userConfigPath, const QString &macroIndex);
+    // Number of keys, over every profile of every store file, whose function has that operate type and value.
+    static int boundKeyCount(const QString &userConfigPath, const char *operateType, const QString &value);
 };

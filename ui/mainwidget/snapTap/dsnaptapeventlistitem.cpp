@@ -1,6 +1,7 @@
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 
 #include "app/ddatamanager.h"
+#include "ui/widgets/editorstyle.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -155,16 +156,7 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapNodeInfo info)
 void DSnapTapEventListItem::setItemSelected(bool selected)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    const QString sides = QStringLiteral("QFrame#frame_Left{border:none;border-right:1px solid rgb(%1);}"
-                                         "QFrame#frame_Right{border:none;border-left:1px solid rgb(%1);}")
-                              .arg(theme.MacroBorderColor);
-    const QString background =
-        selected ? QStringLiteral("QFrame#frame_BgABC01{background:rgb(%1);border-radius:6px;border:none;}")
-                       .arg(theme.MacroListItemSelectedColor)
-                 : QStringLiteral("QFrame#frame_BgABC01{background:rgba(%1,128);border-radius:6px;border:none;}"
-                                  "QFrame#frame_BgABC01:hover{background:rgb(%2);}")
-                       .arg(theme.DeviceListAreaDefaultBgColor, theme.MacroListItemHoverColor);
-    frame_BgABC01->setStyleSheet(background + sides);
+    frame_BgABC01->setStyleSheet(editorstyle::listRowSheet(theme, selected));
     pushButton_DeleteEvent->setStyleSheet(
         QStringLiteral("QPushButton{background:rgb(0,0,0,0);border-image:url(:/images/macro/deleteDef.png);}"
                        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/macro/deleteSel.png);}"));

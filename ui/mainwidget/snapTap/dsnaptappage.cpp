@@ -1,8 +1,9 @@
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeysrecordexplaindia.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
-#include "ui/mainwidget/snapTap/snaptapkeypicker.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -107,9 +108,9 @@ void DSnapTapPage::showNotice(const QString &text)
 
 void DSnapTapPage::onLoadDataPage()
 {
-    m_allKeysPage = new snapTapKeyPicker(ui.scrollAreaWidgetContents_3);
+    m_allKeysPage = new DAllKeysShowPage(DAllKeysShowPage::KeyboardKeys, ui.scrollAreaWidgetContents_3);
     ui.verticalLayout_16->addWidget(m_allKeysPage);
-    connect(m_allKeysPage, &snapTapKeyPicker::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
+    connect(m_allKeysPage, &DAllKeysShowPage::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
     reloadSnapTapList(FirstLoad);
     DDataManager::instance()->emitQuerySnaptapBindingKeyStatus();
 }
@@ -389,16 +390,8 @@ bool DSnapTapPage::eventFilter(QObject *watched, QEvent *event)
 void DSnapTapPage::showModeExplainTip()
 {
     delete m_explainPopup.data();
-    auto *content = new QLabel;
-    content->setObjectName(QStringLiteral("label_ModeExplain"));
-    content->setWordWrap(true);
-    content->setMargin(12);
-    content->setText(QObject::tr("When KEY1 and KEY2 are both pressed:") + QStringLiteral("\n") +
-                     QObject::tr("Model0: the key pressed first is released.") + QStringLiteral("\n") +
-                     QObject::tr("Model1: KEY2 is released if it was pressed first, otherwise both keys act.") +
-                     QStringLiteral("\n") +
-                     QObject::tr("Model2: KEY1 is released if it was pressed first, otherwise both keys act.") +
-                     QStringLiteral("\n") + QObject::tr("Model3: both keys are released."));
+    auto *content = new DSeniorKeysRecordExplainDia(DSeniorKeysRecordExplainDia::SnapTapModes, this);
+    content->setWindowOpacity(1.0);
     m_explainPopup = new ArrowWidget(1);
     m_explainPopup->setPopupSize(540, 288);
     m_explainPopup->setArrowOffset(261);

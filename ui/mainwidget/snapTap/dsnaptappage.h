@@ -9,13 +9,13 @@
 
 class ArrowWidget;
 class CbNotice;
+class DAllKeysShowPage;
 class DSnapTapEventListItem;
 class QLabel;
 class QMovie;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
-class snapTapKeyPicker;
 
 // The SnapTap editor: lists the keyboard's key pairs from its SnapTap store, edits them in place (every
 // change is stored at once), switches the keyboard's SnapTap function and asks the main window to save
@@ -39,7 +39,7 @@ public:
     snapTapNodeInfo currentPair() const { return m_curNodeInfo; }
     bool isSnapTapOpen() const { return m_isSnapTapOpen; }
     bool isSaving() const { return m_isSaving; }
-    snapTapKeyPicker *keyPicker() const { return m_allKeysPage; }
+    DAllKeysShowPage *keyPicker() const { return m_allKeysPage; }
     QLabel *loadingLabel() const { return m_loadingLabel; }
 
 signals:
@@ -102,7 +102,7 @@ private:
     // The state asked of the keyboard by the switch, -1 while no switch waits for the keyboard's answer.
     int m_pendingSwitch = -1;
     QTimer *m_switchTimer = nullptr;
-    snapTapKeyPicker *m_allKeysPage = nullptr;
+    DAllKeysShowPage *m_allKeysPage = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     CbNotice *m_notice = nullptr;
     QLabel *m_loadingLabel = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/snapTap/dsnaptappageform.h"
 
+#include "ui/widgets/editorstyle.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -118,9 +120,7 @@ void Ui_DSnapTapPage::setupTitle()
     label_Title = named<QLabel>("label_Title", frame_Title);
     pushButton_Close = named<QPushButton>("pushButton_Close", frame_Title);
     pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}"));
+    pushButton_Close->setStyleSheet(QLatin1String(editorstyle::kCloseButtonSheet));
     row->addWidget(frame_LogoSet);
     row->addWidget(label_Title);
     row->addItem(hSpacer());

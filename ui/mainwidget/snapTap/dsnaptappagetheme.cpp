@@ -3,8 +3,8 @@
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 
 #include "app/ddatamanager.h"
-#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/editorstyle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,11 +37,7 @@ void DSnapTapPage::applyThemeStyle()
 {
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();
-    m_notice->setBackgroundColor(devicepagedetail::themeColor(t.AllBgColor, 200));
-    m_notice->setTextColor(devicepagedetail::themeColor(t.TextCheckedColor, 255));
-    QFont toastFont(t.TextFont);
-    toastFont.setPixelSize(24);
-    m_notice->setTextFont(toastFont);
+    editorstyle::styleToast(m_notice, t);
 
     ui.frame_13->setStyleSheet(
         QStringLiteral("QToolButton{color:rgb(%1);font:75 8pt \"%2\";border:1px solid rgb(%3);border-radius:6px;}"
@@ -49,18 +45,9 @@ void DSnapTapPage::applyThemeStyle()
                        "QToolButton:unchecked{border:1px solid rgb(%1);}"
                        "QToolButton:checked{border:1px solid rgb(%4);}")
             .arg(t.TextDefaultColor, t.TextFont, t.MacroBorderColor, t.TextCheckedColor));
-    ui.frame_Bg->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg{border:1px solid rgb(%1);background:rgb(%2);border-radius:12px;}")
-            .arg(t.TextCheckedColor, t.SettingsTitleColorStart));
-    ui.frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background:rgb(%1);border:none;border-bottom:3px solid rgb(%2);"
-                       "border-top-left-radius:12px;border-top-right-radius:12px;}"
-                       "QLabel#label_Title{color:rgb(%3);}")
-            .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
-    ui.frame_TipArea->setStyleSheet(
-        QStringLiteral("QFrame#frame_TipArea{background:rgb(%1);border:none;border-top:3px solid rgb(%2);"
-                       "border-bottom-left-radius:12px;border-bottom-right-radius:12px;}")
-            .arg(t.SettingsTitleColorStart, t.MacroBorderColor));
+    ui.frame_Bg->setStyleSheet(editorstyle::panelSheet(t, QStringLiteral("frame_Bg")));
+    ui.frame_Title->setStyleSheet(editorstyle::titleSheet(t));
+    ui.frame_TipArea->setStyleSheet(editorstyle::tipAreaSheet(t));
     ui.widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral(
             "QFrame#widget_SeniorKeySetting{background:rgb(%1);}"

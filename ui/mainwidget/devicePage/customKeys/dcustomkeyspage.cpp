@@ -15,6 +15,11 @@
 #include "ui/mainwidget/devicePage/customKeys/dmousekeypage.h"
 #include "ui/mainwidget/devicePage/customKeys/dmultimediapage.h"
 #include "ui/mainwidget/devicePage/customKeys/dresetdefaultpage.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dkeyboardlightcustomeventpage.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dkeyconfigfunctionpage.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dseniorkeysbindingpage.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dsidelightcustomeventpage.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QButtonGroup>
@@ -87,9 +92,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     // Switch Profile and Disable are reached through a key that already carries them.
     ui->toolButton_SwitchProfile->hide();
     ui->toolButton_Disable->hide();
-    // The light-event, key-configuration, advanced-key and game-pad pages are not part of this build.
-    for (CustomButton *button : {ui->toolButton_KBLightAbout, ui->toolButton_SideLightAbout,
-                                 ui->toolButton_KeyConfigFunction, ui->toolButton_SeniorKeys, ui->toolButton_GamePad})
+    // The functions that depend on the keyboard wait for one to be opened.
+    for (CustomButton *button : {ui->toolButton_KBLightAbout, ui->toolButton_SideLightAbout, ui->toolButton_SeniorKeys,
+                                 ui->toolButton_GamePad})
         button->hide();
     resetFunctionButtons();
     m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
@@ -135,11 +140,17 @@ void DCustomKeysPage::createSubPages()
     m_shortcutsPage = new DHotKeyPage(ui->page_Shortcuts);
     m_switchProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
     m_appPage = new DKeyWithAppPage(ui->page_OpenApp);
+    m_keyboardLightPage = new DKeyboardLightCustomEventPage(ui->page_KeyboardLightAbout);
+    m_sideLightPage = new DSideLightCustomEventPage(ui->page_SideLightAbout);
+    m_keyConfigPage = new DKeyConfigFunctionPage(ui->page_KeyConfigFunctionAbout);
+    m_seniorKeysPage = new DSeniorKeysBindingPage(ui->page_SeniorKeysBind);
+    m_gamePadPage = new DGamePadView(ui->page_GamePad);
     connectSubPage(m_resetPage, true);
-    const QList<DKeyFunctionSubPage *> pages = {m_macroPage,      m_remapPage,       m_mousePage,
-                                                m_textPage,       m_disablePage,     m_multimediaPage,
-                                                m_combinationPage, m_shortcutsPage,  m_switchProfilePage,
-                                                m_appPage};
+    const QList<DKeyFunctionSubPage *> pages = {m_macroPage,        m_remapPage,         m_mousePage,
+                                                m_textPage,         m_disablePage,       m_multimediaPage,
+                                                m_combinationPage,  m_shortcutsPage,     m_switchProfilePage,
+                                                m_appPage,          m_keyboardLightPage, m_sideLightPage,
+                                                m_keyConfigPage,    m_seniorKeysPage,    m_gamePadPage};
     for (DKeyFunctionSubPage *page : pages)
         connectSubPage(page, false);
     connect(m_remapPage, &DKeyFunctionSubPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
@@ -165,48 +176,38 @@ void DCustomKeysPage::buildFunctionTable()
 {
     m_functions = {
         {FunctionDefault, ui->toolButton_Default, ui->page_Default, m_resetPage, 10, QT_TR_NOOP("Default"),
-         ":/images/device/defaultDef.png", nullptr},
+         ":/images/device/defaultDef.png"},
         {FunctionMacro, ui->toolButton_Macro, ui->page_Macro, m_macroPage, 0, QT_TR_NOOP("Macro"),
-         ":/images/device/macroDef.png", nullptr},
+         ":/images/device/macroDef.png"},
         {FunctionRemap, ui->toolButton_RemapKey, ui->page_RemapKey, m_remapPage, 1, QT_TR_NOOP("Remap Key"),
-         ":/images/device/RemapKeyDef.png", nullptr},
+         ":/images/device/RemapKeyDef.png"},
         {FunctionMouse, ui->toolButton_Mouse, ui->page_Mouse, m_mousePage, 4, QT_TR_NOOP("Mouse"),
-         ":/images/device/mouseDef.png", nullptr},
+         ":/images/device/mouseDef.png"},
         {FunctionText, ui->toolButton_Text, ui->page_Text, m_textPage, 6, QT_TR_NOOP("Text"),
-         ":/images/device/textDef.png", nullptr},
+         ":/images/device/textDef.png"},
         {FunctionDisable, nullptr, ui->page_Disable, m_disablePage, 5, QT_TR_NOOP("Disable"),
-         ":/images/device/disableDef.png", nullptr},
+         ":/images/device/disableDef.png"},
         {FunctionMultimedia, ui->toolButton_Multimedia, ui->page_Multimedia, m_multimediaPage, 3,
-         QT_TR_NOOP("Multimedia"), ":/images/device/multimediaDef.png", nullptr},
+         QT_TR_NOOP("Multimedia"), ":/images/device/multimediaDef.png"},
         {FunctionCombination, ui->toolButton_CombinationKey, ui->page_CombinationKey, m_combinationPage, 2,
-         QT_TR_NOOP("Key Combination"), ":/images/device/combinationKeyDef.png", nullptr},
+         QT_TR_NOOP("Key Combination"), ":/images/device/combinationKeyDef.png"},
         {FunctionApp, ui->toolButton_OpenApp, ui->page_OpenApp, m_appPage, 8, QT_TR_NOOP("Launch Application"),
-         ":/images/device/openAppDef.png", nullptr},
+         ":/images/device/openAppDef.png"},
         {FunctionShortcuts, ui->toolButton_Shortcuts, ui->page_Shortcuts, m_shortcutsPage, 9, QT_TR_NOOP("Shortcuts"),
-         ":/images/device/ShortcutsDef.png", nullptr},
+         ":/images/device/ShortcutsDef.png"},
         {FunctionSwitchProfile, nullptr, ui->page_SwitchProfile, m_switchProfilePage, 7,
-         QT_TR_NOOP("Switch Profile"), ":/images/device/SwitchProfileDef.png", nullptr},
-        {FunctionKeyConfig, ui->toolButton_KeyConfigFunction, ui->page_KeyConfigFunctionAbout, nullptr, 19,
-         QT_TR_NOOP("Key Config"), ":/images/device/onboardLight/keyConfigDef.png", nullptr},
-        {FunctionKeyboardLight, ui->toolButton_KBLightAbout, ui->page_KeyboardLightAbout, nullptr, 20,
-         QT_TR_NOOP("Keyboard Light"), ":/images/device/onboardLight/KBLightModeChangedDef.png", nullptr},
-        {FunctionSideLight, ui->toolButton_SideLightAbout, ui->page_SideLightAbout, nullptr, 30,
-         QT_TR_NOOP("Atmosphere Light"), ":/images/device/onboardLight/SideLightModeChangedDef.png", nullptr},
-        {FunctionSeniorKeys, ui->toolButton_SeniorKeys, ui->page_SeniorKeysBind, nullptr, 40,
-         QT_TR_NOOP("Senior Keys"), ":/images/device/bindSeniorKeysDef.png", nullptr},
-        {FunctionGamePad, ui->toolButton_GamePad, ui->page_GamePad, nullptr, 45, QT_TR_NOOP("GamePad"),
-         ":/images/device/gamePadDef.png", nullptr},
+         QT_TR_NOOP("Switch Profile"), ":/images/device/SwitchProfileDef.png"},
+        {FunctionKeyConfig, ui->toolButton_KeyConfigFunction, ui->page_KeyConfigFunctionAbout, m_keyConfigPage, 19,
+         QT_TR_NOOP("Key Config"), ":/images/device/onboardLight/keyConfigDef.png"},
+        {FunctionKeyboardLight, ui->toolButton_KBLightAbout, ui->page_KeyboardLightAbout, m_keyboardLightPage, 20,
+         QT_TR_NOOP("Keyboard Light"), ":/images/device/onboardLight/KBLightModeChangedDef.png"},
+        {FunctionSideLight, ui->toolButton_SideLightAbout, ui->page_SideLightAbout, m_sideLightPage, 30,
+         QT_TR_NOOP("Atmosphere Light"), ":/images/device/onboardLight/SideLightModeChangedDef.png"},
+        {FunctionSeniorKeys, ui->toolButton_SeniorKeys, ui->page_SeniorKeysBind, m_seniorKeysPage, 40,
+         QT_TR_NOOP("Senior Keys"), ":/images/device/bindSeniorKeysDef.png"},
+        {FunctionGamePad, ui->toolButton_GamePad, ui->page_GamePad, m_gamePadPage, 45, QT_TR_NOOP("GamePad"),
+         ":/images/device/gamePadDef.png"},
     };
-    for (Function &entry : m_functions) {
-        if (entry.subPage)
-            continue;
-        // Functions edited elsewhere: the page still tells what the key holds.
-        entry.storedView = new QLabel(entry.formPage);
-        entry.storedView->setObjectName(QStringLiteral("label_StoredFunction"));
-        entry.storedView->setAlignment(Qt::AlignCenter);
-        entry.storedView->setWordWrap(true);
-        entry.formPage->layout()->addWidget(entry.storedView);
-    }
 }
 
 void DCustomKeysPage::buildButtonGroups()
@@ -319,6 +320,9 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 
 void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
 {
+    // Both pads are on one page.
+    if (selIndex == FunctionGamePadXbox360)
+        selIndex = FunctionGamePad;
     if (DDataManager::instance()->getKeyButtonClickedCode() == -1 && !m_internalSwitch) {
         emit sigSomeMessageTip_CustomKeysPage(tr("Please select one Key first"));
         showDefaultPage();
@@ -340,10 +344,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
         }
         m_currentPageCode = entry->pageCode;
         ui->stackedWidget_Customize->setCurrentWidget(entry->formPage);
-        if (entry->subPage)
-            entry->subPage->loadKeyFunction();
-        else
-            showStoredFunction(*entry);
+        entry->subPage->loadKeyFunction();
     }
     qDebug() << "Operate changed [CustomKeys->NextItem]:" << m_currentPageCode;
 }
@@ -354,33 +355,32 @@ void DCustomKeysPage::showDefaultPage()
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
 }
 
-void DCustomKeysPage::showStoredFunction(const Function &entry)
-{
-    DDataManager *hub = DDataManager::instance();
-    keyOperateInfo record;
-    if (!DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(hub->getKeyButtonClickedCode(), &record)) {
-        entry.storedView->clear();
-        return;
-    }
-    const QString name = hub->getKeyOperateText(record);
-    entry.storedView->setText(name + QLatin1Char('\n') + hub->getKeyOperateDetailText());
-}
-
 void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
 {
     (selIndex == 0 ? ui->pushButton_DefaultLayer : ui->pushButton_FnLayer)->setChecked(true);
     emit sigDefaultLayerAndFnLayerSwitch(selIndex);
 }
 
-void DCustomKeysPage::enterPage(int layer)
+void DCustomKeysPage::showFunctionButtons()
 {
     DDataManager *hub = DDataManager::instance();
-    // The light-event and side-light functions need their pages, which this build does not have yet;
-    // their buttons stay hidden whatever the model offers.
     const QString model = hub->getCurrentHidName();
     const bool lightEvents = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) &&
                              !listed(kNoLightEventModels, model);
-    qDebug() << "[CustomKeys] model" << model << "light events:" << lightEvents << "side lights:" << hub->isHaveSideLight();
+    const int gamePadMode = hub->getGamePadMode();
+    ui->toolButton_KBLightAbout->setVisible(lightEvents);
+    ui->toolButton_SideLightAbout->setVisible(hub->isHaveSideLight());
+    ui->toolButton_SeniorKeys->setVisible(hub->isMagneticKeyboard());
+    ui->toolButton_GamePad->setVisible(gamePadMode == 1 || gamePadMode == 2);
+    qDebug() << "[CustomKeys] model" << model << "light events:" << lightEvents << "side lights:" << hub->isHaveSideLight()
+             << "game-pad mode:" << gamePadMode;
+}
+
+void DCustomKeysPage::enterPage(int layer)
+{
+    DDataManager *hub = DDataManager::instance();
+    // The side lights and the game-pad mode become known after the keyboard opened: decided on each entry.
+    showFunctionButtons();
     for (keyboardButCustom *key : hub->getKeyButtonList())
         key->setLightColorEnabled(false);
     m_isDownloading = false;
@@ -399,6 +399,7 @@ void DCustomKeysPage::enterPage(int layer)
 
 void DCustomKeysPage::applyDeviceFeatures()
 {
+    showFunctionButtons();
     m_currentPageCode = 10;
     showDefaultPage();
     m_resetPage->loadKeyFunction();
@@ -503,10 +504,8 @@ void DCustomKeysPage::onClickedCancel()
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
-    // The advanced-key binding page is not part of this build; its stored functions are shown read-only.
     if (m_currentPageCode == 40)
-        if (const Function *entry = function(FunctionSeniorKeys))
-            showStoredFunction(*entry);
+        m_seniorKeysPage->loadKeyFunction();
 }
 
 // ---- Download -------------------------------------------------------------------------------------------------

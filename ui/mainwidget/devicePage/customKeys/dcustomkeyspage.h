@@ -10,7 +10,10 @@ class CustomButton;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomKeysPageForm;
+class DGamePadView;
 class DHotKeyPage;
+class DKeyboardLightCustomEventPage;
+class DKeyConfigFunctionPage;
 class DKeyCombinationPage;
 class DKeyDisablePage;
 class DKeyFunctionSubPage;
@@ -20,6 +23,8 @@ class DMacroCmdPage;
 class DMouseKeyPage;
 class DMultimediaPage;
 class DResetDefaultPage;
+class DSeniorKeysBindingPage;
+class DSideLightCustomEventPage;
 class QButtonGroup;
 class QLabel;
 class QMovie;
@@ -38,7 +43,7 @@ public:
         FunctionDefault = 0, FunctionMacro = 1, FunctionRemap = 2, FunctionMouse = 3, FunctionText = 4,
         FunctionDisable = 5, FunctionMultimedia = 6, FunctionCombination = 7, FunctionApp = 8, FunctionShortcuts = 9,
         FunctionSwitchProfile = 10, FunctionKeyConfig = 19, FunctionKeyboardLight = 20, FunctionSideLight = 30,
-        FunctionSeniorKeys = 40, FunctionGamePad = 45
+        FunctionSeniorKeys = 40, FunctionGamePad = 45, FunctionGamePadXbox360 = 46
     };
     static constexpr int LimitRefused = 889900;
 
@@ -97,7 +102,6 @@ private:
         int pageCode;
         const char *caption;
         const char *icon;
-        QLabel *storedView; // functions without a page of their own show the stored function here
     };
 
     void createSubPages();
@@ -112,7 +116,7 @@ private:
     void markKey(int keyDec);
     bool heavyPressHolds(int keyDec) const;
     bool normalStoreHolds(int keyDec) const;
-    void showStoredFunction(const Function &entry);
+    void showFunctionButtons();
     void setPageTexts();
     void setLoadingMovie();
 
@@ -135,6 +139,11 @@ private:
     DHotKeyPage *m_shortcutsPage = nullptr;
     DChangProfilePage *m_switchProfilePage = nullptr;
     DKeyWithAppPage *m_appPage = nullptr;
+    DKeyboardLightCustomEventPage *m_keyboardLightPage = nullptr;
+    DSideLightCustomEventPage *m_sideLightPage = nullptr;
+    DKeyConfigFunctionPage *m_keyConfigPage = nullptr;
+    DSeniorKeysBindingPage *m_seniorKeysPage = nullptr;
+    DGamePadView *m_gamePadPage = nullptr;
     bool m_internalSwitch = false;
     int m_currentFunctionId = -1;
     int m_currentPageCode = -1;

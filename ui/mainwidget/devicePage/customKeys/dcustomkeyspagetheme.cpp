@@ -18,10 +18,8 @@ void DCustomKeysPage::retranslate()
     ui->retranslateUi(this);
     setPageTexts();
     setLoadingMovie();
-    for (const Function &entry : qAsConst(m_functions)) {
-        if (entry.subPage)
-            entry.subPage->retranslate();
-    }
+    for (const Function &entry : qAsConst(m_functions))
+        entry.subPage->retranslate();
     resetFunctionButtons();
     if (m_currentFunctionId != -1) {
         if (CustomButton *button = functionButton(m_currentFunctionId))
@@ -57,14 +55,8 @@ void DCustomKeysPage::applyTheme()
             .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor),
                  css(c.TextCheckedColor)));
     ui->pushButton_Download->setFont(subpagestyle::themeFont(12));
-    for (const Function &entry : qAsConst(m_functions)) {
-        if (entry.subPage)
-            entry.subPage->applyTheme();
-        if (entry.storedView) {
-            entry.storedView->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
-            entry.storedView->setFont(subpagestyle::themeFont(12));
-        }
-    }
+    for (const Function &entry : qAsConst(m_functions))
+        entry.subPage->applyTheme();
     const auto colour = [](const QString &text) {
         const QStringList rgb = text.split(QLatin1Char(','));
         return QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt(), 255);

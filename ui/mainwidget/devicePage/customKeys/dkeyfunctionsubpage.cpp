@@ -26,20 +26,21 @@ bool DKeyFunctionSubPage::readOwnRecord(keyOperateInfo *record) const
     return store().read(m_keyCode, record) && KEY_FIELD_NUMBER(*record, type) == m_operateType;
 }
 
-bool DKeyFunctionSubPage::saveRecord(const QByteArray &param1, const QByteArray &param2, const QByteArray &value)
+bool DKeyFunctionSubPage::saveRecord(int type, const QByteArray &param1, const QByteArray &param2,
+                                     const QByteArray &value)
 {
     if (m_keyCode < 0) {
-        qWarning() << "[CustomKeys] a function of type" << m_operateType << "was chosen without a key";
+        qWarning() << "[CustomKeys] a function of type" << type << "was chosen without a key";
         emit sigCustomKeyInfoSaveFailed(10, NoKey);
         return false;
     }
-    if (!store().write(m_keyCode, m_keyName, m_operateType, param1, param2, value)) {
+    if (!store().write(m_keyCode, m_keyName, type, param1, param2, value)) {
         // The old record may be gone: the picture must show what the store now holds.
         emit sigShoudUpdateKeyboard(m_keyCode);
         reportStoreFailure();
         return false;
     }
-    qDebug() << "[CustomKeys] key" << m_keyCode << "type" << m_operateType << "stored";
+    qDebug() << "[CustomKeys] key" << m_keyCode << "type" << type << "stored";
     emit sigShoudUpdateKeyboard(m_keyCode);
     emit sigCustomKeyInfoSaveSuccessful();
     return true;

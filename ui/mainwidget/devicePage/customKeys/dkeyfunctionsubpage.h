@@ -43,7 +43,12 @@ protected:
     // The key's record when it is one of this page's type.
     bool readOwnRecord(keyOperateInfo *record) const;
     // Delete then Add of the key's record, then the signals: the refresh and the success, or the failure.
-    bool saveRecord(const QByteArray &param1, const QByteArray &param2, const QByteArray &value);
+    bool saveRecord(const QByteArray &param1, const QByteArray &param2, const QByteArray &value)
+    {
+        return saveRecord(m_operateType, param1, param2, value);
+    }
+    // The same for pages that write several operate types.
+    bool saveRecord(int type, const QByteArray &param1, const QByteArray &param2, const QByteArray &value);
     void reportStoreFailure() { emit sigCustomKeyInfoSaveFailed(m_operateType, StoreFailed); }
 
     int m_keyCode = -1;

@@ -1,0 +1,543 @@
+// The lighting page against a virtual keyboard: every control stores, announces and sends its change in
+// that order, and custom schemes are painted, uploaded and read back from the keyboard.
+
+#include "devicepagefixture.h"
+#include "relaysupport.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/svcolorarea.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/slidercustomwidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <list>
+
+using tovrel::test::VirtualKeyboardProcess;
+using namespace relaytest;
+
+Q_DECLARE_METATYPE(colorInfoData)
+
+namespace {
+
+QList<QByteArray> lightReports(VirtualKeyboardProcess *keyboard)
+{
+    QList<QByteArray> reports;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {
+        const int command = uchar(report.at(1));
+        if (command == 0x06 || command == 0x07 || command == 0x08)
+            reports << report;
+    }
+    return reports;
+}
+
+QByteArray storePath()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getXmlProfilePath(path);
+    return QByteArray(path);
+}
+
+QByteArray profileText()
+{
+    return QByteArray::number(DDataManager::instance()->getProfileIndex());
+}
+
+colorInfoData storedRecord(int target, int effect)
+{
+    colorInfoData c{};
+    CTovrelXML_SelectProfileColorDataInfo(storePath().constData(), profileText().constData(), target, effect, &c);
+    return c;
+}
+
+QList<customLightSchemeInfo> storedSchemes()
+{
+    std::list<customLightSchemeInfo> schemes;
+    CTovrelXML_SelectProFileCustomLightAllNodes(storePath().constData(), profileText().constData(), &schemes);
+    return QList<customLightSchemeInfo>(schemes.begin(), schemes.end());
+}
+
+QList<customLightItemData> storedScheme(const QByteArray &scheme)
+{
+    std::list<customLightItemData> items;
+    CTovrelXML_ProFileCustomLightInfoSelectAll(storePath().constData(), profileText().constData(), scheme.constData(),
+                                               &items);
+    return QList<customLightItemData>(items.begin(), items.end());
+}
+
+// The light block b6 .. b17 of a record as the keyboard keeps it.
+QByteArray blockOf(const colorInfoData &c, bool masked)
+{
+    QByteArray b;
+    for (int v : {c.ledType, c.brightness - 1, c.speed - 1, c.colorR1, c.colorG1, c.colorB1, c.colorR2, c.colorG2,
+                  c.colorB2, c.direction, masked && c.ledType == 0 ? 0 : c.fullColor, c.reserved1})
+        b.append(char(v & 0xFF));
+    return b.toHex();
+}
+
+QString keyboardBlock(VirtualKeyboardProcess *keyboard, const char *target, int effect)
+{
+    return keyboard->dumpState().value(QLatin1String(target)).toObject().value(QStringLiteral("blocks")).toObject().value(
+        QString::number(effect)).toString();
+}
+
+// Every emitted light signal in order, with what the store held when it was emitted.
+struct SignalLog
+{
+    QStringList entries;
+    QList<bool> storedBeforeEmit;
+};
+
+} // namespace
+
+class TestLightsConfigPage : public RelayTest
+{
+    Q_OBJECT
+    DLightsConfigPage *m_lights = nullptr;
+    SignalLog m_log;
+
+    bool openLightingPage(const QString &tag)
+    {
+        if (!openKeyboard(tag, 1))
+            return false;
+        m_page->resize(1366, 768);
+        m_page->show();
+        m_lights = m_page->lightsConfigPage();
+        m_log = SignalLog();
+        connect(m_lights, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this, [this](int id, colorInfoData c) {
+            m_log.entries << QStringLiteral("kb %1").arg(id);
+            const colorInfoData stored = storedRecord(0, id);
+            m_log.storedBeforeEmit << (std::memcmp(&c, &stored, sizeof c) == 0);
+        });
+        connect(m_lights, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this, [this](int id, colorInfoData) {
+            m_log.entries << QStringLiteral("side %1").arg(id);
+        });
+        connect(m_lights, &DLightsConfigPage::sigLightConfigHaveChanged, this, [this](int from, colorInfoData c) {
+            m_log.entries << QStringLiteral("changed %1").arg(from);
+            const colorInfoData stored = storedRecord(c.hidType, c.ledType);
+            m_log.storedBeforeEmit << (std::memcmp(&c, &stored, sizeof c) == 0);
+        });
+        connect(m_lights, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+                [this](int from, colorInfoData) { m_log.entries << QStringLiteral("custom %1").arg(from); });
+        connect(m_lights, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+                [this](int slot, QString index, QString) { m_log.entries << QStringLiteral("scheme %1 slot %2").arg(index).arg(slot); });
+        return true;
+    }
+
+    template <typename T>
+    T *control(const char *name)
+    {
+        return m_lights->findChild<T *>(QLatin1String(name));
+    }
+
+    // Waits until the keyboard received `count` light reports more than `before`.
+    bool waitLightReports(int before, int count)
+    {
+        return tovrel::test::waitUntil([&] { return lightReports(m_keyboard).size() >= before + count; }, 10000);
+    }
+
+    // Clicks an effect button and waits for its report, so later counts start after it.
+    bool chooseEffect(const char *button)
+    {
+        const int before = lightReports(m_keyboard).size();
+        QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+        return waitLightReports(before, 1);
+    }
+
+    void clickSliderStop(sliderCustomWidget *slider, int position)
+    {
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->stopPositions().at(position), 15));
+    }
+
+private slots:
+    void everyEffectButtonStoresAnnouncesAndSends()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Effects")));
+        const char *buttons[] = {"toolButton_Static",     "toolButton_Neon",      "toolButton_Breath",
+                                 "toolButton_Wave",       "toolButton_Twinkle",   "toolButton_Radar",
+                                 "toolButton_AutoRipple", "toolButton_Striation", "toolButton_Aurora",
+                                 "toolButton_Ripple",     "toolButton_Reactive",  "toolButton_Cross",
+                                 "toolButton_Fireworks",  "toolButton_SpeedRespond", "toolButton_CustomLed",
+                                 "toolButton_Snack",      "toolButton_MusicalRhythm"};
+        const int effects[] = {0, 3, 1, 2, 9, 4, 14, 15, 7, 8, 6, 11, 16, 12, 10, 5, 100};
+        const int before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        QList<int> clicked;
+        for (std::size_t i = 0; i < std::size(buttons); ++i) {
+            auto *button = control<QAbstractButton>(buttons[i]);
+            QVERIFY2(button && button->isVisible(), buttons[i]);
+            QTest::mouseClick(button, Qt::LeftButton);
+            clicked << effects[i];
+            QCOMPARE(m_lights->keyboardEffectId(), effects[i]);
+            QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(storePath().constData(), profileText().constData(), 0),
+                     effects[i]);
+            QVERIFY(waitLightReports(before, clicked.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(keyboardBlock(m_keyboard, "keyLight", effects[i]),
+                                      QString::fromLatin1(blockOf(storedRecord(0, effects[i]), true)), 5000);
+        }
+        QList<int> sent;
+        for (const QByteArray &report : lightReports(m_keyboard).mid(before))
+            sent << uchar(report.at(6));
+        QCOMPARE(sent, clicked);
+        // Each click announced its effect once, with the record the store already held; the custom effect first
+        // announced the scheme it shows.
+        QStringList expected;
+        for (int effect : clicked) {
+            if (effect == 10)
+                expected << QStringLiteral("scheme 0 slot 0") << QStringLiteral("scheme 0 slot 0");
+            expected << QStringLiteral("kb %1").arg(effect);
+        }
+        QCOMPARE(m_log.entries, expected);
+        QVERIFY(!m_log.storedBeforeEmit.contains(false));
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void slidersDirectionsColoursAndFullColourEachSendOneReport()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Params")));
+        int before = lightReports(m_keyboard).size();
+        QTest::mouseClick(control<QAbstractButton>("toolButton_Wave"), Qt::LeftButton);
+        QVERIFY(waitLightReports(before, 1));
+        before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        struct Step
+        {
+            const char *what;
+            std::function<void()> act;
+            int byte;
+            int value;
+            QString signal;
+        };
+        const QList<Step> steps = {
+            {"brightness 0", [&] { clickSliderStop(m_lights->brightnessSlider(), 0); }, 7, 0, "changed 2"},
+            {"brightness 4", [&] { clickSliderStop(m_lights->brightnessSlider(), 4); }, 7, 4, "changed 2"},
+            {"speed 1", [&] { clickSliderStop(m_lights->speedSlider(), 1); }, 8, 1, "changed 3"},
+            {"right", [&] { QTest::mouseClick(control<QPushButton>("pushButton_Right"), Qt::LeftButton); }, 15, 0, "changed 4"},
+            {"up", [&] { QTest::mouseClick(control<QPushButton>("pushButton_Up"), Qt::LeftButton); }, 15, 2, "changed 4"},
+            {"gather", [&] { QTest::mouseClick(control<QPushButton>("pushButton_Gather"), Qt::LeftButton); }, 15, 5, "changed 4"},
+            {"full colour off", [&] { QTest::mouseClick(control<QCheckBox>("checkBox_FullColorMode"), Qt::LeftButton,
+                                                        Qt::NoModifier, QPoint(7, 7)); }, 16, 0, "changed 1"},
+        };
+        for (const Step &step : steps) {
+            step.act();
+            QVERIFY2(waitLightReports(before, 1), step.what);
+            const QByteArray report = lightReports(m_keyboard).at(before);
+            QCOMPARE(uchar(report.at(1)), uchar(0x06));
+            QVERIFY2(uchar(report.at(step.byte)) == step.value, step.what);
+            QCOMPARE(m_log.entries.last(), step.signal);
+            before = lightReports(m_keyboard).size();
+        }
+        // Every swatch becomes the top colour, then one the bottom colour.
+        for (int k = 1; k <= 20; ++k) {
+            QLabel *swatch = control<QLabel>(QStringLiteral("label_Color%1").arg(k, 2, 10, QLatin1Char('0')).toLatin1());
+            QTest::mouseClick(swatch, Qt::LeftButton);
+            QVERIFY(waitLightReports(before, 1));
+            const QByteArray report = lightReports(m_keyboard).at(before);
+            const QStringList rgb = swatch->styleSheet().section(QLatin1String("rgb("), 1).section(QLatin1Char(')'), 0, 0)
+                                        .split(QLatin1Char(','));
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(int(uchar(report.at(9 + c))), rgb.at(c).trimmed().toInt());
+            QCOMPARE(m_log.entries.last(), QStringLiteral("changed 0"));
+            before = lightReports(m_keyboard).size();
+        }
+        QTest::mouseClick(control<QPushButton>("pushButton_BottomColor"), Qt::LeftButton);
+        QCOMPARE(lightReports(m_keyboard).size(), before); // switching colours sends nothing
+        QTest::mouseClick(control<QLabel>("label_Color13"), Qt::LeftButton);
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(9, 6).toHex(), QByteArray("ffffff0000ff"));
+        // Typed values: 300 is refused and puts back the last accepted value.
+        QLineEdit *red = control<QLineEdit>("lineEdit_R");
+        QApplication::setActiveWindow(m_page->window());
+        red->setFocus();
+        QTRY_VERIFY(red->hasFocus());
+        before = lightReports(m_keyboard).size();
+        red->setText(QStringLiteral("128"));
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(12, 3).toHex(), QByteArray("8000ff"));
+        before = lightReports(m_keyboard).size();
+        red->setText(QStringLiteral("300"));
+        QCOMPARE(red->text(), QStringLiteral("128"));
+        QCOMPARE(lightReports(m_keyboard).size(), before);
+        QCOMPARE(blockOf(storedRecord(0, 2), true), QByteArray(keyboardBlock(m_keyboard, "keyLight", 2).toLatin1()));
+        QVERIFY(!m_log.storedBeforeEmit.contains(false));
+
+        // The side lights: the switch shows them, each side effect sends a 0x07.
+        QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+        QVERIFY(!m_lights->isKeyboardView());
+        const char *sideButtons[] = {"toolButton_SideStatic", "toolButton_SideNeon", "toolButton_SideBreath",
+                                     "toolButton_SideWave", "toolButton_SideCollision", "toolButton_SideClose"};
+        const int sideEffects[] = {0, 4, 1, 2, 3, 5};
+        for (int i = 0; i < 6; ++i) {
+            before = lightReports(m_keyboard).size();
+            QTest::mouseClick(control<QAbstractButton>(sideButtons[i]), Qt::LeftButton);
+            QVERIFY(waitLightReports(before, 1));
+            const QByteArray report = lightReports(m_keyboard).at(before);
+            QCOMPARE(uchar(report.at(1)), uchar(0x07));
+            QCOMPARE(int(uchar(report.at(6))), sideEffects[i]);
+            QCOMPARE(m_log.entries.last(), QStringLiteral("side %1").arg(sideEffects[i]));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("sideLight")).toObject().value(
+                                      QStringLiteral("current")).toInt(), 5, 5000);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void aCustomSchemePaintedOnKeysIsUploadedAndReadBack()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Paint")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        QCOMPARE(m_lights->getSelectedCustomLightIndex(), 0);
+        QCOMPARE(m_lights->customSlotInUse(), 0);
+        selectKeys(m_page, kEsc, kF2);
+        const int painted = pictureOf(m_page)->getSelectedKeys().size();
+        QVERIFY(painted >= 3);
+        const int before = lightReports(m_keyboard).size();
+        QTest::mouseClick(control<QLabel>("label_Color02"), Qt::LeftButton); // 255, 85, 0
+        // The page's own 0x06, then the scheme in eight packets and the closing 0x06.
+        QVERIFY(waitLightReports(before, 10));
+        const QList<QByteArray> sent = lightReports(m_keyboard).mid(before, 10);
+        QCOMPARE(uchar(sent.at(0).at(1)), uchar(0x06));
+        for (int packet = 0; packet < 8; ++packet) {
+            QCOMPARE(uchar(sent.at(1 + packet).at(1)), uchar(0x08));
+            QCOMPARE(int(sent.at(1 + packet).at(2)), 0);
+            QCOMPARE(int(sent.at(1 + packet).at(4)), packet);
+        }
+        QCOMPARE(uchar(sent.at(9).at(1)), uchar(0x06));
+        QCOMPARE(int(uchar(sent.at(9).at(6))), 10);
+        QCOMPARE(sent.at(9).right(2).toHex(), QByteArray("0000"));
+        QVERIFY(m_log.entries.contains(QStringLiteral("custom 0")));
+
+        // The store holds the painted keys in scheme 0 and the keyboard's table equals every key's scheme colour.
+        QCOMPARE(storedColourCount(storedScheme("0"), QColor(255, 85, 0)), painted);
+        const QList<keyboardButCustom *> keys = DDataManager::instance()->getKeyButtonList();
+        QByteArray expected;
+        for (keyboardButCustom *key : keys) {
+            const QColor c = key->getCustomLightColor();
+            expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("customTables")).toArray().at(0).toString(),
+                                  QString::fromLatin1(expected.toHex()), 5000);
+        QVERIFY(expected.toHex().contains("ff5500"));
+        QCOMPARE(m_keyboard->dumpState().value(QStringLiteral("customSlot")).toInt(), 0);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void puttingASchemeInUseSwapsSlotsOnlyWhenTheStoreAgrees()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("InUse")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        const QList<DCustomLightListItem *> rows = m_lights->customLightRows();
+        QVERIFY(rows.size() >= 3);
+        DCustomLightListItem *third = rows.at(2);
+        QCOMPARE(third->getUsingStatus(), QStringLiteral("UnUsing"));
+
+        // A store that refuses: nothing changes, nothing is sent.
+        m_lights->setProfileIndex(99);
+        int before = lightReports(m_keyboard).size();
+        QTest::mouseClick(third->findChild<QCheckBox *>(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate failed"));
+        QVERIFY(!third->findChild<QCheckBox *>()->isChecked());
+        QCOMPARE(rows.at(0)->getUsingStatus(), QStringLiteral("Using"));
+        QCOMPARE(lightReports(m_keyboard).size(), before);
+        m_lights->setProfileIndex(DDataManager::instance()->getProfileIndex());
+
+        // The shown scheme (slot 0) gives its slot to the checked one, whose colours go to the keyboard.
+        QTest::mouseClick(third->findChild<QCheckBox *>(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        QVERIFY(waitLightReports(before, 9));
+        const QList<customLightSchemeInfo> schemes = storedSchemes();
+        QCOMPARE(QByteArray(schemes.at(0).isUsing), QByteArray("UnUsing"));
+        QCOMPARE(QByteArray(schemes.at(2).isUsing), QByteArray("Using"));
+        QCOMPARE(schemes.at(2).usingFlagIndex, 0);
+        QCOMPARE(QByteArray(schemes.at(1).isUsing), QByteArray("Using"));
+        QCOMPARE(m_lights->getSelectedCustomLightIndex(), 2);
+        QCOMPARE(uchar(lightReports(m_keyboard).at(before).at(1)), uchar(0x08));
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void renamingReportsSuccessOnlyWhenStored()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Rename")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        DCustomLightListItem *row = m_lights->customLightRows().at(1);
+        QTest::mouseDClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+        QVERIFY(row->isEditingName());
+        auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_CustomItemName"));
+        auto *save = row->findChild<QPushButton *>(QStringLiteral("pushButton_Save"));
+        edit->setText(QString());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Custom light name can't be empty"));
+        QVERIFY(row->isEditingName());
+
+        const QString oldName = row->getCustomLightName();
+        const int profile = DDataManager::instance()->getProfileIndex();
+        DDataManager::instance()->setProfileIndex(99); // a profile the store does not have
+        edit->setText(QStringLiteral("Nowhere"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        DDataManager::instance()->setProfileIndex(profile);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify custom light name failed"));
+        QVERIFY(row->isEditingName());
+        QCOMPARE(row->getCustomLightName(), oldName);
+        QCOMPARE(QString::fromUtf8(storedSchemes().at(1).name), oldName);
+
+        edit->setText(QStringLiteral("Évening  "));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify custom light name successful"));
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(QString::fromUtf8(storedSchemes().at(1).name), QStringLiteral("Évening  "));
+    }
+
+    void withoutASelectedSchemePaintingStoresAndSendsNothing()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("NoScheme")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        const QList<customLightItemData> scheme0 = storedScheme("0");
+        // The keyboard reports a slot no scheme in use holds: no row is selected.
+        int before = lightReports(m_keyboard).size();
+        m_lights->reloadAfterDeviceCustomLightChange(0, 10, 5);
+        QCOMPARE(m_lights->getSelectedCustomLightIndex(), -1);
+        QVERIFY(waitLightReports(before, 1)); // the custom effect's own 0x06
+        selectKeys(m_page, kEsc, kF2);
+        before = lightReports(m_keyboard).size();
+        QTest::mouseClick(control<QLabel>("label_Color20"), Qt::LeftButton);
+        // A brightness change after it: its report comes after anything the paint queued.
+        clickSliderStop(m_lights->brightnessSlider(), 1);
+        QVERIFY(waitLightReports(before, 2));
+        QCOMPARE(storedScheme("0").size(), scheme0.size());
+        for (int i = 0; i < scheme0.size(); ++i)
+            QCOMPARE(QColor(storedScheme("0").at(i).colorR, storedScheme("0").at(i).colorG, storedScheme("0").at(i).colorB),
+                     QColor(scheme0.at(i).colorR, scheme0.at(i).colorG, scheme0.at(i).colorB));
+        const QList<QByteArray> sent = lightReports(m_keyboard).mid(before);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(uchar(sent.at(0).at(1)), uchar(0x06));
+        QCOMPARE(uchar(sent.at(1).at(1)), uchar(0x06));
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void theColourAreaSavesOnceAtTheRelease()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Area")));
+        QVERIFY(chooseEffect("toolButton_Breath"));
+        SVColorArea *area = m_lights->colorArea();
+        area->setPixelReader([](const QPoint &) { return QColor(12, 200, 99); });
+        const int before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        QCOMPARE(control<QLineEdit>("lineEdit_G")->text(), QStringLiteral("200"));
+        QVERIFY(m_log.entries.isEmpty()); // nothing is saved while the mouse is down
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        QCOMPARE(m_log.entries, QStringList{QStringLiteral("changed 0")});
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(9, 3).toHex(), QByteArray("0cc863"));
+        QCOMPARE(storedRecord(0, 1).colorG1, 200);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    void aKeyboardThatLeftGetsNothingFromThePage()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Gone")));
+        QVERIFY(chooseEffect("toolButton_Wave"));
+        QVERIFY(m_keyboard->unplug());
+        m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(m_page->currentHidPath().isEmpty());
+        // The page stays on screen for a moment: its controls must not reach the departed link.
+        clickSliderStop(m_lights->speedSlider(), 2);
+        QTest::mouseClick(control<QLabel>("label_Color05"), Qt::LeftButton);
+        m_lights->resendCustomLightColours();
+    }
+
+    void aLightChangeReportedByTheKeyboardReloadsTheViewWithoutSending()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Reported")));
+        QVERIFY(chooseEffect("toolButton_Wave"));
+        // The link has stored what the keyboard reported: Neon for the keys, Collision for the side lights.
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(storePath().constData(), profileText().constData(), 0, 3);
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(storePath().constData(), profileText().constData(), 1, 3);
+        const int before = lightReports(m_keyboard).size();
+        m_log = SignalLog();
+        QVERIFY(invoke(m_page, "onLightConfigHaveChanged_HidSend", Q_ARG(int, 1), Q_ARG(int, 3)));
+        QVERIFY(!m_lights->isKeyboardView());
+        QCOMPARE(m_lights->sideEffectId(), 3);
+        QCOMPARE(m_lights->currentLightRecord().hidType, 1);
+        QVERIFY(invoke(m_page, "onLightConfigHaveChanged_HidSend", Q_ARG(int, 0), Q_ARG(int, 3)));
+        QVERIFY(m_lights->isKeyboardView());
+        QCOMPARE(m_lights->keyboardEffectId(), 3);
+        QCOMPARE(m_log.entries, (QStringList{QStringLiteral("changed -1"), QStringLiteral("changed -1")}));
+        // A brightness change after them: the first report the keyboard sees since is that one.
+        clickSliderStop(m_lights->brightnessSlider(), 3);
+        QVERIFY(waitLightReports(before, 1));
+        QCOMPARE(lightReports(m_keyboard).at(before).mid(6, 2).toHex(), QByteArray("0303"));
+    }
+
+    void aProfileChosenOnTheDefaultLayerSendsItsKeyAndSideEffects()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Switch")));
+        const int keyBefore = countReceived(m_keyboard, 0x06);
+        const int sideBefore = countReceived(m_keyboard, 0x07);
+        QVERIFY(invoke(m_page, "on_comboBox_profileList_currentIndexChanged", Q_ARG(QString, QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x07) > sideBefore, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x06) > keyBefore, 5000);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).
+    void screenshotsInEveryTheme()
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (folder.isEmpty())
+            QSKIP("TOVREL_SHOTS_DIR names no folder");
+        QVERIFY(openLightingPage(QStringLiteral("Shots")));
+        const char *themes[] = {"black", "light", "blue", "pink", "other"};
+        for (int theme = 0; theme < 5; ++theme) {
+            DDataManager::instance()->loadTheme(theme);
+            m_page->applyTheme();
+            for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+                m_page->resize(size);
+                const auto shoot = [&](const char *view) {
+                    QTest::qWait(250); // the list's scroll-bar sheet follows 200 ms after a theme change
+                    QVERIFY(m_page->grab().save(QStringLiteral("%1/lights-%2-%3x%4-%5.png")
+                                                    .arg(folder, QLatin1String(themes[theme]))
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(QLatin1String(view))));
+                };
+                QVERIFY(chooseEffect("toolButton_Wave"));
+                shoot("wave");
+                QVERIFY(chooseEffect("toolButton_CustomLed"));
+                selectKeys(m_page, kEsc, kF2);
+                shoot("custom");
+                QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+                QVERIFY(chooseEffect("toolButton_SideBreath"));
+                shoot("side");
+                QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+            }
+        }
+        DDataManager::instance()->loadTheme(0);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+private:
+    static int storedColourCount(const QList<customLightItemData> &items, const QColor &colour)
+    {
+        int count = 0;
+        for (const customLightItemData &item : items)
+            count += QColor(item.colorR, item.colorG, item.colorB) == colour;
+        return count;
+    }
+};
+
+TOVREL_TEST_MAIN(TestLightsConfigPage)
+#include "tst_lightsconfigpage.moc"

@@ -1,0 +1,309 @@
+#include "testmain.h"
+
+#include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/triggerSetting/daxialtypelistshowpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dsensitivityshowwidget.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/myslider.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+template <typename T>
+T *child(QWidget *page, const char *name)
+{
+    T *widget = page->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+MySlider *slider(QWidget *page, const char *name)
+{
+    return child<MySlider>(page, name);
+}
+
+// The entry control in the placeholder beside a slider.
+DTriggerSettingCustomControl *entry(QWidget *page, const char *placeholder)
+{
+    return child<QWidget>(page, placeholder)->findChild<DTriggerSettingCustomControl *>();
+}
+
+void type(DTriggerSettingCustomControl *control, const QString &text)
+{
+    auto *field = control->findChild<MyLineEdit *>(QStringLiteral("LineEdit"));
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+// A user's drag of a slider: pressed, moved to `value`, released.
+void drag(MySlider *s, int value)
+{
+    s->setSliderDown(true);
+    s->setValue(value);
+    s->setSliderDown(false);
+}
+
+QList<QList<int>> applies(const QSignalSpy &spy)
+{
+    QList<QList<int>> calls;
+    for (const QList<QVariant> &args : spy) {
+        QList<int> values;
+        for (const QVariant &v : args)
+            values << v.toInt();
+        calls << values;
+    }
+    return calls;
+}
+
+void keyboardReports(int maxTravel, int unit, int minTravel, int features)
+{
+    DDataManager *hub = DDataManager::instance();
+    hub->setMagneticAxisParams(maxTravel, unit, 0, minTravel);
+    hub->setSupportAxialType(features);
+    hub->setSupportRateOfReturn(features);
+    hub->setSupportDeadZone(features);
+    hub->setStatusFeatureFlag0(features == 1 ? 0 : -1);
+    hub->setKeyRateOfReturnNum(2);
+    hub->setKeyAntiShakeNum(3);
+}
+} // namespace
+
+// The trigger page on its own: limits, tabs, the coupling of sliders and entries, quick trigger,
+// read-back, calibration, report rate and dead zones, seen through the signals it gives the device page.
+class TestTriggerPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void limitsFollowTheKeyboard_data()
+    {
+        QTest::addColumn<int>("maxTravel");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("minTravel");
+        QTest::addColumn<int>("travelMinimum");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("hundredths") << 400 << 1 << 10 << 10 << "0.01~4.00" << 40;
+        QTest::newRow("tenths") << 40 << 10 << 0 << 1 << "0.1~4.0" << 40;
+        QTest::newRow("odd maximum") << 35 << 10 << 2 << 2 << "0.1~3.5" << 35;
+        QTest::newRow("nothing reported yet") << 0 << 0 << 0 << 1 << "0.1~0.0" << 0;
+    }
+
+    void limitsFollowTheKeyboard()
+    {
+        QFETCH(int, maxTravel);
+        QFETCH(int, unit);
+        QFETCH(int, minTravel);
+        QFETCH(int, travelMinimum);
+        QFETCH(QString, placeholder);
+        QFETCH(int, lines);
+        keyboardReports(maxTravel, unit, minTravel, -1);
+        DTriggerSettingPage page;
+        QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
+        page.refreshTravelLimits();
+        MySlider *travel = slider(&page, "horizontalSlider_TriggerTravel");
+        QCOMPARE(travel->minimum(), qMin(travelMinimum, maxTravel));
+        QCOMPARE(travel->maximum(), maxTravel);
+        QCOMPARE(travel->value(), qMax(travel->minimum(), maxTravel / 2));
+        QCOMPARE(slider(&page, "horizontalSlider_PressReleaseJourney")->maximum(), maxTravel / 2);
+        QCOMPARE(entry(&page, "widget_TriggerTravel")->findChild<MyLineEdit *>()->placeholderText(), placeholder);
+        QCOMPARE(page.travelBar()->lineYs().size(), lines);
+        QCOMPARE(slider(&page, "horizontalSlider_DeadZone_Top")->maximum(), 10);
+        QVERIFY(applied.isEmpty());
+    }
+
+    void tabsFollowTheKeyboardsFeatures()
+    {
+        keyboardReports(400, 1, 10, -1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        const char *const optional[] = {"toolButton_Axial", "toolButton_Rate", "toolButton_DeadZone"};
+        for (const char *name : optional)
+            QVERIFY(!child<CustomButton>(&page, name)->isVisibleTo(&page));
+        QVERIFY(child<CustomButton>(&page, "toolButton_Calibration")->isVisibleTo(&page));
+        QCOMPARE(child<QStackedWidget>(&page, "stackedWidget_Calibration")->currentWidget()->objectName(),
+                 QStringLiteral("page_ModeNew"));
+
+        keyboardReports(400, 1, 10, 1);
+        page.refreshTravelLimits();
+        for (const char *name : optional)
+            QVERIFY(child<CustomButton>(&page, name)->isVisibleTo(&page));
+        QCOMPARE(child<QStackedWidget>(&page, "stackedWidget_Calibration")->currentWidget()->objectName(),
+                 QStringLiteral("page_ModeOld"));
+        QVERIFY(child<QRadioButton>(&page, "radioButton_2K")->isChecked());
+
+        // Each tab change names the tab and clears the selection; Travel reloads the limits first.
+        QSignalSpy tabs(&page, &DTriggerSettingPage::sigTriggerSettingPage_CurrFunction);
+        QSignalSpy drags(&page, &DTriggerSettingPage::sigDragArea_TriggerSettingPage);
+        child<CustomButton>(&page, "toolButton_Rate")->click();
+        child<CustomButton>(&page, "toolButton_Travel")->click();
+        QCOMPARE(applies(tabs), (QList<QList<int>>{{3}, {0}, {0}}));
+        QCOMPARE(applies(drags), (QList<QList<int>>{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+
+        // The switch-type list is built again each time its tab is chosen.
+        DDataManager::instance()->setAxialTypeIdList({1, 2});
+        child<CustomButton>(&page, "toolButton_Axial")->click();
+        child<CustomButton>(&page, "toolButton_Axial")->click();
+        QCOMPARE(page.findChildren<DAxialTypeListShowPage *>().size(), 1);
+        QCOMPARE(page.currentFunction(), 1);
+    }
+
+    void slidersAndEntriesApplyOnlyWhatTheUserSettles()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
+        MySlider *travel = slider(&page, "horizontalSlider_TriggerTravel");
+        DTriggerSettingCustomControl *travelEntry = entry(&page, "widget_TriggerTravel");
+
+        drag(travel, 150);
+        QCOMPARE(travelEntry->text(), QStringLiteral("1.50"));
+        // Typing while the slider is held changes nothing; the release applies the slider's value.
+        travel->setSliderDown(true);
+        type(travelEntry, QStringLiteral("3.00"));
+        travel->setSliderDown(false);
+        // An entry below the minimum travel is held at the minimum by the slider.
+        type(travelEntry, QStringLiteral("0.05"));
+        type(travelEntry, QStringLiteral("2.20"));
+        QCOMPARE(applies(applied),
+                 (QList<QList<int>>{{0, 150, 150, 5, 5}, {0, 150, 150, 5, 5}, {0, 10, 10, 5, 5}, {0, 220, 220, 5, 5}}));
+        QCOMPARE(travel->value(), 220);
+    }
+
+    void quickTriggerModesKeepTheTravel()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        drag(slider(&page, "horizontalSlider_TriggerTravel"), 120);
+        QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
+        auto *quick = child<QCheckBox>(&page, "checkBox_QuickTrigger");
+        auto *separate = child<QCheckBox>(&page, "checkBox_SecondarySensitivity");
+        QVERIFY(!separate->isVisibleTo(&page));
+        quick->click();
+        QVERIFY(separate->isVisibleTo(&page));
+        drag(slider(&page, "horizontalSlider_PressReleaseJourney"), 8);
+        separate->click();
+        QCOMPARE(child<QStackedWidget>(&page, "stackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("page_SecondOpen"));
+        drag(slider(&page, "horizontalSlider_PressJourney"), 3);
+        type(entry(&page, "widget_ReleaseJourney"), QStringLiteral("0.07"));
+        quick->click();
+        QVERIFY(!separate->isChecked());
+        QCOMPARE(applies(applied), (QList<QList<int>>{{12, 120, 120, 5, 5},
+                                                      {12, 120, 120, 8, 8},
+                                                      {13, 120, 120, 5, 5},
+                                                      {13, 120, 120, 3, 5},
+                                                      {13, 120, 120, 3, 7},
+                                                      {0, 120, 120, 5, 5}}));
+    }
+
+    void aClickedKeysValuesAreShownWithoutBeingApplied()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DDataManager *hub = DDataManager::instance();
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
+        hub->queryDynamicDisplaySensitivityNum(1, 0, 0);
+        hub->emitQueryDynamicDisplaySensitivityBackInfo(13, 300, 256, 7, 9);
+        QVERIFY(child<QCheckBox>(&page, "checkBox_QuickTrigger")->isChecked());
+        QVERIFY(child<QCheckBox>(&page, "checkBox_SecondarySensitivity")->isChecked());
+        QCOMPARE(slider(&page, "horizontalSlider_TriggerTravel")->value(), 300);
+        QCOMPARE(slider(&page, "horizontalSlider_PressJourney")->value(), 7);
+        QCOMPARE(entry(&page, "widget_ReleaseJourney")->text(), QStringLiteral("0.09"));
+        QVERIFY(applied.isEmpty());
+        // The next change carries the key's own press and release points.
+        drag(slider(&page, "horizontalSlider_ReleaseJourney"), 4);
+        QCOMPARE(applies(applied), (QList<QList<int>>{{13, 300, 256, 7, 4}}));
+
+        // A read-back arriving on another tab is dropped.
+        child<CustomButton>(&page, "toolButton_DeadZone")->click();
+        hub->emitQueryDynamicDisplaySensitivityBackInfo(0, 100, 100, 1, 1);
+        QCOMPARE(slider(&page, "horizontalSlider_TriggerTravel")->value(), 300);
+    }
+
+    void calibrationButtonsFollowTheRun()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        QSignalSpy runs(&page, &DTriggerSettingPage::sigAllKeysCalibrationMode);
+        QSignalSpy mode(&page, &DTriggerSettingPage::sigCalibrationMode);
+        QSignalSpy start(&page, &DTriggerSettingPage::sigKeyCalibrationStartRuning);
+        auto *all = child<QPushButton>(&page, "pushButton_KeyCalibration_AllKeys");
+        all->click();
+        QCOMPARE(all->text(), QStringLiteral("Stop calibration"));
+        all->click();
+        QCOMPARE(all->text(), QStringLiteral("Start calibration"));
+        all->click();
+        page.resetCalibrationButtons(); // the keyboard ended the run
+        QCOMPARE(all->text(), QStringLiteral("Start calibration"));
+        child<QPushButton>(&page, "pushButton_KeyCalibration_AnyKeys")->click();
+        QCOMPARE(applies(runs), (QList<QList<int>>{{0, 1}, {0, 0}, {0, 1}, {1, 1}}));
+
+        auto *modeBox = child<QCheckBox>(&page, "checkBox_CalibrationMode");
+        modeBox->click();
+        child<QPushButton>(&page, "pushButton_KeyCalibration")->click();
+        child<QPushButton>(&page, "pushButton_KeyCalibration")->click();
+        DDataManager::instance()->setCalibrationMode(true);
+        page.exitCalibrationMode();
+        QVERIFY(!modeBox->isChecked());
+        QVERIFY(!DDataManager::instance()->isCalibrationMode());
+        QCOMPARE(applies(mode), QList<QList<int>>{{1}});
+        QCOMPARE(start.count(), 2);
+    }
+
+    void reportRateChoicesAndTheKeyboardsRate()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        QSignalSpy rates(&page, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum);
+        child<QRadioButton>(&page, "radioButton_8K")->click();
+        child<QRadioButton>(&page, "radioButton_8K")->click();
+        child<QRadioButton>(&page, "radioButton_1K")->click();
+        page.onBackCurrentPositionNum_RateOfReturn(9);
+        QCOMPARE(applies(rates), (QList<QList<int>>{{8}, {8}, {1}, {0}}));
+        // A change the user did not confirm: the keyboard's own rate is shown again.
+        page.showDeviceRate();
+        QVERIFY(child<QRadioButton>(&page, "radioButton_2K")->isChecked());
+        DDataManager::instance()->setKeyRateOfReturnNum(0);
+        page.showDeviceRate();
+        for (const char *name : {"radioButton_1K", "radioButton_2K", "radioButton_4K", "radioButton_8K"})
+            QVERIFY(!child<QRadioButton>(&page, name)->isChecked());
+    }
+
+    void deadZonesSendBothValues()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        QSignalSpy zones(&page, &DTriggerSettingPage::sigDeadZoneNumHaveChanged_TopOrBottom);
+        page.setDeadZoneValues(2, 8);
+        child<CustomButton>(&page, "toolButton_DeadZone")->click();
+        QCOMPARE(slider(&page, "horizontalSlider_DeadZone_Top")->value(), 5);
+        QCOMPARE(entry(&page, "widget_DeadZone_Bottom")->text(), QStringLiteral("0.05"));
+        QVERIFY(zones.isEmpty());
+        drag(slider(&page, "horizontalSlider_DeadZone_Bottom"), 7);
+        type(entry(&page, "widget_DeadZone_Top"), QStringLiteral("0.00"));
+        // Values shown for a clicked key while a slider is held leave the page ready for the release.
+        MySlider *top = slider(&page, "horizontalSlider_DeadZone_Top");
+        top->setSliderDown(true);
+        page.setDeadZoneValues(3, 4);
+        type(entry(&page, "widget_DeadZone_Bottom"), QStringLiteral("0.09"));
+        top->setSliderDown(false);
+        QCOMPARE(applies(zones), (QList<QList<int>>{{5, 7}, {0, 7}, {3, 9}, {3, 9}}));
+    }
+};
+
+TOVREL_TEST_MAIN(TestTriggerPage)
+#include "tst_triggerpage.moc"

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ArrowWidget;
+class DAxialTypeListShowPage;
+class DSensitivityShowWidget;
+class DTriggerSettingCustomControl;
+class DTriggerSettingPageForm;
+class MySlider;
+class QBoxLayout;
+class QButtonGroup;
+class QTimer;
+class sliderCustomWidget;
+
+// The device page's page for keyboards with magnetic switches: for the keys selected in the picture
+// above it, the actuation travel, quick trigger with one or separate press and release sensitivities,
+// switch types, calibration, report rate and dead zones. It talks neither to the keyboard nor to the
+// profile store: every change leaves as a signal to the device page, which applies it to the selected
+// keys, stores it and sends it; the keyboard's answers come back through the data hub.
+class DTriggerSettingPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DTriggerSettingPage(QWidget *parent = nullptr);
+    ~DTriggerSettingPage() override;
+
+    void retranslate();
+    void applyTheme();
+    // Re-reads the keyboard's travel limits and features and shows the Travel tab with default values.
+    void refreshTravelLimits();
+    void clearLiveTravel();
+    void exitCalibrationMode();
+    void resetCalibrationButtons();
+    void setDeadZoneValues(int top, int bottom);
+    // Shows the report rate the keyboard has, after a change the user did not confirm.
+    void showDeviceRate();
+
+    int currentFunction() const { return currFunctionIndex; }
+    DSensitivityShowWidget *travelBar() const { return sensitivityShow; }
+
+signals:
+    void sigMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
+                                   int strengthNum_QuickTrigger_R);
+    void sigMagnetsKeyboardDefaultSensitivity();
+    void sigKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
+    void sigKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
+    void sigCalibrationMode(int selMode);
+    void sigKeyCalibrationStartRuning();
+    void sigAllKeysCalibrationMode(int type, int selMode);
+    void sigIntensityTrackingListenStatus(bool isOpenTracking);
+    void sigDragArea_TriggerSettingPage(int startX, int startY, int endX, int endY);
+    void sigTriggerSettingPage_CurrFunction(int currFunctionIndex);
+    void sigDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
+
+public slots:
+    void onScrollSheetSet();
+    void onLoadInitData();
+    void onCurrentStrengthNumBack(int whereData, int StrengthNum);
+    void onTestRuning();
+    void onBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
+    void onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum, int QuickTriggerPressNum,
+                                                      int QuickTriggerReleaseNum);
+    void onBackCurrentPositionNum_Speed(int KeyAntiShakeNum);
+    void onBackCurrentPositionNum_RateOfReturn(int rateOfReturnNum);
+    void onExplainShow();
+    void theExplainQuickTriggerShow();
+    void theExplainMagneticKeyShow();
+    void onExplainShow_2();
+    void onExplainShow_3();
+    void onMouseReleaseOperate();
+    void onCurIndexChanged_Function(int selIndex);
+
+private slots:
+    void on_checkBox_IntensityTracking_clicked();
+    void on_checkBox_SecondarySensitivity_clicked();
+    void on_pushButton_TriggerApply_clicked();
+    void on_pushButton_ResetSensitivity_clicked();
+    void on_checkBox_CalibrationMode_clicked();
+    void on_pushButton_KeyCalibration_clicked();
+    void on_pushButton_KeyCalibration_AllKeys_clicked();
+    void on_checkBox_QuickTrigger_clicked();
+    void on_pushButton_KeyCalibration_AnyKeys_clicked();
+    void onSliderPressReleaseJourneyValue(int Value);
+    void onSliderPressReleaseJourneyReleased();
+    void onSliderPressReleaseJourneyPressed();
+    void onSliderPressJourneyValue(int Value);
+    void onSliderPressJourneyReleased();
+    void onSliderPressJourneyPressed();
+    void onSliderReleaseJourneyValue(int Value);
+    void onSliderReleaseJourneyReleased();
+    void onSliderReleaseJourneyPressed();
+    void onSliderTriggerTravelValue(int Value);
+    void onSliderTriggerTravelReleased();
+    void onSliderTriggerTravelPressed();
+    void onPosNumBack_PressRelease(int Value);
+    void onPosNumBack_Press(int Value);
+    void onPosNumBack_Release(int Value);
+    void onPosNumBack_TriggerTravel(int Value);
+    void on_radioButton_1K_clicked();
+    void on_radioButton_2K_clicked();
+    void on_radioButton_4K_clicked();
+    void on_radioButton_8K_clicked();
+    void onSliderTriggerValue_TopDeadZone(int Value);
+    void onSliderTriggerReleased_TopDeadZone();
+    void onSliderTriggerPressed_TopDeadZone();
+    void onSliderTriggerValue_BottomDeadZone(int Value);
+    void onSliderTriggerReleased_BottomDeadZone();
+    void onSliderTriggerPressed_BottomDeadZone();
+    void onPosNumBack_TopDeadZone(int Value);
+    void onPosNumBack_BottomDeadZone(int Value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setCaptions();
+    void setFunctionTabs();
+    void connectTravelSliders();
+    void createTravelControls();
+    void setupDeadZones();
+    void showTabs();
+    void selectFunctionTab(int index);
+    void rebuildAxialList();
+    void resetQuickTriggerValues();
+    void showTravelMarkers(int press, int release);
+    void showQuickTriggerWidgets(bool shown);
+    void paintTheme();
+    void showPressReleaseHint(int type);
+    void showExplanation(QWidget *anchor, int type, int width, int height, int arrowOffset, int dx, int dy);
+    // The slider at `value` (held in its range); the entry that follows it is the page's own update, not
+    // the user's.
+    void moveSliderTo(MySlider *slider, int value);
+    int travelDecimals() const;
+
+    DTriggerSettingPageForm *ui;
+    DSensitivityShowWidget *sensitivityShow = nullptr;
+    QButtonGroup *functionGroup = nullptr;
+    QTimer *testTimer = nullptr;
+    QString scrollStyleSheet;
+    int strengthNum_Center = 0;
+    int strengthNum_L = 0;
+    int strengthNum_R = 0;
+    int strengthNum_QuickTrigger = 0;
+    int strengthNum_QuickTrigger_L = 0;
+    int strengthNum_QuickTrigger_R = 0;
+    sliderCustomWidget *antiShakeSlider = nullptr;
+    sliderCustomWidget *rateSlider = nullptr;
+    QPointer<ArrowWidget> tipPopup;
+    bool calibrationRunning = false;
+    int travelScale = 1;
+    DTriggerSettingCustomControl *pressReleaseControl = nullptr;
+    DTriggerSettingCustomControl *pressControl = nullptr;
+    DTriggerSettingCustomControl *releaseControl = nullptr;
+    DTriggerSettingCustomControl *triggerTravelControl = nullptr;
+    bool isReady = true;
+    int currFunctionIndex = -1;
+    DAxialTypeListShowPage *axialTypeListPage = nullptr;
+    QBoxLayout *axialTypeLayout = nullptr;
+    DTriggerSettingCustomControl *topDeadZoneControl = nullptr;
+    DTriggerSettingCustomControl *bottomDeadZoneControl = nullptr;
+    QString pressCaption;
+    QString releaseCaption;
+};

@@ -1,0 +1,13 @@
+#include "ui/mainwidget/seniorKeys/dallkeysitemkey.h"
+
+DAllKeysItemKey::DAllKeysItemKey(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+void DAllKeysItemKey::setKey(int keyDec, const QString &keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+    setText(keyCharacter);
+}
