@@ -20,6 +20,8 @@ public:
     // Models whose keys light up (the lighting tab of the device page).
     static bool hasLighting(const QString &modelId);
     static bool hasSnapTap(const QString &modelId);
+    // Models that can be kept from sleeping (the performance page's prohibit-sleep switch).
+    static bool hasProhibitSleep(const QString &modelId);
     // Onboard key tables: code-0 cells at list positions 16 to 21 carry media and light keys; key codes of
     // 255 and above are kept (low byte) instead of becoming 255.
     static bool hasCodeLessMediaKeys(const QString &modelId);

@@ -1,6 +1,7 @@
 #include "sim/keyboardsocket.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cerrno>
@@ -84,13 +85,8 @@ bool KeyboardSocket::present(const QString &socketPath,
         *error = QStringLiteral("cannot write the descriptor beside %1").arg(socketPath);
         return false;
     }
-    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        listen(fd, 8) != 0) {
-        *error = QStringLiteral("cannot listen at %1: %2")
-                     .arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
-        if (fd >= 0)
-            close(fd);
+    const int fd = listenAt(socketPath, error);
+    if (fd < 0) {
         std::remove(descriptorPath.c_str());
         return false;
     }
@@ -99,6 +95,32 @@ bool KeyboardSocket::present(const QString &socketPath,
     m_acceptNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_acceptNotifier, &QSocketNotifier::activated, this, [this] { acceptClient(); });
     return true;
+}
+
+// The socket is bound under a hidden name and renamed into place once it listens: a program that sees
+// the keyboard's name appear can connect at once (bind alone creates the name, and a connect before the
+// listen is refused).
+int KeyboardSocket::listenAt(const QString &socketPath, QString *error)
+{
+    const QFileInfo target(socketPath);
+    const QString staging = target.path() + QStringLiteral("/.") + target.fileName();
+    sockaddr_un address{};
+    if (!fillAddress(staging, &address)) {
+        *error = QStringLiteral("the socket path %1 is too long for a Unix socket").arg(staging);
+        return -1;
+    }
+    QFile::remove(staging);
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0 ||
+        std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(socketPath).constData()) != 0) {
+        *error = QStringLiteral("cannot listen at %1: %2")
+                     .arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0)
+            close(fd);
+        QFile::remove(staging);
+        return -1;
+    }
+    return fd;
 }
 
 void KeyboardSocket::updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor)
@@ -113,16 +135,17 @@ void KeyboardSocket::withdraw()
 {
     if (!isPresent())
         return;
+    // The name goes first: a program that sees its connection end must not find it still there, refusing.
+    QFile::remove(m_socketPath);
+    QFile::remove(QFile::decodeName(
+        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString())
+            .c_str()));
     for (int fd : m_clients.keys())
         dropClient(fd);
     delete m_acceptNotifier;
     m_acceptNotifier = nullptr;
     close(m_listenFd);
     m_listenFd = -1;
-    QFile::remove(m_socketPath);
-    QFile::remove(QFile::decodeName(
-        tovrel::sdk::VirtualDeviceFolder::descriptorPathOf(QFile::encodeName(m_socketPath).toStdString())
-            .c_str()));
 }
 
 void KeyboardSocket::acceptClient()

@@ -24,7 +24,7 @@ public:
                  QString *error);
     // Rewrites the descriptor of a present keyboard (after a serial or firmware change).
     void updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor);
-    // Disconnects every program and removes the socket, then the descriptor (the keyboard leaves).
+    // Removes the socket and the descriptor, then disconnects every program (the keyboard leaves).
     void withdraw();
 
     bool isPresent() const { return m_listenFd >= 0; }
@@ -39,6 +39,7 @@ private:
     void readClient(int fd);
     void dropClient(int fd);
     bool removeStaleSocket(const QString &path, QString *error);
+    static int listenAt(const QString &socketPath, QString *error);
 
     int m_listenFd = -1;
     QSocketNotifier *m_acceptNotifier = nullptr;

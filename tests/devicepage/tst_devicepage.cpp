@@ -332,17 +332,22 @@ private slots:
         VirtualKeyboardProcess *answering = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Talk"));
         QVERIFY(silent && answering);
         QVERIFY(silent->commandOk(QStringLiteral("drop -1")));
-        // Looks at the list on every turn of the event loop, also inside the page's bounded waits.
-        QElapsedTimer sinceStart;
+        // Looks at the list on every turn of the event loop, also inside the page's bounded waits. The
+        // clock starts once the page is built (the listing runs on a later turn): building the widgets is
+        // not what this case times, and under a sanitizer it alone can take longer than the bound.
+        QElapsedTimer sinceBuilt;
         qint64 listedAfterMs = -1;
         QTimer probe;
         probe.setInterval(5);
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (listedAfterMs < 0 && fixture.page() && fixture.page()->deviceListItems().size() == 2)
-                listedAfterMs = sinceStart.elapsed();
+            if (!fixture.page())
+                return;
+            if (!sinceBuilt.isValid())
+                sinceBuilt.start();
+            if (listedAfterMs < 0 && fixture.page()->deviceListItems().size() == 2)
+                listedAfterMs = sinceBuilt.elapsed();
         });
         probe.start();
-        sinceStart.start();
         DDevicePage *page = fixture.startPage();
         probe.stop();
         QVERIFY(listedAfterMs >= 0);

@@ -13,6 +13,7 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,6 +25,7 @@ using tovrel::test::VirtualKeyboardProcess;
 namespace {
 constexpr int kStreamMs = 10000;
 constexpr int kFramePeriodMs = 30;
+constexpr int kTraceLookMs = 250;
 
 struct TracedReport
 {
@@ -100,14 +102,19 @@ public:
         engine.setLightSynchronousMode(true);
     }
 
-    // Waits until the keyboard has received `ms` of streaming, counted from the first light switch.
+    // Waits until the keyboard has received `ms` of streaming, counted from the first light switch. The
+    // trace is read a few times a second only: parsing it takes the thread the engine streams from.
     bool streamFor(int ms)
     {
+        QElapsedTimer sinceLook;
         return tovrel::test::waitUntil(
             [&] {
-                const QList<TracedReport> sync = only(readTrace(m_tracePath), 0x16);
+                if (sinceLook.isValid() && sinceLook.elapsed() < kTraceLookMs)
+                    return false;
+                sinceLook.start();
                 const QList<TracedReport> all = readTrace(m_tracePath);
-                return !sync.isEmpty() && !all.isEmpty() && all.last().ms - sync.first().ms >= ms;
+                const QList<TracedReport> sync = only(all, 0x16);
+                return !sync.isEmpty() && all.last().ms - sync.first().ms >= ms;
             },
             ms + 20000);
     }

@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
@@ -100,6 +101,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     createCustomKeysPage();
     createLightsConfigPage();
     createTriggerSettingPage();
+    createPerformancePage();
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -341,6 +343,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         m_customKeysPage->enterPage(m_currentLayer);
     else if (selIndex == 1)
         m_lightsConfigPage->loadCurrentKeyboardLightMode();
+    else if (selIndex == 2)
+        m_performancePage->loadFunctionSettings();
     enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }

@@ -23,6 +23,7 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
 class DMusicRhythm;
+class DPerformancePage;
 class DDevicePageForm;
 class DPictureZoomFit;
 class DTriggerSettingPage;
@@ -236,6 +237,7 @@ private:
     // Every page switch leaves the trigger page's calibration mode; the trigger page itself reloads the
     // keyboard's limits when it is shown.
     void enterTriggerSettingPage(int selIndex);
+    void createPerformancePage();
     void themeNoticeAndTip(const themeColorInfo &c);
     void themeLeftPanel(const themeColorInfo &c);
     void themeRightPanel(const themeColorInfo &c);
@@ -307,6 +309,7 @@ private:
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsConfigPage = nullptr;
     DTriggerSettingPage *m_triggerSettingPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
     QString m_companyLink;

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dprofilefilecheck.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -499,6 +500,8 @@ void DDevicePage::loadCurrentProfileData()
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
     m_customKeysPage->setProfileIndex(m_profileIndex);
     handProfileToLightsConfigPage();
+    m_performancePage->setProfileXmlPath(m_xmlProfilePath.constData());
+    m_performancePage->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  003";
     const QByteArray profile = QByteArray::number(m_profileIndex);
     m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);

@@ -5,7 +5,11 @@
 #include "device/magneticreports.h"
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/widgets/custombutton.h"
 
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtDebug>
@@ -18,6 +22,22 @@ namespace {
 // The keyboard carries each time as a 16-bit number of seconds.
 constexpr int kMaxSleepSeconds = 0xFFFF;
 } // namespace
+
+void DDevicePage::createPerformancePage()
+{
+    m_performancePage = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(m_performancePage);
+    connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
+    connect(m_performancePage, SIGNAL(sigLockWinKeyAbout(int, int, int, int)), this,
+            SLOT(onLockWinKeyAbout(int, int, int, int)));
+    connect(m_performancePage, SIGNAL(sigLightAndKeyboardSleepTime(int, int, int)), this,
+            SLOT(onLightAndKeyboardSleepTime(int, int, int)));
+    connect(m_performancePage, SIGNAL(sigSetCurrentGamePadModeIndex(int)), this,
+            SLOT(onSetCurrentGamePadModeIndex(int)));
+    connect(m_performancePage, SIGNAL(sigSomeMessageTip_PerformancePage(QString)), this,
+            SLOT(onEveryPageBackTip(QString)));
+    ui->toolButton_Performance->setEnabled(true);
+}
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
 {
@@ -61,8 +81,9 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
     box.addButton(tr("No"), QMessageBox::NoRole);
     box.exec();
     if (box.clickedButton() != yes) {
-        // Shows the mode the keyboard is in again.
+        // Shows the mode the keyboard is in again, here and on the performance page.
         showGamePadMode(DDataManager::instance()->getGamePadMode());
+        m_performancePage->showGamePadMode();
         return;
     }
     if (m_currentLink)

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -76,6 +77,7 @@ void DDevicePage::retranslate()
     m_lightsConfigPage->retranslate();
     if (m_currentListItem)
         m_triggerSettingPage->retranslate();
+    m_performancePage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -91,6 +93,7 @@ void DDevicePage::applyTheme()
     m_lightsConfigPage->applyTheme();
     m_customKeysPage->applyTheme();
     m_triggerSettingPage->applyTheme();
+    m_performancePage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)

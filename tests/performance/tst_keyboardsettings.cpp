@@ -1,0 +1,142 @@
+#include "testmain.h"
+
+#include "platform/desktop/keyboardsettingslauncher.h"
+#include "wait.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QFile>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+// A program that notes its arguments in `note` and then stays a while, like a settings window.
+void writeProgram(const QString &folder, const QString &name, const QString &note, bool executable = true)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Absolute tools: the tests run it with a PATH of nothing but its own folder.
+    file.write(QStringLiteral("#!/bin/sh\necho \"$0 $*\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\nexec /bin/sleep 10\n")
+                   .arg(note)
+                   .toUtf8());
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    QVERIFY(file.setPermissions(permissions));
+}
+// The settings program alone on PATH, for that desktop; returns its folder, where it leaves its note.
+QString installAlone(const QString &name, const char *desktop)
+{
+    const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
+    writeProgram(folder, name, folder + QStringLiteral("/note"));
+    qputenv("PATH", QFile::encodeName(folder));
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    return folder;
+}
+} // namespace
+
+class TestKeyboardSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choosesByDesktopThenByOrder_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("chosen"); // empty: none
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList several{"gnome-control-center", "xfce4-keyboard-settings", "kcmshell5"};
+        QTest::newRow("GNOME") << several << "GNOME" << "gnome-control-center" << QStringList{"keyboard"};
+        QTest::newRow("Ubuntu's GNOME") << several << "ubuntu:GNOME" << "gnome-control-center" << QStringList{"keyboard"};
+        QTest::newRow("XFCE") << several << "XFCE" << "xfce4-keyboard-settings" << QStringList{};
+        QTest::newRow("KDE, case aside") << several << "kde" << "kcmshell5" << QStringList{"kcm_keyboard"};
+        QTest::newRow("no desktop: the first known one") << QStringList{"mate-keyboard-properties", "kcmshell5"} << ""
+                                                         << "kcmshell5" << QStringList{"kcm_keyboard"};
+        QTest::newRow("the desktop's own is missing") << QStringList{"lxqt-config-input"} << "GNOME"
+                                                      << "lxqt-config-input" << QStringList{};
+        QTest::newRow("none installed") << QStringList{} << "GNOME" << "" << QStringList{};
+    }
+
+    void choosesByDesktopThenByOrder()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, desktop);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, arguments);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
+        for (const QString &name : installed)
+            writeProgram(folder, name, folder + QStringLiteral("/note"));
+        const KeyboardSettingsLauncher::Choice choice = KeyboardSettingsLauncher::choose(desktop, folder);
+        QCOMPARE(choice.path, chosen.isEmpty() ? QString() : folder + QLatin1Char('/') + chosen);
+        QCOMPARE(choice.arguments, arguments);
+    }
+
+    void onlyAbsoluteFoldersAndExecutableFilesCount()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("bin"));
+        writeProgram(folder, QStringLiteral("gnome-control-center"), folder + QStringLiteral("/note"), false);
+        QVERIFY(KeyboardSettingsLauncher::choose(QStringLiteral("GNOME"), folder).path.isEmpty());
+        writeProgram(folder, QStringLiteral("xfce4-keyboard-settings"), folder + QStringLiteral("/note"));
+        QVERIFY(QDir::setCurrent(folder));
+        // A relative folder would depend on where the program was started from.
+        QVERIFY(KeyboardSettingsLauncher::choose(QStringLiteral("XFCE"), QStringLiteral(".")).path.isEmpty());
+        QCOMPARE(KeyboardSettingsLauncher::choose(QStringLiteral("XFCE"), QStringLiteral(".:") + folder).path,
+                 folder + QStringLiteral("/xfce4-keyboard-settings"));
+    }
+
+    void launchStartsTheProgramWithoutWaitingForIt()
+    {
+        const QString folder = installAlone(QStringLiteral("gnome-control-center"), "GNOME");
+        const QString note = folder + QStringLiteral("/note");
+        QString started;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(KeyboardSettingsLauncher::launch(&started), KeyboardSettingsLauncher::Result::Started);
+        // The program runs on for 10 s; the caller is back long before.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(started, folder + QStringLiteral("/gnome-control-center"));
+        QVERIFY(tovrel::test::waitUntil([&] { return QFile::exists(note); }));
+        QFile noted(note);
+        QVERIFY(noted.open(QIODevice::ReadOnly));
+        QCOMPARE(noted.readAll().trimmed(), QFile::encodeName(started) + " keyboard");
+    }
+
+    void launchInBackgroundLeavesTheCallerAtOnce()
+    {
+        const QString note = installAlone(QStringLiteral("xfce4-keyboard-settings"), "XFCE") + QStringLiteral("/note");
+        QObject receiver;
+        QList<KeyboardSettingsLauncher::Result> results;
+        QElapsedTimer clock;
+        clock.start();
+        KeyboardSettingsLauncher::launchInBackground(&receiver, [&](KeyboardSettingsLauncher::Result r) { results << r; });
+        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(tovrel::test::waitUntil([&] { return !results.isEmpty(); }));
+        QCOMPARE(results, QList<KeyboardSettingsLauncher::Result>{KeyboardSettingsLauncher::Result::Started});
+        QVERIFY(tovrel::test::waitUntil([&] { return QFile::exists(note); }));
+
+        // A receiver gone before the result arrives hears nothing.
+        qputenv("PATH", QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("empty"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no keyboard settings program found")));
+        bool called = false;
+        auto *gone = new QObject;
+        KeyboardSettingsLauncher::launchInBackground(gone, [&](KeyboardSettingsLauncher::Result) { called = true; });
+        delete gone;
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::processEvents();
+        QVERIFY(!called);
+    }
+
+    void launchWithoutAnyProgram()
+    {
+        qputenv("PATH", QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("empty"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no keyboard settings program found")));
+        QString started = QStringLiteral("unchanged");
+        QCOMPARE(KeyboardSettingsLauncher::launch(&started), KeyboardSettingsLauncher::Result::NotFound);
+        QCOMPARE(started, QStringLiteral("unchanged"));
+    }
+};
+
+TOVREL_TEST_MAIN(TestKeyboardSettings)
+#include "tst_keyboardsettings.moc"

@@ -1,0 +1,342 @@
+#include "../devicepage/relaysupport.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "app/ddatamanager.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+using tovrel::test::VirtualKeyboardProcess;
+using namespace relaytest;
+namespace p = tovrel::protocol;
+
+namespace {
+
+// The longest time the event loop went without a turn while it ran. The pages stay unshown in these tests:
+// what painting the whole device page costs is not the performance page's doing.
+class LoopWatch
+{
+public:
+    LoopWatch()
+    {
+        m_clock.start();
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+        m_timer.start();
+    }
+    qint64 longestGapMs()
+    {
+        m_longest = std::max(m_longest, m_clock.restart());
+        return m_longest;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// Answers the next message box by the button with this caption, once it is open.
+void answerNextQuestion(const QString &caption, QString *question)
+{
+    QTimer::singleShot(0, [caption, question] {
+        tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *question = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == caption)
+                    button->click();
+            }
+        }
+    });
+}
+
+// The 0x13 reports of one sub-command the keyboard received so far.
+QList<QByteArray> deviceReports(VirtualKeyboardProcess *keyboard, int sub)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {
+        if (uchar(report.at(1)) == p::out::Device && uchar(report.at(2)) == sub)
+            found << report;
+    }
+    return found;
+}
+
+QList<int> bytes(const QByteArray &report, int from, int count)
+{
+    QList<int> values;
+    for (int i = from; i < from + count; ++i)
+        values << uchar(report.at(i));
+    return values;
+}
+
+QList<int> jsonInts(const QJsonValue &value)
+{
+    QList<int> values;
+    for (const QJsonValue &v : value.toArray())
+        values << v.toInt();
+    return values;
+}
+
+// The model table with a game pad on the wired keyboard, for the keyboard and the device library alike.
+void useModelsWithGamePad()
+{
+    QFile source(tovrel::test::sourceDir() + QStringLiteral("/resources/models/models.json"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QJsonObject table = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonArray models = table.value(QStringLiteral("models")).toArray();
+    for (int i = 0; i < models.size(); ++i) {
+        QJsonObject model = models.at(i).toObject();
+        if (model.value(QStringLiteral("id")).toString() == QLatin1String("TK104"))
+            model.insert(QStringLiteral("gamePad"), true);
+        models.replace(i, model);
+    }
+    table.insert(QStringLiteral("models"), models);
+    const QString path = tovrel::test::makeScratchDir(QStringLiteral("models")) + QStringLiteral("/models.json");
+    QFile target(path);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(QJsonDocument(table).toJson());
+    target.close();
+    qputenv("TOVREL_MODELS_FILE", QFile::encodeName(path));
+}
+} // namespace
+
+class TestPerformanceKeyboard : public RelayTest
+{
+    Q_OBJECT
+
+    DPerformancePage *m_performance = nullptr;
+
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *widget = m_performance->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    // A keyboard of `model` and its page, showing the Performance tab as a click on it does.
+    bool openOnPerformanceTab(const QString &model, const QString &tag)
+    {
+        m_keyboard = m_fixture->startKeyboard(model, tag);
+        if (!m_keyboard)
+            return false;
+        m_page = m_fixture->startPage();
+        auto *tab = m_page->findChild<CustomButton *>(QStringLiteral("toolButton_Performance"));
+        if (!linkOf(m_page) || !tab || !tab->isEnabled())
+            return false;
+        QTest::mouseClick(tab, Qt::LeftButton);
+        m_performance = m_page->findChild<DPerformancePage *>();
+        return m_performance && m_performance->isVisibleTo(m_page);
+    }
+
+    QByteArray profilePath() const
+    {
+        return QFile::encodeName(m_page->currentDeviceFolder() + QStringLiteral("/appProfile_Default.xml"));
+    }
+
+    QByteArray profileInUse() const
+    {
+        return QByteArray::number(CTovrelXML_GetCreateXMLFileProfileIndex(profilePath().constData()));
+    }
+
+    void submitSleepTimes(const QString &light, const QString &keyboard)
+    {
+        for (auto field : {std::make_pair("lineEdit_LightSleep", light), std::make_pair("lineEdit_KeyboardSleep", keyboard)}) {
+            QLineEdit *edit = child<QLineEdit>(field.first);
+            edit->clear();
+            QTest::keyClicks(edit, field.second);
+        }
+        QTest::mouseClick(child<QPushButton>("pushButton_SubmitSleepTime"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        useModelsWithGamePad();
+    }
+
+    void lockOptionsReachTheKeyboardAndTheProfile()
+    {
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("LOCKS")));
+        // Each click stores the options in the profile and queues the report before it returns.
+        for (const char *box : {"checkBox_disableWindowsKey", "checkBox_disableALT_TAB"}) {
+            QElapsedTimer click;
+            click.start();
+            QTest::mouseClick(child<QCheckBox>(box), Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY2(click.elapsed() <= 50, qPrintable(QString::number(click.elapsed())));
+        }
+        QVERIFY(tovrel::test::waitUntil([this] { return deviceReports(m_keyboard, 0).size() >= 2; }));
+        // Bytes 13 to 16: Windows key, Shift+Tab, Alt+F4, Alt+Tab.
+        const QList<QByteArray> sent = deviceReports(m_keyboard, 0);
+        QCOMPARE(bytes(sent.at(0), 6, 11), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+        QCOMPARE(bytes(sent.at(1), 6, 11), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
+        QCOMPARE(jsonInts(m_keyboard->dumpState().value(QStringLiteral("lockOptions"))), (QList<int>{1, 0, 0, 1}));
+        profileFunctionInfo stored{};
+        QVERIFY(CTovrelXML_GetProFileFunctionInfo(profilePath().constData(), profileInUse().constData(), &stored));
+        QCOMPARE((QStringList{stored.altTab, stored.altF4, stored.shiftTab, stored.winKey}),
+                 (QStringList{"1", "0", "0", "1"}));
+
+        // The next visit shows what the profile holds.
+        child<QCheckBox>("checkBox_disableALT_TAB")->setChecked(false);
+        QTest::mouseClick(m_page->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey")), Qt::LeftButton);
+        QTest::mouseClick(m_page->findChild<CustomButton *>(QStringLiteral("toolButton_Performance")), Qt::LeftButton);
+        QVERIFY(child<QCheckBox>("checkBox_disableALT_TAB")->isChecked());
+        QVERIFY(child<QCheckBox>("checkBox_disableWindowsKey")->isChecked());
+    }
+
+    void sleepTimesReachTheKeyboardAndTheProfile()
+    {
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK98BT"), QStringLiteral("SLEEP")));
+        QVERIFY(child<QCheckBox>("checkBox_ProhibitSleep")->isVisibleTo(m_page));
+        QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(child<QLineEdit>("lineEdit_KeyboardSleep")->isReadOnly());
+        QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
+        const int before = deviceReports(m_keyboard, 1).size();
+        LoopWatch watch;
+        submitSleepTimes(QStringLiteral("420"), QStringLiteral("11"));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"));
+        QVERIFY2(watch.longestGapMs() <= 50, qPrintable(QString::number(watch.longestGapMs())));
+        const QList<QByteArray> sent = deviceReports(m_keyboard, 1);
+        QCOMPARE(sent.size(), before + 1);
+        // Seconds, high byte first: 420 = 0x01a4, 660 = 0x0294; no-sleep flag after them.
+        QCOMPARE(bytes(sent.last(), 5, 9), (QList<int>{p::len::Device, 0, 0, 0, 0x01, 0xa4, 0x02, 0x94, 0}));
+        QCOMPARE(jsonInts(m_keyboard->dumpState().value(QStringLiteral("sleep"))), (QList<int>{420, 660, 0}));
+        intoSleepTimeInfo stored{};
+        QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), profileInUse().constData(), &stored));
+        QCOMPARE((QList<int>{stored.lightSleepSeconds, stored.keyboardSleepSeconds}), (QList<int>{420, 660}));
+
+        // Prohibit sleep: the keyboard field's value still goes.
+        QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(child<QPushButton>("pushButton_SubmitSleepTime"), Qt::LeftButton);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"));
+        QCOMPARE(jsonInts(m_keyboard->dumpState().value(QStringLiteral("sleep"))), (QList<int>{420, 660, 1}));
+        QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
+
+        // The next visit shows the stored times.
+        QTest::mouseClick(m_page->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey")), Qt::LeftButton);
+        QTest::mouseClick(m_page->findChild<CustomButton *>(QStringLiteral("toolButton_Performance")), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>("lineEdit_LightSleep")->text(), QStringLiteral("420"));
+        QCOMPARE(child<QLineEdit>("lineEdit_KeyboardSleep")->text(), QStringLiteral("11"));
+        QVERIFY(child<QCheckBox>("checkBox_ProhibitSleep")->isChecked());
+    }
+
+    void refusedSleepTimesSendNothing_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<QString>("message");
+        const QString lightLonger =
+            QStringLiteral("The time when the light enters sleep cannot be longer than the keyboard enters sleep");
+        QTest::newRow("4 min is shorter than 600 s of light") << "600" << "4" << lightLonger;
+        QTest::newRow("4 min is too short") << "0" << "4" << "Keyboard enters sleep time is too short";
+        QTest::newRow("empty keyboard field") << "" << "" << "Keyboard enters sleep time is too short";
+    }
+
+    void refusedSleepTimesSendNothing()
+    {
+        QFETCH(QString, light);
+        QFETCH(QString, keyboard);
+        QFETCH(QString, message);
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("REFUSE")));
+        const int before = deviceReports(m_keyboard, 1).size();
+        submitSleepTimes(light, keyboard);
+        QCOMPARE(m_page->lastNoticeText(), message);
+        // A report that went out would be in the trace by the time the keyboard answers a state dump.
+        m_keyboard->dumpState();
+        QCOMPARE(deviceReports(m_keyboard, 1).size(), before);
+    }
+
+    void gamePadChangeAsksFirst()
+    {
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("GAMEPAD")));
+        // This build's keyboards report no game-pad mode; the group is shown as for a game-pad keyboard.
+        QVERIFY(!child<QFrame>("frame_GamePad")->isVisibleTo(m_page));
+        m_performance->showGamePadMode(0);
+        QRadioButton *xbox = child<QRadioButton>("radioButton_GamePadXbox360");
+
+        QString question;
+        answerNextQuestion(QStringLiteral("No"), &question);
+        QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
+        // Declined: nothing sent, the page shows the hub's mode again (none: the group goes).
+        QVERIFY(!child<QFrame>("frame_GamePad")->isVisibleTo(m_page));
+        m_keyboard->dumpState();
+        QCOMPARE(deviceReports(m_keyboard, 3).size(), 0);
+
+        m_performance->showGamePadMode(0);
+        question.clear();
+        answerNextQuestion(QStringLiteral("Yes"), &question);
+        QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
+        QVERIFY(tovrel::test::waitUntil([this] { return deviceReports(m_keyboard, 3).size() == 1; }));
+        QCOMPARE(bytes(deviceReports(m_keyboard, 3).first(), 5, 2), (QList<int>{1, 1}));
+        QVERIFY(tovrel::test::waitUntil(
+            [this] { return m_keyboard->dumpState().value(QStringLiteral("gamePadMode")).toInt() == 1; }));
+    }
+
+    // Pictures of the page for a person to look at (TOVREL_SHOTS_DIR): the wireless keyboard with every box,
+    // the game-pad box shown as a game-pad keyboard would have it.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (folder.isEmpty())
+            QSKIP("TOVREL_SHOTS_DIR names no folder");
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK98BT"), QStringLiteral("SHOTS")));
+        DDataManager::instance()->loadTheme(qEnvironmentVariableIntValue("TOVREL_SHOTS_THEME"));
+        m_page->applyTheme();
+        QTest::mouseClick(child<QCheckBox>("checkBox_disableWindowsKey"), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            m_page->resize(size);
+            m_page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_page));
+            for (int gamePad : {-1, 1}) {
+                m_performance->showGamePadMode(gamePad);
+                QCoreApplication::processEvents();
+                m_page->grab().save(QStringLiteral("%1/performance-%2x%3-%4.png")
+                                        .arg(folder)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(gamePad < 0 ? QStringLiteral("plain") : QStringLiteral("gamepad")));
+            }
+        }
+    }
+
+    void keyboardPropertiesWithoutASettingsProgram()
+    {
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("PROPS")));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("nobin"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no keyboard settings program found")));
+        LoopWatch watch;
+        QTest::mouseClick(child<QPushButton>("pushButton_keyboardProperties"), Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([this] {
+            return m_page->lastNoticeText() == QLatin1String("No keyboard settings program of the desktop was found");
+        }));
+        qputenv("PATH", path);
+        QVERIFY2(watch.longestGapMs() <= 50, qPrintable(QString::number(watch.longestGapMs())));
+    }
+};
+
+TOVREL_TEST_MAIN(TestPerformanceKeyboard)
+#include "tst_performancekeyboard.moc"
