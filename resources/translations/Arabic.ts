@@ -483,6 +483,24 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgradeManager</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
+        <translation>لوحة مفاتيح %1 (البرنامج الثابت %2) في انتظار في وضع ترقية البرنامج الثابت. هل تريد كتابة البرنامج الثابت الخاص بـ %1 فيها الآن؟</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>معلومات البرنامج الثابت</translation>
+    </message>
+</context>
+<context>
     <name>DGamePadView</name>
     <message>
         <source>GamePad Xbox360</source>
@@ -714,6 +732,74 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>تنفس</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>وميض</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>رادار</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>تموج تلقائي</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>الشفق القطبي</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>تموج</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>تفاعلي</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>تقاطع</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>ألعاب نارية</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>استجابة السرعة</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>إيقاع موسيقي</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>إضاءة مخصصة</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>تصادم</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1165,105 @@
     </message>
 </context>
 <context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>DPerformancePage</source>
+        <translation>DPerformancePage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>عند تشغيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>سكون الإضاءة بعد:</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <translation>666</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>سكون لوحة المفاتيح بعد:</translation>
+    </message>
+    <message>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>منع السكون</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>وضع ذراع التحكم:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>كلاسيكي</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>خصائص لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة ضبط ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program of the desktop was found</source>
+        <translation>لم يُعثر على برنامج إعدادات لوحة المفاتيح في سطح المكتب</translation>
+    </message>
+    <message>
+        <source>The keyboard settings could not be opened</source>
+        <translation>تعذر فتح إعدادات لوحة المفاتيح</translation>
+    </message>
+</context>
+<context>
     <name>DPressModeSelector</name>
     <message>
         <source>Light Press</source>
@@ -1141,6 +1326,22 @@
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -1151,6 +1352,122 @@
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>المفاتيح المتقدمة</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1.0 مم</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2.0 مم</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3.0 مم</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4.0 مم</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>للمفتاح وظيفتان: إحداهما عند الضغط المطوّل على المفتاح، والأخرى عند النقر عليه.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>ضغط مطوّل</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>نقرة</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>مدة الضغط المطوّل</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>انقر على هذا المفتاح لتشغيل التفعيل المستمر أو إيقافه.</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>لا توجد مفاتيح متقدمة</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>مفتاح واحد</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to "XXXXX-&gt;XXXXX" complete binding operation.</source>
+        <translation>بعد اكتمال إعداد المفاتيح المتقدمة، يرجى الانتقال إلى "XXXXX-&gt;XXXXX" لإكمال عملية الربط.</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>عند اختيار "مفتاح واحد"، يكفي النقر على أي مفتاح لإكمال إعداد المفتاح؛ 
+عند اختيار "تركيبة مفاتيح"، يجب تحديد مفتاح تركيب واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1609,25 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>R_Shift</source>
+        <translation>R_Shift</translation>
+    </message>
+    <message>
+        <source>0/20</source>
+        <translation>0/20</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>جميع مفاتيح لوحة المفاتيح الحالية</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1875,25 @@
     <message>
         <source>Loading...</source>
         <translation>جارٍ التحميل...</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>لا تفصل الجهاز أثناء تحديث البرنامج الثابت!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>تم التحديث بنجاح</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>فشل التحديث</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +3135,110 @@
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished" />
+        <translation>قفل لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished" />
+        <translation>الاستعلام عن مستوى البطارية</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished" />
+        <translation>إيقاف الإضاءة الخلفية</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished" />
+        <translation>تسجيل الإضاءة</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>عند تشغيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>سكون الإضاءة بعد:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>سكون لوحة المفاتيح بعد:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة ضبط ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>خصائص لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>منع السكون</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>تعطيل ذراع التحكم</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>ذراع تحكم Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>ذراع تحكم كلاسيكي</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Product name:</source>
+        <translation>اسم المنتج:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>تقدم التحديث:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>الإصدار الحالي:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>الإصدار الجديد:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,24 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgradeManager</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Mettre à jour le firmware</translation>
+    </message>
+    <message>
+        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
+        <translation>Un clavier %1 (firmware %2) attend en mode de mise à jour du firmware. Y écrire maintenant le firmware pour %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informations sur le firmware</translation>
+    </message>
+</context>
+<context>
     <name>DGamePadView</name>
     <message>
         <source>GamePad Xbox360</source>
@@ -714,6 +732,74 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiration</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Ondulation automatique</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Stries</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurore</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ondulation</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Réactif</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Réponse à la vitesse</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Rythme musical</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>Éclairage personnalisé</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Éteint</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1165,105 @@
     </message>
 </context>
 <context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>DPerformancePage</source>
+        <translation>DPerformancePage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Si le verrouillage Win est activé :</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Désactiver la touche Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Désactiver MAJ+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Désactiver ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Désactiver ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Mise en veille de l'éclairage :</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <translation>666</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Mise en veille du clavier :</translation>
+    </message>
+    <message>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Empêcher la mise en veille</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Mode manette :</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Propriétés du clavier</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Réinitialiser le profil actuel</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program of the desktop was found</source>
+        <translation>Aucun programme de réglage du clavier n'a été trouvé sur le bureau</translation>
+    </message>
+    <message>
+        <source>The keyboard settings could not be opened</source>
+        <translation>Impossible d'ouvrir les réglages du clavier</translation>
+    </message>
+</context>
+<context>
     <name>DPressModeSelector</name>
     <message>
         <source>Light Press</source>
@@ -1141,6 +1326,22 @@
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -1151,6 +1352,122 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Touches avancées</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1,0 mm</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2,0 mm</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3,0 mm</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4,0 mm</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>La touche a deux fonctions : l'une en la maintenant enfoncée, l'autre par un appui court.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Appui court</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Durée de maintien</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000 ms</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Appuyez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Aucune touche avancée</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Touche unique</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinaison de touches</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to "XXXXX-&gt;XXXXX" complete binding operation.</source>
+        <translation>Une fois la configuration des touches avancées terminée, allez dans « XXXXX-&gt;XXXXX » pour terminer l'attribution.</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Avec « Touche unique », cliquez simplement sur une touche pour terminer la configuration ; 
+Avec « Combinaison de touches », sélectionnez au moins une touche de combinaison et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1609,25 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>R_Shift</source>
+        <translation>R_Shift</translation>
+    </message>
+    <message>
+        <source>0/20</source>
+        <translation>0/20</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Toutes les touches du clavier actuel</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1875,25 @@
     <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Mettre à jour le firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Ne débranchez pas l'appareil pendant la mise à jour du firmware !</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +3135,110 @@
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished" />
+        <translation>Verrouiller le clavier</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished" />
+        <translation>Niveau de batterie</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished" />
+        <translation>Arrêter le rétroéclairage</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement de l'éclairage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Si le verrouillage Win est activé :</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Désactiver la touche Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Désactiver MAJ+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Désactiver ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Désactiver ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Mise en veille de l'éclairage :</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Mise en veille du clavier :</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Réinitialiser le profil actuel</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Propriétés du clavier</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Empêcher la mise en veille</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Manette désactivée</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Manette Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Manette classique</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Product name:</source>
+        <translation>Nom du produit :</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Progression de la mise à jour :</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nouvelle version :</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,24 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgradeManager</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
+        <translation>Клавиатура %1 (прошивка %2) ожидает в режиме обновления прошивки. Записать в неё прошивку для %1 сейчас?</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Сведения о прошивке</translation>
+    </message>
+</context>
+<context>
     <name>DGamePadView</name>
     <message>
         <source>GamePad Xbox360</source>
@@ -714,6 +732,74 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерцание</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Автоматическая рябь</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Северное сияние</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакция на нажатие</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Крест</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Фейерверк</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Отклик на скорость</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Музыкальный ритм</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>Пользовательская подсветка</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Столкновение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1165,105 @@
     </message>
 </context>
 <context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>DPerformancePage</source>
+        <translation>DPerformancePage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>При блокировке Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Отключить клавишу Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Отключить SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Отключить ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Отключить ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Сон подсветки через:</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <translation>666</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Сон клавиатуры через:</translation>
+    </message>
+    <message>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Запретить сон</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Режим геймпада:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Свойства клавиатуры</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program of the desktop was found</source>
+        <translation>Программа настройки клавиатуры в системе не найдена</translation>
+    </message>
+    <message>
+        <source>The keyboard settings could not be opened</source>
+        <translation>Не удалось открыть настройки клавиатуры</translation>
+    </message>
+</context>
+<context>
     <name>DPressModeSelector</name>
     <message>
         <source>Light Press</source>
@@ -1141,6 +1326,22 @@
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -1151,6 +1352,122 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Расширенные клавиши</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1,0 мм</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2,0 мм</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3,0 мм</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4,0 мм</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>У клавиши две функции: одна при удержании, другая при коротком нажатии.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Время удержания</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000 мс</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Нажимайте эту клавишу, чтобы включать и выключать непрерывное срабатывание.</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Расширенных клавиш нет</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Одна клавиша</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to "XXXXX-&gt;XXXXX" complete binding operation.</source>
+        <translation>После настройки расширенных клавиш перейдите в раздел «XXXXX-&gt;XXXXX», чтобы завершить назначение.</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку; 
+При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, чтобы ввести сочетание, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1609,25 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>R_Shift</source>
+        <translation>R_Shift</translation>
+    </message>
+    <message>
+        <source>0/20</source>
+        <translation>0/20</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Все клавиши текущей клавиатуры</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1875,25 @@
     <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Не отключайте устройство во время обновления прошивки!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Не удалось обновить</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +3135,110 @@
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished" />
+        <translation>Заблокировать клавиатуру</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished" />
+        <translation>Запрос заряда батареи</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished" />
+        <translation>Остановить подсветку</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished" />
+        <translation>Запись подсветки</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>При блокировке Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Отключить клавишу Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Отключить SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Отключить ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Отключить ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Сон подсветки через:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Сон клавиатуры через:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Свойства клавиатуры</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Запретить сон</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Геймпад выключен</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Геймпад Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Геймпад классический</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Product name:</source>
+        <translation>Название продукта:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Ход обновления:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Текущая версия:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Новая версия:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,24 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgradeManager</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Donanım yazılımını güncelle</translation>
+    </message>
+    <message>
+        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
+        <translation>Bir %1 klavyesi (donanım yazılımı %2) donanım yazılımı güncelleme modunda bekliyor. %1 için donanım yazılımı şimdi yazılsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Donanım yazılımı bilgisi</translation>
+    </message>
+</context>
+<context>
     <name>DGamePadView</name>
     <message>
         <source>GamePad Xbox360</source>
@@ -714,6 +732,74 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Nefes</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Pırıltı</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Otomatik dalgacık</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Çizgiler</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Kutup ışıkları</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Dalgacık</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Tepkisel</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Çapraz</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Havai fişek</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Hıza tepki</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Müzik ritmi</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>Özel aydınlatma</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Çarpışma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1165,105 @@
     </message>
 </context>
 <context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>DPerformancePage</source>
+        <translation>DPerformancePage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win kilidi açıksa:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows tuşunu devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB'ı devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB'ı devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4'ü devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Işık uyku süresi:</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <translation>666</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Klavye uyku süresi:</translation>
+    </message>
+    <message>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Uykuyu engelle</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Oyun kumandası modu:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Klavye özellikleri</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Geçerli profili sıfırla</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program of the desktop was found</source>
+        <translation>Masaüstünün klavye ayarları programı bulunamadı</translation>
+    </message>
+    <message>
+        <source>The keyboard settings could not be opened</source>
+        <translation>Klavye ayarları açılamadı</translation>
+    </message>
+</context>
+<context>
     <name>DPressModeSelector</name>
     <message>
         <source>Light Press</source>
@@ -1141,6 +1326,22 @@
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -1151,6 +1352,122 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Gelişmiş tuşlar</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1,0 mm</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2,0 mm</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3,0 mm</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4,0 mm</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Tuşun iki işlevi vardır: biri basılı tutunca, diğeri dokununca çalışır.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Basılı tutma</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Dokunma</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Basılı tutma süresi</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000 ms</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Sürekli tetiklemeyi açmak veya kapatmak için bu tuşa basın.</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Gelişmiş tuş yok</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tek tuş</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Tuş bileşimi</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to "XXXXX-&gt;XXXXX" complete binding operation.</source>
+        <translation>Gelişmiş tuş yapılandırması tamamlandıktan sonra atamayı tamamlamak için lütfen "XXXXX-&gt;XXXXX" bölümüne gidin.</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>"Tek tuş" seçildiğinde, yapılandırmayı tamamlamak için bir tuşa tıklamanız yeterlidir; 
+"Tuş bileşimi" seçildiğinde, bileşimi girmek için en az bir değiştirici tuş ile bir başka tuş seçilmelidir; örneğin L_Shift+A veya L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1609,25 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>R_Shift</source>
+        <translation>R_Shift</translation>
+    </message>
+    <message>
+        <source>0/20</source>
+        <translation>0/20</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Geçerli klavyenin tüm tuşları</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1875,25 @@
     <message>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Donanım yazılımını güncelle</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Donanım yazılımı güncellenirken cihazı çıkarmayın!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Güncelleme başarılı</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Güncelleme başarısız</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +3135,110 @@
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished" />
+        <translation>Klavyeyi kilitle</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished" />
+        <translation>Pil düzeyini sorgula</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished" />
+        <translation>Arka ışığı durdur</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished" />
+        <translation>Işık kaydı</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win kilidi açıksa:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows tuşunu devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB'ı devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB'ı devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4'ü devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Işık uyku süresi:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Klavye uyku süresi:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Geçerli profili sıfırla</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Klavye özellikleri</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Uykuyu engelle</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Oyun kumandası kapalı</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Oyun kumandası Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Klasik oyun kumandası</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Product name:</source>
+        <translation>Ürün adı:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Güncelleme ilerlemesi:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Geçerli sürüm:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Yeni sürüm:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Tamamlandı</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,24 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgradeManager</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
+        <translation>Một bàn phím %1 (firmware %2) đang chờ ở chế độ nâng cấp firmware. Ghi firmware cho %1 vào bàn phím ngay bây giờ?</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Thông tin firmware</translation>
+    </message>
+</context>
+<context>
     <name>DGamePadView</name>
     <message>
         <source>GamePad Xbox360</source>
@@ -714,6 +732,74 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Nhịp thở</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Sóng</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Lấp lánh</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Gợn sóng tự động</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Sọc</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Cực quang</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Gợn sóng</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Phản ứng</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Chữ thập</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Pháo hoa</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Phản hồi tốc độ</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Nhịp điệu âm nhạc</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>Đèn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Va chạm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tắt</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1165,105 @@
     </message>
 </context>
 <context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>DPerformancePage</source>
+        <translation>DPerformancePage</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Khi khóa Win bật:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Tắt phím Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Tắt SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Tắt ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Tắt ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Đèn ngủ sau:</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <translation>666</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>giây</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Bàn phím ngủ sau:</translation>
+    </message>
+    <message>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>phút</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Không cho ngủ</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gửi</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Chế độ tay cầm:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Vô hiệu hóa</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Cổ điển</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Thuộc tính bàn phím</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Đặt lại hồ sơ hiện tại</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program of the desktop was found</source>
+        <translation>Không tìm thấy chương trình cài đặt bàn phím của hệ thống</translation>
+    </message>
+    <message>
+        <source>The keyboard settings could not be opened</source>
+        <translation>Không mở được cài đặt bàn phím</translation>
+    </message>
+</context>
+<context>
     <name>DPressModeSelector</name>
     <message>
         <source>Light Press</source>
@@ -1141,6 +1326,22 @@
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -1151,6 +1352,122 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Phím nâng cao</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1,0 mm</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2,0 mm</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3,0 mm</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4,0 mm</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Phím có hai chức năng: một khi giữ phím và một khi nhấn nhả phím.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Giữ</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Nhấn nhả</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Thời gian giữ</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000 ms</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Nhấn phím này để bật hoặc tắt kích hoạt liên tục.</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Chưa có phím nâng cao</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Phím đơn</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Tổ hợp phím</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to "XXXXX-&gt;XXXXX" complete binding operation.</source>
+        <translation>Sau khi cấu hình xong phím nâng cao, vui lòng chuyển đến "XXXXX-&gt;XXXXX" để hoàn tất việc gán.</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When "Single Key" is selected, simply click a certain key to complete key configuration; 
+When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Khi chọn "Phím đơn", chỉ cần nhấp vào một phím là hoàn tất cấu hình phím; 
+Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp và một phím khác để hoàn tất việc nhập tổ hợp phím, ví dụ L_Shift+A hoặc L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1609,25 @@
     <message>
         <source>B</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>R_Shift</source>
+        <translation>R_Shift</translation>
+    </message>
+    <message>
+        <source>0/20</source>
+        <translation>0/20</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Tất cả các phím của bàn phím hiện tại</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1875,25 @@
     <message>
         <source>Loading...</source>
         <translation>Đang tải...</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Không rút thiết bị trong khi đang cập nhật firmware!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Cập nhật thành công</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Cập nhật thất bại</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +3135,110 @@
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished" />
+        <translation>Khóa bàn phím</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished" />
+        <translation>Kiểm tra dung lượng pin</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished" />
+        <translation>Dừng đèn nền</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished" />
+        <translation>Ghi hiệu ứng đèn</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Khi khóa Win bật:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Tắt phím Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Tắt SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Tắt ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Tắt ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Đèn ngủ sau:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>giây</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Bàn phím ngủ sau:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>phút</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gửi</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Đặt lại hồ sơ hiện tại</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Thuộc tính bàn phím</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Không cho ngủ</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Tắt tay cầm</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Tay cầm Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Tay cầm cổ điển</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Product name:</source>
+        <translation>Tên sản phẩm:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Tiến độ cập nhật:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Phiên bản hiện tại:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Phiên bản mới:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Hoàn tất</translation>
     </message>
 </context>
 <context>
