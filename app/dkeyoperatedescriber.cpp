@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char *trContext = "QObject";
 
-QString tr(const char *text)
+// Not called tr: the catalogue tool would read calls of it as translations and miss the marks inside them.
+QString translated(const char *text)
 {
     return QCoreApplication::translate(trContext, text);
 }
@@ -50,7 +51,7 @@ QString tableText(std::initializer_list<const char *> table, int index)
     if (index < 0 || index >= static_cast<int>(table.size()))
         return DKeyOperateDescriber::unknownText();
     const char *text = table.begin()[index];
-    return text ? tr(text) : DKeyOperateDescriber::unknownText();
+    return text ? translated(text) : DKeyOperateDescriber::unknownText();
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void DKeyOperateDescriber::setNameSource(std::shared_ptr<DKeyOperateNameSource> 
 
 QString DKeyOperateDescriber::unknownText()
 {
-    return tr(QT_TRANSLATE_NOOP("QObject", "Unknow"));
+    return translated(QT_TRANSLATE_NOOP("QObject", "Unknow"));
 }
 
 DKeyOperateDescriber::Description DKeyOperateDescriber::describe(const DKeyOperateFields &info,
@@ -77,42 +78,42 @@ DKeyOperateDescriber::Description DKeyOperateDescriber::describe(const DKeyOpera
     const int type = leadingNumber(info.type);
     switch (type) {
     case 0:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Remap Key")), changeKeyText(info, context)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Remap Key")), changeKeyText(info, context)};
     case 1:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Macro")), macroCmdText(info, context)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Macro")), macroCmdText(info, context)};
     case 2:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Key Combination")), keyCombinationText(info, context)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Key Combination")), keyCombinationText(info, context)};
     case 3:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Multimedia")), multimediaText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Multimedia")), multimediaText(info)};
     case 4:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Mouse")), mouseKeyText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Mouse")), mouseKeyText(info)};
     case 5:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Disable")), keyDisableText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Disable")), keyDisableText(info)};
     case 6:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Text")), keyWithTextText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Text")), keyWithTextText(info)};
     case 7:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Switch Profile")), changeProfileText(info, context)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Switch Profile")), changeProfileText(info, context)};
     case 8:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Launch Application")), keyWithAppText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Launch Application")), keyWithAppText(info)};
     case 9:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Shortcuts")), hotKeyText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Shortcuts")), hotKeyText(info)};
     case 10:
         return {unknownText(), unknownText()};
     case 19:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Key Config")), keyConfigText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Key Config")), keyConfigText(info)};
     case 40:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Senior Keys")), seniorKeyText(info, context)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Senior Keys")), seniorKeyText(info, context)};
     case 45:
     case 46:
-        return {tr(QT_TRANSLATE_NOOP("QObject", "GamePad")), gamePadText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "GamePad")), gamePadText(info)};
     default:
         break;
     }
     if (type >= 20 && type <= 27)
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Keyboard Light")), keyboardLightText(info)};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Keyboard Light")), keyboardLightText(info)};
     if (type >= 30 && type <= 34)
-        return {tr(QT_TRANSLATE_NOOP("QObject", "Atmosphere Light")), atmosphereLightText(info)};
-    return {tr(QT_TRANSLATE_NOOP("QObject", "Default")), unknownText()};
+        return {translated(QT_TRANSLATE_NOOP("QObject", "Atmosphere Light")), atmosphereLightText(info)};
+    return {translated(QT_TRANSLATE_NOOP("QObject", "Default")), unknownText()};
 }
 
 QString DKeyOperateDescriber::changeKeyText(const DKeyOperateFields &info, const Context &context) const
@@ -169,7 +170,7 @@ QString DKeyOperateDescriber::mouseKeyText(const DKeyOperateFields &info)
 
 QString DKeyOperateDescriber::keyDisableText(const DKeyOperateFields &)
 {
-    return tr(QT_TRANSLATE_NOOP("QObject", "Disable"));
+    return translated(QT_TRANSLATE_NOOP("QObject", "Disable"));
 }
 
 QString DKeyOperateDescriber::keyWithTextText(const DKeyOperateFields &info)
@@ -206,7 +207,7 @@ QString DKeyOperateDescriber::keyConfigText(const DKeyOperateFields &info)
     const int function = leadingNumber(info.param2);
     switch (function) {
     case 0:
-        return tr(QT_TRANSLATE_NOOP("QObject", "Lock keyboard"));
+        return translated(QT_TRANSLATE_NOOP("QObject", "Lock keyboard"));
     case 2:
         return tableText({QT_TRANSLATE_NOOP("QObject", "Lock/Unlock Win"),
                           QT_TRANSLATE_NOOP("QObject", "Lock win"),
@@ -218,7 +219,7 @@ QString DKeyOperateDescriber::keyConfigText(const DKeyOperateFields &info)
                           QT_TRANSLATE_NOOP("QObject", "FN1 layer")},
                          leadingNumber(info.value));
     case 10:
-        return tr(QT_TRANSLATE_NOOP("QObject", "Power query"));
+        return translated(QT_TRANSLATE_NOOP("QObject", "Power query"));
     case 11: {
         const NumberPair p = numberPair(info.value);
         if (p.first == 0)
@@ -256,7 +257,7 @@ QString DKeyOperateDescriber::keyboardLightText(const DKeyOperateFields &info)
     const int value = leadingNumber(info.value);
     switch (leadingNumber(info.type)) {
     case 20:
-        return value == 3 ? tr(QT_TRANSLATE_NOOP("QObject", "Static")) : tableText(lightModes, value);
+        return value == 3 ? translated(QT_TRANSLATE_NOOP("QObject", "Static")) : tableText(lightModes, value);
     case 21:
         return tableText(brightnessSteps, value);
     case 22:
@@ -277,10 +278,10 @@ QString DKeyOperateDescriber::keyboardLightText(const DKeyOperateFields &info)
             return tableText(
                 {QT_TRANSLATE_NOOP("QObject", "Close all"), QT_TRANSLATE_NOOP("QObject", "Close back light")},
                 value);
-        return param2 == 1 ? tr(QT_TRANSLATE_NOOP("QObject", "Stop back light")) : unknownText();
+        return param2 == 1 ? translated(QT_TRANSLATE_NOOP("QObject", "Stop back light")) : unknownText();
     }
     case 27:
-        return tr(QT_TRANSLATE_NOOP("QObject", "Light recording"));
+        return translated(QT_TRANSLATE_NOOP("QObject", "Light recording"));
     default:
         return unknownText();
     }

@@ -1,8 +1,18 @@
 #include "app/qtlinguist.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QtDebug>
+
+namespace {
+// Qt lays every widget out right to left when the installed translation turns this text into "RTL"; it has
+// to sit in our catalogue, with Qt's own context and comment, for the translators to give it.
+[[maybe_unused]] const char *const kLayoutDirection[] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+} // namespace
 
 QtLinguist::QtLinguist(const QString &translationDir)
     : QObject(nullptr)
@@ -24,6 +34,8 @@ QtLinguist::~QtLinguist()
 {
     if (m_translator && QCoreApplication::instance())
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
 }
 
 int QtLinguist::getDefaultLanguage() const
@@ -98,7 +110,46 @@ bool QtLinguist::setLanguage(int language)
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator = std::move(loaded);
+    installQtTranslation(language);
     // Installing sends the language-change event.
     QCoreApplication::installTranslator(m_translator.get());
     return true;
+}
+
+QLocale QtLinguist::localeOf(int language)
+{
+    static const QMap<int, QLocale> locales = {
+        {Zh_SM, QLocale(QLocale::Chinese, QLocale::China)},
+        {Zh_TR, QLocale(QLocale::Chinese, QLocale::Taiwan)},
+        {English, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {Japanese, QLocale(QLocale::Japanese)},
+        {Korean, QLocale(QLocale::Korean)},
+        {Russian, QLocale(QLocale::Russian)},
+        {Arabic, QLocale(QLocale::Arabic)},
+        {Spanish, QLocale(QLocale::Spanish)},
+        {Portugal, QLocale(QLocale::Portuguese, QLocale::Portugal)},
+        {German, QLocale(QLocale::German)},
+        {Italian, QLocale(QLocale::Italian)},
+        {Polish, QLocale(QLocale::Polish)},
+        {French, QLocale(QLocale::French)},
+        {Ukrainian, QLocale(QLocale::Ukrainian)},
+        {Czech, QLocale(QLocale::Czech)},
+        {Turkish, QLocale(QLocale::Turkish)},
+        {Vietnamese, QLocale(QLocale::Vietnamese)},
+    };
+    return locales.value(language, QLocale::c());
+}
+
+// Qt's own texts (the buttons of standard dialogs, the edit fields' context menus) come from the Qt
+// translations the system has; a language the system lacks them for keeps Qt's English.
+void QtLinguist::installQtTranslation(int language)
+{
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    m_qtTranslator = std::make_unique<QTranslator>();
+    const QString dir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (m_qtTranslator->load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"), dir))
+        QCoreApplication::installTranslator(m_qtTranslator.get());
+    else
+        m_qtTranslator.reset();
 }

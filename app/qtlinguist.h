@@ -46,12 +46,16 @@ public:
     bool setLanguage(int language);
 
     QString fileName(int language) const;
+    // The locale a language's texts are written for.
+    static QLocale localeOf(int language);
     QString translationDir() const;
 
 private:
     void initLanguageFileNames();
+    void installQtTranslation(int language);
 
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     QMap<int, QString> m_fileNames;
     QString m_translationDir;
 };

@@ -80,6 +80,8 @@ function(tovrel_debian_package)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tovrel.example")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The interface languages that need more than the Latin, Greek and Cyrillic of every desktop.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-core")
   # Our private libraries are found through the run path; dpkg-shlibdeps needs to see them too.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)

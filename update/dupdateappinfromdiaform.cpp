@@ -187,7 +187,6 @@ void DUpdateAppInfromDiaForm::buildEndPage()
 
 void DUpdateAppInfromDiaForm::retranslateUi(QDialog *dialog)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DUpdateAppInfromDia", text); };
     dialog->setWindowTitle(tr("DUpdateAppInfromDia"));
     label_Title->setText(tr("Software upgrade"));
     label->setText(tr("Found a new version of APP, Will it be updated?"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QDialog;
 class QFrame;
@@ -14,6 +16,9 @@ class QWidget;
 // member and object names.
 class DUpdateAppInfromDiaForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DUpdateAppInfromDia)
+
 public:
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);

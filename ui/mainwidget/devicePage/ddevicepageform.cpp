@@ -378,7 +378,6 @@ void DDevicePageForm::setupTipPage()
 
 void DDevicePageForm::retranslateUi(QWidget *page)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DDevicePage", text); };
     page->setWindowTitle(tr("DDevicePage"));
     label->setText(tr("Device List"));
     toolButton_CustomKey->setText(tr("Key Custom"));

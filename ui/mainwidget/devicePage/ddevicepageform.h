@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class BatteryItem;
 class CustomButton;
 class QComboBox;
@@ -19,6 +21,9 @@ class TextMoveWidget;
 // no keyboard is in use. Other code finds the widgets by these member (and object) names.
 class DDevicePageForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DDevicePage)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

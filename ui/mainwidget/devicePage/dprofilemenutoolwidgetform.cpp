@@ -42,7 +42,6 @@ void DProfileMenuToolWidgetForm::setupUi(QWidget *menu)
 
 void DProfileMenuToolWidgetForm::retranslateUi(QWidget *menu)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DProfileMenuToolWidget", text); };
     menu->setWindowTitle(tr("DProfileMenuToolWidget"));
     label_CreateNew->setText(tr("Create"));
     label_Delete->setText(tr("Delete"));

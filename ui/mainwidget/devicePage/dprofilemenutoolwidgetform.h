@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QFrame;
 class QLabel;
 class QVBoxLayout;
@@ -8,6 +10,9 @@ class QWidget;
 // The widget tree of the profile menu, built in code: one framed column of five captions.
 class DProfileMenuToolWidgetForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DProfileMenuToolWidget)
+
 public:
     void setupUi(QWidget *menu);
     void retranslateUi(QWidget *menu);

@@ -61,7 +61,8 @@ void DSeniorKeyEventListItem::setupUi()
     frame_Center = rowFrame(frame_BgABC01, "frame_Center");
     auto *centre = makeLayout<QHBoxLayout>(frame_Center, 5, 10, 3, 3, 3);
     const char *names[] = {"label_SeniorKey01", "label_SeniorKey02", "label_SeniorKey03", "label_SeniorKey04"};
-    const char *placeholders[] = {"A", "B", "C", "D"};
+    const char *placeholders[] = {QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "A"), QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "B"),
+                                  QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "C"), QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "D")};
     for (int i = 0; i < 4; ++i) {
         m_keyLabels[i] = make<QLabel>(frame_Center, names[i]);
         m_keyLabels[i]->setMinimumSize(60, 30);

@@ -60,10 +60,6 @@ QScrollArea *scrollArea(QWidget *parent, const char *name)
     return area;
 }
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("DSeniorKeysPage", text);
-}
 } // namespace
 
 void Ui_DSeniorKeysPage::setupUi(QDialog *dialog)
@@ -408,36 +404,37 @@ void Ui_DSeniorKeysPage::setupRight(QWidget *parent)
 
 void Ui_DSeniorKeysPage::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(formText("DSeniorKeysPage"));
-    label_Title->setText(formText("Senior Keys"));
-    radioButton_DKS->setText(formText("DKS"));
-    radioButton_MT->setText(formText("MT"));
-    radioButton_TGL->setText(formText("TGL"));
-    pushButton_NewCreate->setText(formText("Create"));
-    const char *slotTexts[] = {"A", "B", "C", "D"};
+    dialog->setWindowTitle(tr("DSeniorKeysPage"));
+    label_Title->setText(tr("Senior Keys"));
+    radioButton_DKS->setText(tr("DKS"));
+    radioButton_MT->setText(tr("MT"));
+    radioButton_TGL->setText(tr("TGL"));
+    pushButton_NewCreate->setText(tr("Create"));
+    const char *slotTexts[] = {QT_TR_NOOP("A"), QT_TR_NOOP("B"), QT_TR_NOOP("C"), QT_TR_NOOP("D")};
     QToolButton *slotButtons[] = {toolButton_SeniorKey01, toolButton_SeniorKey02, toolButton_SeniorKey03,
                                   toolButton_SeniorKey04};
     for (int i = 0; i < 4; ++i)
-        slotButtons[i]->setText(formText(slotTexts[i]));
-    const char *strokeTexts[] = {"1.0mm", "2.0mm", "3.0mm", "4.0mm"};
+        slotButtons[i]->setText(tr(slotTexts[i]));
+    const char *strokeTexts[] = {QT_TR_NOOP("1.0mm"), QT_TR_NOOP("2.0mm"), QT_TR_NOOP("3.0mm"),
+                                 QT_TR_NOOP("4.0mm")};
     QLabel *strokeLabels[] = {label_Stroke01, label_Stroke02, label_Stroke03, label_Stroke04};
     for (int i = 0; i < 4; ++i)
-        strokeLabels[i]->setText(formText(strokeTexts[i]));
-    label_MT_Explain->setText(formText("The key have two functions: holding down the key is one type, and clicking the "
+        strokeLabels[i]->setText(tr(strokeTexts[i]));
+    label_MT_Explain->setText(tr("The key have two functions: holding down the key is one type, and clicking the "
                                        "key is one type."));
-    label_9->setText(formText("Hold"));
-    label_10->setText(formText("Click"));
-    toolButton_HoldKey->setText(formText("A"));
-    toolButton_ClickKey->setText(formText("B"));
-    label_13->setText(formText("Hold Duration"));
-    label_HoldDuration->setText(formText("1000MS"));
-    label_TGL_Explain->setText(formText("Click this key to switch continuous triggering on or off."));
-    toolButton_TglKey->setText(formText("A"));
-    label_EventTotalNum->setText(formText("10/40"));
-    label_8->setText(formText("Senior keys is empty"));
-    label_TipInfo->setText(formText("Senior keys is empty"));
-    radioButton_SingleKey->setText(formText("Single Key"));
-    radioButton_CombinationKeys->setText(formText("Key Combination"));
-    label_SmallTip->setText(formText("After the advanced key configuration is completed, please move to "
+    label_9->setText(tr("Hold"));
+    label_10->setText(tr("Click"));
+    toolButton_HoldKey->setText(tr("A"));
+    toolButton_ClickKey->setText(tr("B"));
+    label_13->setText(tr("Hold Duration"));
+    label_HoldDuration->setText(tr("1000MS"));
+    label_TGL_Explain->setText(tr("Click this key to switch continuous triggering on or off."));
+    toolButton_TglKey->setText(tr("A"));
+    label_EventTotalNum->setText(tr("10/40"));
+    label_8->setText(tr("Senior keys is empty"));
+    label_TipInfo->setText(tr("Senior keys is empty"));
+    radioButton_SingleKey->setText(tr("Single Key"));
+    radioButton_CombinationKeys->setText(tr("Key Combination"));
+    label_SmallTip->setText(tr("After the advanced key configuration is completed, please move to "
                                      "\"XXXXX->XXXXX\" complete binding operation."));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class MySlider;
 class QDialog;
 class QFrame;
@@ -17,6 +19,9 @@ class QWidget;
 // (and object) names; the close and create buttons' slots are connected by object name.
 class Ui_DSeniorKeysPage
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DSeniorKeysPage)
+
 public:
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);

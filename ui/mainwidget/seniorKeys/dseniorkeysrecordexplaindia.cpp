@@ -48,11 +48,15 @@ void DSeniorKeysRecordExplainDia::setupUi()
     }
     label_KeyRecordExplain = explainLabel(
         page_Explain01, "label_KeyRecordExplain",
-        "When \"Single Key\" is selected, simply click a certain key to complete key configuration; \nWhen \"Key "
-        "Combination\" is selected, at least one combination key and one other key need to be selected to complete "
-        "the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;");
-    label_DksMtTglExplain = explainLabel(page_Explain02, "label_DksMtTglExplain", "TextLabel");
-    label_SnapTapModleExplain = explainLabel(page_Explain06, "label_SnapTapModleExplain", "TextLabel");
+        QT_TRANSLATE_NOOP("DSeniorKeysRecordExplainDia",
+                          "When \"Single Key\" is selected, simply click a certain key to complete key configuration; "
+                          "\nWhen \"Key Combination\" is selected, at least one combination key and one other key need "
+                          "to be selected to complete the input of the combination key, such as L_Shift+A or "
+                          "L_Shift+L_Ctrl+A;"));
+    label_DksMtTglExplain = explainLabel(page_Explain02, "label_DksMtTglExplain",
+                                         QT_TRANSLATE_NOOP("DSeniorKeysRecordExplainDia", "TextLabel"));
+    label_SnapTapModleExplain = explainLabel(page_Explain06, "label_SnapTapModleExplain",
+                                             QT_TRANSLATE_NOOP("DSeniorKeysRecordExplainDia", "TextLabel"));
     stackedWidget->setCurrentWidget(page_Explain06);
 }
 

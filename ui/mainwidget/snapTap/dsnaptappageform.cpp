@@ -149,11 +149,11 @@ void Ui_DSnapTapPage::setupLeft(QWidget *parent)
         edit->setText(QCoreApplication::translate("DSnapTapPage", text));
         return edit;
     };
-    lineEdit_Key01 = field("lineEdit_Key01", "FN");
+    lineEdit_Key01 = field("lineEdit_Key01", QT_TRANSLATE_NOOP("DSnapTapPage", "FN"));
     pushButton = named<QPushButton>("pushButton", frame_TypeSel);
     pushButton->setFixedSize(22, 22);
     pushButton->setStyleSheet(QStringLiteral("border-image:url(:/images/publicIco/plusSel.png);"));
-    lineEdit_Key02 = field("lineEdit_Key02", "R_Shift");
+    lineEdit_Key02 = field("lineEdit_Key02", QT_TRANSLATE_NOOP("DSnapTapPage", "R_Shift"));
     pushButton_NewCreate = named<QPushButton>("pushButton_NewCreate", frame_TypeSel);
     pushButton_NewCreate->setMinimumSize(100, 28);
     typeRow->addWidget(label);
@@ -240,7 +240,7 @@ void Ui_DSnapTapPage::setupPairList(QWidget *page)
     auto *column = layoutOf<QVBoxLayout>(frame_SeniorKeyEventList, 3, 9, 0, 9, 6);
     QFrame *counterRow = panel("frame_16", frame_SeniorKeyEventList);
     auto *counter = layoutOf<QHBoxLayout>(counterRow, 6, 0, 3, 0, 3);
-    label_EventTotalNum = formText("label_EventTotalNum", counterRow, "0/20");
+    label_EventTotalNum = formText("label_EventTotalNum", counterRow, QT_TRANSLATE_NOOP("DSnapTapPage", "0/20"));
     label_EventTotalNum->setMinimumHeight(25);
     toolButton_ExplainInfo = named<QToolButton>("toolButton_ExplainInfo", counterRow);
     toolButton_ExplainInfo->setFixedSize(16, 16);
@@ -277,7 +277,8 @@ void Ui_DSnapTapPage::setupRight(QWidget *parent)
     frame_11->setMinimumHeight(40);
     auto *tipRow = layoutOf<QHBoxLayout>(frame_11, 6, 9, 0, 9, 0);
     tipRow->addItem(hSpacer());
-    label_ExplainTip = formText("label_ExplainTip", frame_11, "All keys on the current keyboard");
+    label_ExplainTip = formText("label_ExplainTip", frame_11,
+                                QT_TRANSLATE_NOOP("DSnapTapPage", "All keys on the current keyboard"));
     tipRow->addWidget(label_ExplainTip);
     column->addWidget(frame_11);
 

@@ -219,7 +219,6 @@ void DCustomKeysPageForm::setupKeyColumn(QFrame *row)
 
 void DCustomKeysPageForm::retranslateUi(QWidget *page)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DCustomKeysPage", text); };
     page->setWindowTitle(tr("DCustomKeysPage"));
     label->setText(tr("Type:"));
     toolButton_Default->setText(tr("Default"));

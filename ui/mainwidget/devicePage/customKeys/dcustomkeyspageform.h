@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class CustomButton;
 class QFrame;
 class QLabel;
@@ -12,6 +14,9 @@ class QWidget;
 // stacked area of the function pages, the key caption, the layer buttons and the download button.
 class DCustomKeysPageForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DCustomKeysPage)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -4,21 +4,19 @@
 
 namespace {
 // Code 1 (switch windows) is shown by the tool tips when stored but not offered here.
-#define SHORTCUT(name, caption, code, row, column) {name, QT_TRANSLATE_NOOP("DHotKeyPage", caption), code, row, column, true}
 const QList<DOptionListPage::Option> kOptions = {
-    SHORTCUT("radioButton_CloseWindow", "Close window", 0, 0, 1),
-    SHORTCUT("radioButton_ShowDesktop", "Show desktop", 2, 0, 0),
-    SHORTCUT("radioButton_OpenMyComputer", "My computer", 3, 1, 0),
-    SHORTCUT("radioButton_LockingComputer", "Lock computer", 4, 1, 1),
-    SHORTCUT("radioButton_Copy", "Copy", 5, 2, 0),
-    SHORTCUT("radioButton_Cut", "Cut", 6, 3, 1),
-    SHORTCUT("radioButton_Paste", "Paste", 7, 2, 1),
-    SHORTCUT("radioButton_Find", "Find", 8, 3, 0),
-    SHORTCUT("radioButton_CreateNew", "New", 9, 4, 0),
-    SHORTCUT("radioButton_Print", "Print", 10, 5, 0),
-    SHORTCUT("radioButton_Save", "Save", 11, 4, 1),
+    {"radioButton_CloseWindow", QT_TRANSLATE_NOOP("DHotKeyPage", "Close window"), 0, 0, 1, true},
+    {"radioButton_ShowDesktop", QT_TRANSLATE_NOOP("DHotKeyPage", "Show desktop"), 2, 0, 0, true},
+    {"radioButton_OpenMyComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "My computer"), 3, 1, 0, true},
+    {"radioButton_LockingComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "Lock computer"), 4, 1, 1, true},
+    {"radioButton_Copy", QT_TRANSLATE_NOOP("DHotKeyPage", "Copy"), 5, 2, 0, true},
+    {"radioButton_Cut", QT_TRANSLATE_NOOP("DHotKeyPage", "Cut"), 6, 3, 1, true},
+    {"radioButton_Paste", QT_TRANSLATE_NOOP("DHotKeyPage", "Paste"), 7, 2, 1, true},
+    {"radioButton_Find", QT_TRANSLATE_NOOP("DHotKeyPage", "Find"), 8, 3, 0, true},
+    {"radioButton_CreateNew", QT_TRANSLATE_NOOP("DHotKeyPage", "New"), 9, 4, 0, true},
+    {"radioButton_Print", QT_TRANSLATE_NOOP("DHotKeyPage", "Print"), 10, 5, 0, true},
+    {"radioButton_Save", QT_TRANSLATE_NOOP("DHotKeyPage", "Save"), 11, 4, 1, true},
 };
-#undef SHORTCUT
 } // namespace
 
 DHotKeyPage::DHotKeyPage(QWidget *parent)

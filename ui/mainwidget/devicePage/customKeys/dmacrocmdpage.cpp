@@ -25,9 +25,10 @@ constexpr int kMacroType = 1;
 constexpr int kRepeatedMode = 2;
 const char *const kModeNames[4] = {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
                                    "radioButton_playWhellKeyPress"};
-const char *const kModeCaptions[4] = {QT_TR_NOOP("Play once"), QT_TR_NOOP("Play multiple times"),
-                                      QT_TR_NOOP("Continous playback on/off"),
-                                      QT_TR_NOOP("Play while assigned key is pressed")};
+const char *const kModeCaptions[4] = {QT_TRANSLATE_NOOP("DMacroCmdPage", "Play once"),
+                                      QT_TRANSLATE_NOOP("DMacroCmdPage", "Play multiple times"),
+                                      QT_TRANSLATE_NOOP("DMacroCmdPage", "Continous playback on/off"),
+                                      QT_TRANSLATE_NOOP("DMacroCmdPage", "Play while assigned key is pressed")};
 
 QByteArray macroNodeName(int macroIndex)
 {

@@ -3,25 +3,23 @@
 #include <QtGlobal>
 
 namespace {
-#define MEDIA(name, caption, code, row, column) {name, QT_TRANSLATE_NOOP("DMultimediaPage", caption), code, row, column, true}
 const QList<DOptionListPage::Option> kOptions = {
-    MEDIA("radioButton_playOrPause", "Play/Pause", 3, 0, 0),
-    MEDIA("radioButton_videoStop", "Stop", 6, 0, 1),
-    MEDIA("radioButton_next", "Next track", 4, 1, 0),
-    MEDIA("radioButton_previous", "Prev track", 5, 1, 1),
-    MEDIA("radioButton_volAdd", "Volume +", 0, 2, 0),
-    MEDIA("radioButton_volLower", "Volume -", 1, 2, 1),
-    MEDIA("radioButton_mute", "Mute", 2, 3, 0),
-    MEDIA("radioButton_Player", "Player", 8, 3, 1),
-    MEDIA("radioButton_Calculator", "Calculator", 9, 4, 0),
-    MEDIA("radioButton_Browser", "Browser", 11, 4, 1),
-    MEDIA("radioButton_Computer", "Computer", 10, 5, 0),
-    MEDIA("radioButton_Email", "Email", 12, 5, 1),
-    MEDIA("radioButton_wwwSearch", "Search", 15, 6, 0),
-    MEDIA("radioButton_ScreenBrightnessAdd", "Screen brightness+", 13, 7, 0),
-    MEDIA("radioButton_ScreenBrightnessLess", "Screen brightness-", 14, 7, 1),
+    {"radioButton_playOrPause", QT_TRANSLATE_NOOP("DMultimediaPage", "Play/Pause"), 3, 0, 0, true},
+    {"radioButton_videoStop", QT_TRANSLATE_NOOP("DMultimediaPage", "Stop"), 6, 0, 1, true},
+    {"radioButton_next", QT_TRANSLATE_NOOP("DMultimediaPage", "Next track"), 4, 1, 0, true},
+    {"radioButton_previous", QT_TRANSLATE_NOOP("DMultimediaPage", "Prev track"), 5, 1, 1, true},
+    {"radioButton_volAdd", QT_TRANSLATE_NOOP("DMultimediaPage", "Volume +"), 0, 2, 0, true},
+    {"radioButton_volLower", QT_TRANSLATE_NOOP("DMultimediaPage", "Volume -"), 1, 2, 1, true},
+    {"radioButton_mute", QT_TRANSLATE_NOOP("DMultimediaPage", "Mute"), 2, 3, 0, true},
+    {"radioButton_Player", QT_TRANSLATE_NOOP("DMultimediaPage", "Player"), 8, 3, 1, true},
+    {"radioButton_Calculator", QT_TRANSLATE_NOOP("DMultimediaPage", "Calculator"), 9, 4, 0, true},
+    {"radioButton_Browser", QT_TRANSLATE_NOOP("DMultimediaPage", "Browser"), 11, 4, 1, true},
+    {"radioButton_Computer", QT_TRANSLATE_NOOP("DMultimediaPage", "Computer"), 10, 5, 0, true},
+    {"radioButton_Email", QT_TRANSLATE_NOOP("DMultimediaPage", "Email"), 12, 5, 1, true},
+    {"radioButton_wwwSearch", QT_TRANSLATE_NOOP("DMultimediaPage", "Search"), 15, 6, 0, true},
+    {"radioButton_ScreenBrightnessAdd", QT_TRANSLATE_NOOP("DMultimediaPage", "Screen brightness+"), 13, 7, 0, true},
+    {"radioButton_ScreenBrightnessLess", QT_TRANSLATE_NOOP("DMultimediaPage", "Screen brightness-"), 14, 7, 1, true},
 };
-#undef MEDIA
 } // namespace
 
 DMultimediaPage::DMultimediaPage(QWidget *parent)

@@ -14,10 +14,6 @@ QByteArray decimalText(int value)
     return QByteArray::number(value);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DDevicePage", text);
-}
 } // namespace
 
 bool downloadPlan::build(const downloadSnapshot &snapshot)
@@ -126,7 +122,8 @@ bool downloadPlan::planMacro(const keyOperateInfo &record, int keyCode, const QB
                                                 &events);
     if (static_cast<int>(events.size()) > onboardReports::MaxMacroEvents) {
         const QString keyName = QString::fromUtf8(onboardKeyEntry::fieldText(record.keyName, sizeof record.keyName));
-        m_refusal = translated("The macro on key %1 has %2 events; at most %3 fit the keyboard")
+        m_refusal = QCoreApplication::translate("DDevicePage",
+                                                "The macro on key %1 has %2 events; at most %3 fit the keyboard")
                         .arg(keyName.isEmpty() ? QString::number(keyCode) : keyName)
                         .arg(events.size())
                         .arg(onboardReports::MaxMacroEvents);

@@ -473,7 +473,6 @@ void Ui_DLightsConfigPage::setupCustomColumn(QHBoxLayout *row)
 
 void Ui_DLightsConfigPage::retranslateUi(QWidget *page)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DLightsConfigPage", text); };
     page->setWindowTitle(tr("DLightsConfigPage"));
     label->setText(tr("Type:"));
     for (QToolButton *b : {toolButton_LightSelectTypeChanged, toolButton_Snack, toolButton_MouseDPI})
@@ -482,17 +481,30 @@ void Ui_DLightsConfigPage::retranslateUi(QWidget *page)
     {
         QAbstractButton *button;
         const char *text;
-    } captions[] = {{toolButton_Static, "Static"},       {toolButton_Neon, "Neon"},
-                    {toolButton_Breath, "Breath"},       {toolButton_Wave, "Wave"},
-                    {toolButton_Twinkle, "Twinkle"},     {toolButton_Radar, "Radar"},
-                    {toolButton_AutoRipple, "Auto Ripple"}, {toolButton_Striation, "Striation"},
-                    {toolButton_Aurora, "Aurora"},       {toolButton_Ripple, "Ripple"},
-                    {toolButton_Reactive, "Reactive"},   {toolButton_Cross, "Cross"},
-                    {toolButton_Fireworks, "Fireworks"}, {toolButton_SpeedRespond, "Speed Respond"},
-                    {toolButton_MusicalRhythm, "Musica Rhythm"}, {toolButton_CustomLed, "Custom Led"},
-                    {toolButton_SideStatic, "Static"},   {toolButton_SideNeon, "Neon"},
-                    {toolButton_SideBreath, "Breath"},   {toolButton_SideWave, "Wave"},
-                    {toolButton_SideCollision, "Collision"}, {toolButton_SideClose, "Close"}};
+    } captions[] = {
+        {toolButton_Static, QT_TR_NOOP("Static")},
+        {toolButton_Neon, QT_TR_NOOP("Neon")},
+        {toolButton_Breath, QT_TR_NOOP("Breath")},
+        {toolButton_Wave, QT_TR_NOOP("Wave")},
+        {toolButton_Twinkle, QT_TR_NOOP("Twinkle")},
+        {toolButton_Radar, QT_TR_NOOP("Radar")},
+        {toolButton_AutoRipple, QT_TR_NOOP("Auto Ripple")},
+        {toolButton_Striation, QT_TR_NOOP("Striation")},
+        {toolButton_Aurora, QT_TR_NOOP("Aurora")},
+        {toolButton_Ripple, QT_TR_NOOP("Ripple")},
+        {toolButton_Reactive, QT_TR_NOOP("Reactive")},
+        {toolButton_Cross, QT_TR_NOOP("Cross")},
+        {toolButton_Fireworks, QT_TR_NOOP("Fireworks")},
+        {toolButton_SpeedRespond, QT_TR_NOOP("Speed Respond")},
+        {toolButton_MusicalRhythm, QT_TR_NOOP("Musica Rhythm")},
+        {toolButton_CustomLed, QT_TR_NOOP("Custom Led")},
+        {toolButton_SideStatic, QT_TR_NOOP("Static")},
+        {toolButton_SideNeon, QT_TR_NOOP("Neon")},
+        {toolButton_SideBreath, QT_TR_NOOP("Breath")},
+        {toolButton_SideWave, QT_TR_NOOP("Wave")},
+        {toolButton_SideCollision, QT_TR_NOOP("Collision")},
+        {toolButton_SideClose, QT_TR_NOOP("Close")},
+    };
     for (const auto &c : captions)
         c.button->setText(tr(c.text));
     label_24->setText(tr("Brightness:"));

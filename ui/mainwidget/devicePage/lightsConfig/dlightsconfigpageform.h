@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class CustomButton;
 class QCheckBox;
 class QFrame;
@@ -18,6 +20,9 @@ class QWidget;
 // header row, the brightness, speed and direction column, the colour column and the custom light list.
 class Ui_DLightsConfigPage
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DLightsConfigPage)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -67,7 +67,6 @@ void DKeyCalibrationExplainDiaForm::setupUi(QWidget *panel)
 
 void DKeyCalibrationExplainDiaForm::retranslateUi(QWidget *panel)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DKeyCalibrationExplainDia", text); };
     panel->setWindowTitle(tr("DKeyCalibrationExplainDia"));
     label_1->setText(tr("1.Explain"));
     label_2->setText(tr("2.Explain"));

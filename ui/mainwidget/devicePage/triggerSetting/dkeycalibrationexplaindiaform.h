@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QFrame;
 class QLabel;
 class QStackedWidget;
@@ -10,6 +12,9 @@ class QWidget;
 // shows one.
 class DKeyCalibrationExplainDiaForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DKeyCalibrationExplainDia)
+
 public:
     void setupUi(QWidget *panel);
     void retranslateUi(QWidget *panel);

@@ -308,7 +308,6 @@ void DTriggerSettingPageForm::setupSensitivityPages(QWidget *contents)
 
 void DTriggerSettingPageForm::retranslateUi(QWidget *page)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DTriggerSettingPage", text); };
     page->setWindowTitle(tr("DTriggerSettingPage"));
     label_10->setText(tr("Function:"));
     toolButton_Travel->setText(tr("Travel"));

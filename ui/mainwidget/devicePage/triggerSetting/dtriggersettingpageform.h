@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class CustomButton;
 class MySlider;
 class QBoxLayout;
@@ -20,6 +22,9 @@ class QWidget;
 // sheets and its auto-connected slots find the widgets by these member and object names.
 class DTriggerSettingPageForm
 {
+    // The form's texts belong to the page it builds, as a designer form's do.
+    Q_DECLARE_TR_FUNCTIONS(DTriggerSettingPage)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -1,0 +1,158 @@
+#include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
+#include "devicepagefixture.h"
+#include "mainwindowfixture.h"
+#include "testmain.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMetaEnum>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+using tovrel::test::FakeHotplugMonitor;
+using tovrel::test::MainWindowUnderTest;
+
+namespace {
+
+// Installed beneath the language's translator, it is asked only for the texts the language left without a
+// translation, and remembers them.
+class MissingTextProbe : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        const QString where = QString::fromUtf8(context);
+        // Qt's own widgets ask in their own contexts; those texts come with Qt's translations.
+        if (!where.startsWith(QLatin1Char('Q')) || where == QLatin1String("QObject"))
+            m_missing.insert(where + QStringLiteral(" | ") + QString::fromUtf8(source) +
+                             (disambiguation ? QStringLiteral(" (") + QString::fromUtf8(disambiguation) + QLatin1Char(')')
+                                             : QString()));
+        return {};
+    }
+    QStringList missing() const
+    {
+        QStringList all(m_missing.begin(), m_missing.end());
+        all.sort();
+        return all;
+    }
+
+private:
+    mutable QSet<QString> m_missing;
+};
+
+QString translationDir()
+{
+    return qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation");
+}
+
+// Shows every tab of the device page, so each page builds and translates its texts.
+void visitTabs(QWidget *page)
+{
+    for (const char *name : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                             "toolButton_TriggerSetting"}) {
+        auto *tab = page->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(tab, name);
+        if (tab->isEnabled())
+            tab->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<MissingTextProbe> m_probe;
+    std::unique_ptr<QtLinguist> m_linguist;
+
+    void loadLanguage(int language)
+    {
+        m_probe = std::make_unique<MissingTextProbe>();
+        QCoreApplication::installTranslator(m_probe.get());
+        m_linguist = std::make_unique<QtLinguist>(translationDir());
+        QVERIFY2(m_linguist->setLanguage(language), qPrintable(m_linguist->fileName(language)));
+    }
+
+    void verifyNothingMissing()
+    {
+        const QStringList missing = m_probe->missing();
+        // The failure message is cut short by the test library; the log has every text.
+        for (const QString &text : missing)
+            qWarning().noquote() << "untranslated:" << text;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated:\n  ") + missing.join(QStringLiteral("\n  "))));
+    }
+
+    static void addLanguages()
+    {
+        QTest::addColumn<int>("language");
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (int i = 0; i < languages.keyCount(); ++i)
+            QTest::newRow(languages.key(i)) << languages.value(i);
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_linguist.reset();
+        m_probe.reset();
+    }
+
+    void layoutDirectionFollowsTheLanguage_data() { addLanguages(); }
+    void layoutDirectionFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::layoutDirection(),
+                 language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    void mainWindowAndSettingsDialogAreTranslated_data() { addLanguages(); }
+    void mainWindowAndSettingsDialogAreTranslated()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        {
+            MainWindowUnderTest window;
+            window.watchHotplugMonitor(new FakeHotplugMonitor(&window));
+            window.show();
+            QCoreApplication::processEvents();
+            auto *dialog = new DSettingsDia(nullptr, DDataManager::instance()->getEditionCode());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+            for (QStackedWidget *stack : dialog->findChildren<QStackedWidget *>()) {
+                for (int i = 0; i < stack->count(); ++i)
+                    stack->setCurrentIndex(i);
+            }
+            dialog->close();
+            QCoreApplication::processEvents();
+        }
+        verifyNothingMissing();
+    }
+
+    void devicePageIsTranslated_data() { addLanguages(); }
+    void devicePageIsTranslated()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        DevicePageFixture fixture;
+        QVERIFY(fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Words")));
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page);
+        page->show();
+        visitTabs(page);
+        fixture.closePage();
+        verifyNothingMissing();
+    }
+};
+
+TOVREL_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
