@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>شرح</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. ادخل أولًا إلى وضع معايرة المفاتيح؛</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

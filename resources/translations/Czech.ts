@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Vysvětlení</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Nejprve přejděte do režimu kalibrace kláves;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Explain</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.Into key calibration mode first;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

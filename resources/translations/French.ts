@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Explication</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Passez d'abord en mode de calibrage des touches ;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Erläuterung</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Wechseln Sie zuerst in den Tastenkalibriermodus;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

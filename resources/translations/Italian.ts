@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Spiegazione</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entra prima nella modalità di calibrazione dei tasti;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

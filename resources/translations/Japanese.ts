@@ -592,6 +592,14 @@
         <source>Explain</source>
         <translation>説明</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.まずキーキャリブレーションモードに入ります。
+2.キーを 1 つ選択します。
+3.「キャリブレーション開始」をクリックします。
+4.選択したキーを押します。
+5.キーのキャリブレーション結果が表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

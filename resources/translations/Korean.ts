@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>설명</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. 먼저 키 보정 모드로 들어갑니다.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Objaśnienie</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Najpierw włącz tryb kalibracji klawiszy;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Explicação</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entre primeiro no modo de calibração de teclas;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Пояснение</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Сначала включите режим калибровки клавиш;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Explicación</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entre primero en el modo de calibración de teclas;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

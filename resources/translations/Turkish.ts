@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Açıklama</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Önce tuş kalibrasyon moduna geçin;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

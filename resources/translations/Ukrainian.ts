@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Пояснення</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Спочатку увімкніть режим калібрування клавіш;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

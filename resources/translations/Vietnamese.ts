@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>Giải thích</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Trước tiên, vào chế độ hiệu chỉnh phím;</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

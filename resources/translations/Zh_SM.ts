@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>说明</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.先进入按键校准模式；</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

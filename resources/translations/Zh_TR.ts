@@ -592,6 +592,10 @@
         <source>Explain</source>
         <translation>說明</translation>
     </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1.先進入按鍵校準模式；</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>

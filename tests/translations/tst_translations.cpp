@@ -3,12 +3,15 @@
 #include "devicepagefixture.h"
 #include "mainwindowfixture.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
+#include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMetaEnum>
 #include <QSet>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
@@ -113,6 +116,21 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::layoutDirection(),
                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // The Japanese single-key explanation is one translated text holding every step, while the trigger page
+    // still joins the steps one by one.
+    void japaneseCalibrationExplanationHoldsEveryStep()
+    {
+        loadLanguage(QtLinguist::Japanese);
+        QSettings config(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini"),
+                         QSettings::IniFormat);
+        config.setValue(QStringLiteral("Language/selectLanguageIndex"), int(QtLinguist::Japanese));
+        config.sync();
+        DKeyCalibrationExplainDia panel(0);
+        QCOMPARE(panel.shownText(), triggertexts::oneKeyCalibrationSteps());
+        QCOMPARE(triggertexts::oneKeyCalibrationSteps().count(QLatin1Char('\n')), 4);
+        config.remove(QStringLiteral("Language"));
     }
 
     void mainWindowAndSettingsDialogAreTranslated_data() { addLanguages(); }

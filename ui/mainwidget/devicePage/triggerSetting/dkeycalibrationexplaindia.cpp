@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindiaform.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -28,9 +29,12 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int type, QWidget *parent)
     switch (type) {
     case 0:
         ui->stackedWidget->setCurrentWidget(ui->page_5);
-        // The Japanese translation carries the whole explanation in its first line.
-        ui->label_9->setText(configuredLanguage() == kJapanese ? QObject::tr("1.Into key calibration mode first;")
-                                                               : triggertexts::oneKeyCalibrationSteps());
+        // The Japanese translation carries the whole explanation in its first line. It is this dialog's own
+        // entry: the trigger page joins the same line with the other steps, which must stay one line there.
+        ui->label_9->setText(configuredLanguage() == kJapanese
+                                 ? QCoreApplication::translate("DKeyCalibrationExplainDia",
+                                                               "1.Into key calibration mode first;")
+                                 : triggertexts::oneKeyCalibrationSteps());
         break;
     case 1:
         ui->stackedWidget->setCurrentWidget(ui->page_2);
