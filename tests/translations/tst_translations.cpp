@@ -60,9 +60,9 @@ void visitTabs(QWidget *page)
     for (const char *name : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
                              "toolButton_TriggerSetting"}) {
         auto *tab = page->findChild<QAbstractButton *>(QLatin1String(name));
-        QVERIFY2(tab, name);
-        if (tab->isEnabled())
-            tab->click();
+        // The keyboard has every feature, so a tab left out would be a page this test never saw.
+        QVERIFY2(tab && tab->isEnabled() && tab->isVisible(), name);
+        tab->click();
         QCoreApplication::processEvents();
     }
 }

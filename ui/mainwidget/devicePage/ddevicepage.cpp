@@ -95,9 +95,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_tabGroup, SIGNAL(buttonClicked(int)), this, SLOT(onCurIndexChangedMainPage(int)));
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
-    // The pages behind these tabs are not part of this build yet.
-    for (QAbstractButton *tab : m_tabGroup->buttons())
-        tab->setEnabled(false);
     createCustomKeysPage();
     createLightsConfigPage();
     createTriggerSettingPage();

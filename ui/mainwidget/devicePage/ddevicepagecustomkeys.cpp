@@ -30,7 +30,6 @@ void DDevicePage::createCustomKeysPage()
     // Whatever the run's result, the page's busy indicator ends with it.
     connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
             &DCustomKeysPage::stopDownloadIndicator);
-    ui->toolButton_CustomKey->setEnabled(true);
 }
 
 void DDevicePage::onAutoIntoCustomKeysPage()

@@ -31,7 +31,6 @@ void DDevicePage::createLightsConfigPage()
             SLOT(onCustomLightItemHaveChanged(int, QString, QString)));
     connect(m_lightsConfigPage, SIGNAL(sigLightConfigHaveChanged_Custom(int, colorInfoData)), this,
             SLOT(onLightConfigHaveChanged_Custom(int, colorInfoData)));
-    ui->toolButton_LightConfig->setEnabled(true);
 }
 
 DLightsConfigPage *DDevicePage::lightsConfigPage() const

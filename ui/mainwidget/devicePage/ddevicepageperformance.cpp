@@ -36,7 +36,6 @@ void DDevicePage::createPerformancePage()
             SLOT(onSetCurrentGamePadModeIndex(int)));
     connect(m_performancePage, SIGNAL(sigSomeMessageTip_PerformancePage(QString)), this,
             SLOT(onEveryPageBackTip(QString)));
-    ui->toolButton_Performance->setEnabled(true);
 }
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)

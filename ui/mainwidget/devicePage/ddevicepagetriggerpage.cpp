@@ -30,7 +30,6 @@ void DDevicePage::createTriggerSettingPage()
         {SIGNAL(sigDeadZoneNumHaveChanged_TopOrBottom(int, int)), SLOT(onDeadZoneNumHaveChanged_TopOrBottom(int, int))}};
     for (const auto &route : routes)
         connect(m_triggerSettingPage, route.signal, this, route.slot);
-    ui->toolButton_TriggerSetting->setEnabled(true);
 }
 
 void DDevicePage::enterTriggerSettingPage(int selIndex)
