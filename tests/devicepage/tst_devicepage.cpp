@@ -153,7 +153,7 @@ private slots:
             models << modelOf(row);
             QCOMPARE(row->getHidInfo().isOnline, 0);
         }
-        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QVERIFY(page->deviceListItems().isEmpty());
         QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
         page->resize(1400, 860);
@@ -495,7 +495,7 @@ private slots:
             QCOMPARE(row->getHidInfo().isOnline, 0);
         }
         models.sort();
-        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
 
         // A keyboard of the model coming back takes the model's offline row.
