@@ -115,7 +115,10 @@ private slots:
                           DCustomKeysPage::FunctionSeniorKeys, DCustomKeysPage::FunctionGamePad}),
                  (QList<bool>{true, false, false, false}));
         QVERIFY(!pageChild<QFrame>(m_page, "frame_10")->isVisibleTo(m_page));
+        QTest::mouseClick(pageChild<CustomButton>(m_page, "toolButton_Performance"), Qt::LeftButton);
+        QVERIFY(performancePage()->isVisibleTo(m_page));
         QVERIFY(!pageChild<QFrame>(performancePage(), "frame_GamePad")->isVisibleTo(performancePage()));
+        QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
 
         chooseFunction(kA, DCustomKeysPage::FunctionKeyboardLight);
         pageChild<QRadioButton>(keysPage()->subPage(DCustomKeysPage::FunctionKeyboardLight), "radioButton_BrightnessUp")
