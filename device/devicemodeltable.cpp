@@ -76,6 +76,23 @@ bool deviceModelTable::hasSnapTap(const QString &modelId)
     return row(modelId).value(QStringLiteral("snapTap")).toBool();
 }
 
+bool deviceModelTable::hasGamePad(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("gamePad")).toBool();
+}
+
+int deviceModelTable::gamePadMode(const QString &modelId, quint16 productId)
+{
+    if (!hasGamePad(modelId))
+        return -1;
+    const QJsonArray ids = row(modelId).value(QStringLiteral("gamePadPids")).toArray();
+    for (int mode = 0; mode < ids.size(); ++mode) {
+        if (ids.at(mode).toString().toUShort(nullptr, 16) == productId)
+            return mode;
+    }
+    return -1;
+}
+
 bool deviceModelTable::hasProhibitSleep(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("prohibitSleep")).toBool();

@@ -20,6 +20,10 @@ public:
     // Models whose keys light up (the lighting tab of the device page).
     static bool hasLighting(const QString &modelId);
     static bool hasSnapTap(const QString &modelId);
+    // Models with a game-pad mode, and the mode (0 off, 1 Xbox 360, 2 classical) whose product id the
+    // keyboard announces; -1 for a product id that is none of them or a model without the mode.
+    static bool hasGamePad(const QString &modelId);
+    static int gamePadMode(const QString &modelId, quint16 productId);
     // Models that can be kept from sleeping (the performance page's prohibit-sleep switch).
     static bool hasProhibitSleep(const QString &modelId);
     // Onboard key tables: code-0 cells at list positions 16 to 21 carry media and light keys; key codes of

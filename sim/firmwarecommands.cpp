@@ -300,7 +300,7 @@ QString FirmwareCommands::device(const Report &r)
         RETURN_IF_REFUSED(Check::atMost("game-pad mode", r[p::device::GamePadMode], 2));
         m_keyboard.state().gamePadMode = r[p::device::GamePadMode];
         m_keyboard.changed();
-        m_keyboard.requestRestart(m_keyboard.model().productId);
+        m_keyboard.requestRestart(m_keyboard.model().wiredProductId(m_keyboard.state().gamePadMode));
         return {};
     default:
         return QStringLiteral("sub-command %1 is unknown").arg(r.sub());

@@ -61,10 +61,17 @@ void readRow(const QJsonObject &row, SimModel *model)
     model->features = static_cast<uint8_t>(row.value(QStringLiteral("features")).toInt());
     model->snapTap = row.value(QStringLiteral("snapTap")).toBool();
     model->gamePad = row.value(QStringLiteral("gamePad")).toBool();
+    for (const QJsonValue &id : row.value(QStringLiteral("gamePadPids")).toArray())
+        model->gamePadProductIds.append(usbId(id));
     model->wireless = row.value(QStringLiteral("wireless")).toBool();
     model->reportsWorkingMode = row.value(QStringLiteral("reportsWorkingMode")).toBool();
 }
 } // namespace
+
+uint16_t SimModel::wiredProductId(int gamePadMode) const
+{
+    return gamePadMode >= 0 && gamePadMode < gamePadProductIds.size() ? gamePadProductIds.at(gamePadMode) : productId;
+}
 
 bool SimModel::load(const QString &id, SimModel *model, QString *error)
 {

@@ -44,10 +44,14 @@ public:
     uint8_t features = 0;
     bool snapTap = false;
     bool gamePad = false;
+    // The product id announced in each game-pad mode (off, Xbox 360, classical); empty: always productId.
+    QVector<uint16_t> gamePadProductIds;
     bool wireless = false;
     // Its status report carries the working mode; other models leave that byte 0.
     bool reportsWorkingMode = false;
     FactoryKeyTable keyTable; // from the model's key layout file
 
     bool hasSideLights() const { return !sideEffects.isEmpty(); }
+    // The wired product id of a keyboard in that game-pad mode.
+    uint16_t wiredProductId(int gamePadMode) const;
 };

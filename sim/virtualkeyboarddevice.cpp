@@ -173,7 +173,8 @@ uint16_t VirtualKeyboardDevice::currentProductId() const
     const SimModel &model = m_keyboard->model();
     if (m_bootloader)
         return model.bootloaderProductId;
-    return m_options.receiver ? model.receiverProductId : model.productId;
+    // A game-pad keyboard comes back from its restart under the product id of its new mode.
+    return m_options.receiver ? model.receiverProductId : model.wiredProductId(m_keyboard->state().gamePadMode);
 }
 
 tovrel::sdk::VirtualDeviceDescriptor VirtualKeyboardDevice::descriptor() const

@@ -3,6 +3,7 @@
 #include "hid/sdklog.h"
 #include "tovreldatafolder.h"
 
+#include <algorithm>
 #include <cjson/cJSON.h>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,15 @@ bool readModel(const cJSON *row, ModelInfo *model)
         !parseUsbId(text(row, "pid"), &model->productId))
         return false;
     model->receiverProductId = usbId(row, "receiverPid");
+    const cJSON *gamePadIds = cJSON_GetObjectItemCaseSensitive(row, "gamePadPids");
+    const cJSON *id = nullptr;
+    cJSON_ArrayForEach(id, gamePadIds)
+    {
+        uint16_t value = 0;
+        if (!cJSON_IsString(id) || !parseUsbId(id->valuestring, &value))
+            return false;
+        model->gamePadProductIds.push_back(value);
+    }
     model->layoutNumber = number(row, "layoutNumber");
     model->pictureWidth = number(row, "pictureWidth");
     model->pictureHeight = number(row, "pictureHeight");
@@ -58,6 +68,18 @@ bool readModel(const cJSON *row, ModelInfo *model)
 }
 
 } // namespace
+
+std::vector<uint16_t> ModelInfo::productIds() const
+{
+    std::vector<uint16_t> ids{productId};
+    for (const uint16_t id : gamePadProductIds) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    if (receiverProductId)
+        ids.push_back(receiverProductId);
+    return ids;
+}
 
 bool parseUsbId(const std::string &text, uint16_t *value)
 {
@@ -113,7 +135,7 @@ ModelTable ModelTable::fromFile(const std::string &path)
         if (readModel(row, &model))
             table.m_models.push_back(model);
         else
-            logLine("the model table %s has a row without id, vid or pid; skipped", path.c_str());
+            logLine("the model table %s has a row without id, vid or pid, or with a malformed game-pad pid; skipped", path.c_str());
     }
     const cJSON *bootloaders = cJSON_GetObjectItemCaseSensitive(root.get(), "bootloaders");
     cJSON_ArrayForEach(row, bootloaders)
@@ -139,7 +161,8 @@ const ModelInfo *ModelTable::findByUsbId(uint16_t vendorId, uint16_t productId) 
     for (const ModelInfo &model : m_models) {
         if (model.vendorId != vendorId)
             continue;
-        if (model.productId == productId || (model.receiverProductId && model.receiverProductId == productId))
+        const std::vector<uint16_t> ids = model.productIds();
+        if (std::find(ids.begin(), ids.end(), productId) != ids.end())
             return &model;
     }
     return nullptr;

@@ -16,6 +16,9 @@ struct ModelInfo
     uint16_t vendorId = 0;
     uint16_t productId = 0;
     uint16_t receiverProductId = 0; // 0: no receiver
+    // A keyboard with a game-pad mode announces one product id per mode (off, Xbox 360, classical);
+    // empty for the others.
+    std::vector<uint16_t> gamePadProductIds;
     int layoutNumber = 0;
     int pictureWidth = 0;
     int pictureHeight = 0;
@@ -26,6 +29,9 @@ struct ModelInfo
     std::string customer;
     std::string firmwareVersion;
     std::string firmwareBuild;
+
+    // Every product id the model announces: wired (one per game-pad mode), then the receiver's.
+    std::vector<uint16_t> productIds() const;
 };
 
 struct UsbIdPair

@@ -133,9 +133,7 @@ int CTovrelHid_GetSupportInfoList(std::list<supportDeviceInfoStu> *list)
     if (!list)
         return -1;
     for (const ModelInfo &model : ModelTable::instance().models()) {
-        for (const uint16_t product : {model.productId, model.receiverProductId}) {
-            if (product == 0)
-                continue;
+        for (const uint16_t product : model.productIds()) {
             supportDeviceInfoStu entry{};
             char id[8];
             copyText(entry.modelId, sizeof entry.modelId, model.id);

@@ -35,6 +35,8 @@ using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
 constexpr int kStatusMs = 10000;
+// Models of the model table: the list keeps one row per model, attached or offline.
+constexpr int kModels = 6;
 
 QString modelOf(const DDeviceListItem *row)
 {
@@ -153,7 +155,7 @@ private slots:
             models << modelOf(row);
             QCOMPARE(row->getHidInfo().isOnline, 0);
         }
-        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QVERIFY(page->deviceListItems().isEmpty());
         QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
         page->resize(1400, 860);
@@ -196,8 +198,8 @@ private slots:
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(page->deviceListItems().size(), 1);
-        // The attached keyboard first, then the three other models offline.
-        QCOMPARE(page->allDeviceListItems().size(), 4);
+        // The attached keyboard first, then the other models offline.
+        QCOMPARE(page->allDeviceListItems().size(), kModels);
         QCOMPARE(page->allDeviceListItems().first()->getHidInfo().isOnline, 1);
         QVERIFY(page->allDeviceListItems().first()->isSelected());
         // Clicking the row in use or an offline row changes nothing.
@@ -427,7 +429,7 @@ private slots:
         int offlineRows = 0;
         for (const DDeviceListItem *row : page->allDeviceListItems())
             offlineRows += row->getHidInfo().isOnline == 0 ? 1 : 0;
-        QCOMPARE(offlineRows, 4);
+        QCOMPARE(offlineRows, kModels);
     }
 
     void unpluggingTheKeyboardInUseOpensTheNextOne()
@@ -439,7 +441,7 @@ private slots:
         DDevicePage *page = fixture.startPage();
         // Two keyboards of one model: both listed, no offline row of the model.
         QCOMPARE(page->deviceListItems().size(), 2);
-        QCOMPARE(page->allDeviceListItems().size(), 5);
+        QCOMPARE(page->allDeviceListItems().size(), kModels + 1);
         QVERIFY(!page->currentHidPath().isEmpty());
         // A click on the other keyboard's row makes it the keyboard in use.
         DDeviceListItem *other = page->deviceListItems().last();
@@ -461,7 +463,7 @@ private slots:
         QCOMPARE(markedTabs(page), QStringList{"toolButton_CustomKey"});
         QCOMPARE(page->deviceListItems().size(), 1);
         // The departed keyboard's row stays as an offline row of its model.
-        QCOMPARE(page->allDeviceListItems().size(), 5);
+        QCOMPARE(page->allDeviceListItems().size(), kModels + 1);
 
         // Another keyboard of the model in use stays listed after a list change.
         QVERIFY(gone->plug());
@@ -482,7 +484,7 @@ private slots:
         DDevicePage *page = fixture.startPage();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QCOMPARE(page->allDeviceListItems().size(), 5);
+        QCOMPARE(page->allDeviceListItems().size(), kModels + 1);
         for (VirtualKeyboardProcess *keyboard : {first, second}) {
             QVERIFY(keyboard->unplug());
             page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
@@ -495,14 +497,14 @@ private slots:
             QCOMPARE(row->getHidInfo().isOnline, 0);
         }
         models.sort();
-        QCOMPARE(models, (QStringList{"TK104", "TK68HE", "TK75HE", "TK98BT"}));
+        QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
 
         // A keyboard of the model coming back takes the model's offline row.
         QVERIFY(second->plug());
         page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
         QCOMPARE(page->currentHidPath(), second->devicePath());
-        QCOMPARE(page->allDeviceListItems().size(), 4);
+        QCOMPARE(page->allDeviceListItems().size(), kModels);
         QCOMPARE(strayRows(page), 0);
     }
 

@@ -92,7 +92,7 @@ private slots:
     void thePictureIsWholeInTheRoomThereIs_data()
     {
         QTest::addColumn<QString>("model");
-        for (const char *model : {"TK104", "TK68HE", "TK75HE", "TK98BT"})
+        for (const char *model : {"TK104", "TK68HE", "TK75HE", "TK98BT", "TK87RGB", "TK61GP"})
             QTest::newRow(model) << QString::fromLatin1(model);
     }
 

@@ -69,6 +69,7 @@ private slots:
         QTest::addColumn<bool>("lighting");
         QTest::newRow("keys with effects, no \"rgb\" in the id") << "TK68HE" << true;
         QTest::newRow("model of the table") << "TK104" << true;
+        QTest::newRow("RGB model") << "TK87RGB" << true;
         QTest::newRow("unknown model with \"RGB\" in the id") << "XRGB1" << false;
     }
 
@@ -77,6 +78,29 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, lighting);
         QCOMPARE(deviceModelTable::hasLighting(model), lighting);
+    }
+
+    // A game-pad keyboard tells its mode by the product id it announces; every other id, and every other
+    // model, has none.
+    void gamePadModeComesFromTheProductId_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("game pad off") << "TK61GP" << 0x0007 << 0;
+        QTest::newRow("Xbox 360") << "TK61GP" << 0x0008 << 1;
+        QTest::newRow("classical") << "TK61GP" << 0x0009 << 2;
+        QTest::newRow("id of another model") << "TK61GP" << 0x0006 << -1;
+        QTest::newRow("model without game pad") << "TK87RGB" << 0x0008 << -1;
+        QTest::newRow("unknown model") << "XK1" << 0x0008 << -1;
+    }
+
+    void gamePadModeComesFromTheProductId()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, productId);
+        QFETCH(int, mode);
+        QCOMPARE(deviceModelTable::gamePadMode(model, static_cast<quint16>(productId)), mode);
     }
 
     void schemeFileByLayoutSize_data()

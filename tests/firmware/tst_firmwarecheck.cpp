@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("TK75HE")), FirmwareFamily::Downloaded);
         QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("TK68HE")), FirmwareFamily::Downloaded);
         QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("TK98BT")), FirmwareFamily::ChipVendor);
+        QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("TK87RGB")), FirmwareFamily::Downloaded);
+        QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("TK61GP")), FirmwareFamily::Downloaded);
         QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("XYhe")), FirmwareFamily::Downloaded);
         QCOMPARE(DFirmwareSource::familyOf(QStringLiteral("XY12")), FirmwareFamily::None);
         QCOMPARE(DFirmwareSource::imageSize(FirmwareFamily::Embedded), 0x80000);

@@ -42,7 +42,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<float>("zoom");
-        for (const char *model : {"TK104", "TK75HE", "TK68HE", "TK98BT"}) {
+        for (const char *model : {"TK104", "TK75HE", "TK68HE", "TK98BT", "TK87RGB", "TK61GP"}) {
             QTest::newRow(qPrintable(QString("%1 at 1.0").arg(model))) << QString(model) << 1.0f;
             QTest::newRow(qPrintable(QString("%1 at 1.4").arg(model))) << QString(model) << 1.4f;
         }

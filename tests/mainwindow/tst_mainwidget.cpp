@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<bool>("bootloader");
         QTest::newRow("wired keyboard") << "/dev/hidraw3" << 0x1209 << 0x0002 << true << false;
         QTest::newRow("receiver of a keyboard") << "/dev/hidraw4" << 0x1209 << 0x0003 << true << false;
-        QTest::newRow("unknown product") << "/dev/hidraw5" << 0x1209 << 0x0009 << false << false;
+        QTest::newRow("unknown product") << "/dev/hidraw5" << 0x1209 << 0x000f << false << false;
         QTest::newRow("vendor and product of different entries")
             << "/dev/hidraw6" << 0x0416 << 0x0002 << false << false;
         QTest::newRow("ids only in the path")

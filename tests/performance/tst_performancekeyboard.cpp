@@ -97,27 +97,6 @@ QList<int> jsonInts(const QJsonValue &value)
     return values;
 }
 
-// The model table with a game pad on the wired keyboard, for the keyboard and the device library alike.
-void useModelsWithGamePad()
-{
-    QFile source(tovrel::test::sourceDir() + QStringLiteral("/resources/models/models.json"));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QJsonObject table = QJsonDocument::fromJson(source.readAll()).object();
-    QJsonArray models = table.value(QStringLiteral("models")).toArray();
-    for (int i = 0; i < models.size(); ++i) {
-        QJsonObject model = models.at(i).toObject();
-        if (model.value(QStringLiteral("id")).toString() == QLatin1String("TK104"))
-            model.insert(QStringLiteral("gamePad"), true);
-        models.replace(i, model);
-    }
-    table.insert(QStringLiteral("models"), models);
-    const QString path = tovrel::test::makeScratchDir(QStringLiteral("models")) + QStringLiteral("/models.json");
-    QFile target(path);
-    QVERIFY(target.open(QIODevice::WriteOnly));
-    target.write(QJsonDocument(table).toJson());
-    target.close();
-    qputenv("TOVREL_MODELS_FILE", QFile::encodeName(path));
-}
 } // namespace
 
 class TestPerformanceKeyboard : public RelayTest
@@ -171,11 +150,6 @@ class TestPerformanceKeyboard : public RelayTest
     }
 
 private slots:
-    void initTestCase()
-    {
-        useModelsWithGamePad();
-    }
-
     void lockOptionsReachTheKeyboardAndTheProfile()
     {
         QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("LOCKS")));
@@ -269,30 +243,33 @@ private slots:
 
     void gamePadChangeAsksFirst()
     {
-        QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("GAMEPAD")));
-        // This build's keyboards report no game-pad mode; the group is shown as for a game-pad keyboard.
-        QVERIFY(!child<QFrame>("frame_GamePad")->isVisibleTo(m_page));
-        m_performance->showGamePadMode(0);
+        QVERIFY(openOnPerformanceTab(QStringLiteral("TK61GP"), QStringLiteral("GAMEPAD")));
+        // The game-pad keyboard in its factory state: the group is there with the game pad off.
+        QVERIFY(child<QFrame>("frame_GamePad")->isVisibleTo(m_page));
+        QRadioButton *disable = child<QRadioButton>("radioButton_GamePadDisable");
         QRadioButton *xbox = child<QRadioButton>("radioButton_GamePadXbox360");
+        QVERIFY(disable->isChecked());
 
         QString question;
         answerNextQuestion(QStringLiteral("No"), &question);
         QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
-        // Declined: nothing sent, the page shows the hub's mode again (none: the group goes).
-        QVERIFY(!child<QFrame>("frame_GamePad")->isVisibleTo(m_page));
+        // Declined: nothing sent, the page shows the keyboard's mode again.
+        QVERIFY(disable->isChecked());
         m_keyboard->dumpState();
         QCOMPARE(deviceReports(m_keyboard, 3).size(), 0);
 
-        m_performance->showGamePadMode(0);
         question.clear();
         answerNextQuestion(QStringLiteral("Yes"), &question);
         QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
         QVERIFY(tovrel::test::waitUntil([this] { return deviceReports(m_keyboard, 3).size() == 1; }));
         QCOMPARE(bytes(deviceReports(m_keyboard, 3).first(), 5, 2), (QList<int>{1, 1}));
-        QVERIFY(tovrel::test::waitUntil(
-            [this] { return m_keyboard->dumpState().value(QStringLiteral("gamePadMode")).toInt() == 1; }));
+        // The keyboard comes back under the product id of the Xbox 360 mode.
+        QVERIFY(tovrel::test::waitUntil([this] {
+            return m_keyboard->info().value(QStringLiteral("devicePath")).toString().contains(QLatin1String("kbd-1209-0008-"));
+        }));
+        QCOMPARE(m_keyboard->dumpState().value(QStringLiteral("gamePadMode")).toInt(), 1);
     }
 
     // Pictures of the page for a person to look at (TOVREL_SHOTS_DIR): the wireless keyboard with every box,

@@ -112,7 +112,7 @@ private slots:
     {
         std::map<std::string, hidSupportInfoStu> models;
         CTovrelHid_GetHidInfoStuMapList(&models);
-        QCOMPARE(models.size(), std::size_t(4));
+        QCOMPARE(models.size(), std::size_t(6));
         const hidSupportInfoStu &he = models.at("TK75HE");
         QCOMPARE(QByteArray(he.modelId), QByteArray("TK75HE"));
         QCOMPARE(QByteArray(he.deviceKind), QByteArray("keyboard"));
@@ -122,7 +122,14 @@ private slots:
 
         std::list<supportDeviceInfoStu> pairs;
         CTovrelHid_GetSupportInfoList(&pairs);
-        QCOMPARE(pairs.size(), std::size_t(5)); // four models, one of them also through its receiver
+        // Six models, one of them also through its receiver, one under a product id per game-pad mode.
+        QCOMPARE(pairs.size(), std::size_t(9));
+        QStringList gamePad;
+        for (const supportDeviceInfoStu &entry : pairs) {
+            if (QByteArray(entry.modelId) == "TK61GP")
+                gamePad << QString::fromLatin1(entry.productId);
+        }
+        QCOMPARE(gamePad, (QStringList{"0007", "0008", "0009"}));
         const auto receiver = std::find_if(pairs.begin(), pairs.end(),
                                            [](const supportDeviceInfoStu &e) { return e.is24G != 0; });
         QVERIFY(receiver != pairs.end());
@@ -143,16 +150,19 @@ private slots:
         QStringList pairs;
         for (const QJsonValue &model : root.value(QStringLiteral("models")).toArray()) {
             const QJsonObject row = model.toObject();
-            for (const char *product : {"pid", "receiverPid"}) {
-                if (row.value(QLatin1String(product)).isString())
-                    pairs << row.value(QStringLiteral("vid")).toString() + QLatin1Char(':') +
-                                 row.value(QLatin1String(product)).toString();
+            QJsonArray products = row.value(QStringLiteral("gamePadPids")).toArray();
+            for (const char *product : {"pid", "receiverPid"})
+                products.append(row.value(QLatin1String(product)));
+            for (const QJsonValue &product : products) {
+                const QString pair = row.value(QStringLiteral("vid")).toString() + QLatin1Char(':') + product.toString();
+                if (product.isString() && !pairs.contains(pair))
+                    pairs << pair;
             }
         }
         for (const QJsonValue &bootloader : root.value(QStringLiteral("bootloaders")).toArray())
             pairs << bootloader.toObject().value(QStringLiteral("vid")).toString() + QLatin1Char(':') +
                          bootloader.toObject().value(QStringLiteral("pid")).toString();
-        QCOMPARE(pairs.size(), 9);
+        QCOMPARE(pairs.size(), 13);
         for (QString pair : pairs) {
             pair = pair.remove(QStringLiteral("0x")).toUpper();
             QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", TAG+=\"uaccess\"").arg(pair)),

@@ -53,7 +53,7 @@ private slots:
     {
         QCOMPARE(KeyLayoutReader::folder(),
                  QCoreApplication::applicationDirPath() + QStringLiteral("/keylayouts"));
-        for (const char *model : {"TK104", "TK75HE", "TK68HE", "TK98BT"})
+        for (const char *model : {"TK104", "TK75HE", "TK68HE", "TK98BT", "TK87RGB", "TK61GP"})
             QVERIFY2(QFile::exists(KeyLayoutReader::pathFor(QLatin1String(model))), model);
     }
 

@@ -291,6 +291,8 @@ private slots:
         QTest::newRow("TK75HE") << "TK75HE" << 83;
         QTest::newRow("TK68HE") << "TK68HE" << 68;
         QTest::newRow("TK98BT") << "TK98BT" << 100;
+        QTest::newRow("TK87RGB") << "TK87RGB" << 87;
+        QTest::newRow("TK61GP") << "TK61GP" << 61;
     }
 
     // The layout answer marks the model's Fn key (row 5, column 5 on every model of ours) and nothing else;

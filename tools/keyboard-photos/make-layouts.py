@@ -120,24 +120,34 @@ LETTERS2 = list("ASDFGHJKL")
 LETTERS3 = list("ZXCVBNM")
 DIGITS = ["1!", "2@", "3#", "4$", "5%", "6^", "7&", "8*", "9(", "0)"]
 
+# The tenkeyless block: the full-size board without its number pad, and the rows both share.
+TENKEYLESS_ROWS = [
+    (0, [("Esc", 0, 1)] + run(["F1", "F2", "F3", "F4"], 2) + run(["F5", "F6", "F7", "F8"], 6.5)
+     + run(["F9", "F10", "F11", "F12"], 11) + run(["PrtSc", "ScrLk", "Pause"], 15.25)),
+    (1.5, [("`~", 0, 1)] + run(DIGITS, 1) + [("-_", 11, 1), ("=+", 12, 1), ("Back", 13, 2)]
+     + run(["Ins", "Home", "PgUp"], 15.25)),
+    (2.5, [("Tab", 0, 1.5)] + run(LETTERS1, 1.5) + [("[{", 11.5, 1), ("]}", 12.5, 1), ("\\|", 13.5, 1.5)]
+     + run(["Del", "End", "PgDn"], 15.25)),
+    (3.5, [("Caps", 0, 1.75)] + run(LETTERS2, 1.75) + [(";:", 10.75, 1), ("'\"", 11.75, 1), ("Enter", 12.75, 2.25)]),
+    (4.5, [("LShift", 0, 2.25)] + run(LETTERS3 + [",<", ".>", "/?"], 2.25) + [("RShift", 12.25, 2.75), ("Up", 16.25, 1)]),
+    (5.5, [("LCtrl", 0, 1.25), ("Win", 1.25, 1.25), ("LAlt", 2.5, 1.25), ("Space", 3.75, 6.25),
+           ("RAlt", 10, 1.25), ("Fn", 11.25, 1.25), ("Menu", 12.5, 1.25), ("RCtrl", 13.75, 1.25)]
+     + run(["Left", "Down", "Right"], 15.25)),
+]
+
+NUMBER_PAD = [
+    [],
+    run(["Num", "P/", "P*", "P-"], 18.5),
+    run(["P7", "P8", "P9"], 18.5) + [("P+", 21.5, 1, 2)],
+    run(["P4", "P5", "P6"], 18.5),
+    run(["P1", "P2", "P3"], 18.5) + [("PEnt", 21.5, 1, 2)],
+    [("P0", 18.5, 2), ("P.", 20.5, 1)],
+]
+
 FULL = {
     "id": "TK104", "unit": 32, "ox": 15, "oy": 21, "gap": 4,
     "header": header(104, 0, 0, 2),
-    "rows": [
-        (0, [("Esc", 0, 1)] + run(["F1", "F2", "F3", "F4"], 2) + run(["F5", "F6", "F7", "F8"], 6.5)
-         + run(["F9", "F10", "F11", "F12"], 11) + run(["PrtSc", "ScrLk", "Pause"], 15.25)),
-        (1.5, [("`~", 0, 1)] + run(DIGITS, 1) + [("-_", 11, 1), ("=+", 12, 1), ("Back", 13, 2)]
-         + run(["Ins", "Home", "PgUp"], 15.25) + run(["Num", "P/", "P*", "P-"], 18.5)),
-        (2.5, [("Tab", 0, 1.5)] + run(LETTERS1, 1.5) + [("[{", 11.5, 1), ("]}", 12.5, 1), ("\\|", 13.5, 1.5)]
-         + run(["Del", "End", "PgDn"], 15.25) + run(["P7", "P8", "P9"], 18.5) + [("P+", 21.5, 1, 2)]),
-        (3.5, [("Caps", 0, 1.75)] + run(LETTERS2, 1.75) + [(";:", 10.75, 1), ("'\"", 11.75, 1), ("Enter", 12.75, 2.25)]
-         + run(["P4", "P5", "P6"], 18.5)),
-        (4.5, [("LShift", 0, 2.25)] + run(LETTERS3 + [",<", ".>", "/?"], 2.25) + [("RShift", 12.25, 2.75), ("Up", 16.25, 1)]
-         + run(["P1", "P2", "P3"], 18.5) + [("PEnt", 21.5, 1, 2)]),
-        (5.5, [("LCtrl", 0, 1.25), ("Win", 1.25, 1.25), ("LAlt", 2.5, 1.25), ("Space", 3.75, 6.25),
-               ("RAlt", 10, 1.25), ("Fn", 11.25, 1.25), ("Menu", 12.5, 1.25), ("RCtrl", 13.75, 1.25)]
-         + run(["Left", "Down", "Right"], 15.25) + [("P0", 18.5, 2), ("P.", 20.5, 1)]),
-    ],
+    "rows": [(y, keys + pad) for (y, keys), pad in zip(TENKEYLESS_ROWS, NUMBER_PAD)],
 }
 
 
@@ -217,6 +227,26 @@ NINETY_EIGHT = {
     ],
 }
 
+TENKEYLESS = {
+    "id": "TK87RGB", "unit": 34, "ox": 14, "oy": 14, "gap": 4,
+    "header": header(87, 0, 0, 2),
+    "rows": TENKEYLESS_ROWS,
+}
+
+SIXTY = {
+    "id": "TK61GP", "unit": 34, "ox": 15, "oy": 20, "gap": 4,
+    "header": header(61, 0, 0, 4),
+    "rows": [
+        None,
+        (0, [("Esc", 0, 1)] + run(DIGITS, 1) + [("-_", 11, 1), ("=+", 12, 1), ("Back", 13, 2)]),
+        (1, [("Tab", 0, 1.5)] + run(LETTERS1, 1.5) + [("[{", 11.5, 1), ("]}", 12.5, 1), ("\\|", 13.5, 1.5)]),
+        (2, [("Caps", 0, 1.75)] + run(LETTERS2, 1.75) + [(";:", 10.75, 1), ("'\"", 11.75, 1), ("Enter", 12.75, 2.25)]),
+        (3, [("LShift", 0, 2.25)] + run(LETTERS3 + [",<", ".>", "/?"], 2.25) + [("RShift", 12.25, 2.75)]),
+        (4, [("LCtrl", 0, 1.25), ("Win", 1.25, 1.25), ("LAlt", 2.5, 1.25), ("Space", 3.75, 6.25),
+             ("RAlt", 10, 1.25), ("Fn", 11.25, 1.25), ("Menu", 12.5, 1.25), ("RCtrl", 13.75, 1.25)]),
+    ],
+}
+
 # The US on-screen keyboard: caption, Dec/qtDec, PosX, optional (w, h); rows with their PosY.
 SOFT_ROWS = [
     (4, "Esc 41/27 19|F1 58/112 106|F2 59/113 149|F3 60/114 192|F4 61/115 235|F5 62/116 302|F6 63/117 345|"
@@ -272,7 +302,7 @@ def write_soft(file_name="softKeyInfoNormalUS.config", captions=None):
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for m in (FULL, SEVENTY_FIVE, SIXTY_FIVE, NINETY_EIGHT):
+    for m in (FULL, SEVENTY_FIVE, SIXTY_FIVE, NINETY_EIGHT, TENKEYLESS, SIXTY):
         write_layout(m)
     write_soft()
     write_soft("softKeyInfoNormal_91.config", SOFT_91_CAPTIONS)

@@ -42,6 +42,32 @@ photoStyle photoStyle::forModel(const QString &modelId)
              QColor(40, 40, 40),
              QColor(110, 200, 255),
              4};
+    } else if (modelId == "TK87RGB") {
+        // Black case, smoky caps with white legends, a magenta Esc and Enter for the RGB glow.
+        s = {QColor(34, 34, 40),
+             QColor(16, 16, 20),
+             QColor(60, 30, 90),
+             QColor(54, 56, 66),
+             QColor(40, 42, 50),
+             QColor(214, 60, 170),
+             QColor(236, 236, 244),
+             QColor(190, 200, 230),
+             QColor(255, 255, 255),
+             QColor(90, 220, 255),
+             4};
+    } else if (modelId == "TK61GP") {
+        // White case, grey caps, green modifiers like a game pad's face buttons.
+        s = {QColor(240, 241, 243),
+             QColor(214, 216, 221),
+             QColor(150, 154, 162),
+             QColor(228, 230, 234),
+             QColor(70, 150, 96),
+             QColor(212, 64, 64),
+             QColor(44, 46, 52),
+             QColor(244, 246, 244),
+             QColor(255, 255, 255),
+             QColor(80, 200, 120),
+             4};
     } else {
         // Graphite case with dark caps and a red Esc.
         s = {QColor(52, 55, 62),

@@ -2,7 +2,9 @@
 
 // Constants and small helpers shared by the device page's source files.
 
+#include "device/devicemodeltable.h"
 #include "device/hidstructinfoall.h"
+#include "tovrelhid.h"
 #include "tovrelprotocol.h"
 
 #include <QColor>
@@ -19,10 +21,6 @@ inline constexpr int kStatusOnlyDeviceType = 5;
 
 // Edition codes of builds without lighting; this build's own edition is not one of them.
 inline const char *const kNoLightingEditions[] = {"TVL-NL1", "TVL-NL2"};
-
-// Product-id texts inside the HID path that announce game-pad modes 0, 1 and 2. No model of this build
-// has a game pad; these ids are kept free for one.
-inline const char *const kGamePadProductIds[] = {"1209-00a0", "1209-00a1", "1209-00a2"};
 
 inline QString textOf(const char *field, std::size_t size)
 {
@@ -66,12 +64,15 @@ inline std::array<unsigned char, tovrel::protocol::kReportSize> triggerReport(ui
     return report;
 }
 
-inline int gamePadModeOf(const QString &hidPath)
+// The game-pad mode of an attached keyboard: a game-pad keyboard announces one product id per mode. A
+// hidraw path carries no ids, so they are asked of the device library; -1 for every other keyboard.
+inline int gamePadModeOf(const hidStructInfoAll &record)
 {
-    for (int mode = 0; mode < 3; ++mode) {
-        if (hidPath.indexOf(QLatin1String(kGamePadProductIds[mode]), 0, Qt::CaseInsensitive) > 0)
-            return mode;
-    }
-    return -1;
+    hidInfoStu info{};
+    firmwareInfoStu firmware{};
+    const QString model = FIELD_TEXT(record, hidName);
+    if (!deviceModelTable::hasGamePad(model) || !CTovrelHid_GetHidAndFirmwareInfoStu(record.hidPath, &info, &firmware))
+        return -1;
+    return deviceModelTable::gamePadMode(model, static_cast<quint16>(info.productId));
 }
 } // namespace devicepagedetail

@@ -62,7 +62,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
     m_isOpeningDevice = true;
     const QString path = DAttachedKeyboards::pathOf(record);
-    const int gamePadMode = gamePadModeOf(path);
+    const int gamePadMode = gamePadModeOf(record);
     DDataManager::instance()->setGamePadMode(gamePadMode);
     if (m_isFirstOpen) {
         m_isFirstOpen = false;
