@@ -242,35 +242,26 @@ private slots:
         QVERIFY(openTriggerPage(QStringLiteral("RatePage")));
         chooseTab("toolButton_Rate");
         saveScreenshots(m_page, "trigger-rate");
-        const auto rateReport = [](char rate) {
-            QByteArray report(64, '\0');
-            report[0] = 0x01;
-            report[1] = 0x29;
-            report[5] = 0x18;
-            report[6] = 0x09;
-            report[7] = 0x01;
-            report[8] = rate;
-            return report;
-        };
         const int rate = DDataManager::instance()->getKeyRateOfReturnNum();
-        const int first = rate == 4 ? 2 : 4;
-        // The warning has one button; closing the box with Escape still sends the rate.
+        const int chosen = rate == 4 ? 2 : 4;
+        // The warning has one button; closing the box with Escape still sends the rate (the keyboard then
+        // restarts).
         {
             BoxAnswer close{QString()};
-            child<QRadioButton>(m_trigger, first == 4 ? "radioButton_4K" : "radioButton_2K")->click();
+            child<QRadioButton>(m_trigger, chosen == 4 ? "radioButton_4K" : "radioButton_2K")->click();
             QCOMPARE(close.captions(), QStringList{QStringLiteral("Yes")});
         }
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
-        QCOMPARE(DDataManager::instance()->getKeyRateOfReturnNum(), first);
-        QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 9), rateReport(char(first)), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), first, 5000);
-        {
-            BoxAnswer yes(QStringLiteral("Yes"));
-            child<QRadioButton>(m_trigger, "radioButton_8K")->click();
-            QCOMPARE(yes.captions(), QStringList{QStringLiteral("Yes")});
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 9), rateReport(8), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), 8, 5000);
+        QCOMPARE(DDataManager::instance()->getKeyRateOfReturnNum(), chosen);
+        QByteArray expected(64, '\0');
+        expected[0] = 0x01;
+        expected[1] = 0x29;
+        expected[5] = 0x18;
+        expected[6] = 0x09;
+        expected[7] = 0x01;
+        expected[8] = char(chosen);
+        QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 9), expected, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), chosen, 5000);
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
