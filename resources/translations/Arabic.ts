@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>يرجى إدخال مفتاح</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>يرجى إدخال قيمة التأخير</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>تلميح</translation>
     </message>

@@ -2494,6 +2494,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Zadejte klávesu</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Zadejte prodlevu</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Please enter a key</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Please enter delay number</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>

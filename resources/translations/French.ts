@@ -2494,6 +2494,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Veuillez saisir une touche</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Veuillez saisir le délai</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Information</translation>
     </message>

@@ -2494,6 +2494,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Bitte eine Taste eingeben</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Bitte eine Verzögerung eingeben</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>

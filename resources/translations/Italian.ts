@@ -2494,6 +2494,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>Inserire un tasto</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Inserire il ritardo</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Avviso</translation>
     </message>

@@ -2498,6 +2498,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>キーを入力してください</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>遅延時間を入力してください</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>키를 입력하세요</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>지연 시간을 입력하세요</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>알림</translation>
     </message>

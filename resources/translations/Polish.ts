@@ -2494,6 +2494,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Wprowadź klawisz</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Wprowadź opóźnienie</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Wskazówka</translation>
     </message>

@@ -2494,6 +2494,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>Introduza uma tecla</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Introduza o atraso</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Введите клавишу</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Введите задержку</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Подсказка</translation>
     </message>

@@ -2494,6 +2494,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>Introduzca una tecla</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Introduzca el retardo</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Lütfen bir tuş girin</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Lütfen gecikme değerini girin</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>İpucu</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Введіть клавішу</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Введіть затримку</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Підказка</translation>
     </message>

@@ -2494,6 +2494,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Vui lòng nhập một phím</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>Vui lòng nhập độ trễ</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Gợi ý</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>请输入一个按键</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>请输入延时数值</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

@@ -2494,6 +2494,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>請輸入一個按鍵</translation>
     </message>
     <message>
+        <source>Please enter delay number</source>
+        <translation>請輸入延遲數值</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

@@ -193,9 +193,10 @@ private slots:
         bars.fillRhythmColumn(0, 20, 2); // bar 10 at level 0
         bars.renderRhythmFrame(Qt::black);
         const auto &preview = bars.preview();
-        // Steady bottom key: full red; the falling top key one step down.
-        QCOMPARE(preview[5 * 22 + 0], QColor(254, 0, 0, 255));
-        QCOMPARE(preview[4 * 22 + 0], QColor(229, 0, 0, 230));
+        // Steady bottom key: full red; the falling top key one step down. Over a black colour 2 no key is
+        // more opaque than 200.
+        QCOMPARE(preview[5 * 22 + 0], QColor(254, 0, 0, 200));
+        QCOMPARE(preview[4 * 22 + 0], QColor(229, 0, 0, 200));
         QCOMPARE(preview[3 * 22 + 0].alpha(), 0);
         // Level 0 lights its bottom key with colour 2: transparent when that is black.
         QCOMPARE(preview[5 * 22 + 20].alpha(), 0);

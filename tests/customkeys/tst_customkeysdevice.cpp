@@ -10,8 +10,11 @@
 #include "ui/widgets/custombutton.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -80,7 +83,60 @@ private slots:
         saveScreenshots(devicePage, page);
     }
 
+    // The function area keeps one width whatever function page it shows, so the key and download column
+    // beside it stays in place; at both screen sizes.
+    void theFunctionAreaKeepsItsWidthOnEveryFunctionPage()
+    {
+        DevicePageFixture fixture;
+        QVERIFY(fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("width")));
+        DDevicePage *devicePage = fixture.startPage();
+        QVERIFY(devicePage);
+        auto *page = devicePage->findChild<DCustomKeysPage *>();
+        QVERIFY(page);
+        keyboardButCustom *keyA = DDataManager::instance()->getDecKeyButtonMap().value(KeyA);
+        QVERIFY(keyA);
+        QTest::mouseClick(keyA, Qt::LeftButton, Qt::NoModifier, keyA->rect().center());
+        devicePage->show();
+        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            devicePage->resize(size);
+            QMap<int, QString> geometry;
+            for (int id : kFunctionIds) {
+                page->onCurIndexChanged_Key(id);
+                QCOMPARE(page->currentFunctionId(), id == DCustomKeysPage::FunctionGamePadXbox360 ? int(DCustomKeysPage::FunctionGamePad) : id);
+                settleLayouts(devicePage);
+                const QRect area(page->form()->frame_4->mapTo(devicePage, QPoint()), page->form()->frame_4->size());
+                const QPoint column = page->form()->frame_5->mapTo(devicePage, QPoint());
+                geometry.insert(id, QStringLiteral("area %1,%2 %3 wide; column at %4")
+                                        .arg(area.x()).arg(area.y()).arg(area.width()).arg(column.x()));
+                if (!folder.isEmpty())
+                    devicePage->grab().save(QStringLiteral("%1/functions-%2x%3-%4.png")
+                                                .arg(folder).arg(size.width()).arg(size.height()).arg(id));
+            }
+            const QSet<QString> seen(geometry.cbegin(), geometry.cend());
+            QStringList where;
+            for (auto g = geometry.cbegin(); g != geometry.cend(); ++g)
+                where << QStringLiteral("%1: %2").arg(g.key()).arg(g.value());
+            QVERIFY2(seen.size() == 1, qPrintable(QStringLiteral("%1x%2\n").arg(size.width()).arg(size.height()) +
+                                                   where.join(QLatin1Char('\n'))));
+            // As wide as the design where the screen has the room, never narrower than its least.
+            const int width = page->form()->frame_4->width();
+            QVERIFY2(size.width() < 1920 ? width >= 380 && width <= 500 : width == 500, qPrintable(QString::number(width)));
+        }
+    }
+
 private:
+    static constexpr int kFunctionIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 30, 40, 45, 46};
+
+    // Runs the layouts the last changes asked for.
+    static void settleLayouts(QWidget *top)
+    {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout *layout = top->layout())
+            layout->activate();
+    }
+
     // Pictures of the page with each function page, for a person to look at (TOVREL_SHOTS_DIR).
     static void saveScreenshots(DDevicePage *devicePage, DCustomKeysPage *page)
     {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 using tovrel::test::VirtualKeyboardProcess;
@@ -65,7 +66,8 @@ QByteArray triggerReport(int selector, const QList<int> &keyCodes, const QList<i
     return report;
 }
 
-// Answers the next modal message box with the button of that text.
+// Answers the next modal message box with the button of that text, or closes it with Escape when the text
+// is empty; keeps the captions of the box's buttons.
 class BoxAnswer : public QObject
 {
 public:
@@ -75,6 +77,14 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            m_captions.clear();
+            for (QAbstractButton *b : box->buttons())
+                m_captions << b->text();
+            if (button.isEmpty()) {
+                m_poll.stop();
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
             for (QAbstractButton *b : box->buttons()) {
                 if (b->text() == button) {
                     m_poll.stop();
@@ -84,9 +94,11 @@ public:
         });
         m_poll.start(10);
     }
+    QStringList captions() const { return m_captions; }
 
 private:
     QTimer m_poll;
+    QStringList m_captions;
 };
 } // namespace
 
@@ -225,33 +237,31 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
-    void reportRateAsksBeforeTheKeyboardRestarts()
+    void reportRateWarnsAndIsSentHoweverTheBoxCloses()
     {
         QVERIFY(openTriggerPage(QStringLiteral("RatePage")));
         chooseTab("toolButton_Rate");
         saveScreenshots(m_page, "trigger-rate");
         const int rate = DDataManager::instance()->getKeyRateOfReturnNum();
-        const int rateSets = countReceived(m_keyboard, 0x29, 7, 1);
+        const int chosen = rate == 4 ? 2 : 4;
+        // The warning has one button; closing the box with Escape still sends the rate (the keyboard then
+        // restarts).
         {
-            BoxAnswer no(QStringLiteral("No"));
-            child<QRadioButton>(m_trigger, rate == 4 ? "radioButton_8K" : "radioButton_4K")->click();
+            BoxAnswer close{QString()};
+            child<QRadioButton>(m_trigger, chosen == 4 ? "radioButton_4K" : "radioButton_2K")->click();
+            QCOMPARE(close.captions(), QStringList{QStringLiteral("Yes")});
         }
-        QCOMPARE(countReceived(m_keyboard, 0x29, 7, 1), rateSets);
-        QCOMPARE(DDataManager::instance()->getKeyRateOfReturnNum(), rate);
-        QVERIFY(!child<QRadioButton>(m_trigger, rate == 4 ? "radioButton_8K" : "radioButton_4K")->isChecked());
-        {
-            BoxAnswer yes(QStringLiteral("Yes"));
-            child<QRadioButton>(m_trigger, "radioButton_8K")->click();
-        }
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+        QCOMPARE(DDataManager::instance()->getKeyRateOfReturnNum(), chosen);
         QByteArray expected(64, '\0');
         expected[0] = 0x01;
         expected[1] = 0x29;
         expected[5] = 0x18;
         expected[6] = 0x09;
         expected[7] = 0x01;
-        expected[8] = 0x08;
+        expected[8] = char(chosen);
         QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 9), expected, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), 8, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), chosen, 5000);
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 

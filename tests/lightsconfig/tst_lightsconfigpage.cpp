@@ -6,7 +6,12 @@
 #include "testmain.h"
 #include "wait.h"
 
+#include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyspectrum.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/svcolorarea.h"
@@ -102,6 +107,47 @@ struct SignalLog
     QStringList entries;
     QList<bool> storedBeforeEmit;
 };
+
+// The colour of key cell `cell` (row x 22 + column) in the last colour frame the keyboard received;
+// invalid before any.
+QColor streamedKeyColour(VirtualKeyboardProcess *keyboard, int cell)
+{
+    namespace p = tovrel::protocol;
+    const int packet = cell / p::colours::KeysPerPacket;
+    const QList<QByteArray> reports = DevicePageFixture::receivedReports(keyboard);
+    for (auto r = reports.crbegin(); r != reports.crend(); ++r) {
+        if (uchar(r->at(1)) == p::out::ColourPacket && uchar(r->at(p::kSubCommandByte)) == p::kColourKeys &&
+            uchar(r->at(p::kPacketByte)) == packet) {
+            const int at = int(p::kPayloadStart) + 3 * (cell % p::colours::KeysPerPacket);
+            return QColor(uchar(r->at(at)), uchar(r->at(at + 1)), uchar(r->at(at + 2)));
+        }
+    }
+    return QColor();
+}
+
+bool onlyBlue(const QColor &c)
+{
+    return c.isValid() && c.red() == 0 && c.green() == 0 && c.blue() > 0;
+}
+
+// Music as the bars see it: the lowest bar at its top level, every other bar silent.
+void playLowestBar(DMusicRhythm *rhythm)
+{
+    FrequencySpectrum spectrum(1);
+    spectrum[0].frequency = 60.0;
+    spectrum[0].amplitude = 0.9;
+    rhythm->onSpectrumChanged(spectrum);
+}
+
+// The picture's key at the bottom row in the given columns (the last one found).
+keyboardButCustom *bottomKeyIn(int firstColumn, int lastColumn)
+{
+    keyboardButCustom *found = nullptr;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+        if (key->getKeyPointX() == 5 && key->getKeyPointY() >= firstColumn && key->getKeyPointY() <= lastColumn)
+            found = key;
+    return found;
+}
 
 } // namespace
 
@@ -204,6 +250,86 @@ private slots:
         }
         QCOMPARE(m_log.entries, expected);
         QVERIFY(!m_log.storedBeforeEmit.contains(false));
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    // The music bars as the lighting page sets them, through the device page and the lighting engine: keys
+    // without bar show the bottom colour, the bars the palette or the top colour, and every change shows
+    // while the music runs, in the picture and in the frames to the keyboard. Over a black bottom colour no
+    // key is more opaque than 200.
+    void musicBarsTakeThePagesColoursWhileTheyRun()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Music")));
+        lightDealMain *engine = m_page->lightEngine();
+        auto *rhythm = m_page->findChild<DMusicRhythm *>();
+        QVERIFY(rhythm);
+        QTest::mouseClick(control<QAbstractButton>("toolButton_MusicalRhythm"), Qt::LeftButton);
+        QCOMPARE(engine->keyRunConfig().mode, 100);
+        QVERIFY(rhythm->isRhythmOn());
+        QVERIFY(engine->isStreaming());
+        QCheckBox *fullColour = control<QCheckBox>("checkBox_FullColorMode");
+        const auto toggleFullColour = [&] {
+            QTest::mouseClick(fullColour, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
+        };
+        if (!fullColour->isChecked())
+            toggleFullColour();
+        QVERIFY(engine->keyRunConfig().fullColorOn);
+        // Bar 0 holds key columns 0 and 1, bar 10 columns 20 and 21.
+        const int litCell = 5 * 22 + 0;
+        const int darkCell = 5 * 22 + 21;
+        keyboardButCustom *litKey = bottomKeyIn(0, 1);
+        keyboardButCustom *darkKey = bottomKeyIn(4, 21);
+        QVERIFY(litKey && darkKey);
+        const int darkKeyCell = darkKey->getKeyPointX() * 22 + darkKey->getKeyPointY();
+
+        // Blue as the bottom colour: the silent keys show it in the preview, the picture and the frames.
+        QTest::mouseClick(control<QPushButton>("pushButton_BottomColor"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("label_Color13"), Qt::LeftButton);
+        QCOMPARE(rhythm->bottomColour(), QColor(0, 0, 255));
+        const auto playing = [&](const std::function<bool()> &shows) {
+            return tovrel::test::waitUntil([&] { playLowestBar(rhythm); return shows(); }, 10000);
+        };
+        QVERIFY(playing([&] {
+            const QColor lit = engine->previewColor(litCell);
+            const QColor dark = engine->previewColor(darkCell);
+            return onlyBlue(dark) && dark.alpha() == 180 && lit.red() > 0 && lit.green() == 0 && lit.blue() == 0;
+        }));
+        QVERIFY(playing([&] { return onlyBlue(darkKey->getLightColor()) && litKey->getLightColor().red() > 0; }));
+        QVERIFY(playing([&] { return onlyBlue(streamedKeyColour(m_keyboard, darkKeyCell)); }));
+
+        // Full colour off while the music runs: the bars take the top colour at once, the keys of the picture
+        // with them.
+        QTest::mouseClick(control<QPushButton>("pushButton_TopColor"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("label_Color20"), Qt::LeftButton);
+        toggleFullColour();
+        QVERIFY(!engine->keyRunConfig().fullColorOn);
+        QCOMPARE(litKey->getLightColor(), QColor(255, 255, 255, 180));
+        QVERIFY(playing([&] {
+            const QColor lit = engine->previewColor(litCell);
+            return lit.red() > 0 && qAbs(lit.red() - lit.green()) <= 2 && onlyBlue(engine->previewColor(darkCell));
+        }));
+        // A new top colour while the music runs.
+        QVERIFY(QMetaObject::invokeMethod(m_lights, "onColorItemSelcSignal", Q_ARG(QColor, QColor(0, 255, 0))));
+        QCOMPARE(litKey->getLightColor(), QColor(0, 255, 0, 180));
+        QVERIFY(playing([&] {
+            const QColor lit = engine->previewColor(litCell);
+            return lit.red() == 0 && lit.green() > 0 && lit.blue() == 0;
+        }));
+        QVERIFY(playing([&] {
+            const QColor streamed = streamedKeyColour(m_keyboard, litCell);
+            return streamed.isValid() && streamed.red() == 0 && streamed.green() > 0;
+        }));
+
+        // A black bottom colour: silent keys show nothing, lit keys at most alpha 200.
+        QTest::mouseClick(control<QPushButton>("pushButton_BottomColor"), Qt::LeftButton);
+        QVERIFY(QMetaObject::invokeMethod(m_lights, "onColorItemSelcSignal", Q_ARG(QColor, QColor(0, 0, 0))));
+        QCOMPARE(rhythm->bottomColour(), QColor(0, 0, 0));
+        QVERIFY(playing([&] {
+            return engine->previewColor(litCell).alpha() == 200 && engine->previewColor(darkCell).alpha() == 0;
+        }));
+        for (int cell = 0; cell < 132; ++cell)
+            QVERIFY2(engine->previewColor(cell).alpha() <= 200, qPrintable(QString::number(cell)));
+        QVERIFY(playing([&] { return litKey->getLightColor().alpha() == 200; }));
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 

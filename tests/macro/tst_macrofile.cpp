@@ -71,6 +71,39 @@ private slots:
         }
     }
 
+    // Whatever the editor can hold, the file gives back field for field: also a recording stopped while a
+    // key was held, which leaves that key's press without a release.
+    void writtenFilesReadBackEqual_data()
+    {
+        QTest::addColumn<QList<QStringList>>("events");
+        const QStringList ctrlDown{"1", "0", "key", "224", "L-Ctrl", "down"};
+        const QStringList cDown{"2", "40", "key", "6", "C", "down"};
+        const QStringList cUp{"2", "25", "key", "6", "C", "up"};
+        const QStringList ctrlUp{"1", "9", "key", "224", "L-Ctrl", "up"};
+        QTest::newRow("every press released") << QList<QStringList>{ctrlDown, cDown, cUp, ctrlUp};
+        QTest::newRow("held at the end") << QList<QStringList>{cDown, cUp, ctrlDown};
+        QTest::newRow("held under other keys") << QList<QStringList>{ctrlDown, cDown, cUp};
+        QTest::newRow("two held") << QList<QStringList>{ctrlDown, cDown};
+        QTest::newRow("only a press") << QList<QStringList>{ctrlDown};
+    }
+
+    void writtenFilesReadBackEqual()
+    {
+        QFETCH(QList<QStringList>, events);
+        std::list<DMacroEvent> written;
+        for (const QStringList &e : events)
+            written.push_back({e[0], e[1], e[2], e[3], e[4], e[5]});
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("roundtrip")) + QStringLiteral("/m.xml");
+        QString error;
+        QVERIFY2(DMacroFile::write(path, QStringLiteral("4"), QStringLiteral("Held"), written, &error), qPrintable(error));
+        std::list<DMacroEvent> back;
+        QVERIFY2(DMacroFile::read(path, &back, &error), qPrintable(error));
+        QList<QStringList> read;
+        for (const DMacroEvent &e : back)
+            read << QStringList{e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain};
+        QCOMPARE(read, events);
+    }
+
     void hostileFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -100,7 +133,6 @@ private slots:
                                           item("1", "0", "Mouse", "514", "Left Click", "up"));
         QTest::newRow("junk key code") << wrap(item("1", "0", "key", "A", "A", "down") +
                                               item("1", "0", "key", "A", "A", "up"));
-        QTest::newRow("press without release") << wrap(item("1", "0", "key", "4", "A", "down"));
         QTest::newRow("release first") << wrap(item("1", "0", "key", "4", "A", "up") +
                                               item("1", "0", "key", "4", "A", "down"));
         QTest::newRow("duplicate mark") << wrap(pair + pair);

@@ -245,7 +245,7 @@ private slots:
         // A refused file creates nothing and says so; a folder that cannot take the file fails aloud.
         QFile bad(out + QStringLiteral("/Bad.xml"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("<a><item mark=\"1\" type=\"key\" delay=\"0\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></a>");
+        bad.write("<a><item mark=\"1\" type=\"key\" delay=\"0\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\"/></a>");
         bad.close();
         chosen = bad.fileName();
         page->form()->pushButton_Import->click();
@@ -254,6 +254,15 @@ private slots:
         page->setFileChoosers([&] { return out + QStringLiteral("/missing/folder"); }, {}, {});
         emit page->macroRows().at(0)->sigExportMacroChildList("1", "x");
         QCOMPARE(page->lastNotice(), QStringLiteral("Export macro failed"));
+    }
+
+    void entryFieldsSayWhatToEnter()
+    {
+        MacroStoreFixture store(QStringLiteral("hints"));
+        PagePtr page(store.openEditor());
+        QCOMPARE(page->form()->lineEdit_EnterKey->placeholderText(), QStringLiteral("Please enter a key"));
+        QCOMPARE(page->form()->lineEdit_PressKey->placeholderText(), QStringLiteral("Please enter a key"));
+        QCOMPARE(page->form()->lineEdit_EnterDelayNum->placeholderText(), QStringLiteral("Please enter delay number"));
     }
 
     void rendersWholeEmptyAndWithEvents()

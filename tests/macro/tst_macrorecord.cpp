@@ -5,12 +5,15 @@
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
+#include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -125,6 +128,57 @@ private slots:
         QVERIFY(focusOn(&other));
         m_injector.tap(KeyX);
         QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+    }
+
+    // A recording stopped while Ctrl is still held keeps Ctrl's press without a release; the file the
+    // editor exports from it imports as an equal macro.
+    void aKeyHeldWhenTheRecordingStopsExportsAndImportsEqual()
+    {
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
+        QVERIFY(focusOn(&other));
+        MacroStoreFixture store(QStringLiteral("held"));
+        store.addMacro(1, "Held");
+        std::unique_ptr<DMacroPage> page(store.openEditor());
+        page->move(400, 0);
+        page->show();
+
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(page->isRecording());
+        m_injector.key(KeyLeftCtrl, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->eventRowsInOrder().size(), 1, 5000);
+        m_injector.tap(KeyC);
+        QTRY_COMPARE_WITH_TIMEOUT(page->eventRowsInOrder().size(), 3, 5000);
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(!page->isRecording());
+        m_injector.key(KeyLeftCtrl, false);
+
+        const std::list<DMacroEvent> recorded = store.events("1");
+        QStringList operations;
+        for (const DMacroEvent &e : recorded)
+            operations << e.mark + QLatin1Char(':') + e.operateExplain;
+        QCOMPARE(operations, (QStringList{"1:down", "2:down", "2:up"}));
+
+        const QString folder = store.folder() + QStringLiteral("/exchange");
+        QVERIFY(QDir().mkpath(folder));
+        page->setFileChoosers([&] { return folder; }, [&] { return folder + QStringLiteral("/Held.xml"); },
+                              [](const QString &) { return true; });
+        emit page->macroRows().at(0)->sigExportMacroChildList("1", "Held");
+        QCOMPARE(page->lastNotice(), QStringLiteral("Export macro successful"));
+        page->form()->pushButton_Import->click();
+        QCOMPARE(page->lastNotice(), QStringLiteral("Import macro successful"));
+        QCOMPARE(store.macroNames(), (QStringList{"1:Held", "2:Held"}));
+        const std::list<DMacroEvent> imported = store.events("2");
+        QCOMPARE(imported.size(), recorded.size());
+        for (auto a = recorded.cbegin(), b = imported.cbegin(); a != recorded.cend(); ++a, ++b) {
+            QCOMPARE(b->mark, a->mark);
+            QCOMPARE(b->delay, a->delay);
+            QCOMPARE(b->type, a->type);
+            QCOMPARE(b->keyCode, a->keyCode);
+            QCOMPARE(b->codeName, a->codeName);
+            QCOMPARE(b->operateExplain, a->operateExplain);
+        }
     }
 
     void closingMidRecordingDropsTheEventsAndLetsGo()

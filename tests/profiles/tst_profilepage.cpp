@@ -6,6 +6,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
@@ -85,6 +86,32 @@ QStringList resetKinds(const QList<QByteArray> &reports)
     }
     return kinds;
 }
+
+// Watches the lighting engine while a reset runs: every 10 ms of event loop (the reset's waits run one)
+// whether the engine steps, and how many reset reports the keyboard has received by then.
+class EngineWatch
+{
+public:
+    struct Sample
+    {
+        bool running;
+        int resetReports;
+    };
+
+    EngineWatch(const lightDealMain *engine, const VirtualKeyboardProcess *keyboard, int before)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, engine, keyboard, before] {
+            m_samples.push_back({engine->isKeyEngineRunning() || engine->isPreviewEnabled(),
+                                 int(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)).size())});
+        });
+        m_timer.start(10);
+    }
+    const std::vector<Sample> &samples() const { return m_samples; }
+
+private:
+    QTimer m_timer;
+    std::vector<Sample> m_samples;
+};
 
 // Answers the next message box by the button with this caption, once it is open.
 void answerNextQuestion(const QString &caption)
@@ -399,9 +426,40 @@ private slots:
         QVERIFY(keysWithCodes > 60);
         const int before = DevicePageFixture::receivedReports(keyboard).size();
 
+        // An effect the reset profile does not hold: the engine shows the profile's own effect only when it
+        // is handed the reset profile.
+        lightDealMain *engine = page->lightEngine();
+        QVERIFY(engine->isKeyEngineRunning());
+        colorInfoData custom{};
+        custom.ledType = 10;
+        custom.brightness = 3;
+        custom.speed = 3;
+        engine->setKeyLightConfig(custom);
+
         answerNextQuestion(QStringLiteral("Yes"));
-        child<QPushButton>(page, "pushButton_Reset")->click();
+        std::vector<EngineWatch::Sample> samples;
+        {
+            EngineWatch watch(engine, keyboard, before);
+            child<QPushButton>(page, "pushButton_Reset")->click();
+            samples = watch.samples();
+        }
         QCOMPARE(noticeText(page), QStringLiteral("Operate successful"));
+        // The engine stood still while the keyboard took the reset reports (the one-key answers arrive only
+        // after the trigger-defaults command, inside the reset's waits)...
+        const auto duringReports = [](const EngineWatch::Sample &s) { return s.resetReports > 0; };
+        QVERIFY(std::any_of(samples.cbegin(), samples.cend(), duringReports));
+        for (const EngineWatch::Sample &sample : samples)
+            QVERIFY2(!duringReports(sample) || !sample.running, "the lighting engine ran during the reset reports");
+        // ...and runs again afterwards, with the effect of the reset profile.
+        QVERIFY(engine->isKeyEngineRunning());
+        QVERIFY(engine->isPreviewEnabled());
+        char profilePath[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getXmlProfilePath(profilePath);
+        const QByteArray profile = QByteArray::number(DDataManager::instance()->getProfileIndex());
+        const int storedEffect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(profilePath, profile.constData(), 0);
+        QVERIFY(storedEffect != custom.ledType);
+        QCOMPARE(engine->keyRunConfig().mode, storedEffect);
+
         QStringList expected{"29/06"};
         for (int i = 0; i < keysWithCodes; ++i)
             expected << QStringLiteral("29/05");

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "showntext.h"
 #include "testenvironment.h"
 
 #include "app/ddatamanager.h"
@@ -134,6 +135,23 @@ void TestAllKeysPicker::clicksReportCodeAndCaption()
     QCOMPARE(clicks.size(), 2);
     QCOMPARE(clicks.at(1).at(0).toInt(), 52);
     QCOMPARE(clicks.at(1).at(1).toString(), QStringLiteral("' \""));
+
+    // "7&" shows as written beside the keypad's "7", and reports its caption unchanged.
+    DAllKeysItemKey *seven = nullptr;
+    DAllKeysItemKey *keypadSeven = nullptr;
+    for (DAllKeysItemKey *key : buttonsOf(page, 1)) {
+        if (key->getKeyDec() == 36)
+            seven = key;
+        else if (key->getKeyDec() == 95)
+            keypadSeven = key;
+    }
+    QVERIFY(seven && keypadSeven);
+    QCOMPARE(tovrel::test::shownText(seven), QStringLiteral("7&"));
+    QCOMPARE(tovrel::test::shownText(keypadSeven), QStringLiteral("7"));
+    QCOMPARE(seven->getKeyCharacter(), QStringLiteral("7&"));
+    seven->click();
+    QCOMPARE(clicks.last().at(1).toString(), QStringLiteral("7&"));
+    QCOMPARE(page.getDecKeyNameMap().value(36), QStringLiteral("7&"));
 }
 
 void TestAllKeysPicker::explanationPages_data()

@@ -1,4 +1,5 @@
 #include "seniorkeystorefixture.h"
+#include "showntext.h"
 #include "testmain.h"
 
 #include "app/ddatamanager.h"
@@ -218,6 +219,13 @@ void TestSeniorKeysPage::singleKeysFillTheSelectedSlot()
     QCOMPARE(m_store->record(3).tglKeySet, 1);
     QCOMPARE(field(m_store->record(3), 0), QByteArray("5"));
     QCOMPARE(ui.toolButton_TglKey->text(), QStringLiteral("B"));
+    // A caption holding "&" shows as written, picked and loaded again.
+    pick(36);
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_TglKey), QStringLiteral("7&"));
+    QCOMPARE(row(3)->keyLabel(0)->text(), QStringLiteral("7&"));
+    select(1);
+    select(3);
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_TglKey), QStringLiteral("7&"));
 }
 
 void TestSeniorKeysPage::combinations_data()

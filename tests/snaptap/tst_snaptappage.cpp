@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "showntext.h"
 #include "testenvironment.h"
 
 #include "app/ddatamanager.h"
@@ -202,6 +203,14 @@ void TestSnapTapPage::keysGoToTheChosenSideAndRowClickReturnsToKey1()
     QCOMPARE(QByteArray(stored.key2Name), QByteArray("A"));
     QCOMPARE(ui.toolButton_Key02->text(), QStringLiteral("A"));
     QCOMPARE(page->rows().value(2)->key2Label()->text(), QStringLiteral("A"));
+    // A caption holding "&" shows as written, picked and shown again with its pair.
+    page->onKeyListClicked(36, QStringLiteral("7&"));
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_Key02), QStringLiteral("7&"));
+    QCOMPARE(QByteArray(storedPairs(m_path).back().key2Name), QByteArray("7&"));
+    QCOMPARE(tovrel::test::shownText(page->rows().value(2)->key2Label()), QStringLiteral("7&"));
+    page->rows().value(1)->on_pushButton_clicked();
+    page->rows().value(2)->on_pushButton_clicked();
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_Key02), QStringLiteral("7&"));
 
     // A row click sends the next key to KEY1 even though KEY2 was chosen.
     page->rows().value(1)->on_pushButton_clicked();

@@ -1,5 +1,7 @@
 #include "softkeyboardbutcustom.h"
 
+#include "ui/widgets/keycaption.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -88,9 +90,6 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
     case 230:
         shown = QStringLiteral("Alt");
         break;
-    case 36:
-        shown = QStringLiteral("7&&");
-        break; // a lone & would be taken as a mnemonic mark
     default:
         break;
     }
@@ -147,7 +146,7 @@ void SoftKeyboardButCustom::fitText()
             break;
     }
     points = qMax(points, kSmallestCaptionPoints);
-    setText(text);
+    setText(keycaption::buttonText(text));
     // A name too long even on two lines is written smaller rather than cut.
     const QString sizeRule = points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
     if (sizeRule != m_sizeRule) {

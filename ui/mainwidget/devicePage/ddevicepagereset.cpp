@@ -118,6 +118,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
     }
     m_isResetting = true;
     ui->pushButton_Reset->setEnabled(false);
+    // The engine would go on stepping the old profile's light between the reset reports.
+    stopLightEngine();
     qDebug() << "Reset the current hid [Start]";
     const bool magnetic = DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
     if (magnetic)
@@ -127,10 +129,14 @@ void DDevicePage::on_pushButton_Reset_clicked()
         readBackAfterReset(link);
     inReach = inReach && m_currentLink == link && pauseForKeyboard(link, ResetPauseMs);
     // Another keyboard may be in use now: its profile is not the one the user asked to reset.
-    if (inReach)
+    if (inReach) {
         onResetoreCurrentProfile();
-    else
+        // The engine starts again with the light of the profile as the reset left it.
+        pushKeyMatrixToLightEngine();
+    } else {
+        // Whatever took the keyboard's place has started the engine for itself, or nothing is open.
         qWarning() << "Reset the current hid: the keyboard went away; the rest of the reset is not run";
+    }
     ui->pushButton_Reset->setEnabled(true);
     m_isResetting = false;
     qDebug() << "Reset the current hid [End]";

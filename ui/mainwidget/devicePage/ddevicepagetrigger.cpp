@@ -130,16 +130,12 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
     if (!m_currentHidInterface)
         return;
-    // The keyboard restarts with the new rate: the user confirms first, and declining changes nothing.
+    // The keyboard restarts with the new rate. The box only warns: it has no way to decline, and the rate
+    // is sent however it is closed.
     QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
                     this);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.addButton(tr("Yes"), QMessageBox::AcceptRole);
     box.exec();
-    if (box.clickedButton() != yes) {
-        m_triggerSettingPage->showDeviceRate();
-        return;
-    }
     // The box may have run long enough for the keyboard to leave.
     if (!m_currentHidInterface)
         return;

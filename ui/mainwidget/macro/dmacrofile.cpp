@@ -162,9 +162,6 @@ bool DMacroFile::validate(const std::list<DMacroEvent> &events, QString *error)
         open.remove(event.mark);
         closed.insert(event.mark, true);
     }
-    if (!open.isEmpty()) {
-        *error = QStringLiteral("press of mark %1 without its release").arg(open.begin().key());
-        return false;
-    }
+    // Presses left open are kept: a recording stopped while a key is held ends that way.
     return true;
 }

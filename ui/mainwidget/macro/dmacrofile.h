@@ -19,8 +19,9 @@ public:
                       const std::list<DMacroEvent> &events, QString *error);
 
     // Reads the events of a file and checks them against what a stored macro may hold: at most 40 events,
-    // every mark a press followed by its release of the same key or button, delays 0 to 65535, every field
-    // within its stored width. False with a reason (and no events) when the file breaks any of them.
+    // every mark a press, followed by at most one release of the same key or button (a recording stopped
+    // while a key is held leaves the press alone), delays 0 to 65535, every field within its stored width.
+    // False with a reason (and no events) when the file breaks any of them.
     static bool read(const QString &path, std::list<DMacroEvent> *events, QString *error);
 
     // Checks a list of events as read; the reason of the first fault.

@@ -140,6 +140,7 @@ void DMacroPage::translateTexts()
     }
     ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
     ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
+    ui->lineEdit_EnterDelayNum->setPlaceholderText(QObject::tr("Please enter delay number"));
     ui->label_SmallTip->setText(QObject::tr("Tip") + QStringLiteral(": ") +
                                 QObject::tr("After the macro group recording is completed, please move to") +
                                 QStringLiteral(" \"") + QObject::tr("Key Custom") + QStringLiteral("->") +

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/seniorKeys/dallkeysitemkey.h"
+#include "ui/widgets/keycaption.h"
 
 DAllKeysItemKey::DAllKeysItemKey(QWidget *parent)
     : QPushButton(parent)
@@ -9,5 +10,5 @@ void DAllKeysItemKey::setKey(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
-    setText(keyCharacter);
+    setText(keycaption::buttonText(keyCharacter));
 }

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
 #include "ui/mainwidget/seniorKeys/dstrokeconfigview.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/keycaption.h"
 #include "ui/widgets/myslider.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ void DSeniorKeysPage::showTypePage(seniorKeyInfoItem record)
 
 QString DSeniorKeysPage::keyFieldText(const QByteArray &field) const
 {
-    return seniorKeyRecord::displayText(field, m_keyNameMap);
+    return keycaption::buttonText(seniorKeyRecord::displayText(field, m_keyNameMap));
 }
 
 void DSeniorKeysPage::showStrokes()
@@ -107,7 +108,7 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
         addCombinationKey(keyDec);
         return;
     }
-    m_currentSlotButton->setText(keyCharacter);
+    m_currentSlotButton->setText(keycaption::buttonText(keyCharacter));
     writeKeyField(QByteArray::number(keyDec));
 }
 
@@ -117,10 +118,10 @@ void DSeniorKeysPage::addCombinationKey(int keyCode)
     case seniorKeyCombination::Step::Ignored:
         break;
     case seniorKeyCombination::Step::Grown:
-        m_currentSlotButton->setText(m_combination.text());
+        m_currentSlotButton->setText(keycaption::buttonText(m_combination.text()));
         break;
     case seniorKeyCombination::Step::Completed:
-        m_currentSlotButton->setText(m_combination.text());
+        m_currentSlotButton->setText(keycaption::buttonText(m_combination.text()));
         writeKeyField(m_combination.fieldText());
         break;
     case seniorKeyCombination::Step::Abandoned:

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -181,8 +182,8 @@ void DSnapTapPage::showSnapTapPair(int id)
     for (DSnapTapEventListItem *row : qAsConst(m_itemMap))
         row->setItemSelected(row == m_curSelectedItem);
     m_curNodeInfo = m_nodeMap.value(id);
-    ui.toolButton_Key01->setText(QString::fromLatin1(m_curNodeInfo.key1Name));
-    ui.toolButton_Key02->setText(QString::fromLatin1(m_curNodeInfo.key2Name));
+    ui.toolButton_Key01->setText(keycaption::buttonText(QString::fromLatin1(m_curNodeInfo.key1Name)));
+    ui.toolButton_Key02->setText(keycaption::buttonText(QString::fromLatin1(m_curNodeInfo.key2Name)));
 }
 
 // ---- editing ----------------------------------------------------------------------------------------------
@@ -215,7 +216,7 @@ void DSnapTapPage::onKeyListClicked(int keyDec, QString keyCharacter)
 {
     if (!m_curSelectedItem)
         return;
-    m_selKeyButton->setText(keyCharacter);
+    m_selKeyButton->setText(keycaption::buttonText(keyCharacter));
     if (m_selKeyIndex == 1) {
         m_curNodeInfo.key1Code = keyDec;
         copyText(m_curNodeInfo.key1Name, keyCharacter.toLatin1());

@@ -3,6 +3,7 @@
 #include "platform/audio/dsoundcardaudiocapture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 DMusicRhythm::DMusicRhythm(QObject *parent)
     : DMusicRhythm(std::make_unique<DSoundCardAudioCapture>(), parent)
@@ -66,6 +67,14 @@ void DMusicRhythm::setRhythmMode(bool on, bool fullColour, const QColor &colour1
     }
 }
 
+void DMusicRhythm::rhythmColours(QColor *colours) const
+{
+    for (int i = 0; i < DRhythmBars::Cells; ++i) {
+        const lightCellInfo &cell = m_bars.cells()[static_cast<std::size_t>(i)];
+        colours[i] = QColor(cell.values[DRhythmBars::Red], cell.values[DRhythmBars::Green], cell.values[DRhythmBars::Blue]);
+    }
+}
+
 void DMusicRhythm::renderRhythmFrame(lightCellInfo *cells, QColor *preview)
 {
     m_bars.renderRhythmFrame(m_colour2);
@@ -88,6 +97,8 @@ void DMusicRhythm::onSendCaptureAudioData(const QByteArray &data)
         const QByteArray block = m_samples.left(BlockBytes);
         m_samples.clear();
         m_analyser.calculate(block, m_format);
+        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------\n",
+                   stdout);
     }
     m_packetCounter = (m_packetCounter + 1) % PacketsPerAnalysis;
 }

@@ -36,7 +36,9 @@ public:
     void setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz) override;
     void setRhythmMode(bool on, bool fullColour, const QColor &colour1) override;
     // Colour 2 of the configuration: what a dark key shows (black: transparent).
-    void setBottomColour(const QColor &colour2) { m_colour2 = colour2; }
+    void setBottomColour(const QColor &colour2) override { m_colour2 = colour2; }
+    QColor bottomColour() const { return m_colour2; }
+    void rhythmColours(QColor *colours) const override;
     bool isRhythmOn() const { return m_musicOn; }
     // One key tick: the 132 key cells (row-major) and preview colours, brightness not yet applied.
     // Either pointer may be null.

@@ -1,26 +1,11 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/drhythmbars.h"
 
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyspectrum.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightpreviewconverter.h"
 
 #include <QDebug>
 
 #include <algorithm>
-
-namespace {
-
-// Per channel (a x alpha + (255 - alpha) x b) / 256, truncated.
-QColor mix(const QColor &a, const QColor &b, int alpha)
-{
-    auto channel = [alpha](int x, int y) { return (x * alpha + (255 - alpha) * y) / 256; };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
-}
-
-bool isBlack(const QColor &c)
-{
-    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
-}
-
-} // namespace
 
 DRhythmBars::DRhythmBars()
 {
@@ -205,11 +190,12 @@ QColor DRhythmBars::renderCell(lightCellInfo &cell, const QColor &colour2) const
 {
     const int a = cell.values[Level] > 0 ? cell.values[Intensity] : 0;
     const QColor own(cell.values[Red], cell.values[Green], cell.values[Blue]);
-    QColor colour = mix(own, colour2, a);
-    if (!isBlack(colour2))
-        colour.setAlpha(180);
+    using converter = lightPreviewConverter;
+    QColor colour = converter::mix(own, colour2, a);
+    if (!converter::isBlack(colour2))
+        colour.setAlpha(converter::KeyFullAlpha);
     else
-        colour.setAlpha(isBlack(colour) ? 0 : std::clamp(cell.values[Intensity], 0, 255));
+        colour.setAlpha(converter::isBlack(colour) ? 0 : converter::cap(std::max(cell.values[Intensity], 0)));
     return colour;
 }
 

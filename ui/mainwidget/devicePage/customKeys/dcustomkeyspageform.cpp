@@ -69,7 +69,8 @@ void DCustomKeysPageForm::setupUi(QWidget *page)
     QFrame *row = panel(frame_Bottom, "frame_288");
     setupStack(row);
     setupKeyColumn(row);
-    static_cast<QHBoxLayout *>(row->layout())->addItem(horizontalSpacer());
+    // Of no width of its own: it takes only what the function area, at its widest, leaves.
+    static_cast<QHBoxLayout *>(row->layout())->addItem(horizontalSpacer(0));
     bottomLayout->addWidget(row);
     bgLayout->addWidget(frame_Bottom);
     pageLayout->addWidget(frame_Bg01);
@@ -142,11 +143,15 @@ void DCustomKeysPageForm::setupStack(QFrame *row)
 {
     auto *rowLayout = makeLayout<QHBoxLayout>(row, 6, -1, 0, 0, 6);
     frame_4 = panel(row, "frame_4");
-    // 500 wide where the window allows it; a 1366-pixel screen leaves less beside the button columns.
+    // 500 wide where the window allows it; a 1366-pixel screen leaves less beside the button columns. The
+    // area takes the room there is whatever function page it shows (the pages' own widths do not count),
+    // so the key column beside it stays put.
     frame_4->setMinimumWidth(380);
     frame_4->setMaximumWidth(500);
+    frame_4->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *stackRow = makeLayout<QHBoxLayout>(frame_4, 6, 2, 2, 2, 2);
     stackedWidget_Customize = make<QStackedWidget>(frame_4, "stackedWidget_Customize");
+    stackedWidget_Customize->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QWidget **pages[] = {&page_Default,        &page_Macro,         &page_RemapKey,        &page_Mouse,
                          &page_Text,           &page_Disable,       &page_Multimedia,      &page_CombinationKey,
                          &page_Shortcuts,      &page_SwitchProfile, &page_OpenApp,         &page_KeyboardLightAbout,
@@ -162,7 +167,7 @@ void DCustomKeysPageForm::setupStack(QFrame *row)
     }
     stackedWidget_Customize->setCurrentIndex(0);
     stackRow->addWidget(stackedWidget_Customize);
-    rowLayout->addWidget(frame_4);
+    rowLayout->addWidget(frame_4, 1);
 }
 
 void DCustomKeysPageForm::setupKeyColumn(QFrame *row)

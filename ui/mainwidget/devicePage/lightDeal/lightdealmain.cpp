@@ -47,6 +47,11 @@ bool sideEffectRests(int effect)
     return effect == 0 || effect == 5;
 }
 
+QColor rgbOf(int red, int green, int blue)
+{
+    return QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255));
+}
+
 void keyboardLightFrameCallback(const lightCellInfo *grid)
 {
     if (lightDealMain *engine = lightDealMain::instance())
@@ -222,19 +227,45 @@ void lightDealMain::applyConfig(int target)
         const bool tenSteps = m_keySpeedSteps > 4;
         m_keyThread->setTickPeriod(tenSteps ? periodAt(kTenStepPeriods, run.speedIndex)
                                             : periodAt(kFiveStepPeriods, run.speedIndex));
-        const bool music = run.mode == kMusicEffect;
-        if (music != m_rhythmOn) {
-            m_rhythmOn = music;
-            if (m_rhythmFeed)
-                m_rhythmFeed->setRhythmMode(music, run.fullColorOn, QColor(run.red1, run.green1, run.blue1));
-            dimKeyPreview();
-        }
+        applyRhythmMode(run.mode == kMusicEffect);
     } else {
         const bool fiveSteps = m_sideSpeedSteps == 4;
         m_sideThread->setTickPeriod(fiveSteps ? periodAt(kFiveStepPeriods, run.speedIndex)
                                               : periodAt(kTenStepPeriods, run.speedIndex));
     }
     updateResting();
+}
+
+// Every apply of the music effect sets the bars up again, so that colours or the full-colour switch changed
+// while the music plays show at once.
+void lightDealMain::applyRhythmMode(bool music)
+{
+    if (!music && !m_rhythmOn)
+        return;
+    const bool switched = music != m_rhythmOn;
+    m_rhythmOn = music;
+    if (m_rhythmFeed) {
+        if (music)
+            m_rhythmFeed->setBottomColour(rgbOf(m_keyRun.red2, m_keyRun.green2, m_keyRun.blue2));
+        m_rhythmFeed->setRhythmMode(music, m_keyRun.fullColorOn, rgbOf(m_keyRun.red1, m_keyRun.green1, m_keyRun.blue1));
+        if (music)
+            showRhythmColours();
+    }
+    if (switched)
+        dimKeyPreview();
+}
+
+// The bars' colours before any music: the preview opaque, the picture's keys as lit keys show them.
+void lightDealMain::showRhythmColours()
+{
+    QColor colours[kKeyCells];
+    m_rhythmFeed->rhythmColours(colours);
+    for (int i = 0; i < kKeyCells; ++i) {
+        m_lightPreviewColors[static_cast<std::size_t>(i)] = colours[i];
+        if (keyboardButCustom *key = m_keyWidgets[static_cast<std::size_t>(i / kColumns)][static_cast<std::size_t>(i % kColumns)])
+            key->setLightColor(QColor(colours[i].red(), colours[i].green(), colours[i].blue(),
+                                      lightPreviewConverter::KeyFullAlpha));
+    }
 }
 
 void lightDealMain::updateResting()

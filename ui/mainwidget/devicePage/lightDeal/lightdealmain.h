@@ -102,6 +102,8 @@ private slots:
 
 private:
     void applyConfig(int target);
+    void applyRhythmMode(bool music);
+    void showRhythmColours();
     void updateResting();
     void handToEngineKeys();
     void handToEngineSide();
