@@ -1,5 +1,7 @@
 #include "update/dupdatepaths.h"
 
+#include "app/dversiontext.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,8 +12,7 @@ QString DUpdatePaths::fallbackVersion()
 
 bool DUpdatePaths::isVersionText(const QString &version)
 {
-    static const QRegularExpression form(QStringLiteral("^V_?\\d{1,4}(\\.\\d{1,4}){1,3}$"));
-    return form.match(version).hasMatch();
+    return DVersionText::isWellFormed(version);
 }
 
 bool DUpdatePaths::isEditionCode(const QString &code)
