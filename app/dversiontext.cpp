@@ -22,7 +22,8 @@ QVector<qulonglong> numbersOf(const QString &version)
 
 bool DVersionText::isWellFormed(const QString &version)
 {
-    static const QRegularExpression form(QStringLiteral("^V_?\\d{1,4}(\\.\\d{1,4}){1,3}$"));
+    // "\z", not "$": "$" also matches before a final line feed.
+    static const QRegularExpression form(QStringLiteral("^V_?\\d{1,4}(\\.\\d{1,4}){1,3}\\z"));
     return form.match(version).hasMatch();
 }
 

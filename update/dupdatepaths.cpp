@@ -17,13 +17,13 @@ bool DUpdatePaths::isVersionText(const QString &version)
 
 bool DUpdatePaths::isEditionCode(const QString &code)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_-]{1,64}$"));
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_-]{1,64}\\z"));
     return form.match(code).hasMatch();
 }
 
 bool DUpdatePaths::isPackageFileName(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_+()-][0-9A-Za-z _.+()-]{0,127}$"));
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_+()-][0-9A-Za-z _.+()-]{0,127}\\z"));
     return form.match(name).hasMatch() && name.contains(QLatin1Char('.')) && !name.endsWith(QLatin1Char('.')) &&
            !name.contains(QStringLiteral(".."));
 }

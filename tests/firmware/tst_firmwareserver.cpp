@@ -15,9 +15,8 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTcpServer>
 
 #include <memory>
 
@@ -78,20 +77,7 @@ private slots:
         m_options.root = m_root;
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
         // The first endpoint does not answer; the second is the test's server.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const QString nowhere = QStringLiteral("ftp://127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
-        const QString userFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                 QStringLiteral("/UserConfig/TovrelConfig.ini");
-        QDir().mkpath(QFileInfo(userFile).absolutePath());
-        {
-            QSettings user(userFile, QSettings::IniFormat);
-            user.setValue(QStringLiteral("FtpServer/Address0"), nowhere);
-            user.setValue(QStringLiteral("FtpServer/Address1"), m_server.url());
-            user.setValue(QStringLiteral("FtpServer/User"), m_options.user);
-            user.setValue(QStringLiteral("FtpServer/Password"), m_options.password);
-        }
+        FtpServerProcess::configureEndpoints(FtpServerProcess::unreachableUrl(), m_server.url(), m_options);
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
@@ -130,6 +116,21 @@ private slots:
         auto *told = window.findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
         QVERIFY(told);
         QCOMPARE(told->text(), QStringLiteral("The update could not be verified"));
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QVERIFY(tovrel::test::waitUntil([&] { return told->isVisible(); }, 10000));
+            for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+                window.resize(size);
+                QCoreApplication::processEvents();
+                QImage shot = window.grab().toImage();
+                QPainter painter(&shot);
+                painter.fillRect(shot.rect(), QColor(10, 10, 10, 100));
+                const QImage box = told->grab().toImage();
+                painter.drawImage((size.width() - box.width()) / 2, (size.height() - box.height()) / 2, box);
+                painter.end();
+                shot.save(QStringLiteral("%1/firmware-refused-%2x%3.png").arg(shots).arg(size.width()).arg(size.height()));
+            }
+        }
         told->close();
         QCOMPARE(keyboard.protocolErrors(), 0);
         publish(QStringLiteral("TK68HE.bin"), m_image, m_key.sign(m_image));

@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("without version") << QStringList{"UpgradeAppOK"} << "";
         QTest::newRow("not a version") << QStringList{"UpgradeAppOK", "V_2.07.01; rm -rf ~"} << "";
         QTest::newRow("a path") << QStringList{"UpgradeAppOK", "../../V_2.07.01"} << "";
+        QTest::newRow("a line feed after it") << QStringList{"UpgradeAppOK", "V_2.07.01\n"} << "";
         QTest::newRow("a long text") << QStringList{"UpgradeAppOK", "V_" + QString(5000, QLatin1Char('9'))} << "";
     }
 

@@ -290,6 +290,7 @@ private slots:
     // Every download has a bound that holds while it arrives: nothing above it is written or kept.
     void aDownloadIsCutAtItsBound()
     {
+        QFile::remove(m_local + QStringLiteral("big.bin"));
         CurlFtpClient c = client();
         QVERIFY(!c.downloadFile("/big.bin", m_local.toLocal8Bit().constData(), false, 4096));
         QVERIFY(c.lastDownloadTooLarge());

@@ -11,7 +11,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 #include <memory>
 
@@ -99,18 +98,7 @@ private slots:
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const QString nowhere = QStringLiteral("ftp://127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
-        {
-            QDir().mkpath(QFileInfo(userConfigFile()).absolutePath());
-            QSettings user(userConfigFile(), QSettings::IniFormat);
-            user.setValue(QStringLiteral("FtpServer/Address0"), m_server.url());
-            user.setValue(QStringLiteral("FtpServer/Address1"), nowhere);
-            user.setValue(QStringLiteral("FtpServer/User"), m_options.user);
-            user.setValue(QStringLiteral("FtpServer/Password"), m_options.password);
-        }
+        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QCOMPARE(hub->getCurrentAppVersion(), QStringLiteral("V_2.06.03"));

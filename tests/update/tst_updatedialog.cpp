@@ -306,6 +306,8 @@ private slots:
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
         QCOMPARE(dialog->notice()->text(), QStringLiteral("The update could not be verified"));
+        if (QTest::currentDataTag() == QLatin1String("unsigned"))
+            saveShot(dialog, QStringLiteral("update-unverified"));
         QVERIFY(QDir(downloads()).entryList({version + QLatin1Char('*')}, QDir::Files).isEmpty());
         QVERIFY(g_launcher->installed.isEmpty());
         QVERIFY(updatetest::logged(reason));
