@@ -4,6 +4,7 @@
 #include "app/dlogfile.h"
 #include "app/dloginwidget.h"
 #include "app/dsingleinstance.h"
+#include "app/dversiontext.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
 #include "platform/session/sessionendwatch.h"
@@ -252,6 +253,11 @@ void DAppllication::handleUpgradeAppOK(const QString &first, const QString &seco
 {
     if (first != QLatin1String("UpgradeAppOK"))
         return;
+    // The text becomes the version this program believes it runs, and the one it never offers again.
+    if (!DVersionText::isWellFormed(second)) {
+        qWarning() << "UpgradeAppOK refused: not a version text:" << second.left(64);
+        return;
+    }
     QSettings settings(userConfigFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("SkipAppVersion/Version"), second);
     settings.setValue(QStringLiteral("oldVersion/VersionInfo"), second);

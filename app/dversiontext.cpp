@@ -20,6 +20,13 @@ QVector<qulonglong> numbersOf(const QString &version)
 
 } // namespace
 
+bool DVersionText::isWellFormed(const QString &version)
+{
+    // "\z", not "$": "$" also matches before a final line feed.
+    static const QRegularExpression form(QStringLiteral("^V_?\\d{1,4}(\\.\\d{1,4}){1,3}\\z"));
+    return form.match(version).hasMatch();
+}
+
 int DVersionText::compare(const QString &a, const QString &b)
 {
     const QVector<qulonglong> na = numbersOf(a);

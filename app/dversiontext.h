@@ -11,4 +11,8 @@ public:
     static int compare(const QString &a, const QString &b);
 
     static bool isOlder(const QString &a, const QString &b) { return compare(a, b) < 0; }
+
+    // A version text this program names itself by, offers or is told it runs: "V", an optional "_" and two
+    // to four dot-separated numbers of up to four digits ("V_2.06.03", "V2.6.3").
+    static bool isWellFormed(const QString &version);
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -39,6 +40,17 @@ struct CurlFtpClient::Transfer
     std::FILE *file;
     bool failedWrite;
 };
+
+namespace {
+
+// A listing reply kept in memory up to its bound.
+struct ListingReply
+{
+    std::string text;
+    bool tooLarge = false;
+};
+
+} // namespace
 
 CurlFtpClient::CurlFtpClient(std::string user, std::string pass, std::string url)
     : serverUrl(std::move(url))
@@ -187,13 +199,20 @@ int CurlFtpClient::transferInfoCallback(void *client, std::int64_t dlTotal, std:
     auto *self = static_cast<CurlFtpClient *>(client);
     if (dlTotal > 0)
         self->announcedSize = dlTotal;
-    return self->m_cancelled.load() ? 1 : 0;
+    if (dlTotal > self->m_maxBytes)
+        self->m_tooLarge = true;
+    return (self->m_cancelled.load() || self->m_tooLarge) ? 1 : 0;
 }
 
 std::size_t CurlFtpClient::writeToFileCallback(char *data, std::size_t size, std::size_t count, void *transfer)
 {
     auto *t = static_cast<Transfer *>(transfer);
     const std::size_t bytes = size * count;
+    // Cut before the first byte over the bound is written: a server cannot fill the disk or the memory.
+    if (t->client->transferredSize + static_cast<std::int64_t>(bytes) > t->client->m_maxBytes) {
+        t->client->m_tooLarge = true;
+        return 0;
+    }
     if (std::fwrite(data, 1, bytes, t->file) != bytes) {
         t->failedWrite = true;
         return 0;
@@ -202,10 +221,16 @@ std::size_t CurlFtpClient::writeToFileCallback(char *data, std::size_t size, std
     return bytes;
 }
 
-std::size_t CurlFtpClient::writeToStringCallback(char *data, std::size_t size, std::size_t count, void *text)
+std::size_t CurlFtpClient::writeToStringCallback(char *data, std::size_t size, std::size_t count, void *reply)
 {
-    static_cast<std::string *>(text)->append(data, size * count);
-    return size * count;
+    auto *listing = static_cast<ListingReply *>(reply);
+    const std::size_t bytes = size * count;
+    if (listing->text.size() + bytes > maxListingBytes) {
+        listing->tooLarge = true;
+        return 0;
+    }
+    listing->text.append(data, bytes);
+    return bytes;
 }
 
 std::size_t CurlFtpClient::discardCallback(char *, std::size_t size, std::size_t count, void *)
@@ -220,7 +245,23 @@ void CurlFtpClient::addProgressSize(std::int64_t bytes, std::int64_t total)
         m_progress(transferredSize, total);
 }
 
-bool CurlFtpClient::downloadFile(const char *remotePath, const char *localDir, bool withProgress)
+bool CurlFtpClient::lastDownloadTooLarge() const
+{
+    return m_tooLarge;
+}
+
+bool CurlFtpClient::lastRemoteFileMissing() const
+{
+    return m_lastResult == CURLE_REMOTE_FILE_NOT_FOUND;
+}
+
+std::int64_t CurlFtpClient::lastDownloadBytes() const
+{
+    return transferredSize;
+}
+
+bool CurlFtpClient::downloadFile(const char *remotePath, const char *localDir, bool withProgress,
+                                 std::int64_t maxBytes)
 {
     const std::string remote = remotePath ? remotePath : "";
     const std::string name = fileNameFromPath(remote);
@@ -229,11 +270,14 @@ bool CurlFtpClient::downloadFile(const char *remotePath, const char *localDir, b
         remember(CURLE_URL_MALFORMAT, "not a plain file name");
         return false;
     }
-    return downloadFileTo(remote, std::string(localDir ? localDir : "") + name, withProgress);
+    return downloadFileTo(remote, std::string(localDir ? localDir : "") + name, withProgress, maxBytes);
 }
 
-bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::string &localFile, bool withProgress)
+bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::string &localFile, bool withProgress,
+                                   std::int64_t maxBytes)
 {
+    transferredSize = 0;
+    m_tooLarge = false;
     CURL *curl = static_cast<CURL *>(initCurlHandle(requestUrlFor(remotePath)));
     if (!curl) {
         remember(CURLE_FAILED_INIT, "no transfer handle");
@@ -249,13 +293,19 @@ bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::str
         return false;
     }
     Transfer transfer{this, file, false};
-    transferredSize = 0;
     announcedSize = 0;
+    m_maxBytes = maxBytes > 0 ? std::min(maxBytes, defaultMaxBytes) : defaultMaxBytes;
     m_reportProgress = withProgress;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToFileCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBytes));
     bool ok = perform(curl);
     m_reportProgress = false;
+    m_maxBytes = noBound;
+    if (!ok && (m_tooLarge || m_lastResult == CURLE_FILESIZE_EXCEEDED)) {
+        m_tooLarge = true;
+        remember(CURLE_FILESIZE_EXCEEDED, "the file is larger than allowed");
+    }
     ok = (std::fclose(file) == 0) && ok && !transfer.failedWrite;
     releaseHandle();
     if (ok) {
@@ -281,15 +331,16 @@ std::vector<std::string> CurlFtpClient::getFileList(std::string remoteDir)
         remember(CURLE_FAILED_INIT, "no transfer handle");
         return fileList;
     }
-    std::string reply;
+    ListingReply reply;
     curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToStringCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     if (perform(curl))
-        fileList = splitListing(reply);
+        fileList = splitListing(reply.text);
     else
-        qWarning() << "List folder:" << local(remoteDir) << "failed!" << local(m_lastError);
+        qWarning() << "List folder:" << local(remoteDir) << "failed!"
+                   << (reply.tooLarge ? QStringLiteral("the listing is larger than allowed") : local(m_lastError));
     releaseHandle();
     return fileList;
 }

@@ -16,6 +16,9 @@
 // - A download goes to a temporary file beside the target, which replaces the target only when the whole
 //   file arrived, so a failed or cancelled download leaves neither a partial file nor a missing old one.
 // - Progress is given to this client's own handler, so it always belongs to this client's transfer.
+// - Every download has an upper bound on its size, enforced while it arrives: a size announced above it
+//   refuses the transfer, and the transfer is cut as soon as more bytes arrive; nothing of it is kept.
+//   A listing has a bound of its own.
 // - The account and password are never written to the log; request URLs carry neither.
 class CurlFtpClient
 {
@@ -37,12 +40,26 @@ public:
     CurlFtpClient(const CurlFtpClient &) = delete;
     CurlFtpClient &operator=(const CurlFtpClient &) = delete;
 
+    // The most a download may bring unless the caller names a smaller bound, and the most a listing reply
+    // may hold.
+    static constexpr std::int64_t defaultMaxBytes = std::int64_t(512) * 1024 * 1024;
+    static constexpr std::size_t maxListingBytes = 256 * 1024;
+
     // Downloads remotePath (absolute on the server, beginning with "/") into localDir followed by the
     // path's file name (localDir ends with a separator). withProgress: the progress handler hears of it.
-    // True when the file arrived completely. A file name that is not a plain name is refused.
-    bool downloadFile(const char *remotePath, const char *localDir, bool withProgress);
+    // True when the file arrived completely within maxBytes. A file name that is not a plain name is
+    // refused.
+    bool downloadFile(const char *remotePath, const char *localDir, bool withProgress,
+                      std::int64_t maxBytes = defaultMaxBytes);
     // The same, into the exact local file path.
-    bool downloadFileTo(const std::string &remotePath, const std::string &localFile, bool withProgress);
+    bool downloadFileTo(const std::string &remotePath, const std::string &localFile, bool withProgress,
+                        std::int64_t maxBytes = defaultMaxBytes);
+    // Whether the last download was refused or cut because the file is larger than its bound.
+    bool lastDownloadTooLarge() const;
+    // Whether the server answered that the last file asked for does not exist.
+    bool lastRemoteFileMissing() const;
+    // Bytes the last download received (also when it was cut).
+    std::int64_t lastDownloadBytes() const;
 
     // The names in a remote folder (callers end it with "/"), in server order, without line ends; empty
     // when the listing failed.
@@ -91,6 +108,10 @@ private:
 
     std::int64_t transferredSize = 0;
     std::int64_t announcedSize = 0;
+    // The bound of the download in progress; none outside a download (a size query may name any size).
+    static constexpr std::int64_t noBound = INT64_MAX;
+    std::int64_t m_maxBytes = noBound;
+    bool m_tooLarge = false;
     std::string serverUrl;
     std::string userName;
     std::string password;

@@ -28,8 +28,8 @@ bool DOnlineVersionCheck::isOnline()
         return false;
     if (hub->isInternetConnected())
         return true;
-    if (hub->isNetworkWatchRunning())
-        return false;
+    // The hub's flag stays down for good once the servers were given up (404), and a watch that is still
+    // ending says nothing new either: the computer's own state is asked, so a later check tries again.
     using tovrel::platform::NetworkState;
     return NetworkState::current().probe() == NetworkState::Probe::Online;
 }
@@ -99,13 +99,23 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task
     qDebug() << "Connect To Server [Start]";
     const QString local = hub->getDownloadDirPath() + QStringLiteral("/VersionInfo.ini");
     qDebug() << "Connect To Server [Start DownloadFile]";
-    if (!task.client().downloadFileTo(DUpdatePaths::versionFile(edition).toStdString(),
-                                      QFile::encodeName(local).toStdString(), false)) {
-        qWarning() << "Connect To Server [Start DownloadFile] Failed";
+    CurlFtpClient &client = task.client();
+    if (!client.downloadFileTo(DUpdatePaths::versionFile(edition).toStdString(), QFile::encodeName(local).toStdString(),
+                               false, maxVersionFileBytes)) {
+        qWarning() << "Connect To Server [Start DownloadFile] Failed"
+                   << (client.lastDownloadTooLarge() ? "the version file is larger than allowed, cut after"
+                                                     : client.lastError().c_str())
+                   << (client.lastDownloadTooLarge() ? client.lastDownloadBytes() : 0);
         return outcome;
     }
     qDebug() << "Connect To Server [Start DownloadFile] OK";
-    QSettings file(local, QSettings::IniFormat);
+    return readVersionFile(local, edition);
+}
+
+DOnlineVersionCheck::Outcome DOnlineVersionCheck::readVersionFile(const QString &path, const QString &edition)
+{
+    Outcome outcome;
+    QSettings file(path, QSettings::IniFormat);
     file.setIniCodec("UTF-8");
     outcome.status = Outcome::Read;
     outcome.offeredVersion = file.value(edition + QStringLiteral("/Version"), DUpdatePaths::fallbackVersion()).toString();

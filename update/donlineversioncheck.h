@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+
 // The online version check: finds the update server (DFtpServerProbe), fetches the edition's version file
 // and decides whether the application update dialog is offered. The network work runs on a task thread;
 // the decision and every signal happen on the GUI thread, which never waits for the server.
@@ -21,6 +23,8 @@ public:
     // Status of a manual check, as the settings dialog words it.
     enum ManualStatus { NothingNewer = 0, NotConnected = 1 };
     static constexpr int firmwareCheckDelayMs = 1000;
+    // The version file is a few lines; a larger one is cut while it arrives.
+    static constexpr std::int64_t maxVersionFileBytes = 16 * 1024;
 
     struct Outcome
     {
@@ -39,6 +43,8 @@ public:
     // Online upgrade is on and the computer is online. After the servers were given up (the hub's network
     // watch ends with a 404), the network state is asked afresh.
     static bool isOnline();
+    // What a downloaded version file offers this edition (the text as it stands, checked on acceptance).
+    static Outcome readVersionFile(const QString &path, const QString &edition);
     // The version text offered by the last version file read (empty until one was read).
     QString serverVersion() const;
     bool isRunning() const;

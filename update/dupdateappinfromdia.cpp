@@ -6,6 +6,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "update/curlftpclient.h"
 #include "update/donlineversioncheck.h"
+#include "update/dsignatureverifier.h"
 #include "update/dupdateappinfromdiaform.h"
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
@@ -38,15 +39,17 @@ QString failedDownloadText()
 
 QString failedCheckText()
 {
-    return QObject::tr("The downloaded update failed its check and was deleted");
+    return QObject::tr("The update could not be verified");
 }
 
 QString messageFor(DVerifiedDownload::Result result)
 {
-    const bool tampered = result == DVerifiedDownload::Result::SizeMismatch ||
-                          result == DVerifiedDownload::Result::DigestMismatch;
-    return tampered ? failedCheckText() : failedDownloadText();
+    return DVerifiedDownload::isUnverified(result) ? failedCheckText() : failedDownloadText();
 }
+
+// The largest files an update of this program can hold; the server's own size is the bound below them.
+const DVerifiedDownload::Options kInstallerDownload{CurlFtpClient::defaultMaxBytes};
+const DVerifiedDownload::Options kPackageFileDownload{std::int64_t(128) * 1024 * 1024};
 
 } // namespace
 
@@ -239,7 +242,7 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
     client.setProgressHandler([this](std::int64_t done, std::int64_t total) { emit sigInstallerBytes(done, total); });
     qDebug() << "Online Download [Start Download *.deb] ... ... ";
     const auto result = DVerifiedDownload::fetch(client, DUpdatePaths::installer(edition, m_strNewAppVersion).toStdString(),
-                                                 path, true);
+                                                 path, true, kInstallerDownload, DSignatureVerifier::fromSettings());
     if (task.isCancelled())
         return;
     if (result != DVerifiedDownload::Result::Ok) {
@@ -272,17 +275,19 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
     qDebug() << "Online Download -> Creeate DownloadFile dir 02 ...";
     qDebug() << "Online Download files runing ... ... ";
     CurlFtpClient &client = task.client();
+    const DSignatureVerifier verifier = DSignatureVerifier::fromSettings();
     bool downloaded = false;
     for (const QString &folder : folders) {
         qDebug() << "Online Download -> Folder:" << folder;
         const QString remoteFolder = DUpdatePaths::packageFolder(edition, folder);
         for (const std::string &entry : client.getFileList(remoteFolder.toStdString())) {
             const QString name = QString::fromStdString(entry);
-            if (!DUpdatePaths::isPackageFileName(name) || name.endsWith(QStringLiteral(".sha256")))
+            if (!DUpdatePaths::isPackageFileName(name) || name.endsWith(QStringLiteral(".sha256")) ||
+                name.endsWith(QStringLiteral(".sig")))
                 continue;
             const auto result = DVerifiedDownload::fetch(client, (remoteFolder + name).toStdString(),
                                                          downloads + QLatin1Char('/') + folder + QLatin1Char('/') + name,
-                                                         false);
+                                                         false, kPackageFileDownload, verifier);
             if (task.isCancelled())
                 return;
             if (result != DVerifiedDownload::Result::Ok) {

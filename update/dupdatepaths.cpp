@@ -1,5 +1,7 @@
 #include "update/dupdatepaths.h"
 
+#include "app/dversiontext.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,19 +12,18 @@ QString DUpdatePaths::fallbackVersion()
 
 bool DUpdatePaths::isVersionText(const QString &version)
 {
-    static const QRegularExpression form(QStringLiteral("^V_?\\d{1,4}(\\.\\d{1,4}){1,3}$"));
-    return form.match(version).hasMatch();
+    return DVersionText::isWellFormed(version);
 }
 
 bool DUpdatePaths::isEditionCode(const QString &code)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_-]{1,64}$"));
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_-]{1,64}\\z"));
     return form.match(code).hasMatch();
 }
 
 bool DUpdatePaths::isPackageFileName(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_+()-][0-9A-Za-z _.+()-]{0,127}$"));
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_+()-][0-9A-Za-z _.+()-]{0,127}\\z"));
     return form.match(name).hasMatch() && name.contains(QLatin1Char('.')) && !name.endsWith(QLatin1Char('.')) &&
            !name.contains(QStringLiteral(".."));
 }

@@ -1,6 +1,7 @@
 #include "update/dverifieddownload.h"
 
 #include "update/curlftpclient.h"
+#include "update/dsignatureverifier.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -8,32 +9,66 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const std::string &remotePath,
-                                                   const QString &localFile, bool withProgress)
+DVerifiedDownload::Result DVerifiedDownload::fetchBeside(CurlFtpClient &client, const std::string &remotePath,
+                                                         const QString &localFile, const char *suffix,
+                                                         std::int64_t maxBytes, QByteArray *content)
 {
-    const QString checksumPath = localFile + QStringLiteral(".sha256");
-    const std::string localChecksum = QFile::encodeName(checksumPath).toStdString();
-    QByteArray expected;
-    if (client.downloadFileTo(remotePath + ".sha256", localChecksum, false)) {
-        QFile file(checksumPath);
+    const QString path = localFile + QLatin1String(suffix);
+    Result result = Result::Ok;
+    if (client.downloadFileTo(remotePath + suffix, QFile::encodeName(path).toStdString(), false, maxBytes)) {
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            expected = parseDigest(file.read(4096));
+            *content = file.read(maxBytes);
+    } else if (client.lastDownloadTooLarge()) {
+        result = Result::TooLarge;
+    } else if (!client.lastRemoteFileMissing()) {
+        result = Result::TransferFailed;
     }
-    QFile::remove(checksumPath);
-    if (expected.isEmpty())
-        return Result::NoChecksum;
+    QFile::remove(path);
+    return result;
+}
+
+DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const std::string &remotePath,
+                                                   const QString &localFile, bool withProgress,
+                                                   const Options &options, const DSignatureVerifier &verifier)
+{
+    // The small files first: an unsigned file is refused before any of it is fetched.
+    QByteArray signature;
+    const Result signatureFetched =
+        fetchBeside(client, remotePath, localFile, ".sig", maxSignatureFileBytes, &signature);
+    if (signatureFetched == Result::TransferFailed)
+        return signatureFetched;
+    if (signatureFetched == Result::TooLarge)
+        return Result::BadSignature;
+    // No signature: an unsigned file, unless the server has no such file at all (nothing to verify).
+    if (signature.isEmpty())
+        return client.getFileSize(remotePath) > 0 ? Result::NoSignature : Result::TransferFailed;
+    if (signature.size() != DSignatureVerifier::signatureSize)
+        return Result::BadSignature;
+    QByteArray digest;
+    if (options.checksum) {
+        QByteArray checksumFile;
+        const Result checksumFetched =
+            fetchBeside(client, remotePath, localFile, ".sha256", maxChecksumFileBytes, &checksumFile);
+        if (checksumFetched == Result::TransferFailed)
+            return checksumFetched;
+        digest = parseDigest(checksumFile);
+        if (digest.isEmpty())
+            return Result::NoChecksum;
+    }
 
     const std::int64_t size = client.getFileSize(remotePath);
-    const QString unverified = localFile + QStringLiteral(".unverified");
-    if (size <= 0 || !client.downloadFileTo(remotePath, QFile::encodeName(unverified).toStdString(), withProgress)) {
-        QFile::remove(unverified);
+    if (size <= 0)
         return Result::TransferFailed;
-    }
+    if (size > options.maxBytes)
+        return Result::TooLarge;
+    const QString unverified = localFile + QStringLiteral(".unverified");
+    // The server's own size is the bound: a file that grows while it arrives is cut.
     Result result = Result::Ok;
-    if (QFileInfo(unverified).size() != size)
-        result = Result::SizeMismatch;
-    else if (fileDigest(unverified) != expected)
-        result = Result::DigestMismatch;
+    if (!client.downloadFileTo(remotePath, QFile::encodeName(unverified).toStdString(), withProgress, size))
+        result = client.lastDownloadTooLarge() ? Result::TooLarge : Result::TransferFailed;
+    else
+        result = check(unverified, size, digest, signature, verifier);
     if (result == Result::Ok) {
         QFile::remove(localFile);
         if (QFile::rename(unverified, localFile))
@@ -42,6 +77,18 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
     }
     QFile::remove(unverified);
     return result;
+}
+
+DVerifiedDownload::Result DVerifiedDownload::check(const QString &file, std::int64_t size, const QByteArray &digest,
+                                                   const QByteArray &signature, const DSignatureVerifier &verifier)
+{
+    if (QFileInfo(file).size() != size)
+        return Result::SizeMismatch;
+    if (!digest.isEmpty() && fileDigest(file) != digest)
+        return Result::DigestMismatch;
+    if (!verifier.verifyFile(file, signature))
+        return Result::BadSignature;
+    return Result::Ok;
 }
 
 QByteArray DVerifiedDownload::parseDigest(const QByteArray &checksumFile)
@@ -62,6 +109,11 @@ QByteArray DVerifiedDownload::fileDigest(const QString &path)
     return hash.result().toHex();
 }
 
+bool DVerifiedDownload::isUnverified(Result result)
+{
+    return result != Result::Ok && result != Result::TransferFailed;
+}
+
 const char *DVerifiedDownload::describe(Result result)
 {
     switch (result) {
@@ -71,10 +123,16 @@ const char *DVerifiedDownload::describe(Result result)
         return "no published SHA-256 beside it";
     case Result::TransferFailed:
         return "the transfer failed";
+    case Result::TooLarge:
+        return "it is larger than allowed";
     case Result::SizeMismatch:
         return "its size differs from the server's";
     case Result::DigestMismatch:
         return "its SHA-256 differs from the published one";
+    case Result::NoSignature:
+        return "no release signature beside it";
+    case Result::BadSignature:
+        return "its release signature does not hold";
     }
     return "unknown";
 }

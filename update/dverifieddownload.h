@@ -3,21 +3,44 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 class CurlFtpClient;
+class DSignatureVerifier;
 
-// A download that is kept only when it is what the server published: the server lays a SHA-256 beside
-// every installer and package file ("<file>.sha256", the hex digest as its first word). The file arrives
-// under a temporary name and becomes the local file only when its size matches the server's and its
-// digest matches the published one; otherwise it is deleted and the reason is returned.
+// A download that is kept only when it is what the project released: every installer, package file and
+// firmware image on the server has the release key's signature beside it ("<file>.sig", see
+// DSignatureVerifier), and installers and package files also a SHA-256 ("<file>.sha256", the hex digest
+// as its first word) as a check of the transfer. The file arrives under a temporary name, within the size
+// the server announces for it (and never above the caller's bound), and becomes the local file only when
+// its size, digest and signature hold; otherwise it is deleted and the reason is returned.
 class DVerifiedDownload
 {
 public:
-    enum class Result { Ok, NoChecksum, TransferFailed, SizeMismatch, DigestMismatch };
+    enum class Result {
+        Ok,
+        NoChecksum,
+        TransferFailed,
+        TooLarge,
+        SizeMismatch,
+        DigestMismatch,
+        NoSignature,
+        BadSignature
+    };
+
+    struct Options
+    {
+        std::int64_t maxBytes;     // the largest file of this kind that can be genuine
+        bool checksum = true;      // a ".sha256" beside the file is required
+    };
+
+    // The bounds of the small files beside a download.
+    static constexpr std::int64_t maxChecksumFileBytes = 4096;
+    static constexpr std::int64_t maxSignatureFileBytes = 1024;
 
     static Result fetch(CurlFtpClient &client, const std::string &remotePath, const QString &localFile,
-                        bool withProgress);
+                        bool withProgress, const Options &options, const DSignatureVerifier &verifier);
 
     // The lower-case hex digest that a ".sha256" file names, or empty when its first word is not one.
     static QByteArray parseDigest(const QByteArray &checksumFile);
@@ -25,4 +48,14 @@ public:
     static QByteArray fileDigest(const QString &path);
     // A short English reason for the log.
     static const char *describe(Result result);
+    // Whether the result means the file is not what was released (as opposed to a failed transfer).
+    static bool isUnverified(Result result);
+
+private:
+    // Downloads a small file beside the remote one into `content`. Ok also when the server has none (the
+    // content stays empty); TooLarge or TransferFailed otherwise.
+    static Result fetchBeside(CurlFtpClient &client, const std::string &remotePath, const QString &localFile,
+                              const char *suffix, std::int64_t maxBytes, QByteArray *content);
+    static Result check(const QString &file, std::int64_t size, const QByteArray &digest,
+                        const QByteArray &signature, const DSignatureVerifier &verifier);
 };

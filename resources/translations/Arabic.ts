@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>فشل تنزيل الإصدار الجديد من التطبيق</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>فشل التحديث الذي تم تنزيله في التحقق وتم حذفه</translation>
+        <source>The update could not be verified</source>
+        <translation>تعذر التحقق من التحديث</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

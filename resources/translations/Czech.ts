@@ -3058,8 +3058,8 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Novou verzi aplikace se nepodařilo stáhnout</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Stažená aktualizace neprošla kontrolou a byla odstraněna</translation>
+        <source>The update could not be verified</source>
+        <translation>Aktualizaci nebylo možné ověřit</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Failed to download the new version of the app</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>The downloaded update failed its check and was deleted</translation>
+        <source>The update could not be verified</source>
+        <translation>The update could not be verified</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Impossible de télécharger la nouvelle version de l'application</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>La mise à jour téléchargée n'a pas passé la vérification et a été supprimée</translation>
+        <source>The update could not be verified</source>
+        <translation>La mise à jour n'a pas pu être vérifiée</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

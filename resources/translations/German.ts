@@ -3058,8 +3058,8 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Die neue Version der Anwendung konnte nicht heruntergeladen werden</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Das heruntergeladene Update hat die Prüfung nicht bestanden und wurde gelöscht</translation>
+        <source>The update could not be verified</source>
+        <translation>Das Update konnte nicht verifiziert werden</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>Impossibile scaricare la nuova versione dell'applicazione</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>L'aggiornamento scaricato non ha superato la verifica ed è stato eliminato</translation>
+        <source>The update could not be verified</source>
+        <translation>Non è stato possibile verificare l'aggiornamento</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3062,8 +3062,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>アプリの新しいバージョンをダウンロードできませんでした</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>ダウンロードした更新プログラムは検証に失敗したため削除されました</translation>
+        <source>The update could not be verified</source>
+        <translation>更新プログラムを検証できませんでした</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>앱의 새 버전을 다운로드하지 못했습니다</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>다운로드한 업데이트가 검증에 실패하여 삭제되었습니다</translation>
+        <source>The update could not be verified</source>
+        <translation>업데이트를 검증할 수 없습니다</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

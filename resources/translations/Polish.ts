@@ -3058,8 +3058,8 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Nie udało się pobrać nowej wersji aplikacji</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Pobrana aktualizacja nie przeszła weryfikacji i została usunięta</translation>
+        <source>The update could not be verified</source>
+        <translation>Nie udało się zweryfikować aktualizacji</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>Não foi possível transferir a nova versão da aplicação</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>A atualização transferida falhou a verificação e foi eliminada</translation>
+        <source>The update could not be verified</source>
+        <translation>Não foi possível verificar a atualização</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

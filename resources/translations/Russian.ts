@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не удалось загрузить новую версию приложения</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Загруженное обновление не прошло проверку и было удалено</translation>
+        <source>The update could not be verified</source>
+        <translation>Не удалось проверить обновление</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>No se pudo descargar la nueva versión de la aplicación</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>La actualización descargada no superó la comprobación y se ha eliminado</translation>
+        <source>The update could not be verified</source>
+        <translation>No se pudo verificar la actualización</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Uygulamanın yeni sürümü indirilemedi</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>İndirilen güncelleme doğrulamadan geçemedi ve silindi</translation>
+        <source>The update could not be verified</source>
+        <translation>Güncelleme doğrulanamadı</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

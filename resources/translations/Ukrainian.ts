@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Не вдалося завантажити нову версію застосунку</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Завантажене оновлення не пройшло перевірку і було видалене</translation>
+        <source>The update could not be verified</source>
+        <translation>Не вдалося перевірити оновлення</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

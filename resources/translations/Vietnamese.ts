@@ -3058,8 +3058,8 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Không tải xuống được phiên bản mới của ứng dụng</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>Bản cập nhật đã tải xuống không vượt qua kiểm tra và đã bị xóa</translation>
+        <source>The update could not be verified</source>
+        <translation>Không thể xác minh bản cập nhật</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>下载新版本应用失败</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>下载的更新未通过校验，已被删除</translation>
+        <source>The update could not be verified</source>
+        <translation>无法验证此更新</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

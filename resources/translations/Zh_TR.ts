@@ -3058,8 +3058,8 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>下載新版本應用程式失敗</translation>
     </message>
     <message>
-        <source>The downloaded update failed its check and was deleted</source>
-        <translation>下載的更新未通過驗證，已被刪除</translation>
+        <source>The update could not be verified</source>
+        <translation>無法驗證此更新</translation>
     </message>
     <message>
         <source>Found a new version of APP, Will it be updated?</source>

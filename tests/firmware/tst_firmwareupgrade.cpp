@@ -1,6 +1,7 @@
 #include "app/ddatamanager.h"
 #include "firmwaretestsupport.h"
 #include "testmain.h"
+#include "testreleasekey.h"
 #include "tovrelfirmware.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -249,18 +250,19 @@ private slots:
     void serverImageOverLoopbackFtp()
     {
         const QString root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
-        QVERIFY(tovrel::test::writeFile(
-            root + QStringLiteral("/FirmwareKB/TK68HE.bin"),
-            tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31")));
+        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        tovrel::test::TestReleaseKey key;
+        QVERIFY(key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
+        QVERIFY(tovrel::test::writeFile(root + QStringLiteral("/FirmwareKB/TK68HE.bin"), image));
+        QVERIFY(tovrel::test::writeFile(root + QStringLiteral("/FirmwareKB/TK68HE.bin.sig"), key.sign(image)));
         tovrel::test::LoopbackFtpServer server;
         QVERIFY(server.start(root));
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        ftpServerInfo info;
-        qstrncpy(info.url, server.url().toLatin1().constData(), sizeof info.url);
-        qstrncpy(info.user, tovrel::test::LoopbackFtpServer::kUser, sizeof info.user);
-        qstrncpy(info.password, tovrel::test::LoopbackFtpServer::kPassword, sizeof info.password);
-        session.firmware->setDownloader(DFirmwareDownload(info, downloadFolder(), [] { return true; }));
+        DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
+                                                   tovrel::test::LoopbackFtpServer::kUser,
+                                                   tovrel::test::LoopbackFtpServer::kPassword);
+        session.firmware->setDownloader(DFirmwareDownload(downloadFolder(), [] { return true; }));
         QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.31")));
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
     }

@@ -208,9 +208,13 @@ private slots:
     void upgradeFinishedRecordsTheVersion_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("version"); // empty: refused, nothing recorded
         QTest::newRow("with version") << QStringList{"UpgradeAppOK", "V_2.07.01"} << "V_2.07.01";
         QTest::newRow("without version") << QStringList{"UpgradeAppOK"} << "";
+        QTest::newRow("not a version") << QStringList{"UpgradeAppOK", "V_2.07.01; rm -rf ~"} << "";
+        QTest::newRow("a path") << QStringList{"UpgradeAppOK", "../../V_2.07.01"} << "";
+        QTest::newRow("a line feed after it") << QStringList{"UpgradeAppOK", "V_2.07.01\n"} << "";
+        QTest::newRow("a long text") << QStringList{"UpgradeAppOK", "V_" + QString(5000, QLatin1Char('9'))} << "";
     }
 
     void upgradeFinishedRecordsTheVersion()
@@ -220,6 +224,14 @@ private slots:
         Account account;
         QProcess *program = account.start(args);
         QVERIFY(waitForWindow(program, kMainTitle));
+        if (version.isEmpty()) {
+            // Refused with a log line; the keys keep what start-up itself wrote (this build's version).
+            QTRY_VERIFY_WITH_TIMEOUT(account.logText().contains(QStringLiteral("UpgradeAppOK refused")), kStartMs);
+            QVERIFY(!account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).isValid());
+            const QString running = account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString();
+            QVERIFY(!running.isEmpty() && running != args.value(1));
+            return;
+        }
         // Written right after the window is shown, so it may land a moment after the window appears.
         QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString(),
                                   version, kStartMs);

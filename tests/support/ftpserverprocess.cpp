@@ -3,6 +3,10 @@
 #include "testenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTcpServer>
 
 namespace tovrel::test {
 
@@ -57,6 +61,27 @@ void FtpServerProcess::stop()
 QString FtpServerProcess::url() const
 {
     return QStringLiteral("ftp://127.0.0.1:%1").arg(m_port);
+}
+
+QString FtpServerProcess::unreachableUrl()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const QString url = QStringLiteral("ftp://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    return url;
+}
+
+void FtpServerProcess::configureEndpoints(const QString &first, const QString &second, const Options &account)
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
+    QDir().mkpath(folder);
+    QSettings user(folder + QStringLiteral("/TovrelConfig.ini"), QSettings::IniFormat);
+    user.setValue(QStringLiteral("FtpServer/Address0"), first);
+    user.setValue(QStringLiteral("FtpServer/Address1"), second);
+    user.setValue(QStringLiteral("FtpServer/User"), account.user);
+    user.setValue(QStringLiteral("FtpServer/Password"), account.password);
 }
 
 } // namespace tovrel::test

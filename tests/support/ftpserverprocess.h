@@ -29,6 +29,12 @@ public:
     int port() const { return m_port; }
     // "ftp://127.0.0.1:<port>"
     QString url() const;
+
+    // An address where no FTP server answers: a port the system gave out and took back.
+    static QString unreachableUrl();
+    // Makes `first` and `second` the program's update server endpoints, with the account of `account`, in
+    // the user settings; before the data hub is first used (it reads them once).
+    static void configureEndpoints(const QString &first, const QString &second, const Options &account);
     QString errorString() const { return m_error; }
 
 private:

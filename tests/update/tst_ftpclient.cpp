@@ -1,8 +1,10 @@
 #include "app/ddatamanager.h"
 #include "ftpserverprocess.h"
 #include "testmain.h"
+#include "testreleasekey.h"
 #include "update/curlftpclient.h"
 #include "update/dftpserverprobe.h"
+#include "update/dsignatureverifier.h"
 #include "update/dupdatetask.h"
 #include "update/dverifieddownload.h"
 #include "updatetestlog.h"
@@ -44,6 +46,17 @@ int closedPort()
     const int port = server.serverPort();
     server.close();
     return port;
+}
+
+// A verifier that trusts this test's key.
+DSignatureVerifier verifierFor(const tovrel::test::TestReleaseKey &key)
+{
+    const QString path = tovrel::test::makeScratchDir(QStringLiteral("key")) + QStringLiteral("/public.pem");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(key.publicPem());
+    file.close();
+    return DSignatureVerifier(path);
 }
 
 QByteArray pattern(int size)
@@ -210,38 +223,93 @@ private slots:
         QVERIFY(!QFile::exists(m_local + QStringLiteral("big.bin.part")));
     }
 
-    void verifiedDownloadKeepsOnlyWhatThePublishedDigestNames()
+    // What the release key signed (and, for installers and packages, the published digest names) is kept;
+    // everything else is refused and leaves nothing behind.
+    void verifiedDownloadKeepsOnlyWhatTheReleaseKeySigned()
     {
+        tovrel::test::TestReleaseKey key;
+        tovrel::test::TestReleaseKey stranger;
+        QVERIFY(key.isValid() && stranger.isValid());
+        const DSignatureVerifier verifier = verifierFor(key);
         const QByteArray installer = pattern(5000);
-        const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
-        writeFile(m_root + QStringLiteral("/v/good.deb"), installer);
-        writeFile(m_root + QStringLiteral("/v/good.deb.sha256"), digest + "  good.deb\n");
-        writeFile(m_root + QStringLiteral("/v/tampered.deb"), installer + "x");
-        writeFile(m_root + QStringLiteral("/v/tampered.deb.sha256"), digest + "\n");
-        writeFile(m_root + QStringLiteral("/v/bare.deb"), installer);
-        writeFile(m_root + QStringLiteral("/v/garbled.deb"), installer);
-        writeFile(m_root + QStringLiteral("/v/garbled.deb.sha256"), "not a digest\n");
-
+        const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "  f\n";
+        const QByteArray signature = key.sign(installer);
         struct Case
         {
             const char *name;
+            QByteArray data, checksum, signature; // empty: not on the server
             DVerifiedDownload::Result result;
+            std::int64_t maxBytes = 1 << 20;
         };
-        const Case cases[] = {{"good.deb", DVerifiedDownload::Result::Ok},
-                              {"tampered.deb", DVerifiedDownload::Result::DigestMismatch},
-                              {"bare.deb", DVerifiedDownload::Result::NoChecksum},
-                              {"garbled.deb", DVerifiedDownload::Result::NoChecksum},
-                              {"absent.deb", DVerifiedDownload::Result::NoChecksum}};
+        using R = DVerifiedDownload::Result;
+        const Case cases[] = {
+            {"good.deb", installer, digest, signature, R::Ok},
+            {"unsigned.deb", installer, digest, {}, R::NoSignature},
+            {"signed-by-another.deb", installer, digest, stranger.sign(installer), R::BadSignature},
+            {"signature-of-other-bytes.deb", installer, digest, key.sign(installer + "x"), R::BadSignature},
+            {"signature-cut-short.deb", installer, digest, signature.left(63), R::BadSignature},
+            {"signature-file-too-large.deb", installer, digest, QByteArray(5000, 's'), R::BadSignature},
+            {"tampered.deb", installer + "x", digest, key.sign(installer + "x"), R::DigestMismatch},
+            {"bare.deb", installer, {}, signature, R::NoChecksum},
+            {"garbled.deb", installer, "not a digest\n", signature, R::NoChecksum},
+            {"larger-than-its-kind.deb", installer, digest, signature, R::TooLarge, 4999},
+            {"absent.deb", {}, {}, {}, R::TransferFailed},
+        };
+        for (const Case &test : cases) {
+            const QString remote = m_root + QStringLiteral("/v/") + QLatin1String(test.name);
+            for (const auto &[suffix, content] : {std::pair<QString, QByteArray>{QString(), test.data},
+                                                  {QStringLiteral(".sha256"), test.checksum},
+                                                  {QStringLiteral(".sig"), test.signature}})
+                if (!content.isEmpty())
+                    writeFile(remote + suffix, content);
+        }
         CurlFtpClient c = client();
         for (const Case &test : cases) {
             const QString local = m_local + QLatin1String(test.name);
-            const auto result = DVerifiedDownload::fetch(c, std::string("/v/") + test.name, local, false);
-            QCOMPARE(int(result), int(test.result));
-            QCOMPARE(QFile::exists(local), test.result == DVerifiedDownload::Result::Ok);
-            QVERIFY(!QFile::exists(local + QStringLiteral(".unverified")));
-            QVERIFY(!QFile::exists(local + QStringLiteral(".sha256")));
+            const auto result = DVerifiedDownload::fetch(c, std::string("/v/") + test.name, local, false,
+                                                         {test.maxBytes, true}, verifier);
+            QVERIFY2(result == test.result, test.name);
+            QCOMPARE(QFile::exists(local), test.result == R::Ok);
+            for (const char *leftover : {".unverified", ".sha256", ".sig", ".part", ".unverified.part"})
+                QVERIFY2(!QFile::exists(local + QLatin1String(leftover)), leftover);
         }
         QCOMPARE(readFile(m_local + QStringLiteral("good.deb")), installer);
+
+        // A firmware image has no digest beside it: the signature alone decides.
+        writeFile(m_root + QStringLiteral("/v/image.bin"), installer);
+        writeFile(m_root + QStringLiteral("/v/image.bin.sig"), signature);
+        QVERIFY(DVerifiedDownload::fetch(c, "/v/image.bin", m_local + QStringLiteral("image.bin"), false,
+                                         {1 << 20, false}, verifier) == R::Ok);
+        // A verifier without a key accepts nothing.
+        QVERIFY(DVerifiedDownload::fetch(c, "/v/image.bin", m_local + QStringLiteral("image2.bin"), false,
+                                         {1 << 20, false}, DSignatureVerifier(m_local + QStringLiteral("none.pem"))) ==
+                R::BadSignature);
+        QVERIFY(!QFile::exists(m_local + QStringLiteral("image2.bin")));
+    }
+
+    // Every download has a bound that holds while it arrives: nothing above it is written or kept.
+    void aDownloadIsCutAtItsBound()
+    {
+        QFile::remove(m_local + QStringLiteral("big.bin"));
+        CurlFtpClient c = client();
+        QVERIFY(!c.downloadFile("/big.bin", m_local.toLocal8Bit().constData(), false, 4096));
+        QVERIFY(c.lastDownloadTooLarge());
+        QVERIFY(c.lastDownloadBytes() <= 4096);
+        QVERIFY(!QFile::exists(m_local + QStringLiteral("big.bin")));
+        QVERIFY(!QFile::exists(m_local + QStringLiteral("big.bin.part")));
+        // The same client goes on with a download within its bound; a size query knows no bound.
+        QVERIFY(c.downloadFile("/big.bin", m_local.toLocal8Bit().constData(), false, 300000));
+        QVERIFY(!c.lastDownloadTooLarge());
+        QCOMPARE(c.getFileSize("/big.bin"), std::int64_t(300000));
+
+        // A listing longer than its bound is refused whole.
+        const QString crowded = m_root + QStringLiteral("/crowded");
+        QDir().mkpath(crowded);
+        const int names = int(CurlFtpClient::maxListingBytes / 40) + 100;
+        for (int i = 0; i < names; ++i)
+            QFile(crowded + QStringLiteral("/%1.bin").arg(i, 36, 10, QLatin1Char('0'))).open(QIODevice::WriteOnly);
+        QVERIFY(c.getFileList("/crowded/").empty());
+        QVERIFY(updatetest::logged(QStringLiteral("the listing is larger than allowed")));
     }
 
     void parseDigest_data()

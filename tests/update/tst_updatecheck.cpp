@@ -11,7 +11,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 #include <memory>
 
@@ -25,6 +24,18 @@ QString userConfigFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/UserConfig/TovrelConfig.ini");
+}
+
+// The resident memory of this process, from the kernel's own count.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
 }
 
 void setSkippedVersion(const QString &version)
@@ -58,6 +69,12 @@ private:
     FtpServerProcess m_server;
     FtpServerProcess::Options m_options;
 
+    QString versionFileOnServer() const
+    {
+        return m_root + QStringLiteral("/TovrelUIV2/") + DDataManager::instance()->getEditionCode() +
+               QStringLiteral("/VersionInfo.ini");
+    }
+
     void writeVersionFile(const QString &group, const QString &version, const QString &mode)
     {
         const QString edition = DDataManager::instance()->getEditionCode();
@@ -81,18 +98,7 @@ private slots:
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const QString nowhere = QStringLiteral("ftp://127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
-        {
-            QDir().mkpath(QFileInfo(userConfigFile()).absolutePath());
-            QSettings user(userConfigFile(), QSettings::IniFormat);
-            user.setValue(QStringLiteral("FtpServer/Address0"), m_server.url());
-            user.setValue(QStringLiteral("FtpServer/Address1"), nowhere);
-            user.setValue(QStringLiteral("FtpServer/User"), m_options.user);
-            user.setValue(QStringLiteral("FtpServer/Password"), m_options.password);
-        }
+        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QCOMPARE(hub->getCurrentAppVersion(), QStringLiteral("V_2.06.03"));
@@ -180,8 +186,57 @@ private slots:
         QCOMPARE(same.answers.at(0).at(0).value<QObject *>(), &settings);
     }
 
-    // Last: the servers go away and the hub gives them up (404); once they are back, the user's check
-    // reaches them again.
+    // A server without the version file is asked again by the next check.
+    void aMissingVersionFileIsAskedForAgain()
+    {
+        QVERIFY(QFile::remove(versionFileOnServer()));
+        setSkippedVersion(QString());
+        updatetest::clearLog();
+        Check check;
+        QObject settings;
+        check.check->startAutomaticCheck();
+        QVERIFY(check.finished.wait(15000));
+        QVERIFY(updatetest::logged(QStringLiteral("Connect To Server [Start DownloadFile] Failed")));
+        QVERIFY(check.offers.isEmpty());
+
+        writeVersionFile(DDataManager::instance()->getEditionCode(), QStringLiteral("V_2.08.00"), QStringLiteral("1"));
+        check.check->startManualCheck(&settings);
+        QVERIFY(check.offers.wait(15000));
+        QCOMPARE(check.offers.at(0).at(0).toString(), QStringLiteral("V_2.08.00"));
+    }
+
+    // A version file far beyond its bound (200 MB) is cut while it arrives: nothing of it is kept or read,
+    // and the process's memory stays where it was.
+    void anOversizedVersionFileIsCutWhileItArrives()
+    {
+        const QString edition = DDataManager::instance()->getEditionCode();
+        writeVersionFile(edition, QStringLiteral("V_2.09.00"), QStringLiteral("1"));
+        {
+            QFile file(versionFileOnServer());
+            QVERIFY(file.resize(200LL * 1024 * 1024)); // sparse: costs the disk nothing
+        }
+        const QString local = DDataManager::instance()->getDownloadDirPath() + QStringLiteral("/VersionInfo.ini");
+        QFile::remove(local);
+        setSkippedVersion(QString());
+        updatetest::clearLog();
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        Check check;
+        check.check->startAutomaticCheck();
+        QVERIFY(check.finished.wait(30000));
+        QVERIFY(updatetest::logged(QStringLiteral("the version file is larger than allowed")));
+        QVERIFY(!QFile::exists(local));
+        QVERIFY(!QFile::exists(local + QStringLiteral(".part")));
+        QVERIFY(check.offers.isEmpty());
+        QVERIFY(check.check->serverVersion().isEmpty());
+        QVERIFY(check.firmware.wait(10000)); // a failed download goes on to the firmware check
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("memory grew by %1 bytes").arg(grown)));
+        writeVersionFile(edition, QStringLiteral("V_2.06.03"), QStringLiteral("1"));
+    }
+
+    // Last: the servers go away and the hub gives them up (404); a later check asks them again, however soon
+    // after the 404, and reaches them once they are back.
     void aServerAwayOnceIsAskedAgain()
     {
         writeVersionFile(DDataManager::instance()->getEditionCode(), QStringLiteral("V_2.07.00"), QStringLiteral("1"));
@@ -201,11 +256,11 @@ private slots:
         DDataManager::instance()->getFtpServerInfo(&record);
         QCOMPARE(record.serverIndex, 404);
 
-        // Answered at once while the hub's watch is still ending, or after a second probe: not connected.
+        // Asked again at once, while the servers are still away: a second probe runs before the answer.
         check.check->startManualCheck(&settings);
         QTRY_COMPARE_WITH_TIMEOUT(check.answers.size(), 1, 20000);
         QCOMPARE(check.answers.at(0).at(1).toInt(), int(DOnlineVersionCheck::NotConnected));
-        QVERIFY(tovrel::test::waitUntil([] { return !DDataManager::instance()->isNetworkWatchRunning(); }));
+        QCOMPARE(updatetest::logLines().filter(QStringLiteral("The ftp Server [404] 01")).size(), 2);
 
         FtpServerProcess::Options again = m_options;
         again.port = port;

@@ -2,6 +2,7 @@
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
 #include "testmain.h"
+#include "testreleasekey.h"
 #include "ui/widgets/cbnotice.h"
 #include "update/dupdateappinfromdia.h"
 #include "update/dupdateappinfromdiaform.h"
@@ -63,12 +64,17 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
-// A file and the SHA-256 published beside it (of `published`, which differs from `data` when tampered).
-void publish(const QString &path, const QByteArray &data, const QByteArray &published)
+tovrel::test::TestReleaseKey *g_key = nullptr;
+
+// A file with the SHA-256 and the release signature published beside it, both of `published` (which differs
+// from `data` when tampered); `signature` replaces the signature when given.
+void publish(const QString &path, const QByteArray &data, const QByteArray &published,
+             const QByteArray &signature = QByteArray())
 {
     writeFile(path, data);
     writeFile(path + QStringLiteral(".sha256"),
               QCryptographicHash::hash(published, QCryptographicHash::Sha256).toHex() + "  file\n");
+    writeFile(path + QStringLiteral(".sig"), signature.isEmpty() ? g_key->sign(published) : signature);
 }
 
 QByteArray pattern(int size)
@@ -180,6 +186,10 @@ private slots:
         m_edition = hub->getEditionCode();
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
+        static tovrel::test::TestReleaseKey key;
+        g_key = &key;
+        QVERIFY(key.isValid());
+        QVERIFY(key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
 
         publish(editionFolder() + QStringLiteral("/V_2.06.04.deb"), pattern(300000), pattern(300000));
         publish(editionFolder() + QStringLiteral("/V_2.06.05.deb"), pattern(4000) + "tampered", pattern(4000));
@@ -191,6 +201,18 @@ private slots:
         publish(package + QStringLiteral("/translation/de.qm"), "deutsch", "deutsch");
         const QString bad = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.07");
         publish(bad + QStringLiteral("/a.png"), "picture", "another picture");
+        // Signed by another key, and not signed at all.
+        tovrel::test::TestReleaseKey stranger;
+        publish(editionFolder() + QStringLiteral("/V_2.06.08.deb"), pattern(4000), pattern(4000),
+                stranger.sign(pattern(4000)));
+        publish(editionFolder() + QStringLiteral("/V_2.06.09.deb"), pattern(4000), pattern(4000));
+        QFile::remove(editionFolder() + QStringLiteral("/V_2.06.09.deb.sig"));
+        const QString forged = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.10");
+        publish(forged + QStringLiteral("/a.png"), "picture", "picture");
+        publish(forged + QStringLiteral("/images/x.png"), "x picture", "x picture", stranger.sign("x picture"));
+        const QString unsignedPackage = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.11");
+        publish(unsignedPackage + QStringLiteral("/a.png"), "picture", "picture");
+        QFile::remove(unsignedPackage + QStringLiteral("/a.png.sig"));
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
         useServer(m_server);
     }
@@ -268,17 +290,27 @@ private slots:
         dialog->close();
     }
 
-    void tamperedInstallerIsRefused()
+    void unverifiedInstallerIsRefusedAndDeleted_data()
     {
-        const QString installer = downloads() + QStringLiteral("/V_2.06.05.deb");
-        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.05"), 1);
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tampered") << "V_2.06.05" << "its SHA-256 differs from the published one";
+        QTest::newRow("signed by another key") << "V_2.06.08" << "its release signature does not hold";
+        QTest::newRow("unsigned") << "V_2.06.09" << "no release signature beside it";
+    }
+    void unverifiedInstallerIsRefusedAndDeleted()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, reason);
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(version, 1);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
-        QCOMPARE(dialog->notice()->text(), QStringLiteral("The downloaded update failed its check and was deleted"));
-        QVERIFY(!QFile::exists(installer));
-        QVERIFY(QDir(downloads()).entryList({QStringLiteral("V_2.06.05*")}, QDir::Files).isEmpty());
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("The update could not be verified"));
+        if (QTest::currentDataTag() == QLatin1String("unsigned"))
+            saveShot(dialog, QStringLiteral("update-unverified"));
+        QVERIFY(QDir(downloads()).entryList({version + QLatin1Char('*')}, QDir::Files).isEmpty());
         QVERIFY(g_launcher->installed.isEmpty());
-        QVERIFY(updatetest::logged(QStringLiteral("its SHA-256 differs from the published one")));
+        QVERIFY(updatetest::logged(reason));
         QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadRuning);
         dialog->close();
     }
@@ -316,13 +348,25 @@ private slots:
                               QStringLiteral("V_2.06.06")}));
     }
 
+    void packageFileFailingItsCheckStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("tampered") << "V_2.06.07" << "a.png";
+        QTest::newRow("signed by another key") << "V_2.06.10" << "images/x.png";
+        QTest::newRow("unsigned") << "V_2.06.11" << "a.png";
+    }
     void packageFileFailingItsCheckStopsTheRun()
     {
-        QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.07"), 0);
+        QFETCH(QString, version);
+        QFETCH(QString, refused);
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(version, 0);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
-        QCOMPARE(dialog->notice()->text(), QStringLiteral("The downloaded update failed its check and was deleted"));
-        QVERIFY(!QFile::exists(downloads() + QStringLiteral("/AppDataUpdate_V_2.06.07/a.png")));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("The update could not be verified"));
+        const QString local = downloads() + QStringLiteral("/AppDataUpdate_") + version + QLatin1Char('/') + refused;
+        QVERIFY(!QFile::exists(local));
+        QVERIFY(QDir(QFileInfo(local).absolutePath()).entryList({QFileInfo(local).fileName() + QLatin1Char('*')}).isEmpty());
         QVERIFY(g_launcher->updaterCalls.isEmpty());
         dialog->close();
     }

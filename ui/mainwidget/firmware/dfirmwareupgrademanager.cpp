@@ -29,9 +29,10 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
 {
-    ftpServerInfo server;
-    DDataManager::instance()->getFtpServerInfo(&server);
-    m_downloader = DFirmwareDownload(server, downloadFolder(), [] { return DDataManager::instance()->isInternetConnected(); });
+    // The server record is read when an image is asked for: the probe may choose another server later.
+    m_downloader = DFirmwareDownload(
+        downloadFolder(), [] { return DDataManager::instance()->isInternetConnected(); },
+        [this](const QString &) { m_imageRefused = true; });
     m_runner->setImageFinder([this](const QString &modelId) {
         return prepareImage(modelId, DFirmwareSource::familyOf(modelId), false);
     });
@@ -73,8 +74,10 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
     const QList<hidStructInfoAll> attached =
         m_devicePage ? m_devicePage->getAttachedHidInfoMap().values() : QList<hidStructInfoAll>();
     DFirmwareCheck check = makeCheck();
+    m_imageRefused = false;
     m_needUpdate = check.run(attached);
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
+    tellIfImageRefused();
     if (m_needUpdate.isEmpty())
         return false;
     m_dealType = dealType;
@@ -175,7 +178,9 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
     }
     if (family == FirmwareFamily::None)
         return;
+    m_imageRefused = false;
     const DFirmwareUpgradeRunner::Image image = prepareImage(strHidName, family, hidUsbOrDongle != 0);
+    tellIfImageRefused();
     if (image.path.isEmpty()) {
         qWarning() << "Firmware upgrade of" << strHidName << "failed: no image for it";
         deliverFailure();
@@ -204,6 +209,18 @@ void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
+    box->open();
+}
+
+void DFirmwareUpgradeManager::tellIfImageRefused()
+{
+    if (!m_imageRefused)
+        return;
+    m_imageRefused = false;
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), QObject::tr("The update could not be verified"),
+                                QMessageBox::Ok, m_window);
+    box->setObjectName(QStringLiteral("firmwareImageRefused"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 

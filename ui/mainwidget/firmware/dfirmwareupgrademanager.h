@@ -53,6 +53,8 @@ private:
     void deliverSuccess();
     void deliverFailure();
     void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
+    // Tells the user once when a server image was refused since the flag was last cleared.
+    void tellIfImageRefused();
 
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
@@ -60,6 +62,7 @@ private:
     DFirmwareCheck::Downloader m_downloader;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
+    bool m_imageRefused = false; // a server image arrived but could not be verified
     QPointer<DUpdateFirmwareDia> m_dialog;
     QPointer<QWidget> m_overlay;
     DFirmwareUpgradeRunner *m_runner;

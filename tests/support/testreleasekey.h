@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/ddatamanager.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace tovrel::test {
+
+// A release key made for one test (Ed25519, never stored outside the test's scratch folder): signs what the
+// test's update server offers, and its public half replaces the shipped key through the program's setting.
+// Tests that use it link OpenSSL::Crypto.
+class TestReleaseKey
+{
+public:
+    TestReleaseKey()
+    {
+        EVP_PKEY_CTX *context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        if (context && EVP_PKEY_keygen_init(context) == 1)
+            EVP_PKEY_keygen(context, &m_key);
+        EVP_PKEY_CTX_free(context);
+    }
+    ~TestReleaseKey() { EVP_PKEY_free(m_key); }
+    TestReleaseKey(const TestReleaseKey &) = delete;
+    TestReleaseKey &operator=(const TestReleaseKey &) = delete;
+
+    bool isValid() const { return m_key != nullptr; }
+
+    QByteArray sign(const QByteArray &data) const
+    {
+        QByteArray signature(64, '\0');
+        std::size_t length = static_cast<std::size_t>(signature.size());
+        EVP_MD_CTX *context = EVP_MD_CTX_new();
+        const bool ok = context && EVP_DigestSignInit(context, nullptr, nullptr, nullptr, m_key) == 1 &&
+                        EVP_DigestSign(context, reinterpret_cast<unsigned char *>(signature.data()), &length,
+                                       reinterpret_cast<const unsigned char *>(data.constData()),
+                                       static_cast<std::size_t>(data.size())) == 1;
+        EVP_MD_CTX_free(context);
+        return ok ? signature.left(static_cast<int>(length)) : QByteArray();
+    }
+
+    QByteArray publicPem() const { return pem(false); }
+    QByteArray privatePem() const { return pem(true); }
+
+    // Writes the public half into `folder` and makes it the key the program verifies with.
+    bool install(const QString &folder) const
+    {
+        const QString path = QDir(folder).filePath(QStringLiteral("test-release-key.pem"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(publicPem()) <= 0)
+            return false;
+        file.close();
+        QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+        user.setValue(QStringLiteral("Update/ReleaseKey"), path);
+        user.sync();
+        return user.status() == QSettings::NoError;
+    }
+
+private:
+    QByteArray pem(bool withPrivate) const
+    {
+        BIO *bio = BIO_new(BIO_s_mem());
+        const int ok = withPrivate ? PEM_write_bio_PrivateKey(bio, m_key, nullptr, nullptr, 0, nullptr, nullptr)
+                                   : PEM_write_bio_PUBKEY(bio, m_key);
+        char *data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        const QByteArray text = ok == 1 ? QByteArray(data, static_cast<int>(size)) : QByteArray();
+        BIO_free(bio);
+        return text;
+    }
+
+    EVP_PKEY *m_key = nullptr;
+};
+
+} // namespace tovrel::test

@@ -1,0 +1,111 @@
+#include "update/dsignatureverifier.h"
+
+#include "app/ddatamanager.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace {
+
+// A PEM public key is a few hundred bytes; anything much larger is not one.
+constexpr qint64 kLargestKeyFile = 16 * 1024;
+
+EVP_PKEY *readEd25519Key(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestKeyFile)
+        return nullptr;
+    const QByteArray pem = file.read(kLargestKeyFile);
+    BIO *bio = BIO_new_mem_buf(pem.constData(), pem.size());
+    if (!bio)
+        return nullptr;
+    EVP_PKEY *key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (key && EVP_PKEY_id(key) != EVP_PKEY_ED25519) {
+        EVP_PKEY_free(key);
+        key = nullptr;
+    }
+    return key;
+}
+
+} // namespace
+
+void DSignatureVerifier::KeyDeleter::operator()(void *key) const
+{
+    EVP_PKEY_free(static_cast<EVP_PKEY *>(key));
+}
+
+QString DSignatureVerifier::shippedKeyPath()
+{
+    return QStringLiteral(":/images/keys/tovrel-release-ed25519.pem");
+}
+
+QString DSignatureVerifier::configuredKeyPath()
+{
+    const QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+    const QString path = user.value(QStringLiteral("Update/ReleaseKey")).toString();
+    return path.isEmpty() ? shippedKeyPath() : path;
+}
+
+DSignatureVerifier DSignatureVerifier::fromSettings()
+{
+    return DSignatureVerifier(configuredKeyPath());
+}
+
+DSignatureVerifier::DSignatureVerifier(const QString &publicKeyPath)
+    : m_key(readEd25519Key(publicKeyPath))
+{
+    if (!m_key)
+        qWarning() << "No Ed25519 release key could be read from" << publicKeyPath
+                   << "- no update can be verified";
+}
+
+DSignatureVerifier::~DSignatureVerifier() = default;
+DSignatureVerifier::DSignatureVerifier(DSignatureVerifier &&other) noexcept = default;
+DSignatureVerifier &DSignatureVerifier::operator=(DSignatureVerifier &&other) noexcept = default;
+
+bool DSignatureVerifier::hasKey() const
+{
+    return m_key != nullptr;
+}
+
+bool DSignatureVerifier::verify(const QByteArray &data, const QByteArray &signature) const
+{
+    return verify(reinterpret_cast<const unsigned char *>(data.constData()), static_cast<std::size_t>(data.size()),
+                  signature);
+}
+
+bool DSignatureVerifier::verifyFile(const QString &path, const QByteArray &signature) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() == 0)
+        return verify(QByteArray(), signature);
+    uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return false;
+    const bool good = verify(mapped, static_cast<std::size_t>(file.size()), signature);
+    file.unmap(mapped);
+    return good;
+}
+
+bool DSignatureVerifier::verify(const unsigned char *data, std::size_t size, const QByteArray &signature) const
+{
+    if (!m_key || signature.size() != signatureSize)
+        return false;
+    EVP_MD_CTX *context = EVP_MD_CTX_new();
+    if (!context)
+        return false;
+    // Ed25519 signs the message itself (no separate digest), so the whole file is given at once.
+    const bool good =
+        EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY *>(m_key.get())) == 1 &&
+        EVP_DigestVerify(context, reinterpret_cast<const unsigned char *>(signature.constData()),
+                         static_cast<std::size_t>(signature.size()), data, size) == 1;
+    EVP_MD_CTX_free(context);
+    return good;
+}
