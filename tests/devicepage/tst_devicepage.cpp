@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(snapTap.count(), 0);
     }
 
+    void loadingTheProfileLogsEachStep()
+    {
+        DevicePageFixture fixture;
+        QVERIFY(fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Steps")));
+        static QStringList steps;
+        steps.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            static const QRegularExpression step(QStringLiteral("openTheUsingDevice  (Step6[AB]  \\d+(?: ?[A-C])?)"));
+            const QRegularExpressionMatch m = step.match(text);
+            if (m.hasMatch())
+                steps << m.captured(1);
+        });
+        fixture.startPage();
+        qInstallMessageHandler(previous);
+        const QStringList expected{
+            "Step6A  001", "Step6A  002", "Step6A  003", "Step6A  004", "Step6A  005", "Step6A  006", "Step6A  007",
+            "Step6A  008", "Step6A  009", "Step6A  010", "Step6B  001", "Step6B  001 A", "Step6B  001 B",
+            "Step6B  001 C", "Step6B  002", "Step6B  002A", "Step6B  003", "Step6B  004", "Step6B  005", "Step6A  011"};
+        // The first loading of the profile, in this order.
+        QCOMPARE(steps.mid(0, expected.size()), expected);
+    }
+
     void firstOpenCreatesTheDataFolder_data()
     {
         QTest::addColumn<QString>("model");

@@ -164,6 +164,7 @@ private slots:
         QVERIFY(clock.elapsed() >= MainHidInterFace::SilentAfterMs - MainHidInterFace::HandshakeIntervalMs);
         QCOMPARE(silent.count(), 1);
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The keyboard does not answer; what it was doing has been stopped"));
+        saveScreenshots(m_page, "calibration-keyboard-silent");
         QVERIFY(!keyOf(kQ)->isSelected());
         QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
 
