@@ -93,6 +93,8 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
     connect(m_hidInterface, SIGNAL(sigHidSnGetOver(unsigned char *, QString)), this,
             SLOT(onHidSNDataArrived(unsigned char *, QString)));
     connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceSilent, this, &DDeviceKeyboardLink::sigDeviceSilent);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this, &DDeviceKeyboardLink::sigDeviceAnswering);
 
     if (m_hidInterface->openHidPath(hidPath()) != 0) {
         qDebug() << "Open the device-failed";

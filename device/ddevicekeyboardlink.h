@@ -50,6 +50,8 @@ public:
     void saveLightConfigToProfile(int hidType);
 
     MainHidInterFace *getHidInterface() const;
+    // The keyboard's model id, as its device record gives it.
+    QString getModelId() const { return m_hidName; }
     QString getCurrentSN() const;
     bool getOpenReplyFlag() const;
     lightModeSupportInfo getKeyboardLightSupport() const;
@@ -92,6 +94,11 @@ signals:
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
     void sigQueryMagneticAxisOneKeyDataBack();
+    // The keyboard stopped sending anything while its device stayed (for longer than
+    // MainHidInterFace::SilentAfterMs), and its first report after that. An operation that waits on the
+    // keyboard treats it as gone in between.
+    void sigDeviceSilent();
+    void sigDeviceAnswering();
 
 public slots:
     void onOpenHidSuccessful();

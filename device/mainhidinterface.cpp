@@ -87,6 +87,8 @@ int MainHidInterFace::openHidPath(const QString &path)
     }
     qDebug() << "Open device success; HidName:" << m_strHidName;
     m_isOpen = true;
+    m_lastInputMs = monotonicMs();
+    m_silent = false;
     onShakeHandsRuning();
     if (querySerialNumber() < 0)
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
@@ -108,6 +110,24 @@ void MainHidInterFace::onShakeHandsRuning()
     if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) < 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                  << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+    checkAnswering();
+}
+
+void MainHidInterFace::checkAnswering()
+{
+    if (m_silent)
+        return;
+    const qint64 quietMs = monotonicMs() - m_lastInputMs;
+    if (quietMs <= SilentAfterMs)
+        return;
+    m_silent = true;
+    qWarning() << "HID I/O:" << m_strHidName << "sent nothing for" << quietMs << "ms; it no longer answers";
+    emit sigDeviceSilent();
+}
+
+bool MainHidInterFace::isAnswering() const
+{
+    return !m_silent;
 }
 
 int MainHidInterFace::querySerialNumber()
@@ -373,6 +393,7 @@ bool MainHidInterFace::readTurn()
         return false;
     if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial)
         m_snReceived = true;
+    m_lastInputMs = monotonicMs();
     queueInput(buffer, count);
     return true;
 }
@@ -416,6 +437,11 @@ void MainHidInterFace::deliverInput()
     // A receiver may close or even delete this object while it handles a report; what is left of the
     // batch is freed with it.
     const QPointer<MainHidInterFace> self(this);
+    if (m_silent && m_isOpen && !batch.empty()) {
+        m_silent = false;
+        qDebug() << "HID I/O:" << m_strHidName << "answers again";
+        emit sigDeviceAnswering();
+    }
     for (const InputReport &input : batch) {
         if (!self || !m_isOpen)
             return;

@@ -35,6 +35,9 @@ public:
     static constexpr int LateFrameGapMs = 60;
     static constexpr int LateFramesToReport = 10;
     static constexpr int HandshakeIntervalMs = 1000;
+    // A keyboard sends its status every second; one that has sent nothing for this long no longer answers.
+    // Looked at on each handshake, so it is told within this bound plus one handshake interval.
+    static constexpr int SilentAfterMs = 4000;
     // Input reports waiting for the GUI thread. When full, the oldest report is dropped and counted: a
     // keyboard that floods must not grow the program without bound while the GUI thread is busy.
     static constexpr int InputQueueLimit = 1024;
@@ -59,6 +62,8 @@ public:
     // Asks the keyboard for its serial number (answered on sigHidSnGetOver); -1 when not open.
     int querySerialNumber();
     bool isSerialNumberReceived() const;
+    // False from the handshake that found the keyboard silent until its next input report.
+    bool isAnswering() const;
 
     // Each keyboard's own frame size sets its limit, so two keyboards of different kinds never share one.
     void setLightFramePackets(int packets);
@@ -79,6 +84,9 @@ signals:
     void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
     void sigHidSnGetOver(unsigned char *data, QString strHidName);
     void sigUpdateAllKeysRgbTimeout();
+    // The keyboard sent nothing for SilentAfterMs while its device stayed; and the first report after that.
+    void sigDeviceSilent();
+    void sigDeviceAnswering();
 
 public slots:
     void onShakeHandsRuning();
@@ -105,6 +113,7 @@ private:
     bool takeLight(Report &report);
     bool noteLightFrameStart();
     int queueCommand(const Report &report);
+    void checkAnswering();
 
     std::unique_ptr<hidTransport> m_transport;
     int m_threadIndex;
@@ -115,6 +124,8 @@ private:
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_lightOutputEnabled{false};
     std::atomic<bool> m_snReceived{false};
+    std::atomic<qint64> m_lastInputMs{0};
+    bool m_silent = false;
     bool m_readTurn = false;
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};

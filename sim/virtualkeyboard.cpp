@@ -54,6 +54,8 @@ void VirtualKeyboard::refuse(const QString &reason, const QByteArray &bytes)
 
 void VirtualKeyboard::answer(const Report &report)
 {
+    if (m_silent)
+        return;
     const int kindDelayMs = m_answerFilter.decide(report.command());
     if (kindDelayMs == AnswerFilter::Drop)
         return;
@@ -72,6 +74,8 @@ void VirtualKeyboard::answer(const Report &report)
 
 void VirtualKeyboard::send(const Report &report)
 {
+    if (m_silent)
+        return;
     emit reportOut(report.toByteArray());
 }
 

@@ -46,6 +46,10 @@ public:
     void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
+    // A keyboard that hangs while it stays plugged in: it sends nothing at all (answers, status reports,
+    // key reports) until told to go on; what it receives is still taken.
+    void setSilent(bool silent) { m_silent = silent; }
+    bool isSilent() const { return m_silent; }
     // Drops or delays the answers of one kind only (acknowledgements, for example).
     AnswerFilter &answerFilter() { return m_answerFilter; }
     void sendStatusReport();
@@ -100,5 +104,6 @@ private:
     uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
     int m_dropAnswers = 0;
+    bool m_silent = false;
     AnswerFilter m_answerFilter;
 };

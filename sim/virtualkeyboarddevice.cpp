@@ -370,6 +370,13 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                [this](int ms) { m_keyboard->setAnswerDelay(ms); });
     numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
                [this](int count) { m_keyboard->dropAnswers(count); });
+    m_control.addVerb(QStringLiteral("silent"), QStringLiteral("silent on|off (send nothing at all)"), 1,
+                      [this](const QStringList &arguments) {
+                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
+                              return ControlServer::error(QStringLiteral("usage: silent on|off"));
+                          m_keyboard->setSilent(arguments[0] == QLatin1String("on"));
+                          return ControlServer::ok();
+                      });
     m_control.addVerb(QStringLiteral("serial-writable"), QStringLiteral("serial-writable on|off"), 1,
                       [this](const QStringList &arguments) {
                           if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>يحتوي الماكرو على المفتاح %1 على %2 من الأحداث؛ ولا تتسع لوحة المفاتيح لأكثر من %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>لوحة المفاتيح لا تستجيب؛ تم إيقاف ما كانت تقوم به</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>لوحة المفاتيح تستجيب مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>إضاءة الموسيقى لا تسمع مخرج الصوت: %1. ستحاول مجددًا من تلقاء نفسها.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>لم يتم حفظ الإعداد: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>لم يتم حفظ الإعداد</translation>
     </message>
 </context>
 <context>

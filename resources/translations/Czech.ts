@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Makro na klávese %1 obsahuje událostí: %2; do klávesnice se vejde nejvýše %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Klávesnice neodpovídá; to, co právě dělala, bylo zastaveno</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Klávesnice opět odpovídá</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Hudební podsvícení neslyší zvukový výstup: %1. Zkusí to samo znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Nastavení nebylo uloženo: disk je plný</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Nastavení nebylo uloženo</translation>
     </message>
 </context>
 <context>

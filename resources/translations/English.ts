@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>The macro on key %1 has %2 events; at most %3 fit the keyboard</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>The keyboard does not answer; what it was doing has been stopped</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>The keyboard answers again</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Music lighting cannot hear the sound output: %1. It tries again by itself.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>The setting was not saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>The setting was not saved</translation>
     </message>
 </context>
 <context>

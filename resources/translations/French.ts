@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>La macro de la touche %1 contient %2 événements ; le clavier peut en contenir au plus %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Le clavier ne répond pas ; l'opération en cours a été arrêtée</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Le clavier répond de nouveau</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>L'éclairage musical n'entend pas la sortie audio : %1. Il réessaie de lui-même.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Le réglage n'a pas été enregistré : le disque est plein</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Le réglage n'a pas été enregistré</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Das Makro auf Taste %1 hat %2 Ereignisse; auf die Tastatur passen höchstens %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Die Tastatur antwortet nicht; der laufende Vorgang wurde beendet</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Die Tastatur antwortet wieder</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Die Musikbeleuchtung hört die Tonausgabe nicht: %1. Sie versucht es selbst erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Die Einstellung wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>

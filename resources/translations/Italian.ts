@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>La macro sul tasto %1 ha %2 eventi; la tastiera ne può contenere al massimo %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>La tastiera non risponde; l'operazione in corso è stata interrotta</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>La tastiera risponde di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>L'illuminazione musicale non sente l'uscita audio: %1. Riproverà da sola.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>L'impostazione non è stata salvata: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>L'impostazione non è stata salvata</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>キー %1 のマクロには %2 個のイベントがあります。キーボードに入るのは最大 %3 個です</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>キーボードが応答しません。実行中の操作を停止しました</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>キーボードが再び応答しています</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1650,6 +1658,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>ミュージックライトが音声出力を取得できません：%1。自動で再試行します。</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>設定を保存できませんでした：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>設定を保存できませんでした</translation>
     </message>
 </context>
 <context>

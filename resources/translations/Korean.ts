@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>키 %1의 매크로에 이벤트가 %2개 있습니다. 키보드에는 최대 %3개까지 들어갑니다</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>키보드가 응답하지 않습니다. 진행 중인 작업을 중지했습니다</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>키보드가 다시 응답합니다</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>음악 조명이 사운드 출력을 듣지 못합니다: %1. 자동으로 다시 시도합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>설정을 저장하지 못했습니다: 디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>설정을 저장하지 못했습니다</translation>
     </message>
 </context>
 <context>

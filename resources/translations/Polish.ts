@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Makro na klawiszu %1 zawiera zdarzenia (%2); klawiatura mieści ich najwyżej %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Klawiatura nie odpowiada; bieżąca operacja została zatrzymana</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Klawiatura znów odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Podświetlenie muzyczne nie słyszy wyjścia dźwięku: %1. Spróbuje ponownie samo.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Ustawienie nie zostało zapisane: dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Ustawienie nie zostało zapisane</translation>
     </message>
 </context>
 <context>

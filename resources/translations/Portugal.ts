@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>A macro da tecla %1 tem %2 eventos; no teclado cabem no máximo %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>O teclado não responde; a operação em curso foi interrompida</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>O teclado responde novamente</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>A iluminação musical não ouve a saída de som: %1. Tentará de novo por si.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>A definição não foi guardada: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>A definição não foi guardada</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Макрос на клавише %1 содержит событий: %2; на клавиатуру помещается не более %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Клавиатура не отвечает; текущая операция остановлена</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Клавиатура снова отвечает</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Музыкальная подсветка не слышит звуковой выход: %1. Она попробует снова сама.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Настройка не сохранена: диск заполнен</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Настройка не сохранена</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>La macro de la tecla %1 tiene %2 eventos; en el teclado caben como máximo %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>El teclado no responde; se ha detenido la operación en curso</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>El teclado vuelve a responder</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>La iluminación musical no oye la salida de sonido: %1. Lo reintentará por sí sola.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>No se guardó el ajuste: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>No se guardó el ajuste</translation>
     </message>
 </context>
 <context>

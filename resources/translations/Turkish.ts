@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>%1 tuşundaki makroda %2 olay var; klavyeye en fazla %3 olay sığar</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Klavye yanıt vermiyor; yapmakta olduğu işlem durduruldu</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Klavye yeniden yanıt veriyor</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Müzik ışığı ses çıkışını duyamıyor: %1. Kendisi yeniden deneyecek.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Ayar kaydedilmedi: disk dolu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Ayar kaydedilmedi</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Макрос на клавіші %1 містить подій: %2; на клавіатуру вміщується не більше %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Клавіатура не відповідає; поточну операцію зупинено</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Клавіатура знову відповідає</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Музичне підсвічування не чує звукового виходу: %1. Воно спробує знову саме.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Налаштування не збережено: диск заповнений</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Налаштування не збережено</translation>
     </message>
 </context>
 <context>

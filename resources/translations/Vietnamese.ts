@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>Macro trên phím %1 có %2 sự kiện; bàn phím chỉ chứa được tối đa %3</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>Bàn phím không phản hồi; thao tác đang chạy đã bị dừng</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>Bàn phím đã phản hồi trở lại</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>Đèn theo nhạc không nghe được đầu ra âm thanh: %1. Nó sẽ tự thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>Không lưu được cài đặt: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>Không lưu được cài đặt</translation>
     </message>
 </context>
 <context>

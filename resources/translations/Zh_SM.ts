@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>按键 %1 上的宏有 %2 个事件；键盘最多只能容纳 %3 个</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>键盘无响应，正在进行的操作已停止</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>键盘已恢复响应</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>音乐灯光无法获取声音输出：%1。它会自动重试。</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>设置未保存：磁盘已满</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>设置未保存</translation>
     </message>
 </context>
 <context>

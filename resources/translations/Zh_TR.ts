@@ -481,6 +481,14 @@
         <source>The macro on key %1 has %2 events; at most %3 fit the keyboard</source>
         <translation>按鍵 %1 上的巨集有 %2 個事件；鍵盤最多只能容納 %3 個</translation>
     </message>
+    <message>
+        <source>The keyboard does not answer; what it was doing has been stopped</source>
+        <translation>鍵盤無回應，正在進行的操作已停止</translation>
+    </message>
+    <message>
+        <source>The keyboard answers again</source>
+        <translation>鍵盤已恢復回應</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>
@@ -1646,6 +1654,17 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Music lighting cannot hear the sound output: %1. It tries again by itself.</source>
         <translation>音樂燈光無法取得聲音輸出：%1。它會自動重試。</translation>
+    </message>
+</context>
+<context>
+    <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: the disk is full</source>
+        <translation>設定未儲存：磁碟已滿</translation>
+    </message>
+    <message>
+        <source>The setting was not saved</source>
+        <translation>設定未儲存</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,9 @@ static_assert(sizeof(intoSleepTimeInfo) == 8, "intoSleepTimeInfo is 8 bytes");
 
 // Prepares the store; 0 = ready.
 TOVREL_XML_API int CTovrelXML_Init();
+// Why the calling thread's last store change could not be saved: the system's error number (ENOSPC for a
+// full disk, for example); 0 when it was saved or failed for another reason (a refused change).
+TOVREL_XML_API int CTovrelXML_GetLastWriteError();
 
 // ---- Files and profiles ----------------------------------------------------------------------------------
 

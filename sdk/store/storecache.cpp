@@ -58,6 +58,7 @@ bool StoreCache::writePart(const char *path, const PartFunction &findPart, const
 
 bool StoreCache::write(const char *path, const ChangeFunction &change, const pugi::xml_node *part)
 {
+    StoreFile::resetLastWriteError();
     std::lock_guard<std::mutex> guard(m_lock);
     if (!validPath(path))
         return false;

@@ -80,11 +80,27 @@ bool StoreFile::writeFully(int fd, const std::string &bytes)
     return true;
 }
 
+namespace {
+// Per thread: a caller asks why its own change failed, whatever other threads write meanwhile.
+thread_local int t_lastWriteError = 0;
+} // namespace
+
+int StoreFile::lastWriteError()
+{
+    return t_lastWriteError;
+}
+
+void StoreFile::resetLastWriteError()
+{
+    t_lastWriteError = 0;
+}
+
 bool StoreFile::replace(const std::string &path, const std::string &bytes, Identity &written)
 {
     std::string temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
     if (fd < 0) {
+        t_lastWriteError = errno;
         storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
@@ -100,7 +116,8 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     const int savedErrno = errno;
     ::close(fd);
     if (!stored || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        storeLog("cannot write %s: %s", path.c_str(), std::strerror(stored ? errno : savedErrno));
+        t_lastWriteError = stored ? errno : savedErrno;
+        storeLog("cannot write %s: %s", path.c_str(), std::strerror(t_lastWriteError));
         ::unlink(temporary.c_str());
         return false;
     }

@@ -37,6 +37,9 @@ public:
     // umask for a file written the first time.
     static mode_t modeFor(const std::string &path);
     static mode_t processUmask();
+    // The error number of the calling thread's last failed replace (0 after a successful one or a reset).
+    static int lastWriteError();
+    static void resetLastWriteError();
 
 private:
     static bool writeFully(int fd, const std::string &bytes);

@@ -17,6 +17,11 @@ int CTovrelXML_Init()
     return 0;
 }
 
+int CTovrelXML_GetLastWriteError()
+{
+    return StoreFile::lastWriteError();
+}
+
 bool CTovrelXML_CreateXMLFile(const char *path)
 {
     return StoreCache::instance().recreate(path);

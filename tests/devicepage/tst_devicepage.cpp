@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
@@ -175,6 +176,28 @@ private slots:
         QCOMPARE(snapTap.count(), 0);
     }
 
+    void loadingTheProfileLogsEachStep()
+    {
+        DevicePageFixture fixture;
+        QVERIFY(fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Steps")));
+        static QStringList steps;
+        steps.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            static const QRegularExpression step(QStringLiteral("openTheUsingDevice  (Step6[AB]  \\d+(?: ?[A-C])?)"));
+            const QRegularExpressionMatch m = step.match(text);
+            if (m.hasMatch())
+                steps << m.captured(1);
+        });
+        fixture.startPage();
+        qInstallMessageHandler(previous);
+        const QStringList expected{
+            "Step6A  001", "Step6A  002", "Step6A  003", "Step6A  004", "Step6A  005", "Step6A  006", "Step6A  007",
+            "Step6A  008", "Step6A  009", "Step6A  010", "Step6B  001", "Step6B  001 A", "Step6B  001 B",
+            "Step6B  001 C", "Step6B  002", "Step6B  002A", "Step6B  003", "Step6B  004", "Step6B  005", "Step6A  011"};
+        // The first loading of the profile, in this order.
+        QCOMPARE(steps.mid(0, expected.size()), expected);
+    }
+
     void firstOpenCreatesTheDataFolder_data()
     {
         QTest::addColumn<QString>("model");
@@ -327,6 +350,58 @@ private slots:
         QCOMPARE(travelOff(), 1);
     }
 
+    void leavingTheTriggerPageByASwitchStopsTheLiveTravelOfItsOwnKeyboard()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *magnetic = fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Hall"));
+        VirtualKeyboardProcess *plain = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Plain"));
+        QVERIFY(magnetic && plain);
+        DDevicePage *page = fixture.startPage();
+        const auto rowOf = [page](VirtualKeyboardProcess *keyboard) -> DDeviceListItem * {
+            for (DDeviceListItem *row : page->deviceListItems()) {
+                if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
+                    return row;
+            }
+            return nullptr;
+        };
+        if (page->currentHidPath() != magnetic->devicePath())
+            QTest::mouseClick(rowOf(magnetic), Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), magnetic->devicePath());
+        const auto travelOff = [](VirtualKeyboardProcess *keyboard) {
+            QByteArray off(64, '\0');
+            off.replace(0, 7, QByteArray::fromHex("01290000001803"));
+            return DevicePageFixture::receivedReports(keyboard).count(off);
+        };
+        const auto triggerReports = [](VirtualKeyboardProcess *keyboard) {
+            int count = 0;
+            for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard))
+                count += uchar(report.at(1)) == 0x29 ? 1 : 0;
+            return count;
+        };
+        const int offBefore = travelOff(magnetic);
+        const int plainTriggersBefore = triggerReports(plain);
+        QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        // The switch leaves the trigger page: the keyboard it was shown for is told, the new one is not.
+        QTest::mouseClick(rowOf(plain), Qt::LeftButton);
+        QCOMPARE(page->currentHidPath(), plain->devicePath());
+        QTRY_COMPARE(travelOff(magnetic), offBefore + 1);
+        // Anything the switch sent the new keyboard has arrived once a serial query queued after it has.
+        QByteArray serialQuery(64, '\0');
+        serialQuery[1] = char(0x14);
+        const int queriesBefore = DevicePageFixture::receivedReports(plain).count(serialQuery);
+        QCOMPARE(page->getKeyboardLinkMap().value(plain->devicePath())->getHidInterface()->querySerialNumber(), 0);
+        QTRY_COMPARE(DevicePageFixture::receivedReports(plain).count(serialQuery), queriesBefore + 1);
+        QCOMPARE(triggerReports(plain), plainTriggersBefore);
+        QCOMPARE(plain->protocolErrors(), 0);
+
+        // Back on the magnetic keyboard: leaving the trigger page tells it once more.
+        QTest::mouseClick(rowOf(magnetic), Qt::LeftButton);
+        QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
+        QTRY_COMPARE(travelOff(magnetic), offBefore + 2);
+        QCOMPARE(triggerReports(plain), plainTriggersBefore);
+    }
+
     void aSilentKeyboardDelaysNoOtherRow()
     {
         DevicePageFixture fixture;
@@ -406,6 +481,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath().isEmpty(), kStatusMs);
         QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
         QTRY_VERIFY(names.contains(QVariantList{"HID", "RGB"}));
+
+        // Nothing is sent to the unreachable keyboard as the one in use: a trigger query goes nowhere. A
+        // query of another key, queued on the link after it, marks when anything the first one sent is in.
+        const auto keyQuery = [](int row, int column) {
+            QByteArray query(64, '\0');
+            query.replace(0, 7, QByteArray::fromHex("01290000001805"));
+            query[7] = char(row);
+            query[8] = char(column);
+            return query;
+        };
+        const int queriesBefore = DevicePageFixture::receivedReports(keyboard).count(keyQuery(5, 21));
+        QVERIFY(QMetaObject::invokeMethod(page, "onQueryDynamicDisplaySensitivityNum", Q_ARG(int, 5), Q_ARG(int, 21)));
+        const QByteArray marker = keyQuery(0, 0);
+        const int markersBefore = DevicePageFixture::receivedReports(keyboard).count(marker);
+        QVERIFY(page->getKeyboardLinkMap().value(keyboard->devicePath())->getHidInterface()->hidApi_Write(
+                    reinterpret_cast<const unsigned char *>(marker.constData())) == 0);
+        QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
+        QCOMPARE(DevicePageFixture::receivedReports(keyboard).count(keyQuery(5, 21)), queriesBefore);
     }
 
     void aDepartedReceiverKeyboardStaysOfflineWhenTheListIsRebuilt()

@@ -3,7 +3,10 @@
 #include "testmain.h"
 #include "wait.h"
 
+#include "device/mainhidinterface.h"
+
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -138,6 +141,44 @@ private slots:
         QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
         QCOMPARE(shownPage(m_page), QStringLiteral("page_CustomKeys"));
         QVERIFY(m_keyboard->dropAnswers(0));
+    }
+
+    void aKeyboardThatHangsMidRunEndsTheRunAndWorksWhenItAnswersAgain()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("Hangs"), 4));
+        DDataManager *hub = DDataManager::instance();
+        DDeviceKeyboardLink *link = linkOf(m_page);
+        QSignalSpy silent(link, &DDeviceKeyboardLink::sigDeviceSilent);
+        QSignalSpy answering(link, &DDeviceKeyboardLink::sigDeviceAnswering);
+        QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 0), Q_ARG(int, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("allKeys"), 5000);
+        // A key answered: from here on the run goes at the user's pace and only the silence can end it.
+        QVERIFY(press(m_keyboard, kQ));
+        QTRY_VERIFY_WITH_TIMEOUT(keyOf(kQ)->isSelected(), 5000);
+        QVERIFY(m_keyboard->commandOk(QStringLiteral("silent on")));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!hub->isCalibrationMode(),
+                                 MainHidInterFace::SilentAfterMs + MainHidInterFace::HandshakeIntervalMs + 10000);
+        // Not before the keyboard had been quiet for the bound (its last status came at most a period earlier).
+        QVERIFY(clock.elapsed() >= MainHidInterFace::SilentAfterMs - MainHidInterFace::HandshakeIntervalMs);
+        QCOMPARE(silent.count(), 1);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The keyboard does not answer; what it was doing has been stopped"));
+        saveScreenshots(m_page, "calibration-keyboard-silent");
+        QVERIFY(!keyOf(kQ)->isSelected());
+        QVERIFY(invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+
+        // Answering again, the keyboard is used as before: a new run starts and sees the keys.
+        QVERIFY(m_keyboard->commandOk(QStringLiteral("silent off")));
+        QVERIFY(answering.count() == 1 || answering.wait(10000));
+        QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 1), Q_ARG(int, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(calibrationKind(m_keyboard), QStringLiteral("pressedKeys"), 5000);
+        QVERIFY(press(m_keyboard, kW));
+        QTRY_VERIFY_WITH_TIMEOUT(keyOf(kW)->isSelected(), 5000);
+        QVERIFY(invoke(m_page, "onAllKeysCalibrationMode", Q_ARG(int, 1), Q_ARG(int, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(!hub->isCalibrationMode(), 5000);
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The key calibration successful"));
+        QCOMPARE(silent.count(), 1);
     }
 
     void aKeyboardThatLeavesMidRunEndsTheRun()

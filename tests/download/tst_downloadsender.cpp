@@ -21,6 +21,7 @@ public:
     std::atomic<bool> acknowledgeMacros{true};
     std::atomic<bool> refuseWrites{false};
     std::atomic<int> refuseAfter{-1}; // refuse every write after this many
+    std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this late
 
     fakeKeyboard()
         : channel([this](const unsigned char *report) { return take(report); })
@@ -68,6 +69,11 @@ private:
             lock.unlock();
             if (command == 0x18 && acknowledgeMacros)
                 channel.acknowledge(downloadChannel::MacroAck);
+            lock.lock();
+            if (command == 0x90 && snapTapAckDelayMs > 0 &&
+                m_wake.wait_for(lock, std::chrono::milliseconds(snapTapAckDelayMs), [this] { return m_stop; }))
+                return;
+            lock.unlock();
             if (command == 0x90)
                 channel.acknowledge(downloadChannel::SnapTapAck);
             lock.lock();
@@ -125,6 +131,7 @@ private slots:
     void init();
     void everythingInWireOrder();
     void unacknowledgedMacroReportIsResentThreeTimes();
+    void lateSnapTapAcknowledgementsStillCount();
     void refusedWriteEndsTheAttempt();
     void detachingEndsEveryWait();
 
@@ -175,6 +182,19 @@ void TestDownloadSender::unacknowledgedMacroReportIsResentThreeTimes()
     QCOMPARE(written[3], written[2]);
     QCOMPARE(written[5], written[2]);
     QCOMPARE(written[2], bytesOf(m_plan.layerSteps()[2].report));
+}
+
+void TestDownloadSender::lateSnapTapAcknowledgementsStillCount()
+{
+    fakeKeyboard keyboard;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    downloadSender::Timing timing = fastPauses();
+    // Each acknowledgement comes well after its packet's wait, but within the grace for late ones.
+    keyboard.snapTapAckDelayMs = 3 * timing.ackWaitMs;
+    attempt.setTiming(timing);
+    QVERIFY(attempt.runAttempt());
+    // Each packet went once: a late acknowledgement asks for no second copy.
+    QCOMPARE(keyboard.written(), expectedOrder(m_plan));
 }
 
 void TestDownloadSender::refusedWriteEndsTheAttempt()

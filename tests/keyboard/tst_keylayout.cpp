@@ -6,6 +6,7 @@
 #include "ui/keyboard/sidelightbuttoncustom.h"
 
 #include <QFile>
+#include <QRect>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,6 +121,37 @@ private slots:
         QCOMPARE(l->deviceType(), expectedDeviceType);
         QCOMPARE(DDataManager::instance()->getHidDeviceType(), expectedDeviceType);
         QCOMPARE(l->getDecKeyMap().value(expectedDec)->geometry(), QRect(expectedPosX + 10, 10, 36, 36));
+    }
+
+    void hostileGeometryIsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<QRect>("expected");
+        const int limit = keyLayoutFile::coordinateLimit;
+        QTest::newRow("at the ends of int")
+            << QByteArray("\"PosX\":2147483647,\"PosY\":-2147483648,\"Width\":2147483647,\"Height\":-2147483648")
+            << QRect(limit + 10, -limit + 10, limit, 0);
+        QTest::newRow("beyond int") << QByteArray("\"PosX\":-1e300,\"PosY\":1e300,\"Width\":1e12,\"Height\":1e12")
+                                    << QRect(-limit + 10, limit + 10, limit, limit);
+        QTest::newRow("within the limits") << QByteArray("\"PosX\":-40,\"PosY\":100000,\"Width\":0,\"Height\":99999")
+                                           << QRect(-30, limit + 10, 0, 99999);
+    }
+    void hostileGeometryIsHeld()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(QRect, expected);
+        const QByteArray key = "{" + members + ",\"Dec\":41,\"Character\":\"Esc\"}";
+        // A side-light segment gets the same members; the picture adds its own offsets to them.
+        const QByteArray header = "{\"sideLightHave\":1,\"specialEnterKey\":0,\"hidDeviceType\":4}";
+        const QByteArray segment = "{" + members + ",\"Index\":1,\"validStatus\":1,\"SidePosition\":1}";
+        keySelectFrame *l = load(layoutText(header, {"\"EveryKeyInfo_Row00\":[" + segment + "]",
+                                                     "\"EveryKeyInfo_Row01\":[" + key + "]"}));
+        QCOMPARE(l->getDecKeyMap().value(41)->geometry(), expected);
+        QCOMPARE(l->getSideLightList().size(), 1);
+        keyLayoutFile file;
+        QVERIFY(file.parse(layoutText(header, {"\"EveryKeyInfo_Row00\":[" + segment + "]"}).constData()));
+        const keyLayoutItem read = file.segments().value(0);
+        QCOMPARE(QRect(read.posX + 10, read.posY + 10, read.width, read.height), expected);
     }
 
     void captions_data()

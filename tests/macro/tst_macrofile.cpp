@@ -2,6 +2,7 @@
 #include "ui/mainwidget/macro/dmacrofile.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -102,6 +103,49 @@ private slots:
         for (const DMacroEvent &e : back)
             read << QStringList{e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain};
         QCOMPARE(read, events);
+    }
+
+    void namesWithControlCharactersAreExported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("control characters") << QStringLiteral("Ma\x01kro\x1f\x7f") << QStringLiteral("Makro\x7f");
+        QTest::newRow("only control characters") << QStringLiteral("\x02\x03") << QString();
+        QTest::newRow("unpaired surrogate and non-character")
+            << (QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y") + QChar(0xFFFF))
+            << QStringLiteral("xy");
+        QTest::newRow("paired surrogates stay") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+    }
+    void namesWithControlCharactersAreExported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("control")) + QLatin1Char('/') +
+                             DMacroFile::fileNameFor(name);
+        const std::list<DMacroEvent> events = {{"1", "0", "key", "4", "A\x01", "down"}, {"1", "5", "key", "4", "A\x01", "up"}};
+        QString error;
+        QVERIFY2(DMacroFile::write(path, QStringLiteral("1"), name, events, &error), qPrintable(error));
+        std::list<DMacroEvent> back;
+        QVERIFY2(DMacroFile::read(path, &back, &error), qPrintable(error));
+        QCOMPARE(back.size(), events.size());
+        QCOMPARE(back.front().codeName, QStringLiteral("A"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd() && !(xml.isStartElement() && xml.name() == QLatin1String("macro")))
+            xml.readNext();
+        QVERIFY(!xml.hasError());
+        QCOMPARE(xml.attributes().value(QStringLiteral("name")).toString(), written);
+    }
+
+    void aWriteFailureHasAReason()
+    {
+        // A folder that is not there: the reason is the file's, never empty.
+        QString error;
+        QVERIFY(!DMacroFile::write(QStringLiteral("/nonexistent-folder-of-this-test/m.xml"), QStringLiteral("1"),
+                                   QStringLiteral("m"), {}, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(error != QLatin1String("Unknown error"));
     }
 
     void hostileFilesAreRefused_data()

@@ -17,7 +17,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QValidator>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -174,6 +176,40 @@ private slots:
         QCOMPARE(storedLocks(m_path, "2"), stored);
         // The profile in use only.
         QCOMPARE(storedLocks(m_path, "1"), QStringList{});
+    }
+
+    void aSaveTheDiskRefusesKeepsTheStoredOptionsAndTellsWhy()
+    {
+        openProfile();
+        QTest::mouseClick(child<QCheckBox>("checkBox_disableWindowsKey"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(storedLocks(m_path, "2"), (QStringList{"0", "0", "0", "1"}));
+        QSignalSpy locks(m_page.get(), &DPerformancePage::sigLockWinKeyAbout);
+        QSignalSpy tips(m_page.get(), &DPerformancePage::sigSomeMessageTip_PerformancePage);
+        {
+            // No file of this process may grow past a few bytes now: the store's new file cannot be written,
+            // as on a full disk. The signal that limit raises is ignored, so the write fails with EFBIG.
+            struct rlimit original{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &original), 0);
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit tiny = original;
+            tiny.rlim_cur = 16;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+            QTest::mouseClick(child<QCheckBox>("checkBox_disableALT_TAB"), Qt::LeftButton, {}, QPoint(5, 5));
+            setrlimit(RLIMIT_FSIZE, &original);
+            std::signal(SIGXFSZ, previousHandler);
+        }
+        QVERIFY(!child<QCheckBox>("checkBox_disableALT_TAB")->isChecked());
+        QVERIFY(child<QCheckBox>("checkBox_disableWindowsKey")->isChecked());
+        QCOMPARE(storedLocks(m_path, "2"), (QStringList{"0", "0", "0", "1"}));
+        QCOMPARE(locks.count(), 0);
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.first().first().toString(), QStringLiteral("The setting was not saved: the disk is full"));
+
+        // With room again the same click is saved and sent.
+        QTest::mouseClick(child<QCheckBox>("checkBox_disableALT_TAB"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(storedLocks(m_path, "2"), (QStringList{"1", "0", "0", "1"}));
+        QCOMPARE(locks.count(), 1);
+        QCOMPARE(tips.count(), 1);
     }
 
     void sleepTimesShowInSecondsAndMinutes_data()

@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(pairs.size(), 13);
         for (QString pair : pairs) {
             pair = pair.remove(QStringLiteral("0x")).toUpper();
-            QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", TAG+=\"uaccess\"").arg(pair)),
-                     qPrintable(pair));
+            // Named in the rule; which of its interfaces the user gets is tst_udevrule's to check.
+            QVERIFY2(text.contains(QStringLiteral("KERNELS==\"*:%1.*\", ").arg(pair)), qPrintable(pair));
         }
     }
 

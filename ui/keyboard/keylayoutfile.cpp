@@ -19,15 +19,27 @@ int intMember(cJSON *object, const char *name)
     return cJSON_IsNumber(node) ? node->valueint : 0;
 }
 
+// A geometry member held within [low, keyLayoutFile::coordinateLimit]: the picture adds margins and
+// offsets to these, which values near the ends of int would carry past them.
+int geometryMember(cJSON *object, const char *name, int low)
+{
+    const int value = intMember(object, name);
+    const int held = qBound(low, value, keyLayoutFile::coordinateLimit);
+    if (held != value)
+        qWarning() << "key layout:" << name << value << "lies outside" << low << "..." << keyLayoutFile::coordinateLimit
+                   << "- taken as" << held;
+    return held;
+}
+
 // The members every item has: where it sits in its row and its rectangle.
 keyLayoutItem placedItem(cJSON *item, int column)
 {
     keyLayoutItem placed;
     placed.column = column;
-    placed.posX = intMember(item, "PosX");
-    placed.posY = intMember(item, "PosY");
-    placed.width = intMember(item, "Width");
-    placed.height = intMember(item, "Height");
+    placed.posX = geometryMember(item, "PosX", -keyLayoutFile::coordinateLimit);
+    placed.posY = geometryMember(item, "PosY", -keyLayoutFile::coordinateLimit);
+    placed.width = geometryMember(item, "Width", 0);
+    placed.height = geometryMember(item, "Height", 0);
     return placed;
 }
 

@@ -32,6 +32,9 @@ class keyLayoutFile
 public:
     static constexpr int rowCount = 6;
     static constexpr int columnCount = 22;
+    // Positions and sizes lie within +-coordinateLimit (sizes from 0): far beyond any picture, far from
+    // the ends of int.
+    static constexpr int coordinateLimit = 100000;
 
     // Reads ":/images/configDir/<fileName>" (or any other path); empty with ok = false on failure.
     static QByteArray readFile(const QString &path, bool *ok);

@@ -144,7 +144,8 @@ void DDevicePage::closeAllLinks()
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();
-    qDeleteAll(m_departedLinks);
+    for (const QPointer<DDeviceKeyboardLink> &link : qAsConst(m_departedLinks))
+        delete link.data();
     m_departedLinks.clear();
 }
 
@@ -235,13 +236,16 @@ bool DDevicePage::waitFor(int timeoutMs, const std::function<bool()> &condition)
     // must not restart the outer one's bound.
     QElapsedTimer clock;
     clock.start();
-    while (!condition()) {
-        if (clock.elapsed() >= timeoutMs)
-            return false;
+    ++m_waitDepth;
+    bool met = condition();
+    while (!met && clock.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
+        met = condition();
     }
-    return true;
+    --m_waitDepth;
+    releaseDepartedLinks();
+    return met;
 }
 
 QMap<QString, hidStructInfoAll> DDevicePage::getAttachedHidInfoMap() const
@@ -310,11 +314,10 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_4->show();
     ui->frame_5->show();
     ui->frame_2->layout()->setContentsMargins(9, 0, 0, 0);
-    if (m_currentMainPage == 4 && selIndex != 4 && m_currentHidInterface) {
-        const auto report = triggerReport(p::trigger::LiveTravelOff);
-        if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
-            qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
-    }
+    if (m_currentMainPage == 4 && selIndex != 4)
+        stopTriggerPageLiveTravel();
+    if (selIndex == 4)
+        m_triggerPageLink = m_currentLink;
     m_currentLightMode = -1;
     m_currentMainPage = selIndex;
     showPictureLayersFor(selIndex);
@@ -344,6 +347,20 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         m_performancePage->loadFunctionSettings();
     enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
+}
+
+void DDevicePage::stopTriggerPageLiveTravel()
+{
+    // The trigger page's live travel belongs to the keyboard it was shown for, which need not be the one in
+    // use now (a keyboard switch leaves the page too); only a keyboard with magnetic switches knows it.
+    const QPointer<DDeviceKeyboardLink> link = m_triggerPageLink;
+    m_triggerPageLink = nullptr;
+    MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
+    if (!writer || !writer->isHidOpen() || !deviceModelTable::isMagnetic(link->getModelId()))
+        return;
+    const auto report = triggerReport(p::trigger::LiveTravelOff);
+    if (writer->hidApi_Write(report.data()) < 0)
+        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
 }
 
 void DDevicePage::showPictureLayersFor(int pageIndex)

@@ -187,6 +187,9 @@ private slots:
     void onAllKeysCalibrationMode(int type, int selMode);
     void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void onCalibrationAnswerMissing();
+    // The keyboard in use stopped answering (calibration and the colour stream stop) or answers again.
+    void onDeviceSilent();
+    void onDeviceAnswering();
     // Switch types and dead zones.
     void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
@@ -222,8 +225,8 @@ private:
     // The selected keys; none (after telling the user) when nothing is selected or no keyboard is open.
     QList<keyboardButCustom *> selectedKeysOrTell();
     void endCalibrationRun();
-    // Ends a calibration no answer will finish any more, as a failure.
-    void abandonCalibration();
+    // Ends a calibration no answer will finish any more, telling the user why.
+    void abandonCalibration(const QString &notice);
     void markCalibratedKeys();
     void sendSwitchTypes();
     void sendDeadZones();
@@ -277,7 +280,8 @@ private:
     void stopLightEngine();
     void releaseLightEngineKeyboard();
     void loadProfileList();
-    void markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color);
+    static QList<int> assignedKeyCodes(const QByteArray &profilePath, const QByteArray &profile);
+    static void markKeys(const QList<int> &keyCodes, const QColor &color);
     void addDefaultLightInfo(int profileIndex);
     void addDefaultCustomLightSchemes(int profileIndex);
     void markRows(DDeviceListItem *selected);
@@ -286,12 +290,14 @@ private:
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
+    void releaseDepartedLinks();
     void discardRow(DDeviceListItem *row);
     void sortDeviceList();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
     bool waitFor(int timeoutMs, const std::function<bool()> &condition);
     void showPictureLayersFor(int pageIndex);
+    void stopTriggerPageLiveTravel();
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
@@ -337,9 +343,13 @@ private:
     QMap<QString, int> m_dongleStatusMap;
     QMap<QString, DDeviceListItem *> m_deviceListItemMap;
     QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
-    QList<DDeviceKeyboardLink *> m_departedLinks;
+    // Links of keyboards that left; destroyed once no wait of this page runs (a wait may hold one).
+    QList<QPointer<DDeviceKeyboardLink>> m_departedLinks;
+    int m_waitDepth = 0;
     DDeviceListItem *m_currentListItem = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
+    // The keyboard the trigger page was entered for, while it is shown.
+    QPointer<DDeviceKeyboardLink> m_triggerPageLink;
     int m_linkThreadIndex = 0;
     MainHidInterFace *m_currentHidInterface = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> m_keyMatrix{};
@@ -353,6 +363,7 @@ private:
     QList<QThread *> m_workers;
     QString m_lastNoticeText;
     bool m_isTrackingOn = false;
+    bool m_streamStoppedBySilence = false;
     int m_triggerFunctionIndex = 0;
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;

@@ -219,14 +219,16 @@ void DDevicePage::endCalibrationRun()
 void DDevicePage::onCalibrationAnswerMissing()
 {
     qWarning() << "Calibration: the keyboard sent no status within" << CalibrationAnswerMs << "ms; the run is ended";
-    abandonCalibration();
+    abandonCalibration(tr("The key calibration failed"));
 }
 
-void DDevicePage::abandonCalibration()
+void DDevicePage::abandonCalibration(const QString &notice)
 {
     ui->widget_MoveTip->hide();
     for (keyboardButCustom *key : qAsConst(m_calibratedKeys))
         key->setSelected(false, true);
-    onEveryPageBackTip(tr("The key calibration failed"));
+    onEveryPageBackTip(notice);
     endCalibrationRun();
+    // The single-key mode's box goes off with the rest of the calibration state.
+    m_triggerSettingPage->exitCalibrationMode();
 }

@@ -49,6 +49,7 @@ void DDevicePage::stopLightEngine()
 
 void DDevicePage::releaseLightEngineKeyboard()
 {
+    m_streamStoppedBySilence = false;
     if (m_lightDealMain->isKeyEngineRunning() || m_lightDealMain->isSideEngineRunning())
         stopLightEngine();
     // Neither the engine nor the lighting page may write to a keyboard whose link may go away.

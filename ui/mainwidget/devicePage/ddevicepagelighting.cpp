@@ -86,6 +86,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
     m_customKeysPage->setInteractLightHook(isInteractiveEffect(colorInfoDataStu.ledType));
     setupCustomLightSelection(lightIndex == p::light::CustomEffect);
     m_currentLightMode = lightIndex;
+    m_streamStoppedBySilence = false;
     m_lightDealMain->setKeyLightConfig(colorInfoDataStu);
     m_lightDealMain->setLightSynchronousMode(colorInfoDataStu.ledType == p::light::CustomEffect ||
                                              colorInfoDataStu.ledType == p::light::MusicEffect);

@@ -17,6 +17,8 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/download/ddownloadrun.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -179,6 +181,8 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, SIGNAL(sigCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)), this,
             SLOT(onCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)));
     connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
+    connect(link, &DDeviceKeyboardLink::sigDeviceSilent, this, &DDevicePage::onDeviceSilent);
+    connect(link, &DDeviceKeyboardLink::sigDeviceAnswering, this, &DDevicePage::onDeviceAnswering);
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     return link;
@@ -307,7 +311,7 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
         m_currentHidInterface = nullptr;
         if (DDataManager::instance()->isCalibrationMode()) {
             qWarning() << "Calibration: the keyboard left during calibration";
-            abandonCalibration();
+            abandonCalibration(tr("The key calibration failed"));
         }
         chooseReplacementKeyboard();
         resetTabButtons();
@@ -339,8 +343,26 @@ void DDevicePage::closeLink(DDeviceKeyboardLink *link)
         writer->closeHid();
         writer->quit();
     }
-    // A wait further up the stack may still hold the link: it is kept, closed, until the page goes.
+    // A download writing to this keyboard is cut off before the writer goes.
+    if (m_downloadRun && m_downloadRun->isWritingTo(link))
+        m_downloadRun->cancel();
     m_departedLinks.append(link);
+    releaseDepartedLinks();
+}
+
+void DDevicePage::releaseDepartedLinks()
+{
+    // A wait further up the stack may still hold a departed link: it goes once the outermost wait is over.
+    if (m_waitDepth > 0)
+        return;
+    const QList<QPointer<DDeviceKeyboardLink>> departed = m_departedLinks;
+    m_departedLinks.clear();
+    // The I/O threads have been told to end; deleting later lets any slot of the link that is still on the
+    // stack (the link's own signal led here) return first.
+    for (const QPointer<DDeviceKeyboardLink> &link : departed) {
+        if (link)
+            link->deleteLater();
+    }
 }
 
 void DDevicePage::chooseReplacementKeyboard()
@@ -481,6 +503,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             releaseLightEngineKeyboard();
             m_currentListItem = nullptr;
             m_currentLink = nullptr;
+            // The link stays open (the receiver is still there), but nothing may be sent to the keyboard
+            // behind it as if it were in use: a replacement sets its own.
+            m_currentHidInterface = nullptr;
             chooseReplacementKeyboard();
         }
     } else {
@@ -499,6 +524,42 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         }
     }
     onUpdateDeviceListShow();
+}
+
+void DDevicePage::onDeviceSilent()
+{
+    // Only the keyboard in use has operations that wait on it.
+    if (!m_currentLink || sender() != m_currentLink)
+        return;
+    const bool calibrating = DDataManager::instance()->isCalibrationMode();
+    const bool streaming = m_lightDealMain->isStreaming();
+    if (!calibrating && !streaming)
+        return;
+    const QString notice = tr("The keyboard does not answer; what it was doing has been stopped");
+    if (streaming) {
+        qWarning() << "Lighting: the keyboard stopped answering; the colour stream is stopped";
+        m_lightDealMain->setLightSynchronousMode(false);
+        m_streamStoppedBySilence = true;
+    }
+    if (calibrating) {
+        qWarning() << "Calibration: the keyboard stopped answering; the calibration is ended";
+        abandonCalibration(notice);
+    } else {
+        onEveryPageBackTip(notice);
+    }
+}
+
+void DDevicePage::onDeviceAnswering()
+{
+    if (!m_currentLink || sender() != m_currentLink)
+        return;
+    qDebug() << "The keyboard in use answers again";
+    if (!m_streamStoppedBySilence)
+        return;
+    // The colour stream the silence cut off goes on; a calibration is for the user to start again.
+    m_streamStoppedBySilence = false;
+    m_lightDealMain->setLightSynchronousMode(true);
+    onEveryPageBackTip(tr("The keyboard answers again"));
 }
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dprofilefilecheck.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
@@ -497,23 +498,30 @@ void DDevicePage::loadCurrentProfileData()
     qDebug() << "openTheUsingDevice  Step6A  002";
     data->setProfileIndex(m_profileIndex);
     data->setXmlProfilePath(m_xmlProfilePath.constData());
-    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
-    m_customKeysPage->setProfileIndex(m_profileIndex);
-    handProfileToLightsConfigPage();
-    m_performancePage->setProfileXmlPath(m_xmlProfilePath.constData());
-    m_performancePage->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  003";
     const QByteArray profile = QByteArray::number(m_profileIndex);
     m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);
     m_sideLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 1);
+    qDebug() << "openTheUsingDevice  Step6A  004";
     qDebug() << "openTheUsingDevice  Step6A  005";
+    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
+    m_customKeysPage->setProfileIndex(m_profileIndex);
+    qDebug() << "openTheUsingDevice  Step6A  006";
+    handProfileToLightsConfigPage();
+    m_performancePage->setProfileXmlPath(m_xmlProfilePath.constData());
+    m_performancePage->setProfileIndex(m_profileIndex);
+    qDebug() << "openTheUsingDevice  Step6A  009";
+    m_lightDealMain->setHidInterface(m_currentHidInterface);
+    qDebug() << "openTheUsingDevice  Step6A  010";
     loadProfileList();
     qDebug() << "openTheUsingDevice  Step6A  011";
     if (data->isMagneticKeyboard() && m_currentLayer == 0) {
         char magnetic[DDataManager::pathBufferSize] = {};
         data->getMagneticXmlProfilePath(magnetic);
         qDebug() << "openTheUsingDevice  Step6C  001";
-        markKeys(QByteArray(magnetic), QByteArrayLiteral("1"), data->getCustomKeyColor());
+        const QList<int> codes = assignedKeyCodes(QByteArray(magnetic), QByteArrayLiteral("1"));
+        qDebug() << "openTheUsingDevice  Step6C  002";
+        markKeys(codes, data->getCustomKeyColor());
         qDebug() << "openTheUsingDevice  Step6C  003";
     }
 }
@@ -527,14 +535,16 @@ void DDevicePage::loadProfileList()
     QComboBox *combo = ui->comboBox_profileList;
     combo->blockSignals(true);
     combo->clear();
-    QString selectedName;
+    qDebug() << "openTheUsingDevice  Step6B  001 A";
+    QMap<int, QString> names;
     for (const profileNodeItem &profile : profiles) {
         const QString name = QString::fromStdString(profile.name);
         const int index = QByteArray::fromStdString(profile.index).toInt();
         combo->addItem(name, index);
-        if (index == m_profileIndex)
-            selectedName = name;
+        names.insert(index, name);
     }
+    qDebug() << "openTheUsingDevice  Step6B  001 B, tempList.Len:" << names.size();
+    const QString selectedName = names.value(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6B  001 C, strSelectName:" << selectedName;
     // A current index that names no profile keeps the first one shown rather than a blank box.
     if (!selectedName.isEmpty())
@@ -542,6 +552,9 @@ void DDevicePage::loadProfileList()
     combo->blockSignals(false);
     qDebug() << "openTheUsingDevice  Step6B  002";
     const QColor mark = themeColor(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    qDebug() << "openTheUsingDevice  Step6B  002A";
+    const QList<int> codes = assignedKeyCodes(m_xmlProfilePath, QByteArray::number(m_profileIndex));
+    qDebug() << "openTheUsingDevice  Step6B  003";
     for (keyboardButCustom *key : DDataManager::instance()->getDecKeyButtonMap()) {
         if (!key)
             continue;
@@ -549,17 +562,26 @@ void DDevicePage::loadProfileList()
         key->setCustomMarkBorderColor(mark);
         key->setCustomMark(false);
     }
-    markKeys(m_xmlProfilePath, QByteArray::number(m_profileIndex), mark);
+    qDebug() << "openTheUsingDevice  Step6B  004";
+    markKeys(codes, mark);
     qDebug() << "openTheUsingDevice  Step6B  005";
 }
 
-void DDevicePage::markKeys(const QByteArray &profilePath, const QByteArray &profile, const QColor &color)
+QList<int> DDevicePage::assignedKeyCodes(const QByteArray &profilePath, const QByteArray &profile)
 {
     std::list<std::string> codes;
     CTovrelXML_ProFileKeyInfoSelectAll(profilePath.constData(), profile.constData(), &codes);
+    QList<int> keyCodes;
+    for (const std::string &code : codes)
+        keyCodes.append(QByteArray::fromStdString(code).toInt());
+    return keyCodes;
+}
+
+void DDevicePage::markKeys(const QList<int> &keyCodes, const QColor &color)
+{
     const QMap<int, keyboardButCustom *> keys = DDataManager::instance()->getDecKeyButtonMap();
-    for (const std::string &code : codes) {
-        keyboardButCustom *key = keys.value(QByteArray::fromStdString(code).toInt());
+    for (int code : keyCodes) {
+        keyboardButCustom *key = keys.value(code);
         // The store can hold codes this picture has no button for (another layout of the model).
         if (!key)
             continue;

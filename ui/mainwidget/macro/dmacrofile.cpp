@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QDebug>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,9 +57,33 @@ QString DMacroFile::fileNameFor(const QString &macroName)
     return name + QStringLiteral(".xml");
 }
 
-bool DMacroFile::write(const QString &path, const QString &index, const QString &name,
+QString DMacroFile::xmlText(const QString &text)
+{
+    // XML 1.0 has no way to write the other control characters, nor unpaired surrogates and the two
+    // non-characters at the end of the plane; a name taken from a file name can hold any of them.
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c);
+            kept.append(text.at(++i));
+            continue;
+        }
+        const ushort u = c.unicode();
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u < 0xFFFE);
+        if (allowed)
+            kept.append(c);
+    }
+    return kept;
+}
+
+bool DMacroFile::write(const QString &path, const QString &index, const QString &rawName,
                        const std::list<DMacroEvent> &events, QString *error)
 {
+    const QString name = xmlText(rawName);
+    if (name != rawName)
+        qWarning() << "Macro file: characters XML cannot hold are left out of the name" << rawName;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -78,12 +103,14 @@ bool DMacroFile::write(const QString &path, const QString &index, const QString 
                                   event.keyCode, event.codeName, event.operateExplain};
         xml.writeEmptyElement(QStringLiteral("item"));
         for (int i = 0; i < 6; ++i)
-            xml.writeAttribute(QLatin1String(kFields[i]), values[i]);
+            xml.writeAttribute(QLatin1String(kFields[i]), xmlText(values[i]));
     }
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
-        *error = file.errorString();
+        // The writer's own failures leave the file without an error of its own.
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                       : QStringLiteral("the XML writer refused the macro's text");
         return false;
     }
     return true;

@@ -12,6 +12,9 @@ class DMacroFile
 public:
     // A file name made from a macro name: no folder separators, no "..", no control characters.
     static QString fileNameFor(const QString &macroName);
+    // The text without the characters an XML 1.0 file cannot hold (control characters other than tab,
+    // line feed and carriage return, unpaired surrogates, U+FFFE and U+FFFF).
+    static QString xmlText(const QString &text);
 
     // Writes the file in one piece (an interrupted write leaves any older file as it was). False with a
     // reason when it cannot be written.

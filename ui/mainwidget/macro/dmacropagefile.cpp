@@ -64,9 +64,10 @@ void DMacroPage::on_pushButton_Import_clicked()
     }
     const int index = macros.empty() ? 1 : QString::fromStdString(macros.back().index).toInt() + 1;
     const QString fileName = QFileInfo(file).fileName();
-    QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    // The file's name becomes the macro's: without what an exported file could not hold again.
+    QString name = DMacroFile::xmlText(fileName.section(QLatin1Char('.'), 0, 0));
     if (name.isEmpty())
-        name = fileName;
+        name = DMacroFile::xmlText(fileName);
     const QByteArray indexText = QByteArray::number(index);
     if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, indexText.constData(), name.toUtf8().constData())) {
         qWarning() << "Macro editor: the store refused the imported macro" << index;

@@ -43,6 +43,8 @@ public:
     bool isRunning() const { return m_thread != nullptr; }
     // Cuts the running download off its keyboard (before the keyboard's link goes); the run then fails.
     void cancel();
+    // Whether the running download writes to the keyboard of `link`.
+    bool isWritingTo(const DDeviceKeyboardLink *link) const { return m_channel && m_link == link; }
     // Waits (bounded; negative: no bound) for the running thread; true when none runs.
     bool wait(int timeoutMs);
     void setTiming(const downloadSender::Timing &timing) { m_timing = timing; }

@@ -33,7 +33,25 @@ bool downloadChannel::isDetached() const
 
 void downloadChannel::acknowledge(Acknowledgement kind)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        ++m_acknowledgements[kind];
+    }
     setAcknowledged(kind, true);
+}
+
+void downloadChannel::resetAcknowledgementCount(Acknowledgement kind)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_acknowledgements[kind] = 0;
+}
+
+bool downloadChannel::waitForAcknowledgementCount(Acknowledgement kind, int count, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                       [&] { return m_acknowledgements[kind] >= count || m_detached; });
+    return m_acknowledgements[kind] >= count;
 }
 
 void downloadChannel::setAcknowledged(Acknowledgement kind, bool on)

@@ -31,6 +31,10 @@ public:
     void setAcknowledged(Acknowledgement kind, bool on);
     // Waits until the flag is set, the channel is detached or `ms` passed; true when the flag is set.
     bool waitForAcknowledgement(Acknowledgement kind, int ms);
+    // Acknowledgements of a kind counted since the last reset; a late one still counts.
+    void resetAcknowledgementCount(Acknowledgement kind);
+    // Waits until `count` acknowledgements of the kind came in, the channel is detached or `ms` passed.
+    bool waitForAcknowledgementCount(Acknowledgement kind, int count, int ms);
     // A pause that ends early when the channel is detached; false then.
     bool pause(int ms);
 
@@ -40,4 +44,5 @@ private:
     std::condition_variable m_changed;
     bool m_detached = false;
     bool m_acknowledged[AckKinds] = {true, true};
+    int m_acknowledgements[AckKinds] = {0, 0};
 };

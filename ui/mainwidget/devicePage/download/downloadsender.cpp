@@ -81,15 +81,18 @@ void downloadSender::sendSnapTapPairs()
         m_downloadOk = false;
         return;
     }
-    bool acknowledged = true;
+    m_channel.resetAcknowledgementCount(downloadChannel::SnapTapAck);
+    int sent = 0;
     for (const onboardReports::Report &report : m_plan.snapTapPackets()) {
         if (stopped())
             return;
-        m_channel.setAcknowledged(downloadChannel::SnapTapAck, false);
         write(report, kSnapTapFailed);
         // The next packet goes after the acknowledgement or after the wait; the keyboard is not asked twice.
-        acknowledged = m_channel.waitForAcknowledgement(downloadChannel::SnapTapAck, m_timing.ackWaitMs) && acknowledged;
+        m_channel.waitForAcknowledgementCount(downloadChannel::SnapTapAck, ++sent, m_timing.ackWaitMs);
     }
+    // Every packet must be acknowledged; an acknowledgement that comes after its packet's wait still counts.
+    const bool acknowledged =
+        m_channel.waitForAcknowledgementCount(downloadChannel::SnapTapAck, sent, m_timing.lateAckMs);
     if (!acknowledged) {
         qWarning() << "[Download] the keyboard did not acknowledge its SnapTap pairs";
         m_downloadOk = false;
@@ -113,6 +116,9 @@ bool downloadSender::awaitPendingAcknowledgement()
         if (m_channel.waitForAcknowledgement(downloadChannel::MacroAck, m_timing.ackWaitMs))
             break;
         if (m_channel.isDetached() || ++timeouts > m_timing.resends) {
+            // The last copy's acknowledgement may still be on its way on a busy machine.
+            if (m_channel.waitForAcknowledgement(downloadChannel::MacroAck, m_timing.lateAckMs))
+                break;
             m_downloadOk = false;
             qWarning() << "[Download] the keyboard did not acknowledge a macro report after" << m_timing.resends
                        << "resends";

@@ -16,6 +16,9 @@ public:
         int ackWaitMs = 100;
         int resends = 3;
         int pauseMs = 400;
+        // How long an acknowledgement may still come once its wait (and, for a macro report, every resend)
+        // is over: on a busy machine the keyboard's answer can take longer than the pace of the reports.
+        int lateAckMs = 2000;
     };
 
     downloadSender(downloadChannel &channel, const downloadPlan &plan, bool magnetic, bool snapTap);

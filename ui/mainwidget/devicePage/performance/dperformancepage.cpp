@@ -4,6 +4,7 @@
 #include "device/devicemodeltable.h"
 #include "platform/desktop/keyboardsettingslauncher.h"
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/performance/ceilingintvalidator.h"
 #include "ui_dperformancepage.h"
 
@@ -183,9 +184,15 @@ void DPerformancePage::saveLockOptions()
     if (hasProfile("storing the lock options") &&
         !CTovrelXML_AddProFileFunctionInfo(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
                                            flag(altTab).constData(), flag(altF4).constData(),
-                                           flag(shiftTab).constData(), flag(winKey).constData()))
+                                           flag(shiftTab).constData(), flag(winKey).constData())) {
+        const int error = CTovrelXML_GetLastWriteError();
         qWarning() << "[Performance] the lock options could not be stored in profile" << m_profileIndex << "of"
-                   << m_xmlProfilePath;
+                   << m_xmlProfilePath << (error != 0 ? std::strerror(error) : "");
+        // The stored options are still the ones in force: the boxes show them, and the keyboard keeps them.
+        loadLockOptions();
+        emit sigSomeMessageTip_PerformancePage(DStoreSaveFailure::message(error));
+        return;
+    }
     emit sigLockWinKeyAbout(winKey, shiftTab, altTab, altF4);
 }
 
