@@ -355,6 +355,7 @@ private slots:
                 return;
             boxes << box->objectName();
             text = box->text();
+            saveShot(box, QStringLiteral("update-cannot-install-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
             box->button(box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
         });
         watch.start(10);

@@ -207,8 +207,7 @@ DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, co
         return nullptr;
     const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
     for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
-        const bool sameKeyboard = serial.isEmpty() ? it.key() == hidPath : it.value()->getCurrentSN() == serial;
-        if (it.value() && sameKeyboard)
+        if (it.value() && (serial.isEmpty() ? it.key() == hidPath : it.value()->getCurrentSN() == serial))
             return it.value();
     }
     return nullptr;

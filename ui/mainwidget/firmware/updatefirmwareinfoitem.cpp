@@ -209,7 +209,9 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::currentLink()
 {
-    if (!m_link && m_findLink)
+    // The link the row was given is closed (and may be kept, closed) once the keyboard restarted or was
+    // unplugged; the keyboard's link now is the one the device page holds for it.
+    if (m_findLink)
         m_link = m_findLink(m_strSn, m_strHidPath);
     return m_link;
 }

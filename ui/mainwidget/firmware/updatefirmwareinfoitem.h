@@ -25,9 +25,9 @@ public:
     // The current link of a keyboard, by serial number or device path; null when it has none.
     using LinkFinder = std::function<DDeviceKeyboardLink *(const QString &serial, const QString &hidPath)>;
 
-    // The keyboard's link may go away (it does when the keyboard restarts in bootloader mode or is
-    // unplugged); the row follows it. A click after that asks the finder for the keyboard's new link (it
-    // came back) and counts as a refused write only when there is none.
+    // The keyboard's link is closed when the keyboard restarts in bootloader mode or is unplugged. A
+    // click asks the finder for the keyboard's link of now (a new one when it came back) and counts as a
+    // refused write when there is none; without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
     void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
     void setUpdateButtonEnabled(bool enabled);
