@@ -1,5 +1,5 @@
 # Install layout (Debian and other FHS systems):
-#   <prefix>/bin                           the program and the virtual keyboard
+#   <prefix>/bin                           the program, its updater and the virtual keyboard
 #   <prefix>/lib/<triplet>/tovrel-keyboard our private shared libraries (found through the run path)
 #   <prefix>/share/tovrel-keyboard         model table, key layouts, keyboard pictures, translations
 #   <prefix>/share/applications, metainfo, icons/hicolor   desktop integration
@@ -16,8 +16,10 @@ function(tovrel_install_programs)
   # Run paths relative to the binaries, so the installed tree can be moved to any prefix.
   file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${TOVREL_INSTALL_LIBDIR})
   set_target_properties(tovrel-keyboard tovrel-virtual-keyboard PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+  # The updater replaces the program's data files, so it lives beside the program and uses none of
+  # our libraries.
   set_target_properties(tovrelsdk tovrelplatform tovrelapp PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS tovrel-keyboard tovrel-virtual-keyboard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS tovrel-keyboard tovrel-virtual-keyboard tovrel-upgrade-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS tovrelsdk tovrelplatform tovrelapp LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
 endfunction()
 
@@ -29,15 +31,17 @@ function(tovrel_install_data)
   endforeach()
   install(FILES ${CMAKE_SOURCE_DIR}/data/60-tovrel-keyboard.rules DESTINATION lib/udev/rules.d)
   install(FILES ${CMAKE_SOURCE_DIR}/data/tovrel-keyboard.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/data/example.tovrel.Keyboard.metainfo.xml
+  tovrel_versioned_file(${CMAKE_SOURCE_DIR}/data/example.tovrel.Keyboard.metainfo.xml
+                        ${CMAKE_BINARY_DIR}/data/example.tovrel.Keyboard.metainfo.xml)
+  install(FILES ${CMAKE_BINARY_DIR}/data/example.tovrel.Keyboard.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   set(pages)
   foreach(page tovrel-keyboard.1 tovrel-virtual-keyboard.1)
+    tovrel_versioned_file(${CMAKE_SOURCE_DIR}/data/man/${page} ${CMAKE_BINARY_DIR}/man/${page})
     add_custom_command(
       OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
-      DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${page}
+      COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
+      DEPENDS ${CMAKE_BINARY_DIR}/man/${page}
       VERBATIM)
     list(APPEND pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
   endforeach()
@@ -71,7 +75,7 @@ function(tovrel_debian_package)
   set(CPACK_PACKAGE_NAME tovrel-keyboard)
   set(CPACK_PACKAGE_VENDOR Tovrel)
   set(CPACK_PACKAGE_CONTACT "Tovrel Keyboard maintainers <keyboard@tovrel.example>")
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_VERSION ${TOVREL_PACKAGE_VERSION})
   set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration program for Tovrel gaming keyboards")
   set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_SOURCE_DIR}/data/debian/description.txt)
@@ -80,8 +84,10 @@ function(tovrel_debian_package)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tovrel.example")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The interface languages that need more than the Latin, Greek and Cyrillic of every desktop.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-core")
+  # The interface languages that need more than the Latin, Greek and Cyrillic of every desktop, and the
+  # authorisation prompt through which updates are installed (without it the program says so and the
+  # downloaded package waits to be installed by hand).
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-core, pkexec | policykit-1")
   # Our private libraries are found through the run path; dpkg-shlibdeps needs to see them too.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
@@ -93,10 +99,11 @@ function(tovrel_debian_package)
   install(FILES ${CMAKE_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
           RENAME tovrel-keyboard)
   install(FILES ${CMAKE_BINARY_DIR}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  tovrel_versioned_file(${CMAKE_SOURCE_DIR}/data/debian/changelog ${CMAKE_BINARY_DIR}/changelog.Debian)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/changelog.Debian.gz
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/data/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/data/debian/changelog
+    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/changelog.Debian > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian
     VERBATIM)
   add_custom_target(tovrel_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
   include(CPack)

@@ -27,7 +27,8 @@ public:
 
     BootloaderSession(const SimModel &model, std::function<QString()> currentVersion, Hooks hooks);
 
-    // A new connection in bootloader mode: whatever was half sent is forgotten; counters stay.
+    // A new connection in bootloader mode or the cable pulled: whatever was half sent is forgotten;
+    // counters stay.
     void restart();
     void receive(const QByteArray &report);
 

@@ -221,6 +221,10 @@ void VirtualKeyboardDevice::unplug()
     m_inPacer.clear();
     m_outPacer.clear();
     m_socket.withdraw();
+    // Without power the bootloader loses the image it was taking: a transfer cut here never completes,
+    // whoever connects next must begin again.
+    if (m_bootloader)
+        m_bootloaderSession->restart();
 }
 
 void VirtualKeyboardDevice::restart(uint16_t)

@@ -347,9 +347,31 @@ bool DUpdateAppInfromDia::askToInstall()
     return true;
 }
 
+bool DUpdateAppInfromDia::cannotInstallHere(DUpdateLauncher::Obstacle obstacle, const QString &downloaded)
+{
+    if (obstacle == DUpdateLauncher::Obstacle::None)
+        return false;
+    m_pLoadingMovie->stop();
+    const QString why = obstacle == DUpdateLauncher::Obstacle::NoAuthorisation
+                            ? QObject::tr("The new version has been downloaded, but it cannot be installed from here: "
+                                          "the authorisation tool pkexec is not installed. Install the pkexec package "
+                                          "and check for updates again, or install the download yourself:")
+                            : QObject::tr("The new version has been downloaded, but it cannot be installed from here: "
+                                          "the updater beside the program is missing. The download is kept here:");
+    qWarning() << "App upgrade: the download cannot be installed on this system;"
+               << (obstacle == DUpdateLauncher::Obstacle::NoAuthorisation ? "pkexec is missing" : "the updater is missing")
+               << "- kept at" << downloaded;
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), why + QStringLiteral("\n\n") + downloaded,
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("updateCannotBeInstalled"));
+    box.exec();
+    closeDialog();
+    return true;
+}
+
 void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
 {
-    if (!askToInstall())
+    if (cannotInstallHere(DUpdateLauncher::current().installerObstacle(), m_strInstallerPath) || !askToInstall())
         return;
     qDebug() << "App upgrade Runing -> Start ... NewInstallerPkg:" << m_strInstallerPath;
     // The file waited in the user's download folder while the question was open; it is checked again.
@@ -369,7 +391,7 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
 
 void DUpdateAppInfromDia::onFtpFileDownloadOver()
 {
-    if (!askToInstall())
+    if (cannotInstallHere(DUpdateLauncher::current().updaterObstacle(), localPackageFolder()) || !askToInstall())
         return;
     qDebug() << "App upgrade Runing -> Start ...";
     const QString appDir = QCoreApplication::applicationDirPath();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/dupdatelauncher.h"
 #include "update/dupdatetask.h"
 
 #include <QByteArray>
@@ -55,6 +56,8 @@ private:
     void applyTheme();
     void closeDialog();
     bool askToInstall();
+    // One message and the dialog closes when the download cannot be installed on this system.
+    bool cannotInstallHere(DUpdateLauncher::Obstacle obstacle, const QString &downloaded);
     void runInstallerDownload(DUpdateTask &task);
     void runPackageDownload(DUpdateTask &task);
     bool checkNamesForPaths(QString *edition);

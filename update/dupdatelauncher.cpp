@@ -1,9 +1,13 @@
 #include "update/dupdatelauncher.h"
 
+#include "tovreldatafolder.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <unistd.h>
 
 namespace {
 
@@ -30,15 +34,36 @@ void DUpdateLauncher::install(std::unique_ptr<DUpdateLauncher> launcher)
 DProcessUpdateLauncher::DProcessUpdateLauncher()
     : DProcessUpdateLauncher(QStringLiteral("/usr/bin/pkexec"),
                              {QStringLiteral("/usr/bin/apt-get"), QStringLiteral("install"), QStringLiteral("-y")},
-                             QCoreApplication::applicationDirPath() + QLatin1Char('/') + updaterFileName())
+                             QCoreApplication::applicationDirPath() + QLatin1Char('/') + updaterFileName(),
+                             QString::fromStdString(tovrel::sdk::programDataFolder()))
 {}
 
 DProcessUpdateLauncher::DProcessUpdateLauncher(QString installerProgram, QStringList installerArguments,
-                                               QString updaterProgram)
+                                               QString updaterProgram, QString dataFolder)
     : m_installerProgram(std::move(installerProgram))
     , m_installerArguments(std::move(installerArguments))
     , m_updaterProgram(std::move(updaterProgram))
+    , m_dataFolder(std::move(dataFolder))
 {}
+
+DUpdateLauncher::Obstacle DProcessUpdateLauncher::installerObstacle() const
+{
+    return isExecutableFile(m_installerProgram) ? Obstacle::None : Obstacle::NoAuthorisation;
+}
+
+DUpdateLauncher::Obstacle DProcessUpdateLauncher::updaterObstacle() const
+{
+    if (!isExecutableFile(m_updaterProgram))
+        return Obstacle::NoUpdater;
+    const bool writable = !m_dataFolder.isEmpty() && access(QFile::encodeName(m_dataFolder).constData(), W_OK) == 0;
+    return writable || isExecutableFile(m_installerProgram) ? Obstacle::None : Obstacle::NoAuthorisation;
+}
+
+bool DProcessUpdateLauncher::isExecutableFile(const QString &program)
+{
+    const QFileInfo file(program);
+    return file.isAbsolute() && file.isFile() && file.isExecutable();
+}
 
 QString DProcessUpdateLauncher::updaterFileName()
 {
@@ -62,12 +87,11 @@ bool DProcessUpdateLauncher::startUpdater(const QStringList &arguments)
 
 bool DProcessUpdateLauncher::startProgram(const QString &program, const QStringList &arguments)
 {
-    const QFileInfo file(program);
-    if (!file.isAbsolute() || !file.isFile() || !file.isExecutable()) {
+    if (!isExecutableFile(program)) {
         qWarning() << "App upgrade: not an executable program:" << program;
         return false;
     }
-    if (!QProcess::startDetached(file.absoluteFilePath(), arguments)) {
+    if (!QProcess::startDetached(QFileInfo(program).absoluteFilePath(), arguments)) {
         qWarning() << "App upgrade: could not start" << program;
         return false;
     }

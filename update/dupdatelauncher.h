@@ -14,33 +14,47 @@ class DUpdateLauncher
 public:
     virtual ~DUpdateLauncher() = default;
 
+    // What keeps a downloaded update from being installed on this system, known before the program asks
+    // the user and ends.
+    enum class Obstacle { None, NoAuthorisation, NoUpdater };
+
     // True once the installer runs with the package.
     virtual bool startInstaller(const QString &packagePath) = 0;
     // True once the updater runs with these arguments.
     virtual bool startUpdater(const QStringList &arguments) = 0;
+    virtual Obstacle installerObstacle() const { return Obstacle::None; }
+    virtual Obstacle updaterObstacle() const { return Obstacle::None; }
 
     static DUpdateLauncher &current();
     static void install(std::unique_ptr<DUpdateLauncher> launcher);
 };
 
 // The launcher of a Linux desktop: a ".deb" goes to the system's package tool through the desktop's
-// authorisation prompt (pkexec apt-get install), the package folder to the updater beside the program.
+// authorisation prompt (pkexec apt-get install), the package folder to the updater beside the program,
+// which asks through the same prompt when the program's data folder is not writable for the user.
 class DProcessUpdateLauncher : public DUpdateLauncher
 {
 public:
     DProcessUpdateLauncher();
-    DProcessUpdateLauncher(QString installerProgram, QStringList installerArguments, QString updaterProgram);
+    DProcessUpdateLauncher(QString installerProgram, QStringList installerArguments, QString updaterProgram,
+                           QString dataFolder = QString());
 
     bool startInstaller(const QString &packagePath) override;
     bool startUpdater(const QStringList &arguments) override;
+    // The installer always needs the authorisation prompt; the updater needs it only for a data folder
+    // the user may not write.
+    Obstacle installerObstacle() const override;
+    Obstacle updaterObstacle() const override;
 
     // The updater's file name beside the program.
     static QString updaterFileName(); // "tovrel-upgrade-tool"
     // Starts an existing absolute executable detached; logs why it did not start.
     static bool startProgram(const QString &program, const QStringList &arguments);
+    static bool isExecutableFile(const QString &program);
 
 private:
     QString m_installerProgram;
     QStringList m_installerArguments;
     QString m_updaterProgram;
+    QString m_dataFolder;
 };

@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>فشل التحديث</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>فشل التحديث: فُقد الاتصال بلوحة المفاتيح. أعد توصيلها ثم اضغط على تحديث.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>تعذر بدء تشغيل برنامج التحديث</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>تم تنزيل الإصدار الجديد، لكن لا يمكن تثبيته من هنا: أداة التفويض pkexec غير مثبتة. ثبّت الحزمة pkexec ثم ابحث عن التحديثات مرة أخرى، أو ثبّت الملف الذي تم تنزيله بنفسك:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>تم تنزيل الإصدار الجديد، لكن لا يمكن تثبيته من هنا: برنامج التحديث غير موجود بجانب البرنامج. الملفات التي تم تنزيلها محفوظة هنا:</translation>
     </message>
     <message>
         <source>Remap Key</source>

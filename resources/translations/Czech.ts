@@ -1918,6 +1918,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <source>Update failed</source>
         <translation>Aktualizace se nezdařila</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Aktualizace selhala: spojení s klávesnicí bylo ztraceno. Připojte ji znovu a stiskněte Aktualizovat.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>The updater could not be started</source>
         <translation>Aktualizační program se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Nová verze byla stažena, ale odsud ji nelze nainstalovat: autorizační nástroj pkexec není nainstalován. Nainstalujte balíček pkexec a znovu vyhledejte aktualizace, nebo nainstalujte stažený soubor sami:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Nová verze byla stažena, ale odsud ji nelze nainstalovat: aktualizační program vedle programu chybí. Stažené soubory jsou uloženy zde:</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>Update failed</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Update failed: the keyboard was lost. Reconnect it, then press Update.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>The updater could not be started</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</translation>
     </message>
     <message>
         <source>Remap Key</source>

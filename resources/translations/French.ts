@@ -1918,6 +1918,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <source>Update failed</source>
         <translation>Échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Échec de la mise à jour : le clavier a été perdu. Reconnectez-le, puis appuyez sur Mettre à jour.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>The updater could not be started</source>
         <translation>Impossible de lancer le programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>La nouvelle version a été téléchargée, mais elle ne peut pas être installée d'ici : l'outil d'autorisation pkexec n'est pas installé. Installez le paquet pkexec et recherchez à nouveau les mises à jour, ou installez vous-même le téléchargement :</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>La nouvelle version a été téléchargée, mais elle ne peut pas être installée d'ici : le programme de mise à jour est absent à côté du programme. Le téléchargement est conservé ici :</translation>
     </message>
     <message>
         <source>Remap Key</source>

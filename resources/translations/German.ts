@@ -1918,6 +1918,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <source>Update failed</source>
         <translation>Aktualisierung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Verbindung zur Tastatur ist verloren. Schließen Sie sie wieder an und drücken Sie dann Aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>The updater could not be started</source>
         <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Die neue Version wurde heruntergeladen, kann aber von hier aus nicht installiert werden: Das Autorisierungswerkzeug pkexec ist nicht installiert. Installieren Sie das Paket pkexec und suchen Sie erneut nach Updates, oder installieren Sie den Download selbst:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Die neue Version wurde heruntergeladen, kann aber von hier aus nicht installiert werden: Das Aktualisierungsprogramm neben dem Programm fehlt. Der Download liegt hier:</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <source>Update failed</source>
         <translation>Aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Aggiornamento non riuscito: la tastiera è stata persa. Ricollegala, quindi premi Aggiorna.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>The updater could not be started</source>
         <translation>Impossibile avviare il programma di aggiornamento</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>La nuova versione è stata scaricata, ma non può essere installata da qui: lo strumento di autorizzazione pkexec non è installato. Installa il pacchetto pkexec e cerca di nuovo gli aggiornamenti, oppure installa tu stesso il download:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>La nuova versione è stata scaricata, ma non può essere installata da qui: manca il programma di aggiornamento accanto al programma. Il download è conservato qui:</translation>
     </message>
     <message>
         <source>Remap Key</source>

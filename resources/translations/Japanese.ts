@@ -1922,6 +1922,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>更新に失敗しました</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>更新に失敗しました：キーボードとの接続が失われました。再接続してから「更新」を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3115,6 +3119,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>アップデーターを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>新しいバージョンはダウンロードされましたが、ここからはインストールできません：認証ツール pkexec がインストールされていません。pkexec パッケージをインストールしてから再度アップデートを確認するか、ダウンロードしたファイルをご自身でインストールしてください：</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>新しいバージョンはダウンロードされましたが、ここからはインストールできません：プログラムの横にアップデーターがありません。ダウンロードしたファイルはここに保存されています：</translation>
     </message>
     <message>
         <source>Remap Key</source>

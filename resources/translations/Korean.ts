@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>업데이트 실패: 키보드 연결이 끊어졌습니다. 다시 연결한 다음 업데이트를 누르세요.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>업데이트 프로그램을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>새 버전을 다운로드했지만 여기에서 설치할 수 없습니다: 인증 도구 pkexec가 설치되어 있지 않습니다. pkexec 패키지를 설치한 후 업데이트를 다시 확인하거나, 다운로드한 파일을 직접 설치하세요:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>새 버전을 다운로드했지만 여기에서 설치할 수 없습니다: 프로그램 옆에 업데이트 프로그램이 없습니다. 다운로드한 파일은 여기에 보관되어 있습니다:</translation>
     </message>
     <message>
         <source>Remap Key</source>

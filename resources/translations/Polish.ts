@@ -1918,6 +1918,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <source>Update failed</source>
         <translation>Aktualizacja nie powiodła się</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Aktualizacja nie powiodła się: utracono połączenie z klawiaturą. Podłącz ją ponownie, a następnie naciśnij Aktualizuj.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>The updater could not be started</source>
         <translation>Nie udało się uruchomić programu aktualizującego</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Nowa wersja została pobrana, ale nie można jej stąd zainstalować: narzędzie autoryzacji pkexec nie jest zainstalowane. Zainstaluj pakiet pkexec i ponownie sprawdź aktualizacje albo zainstaluj pobrany plik samodzielnie:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Nowa wersja została pobrana, ale nie można jej stąd zainstalować: brak programu aktualizującego obok programu. Pobrane pliki są zachowane tutaj:</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <source>Update failed</source>
         <translation>A atualização falhou</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Falha na atualização: o teclado foi perdido. Volte a ligá-lo e prima Atualizar.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>The updater could not be started</source>
         <translation>Não foi possível iniciar o programa de atualização</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>A nova versão foi transferida, mas não pode ser instalada a partir daqui: a ferramenta de autorização pkexec não está instalada. Instale o pacote pkexec e procure novamente atualizações, ou instale a transferência manualmente:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>A nova versão foi transferida, mas não pode ser instalada a partir daqui: falta o programa de atualização ao lado do programa. A transferência está guardada aqui:</translation>
     </message>
     <message>
         <source>Remap Key</source>

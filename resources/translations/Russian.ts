@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>Не удалось обновить</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Ошибка обновления: связь с клавиатурой потеряна. Подключите её снова и нажмите «Обновить».</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>Не удалось запустить программу обновления</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Новая версия загружена, но установить её отсюда нельзя: средство авторизации pkexec не установлено. Установите пакет pkexec и снова проверьте обновления или установите загруженный файл самостоятельно:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Новая версия загружена, но установить её отсюда нельзя: рядом с программой нет программы обновления. Загруженные файлы сохранены здесь:</translation>
     </message>
     <message>
         <source>Remap Key</source>

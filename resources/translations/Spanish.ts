@@ -1918,6 +1918,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <source>Update failed</source>
         <translation>Error al actualizar</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Error en la actualización: se perdió el teclado. Vuelva a conectarlo y pulse Actualizar.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>The updater could not be started</source>
         <translation>No se pudo iniciar el programa de actualización</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>La nueva versión se ha descargado, pero no se puede instalar desde aquí: la herramienta de autorización pkexec no está instalada. Instale el paquete pkexec y vuelva a buscar actualizaciones, o instale la descarga usted mismo:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>La nueva versión se ha descargado, pero no se puede instalar desde aquí: falta el actualizador junto al programa. La descarga se conserva aquí:</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>Güncelleme başarısız</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Güncelleme başarısız: klavye bağlantısı kesildi. Yeniden bağlayın ve ardından Güncelle'ye basın.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>Güncelleyici başlatılamadı</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Yeni sürüm indirildi, ancak buradan kurulamıyor: yetkilendirme aracı pkexec kurulu değil. pkexec paketini kurup güncellemeleri yeniden denetleyin veya indirileni kendiniz kurun:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Yeni sürüm indirildi, ancak buradan kurulamıyor: programın yanındaki güncelleyici eksik. İndirilen dosyalar burada tutuluyor:</translation>
     </message>
     <message>
         <source>Remap Key</source>

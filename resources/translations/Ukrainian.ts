@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>Не вдалося оновити</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Помилка оновлення: зв'язок із клавіатурою втрачено. Під'єднайте її знову й натисніть «Оновити».</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>Не вдалося запустити програму оновлення</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Нову версію завантажено, але встановити її звідси неможливо: засіб авторизації pkexec не встановлено. Встановіть пакет pkexec і знову перевірте оновлення або встановіть завантажений файл самостійно:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Нову версію завантажено, але встановити її звідси неможливо: поруч із програмою немає програми оновлення. Завантажені файли збережено тут:</translation>
     </message>
     <message>
         <source>Remap Key</source>

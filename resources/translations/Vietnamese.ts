@@ -1918,6 +1918,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <source>Update failed</source>
         <translation>Cập nhật thất bại</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>Cập nhật thất bại: đã mất kết nối với bàn phím. Hãy kết nối lại, rồi nhấn Cập nhật.</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>The updater could not be started</source>
         <translation>Không khởi động được trình cập nhật</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>Phiên bản mới đã được tải xuống nhưng không thể cài đặt từ đây: công cụ xác thực pkexec chưa được cài đặt. Hãy cài gói pkexec rồi kiểm tra cập nhật lại, hoặc tự cài đặt tệp đã tải xuống:</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>Phiên bản mới đã được tải xuống nhưng không thể cài đặt từ đây: thiếu chương trình cập nhật bên cạnh chương trình. Tệp đã tải xuống được giữ tại đây:</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>更新失败</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>更新失败：键盘连接已断开。请重新连接键盘，然后点击“更新”。</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>无法启动更新程序</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>新版本已下载，但无法在此安装：未安装授权工具 pkexec。请安装 pkexec 软件包后重新检查更新，或自行安装下载的文件：</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>新版本已下载，但无法在此安装：程序旁缺少更新程序。下载的文件保存在此处：</translation>
     </message>
     <message>
         <source>Remap Key</source>

@@ -1918,6 +1918,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>Update failed</source>
         <translation>更新失敗</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Reconnect it, then press Update.</source>
+        <translation>更新失敗：鍵盤連線已中斷。請重新連接鍵盤，然後按「更新」。</translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -3111,6 +3115,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The updater could not be started</source>
         <translation>無法啟動更新程式</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the authorisation tool pkexec is not installed. Install the pkexec package and check for updates again, or install the download yourself:</source>
+        <translation>新版本已下載，但無法在此安裝：未安裝授權工具 pkexec。請安裝 pkexec 套件後重新檢查更新，或自行安裝下載的檔案：</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</source>
+        <translation>新版本已下載，但無法在此安裝：程式旁缺少更新程式。下載的檔案保存在此處：</translation>
     </message>
     <message>
         <source>Remap Key</source>

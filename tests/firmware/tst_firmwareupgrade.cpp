@@ -1,8 +1,11 @@
 #include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
 #include "firmwaretestsupport.h"
+#include "hidtestclient.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "tovrelfirmware.h"
+#include "tovrelbootloader.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -10,6 +13,7 @@
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/cbnotice.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
@@ -23,6 +27,7 @@
 #include <memory>
 
 namespace fw = tovrel::sdk::firmware;
+namespace bl = tovrel::bootloader;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
@@ -62,6 +67,12 @@ void saveShots(DMainWidget &window, QWidget &dialog, const QString &name)
         painter.end();
         shot.save(QStringLiteral("%1/%2-%3x%4.png").arg(shots, name).arg(size.width()).arg(size.height()));
     }
+}
+
+void putWord(QByteArray *report, std::size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        (*report)[static_cast<int>(at) + i] = static_cast<char>(value >> (8 * i));
 }
 
 QString downloadFolder()
@@ -296,31 +307,103 @@ private slots:
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 
-    void unpluggedMidUpgradeIsRecoveredByASecondRun()
+    // A transfer cut because the keyboard went away is told at once, and the row's Update starts the
+    // keyboard again once it is back: in its bootloader mode, or with its old firmware and a new link.
+    void cutUpgradeStartsAgainFromTheSameDialog_data()
     {
+        QTest::addColumn<bool>("backInBootloader");
+        QTest::newRow("back in bootloader mode") << true;
+        QTest::newRow("back with its old firmware") << false;
+    }
+    void cutUpgradeStartsAgainFromTheSameDialog()
+    {
+        QFETCH(bool, backInBootloader);
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104")));
-        session.firmware->runner()->setBootloaderWaitMs(3000);
+        // Longer than the failure wait below: the loss must be told without waiting for a comeback.
+        session.firmware->runner()->setBootloaderWaitMs(2 * kUpgradeMs);
         QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-unplug-at 100000")));
         UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
         QVERIFY(row);
-        QSignalSpy failed(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        QSignalSpy succeeded(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
         pressUpdate(row);
-        // The dialog stops waiting once no keyboard comes back in bootloader mode within the bound.
         QVERIFY(failed.wait(kUpgradeMs));
-        QJsonObject info = session.keyboard.info();
-        QVERIFY(info.value(QStringLiteral("bootloader")).toBool());
-        QVERIFY(!info.value(QStringLiteral("plugged")).toBool(true));
+        QVERIFY(!progress.isEmpty() && progress.last().first().toInt() < 100);
+        QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
+        QVERIFY(!row->isUpdateClicked());
+        QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
+        QVERIFY(!session.keyboard.info().value(QStringLiteral("plugged")).toBool(true));
         QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), QStringLiteral("V1.04"));
+        saveShots(*session.window, *dialog, QStringLiteral("firmware-lost"));
 
-        // Second run: the row's keyboard link is gone, the keyboard comes back in bootloader mode.
+        if (backInBootloader) {
+            QVERIFY(session.keyboard.plug());
+        } else {
+            QVERIFY(session.keyboard.leaveBootloader());
+            QVERIFY(tovrel::test::waitUntil(
+                [&] {
+                    const auto links = session.window->devicePage()->getKeyboardLinkMap();
+                    return links.size() == 1 && links.first()->getCurrentSN() == row->serial();
+                },
+                kListedMs));
+        }
         pressUpdate(row);
-        QVERIFY(session.keyboard.plug());
         QVERIFY(succeeded.wait(kUpgradeMs));
         QVERIFY(showsComplete(row));
+        QCOMPARE(failed.size(), 1);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // Pulling the cable of a keyboard in bootloader mode ends the transfer on the keyboard's side too: the
+    // rest of the image sent over a new connection is refused and nothing is flashed.
+    void unplugEndsABootloaderTransfer()
+    {
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK68HE"), QString(), m_folder), qPrintable(keyboard.errorString()));
+        const QString version = keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+        QVERIFY(keyboard.enterBootloader());
+        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        const auto exchange = [](int handle, const QByteArray &report) {
+            return HidTestClient::write(handle, report) ? HidTestClient::readKind(handle, report.at(1)) : QByteArray();
+        };
+        const auto data = [&image](int offset) {
+            QByteArray report = HidTestClient::report(bl::kReportId, bl::command::Data);
+            putWord(&report, bl::kWordByte, static_cast<uint32_t>(offset));
+            report[static_cast<int>(bl::kLengthByte)] = static_cast<char>(bl::kChunk);
+            report.replace(static_cast<int>(bl::kDataStart), static_cast<int>(bl::kChunk),
+                           image.mid(offset, static_cast<int>(bl::kChunk)));
+            return report;
+        };
+        int handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+        QVERIFY(handle > 0);
+        QByteArray begin = HidTestClient::report(bl::kReportId, bl::command::Begin);
+        putWord(&begin, bl::kWordByte, static_cast<uint32_t>(image.size()));
+        putWord(&begin, bl::kCrcByte,
+                fw::crc32(reinterpret_cast<const uint8_t *>(image.constData()), static_cast<std::size_t>(image.size())));
+        QCOMPARE(static_cast<int>(exchange(handle, begin).at(bl::kStatusByte)), int(bl::status::Ok));
+        int offset = 0;
+        for (; offset < 100 * static_cast<int>(bl::kChunk); offset += static_cast<int>(bl::kChunk))
+            QCOMPARE(static_cast<int>(exchange(handle, data(offset)).at(bl::kStatusByte)), int(bl::status::Ok));
+
+        QVERIFY(keyboard.unplug());
+        QCOMPARE(HidTestClient::readUntilFailure(handle), -1);
+        CTovrelHid_Close(handle);
+        QVERIFY(keyboard.plug());
+        handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+        QVERIFY(handle > 0);
+        QCOMPARE(static_cast<int>(exchange(handle, data(offset)).at(bl::kStatusByte)), int(bl::status::OutOfOrder));
+        const QByteArray finish = HidTestClient::report(bl::kReportId, bl::command::Finish);
+        QCOMPARE(static_cast<int>(exchange(handle, finish).at(bl::kStatusByte)), int(bl::status::OutOfOrder));
+        CTovrelHid_Close(handle);
+        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 0);
+        QVERIFY(keyboard.info().value(QStringLiteral("bootloader")).toBool());
+        QCOMPARE(keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void unrequestedBootloaderWaitsForTheUser()

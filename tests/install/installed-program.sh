@@ -30,7 +30,7 @@ wait_for() {
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/tovrel-keyboard"
-for file in bin/tovrel-keyboard bin/tovrel-virtual-keyboard \
+for file in bin/tovrel-keyboard bin/tovrel-virtual-keyboard bin/tovrel-upgrade-tool \
             share/tovrel-keyboard/models/models.json share/tovrel-keyboard/translation/English.qm \
             share/tovrel-keyboard/translation/German.qm share/tovrel-keyboard/keylayouts/KeyInfo_TK75HE.config \
             share/tovrel-keyboard/images/hidImages/Keyboard_TK75HE.png \
@@ -69,6 +69,17 @@ pids+=("$program")
 opened() { [[ -f "$log" ]] && grep -q "keyboard photo: \"$data/images/hidImages/Keyboard_TK75HE" "$log"; }
 wait_for 60 opened || fail "the installed program did not show the keyboard's picture from the prefix"
 grep -q "Language file loaded: \"$data/translation/" "$log" || fail "translations not loaded from the prefix"
+# One version everywhere: the package's number, as the program shows it ("2.6.3" is "V_2.06.03").
+package_version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+IFS=. read -r major minor patch <<<"$package_version"
+shown=$(printf 'V_%d.%02d.%02d' "$major" "$minor" "$patch")
+grep -q "Current App Version: \"$shown\"" "$log" || fail "the program does not call itself $shown (package $package_version)"
+zcat "$prefix/share/doc/tovrel-keyboard/changelog.Debian.gz" | sed -n 1p | grep -qF "($package_version-" ||
+  fail "the Debian changelog does not name version $package_version"
+grep -qF "<release version=\"$package_version\"" "$prefix/share/metainfo/example.tovrel.Keyboard.metainfo.xml" ||
+  fail "the AppStream metadata does not name version $package_version"
+zcat "$prefix/share/man/man1/tovrel-keyboard.1.gz" | sed -n 1p | grep -qF "tovrel-keyboard $package_version" ||
+  fail "the manual page does not name version $package_version"
 if grep -q -e "$source" -e "$build" "$log"; then
   fail "the installed program used a file of the build or source tree"
 fi

@@ -40,8 +40,11 @@ class FakeLauncher : public DUpdateLauncher
 {
 public:
     bool succeeds = true;
+    Obstacle obstacle = Obstacle::None;
     QStringList installed;
     QList<QStringList> updaterCalls;
+    Obstacle installerObstacle() const override { return obstacle; }
+    Obstacle updaterObstacle() const override { return obstacle; }
     bool startInstaller(const QString &packagePath) override
     {
         installed << packagePath;
@@ -220,6 +223,7 @@ private slots:
     void init()
     {
         g_launcher->succeeds = true;
+        g_launcher->obstacle = DUpdateLauncher::Obstacle::None;
         g_launcher->installed.clear();
         g_launcher->updaterCalls.clear();
         updatetest::clearLog();
@@ -348,6 +352,57 @@ private slots:
                               QStringLiteral("V_2.06.06")}));
     }
 
+    // Without the authorisation prompt (or the updater) the download cannot be installed here: one
+    // message says so and where the download is, instead of "install now?" and a failure after it.
+    void anUpdateThatCannotBeInstalledHereSaysSoOnce_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("obstacle");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("installer without pkexec")
+            << "V_2.06.04" << 1 << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation) << "V_2.06.04.deb";
+        QTest::newRow("package without pkexec") << "V_2.06.06" << 0
+                                                << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation)
+                                                << "AppDataUpdate_V_2.06.06";
+        QTest::newRow("package without updater") << "V_2.06.06" << 0
+                                                 << static_cast<int>(DUpdateLauncher::Obstacle::NoUpdater)
+                                                 << "AppDataUpdate_V_2.06.06";
+    }
+    void anUpdateThatCannotBeInstalledHereSaysSoOnce()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, mode);
+        QFETCH(int, obstacle);
+        QFETCH(QString, kept);
+        g_launcher->obstacle = static_cast<DUpdateLauncher::Obstacle>(obstacle);
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(version, mode);
+        QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
+        QStringList boxes;
+        QString text;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxes << box->objectName();
+            text = box->text();
+            saveShot(box, QStringLiteral("update-cannot-install-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+            box->button(box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+        watch.start(10);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(waitForDeletion(dialog, 30000));
+        QCOMPARE(boxes, QStringList{QStringLiteral("updateCannotBeInstalled")});
+        QVERIFY(text.contains(QLatin1String(obstacle == int(DUpdateLauncher::Obstacle::NoAuthorisation) ? "pkexec" : "updater")));
+        QVERIFY(text.contains(downloads() + QLatin1Char('/') + kept));
+        QVERIFY(QFileInfo::exists(downloads() + QLatin1Char('/') + kept));
+        QVERIFY(g_launcher->installed.isEmpty());
+        QVERIFY(g_launcher->updaterCalls.isEmpty());
+        QVERIFY(quit.isEmpty());
+        QVERIFY(updatetest::logged(QStringLiteral("cannot be installed on this system")));
+    }
+
     void packageFileFailingItsCheckStopsTheRun_data()
     {
         QTest::addColumn<QString>("version");
@@ -356,6 +411,7 @@ private slots:
         QTest::newRow("signed by another key") << "V_2.06.10" << "images/x.png";
         QTest::newRow("unsigned") << "V_2.06.11" << "a.png";
     }
+
     void packageFileFailingItsCheckStopsTheRun()
     {
         QFETCH(QString, version);

@@ -89,6 +89,40 @@ private slots:
         if (packageExists)
             QVERIFY(!launcher.startUpdater({package}));
     }
+
+    // Known before the program asks the user and ends: whether the authorisation prompt and the updater
+    // are there, and whether the updater would need the prompt at all.
+    void obstaclesAreKnownBeforehand_data()
+    {
+        QTest::addColumn<bool>("pkexec");
+        QTest::addColumn<bool>("updater");
+        QTest::addColumn<bool>("dataFolderWritable");
+        QTest::addColumn<int>("installerObstacle");
+        QTest::addColumn<int>("updaterObstacle");
+        const int none = static_cast<int>(DUpdateLauncher::Obstacle::None);
+        const int noAuthorisation = static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation);
+        const int noUpdater = static_cast<int>(DUpdateLauncher::Obstacle::NoUpdater);
+        QTest::newRow("everything there") << true << true << false << none << none;
+        QTest::newRow("no pkexec, writable data") << false << true << true << noAuthorisation << none;
+        QTest::newRow("no pkexec, data needs rights") << false << true << false << noAuthorisation << noAuthorisation;
+        QTest::newRow("no updater") << true << false << true << none << noUpdater;
+    }
+    void obstaclesAreKnownBeforehand()
+    {
+        QFETCH(bool, pkexec);
+        QFETCH(bool, updater);
+        QFETCH(bool, dataFolderWritable);
+        QFETCH(int, installerObstacle);
+        QFETCH(int, updaterObstacle);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("obstacles"));
+        const QString present = recorder(folder, folder + QStringLiteral("/out"));
+        const QString missing = folder + QStringLiteral("/missing");
+        // A data folder nobody may write: one that is not there (the tests run with every right).
+        const QString data = dataFolderWritable ? folder : folder + QStringLiteral("/no-data-folder");
+        DProcessUpdateLauncher launcher(pkexec ? present : missing, {}, updater ? present : missing, data);
+        QCOMPARE(static_cast<int>(launcher.installerObstacle()), installerObstacle);
+        QCOMPARE(static_cast<int>(launcher.updaterObstacle()), updaterObstacle);
+    }
 };
 
 TOVREL_TEST_MAIN(TestUpdateLauncher)

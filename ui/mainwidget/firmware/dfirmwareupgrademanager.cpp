@@ -1,6 +1,7 @@
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 
 #include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -42,6 +43,7 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     connect(m_runner, &DFirmwareUpgradeRunner::progress, this, &DFirmwareUpgradeManager::deliverProgress);
     connect(m_runner, &DFirmwareUpgradeRunner::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
     connect(m_runner, &DFirmwareUpgradeRunner::failed, this, &DFirmwareUpgradeManager::deliverFailure);
+    connect(m_runner, &DFirmwareUpgradeRunner::lost, this, &DFirmwareUpgradeManager::deliverLoss);
     connect(m_chipVendorRoad, &DChipVendorRoad::progress, this, &DFirmwareUpgradeManager::deliverProgress);
     connect(m_chipVendorRoad, &DChipVendorRoad::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
     connect(m_chipVendorRoad, &DChipVendorRoad::failed, this, &DFirmwareUpgradeManager::deliverFailure);
@@ -102,6 +104,8 @@ void DFirmwareUpgradeManager::openDialog()
         m_overlay->raise();
     }
     m_dialog = new DUpdateFirmwareDia(m_window);
+    m_dialog->setLinkFinder(
+        [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
                                                        : QMap<QString, DDeviceKeyboardLink *>());
     connect(m_dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
@@ -194,7 +198,24 @@ void DFirmwareUpgradeManager::bootloaderArrived()
 {
     if (m_chipVendorRoad->isBusy())
         return;
+    // While the firmware dialog is open its Update buttons start upgrades; no second question over it.
+    if (m_dialog && !m_runner->hasRequest()) {
+        qDebug() << "A keyboard in bootloader mode arrived; the open firmware dialog's Update starts it";
+        return;
+    }
     m_runner->bootloaderArrived();
+}
+
+DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, const QString &hidPath) const
+{
+    if (!m_devicePage)
+        return nullptr;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+        if (it.value() && (serial.isEmpty() ? it.key() == hidPath : it.value()->getCurrentSN() == serial))
+            return it.value();
+    }
+    return nullptr;
 }
 
 void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString &version,
@@ -240,6 +261,14 @@ void DFirmwareUpgradeManager::deliverFailure()
 {
     if (m_dialog)
         m_dialog->emitUpgradeFirmwareFailed();
+}
+
+void DFirmwareUpgradeManager::deliverLoss()
+{
+    if (m_dialog)
+        m_dialog->emitUpgradeKeyboardLost();
+    else
+        qDebug() << "Firmware upgrade: the keyboard was lost; no firmware dialog is open to say so";
 }
 
 void DFirmwareUpgradeManager::waitForUpgrades()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class DChipVendorRoad;
+class DDeviceKeyboardLink;
 class DDevicePage;
 class DUpdateFirmwareDia;
 class QWidget;
@@ -52,6 +53,8 @@ private:
     void deliverProgress(int total, int done);
     void deliverSuccess();
     void deliverFailure();
+    void deliverLoss();
+    DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
     void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
     // Tells the user once when a server image was refused since the flag was last cleared.
     void tellIfImageRefused();

@@ -151,15 +151,18 @@ void DFirmwareUpgradeRunner::writerFinished(int result)
     ++m_retries;
     qDebug() << "Firmware upgrade of" << model << "failed with" << result << "; retry" << m_retries;
     if (!startOnBootloader())
-        m_waitTimer.start();
+        giveUp("the keyboard is gone or no longer answers", true);
 }
 
-void DFirmwareUpgradeRunner::giveUp(const char *why)
+void DFirmwareUpgradeRunner::giveUp(const char *why, bool keyboardLost)
 {
     const QString model = m_modelId;
     qWarning() << "Firmware upgrade of" << model << "failed:" << why;
     clearRequest();
-    emit failed(model);
+    if (keyboardLost)
+        emit lost(model);
+    else
+        emit failed(model);
 }
 
 void DFirmwareUpgradeRunner::clearRequest()

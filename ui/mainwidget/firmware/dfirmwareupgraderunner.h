@@ -9,7 +9,9 @@
 
 // Carries one keyboard's upgrade through the device library: after the start request it waits (with a
 // bound) for a keyboard of the requested model in bootloader mode, opens it, writes the image on a worker
-// thread with progress, and retries a failed write up to three times on a freshly opened device. A
+// thread with progress, and retries a failed write up to three times on a freshly opened device. When a
+// write fails and no keyboard of the model is there to retry on (it was unplugged or stopped answering),
+// the upgrade ends at once as lost, so the user hears of it and can start again once it is back. A
 // keyboard in bootloader mode that arrives without a request is upgraded only after the user confirms,
 // and only with the image of the model the keyboard reports. Only one upgrade runs at a time; the
 // destructor and waitForFinish() wait for the worker.
@@ -55,13 +57,15 @@ signals:
     void progress(int total, int done);
     void succeeded(const QString &modelId);
     void failed(const QString &modelId);
+    // The keyboard went away (or went silent) during the write; nothing is left to retry on.
+    void lost(const QString &modelId);
 
 private:
     bool startOnBootloader();
     void handleUnrequested();
     void onConfirmed(bool yes, const QString &modelId, const Image &image);
     void writerFinished(int result);
-    void giveUp(const char *why);
+    void giveUp(const char *why, bool keyboardLost = false);
     void clearRequest();
     void join();
 

@@ -157,10 +157,18 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     m_pItemLayout = verticalLayout_17;
     auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
     row->setInfo(device, link, serial);
+    row->setLinkFinder(m_findLink);
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
     m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
     m_itemList.append(row);
     return row;
+}
+
+void DUpdateFirmwareDia::setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder)
+{
+    m_findLink = finder;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
+        row->setLinkFinder(finder);
 }
 
 int DUpdateFirmwareDia::percentOf(int total, int done)
@@ -187,6 +195,13 @@ void DUpdateFirmwareDia::emitUpgradeFirmwareSuc()
 void DUpdateFirmwareDia::emitUpgradeFirmwareFailed()
 {
     emit sigUpgradeFirmwareFailed();
+}
+
+void DUpdateFirmwareDia::emitUpgradeKeyboardLost()
+{
+    m_keyboardLost = true;
+    emit sigUpgradeFirmwareFailed();
+    m_keyboardLost = false;
 }
 
 void DUpdateFirmwareDia::onStartUpgradeing()
@@ -223,7 +238,8 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
     if (!m_pCurrentItem)
         return;
     m_pCurrentItem->showUpgradeFailed();
-    showToast(tr("Update failed"));
+    showToast(m_keyboardLost ? tr("Update failed: the keyboard was lost. Reconnect it, then press Update.")
+                             : tr("Update failed"));
 }
 
 void DUpdateFirmwareDia::showToast(const QString &text)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 class CbNotice;
 class DDeviceKeyboardLink;
@@ -30,11 +31,15 @@ public:
     ~DUpdateFirmwareDia() override;
 
     void setDeviceList(const QList<FirmwareCandidate> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // How rows find a keyboard's new link after the one they were given went away.
+    void setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder);
     // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
     UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
     void emitUpgradeProgress(int total, int done);
     void emitUpgradeFirmwareSuc();
     void emitUpgradeFirmwareFailed();
+    // A failure because the keyboard went away or stopped answering: the toast says so and how to go on.
+    void emitUpgradeKeyboardLost();
 
     QList<UpdateFirmwareInfoItem *> rows() const { return m_itemList; }
     // Whole percent of done over total; -1 when there is no total to divide by.
@@ -69,6 +74,8 @@ private:
     QList<UpdateFirmwareInfoItem *> m_itemList;
     CbNotice *m_pNotice = nullptr;
     int m_maxProgress = -1;
+    bool m_keyboardLost = false;
+    std::function<DDeviceKeyboardLink *(const QString &, const QString &)> m_findLink;
     bool m_closing = false;
 
     QFrame *frame_Bg = nullptr;

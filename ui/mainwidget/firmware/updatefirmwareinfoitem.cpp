@@ -200,8 +200,18 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;
-    MainHidInterFace *writer = m_link ? m_link->getHidInterface() : nullptr;
+    DDeviceKeyboardLink *link = currentLink();
+    MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
     if (!writer || writer->hidApi_Write(report) < 0)
         qDebug() << "USB serial port [Into firmware] Failed ...";
     emit sigStartUpgradeing();
+}
+
+DDeviceKeyboardLink *UpdateFirmwareInfoItem::currentLink()
+{
+    // The link the row was given is closed (and may be kept, closed) once the keyboard restarted or was
+    // unplugged; the keyboard's link now is the one the device page holds for it.
+    if (m_findLink)
+        m_link = m_findLink(m_strSn, m_strHidPath);
+    return m_link;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class DDeviceKeyboardLink;
 class QLabel;
@@ -21,9 +22,14 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    // The keyboard's link may go away (it does when the keyboard restarts in bootloader mode); the row
-    // follows it and counts a click after that as a refused write.
+    // The current link of a keyboard, by serial number or device path; null when it has none.
+    using LinkFinder = std::function<DDeviceKeyboardLink *(const QString &serial, const QString &hidPath)>;
+
+    // The keyboard's link is closed when the keyboard restarts in bootloader mode or is unplugged. A
+    // click asks the finder for the keyboard's link of now (a new one when it came back) and counts as a
+    // refused write when there is none; without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
+    void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
     void setUpdateButtonEnabled(bool enabled);
     void setUpgradeProgress(int percent);
     void showUpgradeSuccess();
@@ -46,7 +52,10 @@ private:
     void buildForm();
     void applyTheme();
 
+    DDeviceKeyboardLink *currentLink();
+
     QPointer<DDeviceKeyboardLink> m_link;
+    LinkFinder m_findLink;
     QString m_strHidPath;
     QString m_strSn;
     QString m_strHidName;

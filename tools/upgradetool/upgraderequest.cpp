@@ -1,0 +1,49 @@
+#include "upgraderequest.h"
+
+#include "tovreldatafolder.h"
+#include "update/dupdatepaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString &updaterFolder, QString *error)
+{
+    UpgradeRequest request;
+    if (arguments.size() != 4) {
+        *error = QStringLiteral("usage: PACKAGE_FOLDER PROGRAM_FOLDER PROGRAM_FILE_NAME VERSION");
+        return request;
+    }
+    const QFileInfo package(arguments[0]);
+    const QFileInfo folder(arguments[1]);
+    const QString fileName = arguments[2];
+    const QString version = arguments[3];
+    const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
+    if (!package.isAbsolute() || !package.isDir()) {
+        *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
+    } else if (!folder.isAbsolute() || folder.canonicalFilePath() != QFileInfo(updaterFolder).canonicalFilePath()) {
+        *error = QStringLiteral("the program folder %1 is not the updater's own folder %2").arg(arguments[1], updaterFolder);
+    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.startsWith(QLatin1Char('.')) ||
+               !program.isFile() || !program.isExecutable()) {
+        *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
+    } else if (!DUpdatePaths::isVersionText(version)) {
+        *error = QStringLiteral("\"%1\" is not a version").arg(version);
+    } else {
+        request.m_dataFolder = QFile::decodeName(
+            tovrel::sdk::programDataFolderFor(QFile::encodeName(folder.canonicalFilePath()).toStdString()).c_str());
+        if (request.m_dataFolder.isEmpty()) {
+            *error = QStringLiteral("the program in %1 has no data folder").arg(arguments[1]);
+            return request;
+        }
+        request.m_packageFolder = package.absoluteFilePath();
+        request.m_programFolder = folder.canonicalFilePath();
+        request.m_programFileName = fileName;
+        request.m_program = program.absoluteFilePath();
+        request.m_version = version;
+    }
+    return request;
+}
+
+QStringList UpgradeRequest::arguments() const
+{
+    return {m_packageFolder, m_programFolder, m_programFileName, m_version};
+}

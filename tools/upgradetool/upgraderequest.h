@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The four arguments the program hands its updater: the downloaded package folder, the program's folder,
+// the program's file name and the version being installed. They are checked before anything is touched:
+// the package an existing folder, the program an executable file in the updater's own folder (the
+// updater only ever replaces the installation it belongs to), the version a version text.
+class UpgradeRequest
+{
+public:
+    static UpgradeRequest parse(const QStringList &arguments, const QString &updaterFolder, QString *error);
+
+    bool isValid() const { return !m_program.isEmpty(); }
+    QString packageFolder() const { return m_packageFolder; }
+    QString programFolder() const { return m_programFolder; }
+    QString programFileName() const { return m_programFileName; }
+    QString program() const { return m_program; }
+    QString version() const { return m_version; }
+    // The folder the package is installed over: the program's data folder.
+    QString dataFolder() const { return m_dataFolder; }
+    QStringList arguments() const;
+
+private:
+    QString m_packageFolder;
+    QString m_programFolder;
+    QString m_programFileName;
+    QString m_program;
+    QString m_version;
+    QString m_dataFolder;
+};
