@@ -48,7 +48,9 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20;
     const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
     qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+    // As the program's main starts it.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     DAppllication app(QStringLiteral("BENCH_LIGHTPREVIEW"), argc, argv);
     tovrel::test::VirtualKeyboardProcess keyboard;
     if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("BENCHPREVIEW00000000000000000001"), folder)) {
