@@ -8,8 +8,7 @@ class QLineEdit;
 
 // The on-screen keyboard pop-up of the remap and combination pages. A click into the page's line edit
 // opens it above the edit; while it is open the page captures the real keyboard too. It closes when the
-// user turns to something else. The on-screen keyboard is built when first needed: most sessions never
-// open it, and building it takes a good share of the program's start.
+// user turns to something else.
 class DKeyCapturePopup : public QObject
 {
     Q_OBJECT
@@ -17,8 +16,8 @@ public:
     // inputMode 0 picks single keys, 1 holds the modifiers clicked while a combination is built.
     DKeyCapturePopup(int inputMode, QLineEdit *edit, QWidget *page);
 
-    DVirtualKeyboardTool *keyboard();
-    ArrowWidget *popup();
+    DVirtualKeyboardTool *keyboard() const { return m_keyboard; }
+    ArrowWidget *popup() const { return m_popup; }
     bool isShown() const { return m_shown; }
     void retranslate();
     void applyTheme();
@@ -32,14 +31,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void build();
     void open();
     void showPopup();
     void onPopupHidden();
 
     int m_inputMode;
     QLineEdit *m_edit;
-    QWidget *m_page;
     ArrowWidget *m_popup = nullptr;
     DVirtualKeyboardTool *m_keyboard = nullptr;
     bool m_shown = false;
