@@ -95,9 +95,11 @@ int main(int argc, char **argv)
     const long switches = end.contextSwitches - start.contextSwitches;
     std::printf("%s: %.2f s CPU over %.1f s = %.2f %% of one core\n", qPrintable(mode), end.cpuSeconds - start.cpuSeconds,
                 elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
-    std::printf("  reports received by the keyboard: %ld (%.1f/s); context switches: %ld (%.1f/s), %.2f per report\n",
+    const long waits = end.voluntarySwitches - start.voluntarySwitches;
+    std::printf("  reports received by the keyboard: %ld (%.1f/s); context switches: %ld (%.1f/s), %.2f per report"
+                " (%.2f of them waits, the rest preemptions)\n",
                 reports, double(reports) / elapsed, switches, double(switches) / elapsed,
-                reports > 0 ? double(switches) / double(reports) : 0.0);
+                reports > 0 ? double(switches) / double(reports) : 0.0, reports > 0 ? double(waits) / double(reports) : 0.0);
     std::printf("  resident memory: %.1f MB at the start, %.1f MB after %.0f s (%+.1f MB)\n", double(start.residentKb) / 1024,
                 double(end.residentKb) / 1024, elapsed, double(end.residentKb - start.residentKb) / 1024);
     for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)

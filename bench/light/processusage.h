@@ -15,6 +15,8 @@ struct ProcessUsage
 {
     double cpuSeconds = 0;
     long contextSwitches = 0;
+    // Those the threads asked for by waiting; the rest are preemptions, which a busy machine adds.
+    long voluntarySwitches = 0;
     long residentKb = 0;
 
     static ProcessUsage now()
@@ -25,6 +27,7 @@ struct ProcessUsage
         u.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
                        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         u.contextSwitches = usage.ru_nvcsw + usage.ru_nivcsw;
+        u.voluntarySwitches = usage.ru_nvcsw;
         QFile status(QStringLiteral("/proc/self/status"));
         if (status.open(QIODevice::ReadOnly))
             for (const QByteArray &line : status.readAll().split('\n'))
