@@ -288,9 +288,12 @@ void MainHidInterFace::run()
 
 bool MainHidInterFace::runTurn()
 {
-    const bool moved = m_readTurn ? readTurn() : writeTurn();
+    const bool wrote = !m_readTurn && writeTurn();
+    const bool moved = m_readTurn ? readTurn() : wrote;
     m_readTurn = !m_readTurn;
-    if (hasReportToWrite())
+    // The pacing gap lies between two writes: one after each write that another report waits behind.
+    // A read turn needs none, so a streamed report costs the thread one wake-up, not two.
+    if (wrote && hasReportToWrite())
         m_transport->pace();
     return moved;
 }

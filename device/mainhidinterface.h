@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(unsigned char *)
 // queued report: commands first, then whole lighting frames) and one read turn (at most one input report,
 // put in the bounded input queue that this object empties on the GUI thread, emitting each report as a
 // 64-byte heap copy the receiver frees). While reports wait to be written, a short pacing wait follows
-// each turn; when nothing is queued and nothing came in, the thread sleeps in poll on the device's
+// each write; when nothing is queued and nothing came in, the thread sleeps in poll on the device's
 // descriptor and on a wake-up descriptor the queues signal. Commands may be queued from any thread;
 // lighting reports, the handshake and closing happen on the GUI thread, where this object lives.
 class MainHidInterFace : public QThread
@@ -69,7 +69,7 @@ public:
     void setLightFramePackets(int packets);
     int lightQueueLimit() const;
 
-    // One write or read turn, followed by the pacing wait while reports wait to be written; true when a
+    // One write or read turn, a write followed by the pacing wait while reports wait to be written; true when a
     // report was written or read. The thread body repeats it while open and sleeps when idle.
     bool runTurn();
     // Input reports read but not yet handed on, and those dropped because the queue was full.

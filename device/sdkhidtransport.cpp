@@ -3,8 +3,9 @@
 #include "tovrelhid.h"
 
 namespace {
-// Microseconds of one pacing period between two turns of the I/O loop.
-constexpr int PacingPeriodUs = 100;
+// Microseconds between two writes: two of the library's pacing periods of 100 us, the gap the keyboard
+// has always had when a wait followed the read turn between two writes as well as the write.
+constexpr int PacingPeriodUs = 200;
 } // namespace
 
 sdkHidTransport::sdkHidTransport()

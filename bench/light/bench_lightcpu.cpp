@@ -1,9 +1,12 @@
 // The whole process's CPU while the lighting engine streams an animated effect to a virtual keyboard for
-// 20 s ("stream"), and while it shows a static effect without streaming ("rest"). Prints CPU time as a
-// share of one core; the keyboard process is not counted.
+// 20 s ("stream"), and while it shows a static effect without streaming ("rest"):
+//   bench_lightcpu [stream|rest] [SECONDS]
+// Prints CPU time as a share of one core, the context switches of all threads per report the keyboard
+// received, and resident memory before and after; the keyboard process is not counted.
 
 #include "device/ddevicekeyboardlink.h"
 #include "lightconfig.h"
+#include "processusage.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "virtualkeyboardprocess.h"
@@ -17,36 +20,19 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
-double cpuSeconds()
+// Reports the keyboard received from the program so far, from its trace.
+long reportsReceived(const QString &tracePath)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    QFile trace(tracePath);
+    if (!trace.open(QIODevice::ReadOnly))
+        return 0;
+    long count = 0;
+    for (const QByteArray &line : trace.readAll().split('\n'))
+        count += line.startsWith("in ");
+    return count;
 }
-
-// CPU seconds per thread name (Qt names its threads after their classes), from /proc.
-QMap<QString, double> threadCpu()
-{
-    QMap<QString, double> cpu;
-    const double tick = double(sysconf(_SC_CLK_TCK));
-    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('('), close = line.lastIndexOf(')');
-        const QString name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() > 12)
-            cpu[name] += (fields[11].toDouble() + fields[12].toDouble()) / tick;
-    }
-    return cpu;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -60,7 +46,12 @@ int main(int argc, char **argv)
     const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
     qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
     tovrel::test::VirtualKeyboardProcess keyboard;
-    if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("BENCHLIGHT000000000000000000CPU0"), folder)) {
+    tovrel::test::VirtualKeyboardProcess::Options options;
+    options.model = QStringLiteral("TK75HE");
+    options.serial = QStringLiteral("BENCHLIGHT000000000000000000CPU0");
+    options.folder = folder;
+    options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/keyboard.trace");
+    if (!keyboard.start(options)) {
         std::fprintf(stderr, "virtual keyboard: %s\n", qPrintable(keyboard.errorString()));
         return 1;
     }
@@ -86,18 +77,31 @@ int main(int argc, char **argv)
     if (stream)
         engine.setLightSynchronousMode(true);
 
-    const QMap<QString, double> threadsStart = threadCpu();
-    const double cpuStart = cpuSeconds();
+    // A few frames first, so the measurement starts with the stream running.
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    app.exec();
+    const long reportsStart = reportsReceived(options.tracePath);
+    const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
+    const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
     wall.start();
     // The event loop itself, so the measurement holds no polling of its own.
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    const double cpu = cpuSeconds() - cpuStart;
+    const ProcessUsage end = ProcessUsage::now();
     const double elapsed = double(wall.elapsed()) / 1000.0;
-    std::printf("%s: %.2f s CPU over %.1f s = %.2f %% of one core\n", qPrintable(mode), cpu, elapsed,
-                100.0 * cpu / elapsed);
-    const QMap<QString, double> threadsEnd = threadCpu();
+    const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
+    const long reports = reportsReceived(options.tracePath) - reportsStart;
+    const long switches = end.contextSwitches - start.contextSwitches;
+    std::printf("%s: %.2f s CPU over %.1f s = %.2f %% of one core\n", qPrintable(mode), end.cpuSeconds - start.cpuSeconds,
+                elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
+    const long waits = end.voluntarySwitches - start.voluntarySwitches;
+    std::printf("  reports received by the keyboard: %ld (%.1f/s); context switches: %ld (%.1f/s), %.2f per report"
+                " (%.2f of them waits, the rest preemptions)\n",
+                reports, double(reports) / elapsed, switches, double(switches) / elapsed,
+                reports > 0 ? double(switches) / double(reports) : 0.0, reports > 0 ? double(waits) / double(reports) : 0.0);
+    std::printf("  resident memory: %.1f MB at the start, %.1f MB after %.0f s (%+.1f MB)\n", double(start.residentKb) / 1024,
+                double(end.residentKb) / 1024, elapsed, double(end.residentKb - start.residentKb) / 1024);
     for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
         std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
     engine.setLightSynchronousMode(false);

@@ -5,7 +5,8 @@
 #   bench/rest/measure-rest.sh [BUILD_DIR] [COUNTS...]        e.g. bench/rest/measure-rest.sh build 0 1 8
 # Prints, per count: start-to-listed (ms from start to the log line that reports the listed keyboards) and
 # the CPU the program used over REST_SECONDS (default 20) of nothing happening, in % of one core, with its
-# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status.
+# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status, and from these
+# the wake-ups one keyboard adds per second.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -45,6 +46,18 @@ measure() {
   rm -rf "$work"
 }
 
+# With a run without keyboards among them, each other run also tells what one keyboard adds at rest: its
+# context switches per second beyond the program's own, divided by the number of keyboards.
+declare -A switches
 for count in "${counts[@]}"; do
-  measure "$count"
+  line=$(measure "$count")
+  echo "$line"
+  switches[$count]=$(sed -n 's/.*; \([0-9.]*\) context switches\/s.*/\1/p' <<<"$line")
 done
+if [[ -n ${switches[0]:-} ]]; then
+  for count in "${counts[@]}"; do
+    ((count > 0)) || continue
+    awk -v c="$count" -v n="${switches[$count]}" -v z="${switches[0]}" \
+      'BEGIN { printf "keyboards %d: %.1f wake-ups (context switches) per keyboard per second at rest\n", c, (n - z) / c }'
+  done
+fi

@@ -90,8 +90,8 @@ private slots:
         link.io->hidApi_Write(bytes(commandNumber(2)));
         link.runTurns(4);
         QCOMPARE(link.state->writtenCount(), 2);
-        // Paced after each turn while the second report waited, then no more.
-        QCOMPARE(link.state->paces - pacesBefore, 2);
+        // Paced once, between the two writes: the read turn between them and the last write wait for nothing.
+        QCOMPARE(link.state->paces - pacesBefore, 1);
     }
 
     void idleThreadSleepsUntilWorkComes()

@@ -410,8 +410,23 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
         p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);
         return;
     }
-    p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
-    p.drawRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
+    if (fill.alpha() > 0)
+        p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    if (p.brush().style() != Qt::NoBrush) {
+        // A brush left on the painter (the trigger view's corner dot) fills the face as well.
+        p.drawRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
+        return;
+    }
+    if (border.alpha() == 0)
+        return;
+    if (m_outlineSize != QSize(m_w, m_h)) {
+        QPainterPath face;
+        face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
+        QPainterPathStroker stroker(p.pen());
+        m_outline = stroker.createStroke(face);
+        m_outlineSize = QSize(m_w, m_h);
+    }
+    p.fillPath(m_outline, border);
 }
 
 void keyboardButCustom::paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border)

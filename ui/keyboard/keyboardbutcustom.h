@@ -3,6 +3,7 @@
 #include "ui/keyboard/keytriggertheme.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPoint>
 #include <QToolButton>
 
@@ -98,6 +99,10 @@ private:
     bool m_dragSelected = false;
     int m_w = 34;
     int m_h = 38;
+    // The key's rounded outline as a filled shape, made once per size: the light preview repaints every
+    // key many times a second, and stroking the curve anew each time was most of that work.
+    QPainterPath m_outline;
+    QSize m_outlineSize;
     bool m_customMark = false;
     bool m_selected = false;
     QPoint m_pos;

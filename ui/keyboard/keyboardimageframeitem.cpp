@@ -39,6 +39,7 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
 {
     // The photo is painted, never named in a style sheet: a model id must not be able to reach url().
     m_photo = QPixmap();
+    m_scaledPhoto = QPixmap();
     m_photoPath.clear();
     if (keyboardModelTraits::isSafeModelId(name)) {
         m_photoPath =
@@ -58,9 +59,12 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame && event->type() == QEvent::Paint && !m_photo.isNull()) {
+        // Scaled once per size: the animated light preview repaints small pieces of the photo many times
+        // a second, and each piece is then a plain copy.
+        if (m_scaledPhoto.size() != ui->frame->size())
+            m_scaledPhoto = m_photo.scaled(ui->frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QPainter p(ui->frame);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(ui->frame->rect(), m_photo);
+        p.drawPixmap(0, 0, m_scaledPhoto);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -34,4 +34,5 @@ private:
     QString m_modelId;
     QString m_photoPath;
     QPixmap m_photo;
+    QPixmap m_scaledPhoto;
 };

@@ -27,21 +27,31 @@ FFTRealWrapper::FFTRealWrapper()
     std::lock_guard<std::mutex> lock(plannerLock());
     m_plan->input = fftwf_alloc_real(Points);
     m_plan->output = fftwf_alloc_complex(Points / 2 + 1);
-    // Measuring takes a few milliseconds once per process (FFTW keeps what it learnt) and gives a
-    // faster transform for every block after it.
-    m_plan->plan = fftwf_plan_dft_r2c_1d(Points, m_plan->input, m_plan->output, FFTW_MEASURE);
+}
+
+void FFTRealWrapper::planOnce()
+{
+    if (m_plan->plan)
+        return;
+    std::lock_guard<std::mutex> lock(plannerLock());
+    // Planned on the first block, not when the program starts: most sessions never play music. The
+    // estimating planner takes a few milliseconds; measuring took a quarter of a second on the GUI thread
+    // and gave no faster transform at this size.
+    m_plan->plan = fftwf_plan_dft_r2c_1d(Points, m_plan->input, m_plan->output, FFTW_ESTIMATE);
 }
 
 FFTRealWrapper::~FFTRealWrapper()
 {
     std::lock_guard<std::mutex> lock(plannerLock());
-    fftwf_destroy_plan(m_plan->plan);
+    if (m_plan->plan)
+        fftwf_destroy_plan(m_plan->plan);
     fftwf_free(m_plan->output);
     fftwf_free(m_plan->input);
 }
 
 void FFTRealWrapper::calculateFFT(float output[], const float input[])
 {
+    planOnce();
     std::memcpy(m_plan->input, input, sizeof(float) * Points);
     fftwf_execute(m_plan->plan);
     const int half = Points / 2;

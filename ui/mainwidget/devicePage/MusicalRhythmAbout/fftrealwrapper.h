@@ -17,6 +17,8 @@ public:
     void calculateFFT(float output[], const float input[]);
 
 private:
+    void planOnce();
+
     struct Plan;
     std::unique_ptr<Plan> m_plan;
 };

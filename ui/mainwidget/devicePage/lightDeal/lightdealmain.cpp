@@ -63,6 +63,9 @@ void sideLightFrameCallback(const lightCellInfo *cells)
     if (lightDealMain *engine = lightDealMain::instance())
         engine->convertSideFrame(cells);
 }
+
+// A step whose frame nobody sees: it only moves the animation on.
+void skipFrame(const lightCellInfo *) {}
 } // namespace
 
 lightDealMain::lightDealMain(QObject *parent)
@@ -85,6 +88,9 @@ lightDealMain::lightDealMain(QObject *parent)
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
     // The picture refresh follows the engine's frames: it wakes only when a frame changed something.
     m_uiThread->setResting(true);
+    // The effect threads wake once per picture frame and take the steps due since their last tick.
+    m_keyThread->setFramePeriod(updateLightMainThreadUI::InitialPeriodMs);
+    m_sideThread->setFramePeriod(updateLightMainThreadUI::InitialPeriodMs);
     buildLevelMap(1, m_keyBrightnessLevelMap, m_keyPreviewDarkenStep);
     buildLevelMap(1, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
     m_keyPreviewDarkenStep = InitialDarkenStep;
@@ -268,11 +274,22 @@ void lightDealMain::showRhythmColours()
     }
 }
 
+bool lightDealMain::keyAnimates() const
+{
+    return !keyEffectRests(m_keyRun.mode, m_rhythmFeed != nullptr);
+}
+
+bool lightDealMain::sideAnimates() const
+{
+    return m_hasSideLights && !sideEffectRests(m_sideRun.mode);
+}
+
 void lightDealMain::updateResting()
 {
-    const bool unseen = !m_previewShown && !m_streaming;
-    m_keyThread->setResting(unseen || keyEffectRests(m_keyRun.mode, m_rhythmFeed != nullptr));
-    m_sideThread->setResting(unseen || !m_hasSideLights || sideEffectRests(m_sideRun.mode));
+    // While streaming, the send tick takes the steps (stepForFrame): one wake-up per frame in all.
+    const bool paced = m_previewShown && !m_streaming;
+    m_keyThread->setResting(!paced || !keyAnimates());
+    m_sideThread->setResting(!paced || !sideAnimates());
 }
 
 void lightDealMain::setPreviewShown(bool shown)
@@ -311,10 +328,12 @@ void lightDealMain::setLightEngineRunning(bool on)
         // nothing for the side thread to step.
         if (!m_keyThread->isRunning() || !m_keyThread->isRunFlagSet()) {
             m_keyEngineRunning = true;
+            m_keySteps.restart();
             m_keyThread->startPacing();
         }
         if (m_hasSideLights && (!m_sideThread->isRunning() || !m_sideThread->isRunFlagSet())) {
             m_sideEngineRunning = true;
+            m_sideSteps.restart();
             m_sideThread->startPacing();
         }
         if (!m_uiThread->isRunning() || !m_uiThread->isRunFlagSet())
@@ -393,27 +412,55 @@ void lightDealMain::storePreview(int index, const QColor &colour, bool darkenAsK
 
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
-    if (m_keyConfig.ledType == kMusicEffect) {
-        if (m_rhythmFeed) {
-            QColor preview[kKeyCells];
-            m_rhythmFeed->renderRhythmFrame(m_keyCells.data(), preview);
-            for (int i = 0; i < kKeyCells; ++i)
-                storePreview(i, preview[i], true);
-        }
-    } else {
-        CTovrelHid_keyboardLightColorRuning(keyboardLightFrameCallback);
-    }
-    if (m_previewEnabled)
+    stepKeys(m_keySteps.stepsDue(m_keyThread->period()));
+    // While streaming, the send tick refreshes the picture with the frame it sends.
+    if (m_previewEnabled && !m_streaming)
         m_uiThread->poke();
     m_keyThread->tickHandled();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
 {
-    CTovrelHid_sideLightColorRuning(sideLightFrameCallback);
-    if (m_previewEnabled)
+    stepSide(m_sideSteps.stepsDue(m_sideThread->period()));
+    if (m_previewEnabled && !m_streaming)
         m_uiThread->poke();
     m_sideThread->tickHandled();
+}
+
+void lightDealMain::stepKeys(int steps)
+{
+    if (m_keyConfig.ledType == kMusicEffect) {
+        if (!m_rhythmFeed)
+            return;
+        QColor preview[kKeyCells];
+        for (int step = 0; step < steps; ++step)
+            m_rhythmFeed->renderRhythmFrame(m_keyCells.data(), preview);
+        for (int i = 0; i < kKeyCells; ++i)
+            storePreview(i, preview[i], true);
+        return;
+    }
+    for (int step = 1; step < steps; ++step)
+        CTovrelHid_keyboardLightColorRuning(skipFrame);
+    CTovrelHid_keyboardLightColorRuning(keyboardLightFrameCallback);
+}
+
+void lightDealMain::stepSide(int steps)
+{
+    for (int step = 1; step < steps; ++step)
+        CTovrelHid_sideLightColorRuning(skipFrame);
+    CTovrelHid_sideLightColorRuning(sideLightFrameCallback);
+}
+
+void lightDealMain::stepForFrame()
+{
+    if (m_keyEngineRunning && keyAnimates())
+        stepKeys(m_keySteps.stepsDue(m_keyThread->period()));
+    if (m_sideEngineRunning && sideAnimates())
+        stepSide(m_sideSteps.stepsDue(m_sideThread->period()));
+    if (m_previewShown) {
+        refreshKeyPreview();
+        refreshSidePreview();
+    }
 }
 
 void lightDealMain::convertKeyFrame(const lightCellInfo *grid)
@@ -465,22 +512,35 @@ void lightDealMain::convertSideFrame(const lightCellInfo *cells)
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
+    refreshKeyPreview();
+    m_uiThread->tickHandled();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    refreshSidePreview();
+    m_uiThread->tickHandled();
+}
+
+void lightDealMain::refreshKeyPreview()
+{
     if (m_keyEngineRunning && m_previewEnabled) {
         for (int i = 0; i < kKeyCells; ++i)
             if (keyboardButCustom *key = m_keyWidgets[static_cast<std::size_t>(i / kColumns)][static_cast<std::size_t>(i % kColumns)])
                 if (key->getLightColor() != m_lightPreviewColors[static_cast<std::size_t>(i)])
                     key->setLightColor(m_lightPreviewColors[static_cast<std::size_t>(i)]);
     }
-    m_uiThread->tickHandled();
 }
 
-void lightDealMain::onDviceUpdateAllSideLightColorUI()
+void lightDealMain::refreshSidePreview()
 {
     if (m_sideEngineRunning && m_hasSideLights && m_previewEnabled) {
         const int n = qMin(m_sideWidgets.size(), kSideCells);
-        for (int k = 0; k < n; ++k)
-            if (sideLightButtonCustom *segment = m_sideWidgets[k])
-                segment->setLightColor(m_lightPreviewColors[static_cast<std::size_t>(SidePreviewStart + k)]);
+        for (int k = 0; k < n; ++k) {
+            sideLightButtonCustom *segment = m_sideWidgets[k];
+            const QColor &colour = m_lightPreviewColors[static_cast<std::size_t>(SidePreviewStart + k)];
+            if (segment && segment->getLightColor() != colour)
+                segment->setLightColor(colour);
+        }
     }
-    m_uiThread->tickHandled();
 }

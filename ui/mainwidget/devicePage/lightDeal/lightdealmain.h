@@ -4,6 +4,7 @@
 #include "device/lightmodesupportinfo.h"
 #include "tovrellight.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrunconfig.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightstepclock.h"
 
 #include <QColor>
 #include <QList>
@@ -104,7 +105,16 @@ private:
     void applyConfig(int target);
     void applyRhythmMode(bool music);
     void showRhythmColours();
+    bool keyAnimates() const;
+    bool sideAnimates() const;
     void updateResting();
+    // Engine steps: all but the last only move the animation on; the last becomes the preview colours.
+    void stepKeys(int steps);
+    void stepSide(int steps);
+    // The send tick's share while streaming: the steps due and the picture, before the frame goes out.
+    void stepForFrame();
+    void refreshKeyPreview();
+    void refreshSidePreview();
     void handToEngineKeys();
     void handToEngineSide();
     void rebuildSideValidStatus();
@@ -150,6 +160,8 @@ private:
     lightRunConfig m_keyRun;
     colorInfoData m_sideConfig{};
     lightRunConfig m_sideRun;
+    lightStepClock m_keySteps;
+    lightStepClock m_sideSteps;
     lightRhythmFeed *m_rhythmFeed = nullptr;
     bool m_rhythmOn = false;
     int m_rippleX = -1;

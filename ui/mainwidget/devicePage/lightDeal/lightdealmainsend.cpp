@@ -83,6 +83,8 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
+    if (m_streaming)
+        stepForFrame();
     if (m_deviceRecord.is24G == 0)
         sendKeyboardColorFrame();
     else if (m_deviceRecord.is24G == 1)

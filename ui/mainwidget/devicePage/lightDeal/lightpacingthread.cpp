@@ -28,6 +28,13 @@ void lightPacingThread::setPeriod(int ms)
     m_wake.wakeAll();
 }
 
+void lightPacingThread::setFramePeriod(int ms)
+{
+    QMutexLocker lock(&m_lock);
+    m_framePeriodMs = ms;
+    m_wake.wakeAll();
+}
+
 void lightPacingThread::setResting(bool resting)
 {
     QMutexLocker lock(&m_lock);
@@ -71,7 +78,7 @@ void lightPacingThread::run()
     while (m_running) {
         if (m_restart) {
             m_restart = false;
-            due = Clock::now() + (m_firstTickAtOnce ? Clock::duration::zero() : std::chrono::milliseconds(m_periodMs));
+            due = Clock::now() + (m_firstTickAtOnce ? Clock::duration::zero() : std::chrono::milliseconds(wakePeriod()));
             // The first tick after a start comes even while resting, so a new start always shows a frame.
             m_poked = m_poked || m_firstTickAtOnce;
         }
@@ -89,7 +96,7 @@ void lightPacingThread::run()
         }
         m_poked = false;
         // A period begins at the tick, so a receiver that was late never gets ticks in a burst.
-        due = now + std::chrono::milliseconds(m_periodMs);
+        due = now + std::chrono::milliseconds(wakePeriod());
         if (!m_pending.exchange(true)) {
             lock.unlock();
             tick();

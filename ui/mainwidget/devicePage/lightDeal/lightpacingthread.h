@@ -25,6 +25,10 @@ public:
     // The effect step period, clamped to MinTickPeriodMs ... MaxTickPeriodMs.
     void setTickPeriod(int ms) { setPeriod(qBound(MinTickPeriodMs, ms, MaxTickPeriodMs)); }
     int period() const { return m_periodMs; }
+    // The pace of what the ticks feed (a picture refresh, a stream): ticks come no faster than this even
+    // when the period is shorter, and the receiver takes the steps due since its last tick. 0: none.
+    void setFramePeriod(int ms);
+    int wakePeriod() const { return qMax(m_periodMs.load(), m_framePeriodMs.load()); }
     // While resting, a tick comes only after poke(); at most one per period.
     void setResting(bool resting);
     bool isResting() const { return m_resting; }
@@ -49,6 +53,7 @@ private:
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_pending{false};
     std::atomic<int> m_periodMs;
+    std::atomic<int> m_framePeriodMs{0};
     bool m_firstTickAtOnce;
     bool m_resting = false;
     bool m_poked = false;

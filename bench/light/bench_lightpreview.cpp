@@ -1,0 +1,91 @@
+// The whole program's CPU while the Light Setting page shows an animated effect on the keyboard picture,
+// reached as a user reaches it: the program starts with one virtual keyboard, opens it, and the Light
+// Setting tab and the Wave effect are clicked. Needs an X server (run it through scripts/xvfb-exec):
+//   bench_lightpreview [SECONDS]
+// Prints CPU time as a share of one core, context switches per second and CPU per thread.
+
+#include "app/dappllication.h"
+#include "processusage.h"
+#include "testenvironment.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+DDevicePage *devicePage()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *page = window->findChild<DDevicePage *>())
+            return page;
+    return nullptr;
+}
+
+bool click(QWidget *root, const char *name)
+{
+    auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
+    if (!button || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+void runFor(int ms)
+{
+    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    tovrel::test::isolateEnvironment();
+    const int seconds = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20;
+    const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+    // As the program's main starts it.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    DAppllication app(QStringLiteral("BENCH_LIGHTPREVIEW"), argc, argv);
+    tovrel::test::VirtualKeyboardProcess keyboard;
+    if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("BENCHPREVIEW00000000000000000001"), folder)) {
+        std::fprintf(stderr, "virtual keyboard: %s\n", qPrintable(keyboard.errorString()));
+        return 1;
+    }
+    DDevicePage *page = nullptr;
+    // The keyboard is open once the tabs answer a click: the Light Setting tab then shows its effects.
+    const bool ready = tovrel::test::waitUntil(
+        [&] {
+            page = devicePage();
+            return page && !page->currentHidPath().isEmpty() && !page->isUpdatingHidDeviceList()
+                   && click(page, "toolButton_LightConfig") && click(page, "toolButton_Wave");
+        },
+        30000);
+    if (!ready) {
+        std::fprintf(stderr, "the keyboard was not opened or the Light Setting page not reached\n");
+        return 1;
+    }
+    runFor(3000); // the page settles and the wave runs
+
+    const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
+    const ProcessUsage start = ProcessUsage::now();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const ProcessUsage end = ProcessUsage::now();
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
+    std::printf("animated preview (Wave on the Light Setting page): %.2f s CPU over %.1f s = %.2f %% of one core\n",
+                end.cpuSeconds - start.cpuSeconds, elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
+    std::printf("  context switches: %.1f/s; resident memory %.1f MB\n",
+                double(end.contextSwitches - start.contextSwitches) / elapsed, double(end.residentKb) / 1024);
+    for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
+        std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
+    keyboard.stop();
+    return 0;
+}
