@@ -117,6 +117,8 @@ void DUpdateAppInfromDiaForm::buildOfferPage()
     row->addItem(horizontalSpacer(275));
     checkBox_SkipCurrentVersion = make<QCheckBox>(frame_4, "checkBox_SkipCurrentVersion");
     checkBox_SkipCurrentVersion->setMinimumWidth(200);
+    // Its caption is never squeezed ("Diese Version überspringen"): the spacer before it gives way instead.
+    checkBox_SkipCurrentVersion->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     row->addWidget(checkBox_SkipCurrentVersion);
     pushButton_UpdateNow = make<QPushButton>(frame_4, "pushButton_UpdateNow");
     pushButton_UpdateNow->setMinimumSize(180, 30);

@@ -4,6 +4,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QDebug>
@@ -66,11 +67,11 @@ void UpdateFirmwareInfoItem::buildForm()
     captions->addWidget(label_2);
     QFrame *frame_2 = make<QFrame>(frame_Left, "frame_2");
     auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
-    label_HidLikeName = make<QLabel>(frame_2, "label_HidLikeName");
-    label_HidLikeName->setMinimumWidth(165);
-    // A long name is cut at the label's edge (the whole name is its tooltip) instead of running under the
-    // progress captions.
-    label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_HidLikeName = make<ElidingLabel>(frame_2, "label_HidLikeName");
+    // Long progress captions (Italian, French) leave the name less than the designed 165 pixels.
+    label_HidLikeName->setMinimumWidth(100);
+    // The name takes the row's free room; only where even that is too little does it end in an ellipsis
+    // (the whole name is then its tooltip) instead of running under the progress captions.
     label_OldVer = make<QLabel>(frame_2, "label_OldVer");
     values->addWidget(label_HidLikeName);
     values->addWidget(label_OldVer);
@@ -92,7 +93,7 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
     progressBar = make<QProgressBar>(frame_5, "progressBar");
     progressBar->setFixedHeight(18);
-    progressBar->setMinimumWidth(120);
+    progressBar->setMinimumWidth(60);
     progressBar->setRange(0, 100);
     progressBar->setTextVisible(false);
     progressBar->setAlignment(Qt::AlignCenter);
@@ -161,9 +162,8 @@ void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDevice
     m_strHidName = QString::fromUtf8(record.hidName);
     m_hidUsbOrDongle = record.is24G;
     m_strNewVersion = candidate.newVersion;
-    label_HidLikeName->setText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
-                               QString::fromUtf8(record.likeName));
-    label_HidLikeName->setToolTip(label_HidLikeName->text());
+    label_HidLikeName->setFullText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
+                                   QString::fromUtf8(record.likeName));
     label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
     label_NewVer->setText(candidate.newVersion);
 }

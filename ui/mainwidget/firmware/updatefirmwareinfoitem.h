@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DDeviceKeyboardLink;
+class ElidingLabel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -59,7 +60,7 @@ private:
     QLabel *label_2 = nullptr;
     QLabel *label_3 = nullptr;
     QLabel *label_5 = nullptr;
-    QLabel *label_HidLikeName = nullptr;
+    ElidingLabel *label_HidLikeName = nullptr;
     QLabel *label_OldVer = nullptr;
     QLabel *label_NewVer = nullptr;
     QLabel *label_ProgressNum = nullptr;
