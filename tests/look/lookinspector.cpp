@@ -262,7 +262,8 @@ std::optional<Finding> measureContrast(const QImage &shot, const QRect &area)
     if (best >= kMinimumContrast)
         return std::nullopt;
     return Finding{QStringLiteral("contrast"), QString(),
-                   QStringLiteral("%1 on %2 is %3:1").arg(colourText(text), colourText(background)).arg(best, 0, 'f', 2)};
+                   QStringLiteral("%1 on %2 is %3:1").arg(colourText(text), colourText(background)).arg(best, 0, 'f', 2),
+                   text, background};
 }
 
 // Where the glyphs of a text lie inside its widget.
@@ -382,8 +383,11 @@ private:
         const QRect measured = area.intersected(visible);
         const QRect pixels(qRound(measured.x() * ratio), qRound(measured.y() * ratio),
                            qRound(measured.width() * ratio), qRound(measured.height() * ratio));
-        if (std::optional<Finding> finding = measureContrast(m_shot, pixels))
-            add(finding->kind, widget, QStringLiteral("\"%1\" ").arg(box.text.left(40)) + finding->detail);
+        if (std::optional<Finding> finding = measureContrast(m_shot, pixels)) {
+            finding->widget = pathOf(widget, m_window);
+            finding->detail.prepend(QStringLiteral("\"%1\" ").arg(box.text.left(40)));
+            m_findings.append(*finding);
+        }
     }
 
     QWidget *m_window;

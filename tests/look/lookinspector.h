@@ -13,6 +13,9 @@ struct Finding
     QString kind;   // "text cut", "outside window", "cut by parent", "overlap", "contrast", "elided"
     QString widget; // the widget's object path inside its window
     QString detail;
+    // For a contrast finding: the colours measured (0xRRGGBB).
+    unsigned textColour = 0;
+    unsigned backgroundColour = 0;
 
     QString describe() const { return kind + QStringLiteral(": ") + widget + QStringLiteral(" ") + detail; }
 };

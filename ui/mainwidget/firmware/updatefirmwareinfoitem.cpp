@@ -69,7 +69,7 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
     label_HidLikeName = make<ElidingLabel>(frame_2, "label_HidLikeName");
     // Long progress captions (Italian, French) leave the name less than the designed 165 pixels.
-    label_HidLikeName->setMinimumWidth(100);
+    label_HidLikeName->setMinimumWidth(60);
     // The name takes the row's free room; only where even that is too little does it end in an ellipsis
     // (the whole name is then its tooltip) instead of running under the progress captions.
     label_OldVer = make<QLabel>(frame_2, "label_OldVer");
@@ -93,7 +93,7 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
     progressBar = make<QProgressBar>(frame_5, "progressBar");
     progressBar->setFixedHeight(18);
-    progressBar->setMinimumWidth(60);
+    progressBar->setMinimumWidth(30);
     progressBar->setRange(0, 100);
     progressBar->setTextVisible(false);
     progressBar->setAlignment(Qt::AlignCenter);

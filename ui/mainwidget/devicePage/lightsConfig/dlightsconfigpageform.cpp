@@ -438,13 +438,12 @@ void Ui_DLightsConfigPage::setupColourArea(QVBoxLayout *column)
 void Ui_DLightsConfigPage::setupCustomColumn(QHBoxLayout *row)
 {
     frame_D = makePanel(frame_Bottom, "frame_D");
-    frame_D->setFixedWidth(200);
+    shrinkableColumn(frame_D, 180, 200);
     auto *column = makeLayout<QVBoxLayout>(frame_D, 0, 23, 0, 0, 4);
     QFrame *title = makePanel(frame_D, "frame_14");
-    title->setMaximumHeight(30);
     label_23 = make<QLabel>(title, "label_23");
     // Two lines where a translation is longer than the column ("Benutzerdefinierte Beleuchtung").
-    label_23->setMinimumHeight(30);
+    label_23->setMinimumHeight(44);
     label_23->setWordWrap(true);
     makeLayout<QHBoxLayout>(title, 6)->addWidget(label_23);
     column->addWidget(title);
