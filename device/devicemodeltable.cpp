@@ -76,6 +76,11 @@ bool deviceModelTable::hasSnapTap(const QString &modelId)
     return row(modelId).value(QStringLiteral("snapTap")).toBool();
 }
 
+bool deviceModelTable::isWireless(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("wireless")).toBool();
+}
+
 bool deviceModelTable::hasProhibitSleep(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("prohibitSleep")).toBool();

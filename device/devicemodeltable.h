@@ -20,6 +20,8 @@ public:
     // Models whose keys light up (the lighting tab of the device page).
     static bool hasLighting(const QString &modelId);
     static bool hasSnapTap(const QString &modelId);
+    // Models with a battery, which may also run over a 2.4G receiver.
+    static bool isWireless(const QString &modelId);
     // Models that can be kept from sleeping (the performance page's prohibit-sleep switch).
     static bool hasProhibitSleep(const QString &modelId);
     // Onboard key tables: code-0 cells at list positions 16 to 21 carry media and light keys; key codes of

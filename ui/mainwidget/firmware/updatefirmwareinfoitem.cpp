@@ -1,6 +1,7 @@
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
@@ -139,9 +140,12 @@ void UpdateFirmwareInfoItem::applyTheme()
         QStringLiteral("QFrame#frame_Bg110{border:none;border-bottom:2px solid rgb(%1);}"
                        "QLabel{color:rgb(%2);font:75 12pt \"%3\";}")
             .arg(colors.UpgradeItemBorderColor, colors.TextCheckedColor, colors.TextFont));
-    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:rgb(%1);border-radius:6px;}"
-                                              "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
-                                   .arg(colors.UpgradeProgressBarTopColor, colors.UpgradeProgressBarBottomColor));
+    // The done part in the text colour: the theme's two bar colours lie too close together (the lower one
+    // even darker than the track), so a finished bar looked empty.
+    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:%1;border-radius:6px;}"
+                                              "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
+                                   .arg(DThemeColor::css(colors.UpgradeProgressBarTopColor),
+                                        DThemeColor::css(colors.TextDefaultColor)));
     pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color:rgb(%2);"
                        "color:rgb(%3);font:75 10pt \"%4\";}"
