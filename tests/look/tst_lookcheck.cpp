@@ -37,8 +37,6 @@ const struct
     const char *widget;
     const char *kind;
 } kKnownFaults[] = {
-    // Radio captions styled through the shared radio rule keep the unthemed black text.
-    {"keys-key-config", "DKeyConfigFunctionPage", "contrast"},
     // The trigger page's entry rows ask for more width than the window has at 1366 x 768.
     {"trigger-travel", "frame_AAA", "outside window"},
     {"trigger-travel", "frame_AAA", "cut by parent"},
