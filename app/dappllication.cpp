@@ -5,6 +5,7 @@
 #include "app/dloginwidget.h"
 #include "app/dsingleinstance.h"
 #include "app/dversiontext.h"
+#include "app/dtypedkeyfilter.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
 #include "platform/session/sessionendwatch.h"
@@ -15,8 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -45,6 +46,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
         qDebug() << "--------------- EXE already runing -----------------";
 
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+    installEventFilter(new DTypedKeyFilter(this));
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
@@ -286,18 +288,8 @@ void DAppllication::applyTestHooks()
         QTimer::singleShot(0, this, [crash] { CrashReporter::crashForTesting(crash); });
 }
 
-bool DAppllication::isSwallowedKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
-    if (isSwallowedKey(event))
-        return false;
     // The frameless main window shows its resize cursors wherever the mouse moves, even over children.
     if (event->type() == QEvent::MouseMove && m_mainWidget) {
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();

@@ -11,8 +11,8 @@ class QtLinguist;
 class SessionEndWatch;
 
 // The application object: guards the single instance, builds the data hub, applies the language and
-// builds the main window, all before the event loop starts. It also filters every event of the program
-// (see notify()).
+// builds the main window, all before the event loop starts. It also watches every event of the program:
+// the key rule of DTypedKeyFilter and the main window's resize cursors (see notify()).
 class DAppllication : public QApplication
 {
     Q_OBJECT
@@ -53,7 +53,6 @@ private:
     void watchSessionEnd();
     static void onUnplannedExit();
     QString userConfigFile() const;
-    static bool isSwallowedKey(const QEvent *event);
 
     static DMainWidget *createMainWindow();
 

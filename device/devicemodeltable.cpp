@@ -93,6 +93,11 @@ int deviceModelTable::gamePadMode(const QString &modelId, quint16 productId)
     return -1;
 }
 
+bool deviceModelTable::isWireless(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("wireless")).toBool();
+}
+
 bool deviceModelTable::hasProhibitSleep(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("prohibitSleep")).toBool();

@@ -24,6 +24,8 @@ public:
     // keyboard announces; -1 for a product id that is none of them or a model without the mode.
     static bool hasGamePad(const QString &modelId);
     static int gamePadMode(const QString &modelId, quint16 productId);
+    // Models with a battery, which may also run over a 2.4G receiver.
+    static bool isWireless(const QString &modelId);
     // Models that can be kept from sleeping (the performance page's prohibit-sleep switch).
     static bool hasProhibitSleep(const QString &modelId);
     // Onboard key tables: code-0 cells at list positions 16 to 21 carry media and light keys; key codes of

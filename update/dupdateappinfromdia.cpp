@@ -1,9 +1,10 @@
 #include "update/dupdateappinfromdia.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
-#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "update/curlftpclient.h"
 #include "update/donlineversioncheck.h"
 #include "update/dsignatureverifier.h"
@@ -26,11 +27,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-QString css(const QString &color)
-{
-    return QStringLiteral("%1(%2)").arg(color.count(QLatin1Char(',')) >= 3 ? "rgba" : "rgb", color);
-}
 
 QString failedDownloadText()
 {
@@ -116,26 +112,29 @@ void DUpdateAppInfromDia::applyTheme()
 {
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
     const QString font = QStringLiteral("font:bold 10pt \"%1\";").arg(c.TextFont);
-    ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:1px solid %1;background-color:%2;border-radius:12px;}")
-                                   .arg(css(c.TextCheckedColor), css(c.SettingsBgColor)));
+    ui->frame_5->setStyleSheet(
+        QStringLiteral("QFrame#frame_5{border:1px solid %1;background-color:%2;border-radius:12px;}")
+            .arg(DThemeColor::css(c.TextCheckedColor), DThemeColor::css(c.SettingsBgColor)));
     ui->frame_Title->setStyleSheet(DSettingsStyle::titleBar(c));
     ui->frame_LogoSet->setStyleSheet(DSettingsStyle::titleLogo());
-    ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame{border:none;} QLabel{color:%1;}")
-                                        .arg(css(c.TextCheckedColor)));
-    ui->label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
-    const QString hover = QStringLiteral("rgba(%1,0)").arg(c.SettingsControlHoverBgColor.section(QLatin1Char(','), 0, 2));
+    ui->frame_Bottom->setStyleSheet(
+        QStringLiteral("QFrame{border:none;} QLabel{color:%1;}").arg(DThemeColor::css(c.TextCheckedColor)));
+    ui->label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
+    const QString hover = DThemeColor::css(c.SettingsControlHoverBgColor, 0);
     ui->pushButton_UpdateNow->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;color:%3;%4}"
                        "QPushButton:hover{background-color:%5;border:2px solid %6;}"
                        "QPushButton:pressed{color:%6;background-color:%5;border:2px solid %6;}")
-            .arg(css(c.SettingsControlBorderColor), css(c.SettingsControlDefaultColor), css(c.TextDefaultColor),
-                 font, hover, css(c.TextCheckedColor)));
-    ui->frame_4->setStyleSheet(
-        QStringLiteral("QFrame#frame_4{border:none;border-top:1px solid %1;}").arg(css(c.SettingsBorderColor)));
+            .arg(DThemeColor::css(c.SettingsControlBorderColor),
+                 DThemeColor::css(c.SettingsControlDefaultColor), DThemeColor::css(c.TextDefaultColor), font,
+                 hover, DThemeColor::css(c.TextCheckedColor)));
+    ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{border:none;border-top:1px solid %1;}")
+                                   .arg(DThemeColor::css(c.SettingsBorderColor)));
     ui->progressBar->setStyleSheet(
         QStringLiteral("QProgressBar{background-color:%1;border:none;border-radius:6px;}"
                        "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
-            .arg(css(c.UpgradeProgressBarTopColor), css(c.UpgradeProgressBarBottomColor)));
+            .arg(DThemeColor::css(c.UpgradeProgressBarTopColor),
+                 DThemeColor::css(c.UpgradeProgressBarBottomColor)));
     ui->checkBox_SkipCurrentVersion->setStyleSheet(DSettingsStyle::checkBoxes(c));
 
     QFont normal = DDataManager::instance()->getThemeFont(1);
@@ -148,10 +147,10 @@ void DUpdateAppInfromDia::applyTheme()
     ui->label_Title->setFont(bold);
 
     m_pNotice->setFontPixelSize(16);
-    QColor background = ArrowWidget::colorFromThemeText(c.AllBgColor);
+    QColor background = DThemeColor::color(c.AllBgColor);
     background.setAlpha(200);
     m_pNotice->setBackgroundColor(background);
-    m_pNotice->setTextColor(ArrowWidget::colorFromThemeText(c.TextCheckedColor));
+    m_pNotice->setTextColor(DThemeColor::color(c.TextCheckedColor));
     QFont toastFont(c.TextFont);
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);
@@ -172,7 +171,7 @@ void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
 {
     if (!ui->checkBox_SkipCurrentVersion->isChecked())
         return;
-    const auto answer = QMessageBox::warning(
+    const auto answer = DThemedMessageBox::warning(
         this, QObject::tr("Tip"),
         QObject::tr("Choose to skip the current version, and there will be no update prompts for the current version"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -337,8 +336,9 @@ bool DUpdateAppInfromDia::askToInstall()
 {
     m_pLoadingMovie->stop();
     ui->stackedWidget->setCurrentWidget(ui->page_DownloadOver);
-    const auto answer = QMessageBox::question(
-        this, QObject::tr("Tip"), QObject::tr("The new version has been downloaded, Do you want to install it now?"),
+    const auto answer = DThemedMessageBox::question(
+        this, QObject::tr("Tip"),
+        QObject::tr("The new version has been downloaded, Do you want to install it now?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes) {
         closeDialog();

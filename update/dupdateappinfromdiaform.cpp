@@ -116,7 +116,9 @@ void DUpdateAppInfromDiaForm::buildOfferPage()
     auto *row = makeLayout<QHBoxLayout>(frame_4, 10, -1, -1, 15, 2);
     row->addItem(horizontalSpacer(275));
     checkBox_SkipCurrentVersion = make<QCheckBox>(frame_4, "checkBox_SkipCurrentVersion");
-    checkBox_SkipCurrentVersion->setMinimumWidth(200);
+    checkBox_SkipCurrentVersion->setMinimumWidth(240);
+    // Its caption is never squeezed ("Diese Version überspringen"): the spacer before it gives way instead.
+    checkBox_SkipCurrentVersion->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     row->addWidget(checkBox_SkipCurrentVersion);
     pushButton_UpdateNow = make<QPushButton>(frame_4, "pushButton_UpdateNow");
     pushButton_UpdateNow->setMinimumSize(180, 30);

@@ -143,14 +143,14 @@ private:
         const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
         if (folder.isEmpty())
             return;
-        devicePage->applyTheme();
+        // The page as the program themed it: never themed again here, which would hide a page that misses it.
         const int ids[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
             devicePage->resize(size);
             devicePage->show();
             for (int id : ids) {
                 page->onCurIndexChanged_Key(id);
-                QTest::qWait(50);
+                QCoreApplication::processEvents();
                 devicePage->grab().save(QStringLiteral("%1/customkeys-%2x%3-%4.png")
                                             .arg(folder).arg(size.width()).arg(size.height()).arg(id));
             }

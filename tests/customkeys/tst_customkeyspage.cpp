@@ -1,5 +1,8 @@
-#include "customkeysfixture.h"
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "app/dtypedkeyfilter.h"
+#include "customkeysfixture.h"
+#include "renderedcolours.h"
 #include "testmain.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
 #include "ui/mainwidget/devicePage/customKeys/dchangekeypage.h"
@@ -23,7 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstring>
 #include <functional>
 #include <list>
@@ -458,6 +464,126 @@ private slots:
         f.page()->form()->pushButton_Download->click();
         QVERIFY(requests.wait(2000));
         QCOMPARE(requests.count(), 2);
+    }
+
+    // Typed through the application-wide key rule, as the user types it: the space is part of the text.
+    void aTextKeyKeepsTheSpacesTyped()
+    {
+        DTypedKeyFilter keyRule;
+        qApp->installEventFilter(&keyRule);
+        CustomKeysFixture f(QStringLiteral("typed-text"));
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionText)->click();
+        auto *page = pageOf<DKeyWithTextPage>(f, DCustomKeysPage::FunctionText);
+        QTest::keyClicks(page->textEdit(), QStringLiteral("Hello world"));
+        auto *ok = page->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        // Space and Return on the focused button press nothing: only the click stores.
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        QTest::keyClick(ok, Qt::Key_Return);
+        keyOperateInfo stored;
+        QVERIFY(!f.record(KeyA, &stored));
+        ok->click();
+        qApp->removeEventFilter(&keyRule);
+        QVERIFY(f.record(KeyA, &stored));
+        QCOMPARE(QString::fromUtf8(stored.value), QStringLiteral("Hello world"));
+    }
+
+    // The key box names the key chosen, or "NULL" in every language while none is; a language switch
+    // never puts a key there that was not chosen.
+    void theKeyBoxSurvivesALanguageSwitch()
+    {
+        QTranslator german;
+        QVERIFY(
+            german.load(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation/German.qm")));
+        CustomKeysFixture f(QStringLiteral("key-box"));
+        QLabel *keyBox = f.page()->form()->label_KeyChar;
+        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        QCoreApplication::installTranslator(&german);
+        f.page()->retranslate();
+        QCOMPARE(f.page()->form()->label_3->text(), QStringLiteral("Taste"));
+        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        f.clickKey(KeyB, QStringLiteral("B"));
+        f.page()->retranslate();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+        f.page()->retranslate();
+        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+    }
+
+    // Option captions as the page draws them after its theme step: the theme's text colour on the panel,
+    // the chosen option in the accent colour.
+    void optionCaptionsWearTheTheme_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("theme");
+        const struct
+        {
+            const char *name;
+            int function;
+        } pages[] = {{"multimedia", DCustomKeysPage::FunctionMultimedia},
+                     {"key config", DCustomKeysPage::FunctionKeyConfig},
+                     {"keyboard light", DCustomKeysPage::FunctionKeyboardLight},
+                     {"shortcuts", DCustomKeysPage::FunctionShortcuts},
+                     {"mouse", DCustomKeysPage::FunctionMouse}};
+        for (const auto &page : pages) {
+            QTest::newRow(QByteArray(page.name).append(" black").constData()) << page.function << 0;
+            QTest::newRow(QByteArray(page.name).append(" light").constData()) << page.function << 1;
+        }
+    }
+
+    void optionCaptionsWearTheTheme()
+    {
+        QFETCH(int, function);
+        QFETCH(int, theme);
+        DDataManager::instance()->loadTheme(theme);
+        const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+        CustomKeysFixture f(QStringLiteral("captions-%1-%2").arg(function).arg(theme));
+        f.page()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page()));
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->onCurIndexChanged_Key(function);
+        QList<QRadioButton *> shown;
+        for (QRadioButton *button : f.page()->subPage(function)->findChildren<QRadioButton *>()) {
+            if (button->isVisibleTo(f.page()) && !button->text().isEmpty())
+                shown << button;
+        }
+        QVERIFY(shown.size() >= 2);
+        shown.first()->click();
+        for (QRadioButton *button : {shown.first(), shown.last()}) {
+            const QImage drawn = tovrel::test::rendered(button);
+            const QColor surface = tovrel::test::dominantColour(drawn);
+            // The caption, right of the indicator.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect caption =
+                button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            const QColor ink = tovrel::test::inkOn(drawn, surface, caption.intersected(drawn.rect()));
+            QVERIFY2(tovrel::test::contrast(ink, surface) >= 3.0, qPrintable(button->text() + ink.name()));
+            const QColor expected =
+                DThemeColor::color(button->isChecked() ? c.TextCheckedColor : c.TextDefaultColor);
+            QVERIFY2(tovrel::test::sameColour(ink, expected, 24), qPrintable(button->text() + ink.name()));
+        }
+        DDataManager::instance()->loadTheme(0);
+    }
+
+    // The advanced-key list opens dark in the page's colours, its highlighted row in the selection colour.
+    void theAdvancedKeyListReads()
+    {
+        const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+        CustomKeysFixture f(QStringLiteral("advanced-list"));
+        f.page()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page()));
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->onCurIndexChanged_Key(DCustomKeysPage::FunctionSeniorKeys);
+        auto *list = f.page()
+                         ->subPage(DCustomKeysPage::FunctionSeniorKeys)
+                         ->findChild<QComboBox *>(QStringLiteral("comboBox_SeniorKeys"));
+        QVERIFY(list);
+        list->setEnabled(true);
+        for (const char *name : {"Dash", "Crouch", "Reload"})
+            list->addItem(QLatin1String(name));
+        tovrel::test::checkDropDownList(list, DThemeColor::color(c.DeviceRightBgColor));
     }
 
     void languageAndThemeKeepTheSelectedFunction()

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "app/dthemeloader.h"
 #include "testmain.h"
 
@@ -164,6 +165,62 @@ private slots:
         QFETCH(bool, bgImage);
         QFETCH(QString, expected);
         QCOMPARE(DThemeLoader::normalizeColor(text, bgImage), expected);
+    }
+
+    // A theme colour text as a painting colour: three numbers, missing or unreadable ones read as 0.
+    void themeColourText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("css");
+        QTest::newRow("three numbers") << "45,85,205" << QColor(45, 85, 205) << "rgb(45,85,205)";
+        QTest::newRow("blanks") << "42, 42, 70" << QColor(42, 42, 70) << "rgb(42,42,70)";
+        QTest::newRow("with alpha") << "37,37,37,100" << QColor(37, 37, 37) << "rgba(37,37,37,100)";
+        QTest::newRow("two numbers") << "1,2" << QColor(1, 2, 0) << "rgb(1,2,0)";
+        QTest::newRow("unreadable") << "x,5,6" << QColor(0, 5, 6) << "rgb(0,5,6)";
+        QTest::newRow("out of range") << "300,-4,6" << QColor(255, 0, 6) << "rgb(255,0,6)";
+        QTest::newRow("empty") << "" << QColor(0, 0, 0) << "rgb(0,0,0)";
+    }
+
+    void themeColourText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(QString, css);
+        QCOMPARE(DThemeColor::color(text), colour);
+        QCOMPARE(DThemeColor::color(text, 200), QColor(colour.red(), colour.green(), colour.blue(), 200));
+        QCOMPARE(DThemeColor::css(text), css);
+        QCOMPARE(DThemeColor::opaqueCss(text),
+                 QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+    }
+
+    // Every colour of every theme, with and without a background image, is a term Qt's style sheets take
+    // without a complaint, and paints the colour it names.
+    void everyThemeColourIsAValidStyleSheetTerm()
+    {
+        static QStringList complaints;
+        complaints.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+                if (m.contains(QLatin1String("QCss")) || m.contains(QLatin1String("alpha")))
+                    complaints << m;
+            });
+        for (int index = 0; index < 5; ++index) {
+            for (bool bgImage : {false, true}) {
+                const themeColorInfo colors = load(index, bgImage);
+                for (const QString &text : colors.texts().mid(0, themeColorInfo::colorCount)) {
+                    QWidget widget;
+                    widget.setStyleSheet(
+                        QStringLiteral("QWidget{background-color:%1;}").arg(DThemeColor::css(text)));
+                    widget.ensurePolished();
+                    const QColor painted = widget.palette().color(QPalette::Window);
+                    const QColor named = DThemeColor::color(text, painted.alpha());
+                    QCOMPARE(painted.rgba(), named.rgba());
+                }
+            }
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(complaints, QStringList());
     }
 
     void fontsFollowTheFlag()

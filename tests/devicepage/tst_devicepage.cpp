@@ -1,29 +1,28 @@
-#include "devicepagefixture.h"
-#include "testmain.h"
-#include "wait.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
+#include "devicepagefixture.h"
+#include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
+#include "wait.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -652,13 +651,15 @@ private slots:
     void batteryAndConnectionFollowTheStatusReports()
     {
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Power"));
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK98BT"), QStringLiteral("Power"));
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QWidget *charging = page->findChild<QWidget *>(QStringLiteral("label_Charging"));
         auto *gauge = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         QVERIFY(gauge);
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("frame_Battery"))->isHidden());
 
         QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 37));
         QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("37%"), kStatusMs);
@@ -681,6 +682,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("USB"), kStatusMs);
     }
 
+    // While a wired keyboard's link is awaited its row is listed already: the page must not meanwhile say
+    // that no device is connected. Once open it shows no battery gauge: the keyboard has no battery and
+    // its reports carry level 0, which read as "0%".
+    void aWiredKeyboardAtStart()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Wired"));
+        QVERIFY(keyboard);
+        int contradictions = 0;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, [&fixture, &contradictions] {
+            const DDevicePage *page = fixture.page();
+            if (page && !page->findChildren<DDeviceListItem *>().isEmpty() &&
+                shownPage(page) == QLatin1String("page_TipShow") &&
+                page->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisibleTo(page))
+                ++contradictions;
+        });
+        watch.start();
+        DDevicePage *page = fixture.startPage();
+        watch.stop();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QCOMPARE(contradictions, 0);
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "label_Mode"), QStringLiteral("USB"), kStatusMs);
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("frame_Battery"))->isHidden());
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("frame_6"))->isHidden());
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("frame_8"))->isHidden());
+    }
+
     void screenshotOfAMagneticKeyboard()
     {
         DevicePageFixture fixture;
@@ -696,12 +729,12 @@ private slots:
         QVERIFY(!keys.isEmpty());
         for (const keyboardButCustom *key : keys) {
             const keyTriggerTheme colours = key->triggerThemeColors();
-            QCOMPARE(colours.travelValue, devicepagedetail::themeColor(theme.MagneticAxisTravelValueColor));
-            QCOMPARE(colours.press, devicepagedetail::themeColor(theme.QuickTriggerPressColor));
-            QCOMPARE(colours.release, devicepagedetail::themeColor(theme.QuickTriggerReleaseColor));
-            QCOMPARE(colours.pressAndRelease, devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseColor));
+            QCOMPARE(colours.travelValue, DThemeColor::color(theme.MagneticAxisTravelValueColor));
+            QCOMPARE(colours.press, DThemeColor::color(theme.QuickTriggerPressColor));
+            QCOMPARE(colours.release, DThemeColor::color(theme.QuickTriggerReleaseColor));
+            QCOMPARE(colours.pressAndRelease, DThemeColor::color(theme.QuickTriggerPressAndReleaseColor));
             QCOMPARE(colours.pressAndReleaseBackground,
-                     devicepagedetail::themeColor(theme.QuickTriggerPressAndReleaseBgColor));
+                     DThemeColor::color(theme.QuickTriggerPressAndReleaseBgColor));
             QCOMPARE(colours.fontFamily, theme.TextFont);
         }
         page->show();

@@ -131,7 +131,7 @@ private:
         const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
         if (folder.isEmpty())
             return;
-        devicePage->applyTheme();
+        // The page as the program themed it: never themed again here, which would hide a page that misses it.
         struct Shot
         {
             int key;
@@ -151,7 +151,7 @@ private:
                 keyboardButCustom *key = DDataManager::instance()->getDecKeyButtonMap().value(shot.key);
                 QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
                 page->onCurIndexChanged_Key(shot.function);
-                QTest::qWait(50);
+                QCoreApplication::processEvents();
                 devicePage->grab().save(QStringLiteral("%1/extended-%2x%3-%4.png")
                                             .arg(folder)
                                             .arg(size.width())

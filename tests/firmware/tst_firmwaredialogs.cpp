@@ -5,6 +5,7 @@
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/elidinglabel.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
@@ -147,7 +148,7 @@ private slots:
     {
         UpdateFirmwareInfoItem row;
         row.setInfo(candidate("virtual:/x", "Alpha", "Lite"), nullptr, QStringLiteral("SN"));
-        QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_HidLikeName"))->text(), QStringLiteral("Alpha Lite"));
+        QCOMPARE(row.findChild<ElidingLabel *>(QStringLiteral("label_HidLikeName"))->fullText(), QStringLiteral("Alpha Lite"));
         QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_OldVer"))->text(), QStringLiteral("V1.04"));
         QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(), QStringLiteral("V1.05"));
         // Without a link the click is a refused write: logged, and the dialog still hears of it once.

@@ -1,15 +1,17 @@
 #include "../devicepage/devicepagefixture.h"
-#include "testmain.h"
-#include "wait.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "app/dtypedkeyfilter.h"
 #include "device/ddevicekeyboardlink.h"
+#include "renderedcolours.h"
+#include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,6 +207,11 @@ private slots:
         for (int n = 3; n <= 10; ++n)
             invoke(page, "onProfileCreate");
         QCOMPARE(combo->count(), 10);
+        // The open list reads: dark rows in the page's colours, the highlighted one in the selection colour.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        tovrel::test::checkDropDownList(
+            combo, DThemeColor::color(DDataManager::instance()->getThemeColorInfo().DeviceRightBgColor));
         invoke(page, "onProfileCreate");
         QCOMPARE(noticeText(page), QStringLiteral("The number of profile has reached the maximum"));
         QCOMPARE(profileNodes(file).size(), 10);
@@ -284,6 +291,19 @@ private slots:
         invoke(page, "onProfileDelete");
         QCOMPARE(noticeText(page), QStringLiteral("Need keep at least one profile"));
         QCOMPARE(profileNodes(file).size(), 1);
+
+        // A name typed through the application-wide key rule keeps its space; Return presses no button.
+        DTypedKeyFilter keyRule;
+        qApp->installEventFilter(&keyRule);
+        invoke(page, "onProfileModifyName");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("My Game"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
+        QTest::mouseClick(child<QPushButton>(page, "pushButton_Save"), Qt::LeftButton);
+        qApp->removeEventFilter(&keyRule);
+        QCOMPARE(combo->currentText(), QStringLiteral("My Game"));
+        QVERIFY(profileNodes(file).constFirst().endsWith(QStringLiteral(":My Game")));
     }
 
     void layerSwitchMarksTheKeysOfTheKeyboardsMap()

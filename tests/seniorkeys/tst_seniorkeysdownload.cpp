@@ -205,12 +205,12 @@ void TestSeniorKeysDownload::saveScreenshots()
     const char *kinds[] = {"dks", "mt", "tgl"};
     for (int id = 1; id <= 3; ++id) {
         emit m_editor->rows().value(id)->sigSeniorKeyEventItemClick(id);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         const QImage editor = m_editor->grab().toImage();
         for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
             m_page->resize(size);
             m_page->show();
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             QImage screen = m_page->grab().toImage();
             QPainter painter(&screen);
             painter.fillRect(screen.rect(), QColor(10, 10, 10, 100));

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/seniorKeys/dstrokeconfigview.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/myslider.h"
 
 #include <QLabel>
@@ -207,7 +208,7 @@ void TestSeniorKeysPage::singleKeysFillTheSelectedSlot()
     pick(41);
     QCOMPARE(ui.toolButton_SeniorKey03->text(), QStringLiteral("Esc"));
     QCOMPARE(field(m_store->record(1), 2), QByteArray("41"));
-    QCOMPARE(row(1)->keyLabel(2)->text(), QStringLiteral("Esc"));
+    QCOMPARE(row(1)->keyLabel(2)->fullText(), QStringLiteral("Esc"));
     QCOMPARE(field(m_page->dksCanvas()->getSeniorKeyInfo(), 2), QByteArray("41"));
     create(seniorKeyRecord::ModTap);
     ui.toolButton_ClickKey->click();
@@ -256,7 +257,7 @@ void TestSeniorKeysPage::combinations()
         QCOMPARE(m_page->form().toolButton_SeniorKey01->text(), shown[i]);
         QCOMPARE(field(m_store->record(1), 0), i + 1 < picks.size() ? QByteArray() : stored);
     }
-    QCOMPARE(row(1)->keyLabel(0)->text(), shown.last());
+    QCOMPARE(row(1)->keyLabel(0)->fullText(), shown.last());
 }
 
 void TestSeniorKeysPage::combinationStaysWithItsRecordAndSlot()
@@ -398,7 +399,7 @@ void TestSeniorKeysPage::rowsShowTheKeyFields()
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(item->keyLabel(i)->isHidden(), i >= r.keys.size());
             if (i < r.keys.size())
-                QCOMPARE(item->keyLabel(i)->text(), r.keys[i]);
+                QCOMPARE(item->keyLabel(i)->fullText(), r.keys[i]);
         }
     }
     QSignalSpy clicks(row(8), &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick);

@@ -1,9 +1,12 @@
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
+#include "renderedcolours.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/widgets/cbnotice.h"
 #include "ui/widgets/cbnoticeinterface.h"
 
 #include <QCheckBox>
@@ -538,6 +541,43 @@ private slots:
         QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(colors.TextCheckedColor));
         // The Help page's thin scroll bar, although sheets above it were set first.
         QCOMPARE(child<QScrollArea>(dialog, "scrollArea_2")->verticalScrollBar()->sizeHint().width(), 4);
+    }
+
+    // The dialog's own toast as it draws itself over the dialog: an outlined pill that hides what lies
+    // beneath it (a see-through pill in the dialog's own colour could not be told from the page, and the
+    // caption under it ran through its text).
+    void theToastIsAPillThatCoversWhatIsBeneath()
+    {
+        useLanguage(QtLinguist::English);
+        DSettingsDia *dialog = new DSettingsDia(nullptr, DDataManager::instance()->getEditionCode());
+        m_dialogs << dialog;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->showNoUpgradeableDevicesTip();
+        auto *toast = dialog->findChild<CbNotice *>();
+        QVERIFY(toast && toast->isVisible());
+        const QRect pill = toast->geometry();
+        const QImage shot = tovrel::test::rendered(dialog);
+        const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+        const QColor fill = DThemeColor::color(colors.AllBgColor);
+        const QColor accent = DThemeColor::color(colors.TextCheckedColor);
+        const QColor page = DThemeColor::color(colors.SettingsBgColor);
+
+        // The outline stands out from the page.
+        const QColor edge = shot.pixelColor(pill.left() + 1, pill.center().y());
+        QVERIFY2(tovrel::test::contrast(edge, page) >= 3.0, qPrintable(edge.name()));
+        // Inside: the fill and the text only, and the text reads on the fill.
+        // Left and right the rounded ends leave room for the page; the band between them is all pill.
+        const QRect inside = pill.adjusted(pill.height() / 2 + 2, 4, -pill.height() / 2 - 2, -4);
+        QVERIFY(tovrel::test::sameColour(tovrel::test::dominantColour(shot, inside), fill, 2));
+        QVERIFY(tovrel::test::contrast(tovrel::test::inkOn(shot, fill, inside), fill) >= 3.0);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(tovrel::test::onBlend(c, fill, accent, 6),
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+            }
+        }
     }
 
     void everyPictureIsDrawn()

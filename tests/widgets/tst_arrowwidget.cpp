@@ -163,24 +163,6 @@ private slots:
         QCOMPARE(image.pixelColor(50, 40), expected);
     }
 
-    void themeColourText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("three numbers") << "45,85,205" << QColor(45, 85, 205);
-        QTest::newRow("blanks") << "42, 42, 70" << QColor(42, 42, 70);
-        QTest::newRow("two numbers") << "1,2" << QColor(1, 2, 0);
-        QTest::newRow("unreadable") << "x,5,6" << QColor(0, 5, 6);
-        QTest::newRow("empty") << "" << QColor(0, 0, 0);
-    }
-
-    void themeColourText()
-    {
-        QFETCH(QString, text);
-        QFETCH(QColor, colour);
-        QCOMPARE(ArrowWidget::colorFromThemeText(text), colour);
-    }
-
     void deactivationHidesOnce()
     {
         ArrowWidget popup(0);

@@ -1,6 +1,9 @@
+#include "platform/desktop/compositingmanager.h"
+#include "renderedcolours.h"
 #include "testmain.h"
 #include "ui/widgets/arrowwidget.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 #include <X11/Xlib.h>
@@ -59,6 +62,53 @@ class TestArrowWidgetX11 : public QObject
 {
     Q_OBJECT
 private slots:
+    // A plain X server blends no windows: the balloon is then opaque and cut to its shape, so around it the
+    // window below shows, never a black band.
+    void withoutACompositorThePopupIsOpaqueAndShaped()
+    {
+        QVERIFY(!CompositingManager::isRunning());
+        QWidget backdrop;
+        QPalette green = backdrop.palette();
+        green.setColor(QPalette::Window, QColor(0, 200, 0));
+        backdrop.setPalette(green);
+        backdrop.setAutoFillBackground(true);
+        backdrop.setGeometry(20, 20, 600, 400);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
+        ArrowWidget popup(ArrowWidget::ArrowUp);
+        popup.setPopupSize(230, 100);
+        popup.setArrowOffset(30);
+        popup.setContentWidget(new QWidget);
+        popup.setFillColor(200, 40, 40);
+        popup.move(150, 120);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QRect area = popup.frameGeometry();
+        const auto screenShot = [&area] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tovrel::test::sameColour(screenShot().pixelColor(area.width() / 2, area.height() / 2),
+                                     QColor(200, 40, 40), 4),
+            10000);
+        const QImage shot = screenShot();
+        // The corners lie outside the balloon, in the window below; the body is the fill.
+        QVERIFY(tovrel::test::sameColour(shot.pixelColor(1, 1), QColor(0, 200, 0), 4));
+        QVERIFY(tovrel::test::sameColour(shot.pixelColor(area.width() - 2, area.height() - 2),
+                                         QColor(0, 200, 0), 4));
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(tovrel::test::onBlend(c, QColor(0, 200, 0), QColor(200, 40, 40), 6),
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+            }
+        }
+    }
+
     void clickElsewhereHidesThePopup()
     {
         XClicker clicker;

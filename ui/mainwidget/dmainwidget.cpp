@@ -1,6 +1,7 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "platform/hotplug/udevhotplugmonitor.h"
 #include "platform/hotplug/virtualkeyboardfoldermonitor.h"
 #include "platform/session/sessionautostart.h"
@@ -53,15 +54,6 @@ QString buttonPictures(const QString &objectName, const QString &def, const QStr
                           "QPushButton#%1:hover{border-image: url(%3);}"
                           "QPushButton#%1:pressed{border-image: url(%3);}")
         .arg(objectName, def, sel);
-}
-
-QColor colorOf(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(0, 0, 0);
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(),
-                  parts.at(2).trimmed().toInt());
 }
 
 QString themeName(int index)
@@ -850,9 +842,9 @@ void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &n
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
     const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
-    const QColor left = colorOf(colors.DeviceLeftBgColor);
-    const QColor right = colorOf(colors.DeviceRightBgColor);
-    const QColor bottom = colorOf(colors.DeviceRightBottomBgColor);
+    const QColor left = DThemeColor::color(colors.DeviceLeftBgColor);
+    const QColor right = DThemeColor::color(colors.DeviceRightBgColor);
+    const QColor bottom = DThemeColor::color(colors.DeviceRightBottomBgColor);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int w = contentsRect().width();

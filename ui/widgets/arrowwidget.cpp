@@ -1,6 +1,8 @@
 #include "arrowwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "platform/desktop/compositingmanager.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -17,33 +19,28 @@ constexpr int kCornerRadius = 5;
 
 QColor themeFillColor()
 {
-    return ArrowWidget::colorFromThemeText(DDataManager::instance()->getThemeColorInfo().AllBgColor);
+    return DThemeColor::color(DDataManager::instance()->getThemeColorInfo().AllBgColor);
 }
 } // namespace
 
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
     , m_arrowDirection(arrowDirection)
+    , m_translucent(CompositingManager::isRunning())
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowOpacity(0.9);
-
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    if (m_translucent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowOpacity(0.9);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setColor(Qt::gray);
+        shadow->setBlurRadius(15);
+        setGraphicsEffect(shadow);
+    }
 
     installEventFilter(this);
     m_fillColor = themeFillColor();
-}
-
-QColor ArrowWidget::colorFromThemeText(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    const auto component = [&parts](int i) { return parts.value(i).trimmed().toInt(); };
-    return QColor(component(0), component(1), component(2), 255);
 }
 
 void ArrowWidget::setPopupSize(int width, int height)
@@ -54,6 +51,8 @@ void ArrowWidget::setPopupSize(int width, int height)
 void ArrowWidget::setArrowOffset(int x)
 {
     m_arrowOffset = x;
+    if (!m_translucent)
+        setMask(opaqueShape());
 }
 
 void ArrowWidget::setContentWidget(QWidget *content)
@@ -94,10 +93,30 @@ QPainterPath ArrowWidget::outline(int arrowDirection, const QSize &size, int arr
     return path;
 }
 
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_translucent)
+        setMask(opaqueShape());
+}
+
+// Without blending the window is cut to the balloon's shape instead: what lies beside the body and the
+// arrow stays the desktop's, never a black band.
+QRegion ArrowWidget::opaqueShape() const
+{
+    QRegion shape;
+    for (const QPolygonF &polygon : outline(m_arrowDirection, size(), m_arrowOffset).toFillPolygons())
+        shape += QRegion(polygon.toPolygon(), Qt::WindingFill);
+    return shape;
+}
+
 void ArrowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Opaque, the window is cut to the shape: what it keeps is all balloon, its edge included.
+    if (!m_translucent)
+        painter.fillRect(rect(), m_fillColor);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_fillColor);
     painter.drawPath(outline(m_arrowDirection, size(), m_arrowOffset));

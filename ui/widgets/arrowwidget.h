@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QDialog>
 #include <QPainterPath>
+#include <QRegion>
 
-// The program's balloon: a frameless, slightly transparent pop-up with a rounded body, an arrow on its
-// top or bottom edge pointing at what it explains, and a soft shadow. A host puts one content widget
-// into it, moves it and shows it; it hides itself when the user turns to something else.
+// The program's balloon: a frameless pop-up with a rounded body, an arrow on its top or bottom edge
+// pointing at what it explains and, where a compositing manager blends windows, slight transparency and a
+// soft shadow (elsewhere it is opaque and cut to its shape). A host puts one content widget into it,
+// moves it and shows it; it hides itself when the user turns to something else.
 class ArrowWidget : public QDialog
 {
     Q_OBJECT
@@ -22,8 +24,6 @@ public:
 
     // The painted shape of a pop-up of the given size: body and, for directions 0 and 1, the arrow.
     static QPainterPath outline(int arrowDirection, const QSize &size, int arrowOffset);
-    // A theme colour text "r,g,b"; a missing or unreadable component counts as 0.
-    static QColor colorFromThemeText(const QString &text);
 
 signals:
     void sigArrowWidgetHide();
@@ -35,14 +35,18 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     bool isOutsidePress(QObject *watched, QEvent *event) const;
+    QRegion opaqueShape() const;
     void hideOnDeactivation();
 
     int m_arrowOffset = 50;
     int m_arrowDirection;
+    // Drawn half see-through with a shadow only where a compositing manager blends windows.
+    bool m_translucent;
     QColor m_fillColor;
 };

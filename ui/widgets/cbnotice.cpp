@@ -85,6 +85,12 @@ void CbNotice::setBackgroundColor(const QColor &color)
     update();
 }
 
+void CbNotice::setBorderColor(const QColor &color)
+{
+    m_borderColor = color;
+    update();
+}
+
 void CbNotice::setTextColor(QColor color)
 {
     m_textColor = color;
@@ -138,8 +144,15 @@ void CbNotice::paintEvent(QPaintEvent *)
 
     QPainterPath pill;
     const int radius = cornerRadius();
-    pill.addRoundedRect(rect(), radius, radius);
-    painter.fillPath(pill, m_backgroundColor);
+    if (m_borderColor.isValid()) {
+        const QRectF inside = QRectF(rect()).adjusted(1, 1, -1, -1);
+        pill.addRoundedRect(inside, radius - 1, radius - 1);
+        painter.fillPath(pill, m_backgroundColor);
+        painter.strokePath(pill, QPen(m_borderColor, 2));
+    } else {
+        pill.addRoundedRect(rect(), radius, radius);
+        painter.fillPath(pill, m_backgroundColor);
+    }
 
     painter.setPen(QPen(QBrush(m_textColor), 1));
     painter.setFont(font());

@@ -21,6 +21,8 @@ public:
     void showTextAt(QString text, QPoint centre) override;
 
     void setBackgroundColor(const QColor &color);
+    // An outline around the pill; none while the colour is invalid (the default).
+    void setBorderColor(const QColor &color);
     void setTextColor(QColor color);
     void setTextFont(QFont font);
     void setFontPixelSize(int px);
@@ -48,6 +50,7 @@ private:
     int m_fadeTime = 1000;
     QColor m_textColor{255, 143, 31, 255};
     QColor m_backgroundColor{52, 52, 85, 200};
+    QColor m_borderColor;
     QPoint m_defaultCentre;
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;

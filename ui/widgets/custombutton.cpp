@@ -38,6 +38,7 @@ void CustomButton::setIconAndText(QString iconPath, QString text)
 {
     m_iconPath = iconPath;
     m_text = text;
+    showWholeCaptionAsTip();
     update();
 }
 
@@ -59,7 +60,30 @@ void CustomButton::setThemeColors(CustomButtonTheme theme)
     m_borderColor = theme.borderColor;
     m_fontFamily = theme.fontFamily;
     m_shadow->setColor(m_shadowColor);
+    showWholeCaptionAsTip();
     update();
+}
+
+QString CustomButton::shownCaption() const
+{
+    const QRect room = captionRect().intersected(rect());
+    return QFontMetrics(captionFont()).elidedText(m_text, Qt::ElideRight, room.width());
+}
+
+void CustomButton::showWholeCaptionAsTip()
+{
+    // A translation longer than the button ends in an ellipsis; the whole caption is then the tool tip.
+    const bool cut = shownCaption() != m_text;
+    if (cut)
+        setToolTip(m_text);
+    else if (toolTip() == m_text)
+        setToolTip(QString());
+}
+
+void CustomButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    showWholeCaptionAsTip();
 }
 
 void CustomButton::changeEvent(QEvent *event)
@@ -114,8 +138,13 @@ void CustomButton::paintEvent(QPaintEvent *)
 
     painter.setOpacity(enabled ? 1.0 : kDisabledOpacity);
     painter.setPen(QPen(m_selected ? m_selectedText : m_normalText, 1));
+    painter.setFont(captionFont());
+    painter.drawText(captionRect(), Qt::AlignLeft, shownCaption());
+}
+
+QFont CustomButton::captionFont() const
+{
     QFont font(m_fontFamily, 9);
     font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(30, 8, 170, 50), Qt::AlignLeft, m_text);
+    return font;
 }

@@ -25,13 +25,23 @@ public:
 
     bool isSelected() const { return m_selected; }
 
+    // The caption as painted: its whole text, the text shown (with an ellipsis where the whole does not
+    // fit), the box it is drawn in (left-aligned) and its font.
+    QString caption() const { return m_text; }
+    QString shownCaption() const;
+    static QRect captionRect() { return QRect(30, 8, 170, 50); }
+    QFont captionFont() const;
+
 protected:
     void changeEvent(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showWholeCaptionAsTip();
+
     QString m_iconPath = QStringLiteral(":/images/device/defaultDef.png");
     QString m_text;
     bool m_selected = false;

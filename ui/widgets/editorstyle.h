@@ -3,6 +3,7 @@
 // Style sheets that the editor dialogs (advanced keys, SnapTap) and their list rows share, built from the
 // theme in use.
 
+#include "app/dthemecolor.h"
 #include "app/themecolorinfo.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
@@ -58,10 +59,10 @@ inline QString listRowSheet(const themeColorInfo &t, bool selected)
 // The dialog's toast: the theme's background (slightly transparent), accent text and font at 24 px.
 inline void styleToast(CbNotice *notice, const themeColorInfo &t)
 {
-    QColor background = ArrowWidget::colorFromThemeText(t.AllBgColor);
+    QColor background = DThemeColor::color(t.AllBgColor);
     background.setAlpha(200);
     notice->setBackgroundColor(background);
-    notice->setTextColor(ArrowWidget::colorFromThemeText(t.TextCheckedColor));
+    notice->setTextColor(DThemeColor::color(t.TextCheckedColor));
     QFont font(t.TextFont);
     font.setPixelSize(24);
     notice->setTextFont(font);

@@ -11,6 +11,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
@@ -18,24 +19,24 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
+#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
-#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
-#include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,7 @@ DDevicePage::DDevicePage(QWidget *parent)
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
                             static_cast<QWidget *>(ui->frame_9)})
         hidden->hide();
-    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopPath = DFileDialogs::startFolder();
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));
     ui->pushButton_Reset->setText(tr("Reset"));

@@ -28,14 +28,6 @@ inline QString textOf(const char *field, std::size_t size)
 }
 #define FIELD_TEXT(record, field) textOf((record).field, sizeof((record).field))
 
-// A theme colour "r,g,b" as a colour; missing or unreadable fields read as 0.
-inline QColor themeColor(const QString &text, int alpha = 255)
-{
-    const QStringList fields = text.split(QLatin1Char(','));
-    return QColor(fields.value(0).trimmed().toInt(), fields.value(1).trimmed().toInt(),
-                  fields.value(2).trimmed().toInt(), alpha);
-}
-
 // The first path (in ascending order) of `keys` that `other` does not hold; empty when there is none.
 inline QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, const QMap<QString, hidStructInfoAll> &other)
 {
@@ -44,12 +36,6 @@ inline QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, 
             return it.key();
     }
     return {};
-}
-
-// A theme colour text inside a style sheet: rgb() for three fields, rgba() when it carries an alpha.
-inline QString cssColor(const QString &text)
-{
-    return (text.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)") : QStringLiteral("rgb(%1)")).arg(text);
 }
 
 // A trigger command (0x29) with its selector in place; the caller fills the rest.

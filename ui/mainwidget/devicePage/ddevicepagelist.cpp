@@ -99,7 +99,11 @@ void DDevicePage::onLoadDeviceList()
     // The keyboard in use is the first wired row whose link answers. The links answer in parallel, so a
     // silent keyboard ahead of it costs at most its own bound.
     const hidStructInfoAll *answered = nullptr;
+    const bool wiredAttached = scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G;
+    // The list already shows the keyboard while its link answers: the page must not say there is none.
+    ui->label_Tip->setVisible(!wiredAttached);
     waitFor(LinkAnswerWaitMs, [&] { return firstWiredRowSettled(rows, &answered); });
+    ui->label_Tip->show();
     m_isListing = false;
     if (std::any_of(links.cbegin(), links.cend(), [](const QPointer<DDeviceKeyboardLink> &l) { return l.isNull(); })) {
         qDebug() << "[Listing] the keyboard links were closed while they were awaited; nothing is opened";
@@ -109,7 +113,7 @@ void DDevicePage::onLoadDeviceList()
         link->setDongleMonitoring(true);
 
     bool opened = false;
-    if (scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G) {
+    if (wiredAttached) {
         const hidStructInfoAll candidate = answered ? *answered : rows.first();
         ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
         qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName

@@ -1,6 +1,5 @@
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
@@ -10,10 +9,11 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
-#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
@@ -31,8 +31,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +158,7 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
 
     m_hidDeviceJoinFrame = new hidDeviceJoinFrame(m_pictureHost);
     m_dragShowArea = new dragShowArea(m_pictureHost);
-    const QColor band = themeColor(data->getThemeColorInfo().TextCheckedColor);
+    const QColor band = DThemeColor::color(data->getThemeColorInfo().TextCheckedColor);
     m_dragShowArea->setRubberBandColor(band.red(), band.green(), band.blue());
     m_hidDeviceJoinFrame->setWindowFlags(m_hidDeviceJoinFrame->windowFlags() | Qt::WindowStaysOnTopHint);
     m_hidDeviceJoinFrame->setHidInfo(record);
@@ -207,8 +207,11 @@ void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadM
     ui->toolButton_TriggerSetting->setVisible(magnetic);
     ui->toolButton_SeniorKey->setVisible(magnetic);
     const bool showPower = !magnetic && deviceType != kStatusOnlyDeviceType;
-    for (QFrame *frame : {ui->frame_6, ui->frame_8, ui->frame_Battery})
-        frame->setVisible(showPower);
+    ui->frame_8->setVisible(showPower);
+    // A keyboard without a battery reports level 0: a gauge would read "0%" for a keyboard on its cable.
+    const bool battery = showPower && deviceModelTable::isWireless(model);
+    for (QFrame *frame : {ui->frame_6, ui->frame_Battery})
+        frame->setVisible(battery);
     data->setMagneticKeyboard(magnetic);
     data->setDefaultLayerShown(true);
     m_customKeysPage->showPressModeSelector(magnetic ? 0 : 999);
@@ -551,7 +554,7 @@ void DDevicePage::loadProfileList()
         combo->setCurrentText(selectedName);
     combo->blockSignals(false);
     qDebug() << "openTheUsingDevice  Step6B  002";
-    const QColor mark = themeColor(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    const QColor mark = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     qDebug() << "openTheUsingDevice  Step6B  002A";
     const QList<int> codes = assignedKeyCodes(m_xmlProfilePath, QByteArray::number(m_profileIndex));
     qDebug() << "openTheUsingDevice  Step6B  003";

@@ -1,13 +1,13 @@
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/magneticreports.h"
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QLayout>
 #include <QMessageBox>
@@ -78,6 +78,7 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
                     this);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     box.addButton(tr("No"), QMessageBox::NoRole);
+    DThemedMessageBox::applyTheme(&box);
     box.exec();
     if (box.clickedButton() != yes) {
         // Shows the mode the keyboard is in again, here and on the performance page.

@@ -1,12 +1,11 @@
 // The device page's profile operations: the profile menu, create, delete, rename, export, import and the
 // switches from the combo box and from the keyboard.
 
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
@@ -14,6 +13,7 @@
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dfiledialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -190,8 +190,7 @@ void DDevicePage::onProfileExport()
 {
     if (guardNoProfileFile())
         return;
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save directory"), m_desktopPath,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = DFileDialogs::existingDirectory(this, tr("Save directory"), m_desktopPath);
     if (folder.isEmpty()) {
         showProfileNotice(tr("Please select save directory first"));
         return;
@@ -209,8 +208,8 @@ void DDevicePage::onProfileImport()
 {
     if (guardNoProfileFile())
         return;
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open profile file"), m_desktopPath,
-                                                      tr("Profile files(*.xml)"));
+    const QString file =
+        DFileDialogs::openFileName(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         m_notice->showTextAt(tr("Please select import file first"), rect().center());
         return;

@@ -2,8 +2,6 @@
 // Reset button, which on a magnetic-switch keyboard also returns the keyboard's trigger settings to their
 // defaults, reads them back and clears the dead zones.
 
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
@@ -11,10 +9,12 @@
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -93,6 +93,7 @@ bool DDevicePage::askResetConfirmation()
     box.setDefaultButton(yes);
     // Closing the box is not a yes.
     box.setEscapeButton(no);
+    DThemedMessageBox::applyTheme(&box);
     box.exec();
     return box.clickedButton() == yes;
 }

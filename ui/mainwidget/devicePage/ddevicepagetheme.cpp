@@ -1,6 +1,5 @@
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
@@ -10,28 +9,30 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
-#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
-#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
-#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,18 +100,18 @@ void DDevicePage::applyTheme()
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)
 {
     composeCompanyLink(c.TextCheckedColor);
-    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor));
+    m_notice->setBackgroundColor(DThemeColor::color(c.AllBgColor, 200));
+    m_notice->setTextColor(DThemeColor::color(c.TextCheckedColor));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(24);
     m_notice->setTextFont(noticeFont);
     if (m_dragShowArea) {
-        const QColor band = themeColor(c.TextCheckedColor);
+        const QColor band = DThemeColor::color(c.TextCheckedColor);
         m_dragShowArea->setRubberBandColor(band.red(), band.green(), band.blue());
     }
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(themeColor(c.TextCheckedColor));
+    ui->widget_MoveTip->setForeground(DThemeColor::color(c.TextCheckedColor));
     ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")") +
                                 tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
@@ -130,13 +131,15 @@ void DDevicePage::themeLeftPanel(const themeColorInfo &c)
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(c.DeviceLeftBgColor));
     m_scrollBarStyleSheet =
-        QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin-top:3px;margin-bottom:3px;}"
-                       "QScrollBar::handle:vertical{background:%2;min-height:20px;border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:%3;}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
-                       "border-radius:3px;}")
-            .arg(c.AllScrollBgColor, cssColor(c.AllScrollBarColorDef), cssColor(c.AllScrollBarColorHover));
+        QStringLiteral(
+            "QScrollBar:vertical{background:transparent;width:4px;margin-top:3px;margin-bottom:3px;}"
+            "QScrollBar::handle:vertical{background:%2;min-height:20px;border-radius:2px;}"
+            "QScrollBar::handle:vertical:hover{background:%3;}"
+            "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+            "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
+            "border-radius:3px;}")
+            .arg(c.AllScrollBgColor, DThemeColor::css(c.AllScrollBarColorDef),
+                 DThemeColor::css(c.AllScrollBarColorHover));
     for (DDeviceListItem *row : qAsConst(m_deviceListItemMap))
         row->applyTheme();
 }
@@ -145,15 +148,17 @@ void DDevicePage::themeRightPanel(const themeColorInfo &c)
 {
     ui->frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color:rgb(%1);}").arg(c.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);"
-                       "font:bold 10pt \"%5\";color:rgb(%3);border-radius:4px;}"
-                       "QComboBox:hover{border:1px solid rgb(%4);}"
-                       "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
-                       "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
-                       "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}"
-                       "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255,35,76);}"
-                       "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}")
-            .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
+        QStringLiteral(
+            "QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);"
+            "font:bold 10pt \"%5\";color:rgb(%3);border-radius:4px;}"
+            "QComboBox:hover{border:1px solid rgb(%4);}"
+            "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
+            "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
+            "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}"
+            "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}")
+            .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextDefaultColor, c.TextCheckedColor,
+                 c.TextFont) +
+        DComboPopupStyle::rule(c));
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit{color:rgb(%2);font:bold 10pt \"%4\";background-color:rgb(%1);"
                        "border:1px solid rgb(%5);border-radius:4px;}"
@@ -192,10 +197,14 @@ void DDevicePage::themePictureAndTabs(const themeColorInfo &c)
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->applyThemeStyle();
     themeKeys(c);
-    const CustomButtonTheme tabTheme{themeColor(c.CustomButtonSelectBgColor), themeColor(c.CustomButtonHoverBgColor),
-                                     themeColor(c.CustomButtonLeaveBgColor),  themeColor(c.TextDefaultColor),
-                                     themeColor(c.TextCheckedColor),          themeColor(c.CustomButtonEffectColor),
-                                     themeColor(c.CustomButtonEffectBorderColor), c.TextFont};
+    const CustomButtonTheme tabTheme{DThemeColor::color(c.CustomButtonSelectBgColor),
+                                     DThemeColor::color(c.CustomButtonHoverBgColor),
+                                     DThemeColor::color(c.CustomButtonLeaveBgColor),
+                                     DThemeColor::color(c.TextDefaultColor),
+                                     DThemeColor::color(c.TextCheckedColor),
+                                     DThemeColor::color(c.CustomButtonEffectColor),
+                                     DThemeColor::color(c.CustomButtonEffectBorderColor),
+                                     c.TextFont};
     for (CustomButton *tab : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                               ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                               ui->toolButton_SnapTap})
@@ -207,16 +216,16 @@ void DDevicePage::themeKeys(const themeColorInfo &c)
     keyTriggerTheme trigger;
     // Before a theme is read the keys keep their own colours rather than black.
     if (!c.MagneticAxisTravelValueColor.isEmpty()) {
-        trigger.travelValue = themeColor(c.MagneticAxisTravelValueColor);
-        trigger.press = themeColor(c.QuickTriggerPressColor);
-        trigger.release = themeColor(c.QuickTriggerReleaseColor);
-        trigger.pressAndRelease = themeColor(c.QuickTriggerPressAndReleaseColor);
-        trigger.pressAndReleaseBackground = themeColor(c.QuickTriggerPressAndReleaseBgColor);
+        trigger.travelValue = DThemeColor::color(c.MagneticAxisTravelValueColor);
+        trigger.press = DThemeColor::color(c.QuickTriggerPressColor);
+        trigger.release = DThemeColor::color(c.QuickTriggerReleaseColor);
+        trigger.pressAndRelease = DThemeColor::color(c.QuickTriggerPressAndReleaseColor);
+        trigger.pressAndReleaseBackground = DThemeColor::color(c.QuickTriggerPressAndReleaseBgColor);
         trigger.fontFamily = c.TextFont;
     }
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
         key->setTriggerThemeColors(trigger);
-        key->setThemeColors(QColor(220, 40, 45), themeColor(c.TextCheckedColor));
+        key->setThemeColors(QColor(220, 40, 45), DThemeColor::color(c.TextCheckedColor));
         key->setLightColorEnabled(true);
     }
 }

@@ -1,14 +1,14 @@
-#include "ui/mainwidget/devicePage/ddevicepage.h"
-
 #include "app/ddatamanager.h"
 #include "device/magneticreports.h"
 #include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QFile>
@@ -135,6 +135,7 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
     QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
                     this);
     box.addButton(tr("Yes"), QMessageBox::AcceptRole);
+    DThemedMessageBox::applyTheme(&box);
     box.exec();
     // The box may have run long enough for the keyboard to leave.
     if (!m_currentHidInterface)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidgetform.h"
 
@@ -32,12 +33,13 @@ void DProfileMenuToolWidget::applyTheme()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     // "bold" rather than the weight number: style sheets read 75 as a light face.
-    using devicepagedetail::cssColor;
     setStyleSheet(QStringLiteral("QLabel{color: %1; font: bold 10pt \"%2\"; background-color: %3;}"
                                  "QLabel:hover{background-color: %4;}"
                                  "QLabel:pressed{background-color: %5;}")
-                      .arg(cssColor(theme.MacroListItemTextColor), theme.TextFont, cssColor(theme.MacroLeftBgColor),
-                           cssColor(theme.MacroListItemHoverColor), cssColor(theme.MacroListItemSelectedColor)));
+                      .arg(DThemeColor::css(theme.MacroListItemTextColor), theme.TextFont,
+                           DThemeColor::css(theme.MacroLeftBgColor),
+                           DThemeColor::css(theme.MacroListItemHoverColor),
+                           DThemeColor::css(theme.MacroListItemSelectedColor)));
 }
 
 bool DProfileMenuToolWidget::eventFilter(QObject *obj, QEvent *event)

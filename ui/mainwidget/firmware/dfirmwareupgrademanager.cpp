@@ -6,6 +6,7 @@
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QDebug>
 #include <QDir>
@@ -229,6 +230,7 @@ void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString
     box->setObjectName(QStringLiteral("firmwareBootloaderQuestion"));
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
     connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
     box->open();
 }

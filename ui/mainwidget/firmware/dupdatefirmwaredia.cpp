@@ -1,6 +1,7 @@
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
@@ -16,15 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace formbuilders;
-
-namespace {
-QColor themeColour(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
-                  alpha);
-}
-} // namespace
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent)
@@ -103,8 +95,8 @@ void DUpdateFirmwareDia::applyTheme()
     QFont font = m_pNotice->font();
     font.setPixelSize(16);
     m_pNotice->setFont(font);
-    m_pNotice->setBackgroundColor(themeColour(colors.AllBgColor, 200));
-    m_pNotice->setTextColor(themeColour(colors.TextCheckedColor, 255));
+    m_pNotice->setBackgroundColor(DThemeColor::color(colors.AllBgColor, 200));
+    m_pNotice->setTextColor(DThemeColor::color(colors.TextCheckedColor, 255));
     QFont toastFont(colors.TextFont);
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);

@@ -1,9 +1,11 @@
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QDebug>
@@ -66,11 +68,11 @@ void UpdateFirmwareInfoItem::buildForm()
     captions->addWidget(label_2);
     QFrame *frame_2 = make<QFrame>(frame_Left, "frame_2");
     auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
-    label_HidLikeName = make<QLabel>(frame_2, "label_HidLikeName");
-    label_HidLikeName->setMinimumWidth(165);
-    // A long name is cut at the label's edge (the whole name is its tooltip) instead of running under the
-    // progress captions.
-    label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_HidLikeName = make<ElidingLabel>(frame_2, "label_HidLikeName");
+    // Long progress captions (Italian, French) leave the name less than the designed 165 pixels.
+    label_HidLikeName->setMinimumWidth(60);
+    // The name takes the row's free room; only where even that is too little does it end in an ellipsis
+    // (the whole name is then its tooltip) instead of running under the progress captions.
     label_OldVer = make<QLabel>(frame_2, "label_OldVer");
     values->addWidget(label_HidLikeName);
     values->addWidget(label_OldVer);
@@ -92,7 +94,7 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
     progressBar = make<QProgressBar>(frame_5, "progressBar");
     progressBar->setFixedHeight(18);
-    progressBar->setMinimumWidth(120);
+    progressBar->setMinimumWidth(30);
     progressBar->setRange(0, 100);
     progressBar->setTextVisible(false);
     progressBar->setAlignment(Qt::AlignCenter);
@@ -138,9 +140,12 @@ void UpdateFirmwareInfoItem::applyTheme()
         QStringLiteral("QFrame#frame_Bg110{border:none;border-bottom:2px solid rgb(%1);}"
                        "QLabel{color:rgb(%2);font:75 12pt \"%3\";}")
             .arg(colors.UpgradeItemBorderColor, colors.TextCheckedColor, colors.TextFont));
-    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:rgb(%1);border-radius:6px;}"
-                                              "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
-                                   .arg(colors.UpgradeProgressBarTopColor, colors.UpgradeProgressBarBottomColor));
+    // The done part in the text colour: the theme's two bar colours lie too close together (the lower one
+    // even darker than the track), so a finished bar looked empty.
+    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:%1;border-radius:6px;}"
+                                              "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
+                                   .arg(DThemeColor::css(colors.UpgradeProgressBarTopColor),
+                                        DThemeColor::css(colors.TextDefaultColor)));
     pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color:rgb(%2);"
                        "color:rgb(%3);font:75 10pt \"%4\";}"
@@ -161,9 +166,8 @@ void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDevice
     m_strHidName = QString::fromUtf8(record.hidName);
     m_hidUsbOrDongle = record.is24G;
     m_strNewVersion = candidate.newVersion;
-    label_HidLikeName->setText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
-                               QString::fromUtf8(record.likeName));
-    label_HidLikeName->setToolTip(label_HidLikeName->text());
+    label_HidLikeName->setFullText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
+                                   QString::fromUtf8(record.likeName));
     label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
     label_NewVer->setText(candidate.newVersion);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class DDeviceKeyboardLink;
+class ElidingLabel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -68,7 +69,7 @@ private:
     QLabel *label_2 = nullptr;
     QLabel *label_3 = nullptr;
     QLabel *label_5 = nullptr;
-    QLabel *label_HidLikeName = nullptr;
+    ElidingLabel *label_HidLikeName = nullptr;
     QLabel *label_OldVer = nullptr;
     QLabel *label_NewVer = nullptr;
     QLabel *label_ProgressNum = nullptr;

@@ -1,8 +1,8 @@
 #include "dmacrolistitem.h"
 
-#include "macromenutoolwidget.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "macromenutoolwidget.h"
 #include "sdk/include/tovrelxml.h"
 #include "ui/widgets/arrowwidget.h"
 
@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
-
 #include <cstring>
 
 namespace {
@@ -41,8 +40,8 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent)
     label_MacroName->setStyleSheet(
         QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}").arg(theme.MacroListItemTextColor, theme.TextFont));
     lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%2\"; background-color: rgba(%3,0); border: none;}")
-            .arg(theme.TextDefaultColor, theme.TextFont, m_selectedColor));
+        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%2\"; background-color: %3; border: none;}")
+            .arg(theme.TextDefaultColor, theme.TextFont, DThemeColor::css(m_selectedColor, 0)));
     setSelected(false);
 }
 

@@ -1,12 +1,12 @@
 #include "dmacropage.h"
 
+#include "app/ddatamanager.h"
 #include "dcatchkeyandmouseitem.h"
 #include "dmacrobindings.h"
 #include "dmacrolistitem.h"
 #include "dmacropageform.h"
-
-#include "app/ddatamanager.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dfiledialogs.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,7 +26,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <cstring>
 
 DMacroPage::DMacroPage(QWidget *parent)
@@ -40,7 +39,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 750);
     ui->radioButton_Delay->hide();
-    m_fileDialogDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_fileDialogDir = DFileDialogs::startFolder();
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
     clearMacroListRows();
@@ -193,6 +192,9 @@ void DMacroPage::clearEventListRows()
     clearRows(m_eventLayout);
     m_eventItems.clear();
     m_selectedItem = nullptr;
+    // With the rows gone no event is selected: the property fields must not show one that was.
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
 }
 
 void DMacroPage::loadMacroList()

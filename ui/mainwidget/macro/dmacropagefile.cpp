@@ -1,11 +1,11 @@
 // Exporting one macro to a file of its own and importing such a file as a new macro.
-#include "dmacropage.h"
-
 #include "dmacrofile.h"
+#include "dmacropage.h"
+#include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -13,11 +13,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 {
     if (m_isRecording)
         return;
-    const QString folder = m_chooseExportFolder
-                               ? m_chooseExportFolder()
-                               : QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_fileDialogDir,
-                                                                   QFileDialog::ShowDirsOnly |
-                                                                       QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        m_chooseExportFolder
+            ? m_chooseExportFolder()
+            : DFileDialogs::existingDirectory(this, QObject::tr("Save directory"), m_fileDialogDir);
     if (folder.isEmpty()) {
         notice(QT_TR_NOOP("Please select save directory first"));
         return;
@@ -25,10 +24,11 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     const QString path = QDir(folder).filePath(DMacroFile::fileNameFor(strMacroName));
     if (QFileInfo::exists(path)) {
         const bool replace =
-            m_confirmReplace ? m_confirmReplace(path)
-                             : QMessageBox::question(this, QObject::tr("Export"),
-                                                     QObject::tr("The file already exists. Replace it?")) ==
-                                   QMessageBox::Yes;
+            m_confirmReplace
+                ? m_confirmReplace(path)
+                : DThemedMessageBox::question(
+                      this, QObject::tr("Export"), QObject::tr("The file already exists. Replace it?"),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
         if (!replace)
             return;
     }
@@ -45,10 +45,10 @@ void DMacroPage::on_pushButton_Import_clicked()
 {
     if (m_isRecording)
         return;
-    const QString file = m_chooseImportFile ? m_chooseImportFile()
-                                            : QFileDialog::getOpenFileName(this, QObject::tr("Open macro file"),
-                                                                           m_fileDialogDir,
-                                                                           QObject::tr("Macro files(*.xml)"));
+    const QString file = m_chooseImportFile
+                             ? m_chooseImportFile()
+                             : DFileDialogs::openFileName(this, QObject::tr("Open macro file"),
+                                                          m_fileDialogDir, QObject::tr("Macro files(*.xml)"));
     if (file.isEmpty())
         return;
     std::vector<macroNodeInfo> macros;

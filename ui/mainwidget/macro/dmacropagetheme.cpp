@@ -1,9 +1,8 @@
 // The editor's colours and fonts, taken from the theme once when it is built.
-#include "dmacropage.h"
-
-#include "dmacropageform.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "dmacropage.h"
+#include "dmacropageform.h"
 #include "ui/widgets/cbnotice.h"
 
 #include <QFrame>
@@ -17,12 +16,8 @@ void DMacroPage::applyTheme()
 {
     DDataManager *hub = DDataManager::instance();
     const themeColorInfo t = hub->getThemeColorInfo();
-    const QStringList bg = t.AllBgColor.split(QLatin1Char(','));
-    if (bg.size() == 3)
-        m_notice->setBackgroundColor(QColor(bg[0].toInt(), bg[1].toInt(), bg[2].toInt(), 200));
-    const QStringList text = t.TextCheckedColor.split(QLatin1Char(','));
-    if (text.size() == 3)
-        m_notice->setTextColor(QColor(text[0].toInt(), text[1].toInt(), text[2].toInt()));
+    m_notice->setBackgroundColor(DThemeColor::color(t.AllBgColor, 200));
+    m_notice->setTextColor(DThemeColor::color(t.TextCheckedColor));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border: 1px solid rgb(%2); border-radius: 12px;}")
             .arg(t.SettingsTitleColorStart, t.TextCheckedColor));

@@ -1,10 +1,10 @@
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cstring>
 
 namespace {
@@ -30,8 +30,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent)
     m_emptyNode = QPixmap(QStringLiteral(":/images/DKS/addEventDef.png"));
     m_actionNode = QPixmap(QStringLiteral(":/images/DKS/addEventSel.png"));
     std::memset(&m_record, 0, sizeof m_record);
-    const QStringList accent = DDataManager::instance()->getThemeColorInfo().TextCheckedColor.split(QLatin1Char(','));
-    m_accent = QColor(accent.value(0).toInt(), accent.value(1).toInt(), accent.value(2).toInt());
+    m_accent = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
 }
 
 void DDksShowWidget::setGridSize(int width, int height)

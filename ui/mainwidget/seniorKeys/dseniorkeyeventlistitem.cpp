@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/editorstyle.h"
+#include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCoreApplication>
@@ -64,11 +65,13 @@ void DSeniorKeyEventListItem::setupUi()
     const char *placeholders[] = {QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "A"), QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "B"),
                                   QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "C"), QT_TRANSLATE_NOOP("DSeniorKeyEventListItem", "D")};
     for (int i = 0; i < 4; ++i) {
-        m_keyLabels[i] = make<QLabel>(frame_Center, names[i]);
+        // A combination's name ("L_CTRL+L_ALT+A") is wider than its slot: it is cut with an ellipsis and
+        // shown whole as the tool tip.
+        m_keyLabels[i] = make<ElidingLabel>(frame_Center, names[i]);
         m_keyLabels[i]->setMinimumSize(60, 30);
         m_keyLabels[i]->setMaximumWidth(60);
         m_keyLabels[i]->setAlignment(Qt::AlignCenter);
-        m_keyLabels[i]->setText(QCoreApplication::translate("DSeniorKeyEventListItem", placeholders[i]));
+        m_keyLabels[i]->setFullText(QCoreApplication::translate("DSeniorKeyEventListItem", placeholders[i]));
         centre->addWidget(m_keyLabels[i]);
     }
     centre->addItem(horizontalSpacer());
@@ -105,18 +108,18 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoItem record)
     switch (record.type) {
     case seniorKeyRecord::Dks:
         for (int i = 0; i < 4; ++i)
-            m_keyLabels[i]->setText(keyText(QString::fromLatin1(seniorKeyRecord::keyField(record, i))));
+            m_keyLabels[i]->setFullText(keyText(QString::fromLatin1(seniorKeyRecord::keyField(record, i))));
         break;
     case seniorKeyRecord::ModTap:
         m_keyLabels[2]->hide();
         m_keyLabels[3]->hide();
         for (int i = 0; i < 2; ++i)
-            m_keyLabels[i]->setText(keyText(QString::fromLatin1(seniorKeyRecord::keyField(record, i))));
+            m_keyLabels[i]->setFullText(keyText(QString::fromLatin1(seniorKeyRecord::keyField(record, i))));
         break;
     case seniorKeyRecord::Toggle:
         for (int i = 1; i < 4; ++i)
             m_keyLabels[i]->hide();
-        m_keyLabels[0]->setText(record.tglKeySet == 1 ? keyText(QString::fromLatin1(record.key1)) : QString());
+        m_keyLabels[0]->setFullText(record.tglKeySet == 1 ? keyText(QString::fromLatin1(record.key1)) : QString());
         break;
     default:
         break;

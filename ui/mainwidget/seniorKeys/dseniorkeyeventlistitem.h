@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QWidget>
 
+class ElidingLabel;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -25,7 +26,7 @@ public:
     seniorKeyInfoItem seniorKeyInfo() const { return m_record; }
     // Read by tests.
     QLabel *typeLabel() const { return label_Type; }
-    QLabel *keyLabel(int index) const { return index >= 0 && index < 4 ? m_keyLabels[index] : nullptr; }
+    ElidingLabel *keyLabel(int index) const { return index >= 0 && index < 4 ? m_keyLabels[index] : nullptr; }
     QPushButton *deleteButton() const { return pushButton_DeleteEvent; }
 
 signals:
@@ -47,7 +48,7 @@ private:
     QFrame *frame_Center = nullptr;
     QFrame *frame_Right = nullptr;
     QLabel *label_Type = nullptr;
-    QLabel *m_keyLabels[4] = {};
+    ElidingLabel *m_keyLabels[4] = {};
     QPushButton *pushButton_DeleteEvent = nullptr;
     QMap<int, QString> m_keyNames;
     seniorKeyInfoItem m_record{};

@@ -1,9 +1,9 @@
 // The editor's texts and its look from the theme in use.
 
-#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/myslider.h"
@@ -82,7 +82,7 @@ void DSeniorKeysPage::applyTheme()
                        "QSlider::handle:horizontal{width:16px;height:16px;margin:-5px 0px -5px 0px;"
                        "border-image:url(:/images/DKS/slider.png);}"
                        "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}")
-            .arg(devicepagedetail::cssColor(t.DeviceBorderColor), devicepagedetail::cssColor(t.TextCheckedColor)));
+            .arg(DThemeColor::css(t.DeviceBorderColor), DThemeColor::css(t.TextCheckedColor)));
     ui.label_TipInfo->setStyleSheet(
         QStringLiteral("QLabel{color:rgb(%1);font:75 14pt \"%2\";}").arg(t.TextCheckedColor, t.TextFont));
     const QString clear = QStringLiteral("#%1{background:transparent;border:none;}");
@@ -115,8 +115,8 @@ void DSeniorKeysPage::applyTheme()
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;"
                        "border-radius:2px;}")
-            .arg(devicepagedetail::cssColor(t.AllScrollBarColorDef), devicepagedetail::cssColor(t.AllScrollBarColorHover),
-                 devicepagedetail::cssColor(t.AllScrollBgColor));
+            .arg(DThemeColor::css(t.AllScrollBarColorDef), DThemeColor::css(t.AllScrollBarColorHover),
+                 DThemeColor::css(t.AllScrollBgColor));
     QTimer::singleShot(kScrollSheetDelayMs, this, &DSeniorKeysPage::onScrollSheetSet);
 }
 

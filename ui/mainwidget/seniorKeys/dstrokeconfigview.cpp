@@ -1,6 +1,7 @@
 #include "ui/mainwidget/seniorKeys/dstrokeconfigview.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
@@ -97,11 +98,11 @@ void DStrokeConfigView::applyTheme()
     frame_Title->setStyleSheet(editorstyle::titleSheet(t));
     frame_Bg666->setStyleSheet(editorstyle::panelSheet(t, QStringLiteral("frame_Bg666")));
     horizontalSlider_StrokeView->setStyleSheet(
-        QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:rgba(%1);}"
+        QStringLiteral("QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:%1;}"
                        "QSlider::handle:horizontal{width:16px;height:16px;margin:-5px 0px -5px 0px;"
                        "border-image:url(:/images/DKS/slider.png);}"
-                       "QSlider::sub-page:horizontal{border-radius:3px;background:rgba(%2);}")
-            .arg(t.DeviceBorderColor, t.TextCheckedColor));
+                       "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}")
+            .arg(DThemeColor::css(t.DeviceBorderColor), DThemeColor::css(t.TextCheckedColor)));
     QFont font = data->getThemeFont(1);
     font.setPointSize(12);
     label->setFont(font);

@@ -3,6 +3,7 @@
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
 #include "app/dstartupconfiguration.h"
+#include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
@@ -99,16 +100,6 @@ int themeIndexOfText(const QString &text)
             return index;
     }
     return 0;
-}
-
-// A theme colour text "r,g,b" as a colour of the given alpha.
-QColor themeColor(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(255, 143, 31, alpha);
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(),
-                  alpha);
 }
 
 } // namespace
@@ -282,8 +273,11 @@ void DSettingsDia::refreshLinkText()
 
 void DSettingsDia::applyThemeToNotice(const themeColorInfo &colors)
 {
-    notice->setBackgroundColor(themeColor(colors.AllBgColor, 200));
-    notice->setTextColor(themeColor(colors.TextCheckedColor, 255));
+    // The dialog's own background is the toast's theme colour: filled see-through and without an edge the
+    // pill vanished and its text ran over the captions below it. Opaque and outlined it reads as a message.
+    notice->setBackgroundColor(DThemeColor::color(colors.AllBgColor));
+    notice->setBorderColor(DThemeColor::color(colors.TextCheckedColor));
+    notice->setTextColor(DThemeColor::color(colors.TextCheckedColor, 255));
     QFont font;
     font.setFamily(colors.TextFont);
     font.setPixelSize(24);

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 
+#include "app/dthemecolor.h"
+
 namespace {
 // Bold text of the theme's family at the given size, as a style-sheet font declaration. (A numeric weight
 // would be read as a CSS weight: 75 comes out thin, not bold.)
@@ -7,25 +9,12 @@ QString boldFont(const themeColorInfo &c, int pointSize)
 {
     return QStringLiteral("font:bold %1pt \"%2\";").arg(pointSize).arg(c.TextFont);
 }
-
-// A theme colour text ("r,g,b", or "r,g,b,a" with a background image) as a style-sheet colour.
-QString css(const QString &color)
-{
-    const QLatin1String function(color.count(QLatin1Char(',')) >= 3 ? "rgba" : "rgb");
-    return function + QLatin1Char('(') + color + QLatin1Char(')');
-}
-
-// The colour's red, green and blue at alpha 0: the control lets what is behind it show through.
-QString cssTransparent(const QString &color)
-{
-    return QStringLiteral("rgba(%1,0)").arg(color.section(QLatin1Char(','), 0, 2));
-}
 } // namespace
 
 QString DSettingsStyle::outerFrame(const themeColorInfo &c)
 {
     return QStringLiteral("QFrame#frame_16{border:1px solid %1;background-color:%2;border-radius:12px;}")
-        .arg(css(c.TextCheckedColor), css(c.SettingsBgColor));
+        .arg(DThemeColor::css(c.TextCheckedColor), DThemeColor::css(c.SettingsBgColor));
 }
 
 QString DSettingsStyle::titleBar(const themeColorInfo &c)
@@ -33,7 +22,8 @@ QString DSettingsStyle::titleBar(const themeColorInfo &c)
     return QStringLiteral("QFrame#frame_Title{background-color:%1;border:none;border-bottom:3px solid %2;"
                           "border-top-left-radius:12px;border-top-right-radius:12px;}"
                           "QLabel#label_Title{color:%3;}")
-        .arg(css(c.SettingsTitleColorStart), css(c.SettingsBorderColor), css(c.TextCheckedColor));
+        .arg(DThemeColor::css(c.SettingsTitleColorStart), DThemeColor::css(c.SettingsBorderColor),
+             DThemeColor::css(c.TextCheckedColor));
 }
 
 QString DSettingsStyle::titleLogo()
@@ -45,13 +35,13 @@ QString DSettingsStyle::pageArea(const themeColorInfo &c)
 {
     return QStringLiteral("QFrame#frame_Bg{background-color:%1;"
                           "border-bottom-left-radius:12px;border-bottom-right-radius:12px;}")
-        .arg(css(c.SettingsBgColor));
+        .arg(DThemeColor::css(c.SettingsBgColor));
 }
 
 QString DSettingsStyle::pageButtonColumn(const themeColorInfo &c)
 {
     return QStringLiteral("QFrame#frame_3{border:none;border-right:3px solid %1;}")
-        .arg(css(c.SettingsBorderColor));
+        .arg(DThemeColor::css(c.SettingsBorderColor));
 }
 
 QString DSettingsStyle::pageButtons(const themeColorInfo &c)
@@ -61,9 +51,9 @@ QString DSettingsStyle::pageButtons(const themeColorInfo &c)
                           "QPushButton:pressed{color:%5;background-color:%6;}"
                           "QPushButton:!checked{color:%2;%3}"
                           "QPushButton:checked{color:%5;background-color:%6;}")
-        .arg(css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), boldFont(c, 11),
-             css(c.SettingsControlHoverBgColor), css(c.TextCheckedColor),
-             css(c.SettingsControlSelectedBgColor));
+        .arg(DThemeColor::css(c.SettingsControlDefaultColor), DThemeColor::css(c.TextDefaultColor),
+             boldFont(c, 11), DThemeColor::css(c.SettingsControlHoverBgColor),
+             DThemeColor::css(c.TextCheckedColor), DThemeColor::css(c.SettingsControlSelectedBgColor));
 }
 
 QString DSettingsStyle::generalPage(const themeColorInfo &c)
@@ -83,8 +73,9 @@ QString DSettingsStyle::generalPage(const themeColorInfo &c)
                "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
                "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;"
                "subcontrol-origin:padding;subcontrol-position:top right;}")
-        .arg(css(c.TextCheckedColor), boldFont(c, 10), css(c.SettingsControlDefaultColor),
-             css(c.SettingsBorderColor), css(c.TextDefaultColor));
+        .arg(DThemeColor::css(c.TextCheckedColor), boldFont(c, 10),
+             DThemeColor::css(c.SettingsControlDefaultColor), DThemeColor::css(c.SettingsBorderColor),
+             DThemeColor::css(c.TextDefaultColor));
 }
 
 QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
@@ -95,18 +86,18 @@ QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
                           "QCheckBox::indicator{width:13px;height:13px;}"
                           "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                           "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), boldFont(c, 10));
+        .arg(DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor), boldFont(c, 10));
 }
 
 QString DSettingsStyle::aboutLabel(const themeColorInfo &c, const char *objectName, int pointSize)
 {
     return QStringLiteral("QLabel#%1{color:%2;%3}")
-        .arg(QLatin1String(objectName), css(c.TextCheckedColor), boldFont(c, pointSize));
+        .arg(QLatin1String(objectName), DThemeColor::css(c.TextCheckedColor), boldFont(c, pointSize));
 }
 
 QString DSettingsStyle::versionLabel(const themeColorInfo &c)
 {
-    return QStringLiteral("QLabel#label_AppVersion{color:%1;}").arg(css(c.TextCheckedColor));
+    return QStringLiteral("QLabel#label_AppVersion{color:%1;}").arg(DThemeColor::css(c.TextCheckedColor));
 }
 
 QString DSettingsStyle::actionButtons(const themeColorInfo &c)
@@ -117,14 +108,15 @@ QString DSettingsStyle::actionButtons(const themeColorInfo &c)
                           "QPushButton:hover{background-color:%5;border:2px solid %6;}"
                           "QPushButton:pressed{color:%6;background-color:%5;"
                           "border:2px solid %6;}")
-        .arg(css(c.SettingsControlBorderColor), css(c.SettingsControlDefaultColor), css(c.TextDefaultColor),
-             boldFont(c, 10), cssTransparent(c.SettingsControlHoverBgColor), css(c.TextCheckedColor));
+        .arg(DThemeColor::css(c.SettingsControlBorderColor), DThemeColor::css(c.SettingsControlDefaultColor),
+             DThemeColor::css(c.TextDefaultColor), boldFont(c, 10),
+             DThemeColor::css(c.SettingsControlHoverBgColor, 0), DThemeColor::css(c.TextCheckedColor));
 }
 
 QString DSettingsStyle::helpContents(const themeColorInfo &c)
 {
     return QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:%1;}")
-        .arg(css(c.DeviceLeftBgColor));
+        .arg(DThemeColor::css(c.DeviceLeftBgColor));
 }
 
 QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
@@ -138,5 +130,6 @@ QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
                           "subcontrol-origin:margin;}"
                           "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;"
                           "border-radius:3px;}")
-        .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+        .arg(DThemeColor::css(c.AllScrollBarColorDef), DThemeColor::css(c.AllScrollBarColorHover),
+             DThemeColor::css(c.AllScrollBgColor));
 }

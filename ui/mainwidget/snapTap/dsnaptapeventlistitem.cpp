@@ -1,6 +1,7 @@
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 
 #include "app/ddatamanager.h"
+#include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/editorstyle.h"
 
 #include <QComboBox>
@@ -128,11 +129,11 @@ void DSnapTapEventListItem::applyThemeStyle()
                        "height:10px;}"
                        "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);}"
                        "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-                       "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255,35,76);}"
                        "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
                        "subcontrol-origin:padding;subcontrol-position:top right;top:0px;right:0px;}")
             .arg(theme.SettingsControlDefaultColor, theme.SettingsBorderColor, theme.TextFont,
-                 theme.TextDefaultColor, theme.TextCheckedColor));
+                 theme.TextDefaultColor, theme.TextCheckedColor) +
+        DComboPopupStyle::rule(theme.SettingsControlDefaultColor, theme.TextDefaultColor));
 }
 
 void DSnapTapEventListItem::fillModeBox()

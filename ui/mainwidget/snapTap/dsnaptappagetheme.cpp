@@ -1,8 +1,8 @@
 // The editor's texts and its look from the theme in use.
 
-#include "ui/mainwidget/snapTap/dsnaptappage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/editorstyle.h"
 
@@ -78,23 +78,26 @@ void DSnapTapPage::applyThemeStyle()
     ui.label_TipInfo->setStyleSheet(
         QStringLiteral("QLabel{color:rgb(%1);font:75 14pt \"%2\";}").arg(t.TextCheckedColor, t.TextFont));
     ui.pushButton_SaveToDevice->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background:rgb(%2);color:rgb(%3);"
-                       "font:75 10pt \"%4\";}"
-                       "QPushButton:hover{background:rgba(%5,0);border:2px solid rgb(%6);}"
-                       "QPushButton:pressed{color:rgb(%6);background:rgba(%5,0);border:2px solid rgb(%6);}")
+        QStringLiteral(
+            "QPushButton{border-radius:8px;border:2px solid rgb(%1);background:rgb(%2);color:rgb(%3);"
+            "font:75 10pt \"%4\";}"
+            "QPushButton:hover{background:%5;border:2px solid rgb(%6);}"
+            "QPushButton:pressed{color:rgb(%6);background:%5;border:2px solid rgb(%6);}")
             .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextFont,
-                 t.SettingsControlHoverBgColor, t.TextCheckedColor));
+                 DThemeColor::css(t.SettingsControlHoverBgColor, 0), t.TextCheckedColor));
 
     m_scrollBarStyleSheet =
-        QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%1);min-height:20px;border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
-                       "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;"
-                       "subcontrol-origin:margin;}"
-                       "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%3);"
-                       "border-radius:3px;}")
-            .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+        QStringLiteral(
+            "QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
+            "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
+            "QScrollBar::handle:vertical:hover{background:%2;}"
+            "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;"
+            "subcontrol-origin:margin;}"
+            "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}"
+            "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;"
+            "border-radius:3px;}")
+            .arg(DThemeColor::css(t.AllScrollBarColorDef), DThemeColor::css(t.AllScrollBarColorHover),
+                 DThemeColor::css(t.AllScrollBgColor));
     QFont titleFont = data->getThemeFont(0);
     titleFont.setPointSize(12);
     ui.label_Title->setFont(titleFont);

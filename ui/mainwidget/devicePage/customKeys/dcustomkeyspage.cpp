@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/customKeys/dchangprofilepage.h"
@@ -75,6 +76,8 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     , ui(new DCustomKeysPageForm)
 {
     ui->setupUi(this);
+    // No key is chosen yet: the key box says so, in every language alike.
+    ui->label_KeyChar->setText(QLatin1String(NoKeyCaption));
     setPageTexts();
     DDataManager *hub = DDataManager::instance();
     connect(hub, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
@@ -392,7 +395,7 @@ void DCustomKeysPage::enterPage(int layer)
         ui->pushButton_DefaultLayer->setChecked(layer == 0);
         ui->pushButton_FnLayer->setChecked(layer == 1);
     }
-    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    ui->label_KeyChar->setText(QLatin1String(NoKeyCaption));
     hub->clearKeyButtonClicked();
     m_resetPage->clearKey();
 }
@@ -445,8 +448,7 @@ void DCustomKeysPage::markKey(int keyDec)
     if (heavyPressHolds(keyDec)) {
         color = DDataManager::instance()->getCustomKeyColor();
     } else {
-        const QStringList rgb = DDataManager::instance()->getThemeColorInfo().TextCheckedColor.split(QLatin1Char(','));
-        color = QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt(), 255);
+        color = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
         // The mark shows what the store holds, also after a write that failed half way.
         marked = normalStoreHolds(keyDec);
     }

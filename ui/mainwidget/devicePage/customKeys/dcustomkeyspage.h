@@ -46,6 +46,8 @@ public:
         FunctionSeniorKeys = 40, FunctionGamePad = 45, FunctionGamePadXbox360 = 46
     };
     static constexpr int LimitRefused = 889900;
+    // What the key box shows while no key is chosen.
+    static constexpr const char *NoKeyCaption = "NULL";
 
     explicit DCustomKeysPage(QWidget *parent = nullptr);
     ~DCustomKeysPage() override;

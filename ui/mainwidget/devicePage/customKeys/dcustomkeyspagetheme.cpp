@@ -1,8 +1,8 @@
 // Language and theme refresh of the key-assignment page.
 
-#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
@@ -11,11 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-using subpagestyle::css;
-
 void DCustomKeysPage::retranslate()
 {
+    // The key box names the chosen key (or none), not a text of the form: a language switch keeps it.
+    const QString keyCaption = ui->label_KeyChar->text();
     ui->retranslateUi(this);
+    ui->label_KeyChar->setText(keyCaption);
     setPageTexts();
     setLoadingMovie();
     for (const Function &entry : qAsConst(m_functions))
@@ -30,45 +31,44 @@ void DCustomKeysPage::retranslate()
 void DCustomKeysPage::applyTheme()
 {
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
-    ui->frame_Bg01->setStyleSheet(
-        QStringLiteral("#frame_Bg01{background:%1;border-radius:0px;}").arg(css(c.DeviceRightBottomBgColor)));
-    ui->frame_4->setStyleSheet(QStringLiteral("#frame_4{background:%1;border:3px solid %2;border-radius:8px;}")
-                                   .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor)));
+    ui->frame_Bg01->setStyleSheet(QStringLiteral("#frame_Bg01{background:%1;border-radius:0px;}")
+                                      .arg(DThemeColor::css(c.DeviceRightBottomBgColor)));
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("#frame_4{background:%1;border:3px solid %2;border-radius:8px;}")
+            .arg(DThemeColor::css(c.DeviceRightBgColor), DThemeColor::css(c.DeviceBorderColor)));
     for (QLabel *label : {ui->label, ui->label_2, ui->label_3}) {
-        label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
+        label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
         label->setFont(subpagestyle::themeFont(12));
     }
     for (QPushButton *layer : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
-        layer->setStyleSheet(QStringLiteral("QPushButton{border-radius:8px;border:none;color:%1;}"
-                                            "QPushButton:!checked{color:%1;}"
-                                            "QPushButton:hover,QPushButton:pressed,QPushButton:checked{color:%2;}")
-                                 .arg(css(c.TextDefaultColor), css(c.TextCheckedColor)));
+        layer->setStyleSheet(
+            QStringLiteral("QPushButton{border-radius:8px;border:none;color:%1;}"
+                           "QPushButton:!checked{color:%1;}"
+                           "QPushButton:hover,QPushButton:pressed,QPushButton:checked{color:%2;}")
+                .arg(DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor)));
         layer->setFont(subpagestyle::themeFont(10));
     }
-    ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color:%1;border:3px solid %2;border-radius:8px;}")
-                                         .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+    ui->label_KeyChar->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;border:3px solid %2;border-radius:8px;}")
+            .arg(DThemeColor::css(c.TextCheckedColor), DThemeColor::css(c.DeviceBorderColor)));
     ui->label_KeyChar->setFont(subpagestyle::themeFont(12));
     ui->pushButton_Download->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background:%2;color:%3;}"
                        "QPushButton:hover{background:%2;border:2px solid %4;}"
                        "QPushButton:pressed{color:%4;background:%2;border:2px solid %4;}")
-            .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor),
-                 css(c.TextCheckedColor)));
+            .arg(DThemeColor::css(c.DeviceBorderColor), DThemeColor::css(c.DeviceRightBgColor),
+                 DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor)));
     ui->pushButton_Download->setFont(subpagestyle::themeFont(12));
     for (const Function &entry : qAsConst(m_functions))
         entry.subPage->applyTheme();
-    const auto colour = [](const QString &text) {
-        const QStringList rgb = text.split(QLatin1Char(','));
-        return QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt(), 255);
-    };
     CustomButtonTheme theme;
-    theme.selectedBackground = colour(c.CustomButtonSelectBgColor);
-    theme.hoverBackground = colour(c.CustomButtonHoverBgColor);
-    theme.normalBackground = colour(c.CustomButtonLeaveBgColor);
-    theme.normalText = colour(c.TextDefaultColor);
-    theme.selectedText = colour(c.TextCheckedColor);
-    theme.shadowColor = colour(c.CustomButtonEffectColor);
-    theme.borderColor = colour(c.CustomButtonEffectBorderColor);
+    theme.selectedBackground = DThemeColor::color(c.CustomButtonSelectBgColor);
+    theme.hoverBackground = DThemeColor::color(c.CustomButtonHoverBgColor);
+    theme.normalBackground = DThemeColor::color(c.CustomButtonLeaveBgColor);
+    theme.normalText = DThemeColor::color(c.TextDefaultColor);
+    theme.selectedText = DThemeColor::color(c.TextCheckedColor);
+    theme.shadowColor = DThemeColor::color(c.CustomButtonEffectColor);
+    theme.borderColor = DThemeColor::color(c.CustomButtonEffectBorderColor);
     theme.fontFamily = c.TextFont;
     for (const Function &entry : qAsConst(m_functions)) {
         if (entry.button)

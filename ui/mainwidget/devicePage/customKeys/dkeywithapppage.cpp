@@ -2,6 +2,7 @@
 
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/dfiledialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -79,6 +80,7 @@ QString DKeyWithAppPage::chooseWithDialog(QWidget *parent, const QString &captio
     // Only Qt's own dialog can list by permission: executables and the folders that lead to them.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    DFileDialogs::applyTheme(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -86,10 +88,7 @@ QString DKeyWithAppPage::chooseWithDialog(QWidget *parent, const QString &captio
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString chosen = m_chooser(this, tr("Select App"), folder);
+    const QString chosen = m_chooser(this, tr("Select App"), DFileDialogs::startFolder());
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dmacrocmdpage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 
@@ -115,19 +116,18 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
-    using subpagestyle::css;
     setStyleSheet(
-        QStringLiteral("QLabel{color:%1;font-size:12pt;font-weight:bold;font-family:\"%5\";}"
-                       "QRadioButton{color:%1;font-size:10pt;font-weight:bold;font-family:\"%5\";}"
-                       "QRadioButton:checked{color:%2;}"
-                       "QRadioButton::indicator:checked{background-color:%2;border-radius:6px;border:2px solid white;}"
-                       "QLineEdit{color:%1;font-size:10pt;background:%3;border:1px solid %4;border-radius:4px;}"
-                       "QLineEdit:hover,QLineEdit:focus{border:1px solid %2;}"
-                       "QLineEdit:disabled{color:%4;}")
-            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), css(c.DeviceRightBgColor),
-                 css(c.DeviceBorderColor), c.TextFont));
-    m_macros->setStyleSheet(subpagestyle::comboBoxRule(QStringLiteral("rgb(255,35,76)")));
-    m_contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:%1;}").arg(css(c.DeviceRightBgColor)));
+        QStringLiteral(
+            "QLabel{color:%1;font-size:12pt;font-weight:bold;font-family:\"%5\";}"
+            "QLineEdit{color:%1;font-size:10pt;background:%3;border:1px solid %4;border-radius:4px;}"
+            "QLineEdit:hover,QLineEdit:focus{border:1px solid %2;}"
+            "QLineEdit:disabled{color:%4;}")
+            .arg(DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor),
+                 DThemeColor::css(c.DeviceRightBgColor), DThemeColor::css(c.DeviceBorderColor), c.TextFont));
+    subpagestyle::applyRadioRule(this);
+    m_macros->setStyleSheet(subpagestyle::comboBoxRule());
+    m_contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:%1;}")
+                                  .arg(DThemeColor::css(c.DeviceRightBgColor)));
     m_scrollBarSheet = subpagestyle::scrollBarRule();
     QTimer::singleShot(200, this, &DMacroCmdPage::onScrollSheetSet);
 }

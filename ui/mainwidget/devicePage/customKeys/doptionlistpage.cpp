@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace customkeysform;
@@ -58,6 +59,12 @@ void DOptionListPage::retranslate()
 void DOptionListPage::applyTheme()
 {
     subpagestyle::applyRadioRule(this);
+    // The options were polished (measured by the layout) before the page had its sheet; a new sheet on the
+    // page does not reach widgets polished earlier, so the options would keep the plain small dark text.
+    for (QRadioButton *button : qAsConst(m_buttons)) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
     subpagestyle::applyTitleLabel(m_heading);
 }
 

@@ -18,8 +18,6 @@ namespace subpagestyle {
 
 // The theme's normal font at the size.
 QFont themeFont(int pointSize);
-// A theme colour text inside a style sheet: rgb() for three fields, rgba() for four.
-QString css(const QString &themeColor);
 
 // Heading label: text colour, normal font at 12 pt.
 void applyTitleLabel(QLabel *label);
@@ -30,8 +28,8 @@ QString textEditRule();
 void applyPushButtonRule(QPushButton *button);
 void applyKeyCaptionRule(QLabel *label);
 QString scrollBarRule();
-// The combo-box rule of the macro list, with the selection background it is given.
-QString comboBoxRule(const QString &selectionBackground);
+// The combo-box rule of the key-function pages' drop-downs, their lists included.
+QString comboBoxRule();
 // The on-screen keyboard's pop-up takes the window colour; the keyboard its own theme step.
 void applyPopupFill(ArrowWidget *popup, DVirtualKeyboardTool *keyboard);
 

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -114,9 +115,9 @@ void DLightsConfigPage::setupSliders()
         (*s.slider)->setMarginNum(6);
         (*s.slider)->setStepNum(5);
         (*s.slider)->setCurrentPositionNum(s.position);
-        (*s.slider)->setHandleColor(ArrowWidget::colorFromThemeText(theme.DeviceSliderEllipseColor));
-        (*s.slider)->setGrooveColor(ArrowWidget::colorFromThemeText(theme.DeviceSliderHorizontalVerticalColor));
-        (*s.slider)->setTickColor(ArrowWidget::colorFromThemeText(theme.DeviceSliderHorizontalVerticalColor));
+        (*s.slider)->setHandleColor(DThemeColor::color(theme.DeviceSliderEllipseColor));
+        (*s.slider)->setGrooveColor(DThemeColor::color(theme.DeviceSliderHorizontalVerticalColor));
+        (*s.slider)->setTickColor(DThemeColor::color(theme.DeviceSliderHorizontalVerticalColor));
     }
 }
 

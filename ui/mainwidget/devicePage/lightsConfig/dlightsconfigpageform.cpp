@@ -96,6 +96,16 @@ QPushButton *colourButton(QWidget *parent, const char *name, const char *backgro
     return button;
 }
 
+// A column at its full width wherever the page has room; on a laptop's screen, where the custom-light list
+// joins the effect, parameter and colour columns, it gives up room down to `minimum` so that no two columns
+// are drawn over each other.
+void shrinkableColumn(QFrame *column, int minimum, int full)
+{
+    column->setMinimumWidth(minimum);
+    column->setMaximumWidth(full);
+    column->setSizePolicy(QSizePolicy::Expanding, column->sizePolicy().verticalPolicy());
+}
+
 QLabel *centredLabel(QWidget *parent, const char *name)
 {
     auto *label = make<QLabel>(parent, name);
@@ -225,7 +235,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
 void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
 {
     frame_A = makePanel(frame_Bottom, "frame_A");
-    frame_A->setFixedWidth(200);
+    shrinkableColumn(frame_A, 155, 200);
     frame_A->setStyleSheet(QStringLiteral("QFrame#frame_A{border: 0px;}"));
     auto *column = makeLayout<QVBoxLayout>(frame_A, 6, 12, 0, 0, -1);
     const struct
@@ -284,7 +294,7 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
 void Ui_DLightsConfigPage::setupColourColumn(QHBoxLayout *row)
 {
     frame_C = makePanel(frame_Bottom, "frame_C");
-    frame_C->setFixedWidth(340);
+    shrinkableColumn(frame_C, 315, 340);
     auto *column = makeLayout<QVBoxLayout>(frame_C, 6, 0, 9, 0, 0);
     setupColourHeader(column);
     setupColourArea(column);
@@ -428,12 +438,13 @@ void Ui_DLightsConfigPage::setupColourArea(QVBoxLayout *column)
 void Ui_DLightsConfigPage::setupCustomColumn(QHBoxLayout *row)
 {
     frame_D = makePanel(frame_Bottom, "frame_D");
-    frame_D->setFixedWidth(200);
+    shrinkableColumn(frame_D, 180, 200);
     auto *column = makeLayout<QVBoxLayout>(frame_D, 0, 23, 0, 0, 4);
     QFrame *title = makePanel(frame_D, "frame_14");
-    title->setMaximumHeight(30);
     label_23 = make<QLabel>(title, "label_23");
-    label_23->setFixedHeight(30);
+    // Two lines where a translation is longer than the column ("Benutzerdefinierte Beleuchtung").
+    label_23->setMinimumHeight(44);
+    label_23->setWordWrap(true);
     makeLayout<QHBoxLayout>(title, 6)->addWidget(label_23);
     column->addWidget(title);
     frame_CustomLight = makePanel(frame_D, "frame_CustomLight");

@@ -1,9 +1,9 @@
 // The lighting page's language and theme refresh.
 
-#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpageform.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/widgets/arrowwidget.h"
@@ -51,7 +51,7 @@ void DLightsConfigPage::applyTheme()
 {
     DDataManager *data = DDataManager::instance();
     const themeColorInfo c = data->getThemeColorInfo();
-    const QColor text = ArrowWidget::colorFromThemeText(c.TextDefaultColor);
+    const QColor text = DThemeColor::color(c.TextDefaultColor);
     m_tipTextColour[0] = text.red();
     m_tipTextColour[1] = text.green();
     m_tipTextColour[2] = text.blue();
@@ -72,21 +72,24 @@ void DLightsConfigPage::applyTheme()
         row->applyTheme();
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgb(%1); }").arg(c.DeviceRightBottomBgColor));
-    m_scrollSheet = QStringLiteral("QScrollBar:vertical{\tbackground: transparent;\twidth: 4px;\tmargin: 3px 0px 3px 0px;}"
-                                   "QScrollBar::handle:vertical{\tbackground: rgba(%1);\tmin-height: 20px;\tborder-radius: 2px;}"
-                                   "QScrollBar::handle:vertical:hover{\tbackground: rgba(%2);}"
-                                   "QScrollBar::add-line:vertical{\theight: 0px;\tsubcontrol-origin: margin;"
-                                   "\tsubcontrol-position: bottom;}"
-                                   "QScrollBar::sub-line:vertical{\theight: 0px;\tsubcontrol-origin: margin;"
-                                   "\tsubcontrol-position: top;}"
-                                   "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
-                                   "{\tbackground: rgb(%3);\tborder-radius: 3px;}")
-                        .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
+    m_scrollSheet =
+        QStringLiteral(
+            "QScrollBar:vertical{\tbackground: transparent;\twidth: 4px;\tmargin: 3px 0px 3px 0px;}"
+            "QScrollBar::handle:vertical{\tbackground: %1;\tmin-height: 20px;\tborder-radius: 2px;}"
+            "QScrollBar::handle:vertical:hover{\tbackground: %2;}"
+            "QScrollBar::add-line:vertical{\theight: 0px;\tsubcontrol-origin: margin;"
+            "\tsubcontrol-position: bottom;}"
+            "QScrollBar::sub-line:vertical{\theight: 0px;\tsubcontrol-origin: margin;"
+            "\tsubcontrol-position: top;}"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
+            "{\tbackground: %3;\tborder-radius: 3px;}")
+            .arg(DThemeColor::css(c.AllScrollBarColorDef), DThemeColor::css(c.AllScrollBarColorHover),
+                 DThemeColor::css(c.AllScrollBgColor));
     QTimer::singleShot(200, this, &DLightsConfigPage::onScrollSheetSet);
     for (sliderCustomWidget *slider : {m_brightnessSlider, m_speedSlider}) {
-        slider->setHandleColor(ArrowWidget::colorFromThemeText(c.DeviceSliderEllipseColor));
-        slider->setGrooveColor(ArrowWidget::colorFromThemeText(c.DeviceSliderHorizontalVerticalColor));
-        slider->setTickColor(ArrowWidget::colorFromThemeText(c.DeviceSliderHorizontalVerticalColor));
+        slider->setHandleColor(DThemeColor::color(c.DeviceSliderEllipseColor));
+        slider->setGrooveColor(DThemeColor::color(c.DeviceSliderHorizontalVerticalColor));
+        slider->setTickColor(DThemeColor::color(c.DeviceSliderHorizontalVerticalColor));
     }
     themeEffectButtons(c);
 }
@@ -115,13 +118,13 @@ void DLightsConfigPage::themeLabels(const themeColorInfo &c)
 void DLightsConfigPage::themeEffectButtons(const themeColorInfo &c)
 {
     CustomButtonTheme theme;
-    theme.selectedBackground = ArrowWidget::colorFromThemeText(c.CustomButtonSelectBgColor);
-    theme.hoverBackground = ArrowWidget::colorFromThemeText(c.CustomButtonHoverBgColor);
-    theme.normalBackground = ArrowWidget::colorFromThemeText(c.CustomButtonLeaveBgColor);
-    theme.normalText = ArrowWidget::colorFromThemeText(c.TextDefaultColor);
-    theme.selectedText = ArrowWidget::colorFromThemeText(c.TextCheckedColor);
-    theme.shadowColor = ArrowWidget::colorFromThemeText(c.CustomButtonEffectColor);
-    theme.borderColor = ArrowWidget::colorFromThemeText(c.CustomButtonEffectBorderColor);
+    theme.selectedBackground = DThemeColor::color(c.CustomButtonSelectBgColor);
+    theme.hoverBackground = DThemeColor::color(c.CustomButtonHoverBgColor);
+    theme.normalBackground = DThemeColor::color(c.CustomButtonLeaveBgColor);
+    theme.normalText = DThemeColor::color(c.TextDefaultColor);
+    theme.selectedText = DThemeColor::color(c.TextCheckedColor);
+    theme.shadowColor = DThemeColor::color(c.CustomButtonEffectColor);
+    theme.borderColor = DThemeColor::color(c.CustomButtonEffectBorderColor);
     theme.fontFamily = c.TextFont;
     for (CustomButton *b : {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
                             ui->toolButton_Twinkle, ui->toolButton_Radar, ui->toolButton_AutoRipple,

@@ -1,10 +1,10 @@
 // The trigger page's colours and fonts from the current theme.
 
-#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
-
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dsensitivityshowwidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpageform.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggercss.h"
 #include "ui/widgets/arrowwidget.h"
@@ -22,7 +22,7 @@
 namespace {
 QColor opaque(const QString &text)
 {
-    return ArrowWidget::colorFromThemeText(text);
+    return DThemeColor::color(text);
 }
 } // namespace
 

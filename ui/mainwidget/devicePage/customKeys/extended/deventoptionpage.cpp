@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/extended/deventoptionpage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 
@@ -95,7 +96,7 @@ void DEventOptionPage::applyTheme()
         return;
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
     m_contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:%1;}")
-                                  .arg(subpagestyle::css(c.DeviceRightBgColor)));
+                                  .arg(DThemeColor::css(c.DeviceRightBgColor)));
     m_area->setStyleSheet(subpagestyle::scrollBarRule());
 }
 

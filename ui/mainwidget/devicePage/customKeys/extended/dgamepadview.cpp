@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/dkeyoperatedescriber.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/arrowwidget.h"
@@ -144,19 +145,20 @@ void DGamePadView::retranslate()
 void DGamePadView::applyTheme()
 {
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
-    using subpagestyle::css;
-    setStyleSheet(QStringLiteral("QToolButton{border:2px solid %1;border-radius:3px;}"
-                                 "QToolButton:hover,QToolButton:pressed,QToolButton:checked{border:2px solid %2;}"
-                                 "QToolButton:!checked:!hover{border:2px solid %1;}")
-                      .arg(css(c.DeviceBorderColor), css(c.TextCheckedColor)));
-    m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
+    setStyleSheet(
+        QStringLiteral("QToolButton{border:2px solid %1;border-radius:3px;}"
+                       "QToolButton:hover,QToolButton:pressed,QToolButton:checked{border:2px solid %2;}"
+                       "QToolButton:!checked:!hover{border:2px solid %1;}")
+            .arg(DThemeColor::css(c.DeviceBorderColor), DThemeColor::css(c.TextCheckedColor)));
+    m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
     m_title->setFont(subpagestyle::themeFont(12));
     for (QFrame *line : m_lines)
-        line->setStyleSheet(QStringLiteral("QFrame{background-color:%1;border:none;}").arg(css(c.DeviceBorderColor)));
+        line->setStyleSheet(QStringLiteral("QFrame{background-color:%1;border:none;}")
+                                .arg(DThemeColor::css(c.DeviceBorderColor)));
     if (m_tip) {
-        const QColor fill = ArrowWidget::colorFromThemeText(c.AllBgColor);
+        const QColor fill = DThemeColor::color(c.AllBgColor);
         m_tip->setFillColor(fill.red(), fill.green(), fill.blue());
-        const QColor text = ArrowWidget::colorFromThemeText(c.TextDefaultColor);
+        const QColor text = DThemeColor::color(c.TextDefaultColor);
         m_tipText->applyThemeStyle(text.red(), text.green(), text.blue());
     }
 }

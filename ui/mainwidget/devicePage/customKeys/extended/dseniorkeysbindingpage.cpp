@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/extended/dseniorkeysbindingpage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 
@@ -51,13 +52,13 @@ void DSeniorKeysBindingPage::retranslate()
 void DSeniorKeysBindingPage::applyTheme()
 {
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
-    using subpagestyle::css;
-    m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(css(c.TextDefaultColor)));
+    m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
     QFont titleFont = subpagestyle::themeFont(12);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_seniorKeys->setStyleSheet(subpagestyle::comboBoxRule(QStringLiteral("rgb(255,35,76)")) +
-                                QStringLiteral("QComboBox:disabled{color:%1;}").arg(css(c.DeviceBorderColor)));
+    m_seniorKeys->setStyleSheet(
+        subpagestyle::comboBoxRule() +
+        QStringLiteral("QComboBox:disabled{color:%1;}").arg(DThemeColor::css(c.DeviceBorderColor)));
     QFont boxFont = subpagestyle::themeFont(10);
     boxFont.setBold(true);
     m_seniorKeys->setFont(boxFont);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The one way a theme colour text ("r,g,b", or "r,g,b,a" while a background image is in use) becomes a
+// colour: a QColor for painting, or a colour term for a style sheet. Qt's style sheets take three numbers
+// only in rgb() and four only in rgba(); anything else is refused with a warning at every start.
+class DThemeColor
+{
+public:
+    // Red, green and blue of the text at the given alpha; missing or unreadable numbers read as 0.
+    static QColor color(const QString &text, int alpha = 255);
+    // The text as a style-sheet colour term: rgb() for three numbers, rgba() when the text carries an alpha.
+    static QString css(const QString &text);
+    // Red, green and blue of the text as an rgba() term of the given alpha (0 to 255).
+    static QString css(const QString &text, int alpha);
+    // The colour with its alpha dropped: for surfaces that must cover what lies behind them.
+    static QString opaqueCss(const QString &text);
+};

@@ -1,0 +1,413 @@
+#include "lookinspector.h"
+
+#include "ui/widgets/custombutton.h"
+
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <optional>
+
+namespace looktest {
+
+namespace {
+
+// A text as its widget lays it out: the room it has and the size it needs.
+struct TextBox
+{
+    QString text;
+    QRect room;     // in widget coordinates
+    QSize need;     // width and height the text takes in its font
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool checkHeight = false;
+};
+
+// Pixels a text may run past its room before a letter is lost: anti-aliasing and the font's side bearings.
+constexpr int kWidthSlack = 1;
+constexpr int kHeightSlack = 1;
+constexpr double kMinimumContrast = 3.0;
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+bool insideScrollArea(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(w))
+            return true;
+    }
+    return false;
+}
+
+// The height a text's letters take: its lines, less the room the font keeps above and below the letters
+// of the first and last line (accents and descenders of other scripts), which may be cut without loss.
+int inkHeight(const QFontMetrics &metrics, const QString &text, int lineBoxHeight)
+{
+    const int unused = metrics.height() - metrics.tightBoundingRect(text).height();
+    return lineBoxHeight - qMax(unused, 0);
+}
+
+QSize plainTextSize(const QFont &font, const QString &text, int wrapWidth)
+{
+    const QFontMetrics metrics(font);
+    const int flags = wrapWidth > 0 ? Qt::TextWordWrap : 0;
+    const QSize box = metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 100000, 100000), flags, text).size();
+    return QSize(box.width(), inkHeight(metrics, text, box.height()));
+}
+
+std::optional<TextBox> labelText(QLabel *label)
+{
+    if (label->text().trimmed().isEmpty() || label->movie() || (label->pixmap() && !label->pixmap()->isNull()))
+        return std::nullopt;
+    TextBox box;
+    box.room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    box.alignment = label->alignment();
+    box.checkHeight = true;
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const int wrapWidth = label->wordWrap() ? box.room.width() : 0;
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        if (wrapWidth > 0)
+            document.setTextWidth(wrapWidth);
+        box.text = document.toPlainText();
+        box.need = QSize(qCeil(document.idealWidth()),
+                         inkHeight(QFontMetrics(label->font()), box.text, qCeil(document.size().height())));
+    } else {
+        box.text = label->text();
+        box.need = plainTextSize(label->font(), box.text, wrapWidth);
+    }
+    return box;
+}
+
+QSize lineSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance(text), inkHeight(metrics, text, metrics.height()));
+}
+
+std::optional<TextBox> buttonText(QAbstractButton *button)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    TextBox box;
+    box.text = text;
+    if (qobject_cast<QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+        box.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+        box.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (!qobject_cast<QPushButton *>(button)) {
+        return std::nullopt;
+    }
+    box.room = button->style()->subElementRect(contents, &option, button);
+    box.need = lineSize(button->font(), text);
+    if (!button->icon().isNull()) {
+        // Icon and text are laid out side by side; the text's own part is what is measured for contrast.
+        const int iconPart = button->iconSize().width() + 4;
+        if (box.alignment & Qt::AlignLeft) {
+            box.room.setLeft(box.room.left() + iconPart);
+        } else {
+            const int total = iconPart + box.need.width();
+            box.room.setLeft(box.room.left() + (box.room.width() - total) / 2 + iconPart);
+            box.room.setWidth(qMax(box.room.width() - iconPart, 0));
+            box.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+    }
+    return box;
+}
+
+std::optional<TextBox> tabButtonText(CustomButton *button)
+{
+    if (button->caption().trimmed().isEmpty())
+        return std::nullopt;
+    TextBox box;
+    box.text = button->shownCaption();
+    box.room = button->captionRect().intersected(button->rect());
+    box.need = lineSize(button->captionFont(), box.text);
+    box.alignment = Qt::AlignLeft | Qt::AlignTop;
+    return box;
+}
+
+std::optional<TextBox> comboText(QComboBox *combo)
+{
+    if (combo->isEditable() || combo->currentText().trimmed().isEmpty())
+        return std::nullopt;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    option.editable = false;
+    TextBox box;
+    box.text = combo->currentText();
+    box.room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    box.need = lineSize(combo->font(), box.text);
+    box.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return box;
+}
+
+std::optional<TextBox> progressText(QProgressBar *bar)
+{
+    if (!bar->isTextVisible() || bar->text().isEmpty())
+        return std::nullopt;
+    QStyleOptionProgressBar option;
+    option.initFrom(bar);
+    option.text = bar->text();
+    option.textVisible = true;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.progress = bar->value();
+    TextBox box;
+    box.text = bar->text();
+    box.room = bar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
+    box.need = lineSize(bar->font(), box.text);
+    box.alignment = bar->alignment();
+    box.checkHeight = true;
+    return box;
+}
+
+std::optional<TextBox> textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return labelText(label);
+    if (auto *tab = qobject_cast<CustomButton *>(widget))
+        return tabButtonText(tab);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return buttonText(button);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return comboText(combo);
+    if (auto *bar = qobject_cast<QProgressBar *>(widget))
+        return progressText(bar);
+    return std::nullopt;
+}
+
+double luminance(unsigned rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+QString colourText(unsigned rgb)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+}
+
+// The colour behind a text is the one most pixels of its box have; the text's colour is the pixel that
+// stands out most from it (the core of the glyphs, past their anti-aliased edges).
+std::optional<Finding> measureContrast(const QImage &shot, const QRect &area)
+{
+    const QRect box = area.intersected(shot.rect());
+    if (box.width() < 2 || box.height() < 2)
+        return std::nullopt;
+    QHash<unsigned, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[shot.pixel(x, y) & 0xffffffu];
+    }
+    unsigned background = 0;
+    int most = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1.0;
+    unsigned text = background;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const double ratio = contrastRatio(it.key(), background);
+        if (ratio > best) {
+            best = ratio;
+            text = it.key();
+        }
+    }
+    if (best >= kMinimumContrast)
+        return std::nullopt;
+    return Finding{QStringLiteral("contrast"), QString(),
+                   QStringLiteral("%1 on %2 is %3:1").arg(colourText(text), colourText(background)).arg(best, 0, 'f', 2),
+                   text, background};
+}
+
+// Where the glyphs of a text lie inside its widget.
+QRect glyphArea(const QWidget *widget, const TextBox &box)
+{
+    const QSize size = box.need.boundedTo(box.room.size());
+    return QStyle::alignedRect(widget->layoutDirection(), box.alignment, size, box.room);
+}
+
+class Inspector
+{
+public:
+    Inspector(QWidget *window, int checks)
+        : m_window(window)
+        , m_checks(checks)
+    {
+        if (checks & Contrast)
+            m_shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QList<Finding> run()
+    {
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            if (widget->isWindow() || !widget->isVisibleTo(m_window) || widget->visibleRegion().isEmpty())
+                continue;
+            if (m_checks & Placement)
+                checkPlacement(widget);
+            if (const std::optional<TextBox> box = textOf(widget)) {
+                if (m_checks & TextFit)
+                    checkFit(widget, *box);
+                if ((m_checks & Contrast) && widget->isEnabled())
+                    checkContrast(widget, *box);
+            }
+        }
+        return m_findings;
+    }
+
+private:
+    void add(const QString &kind, const QWidget *widget, const QString &detail)
+    {
+        m_findings.append(Finding{kind, pathOf(widget, m_window), detail});
+    }
+
+    static QString rectText(const QRect &r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    void checkPlacement(QWidget *widget)
+    {
+        if (insideScrollArea(widget, m_window))
+            return;
+        const QRect inWindow(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+        if (!m_window->rect().contains(inWindow)) {
+            add(QStringLiteral("outside window"), widget, rectText(inWindow));
+            return;
+        }
+        QWidget *parent = widget->parentWidget();
+        if (parent != m_window && !parent->rect().contains(widget->geometry()))
+            add(QStringLiteral("cut by parent"), widget, rectText(widget->geometry()) + QStringLiteral(" in ") +
+                                                         rectText(parent->rect()));
+        checkOverlap(widget);
+    }
+
+    // Widgets that a layout places side by side never cover each other unless their window is too small
+    // for what they need.
+    void checkOverlap(QWidget *widget)
+    {
+        QWidget *parent = widget->parentWidget();
+        if (!parent->layout() || !inRowOrColumn(parent->layout(), widget))
+            return;
+        for (QWidget *sibling : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling <= widget || sibling->isWindow() || !sibling->isVisibleTo(m_window) ||
+                !inRowOrColumn(parent->layout(), sibling))
+                continue;
+            const QRect common = widget->geometry().intersected(sibling->geometry());
+            if (common.width() > 1 && common.height() > 1)
+                add(QStringLiteral("overlap"), widget, QStringLiteral("covers ") + pathOf(sibling, m_window));
+        }
+    }
+
+    // Placed by a row or column layout (a grid cell or a stack may hold widgets on top of each other on
+    // purpose).
+    static bool inRowOrColumn(QLayout *layout, const QWidget *widget)
+    {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == widget)
+                return qobject_cast<QBoxLayout *>(layout) != nullptr;
+            if (item->layout() && inRowOrColumn(item->layout(), widget))
+                return true;
+        }
+        return false;
+    }
+
+    void checkFit(QWidget *widget, const TextBox &box)
+    {
+        if (box.text.contains(QChar(0x2026)) && widget->toolTip().isEmpty())
+            add(QStringLiteral("elided"), widget, QStringLiteral("\"%1\" without the whole text as tool tip").arg(box.text));
+        const bool tooWide = box.need.width() > box.room.width() + kWidthSlack;
+        const bool tooHigh = box.checkHeight && box.need.height() > box.room.height() + kHeightSlack;
+        if (tooWide || tooHigh)
+            add(QStringLiteral("text cut"), widget,
+                QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                    .arg(box.text.left(60))
+                    .arg(box.need.width())
+                    .arg(box.need.height())
+                    .arg(box.room.width())
+                    .arg(box.room.height()));
+    }
+
+    void checkContrast(QWidget *widget, const TextBox &box)
+    {
+        const qreal ratio = m_shot.devicePixelRatio();
+        const QRect area = glyphArea(widget, box).translated(widget->mapTo(m_window, QPoint(0, 0)));
+        const QRect visible = widget->visibleRegion().boundingRect().translated(widget->mapTo(m_window, QPoint(0, 0)));
+        const QRect measured = area.intersected(visible);
+        const QRect pixels(qRound(measured.x() * ratio), qRound(measured.y() * ratio),
+                           qRound(measured.width() * ratio), qRound(measured.height() * ratio));
+        if (std::optional<Finding> finding = measureContrast(m_shot, pixels)) {
+            finding->widget = pathOf(widget, m_window);
+            finding->detail.prepend(QStringLiteral("\"%1\" ").arg(box.text.left(40)));
+            m_findings.append(*finding);
+        }
+    }
+
+    QWidget *m_window;
+    int m_checks;
+    QImage m_shot;
+    QList<Finding> m_findings;
+};
+
+} // namespace
+
+double contrastRatio(unsigned rgbA, unsigned rgbB)
+{
+    const double a = luminance(rgbA);
+    const double b = luminance(rgbB);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+QList<Finding> inspectWindow(QWidget *window, int checks)
+{
+    return Inspector(window, checks).run();
+}
+
+} // namespace looktest

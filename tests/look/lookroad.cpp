@@ -1,0 +1,249 @@
+#include "lookroad.h"
+
+#include "app/ddatamanager.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/custombutton.h"
+#include "wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace looktest {
+
+namespace {
+constexpr int kOpenMs = 10000;
+constexpr int kKeyA = 4;
+
+// The function buttons of the key-assignment page, by the id the page gives each.
+const struct
+{
+    int id;
+    const char *name;
+} kKeyFunctions[] = {{0, "default"},         {1, "macro"},       {2, "remap"},        {3, "mouse"},
+                     {4, "text"},            {5, "disable"},     {6, "multimedia"},   {7, "combination"},
+                     {8, "launch app"},      {9, "shortcuts"},   {10, "profile"},     {19, "key config"},
+                     {20, "keyboard light"}, {30, "side light"}, {40, "senior keys"}, {45, "game pad"}};
+
+QWidget *openEditor(LookRoad &road, const char *tab, const char *className)
+{
+    road.showTab("toolButton_CustomKey");
+    if (!LookRoad::clickChild(road.window(), tab))
+        return nullptr;
+    QWidget *editor = nullptr;
+    tovrel::test::waitUntil([&] { return (editor = LookRoad::shownWindow(className)) != nullptr; }, kOpenMs);
+    LookRoad::settle();
+    return editor;
+}
+
+void closeEditor(LookRoad &road, QWidget *editor)
+{
+    road.closeDialog(editor);
+}
+
+QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
+{
+    QWidget *settings = road.openSettings();
+    if (!settings || !LookRoad::clickChild(settings, pageButton))
+        return nullptr;
+    LookRoad::settle();
+    return settings;
+}
+
+QWidget *openFirmwareDialog(LookRoad &road)
+{
+    QWidget *settings = openSettingsPage(road, "pushButton_SoftwareUpgrade");
+    if (!settings || !LookRoad::clickChild(settings, "pushButton_UpgradeCheck"))
+        return nullptr;
+    QWidget *dialog = nullptr;
+    tovrel::test::waitUntil([&] { return (dialog = LookRoad::shownWindow("DUpdateFirmwareDia")) != nullptr; },
+                            kOpenMs);
+    LookRoad::settle();
+    return dialog;
+}
+
+void closeFirmwareDialog(LookRoad &road, QWidget *dialog)
+{
+    road.closeDialog(dialog);
+    road.closeDialog(LookRoad::shownWindow("DSettingsDia"));
+}
+
+QWidget *openAppUpdateDialog(LookRoad &road)
+{
+    // The slot the update check calls when the server offers a newer program.
+    QMetaObject::invokeMethod(road.window(), "onOfferAppUpdate", Q_ARG(QString, QStringLiteral("1.2.1.0")),
+                              Q_ARG(bool, true));
+    QWidget *dialog = nullptr;
+    tovrel::test::waitUntil([&] { return (dialog = LookRoad::shownWindow("DUpdateAppInfromDia")) != nullptr; },
+                            kOpenMs);
+    LookRoad::settle();
+    return dialog;
+}
+
+QWidget *openTriggerFunction(LookRoad &road, const char *functionButton)
+{
+    QWidget *window = road.showTab("toolButton_TriggerSetting");
+    return LookRoad::clickChild(window, functionButton) ? window : nullptr;
+}
+
+QWidget *openLightingEffect(LookRoad &road, const char *effectButton)
+{
+    QWidget *window = road.showTab("toolButton_LightConfig");
+    if (effectButton && !LookRoad::clickChild(window, effectButton))
+        return nullptr;
+    LookRoad::settle();
+    return window;
+}
+} // namespace
+
+LookRoad::LookRoad(DMainWidget *window)
+    : m_window(window)
+{}
+
+void LookRoad::showOnScreen(const QSize &screen)
+{
+    m_screen = screen;
+    m_window->setMinimumSize(m_window->minimumSize().boundedTo(screen));
+    m_window->setGeometry(QRect(QPoint(0, 0), screen));
+    settle();
+}
+
+void LookRoad::settle()
+{
+    // Layouts and style sheets are applied by posted events; two rounds let nested layouts finish.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget *LookRoad::shownWindow(const char *className)
+{
+    QWidget *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits(className))
+            found = widget;
+    }
+    return found;
+}
+
+bool LookRoad::click(QWidget *widget)
+{
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    settle();
+    return true;
+}
+
+bool LookRoad::clickChild(QWidget *parent, const char *objectName)
+{
+    return click(parent->findChild<QWidget *>(QLatin1String(objectName)));
+}
+
+QWidget *LookRoad::openSettings()
+{
+    if (QWidget *open = shownWindow("DSettingsDia"))
+        return open;
+    if (!clickChild(m_window, "pushButton_Setting"))
+        return nullptr;
+    QWidget *settings = nullptr;
+    tovrel::test::waitUntil([&] { return (settings = shownWindow("DSettingsDia")) != nullptr; }, kOpenMs);
+    return settings;
+}
+
+void LookRoad::closeDialog(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    QPointer<QWidget> open(dialog);
+    if (!clickChild(dialog, "pushButton_Close"))
+        dialog->close();
+    tovrel::test::waitUntil([&] { return !open || !open->isVisible(); }, kOpenMs);
+    settle();
+}
+
+bool LookRoad::chooseTheme(int index)
+{
+    QWidget *settings = openSettings();
+    auto *themes = settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme")) : nullptr;
+    if (!themes || index >= themes->count())
+        return false;
+    themes->setCurrentIndex(index);
+    closeDialog(settings);
+    return true;
+}
+
+bool LookRoad::chooseLanguage(int index)
+{
+    QWidget *settings = openSettings();
+    auto *languages = settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language")) : nullptr;
+    if (!languages || index >= languages->count())
+        return false;
+    languages->setCurrentIndex(index);
+    closeDialog(settings);
+    return true;
+}
+
+QWidget *LookRoad::showTab(const char *tabName)
+{
+    clickChild(m_window, tabName);
+    return m_window;
+}
+
+QWidget *LookRoad::showKeyFunction(int functionId)
+{
+    showTab("toolButton_CustomKey");
+    keyboardButCustom *key = DDataManager::instance()->getDecKeyButtonMap().value(kKeyA);
+    if (!click(key))
+        return nullptr;
+    auto *page = m_window->findChild<DCustomKeysPage *>();
+    if (!page || !click(page->functionButton(functionId)))
+        return nullptr;
+    return m_window;
+}
+
+bool LookRoad::offersKeyFunction(int functionId) const
+{
+    auto *page = m_window->findChild<DCustomKeysPage *>();
+    return page && page->functionButton(functionId) && !page->functionButton(functionId)->isHidden();
+}
+
+QList<LookRoad::View> LookRoad::views()
+{
+    QList<View> all;
+    for (const auto &function : kKeyFunctions) {
+        const int id = function.id;
+        all.append({QStringLiteral("keys-%1").arg(QLatin1String(function.name)).replace(QLatin1Char(' '), QLatin1Char('-')),
+                    [id](LookRoad &road) { return road.showKeyFunction(id); }, nullptr,
+                    [id](LookRoad &road) { return road.offersKeyFunction(id); }});
+    }
+    all.append({QStringLiteral("lighting"), [](LookRoad &road) { return openLightingEffect(road, nullptr); }, nullptr});
+    all.append({QStringLiteral("lighting-custom"),
+                [](LookRoad &road) { return openLightingEffect(road, "toolButton_CustomLed"); }, nullptr});
+    all.append({QStringLiteral("performance"),
+                [](LookRoad &road) { return road.showTab("toolButton_Performance"); }, nullptr});
+    for (const char *function : {"toolButton_Travel", "toolButton_Axial", "toolButton_Calibration", "toolButton_Rate",
+                                 "toolButton_DeadZone"})
+        all.append({QStringLiteral("trigger-%1").arg(QString::fromLatin1(function + 11).toLower()),
+                    [function](LookRoad &road) { return openTriggerFunction(road, function); }, nullptr});
+    all.append({QStringLiteral("macro-editor"),
+                [](LookRoad &road) { return openEditor(road, "toolButton_MacroDialog", "DMacroPage"); }, closeEditor});
+    all.append({QStringLiteral("advanced-keys-editor"),
+                [](LookRoad &road) { return openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage"); },
+                closeEditor});
+    all.append({QStringLiteral("snaptap-editor"),
+                [](LookRoad &road) { return openEditor(road, "toolButton_SnapTap", "DSnapTapPage"); }, closeEditor});
+    // The help page exists in editions with a help site only; this edition has none.
+    for (const char *page : {"pushButton_General", "pushButton_SoftwareUpgrade", "pushButton_About"})
+        all.append({QStringLiteral("settings-%1").arg(QString::fromLatin1(page + 11).toLower()),
+                    [page](LookRoad &road) { return openSettingsPage(road, page); }, closeEditor});
+    all.append({QStringLiteral("firmware-dialog"), openFirmwareDialog, closeFirmwareDialog});
+    all.append({QStringLiteral("app-update-dialog"), openAppUpdateDialog, closeEditor});
+    return all;
+}
+
+} // namespace looktest

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class DMainWidget;
+class QWidget;
+
+namespace looktest {
+
+// The running program as the user reaches its screens: every window is opened with the clicks a user
+// makes (tab buttons, function buttons, the settings button, an editor's close button), so every page is
+// built and styled by the program itself, never by the test.
+class LookRoad
+{
+public:
+    // One screen of the program: how to get there from the main window showing the key-assignment page,
+    // and the window to look at once there. `leave` (may be empty) goes back to the main window; `offered`
+    // (may be empty: always) tells whether the keyboard in use has this screen at all.
+    struct View
+    {
+        QString name;
+        std::function<QWidget *(LookRoad &)> open;
+        std::function<void(LookRoad &, QWidget *)> leave;
+        std::function<bool(LookRoad &)> offered;
+    };
+
+    explicit LookRoad(DMainWidget *window);
+
+    DMainWidget *window() const { return m_window; }
+
+    // The window as it is on a screen of this size: the laptop screen leaves the window the whole screen,
+    // the large screen gets it maximized.
+    void showOnScreen(const QSize &screen);
+    QSize screen() const { return m_screen; }
+
+    // Through the settings dialog, as the user switches them.
+    bool chooseTheme(int index);
+    bool chooseLanguage(int index);
+
+    static QList<View> views();
+
+    // The top-level window of this class that is shown now (the newest when there are several).
+    static QWidget *shownWindow(const char *className);
+    static bool click(QWidget *widget);
+    // Clicks the named child of `parent`; false when there is none or it is not clickable now.
+    static bool clickChild(QWidget *parent, const char *objectName);
+    static void settle();
+
+    QWidget *openSettings();
+    void closeDialog(QWidget *dialog);
+    QWidget *showTab(const char *tabName);
+    QWidget *showKeyFunction(int functionId);
+    bool offersKeyFunction(int functionId) const;
+
+private:
+    DMainWidget *m_window;
+    QSize m_screen;
+};
+
+} // namespace looktest

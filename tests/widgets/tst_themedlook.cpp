@@ -1,0 +1,155 @@
+#include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "renderedcolours.h"
+#include "testmain.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
+#include "ui/widgets/dcombopopupstyle.h"
+#include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/dthemedmessagebox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace tovrel::test;
+
+namespace {
+constexpr int kWaitMs = 10000;
+
+void themeRows()
+{
+    QTest::addColumn<int>("theme");
+    const char *const names[] = {"black", "light", "blue", "pink", "other"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+themeColorInfo useTheme(int index)
+{
+    DDataManager::instance()->loadTheme(index);
+    return DDataManager::instance()->getThemeColorInfo();
+}
+
+} // namespace
+
+// The program's own widgets as they draw themselves in each theme: every text readable, every surface
+// that is a window of its own opaque.
+class TestThemedLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { useTheme(0); }
+
+    void dropDownListsRead_data() { themeRows(); }
+    void dropDownListsRead()
+    {
+        QFETCH(int, theme);
+        const themeColorInfo c = useTheme(theme);
+        DSnapTapEventListItem row(1);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(row.modeBox()->count() >= 2);
+        checkDropDownList(row.modeBox(), DThemeColor::color(c.SettingsControlDefaultColor));
+
+        QComboBox plain;
+        plain.addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+        plain.setStyleSheet(DComboPopupStyle::rule(c));
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        checkDropDownList(&plain, DThemeColor::color(c.DeviceRightBgColor));
+    }
+
+    // A finished upgrade fills the whole bar in a colour that stands out from the empty track.
+    void firmwareProgressShowsWhatIsDone_data() { themeRows(); }
+    void firmwareProgressShowsWhatIsDone()
+    {
+        QFETCH(int, theme);
+        useTheme(theme);
+        UpdateFirmwareInfoItem row;
+        row.resize(700, 90);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto *bar = row.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        QVERIFY(bar);
+        const QPoint middle = bar->rect().center();
+        const QColor track = rendered(bar).pixelColor(middle);
+        row.setUpgradeProgress(100);
+        const QColor done = rendered(bar).pixelColor(middle);
+        QVERIFY2(contrast(done, track) >= 2.0, qPrintable(done.name() + QLatin1Char('/') + track.name()));
+    }
+
+    // A confirmation box over a dark page is dark too, its text and buttons readable.
+    void messageBoxesWearTheTheme_data() { themeRows(); }
+    void messageBoxesWearTheTheme()
+    {
+        QFETCH(int, theme);
+        const themeColorInfo c = useTheme(theme);
+        QWidget page;
+        page.setStyleSheet(
+            QStringLiteral("QLabel{color:rgb(184,184,184);}QPushButton{color:rgb(184,184,184);}"));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"),
+                        QStringLiteral("Note that the device will restart!"),
+                        QMessageBox::Yes | QMessageBox::No, &page);
+        DThemedMessageBox::applyTheme(&box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = rendered(&box);
+        const QColor surface = dominantColour(shot);
+        QVERIFY(sameColour(surface, DThemeColor::color(c.AllBgColor), 2));
+        auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QVERIFY(contrast(inkOn(shot, surface, text->geometry()), surface) >= 3.0);
+        QAbstractButton *yes = box.button(QMessageBox::Yes);
+        const QImage button = rendered(yes);
+        const QColor face = dominantColour(button);
+        QVERIFY(contrast(inkOn(button, face), face) >= 3.0);
+    }
+
+    // The typed name of a file dialog reads on its field, and a missing desktop folder is never offered as
+    // the name.
+    void fileDialogsReadAndStartInAFolderThatExists()
+    {
+        const themeColorInfo c = useTheme(0);
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QDir(desktop).removeRecursively();
+        QCOMPARE(DFileDialogs::startFolder(), QDir::homePath());
+        QVERIFY(QDir().mkpath(desktop));
+        QCOMPARE(DFileDialogs::startFolder(), desktop);
+        QDir(desktop).removeRecursively();
+
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QLineEdit{color:rgb(184,184,184);}"));
+        QString typedName;
+        QImage field;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())), kWaitMs);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            typedName = name->text();
+            QTest::keyClicks(name, QStringLiteral("profile.xml"));
+            field = rendered(name);
+            dialog->reject();
+        });
+        const QString chosen =
+            DFileDialogs::openFileName(&page, QStringLiteral("Open profile file"),
+                                       DFileDialogs::startFolder(), QStringLiteral("Profile files(*.xml)"));
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(typedName, QString());
+        QVERIFY(!field.isNull());
+        const QColor surface = dominantColour(field);
+        QVERIFY(sameColour(surface, DThemeColor::color(c.SettingsControlDefaultColor), 2));
+        QVERIFY(contrast(inkOn(field, surface), surface) >= 3.0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestThemedLook)
+#include "tst_themedlook.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMessageBox>
+
+// Message boxes in the theme's colours. Opened over one of the program's dark pages, a box in Qt's
+// light default look (or in whatever rules the page passes on) stands out as foreign and reads poorly.
+class DThemedMessageBox
+{
+public:
+    static void applyTheme(QMessageBox *box);
+    // As QMessageBox::question and QMessageBox::warning, in the theme's colours.
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton);
+
+private:
+    static QMessageBox::StandardButton ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                           const QString &text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton);
+};
