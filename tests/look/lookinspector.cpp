@@ -82,7 +82,7 @@ QSize plainTextSize(const QFont &font, const QString &text, int wrapWidth)
 
 std::optional<TextBox> labelText(QLabel *label)
 {
-    if (label->text().trimmed().isEmpty() || label->movie() || (label->pixmap() && !label->pixmap()->isNull()))
+    if (label->text().trimmed().isEmpty() || label->movie() || !label->pixmap(Qt::ReturnByValue).isNull())
         return std::nullopt;
     TextBox box;
     box.room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());

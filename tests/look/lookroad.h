@@ -25,7 +25,7 @@ public:
         QString name;
         std::function<QWidget *(LookRoad &)> open;
         std::function<void(LookRoad &, QWidget *)> leave;
-        std::function<bool(LookRoad &)> offered;
+        std::function<bool(LookRoad &)> offered = nullptr;
     };
 
     explicit LookRoad(DMainWidget *window);

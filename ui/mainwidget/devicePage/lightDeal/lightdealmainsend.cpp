@@ -40,7 +40,9 @@ QByteArray rgbBytes(const QColor &c)
 
 int lightDealMain::sideLedCount() const
 {
-    return deviceModelTable::sideStreamLeds(m_modelId, DDataManager::instance()->isHaveSideLight());
+    // The keyboard streamed to, not the hub's flag: with several keyboards attached that flag belongs to
+    // whichever answered last.
+    return deviceModelTable::sideStreamLeds(m_modelId, m_hasSideLights);
 }
 
 void lightDealMain::setLightSynchronousMode(bool on)
