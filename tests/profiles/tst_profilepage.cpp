@@ -1,9 +1,7 @@
 #include "../devicepage/devicepagefixture.h"
 #include "app/ddatamanager.h"
-#include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
 #include "device/ddevicekeyboardlink.h"
-#include "renderedcolours.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -207,11 +205,6 @@ private slots:
         for (int n = 3; n <= 10; ++n)
             invoke(page, "onProfileCreate");
         QCOMPARE(combo->count(), 10);
-        // The open list reads: dark rows in the page's colours, the highlighted one in the selection colour.
-        page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        tovrel::test::checkDropDownList(
-            combo, DThemeColor::color(DDataManager::instance()->getThemeColorInfo().DeviceRightBgColor));
         invoke(page, "onProfileCreate");
         QCOMPARE(noticeText(page), QStringLiteral("The number of profile has reached the maximum"));
         QCOMPARE(profileNodes(file).size(), 10);

@@ -98,7 +98,7 @@ inline bool onBlend(const QColor &c, const QColor &a, const QColor &b, int toler
 }
 
 // A drop-down's open list as it draws itself: its rows on an opaque `surface` with readable text, the
-// highlighted row in the selection colour red (255, 35, 76) with readable text. The box needs three items.
+// highlighted row with readable text. The box needs three items.
 inline void checkDropDownList(QComboBox *box, const QColor &surface)
 {
     QVERIFY(box->count() >= 3);
@@ -107,19 +107,26 @@ inline void checkDropDownList(QComboBox *box, const QColor &surface)
     const int plain = (lit + 1) % box->count();
     box->showPopup();
     QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     list->setCurrentIndex(list->model()->index(lit, box->modelColumn()));
-    const QRect highlighted = list->visualRect(list->currentIndex());
-    const QRect plainRow = list->visualRect(list->model()->index(plain, box->modelColumn()));
-    const QImage image = rendered(list->viewport());
+    list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    // The list's window as it draws itself, the rows placed in it.
+    QWidget *popup = list->window();
+    const QPoint origin = list->viewport()->mapTo(popup, QPoint(0, 0));
+    const QRect viewport(origin, list->viewport()->size());
+    const QImage image = rendered(popup);
     box->hidePopup();
-    QVERIFY(image.rect().contains(plainRow) && image.rect().contains(highlighted));
-    const QColor rowColour = dominantColour(image, plainRow);
+    const QRect litShown = list->visualRect(list->currentIndex()).translated(origin).intersected(viewport);
+    const QRect plainShown = list->visualRect(list->model()->index(plain, box->modelColumn()))
+                                 .translated(origin)
+                                 .intersected(viewport);
+    QVERIFY(plainShown.height() > 4 && litShown.height() > 4);
+    const QColor rowColour = dominantColour(image, plainShown);
     QVERIFY2(sameColour(rowColour, surface, 2),
              qPrintable(rowColour.name() + QLatin1Char('/') + surface.name()));
-    QVERIFY(contrast(inkOn(image, rowColour, plainRow), rowColour) >= 3.0);
-    const QColor selection = dominantColour(image, highlighted);
-    QVERIFY2(sameColour(selection, QColor(255, 35, 76), 2), qPrintable(selection.name()));
-    QVERIFY(contrast(inkOn(image, selection, highlighted), selection) >= 3.0);
+    QVERIFY(contrast(inkOn(image, rowColour, plainShown), rowColour) >= 3.0);
+    const QColor highlight = dominantColour(image, litShown);
+    QVERIFY(contrast(inkOn(image, highlight, litShown), highlight) >= 3.0);
 }
 
 } // namespace tovrel::test

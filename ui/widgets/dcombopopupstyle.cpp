@@ -3,14 +3,18 @@
 #include "app/dthemecolor.h"
 #include "app/themecolorinfo.h"
 
-QString DComboPopupStyle::rule(const QString &themeBackground, const QString &themeText)
+#include <QAbstractItemView>
+#include <QComboBox>
+
+void DComboPopupStyle::apply(QComboBox *box, const QString &themeBackground, const QString &themeText)
 {
-    return QStringLiteral("QComboBox QAbstractItemView{outline:0px;border:none;background-color:%1;color:%2;"
-                          "selection-background-color:rgb(255,35,76);selection-color:rgb(255,255,255);}")
-        .arg(DThemeColor::opaqueCss(themeBackground), DThemeColor::opaqueCss(themeText));
+    box->view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView{outline:0px;border:none;background-color:%1;color:%2;"
+                       "selection-background-color:rgb(255,35,76);selection-color:rgb(255,255,255);}")
+            .arg(DThemeColor::opaqueCss(themeBackground), DThemeColor::opaqueCss(themeText)));
 }
 
-QString DComboPopupStyle::rule(const themeColorInfo &colors)
+void DComboPopupStyle::apply(QComboBox *box, const themeColorInfo &colors)
 {
-    return rule(colors.DeviceRightBgColor, colors.TextDefaultColor);
+    apply(box, colors.DeviceRightBgColor, colors.TextDefaultColor);
 }

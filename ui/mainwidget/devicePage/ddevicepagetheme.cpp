@@ -157,8 +157,8 @@ void DDevicePage::themeRightPanel(const themeColorInfo &c)
             "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}"
             "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}")
             .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextDefaultColor, c.TextCheckedColor,
-                 c.TextFont) +
-        DComboPopupStyle::rule(c));
+                 c.TextFont));
+    DComboPopupStyle::apply(ui->comboBox_profileList, c);
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit{color:rgb(%2);font:bold 10pt \"%4\";background-color:rgb(%1);"
                        "border:1px solid rgb(%5);border-radius:4px;}"

@@ -132,8 +132,8 @@ void DSnapTapEventListItem::applyThemeStyle()
                        "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
                        "subcontrol-origin:padding;subcontrol-position:top right;top:0px;right:0px;}")
             .arg(theme.SettingsControlDefaultColor, theme.SettingsBorderColor, theme.TextFont,
-                 theme.TextDefaultColor, theme.TextCheckedColor) +
-        DComboPopupStyle::rule(theme.SettingsControlDefaultColor, theme.TextDefaultColor));
+                 theme.TextDefaultColor, theme.TextCheckedColor));
+    DComboPopupStyle::apply(comboBox_ModeSel, theme.SettingsControlDefaultColor, theme.TextDefaultColor);
 }
 
 void DSnapTapEventListItem::fillModeBox()

@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/dcombopopupstyle.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,6 +127,7 @@ void DMacroCmdPage::applyTheme()
                  DThemeColor::css(c.DeviceRightBgColor), DThemeColor::css(c.DeviceBorderColor), c.TextFont));
     subpagestyle::applyRadioRule(this);
     m_macros->setStyleSheet(subpagestyle::comboBoxRule());
+    DComboPopupStyle::apply(m_macros, c);
     m_contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:%1;}")
                                   .arg(DThemeColor::css(c.DeviceRightBgColor)));
     m_scrollBarSheet = subpagestyle::scrollBarRule();

@@ -110,8 +110,7 @@ QString scrollBarRule()
 QString comboBoxRule()
 {
     const themeColorInfo c = theme();
-    return DComboPopupStyle::rule(c) +
-           QStringLiteral(
+    return QStringLiteral(
                "QComboBox{background:%1;padding-left:5px;border:1px solid %2;color:%3;font-size:10pt;"
                "border-radius:4px;}"
                "QComboBox:hover{border:1px solid %4;}"
@@ -120,8 +119,8 @@ QString comboBoxRule()
                "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:14px;"
                "height:14px;}"
                "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
-               .arg(DThemeColor::css(c.DeviceRightBgColor), DThemeColor::css(c.DeviceBorderColor),
-                    DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor));
+        .arg(DThemeColor::css(c.DeviceRightBgColor), DThemeColor::css(c.DeviceBorderColor),
+             DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor));
 }
 
 void applyPopupFill(ArrowWidget *popup, DVirtualKeyboardTool *keyboard)

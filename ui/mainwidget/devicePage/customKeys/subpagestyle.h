@@ -28,7 +28,7 @@ QString textEditRule();
 void applyPushButtonRule(QPushButton *button);
 void applyKeyCaptionRule(QLabel *label);
 QString scrollBarRule();
-// The combo-box rule of the key-function pages' drop-downs, their lists included.
+// The combo-box rule of the key-function pages' drop-downs (their lists: DComboPopupStyle).
 QString comboBoxRule();
 // The on-screen keyboard's pop-up takes the window colour; the keyboard its own theme step.
 void applyPopupFill(ArrowWidget *popup, DVirtualKeyboardTool *keyboard);

@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/dcombopopupstyle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +57,7 @@ void DSeniorKeysBindingPage::applyTheme()
     QFont titleFont = subpagestyle::themeFont(12);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
+    DComboPopupStyle::apply(m_seniorKeys, c);
     m_seniorKeys->setStyleSheet(
         subpagestyle::comboBoxRule() +
         QStringLiteral("QComboBox:disabled{color:%1;}").arg(DThemeColor::css(c.DeviceBorderColor)));
