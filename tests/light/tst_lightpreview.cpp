@@ -257,11 +257,14 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, sideLights);
         QFETCH(int, packets);
-        DDataManager::instance()->setHaveSideLight(sideLights);
+        // The hub's flag is the last answering keyboard's: here another keyboard, which the stream must not
+        // follow. The engine takes the side lights from the answers of the keyboard it streams to.
+        DDataManager::instance()->setHaveSideLight(!sideLights);
         fakeLinkFixture f(model);
         f.io->setLightFramePackets(deviceModelTable::lightFramePackets(model, sideLights));
         lightDealMain engine;
         engine.setDeviceInfo(record(model.toLatin1().constData(), 0));
+        engine.setLightLevels(levels(4, 4), levels(4, 4, sideLights ? QList<int>{0, 1, 2} : QList<int>{}));
         engine.setHidInterface(f.io.get());
         engine.setKeyLightConfig(config(0, 10, 0));
         engine.setLightSynchronousMode(true);
