@@ -1,7 +1,9 @@
 #include "../devicepage/devicepagefixture.h"
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
 #include "device/ddevicekeyboardlink.h"
+#include "renderedcolours.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -177,6 +179,8 @@ private slots:
         VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Menu"));
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
+        // Themed once, as the main window does with the page it has built.
+        page->applyTheme();
         page->resize(1366, 768);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -205,6 +209,11 @@ private slots:
         for (int n = 3; n <= 10; ++n)
             invoke(page, "onProfileCreate");
         QCOMPARE(combo->count(), 10);
+        // The open list reads: dark rows in the page's colours, the highlighted one in the selection colour.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        tovrel::test::checkDropDownList(
+            combo, DThemeColor::color(DDataManager::instance()->getThemeColorInfo().DeviceRightBgColor));
         invoke(page, "onProfileCreate");
         QCOMPARE(noticeText(page), QStringLiteral("The number of profile has reached the maximum"));
         QCOMPARE(profileNodes(file).size(), 10);

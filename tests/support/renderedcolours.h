@@ -98,7 +98,7 @@ inline bool onBlend(const QColor &c, const QColor &a, const QColor &b, int toler
 }
 
 // A drop-down's open list as it draws itself: its rows on an opaque `surface` with readable text, the
-// highlighted row with readable text. The box needs three items.
+// highlighted row in the selection colour red (255, 35, 76) with readable text. The box needs three items.
 inline void checkDropDownList(QComboBox *box, const QColor &surface)
 {
     QVERIFY(box->count() >= 3);
@@ -126,6 +126,7 @@ inline void checkDropDownList(QComboBox *box, const QColor &surface)
              qPrintable(rowColour.name() + QLatin1Char('/') + surface.name()));
     QVERIFY(contrast(inkOn(image, rowColour, plainShown), rowColour) >= 3.0);
     const QColor highlight = dominantColour(image, litShown);
+    QVERIFY2(sameColour(highlight, QColor(255, 35, 76), 2), qPrintable(highlight.name()));
     QVERIFY(contrast(inkOn(image, highlight, litShown), highlight) >= 3.0);
 }
 
