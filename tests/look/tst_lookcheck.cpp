@@ -43,8 +43,6 @@ const struct
     // Long Russian and Portuguese shortcut captions are wider than their grid column.
     {"keys-shortcuts", "radioButton_ShowDesktop", "text cut"},
     {"keys-shortcuts", "radioButton_LockingComputer", "text cut"},
-    // The macro editor's key caption keeps a fixed light grey in the Light theme.
-    {"macro-editor", "page_1/label_3", "contrast"},
     // The DKS settings are fixed 2 pixels wider than the editor's column.
     {"advanced-keys-editor", "widget_DksSetting", "cut by parent"},
 };
