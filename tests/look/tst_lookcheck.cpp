@@ -37,14 +37,8 @@ const struct
     const char *widget;
     const char *kind;
 } kKnownFaults[] = {
-    // The trigger page's entry rows ask for more width than the window has at 1366 x 768.
-    {"trigger-travel", "frame_AAA", "outside window"},
-    {"trigger-travel", "frame_AAA", "cut by parent"},
-    // Long Russian and Portuguese shortcut captions are wider than their grid column.
-    {"keys-shortcuts", "radioButton_ShowDesktop", "text cut"},
-    {"keys-shortcuts", "radioButton_LockingComputer", "text cut"},
-    // The DKS settings are fixed 2 pixels wider than the editor's column.
-    {"advanced-keys-editor", "widget_DksSetting", "cut by parent"},
+    // None today; the empty entry keeps the list valid.
+    {nullptr, nullptr, nullptr},
 };
 
 // Colour pairs the Light theme prescribes as they are: its highlight orange and its grey device-list caption

@@ -1,6 +1,7 @@
 #include "testmain.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/elidingradiobutton.h"
 #include "ui/widgets/textmovewidget.h"
 #include "widgettesthelpers.h"
 
@@ -369,6 +370,34 @@ private slots:
         widget.setText(QStringLiteral("Ready to install on your keyboard"));
         widget.show();
         QTRY_VERIFY_WITH_TIMEOUT(labelX(widget) >= 6, 5000);
+    }
+
+    // A caption longer than the room ends in an ellipsis with the whole caption as tool tip; given room
+    // again (a wider window, a shorter translation) it shows whole and the tip goes.
+    void radioCaptionElidesWithWholeTextAsTip()
+    {
+        const QString caption = QStringLiteral("Заблокировать компьютер");
+        const QString shortCaption = QStringLiteral("Copy");
+        ElidingRadioButton button;
+        button.setFullText(shortCaption);
+        const QSize shortRoom = button.sizeHint();
+        button.resize(shortRoom);
+        button.show();
+        button.setFullText(caption);
+        QVERIFY(button.minimumSizeHint().width() < shortRoom.width());
+        QVERIFY(button.text().endsWith(QChar(0x2026)));
+        QCOMPARE(button.toolTip(), caption);
+        QCOMPARE(button.fullText(), caption);
+
+        button.resize(button.sizeHint());
+        QCOMPARE(button.text(), caption);
+        QVERIFY(button.toolTip().isEmpty());
+
+        button.resize(shortRoom);
+        QCOMPARE(button.toolTip(), caption);
+        button.setFullText(shortCaption);
+        QCOMPARE(button.text(), shortCaption);
+        QVERIFY(button.toolTip().isEmpty());
     }
 };
 

@@ -181,7 +181,9 @@ QWidget *Ui_DSeniorKeysPage::setupDksPage(QWidget *stack)
     page_DKS = make<QWidget>(stack, "page_DKS");
     auto *pageLayout = makeLayout<QHBoxLayout>(page_DKS, 6);
     widget_DksSetting = make<QWidget>(page_DKS, "widget_DksSetting");
-    widget_DksSetting->setFixedSize(450, 230);
+    // Takes the column's width (at most its drawn size), so it never runs past the column's edge.
+    widget_DksSetting->setFixedHeight(230);
+    widget_DksSetting->setMaximumWidth(450);
     pageLayout->addWidget(widget_DksSetting);
     auto *setting = makeLayout<QHBoxLayout>(widget_DksSetting, 0);
 

@@ -2,6 +2,7 @@
 
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/elidingradiobutton.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -28,9 +29,12 @@ DOptionListPage::DOptionListPage(int operateType, const FormNames &names, const 
     column->addWidget(m_heading);
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(8);
+    // Both columns share the panel's width; a caption longer than its half ends in an ellipsis.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     column->addLayout(grid);
     for (const Option &option : m_options) {
-        auto *button = make<QRadioButton>(m_panel, option.objectName);
+        auto *button = make<ElidingRadioButton>(m_panel, option.objectName);
         button->setMinimumHeight(18);
         grid->addWidget(button, option.row, option.column);
         button->setVisible(option.visible);
@@ -53,7 +57,7 @@ void DOptionListPage::retranslate()
 {
     m_heading->setText(translated(m_names.title));
     for (int i = 0; i < m_options.size(); ++i)
-        m_buttons[i]->setText(translated(m_options[i].caption));
+        m_buttons[i]->setFullText(translated(m_options[i].caption));
 }
 
 void DOptionListPage::applyTheme()
@@ -61,7 +65,7 @@ void DOptionListPage::applyTheme()
     subpagestyle::applyRadioRule(this);
     // The options were polished (measured by the layout) before the page had its sheet; a new sheet on the
     // page does not reach widgets polished earlier, so the options would keep the plain small dark text.
-    for (QRadioButton *button : qAsConst(m_buttons)) {
+    for (ElidingRadioButton *button : qAsConst(m_buttons)) {
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
@@ -81,7 +85,7 @@ void DOptionListPage::loadKeyFunction()
 {
     takeKeyFromHub();
     // The buttons are exclusive for the user's clicks only: a load must be able to leave all of them clear.
-    for (QRadioButton *button : qAsConst(m_buttons)) {
+    for (ElidingRadioButton *button : qAsConst(m_buttons)) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);

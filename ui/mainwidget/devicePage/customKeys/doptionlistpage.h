@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLabel;
 class QRadioButton;
+class ElidingRadioButton;
 
 // A key-function page that offers a grid of radio buttons, each standing for one code of the page's
 // operate type. A click stores that code at once; a load selects the stored code's button, or none.
@@ -47,7 +48,7 @@ private:
 
     FormNames m_names;
     QList<Option> m_options;
-    QList<QRadioButton *> m_buttons;
+    QList<ElidingRadioButton *> m_buttons;
     QLabel *m_heading = nullptr;
     QWidget *m_panel = nullptr;
 };

@@ -108,7 +108,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     connect(testTimer, &QTimer::timeout, this, &DTriggerSettingPage::onTestRuning);
     // The travel picture stays out of sight; the page still keeps it up to date.
     ui->widget_TriggerKeyBg->hide();
-    ui->frame_AAA->setFixedWidth(930);
+    // Up to 930 wide on a desktop screen; on a laptop the rows take what is left beside the function column.
+    ui->frame_AAA->setMaximumWidth(930);
     for (QHBoxLayout *row : {ui->horizontalLayout_31, ui->horizontalLayout_15, ui->horizontalLayout_18, ui->horizontalLayout_21})
         row->setContentsMargins(50, 0, 70, 0);
     setupDeadZones();

@@ -110,8 +110,8 @@ void DTriggerSettingPageForm::setupTravelPage()
     QFrame *outer = frame(page_TravelKeys, "frame_004A");
     auto *outerLayout = makeLayout<QHBoxLayout>(outer, 15, 9, 9, 0, -1);
     frame_AAA = frame(outer, "frame_AAA");
-    frame_AAA->setMinimumSize(695, 0);
-    frame_AAA->setMaximumSize(695, QWIDGETSIZE_MAX);
+    // As wide as the rows want on a desktop screen, narrower (the rows scroll) where a laptop has less room.
+    frame_AAA->setMaximumWidth(695);
     auto *aaaLayout = makeLayout<QHBoxLayout>(frame_AAA, 30, 4, 2, 5, 1);
     frame_3 = frame(frame_AAA, "frame_3");
     frame_3->setStyleSheet(QStringLiteral(
@@ -161,7 +161,7 @@ void DTriggerSettingPageForm::setupTravelPage()
     showLayout->addWidget(widget_SensitivityShow);
     keyBgLayout->addWidget(frame_0001);
     aaaLayout->addWidget(widget_TriggerKeyBg);
-    outerLayout->addWidget(frame_AAA);
+    outerLayout->addWidget(frame_AAA, 1);
     outerLayout->addItem(horizontalSpacer(353));
     pageLayout->addWidget(outer);
     stackedWidget_ALL->addWidget(page_TravelKeys);
