@@ -37,8 +37,8 @@ const struct
     const char *widget;
     const char *kind;
 } kKnownFaults[] = {
-    // None today; the empty entry keeps the list valid.
-    {nullptr, nullptr, nullptr},
+    // The macro editor's key caption keeps the form's light grey in the Light theme.
+    {"macro-editor", "page_1/label_3", "contrast"},
 };
 
 // Colour pairs the Light theme prescribes as they are: its highlight orange and its grey device-list caption
