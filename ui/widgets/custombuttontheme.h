@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+struct themeColorInfo;
+
 // The colours and caption font family of a CustomButton, as a screen's theme gives them.
 struct CustomButtonTheme
 {
@@ -14,4 +16,7 @@ struct CustomButtonTheme
     QColor shadowColor;
     QColor borderColor;
     QString fontFamily;
+
+    // The buttons' colours of a theme colour block.
+    static CustomButtonTheme fromTheme(const themeColorInfo &c);
 };

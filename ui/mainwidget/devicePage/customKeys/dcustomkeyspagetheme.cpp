@@ -61,15 +61,7 @@ void DCustomKeysPage::applyTheme()
     ui->pushButton_Download->setFont(subpagestyle::themeFont(12));
     for (const Function &entry : qAsConst(m_functions))
         entry.subPage->applyTheme();
-    CustomButtonTheme theme;
-    theme.selectedBackground = DThemeColor::color(c.CustomButtonSelectBgColor);
-    theme.hoverBackground = DThemeColor::color(c.CustomButtonHoverBgColor);
-    theme.normalBackground = DThemeColor::color(c.CustomButtonLeaveBgColor);
-    theme.normalText = DThemeColor::color(c.TextDefaultColor);
-    theme.selectedText = DThemeColor::color(c.TextCheckedColor);
-    theme.shadowColor = DThemeColor::color(c.CustomButtonEffectColor);
-    theme.borderColor = DThemeColor::color(c.CustomButtonEffectBorderColor);
-    theme.fontFamily = c.TextFont;
+    const CustomButtonTheme theme = CustomButtonTheme::fromTheme(c);
     for (const Function &entry : qAsConst(m_functions)) {
         if (entry.button)
             entry.button->setThemeColors(theme);

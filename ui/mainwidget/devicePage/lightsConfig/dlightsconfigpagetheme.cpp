@@ -117,15 +117,7 @@ void DLightsConfigPage::themeLabels(const themeColorInfo &c)
 
 void DLightsConfigPage::themeEffectButtons(const themeColorInfo &c)
 {
-    CustomButtonTheme theme;
-    theme.selectedBackground = DThemeColor::color(c.CustomButtonSelectBgColor);
-    theme.hoverBackground = DThemeColor::color(c.CustomButtonHoverBgColor);
-    theme.normalBackground = DThemeColor::color(c.CustomButtonLeaveBgColor);
-    theme.normalText = DThemeColor::color(c.TextDefaultColor);
-    theme.selectedText = DThemeColor::color(c.TextCheckedColor);
-    theme.shadowColor = DThemeColor::color(c.CustomButtonEffectColor);
-    theme.borderColor = DThemeColor::color(c.CustomButtonEffectBorderColor);
-    theme.fontFamily = c.TextFont;
+    const CustomButtonTheme theme = CustomButtonTheme::fromTheme(c);
     for (CustomButton *b : {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
                             ui->toolButton_Twinkle, ui->toolButton_Radar, ui->toolButton_AutoRipple,
                             ui->toolButton_Striation, ui->toolButton_Aurora, ui->toolButton_Ripple,
