@@ -121,6 +121,17 @@ downloadSender::Timing fastPauses()
     timing.pauseMs = 5;
     return timing;
 }
+
+// Waits long enough that an attempt which sat one out could never be taken for one that ended at once, even
+// on a busy machine.
+downloadSender::Timing slowAcknowledgements()
+{
+    downloadSender::Timing timing = fastPauses();
+    timing.ackWaitMs = 2000;
+    timing.lateAckMs = 2000;
+    return timing;
+}
+constexpr qint64 kWellShortOfAWaitMs = 1500;
 } // namespace
 
 // One attempt of a download against a keyboard that acknowledges, stays silent or goes away.
@@ -202,14 +213,15 @@ void TestDownloadSender::refusedWriteEndsTheAttempt()
     fakeKeyboard keyboard;
     keyboard.refuseAfter = 3;
     downloadSender attempt(keyboard.channel, m_plan, true, true);
-    attempt.setTiming(fastPauses());
+    attempt.setTiming(slowAcknowledgements());
     QElapsedTimer clock;
     clock.start();
     QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write keyboard Macro-data list Failed ...");
     QVERIFY(!attempt.runAttempt());
     QVERIFY(attempt.transportFailed());
     QCOMPARE(keyboard.written().size(), 3);
-    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    // Any wait for an acknowledgement after the refusal would take 4 s.
+    QVERIFY2(clock.elapsed() < kWellShortOfAWaitMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestDownloadSender::detachingEndsEveryWait()
@@ -217,19 +229,25 @@ void TestDownloadSender::detachingEndsEveryWait()
     fakeKeyboard keyboard;
     keyboard.acknowledgeMacros = false;
     downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(slowAcknowledgements());
     // The keyboard's link goes while the attempt waits for the first macro report's acknowledgement.
-    std::thread cut([&keyboard] {
+    std::atomic<qint64> detachedAtMs{-1};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread cut([&keyboard, &detachedAtMs, &clock] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (commands(keyboard.written()).count(QStringLiteral("18")) == 0 &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
+        detachedAtMs = clock.elapsed();
         keyboard.channel.detach();
     });
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(!attempt.runAttempt());
+    const qint64 endedAtMs = clock.elapsed();
     cut.join();
-    QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(detachedAtMs >= 0);
+    // Had a wait outlasted the detach, the attempt would have run on for 4 s after it.
+    QVERIFY2(endedAtMs - detachedAtMs < kWellShortOfAWaitMs, qPrintable(QString::number(endedAtMs - detachedAtMs)));
     QCOMPARE(commands(keyboard.written()), QStringLiteral("2a 17 18"));
     const unsigned char report[64] = {};
     QCOMPARE(keyboard.channel.write(report), -1);

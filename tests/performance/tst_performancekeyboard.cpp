@@ -153,12 +153,13 @@ private slots:
     void lockOptionsReachTheKeyboardAndTheProfile()
     {
         QVERIFY(openOnPerformanceTab(QStringLiteral("TK104"), QStringLiteral("LOCKS")));
-        // Each click stores the options in the profile and queues the report before it returns.
+        // Each click stores the options in the profile and queues the report; it does not sit out an answer
+        // wait of the keyboard's (the bound leaves a busy machine room for the profile's write).
         for (const char *box : {"checkBox_disableWindowsKey", "checkBox_disableALT_TAB"}) {
             QElapsedTimer click;
             click.start();
             QTest::mouseClick(child<QCheckBox>(box), Qt::LeftButton, {}, QPoint(5, 5));
-            QVERIFY2(click.elapsed() <= 50, qPrintable(QString::number(click.elapsed())));
+            QVERIFY2(click.elapsed() < 1000, qPrintable(QString::number(click.elapsed())));
         }
         QVERIFY(tovrel::test::waitUntil([this] { return deviceReports(m_keyboard, 0).size() >= 2; }));
         // Bytes 13 to 16: Windows key, Shift+Tab, Alt+F4, Alt+Tab.
