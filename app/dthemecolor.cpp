@@ -26,7 +26,10 @@ QString DThemeColor::css(const QString &text)
 QString DThemeColor::css(const QString &text, int alpha)
 {
     const QColor c = color(text, alpha);
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    // Qt reads an rgba() alpha of 0 or 1 as a fraction of one, so a plain 1 would make the colour opaque;
+    // the one step of 255 is written as the fraction Qt turns back into it.
+    const QString alphaTerm = c.alpha() == 1 ? QStringLiteral("0.004") : QString::number(c.alpha());
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alphaTerm);
 }
 
 QString DThemeColor::opaqueCss(const QString &text)

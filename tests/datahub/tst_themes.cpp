@@ -223,6 +223,18 @@ private slots:
         QCOMPARE(complaints, QStringList());
     }
 
+    // Qt takes an rgba() alpha of 0 or 1 as a fraction of one: a nearly clear colour must not come out opaque
+    // (it drew the trigger page's settings box black).
+    void styleSheetAlphaIsPaintedAsNamed()
+    {
+        for (int alpha : {0, 1, 2, 100, 254, 255}) {
+            QWidget widget;
+            widget.setStyleSheet(QStringLiteral("QWidget{background-color:%1;}").arg(DThemeColor::css(QStringLiteral("0,0,0"), alpha)));
+            widget.ensurePolished();
+            QCOMPARE(widget.palette().color(QPalette::Window).alpha(), alpha);
+        }
+    }
+
     void fontsFollowTheFlag()
     {
         DDataManager *hub = DDataManager::instance();

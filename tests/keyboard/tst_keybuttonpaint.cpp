@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "tests/look/lookinspector.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QImage>
@@ -27,6 +28,13 @@ bool near(const QColor &actual, const QColor &expected)
         return actual.alpha() == 0;
     return qAbs(actual.alpha() - expected.alpha()) <= 4 && qAbs(actual.red() - expected.red()) <= 8 &&
            qAbs(actual.green() - expected.green()) <= 8 && qAbs(actual.blue() - expected.blue()) <= 8;
+}
+
+// A pixel of a letter rather than of what lies behind it.
+bool standsOut(const QColor &pixel, const QColor &behind)
+{
+    return qAbs(pixel.red() - behind.red()) + qAbs(pixel.green() - behind.green()) +
+               qAbs(pixel.blue() - behind.blue()) > 90;
 }
 
 QString describe(const QColor &c)
@@ -201,11 +209,11 @@ private slots:
 
     void triggerStrip_data()
     {
+        const QColor panel = keyTriggerFace::panelFor(keyTriggerTheme());
         QTest::addColumn<keySetup>("setup");
         QTest::addColumn<QColor>("strip");
-        QTest::newRow("travel numbers on the strip background")
-            << keySetup([](keyboardButCustom &k) { k.setTravelInfo(13, 10, 2, 150, 0, 0, 40, 60, true); })
-            << QColor(65, 65, 65);
+        QTest::newRow("travel numbers on the panel")
+            << keySetup([](keyboardButCustom &k) { k.setTravelInfo(13, 10, 2, 150, 0, 0, 40, 60, true); }) << panel;
         QTest::newRow("switch type in its colour") << keySetup([](keyboardButCustom &k) {
             k.setAxialTypeInfo(2, 40, "MX", QColor(10, 200, 90));
             k.setShowAxialType(true);
@@ -213,7 +221,7 @@ private slots:
         QTest::newRow("dead zones") << keySetup([](keyboardButCustom &k) {
             k.setDeadZoneNum(10, 20);
             k.setShowDeadZone(true);
-        }) << QColor(65, 65, 65);
+        }) << panel;
     }
     void triggerStrip()
     {
@@ -223,10 +231,126 @@ private slots:
         key->setKeySize(80, 40);
         setup(*key);
         QCOMPARE(render(*key).pixelColor(77, 37).alpha(), 0);
+        QVERIFY(key->faceTexts().isEmpty());
         key->setTriggerSettingMode(true);
         const QImage image = render(*key);
         QVERIFY2(near(image.pixelColor(77, 37), strip), qPrintable(describe(image.pixelColor(77, 37))));
-        QCOMPARE(image.pixelColor(40, 10).alpha(), 0); // above the numbers the photo shows
+        // The key covers the photo's legend and carries its own.
+        QCOMPARE(image.pixelColor(3, 10).alpha(), 255);
+        QCOMPARE(key->faceTexts().first().text, QStringLiteral("K"));
+    }
+
+    // On the trigger page a key shows its legend, the actuation travel and the strip's values, each whole in
+    // its own part of the key: on the smallest and the largest keys of the magnetic keyboards, the wide
+    // ones and the L-shaped Enter, with the widest figures.
+    void triggerTextsStayWholeAndApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("specialEnter");
+        QTest::addColumn<QString>("legend");
+        QTest::addColumn<keySetup>("setup");
+        QTest::addColumn<QStringList>("texts");
+        const keySetup quick = [](keyboardButCustom &k) { k.setTravelInfo(12, 1, 2, 400, 0, 388, 0, 0, true); };
+        const keySetup split = [](keyboardButCustom &k) { k.setTravelInfo(13, 1, 2, 400, 0, 0, 388, 399, true); };
+        const keySetup dotted = [](keyboardButCustom &k) {
+            k.setTravelInfo(13, 1, 2, 200, 0, 0, 30, 40, true);
+            k.setAxialTypeInfo(1, 0, "HM1", QColor(0, 120, 255));
+        };
+        const keySetup zones = [](keyboardButCustom &k) {
+            k.setTravelInfo(0, 1, 2, 200, 0, 0, 0, 0, true);
+            k.setDeadZoneNum(388, 399);
+            k.setShowDeadZone(true);
+        };
+        const keySetup axial = [](keyboardButCustom &k) {
+            k.setAxialTypeInfo(1, 0, "HM1 Pro", QColor(255, 143, 31));
+            k.setShowAxialType(true);
+        };
+        const struct
+        {
+            const char *name;
+            QSize size;
+            bool enter;
+            const char *legend;
+        } keys[] = {{"smallest", {30, 30}, false, "PrtSc"}, {"laptop", {33, 33}, false, "Q"},
+                    {"largest", {46, 46}, false, "PgUp"},   {"space bar", {227, 33}, false, "Space"},
+                    {"L-shaped Enter", {60, 64}, true, "Enter"}};
+        for (const auto &key : keys) {
+            QTest::addRow("%s: one quick-trigger value", key.name)
+                << key.size << key.enter << key.legend << quick
+                << QStringList{key.legend, "4.00", "3.88", "3.88"};
+            QTest::addRow("%s: press and release", key.name)
+                << key.size << key.enter << key.legend << split << QStringList{key.legend, "4.00", "3.88", "3.99"};
+            QTest::addRow("%s: switch-type dot", key.name)
+                << key.size << key.enter << key.legend << dotted << QStringList{key.legend, "2.00", "0.30", "0.40"};
+            QTest::addRow("%s: dead zones", key.name)
+                << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"};
+            QTest::addRow("%s: switch name", key.name)
+                << key.size << key.enter << key.legend << axial << QStringList{key.legend, "HM1 Pro"};
+        }
+    }
+    void triggerTextsStayWholeAndApart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, specialEnter);
+        QFETCH(QString, legend);
+        QFETCH(keySetup, setup);
+        QFETCH(QStringList, texts);
+        auto key = makeKey(4, QStringLiteral("TK75HE"));
+        key->setKeySize(size.width(), size.height());
+        key->setKeyInfo(4, legend);
+        key->setSpecialEnter(specialEnter);
+        setup(*key);
+        key->setTriggerSettingMode(true);
+        const QVector<keyFaceText> painted = key->faceTexts();
+        QStringList shown;
+        for (const keyFaceText &text : painted)
+            shown << text.text;
+        QCOMPARE(shown, texts);
+        for (int i = 0; i < painted.size(); ++i) {
+            const keyFaceText &text = painted.at(i);
+            QVERIFY2(key->rect().contains(text.room) && text.room.contains(text.ink),
+                     qPrintable(QString("%1 in %2,%3 %4x%5").arg(text.text).arg(text.ink.x()).arg(text.ink.y())
+                                    .arg(text.ink.width()).arg(text.ink.height())));
+            QVERIFY2(text.font.pixelSize() >= 6, qPrintable(text.text));
+            for (int j = i + 1; j < painted.size(); ++j)
+                QVERIFY2(!text.room.intersects(painted.at(j).room), qPrintable(text.text + " / " + painted.at(j).text));
+        }
+        // The letters land where the key says: in each text's part of the key, the pixels that stand out from
+        // what lies behind it lie on that text's letters, and every text has such pixels.
+        const QImage image = render(*key);
+        for (const keyFaceText &text : painted) {
+            int inked = 0;
+            for (int y = text.room.top(); y <= text.room.bottom(); ++y) {
+                for (int x = text.room.left(); x <= text.room.right(); ++x) {
+                    if (!standsOut(image.pixelColor(x, y), text.backdrop))
+                        continue;
+                    ++inked;
+                    QVERIFY2(text.ink.adjusted(-1, -1, 1, 1).contains(x, y),
+                             qPrintable(QString("%1 at %2,%3").arg(text.text).arg(x).arg(y)));
+                }
+            }
+            QVERIFY2(inked > 0, qPrintable(text.text));
+        }
+    }
+
+    // The figures of both offered themes, and the key's legend, read at 3:1 or better on what lies behind.
+    void triggerTextsAreReadable_data()
+    {
+        QTest::addColumn<QColor>("travel");
+        QTest::newRow("dark") << QColor(255, 221, 27);
+        QTest::newRow("light") << QColor(255, 143, 31);
+    }
+    void triggerTextsAreReadable()
+    {
+        QFETCH(QColor, travel);
+        keyTriggerTheme theme;
+        theme.travelValue = travel;
+        auto key = makeKey(4);
+        key->setTriggerThemeColors(theme);
+        key->setTravelInfo(13, 1, 2, 200, 0, 0, 30, 40, true);
+        key->setTriggerSettingMode(true);
+        for (const keyFaceText &text : key->faceTexts())
+            QVERIFY2(looktest::contrastRatio(text.colour.rgb(), text.backdrop.rgb()) >= 3.0, qPrintable(text.text));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "lookinspector.h"
 
+#include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QAbstractScrollArea>
@@ -291,6 +292,8 @@ public:
                 continue;
             if (m_checks & Placement)
                 checkPlacement(widget);
+            if (auto *key = qobject_cast<keyboardButCustom *>(widget))
+                checkKeyFace(key);
             if (const std::optional<TextBox> box = textOf(widget)) {
                 if (m_checks & TextFit)
                     checkFit(widget, *box);
@@ -373,6 +376,34 @@ private:
                     .arg(box.need.height())
                     .arg(box.room.width())
                     .arg(box.room.height()));
+    }
+
+    // The texts a key of the keyboard picture paints itself: each whole inside its part of the key, none
+    // over another, and readable on what the key paints behind it.
+    void checkKeyFace(keyboardButCustom *key)
+    {
+        const QVector<keyFaceText> texts = key->faceTexts();
+        for (int i = 0; i < texts.size(); ++i) {
+            const keyFaceText &text = texts.at(i);
+            const QString quoted = QStringLiteral("\"%1\" ").arg(text.text);
+            if ((m_checks & TextFit) && !(text.room.contains(text.ink) && key->rect().contains(text.room)))
+                add(QStringLiteral("text cut"), key,
+                    quoted + QStringLiteral("takes %1 of its room %2 in a key of %3x%4")
+                                 .arg(rectText(text.ink), rectText(text.room))
+                                 .arg(key->width())
+                                 .arg(key->height()));
+            for (int j = i + 1; (m_checks & Placement) && j < texts.size(); ++j) {
+                if (text.ink.intersects(texts.at(j).ink) || text.room.intersects(texts.at(j).room))
+                    add(QStringLiteral("overlap"), key, quoted + QStringLiteral("covers \"%1\"").arg(texts.at(j).text));
+            }
+            const double ratio = contrastRatio(text.colour.rgb(), text.backdrop.rgb());
+            if ((m_checks & Contrast) && ratio < kMinimumContrast)
+                m_findings.append(Finding{QStringLiteral("contrast"), pathOf(key, m_window),
+                                          quoted + QStringLiteral("%1 on %2 is %3:1")
+                                                       .arg(colourText(text.colour.rgb()), colourText(text.backdrop.rgb()))
+                                                       .arg(ratio, 0, 'f', 2),
+                                          text.colour.rgb() & 0xffffffu, text.backdrop.rgb() & 0xffffffu});
+        }
     }
 
     void checkContrast(QWidget *widget, const TextBox &box)

@@ -10,6 +10,7 @@
 #include "ui/widgets/myslider.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -280,6 +281,31 @@ private slots:
         page.showDeviceRate();
         for (const char *name : {"radioButton_1K", "radioButton_2K", "radioButton_4K", "radioButton_8K"})
             QVERIFY(!child<QRadioButton>(&page, name)->isChecked());
+    }
+
+    // The travel rows grow with the room the window leaves them, up to their widest; nothing beside them
+    // takes width while they are narrower than that.
+    void travelRowsTakeTheWidthLeftThem_data()
+    {
+        QTest::addColumn<int>("pageWidth");
+        QTest::newRow("laptop") << 1126;
+        QTest::newRow("desktop") << 1680;
+    }
+    void travelRowsTakeTheWidthLeftThem()
+    {
+        QFETCH(int, pageWidth);
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.resize(pageWidth, 340);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *rows = child<QWidget>(&page, "frame_AAA");
+        QLayout *beside = rows->parentWidget()->layout();
+        const int left = rows->parentWidget()->rect().marginsRemoved(beside->contentsMargins()).right() -
+                         rows->geometry().right();
+        QVERIFY2(rows->width() == rows->maximumWidth() || left <= beside->spacing(),
+                 qPrintable(QStringLiteral("rows %1 wide, %2 left beside them").arg(rows->width()).arg(left)));
+        QVERIFY(rows->width() > 600);
     }
 
     void deadZonesSendBothValues()

@@ -40,13 +40,8 @@ QPen borderPen(const QColor &colour, int width)
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QFont stripFont(const QString &family, int pointSize)
-{
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setWeight(QFont::Normal);
-    return font;
-}
+// The switch-type dot's corner, kept clear of the legend.
+constexpr int kDotCorner = 12;
 
 } // namespace
 
@@ -304,56 +299,49 @@ QString keyboardButCustom::valueText(int value, int decimals) const
     return QString::number(double(value) * m_travelUnit / 100.0, 'f', decimals);
 }
 
-void keyboardButCustom::paintTriggerStrip(QPainter &p)
+keyTriggerFace keyboardButCustom::triggerFace() const
 {
+    // The L-shaped Enter shows its face on the part that reaches the bottom.
     const int x0 = m_specialEnter ? 13 : 0;
-    const QRect strip(x0 + 1, m_h - 15, m_w - 2, 15);
+    keyTriggerFace face(QRect(x0, 0, m_w - x0, m_h), m_triggerTheme);
+    face.setLegend(m_keyChar);
     if (m_showAxialType) {
-        p.fillRect(strip, m_axialColor);
-        p.setFont(stripFont(m_triggerTheme.fontFamily, 8));
-        p.setPen(QPen(m_triggerTheme.travelValue, 2));
-        p.drawText(QRect(x0 + 2, m_h - 15, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter, m_axialName);
-        return;
+        face.setStrip({{m_axialName, keyTriggerFace::inkOn(m_axialColor)}}, m_axialColor);
+        return face;
     }
-    p.fillRect(strip, m_triggerTheme.pressAndReleaseBackground);
     if (m_showDeadZone) {
-        p.setFont(stripFont(m_triggerTheme.fontFamily, 7));
-        p.setPen(QPen(m_triggerTheme.press, 1));
-        p.drawText(QRect(x0 + 1, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
-                   valueText(m_topDeadZone, m_valueDecimals));
-        p.setPen(QPen(m_triggerTheme.release, 1));
-        p.drawText(QRect(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
-                   valueText(m_bottomDeadZone, m_valueDecimals));
-        return;
+        face.setStrip({{valueText(m_topDeadZone, m_valueDecimals), m_triggerTheme.press},
+                       {valueText(m_bottomDeadZone, m_valueDecimals), m_triggerTheme.release}});
+        return face;
     }
-    paintTravelNumbers(p, x0, strip);
+    face.setTravel(valueText(m_triggerTravel, m_travelDecimals));
+    if (m_travelKind == 12) {
+        const QString value = valueText(m_quickTriggerValue, m_valueDecimals);
+        face.setStrip({{value, m_triggerTheme.pressAndRelease}, {value, m_triggerTheme.pressAndRelease}});
+    } else if (m_travelKind == 13) {
+        face.setStrip({{valueText(m_pressValue, m_valueDecimals), m_triggerTheme.press},
+                       {valueText(m_releaseValue, m_valueDecimals), m_triggerTheme.release}});
+    }
+    if (m_axialTypePresent)
+        face.reserveCorner(kDotCorner);
+    return face;
 }
 
-void keyboardButCustom::paintTravelNumbers(QPainter &p, int x0, const QRect &)
+QVector<keyFaceText> keyboardButCustom::faceTexts() const
 {
-    const QRect left(x0 + 1, m_h - 15, m_w / 2, 15);
-    const QRect right(m_w / 2 + x0 + 2, m_h - 15, m_w / 2, 15);
-    if (m_travelKind == 12 || m_travelKind == 13) {
-        p.setFont(stripFont(m_triggerTheme.fontFamily, 7));
-        const bool twoValues = m_travelKind == 13;
-        p.setPen(QPen(twoValues ? m_triggerTheme.press : m_triggerTheme.pressAndRelease, 1));
-        p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
-                   valueText(twoValues ? m_pressValue : m_quickTriggerValue, m_valueDecimals));
-        p.setPen(QPen(twoValues ? m_triggerTheme.release : m_triggerTheme.pressAndRelease, 1));
-        p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter,
-                   valueText(twoValues ? m_releaseValue : m_quickTriggerValue, m_valueDecimals));
-    }
-    p.setFont(stripFont(m_triggerTheme.fontFamily, 8));
-    p.setPen(QPen(m_triggerTheme.travelValue, 1));
-    p.drawText(QRect(x0 + 1, m_h - 30, m_w, 15), Qt::AlignLeft | Qt::AlignVCenter,
-               valueText(m_triggerTravel, m_travelDecimals));
-    if (m_axialTypePresent) {
-        // Left on the painter on purpose: the face outline drawn next shows it as a dot in the corner.
-        QRadialGradient dot(QPointF(m_w - 8, 8), 6);
-        dot.setColorAt(0, m_axialColor);
-        dot.setColorAt(1, Qt::transparent);
-        p.setBrush(dot);
-    }
+    return m_triggerSettingMode ? triggerFace().texts() : QVector<keyFaceText>();
+}
+
+void keyboardButCustom::paintTriggerStrip(QPainter &p)
+{
+    triggerFace().paint(p);
+    if (m_showAxialType || m_showDeadZone || !m_axialTypePresent)
+        return;
+    // Left on the painter on purpose: the face outline drawn next shows it as a dot in the corner.
+    QRadialGradient dot(QPointF(m_w - 8, 8), 6);
+    dot.setColorAt(0, m_axialColor);
+    dot.setColorAt(1, Qt::transparent);
+    p.setBrush(dot);
 }
 
 bool keyboardButCustom::paintColorView(QPainter &p)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/keyboard/keytriggerface.h"
 #include "ui/keyboard/keytriggertheme.h"
 
 #include <QColor>
@@ -75,6 +76,8 @@ public:
     QPoint keyPos() const { return m_pos; }
     QSize keySize() const { return QSize(m_w, m_h); }
     QPoint enterNotch() const { return QPoint(m_notchX, m_notchY); }
+    // The texts the key paints on its face now (on the trigger page only), where and in which font.
+    QVector<keyFaceText> faceTexts() const;
 
 signals:
     void sigCustomButMouseEnter();
@@ -86,8 +89,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    keyTriggerFace triggerFace() const;
     void paintTriggerStrip(QPainter &p);
-    void paintTravelNumbers(QPainter &p, int x0, const QRect &strip);
     bool paintColorView(QPainter &p);
     void paintNormalFace(QPainter &p);
     void paintFace(QPainter &p, const QColor &fill, const QColor &border);

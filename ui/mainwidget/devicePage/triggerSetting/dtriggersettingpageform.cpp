@@ -162,7 +162,8 @@ void DTriggerSettingPageForm::setupTravelPage()
     keyBgLayout->addWidget(frame_0001);
     aaaLayout->addWidget(widget_TriggerKeyBg);
     outerLayout->addWidget(frame_AAA, 1);
-    outerLayout->addItem(horizontalSpacer(353));
+    // Takes only what the rows leave past their widest; a wider spacer squeezed them on a laptop screen.
+    outerLayout->addItem(horizontalSpacer(0));
     pageLayout->addWidget(outer);
     stackedWidget_ALL->addWidget(page_TravelKeys);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dthemecolor.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
@@ -7,8 +9,20 @@
 namespace triggercss {
 
 // A theme colour is three numbers, or four while a background image is in use; Qt's style sheets take
-// three only in rgb() and four only in rgba(). Each colour of `sheet` gets the function its numbers need,
-// so no theme leaves a rule Qt refuses (and warns about).
+// three only in rgb() and four only in rgba(), and read an alpha of 1 as opaque. Each colour of `sheet`
+// written in plain numbers becomes the program's one colour term for them, so no theme leaves a rule Qt
+// refuses (and warns about) or paints a nearly clear colour solid.
+inline bool plainNumbers(const QString &fields)
+{
+    for (const QString &field : fields.split(QLatin1Char(','))) {
+        bool number = false;
+        field.trimmed().toInt(&number);
+        if (!number)
+            return false;
+    }
+    return true;
+}
+
 inline QString fitted(QString sheet)
 {
     static const QRegularExpression colour(QStringLiteral("rgba?\\(([^()]*)\\)"));
@@ -19,8 +33,7 @@ inline QString fitted(QString sheet)
         const QRegularExpressionMatch m = it.next();
         const QString fields = m.captured(1);
         out += sheet.mid(last, m.capturedStart() - last);
-        out += (fields.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(") : QStringLiteral("rgb(")) + fields +
-               QStringLiteral(")");
+        out += plainNumbers(fields) ? DThemeColor::css(fields) : m.captured(0);
         last = m.capturedEnd();
     }
     out += sheet.mid(last);
