@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
 
 namespace looktest {
 
@@ -35,6 +36,23 @@ QWidget *openEditor(LookRoad &road, const char *tab, const char *className)
         return nullptr;
     QWidget *editor = nullptr;
     tovrel::test::waitUntil([&] { return (editor = LookRoad::shownWindow(className)) != nullptr; }, kOpenMs);
+    LookRoad::settle();
+    return editor;
+}
+
+// The SnapTap editor fills its key panel a moment after it shows; the look is the one with the keys.
+QWidget *openSnapTapEditor(LookRoad &road)
+{
+    QWidget *editor = openEditor(road, "toolButton_SnapTap", "DSnapTapPage");
+    if (!editor)
+        return nullptr;
+    const auto keysShown = [editor] {
+        const QList<QWidget *> children = editor->findChildren<QWidget *>();
+        return std::any_of(children.begin(), children.end(),
+                           [](QWidget *w) { return w->inherits("DAllKeysShowPage") && w->isVisible(); });
+    };
+    if (!tovrel::test::waitUntil(keysShown, kOpenMs))
+        return nullptr;
     LookRoad::settle();
     return editor;
 }
@@ -236,7 +254,7 @@ QList<LookRoad::View> LookRoad::views()
                 [](LookRoad &road) { return openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage"); },
                 closeEditor});
     all.append({QStringLiteral("snaptap-editor"),
-                [](LookRoad &road) { return openEditor(road, "toolButton_SnapTap", "DSnapTapPage"); }, closeEditor});
+                openSnapTapEditor, closeEditor});
     // The help page exists in editions with a help site only; this edition has none.
     for (const char *page : {"pushButton_General", "pushButton_SoftwareUpgrade", "pushButton_About"})
         all.append({QStringLiteral("settings-%1").arg(QString::fromLatin1(page + 11).toLower()),

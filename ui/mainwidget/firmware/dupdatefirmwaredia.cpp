@@ -117,10 +117,11 @@ void DUpdateFirmwareDia::applyTheme()
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
                        "border-radius:3px;}")
             .arg(colors.AllScrollBarColorDef));
-    const QString transparent = QStringLiteral("0,0,0,1");
-    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color:rgba(%1);}").arg(transparent));
+    // Nearly clear, so the dialog's own colour shows through the list.
+    const QString clear = DThemeColor::css(QStringLiteral("0,0,0"), 1);
+    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color:%1;}").arg(clear));
     scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgba(%1);}").arg(transparent));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:%1;}").arg(clear));
 }
 
 void DUpdateFirmwareDia::clearDeviceRows()
