@@ -10,7 +10,6 @@
 #include "wait.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QMetaEnum>
 #include <QTest>
@@ -24,7 +23,9 @@ namespace {
 constexpr int kStartMs = 30000;
 constexpr int kLanguageCount = 17;
 constexpr int kEnglishRow = 1; // the settings dialog lists English second
-constexpr int kDarkThemeRow = 0;
+const QString kDarkTheme = QStringLiteral("Dark");
+// Themes the settings list leaves out that a stored choice still brings: the user sees them too.
+const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 
@@ -37,35 +38,11 @@ const struct
     const char *widget;
     const char *kind;
 } kKnownFaults[] = {
-    // The macro editor's key caption keeps the form's light grey in the Light theme.
-    {"macro-editor", "page_1/label_3", "contrast"},
+    // The trigger page's two lists lie on a black panel (a four-number colour in rgb()), which the dark
+    // texts of the light themes cannot be read on. Mended with the trigger page's panel; remove then.
+    {"trigger-travel", "/scrollArea/qt_scrollarea_viewport/scrollAreaWidgetContents/", "contrast"},
+    {"trigger-axial", "/scrollArea_2/qt_scrollarea_viewport/scrollAreaWidgetContents_2/", "contrast"},
 };
-
-// Colour pairs the Light theme prescribes as they are: its highlight orange and its grey device-list caption
-// on the light panels read at about 2:1. They are the theme's own colours, not a page's mistake.
-const struct
-{
-    int themeRow;
-    unsigned text;
-    unsigned background; // 0: on any background
-} kThemeColourPairs[] = {
-    {1, 0xff8f1f, 0},
-    {1, 0x5e5e5e, 0x898989},
-    // The same orange faded to half for the listed models that are not attached.
-    {1, 0x9f5b17, 0x9f9f9f},
-};
-
-bool isThemeColourPair(int themeRow, const Finding &finding)
-{
-    if (finding.kind != QLatin1String("contrast"))
-        return false;
-    for (const auto &pair : kThemeColourPairs) {
-        if (pair.themeRow == themeRow && pair.text == finding.textColour &&
-            (!pair.background || pair.background == finding.backgroundColour))
-            return true;
-    }
-    return false;
-}
 
 bool isKnownFault(const QString &view, const Finding &finding)
 {
@@ -104,9 +81,9 @@ private:
     VirtualKeyboardProcess m_magnetic;
     VirtualKeyboardProcess m_lighted;
     std::unique_ptr<LookRoad> m_road;
-    int m_themes = 0;
+    QStringList m_themes;
 
-    QStringList lookAtEveryView(const QString &row, int themeRow, int checks)
+    QStringList lookAtEveryView(const QString &row, int checks)
     {
         const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
         QStringList failures;
@@ -121,7 +98,7 @@ private:
             if (shown->isWindow() && !QRect(QPoint(0, 0), m_road->screen()).contains(QRect(QPoint(0, 0), shown->size())))
                 failures << view.name + QStringLiteral(": window larger than the screen");
             for (const Finding &finding : looktest::inspectWindow(shown, checks)) {
-                if (!isKnownFault(view.name, finding) && !isThemeColourPair(themeRow, finding))
+                if (!isKnownFault(view.name, finding))
                     failures << view.name + QStringLiteral(": ") + finding.describe();
             }
             if (!shots.isEmpty())
@@ -147,10 +124,12 @@ private slots:
                                         kStartMs));
         QCOMPARE(window->devicePage()->currentHidPath(), m_magnetic.devicePath());
         m_road = std::make_unique<LookRoad>(window);
-        QWidget *settings = m_road->openSettings();
-        QVERIFY(settings);
-        m_themes = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"))->count();
-        m_road->closeDialog(settings);
+        m_themes = m_road->listedThemes();
+        QVERIFY(m_themes.contains(kDarkTheme));
+        for (const QString &theme : kStoredOnlyThemes) {
+            if (!m_themes.contains(theme))
+                m_themes << theme;
+        }
     }
 
     void cleanupTestCase()
@@ -162,26 +141,26 @@ private slots:
 
     void everyViewIsWholeAndReadable_data()
     {
-        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("language");
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("checks");
         for (const QSize &screen : kScreens) {
             const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
             // Colours differ by theme; texts and their room by language.
-            for (int theme = 0; theme < m_themes; ++theme)
-                QTest::addRow("theme%d-%s", theme, qPrintable(size))
+            for (const QString &theme : m_themes)
+                QTest::addRow("theme-%s-%s", qPrintable(theme.toLower()), qPrintable(size))
                     << theme << kEnglishRow << screen << int(looktest::TextFit | looktest::Placement | looktest::Contrast);
             for (int language = 0; language < kLanguageCount; ++language) {
                 if (language != kEnglishRow)
                     QTest::addRow("language%d-%s", language, qPrintable(size))
-                        << kDarkThemeRow << language << screen << int(looktest::TextFit | looktest::Placement);
+                        << kDarkTheme << language << screen << int(looktest::TextFit | looktest::Placement);
             }
         }
     }
     void everyViewIsWholeAndReadable()
     {
-        QFETCH(int, theme);
+        QFETCH(QString, theme);
         QFETCH(int, language);
         QFETCH(QSize, screen);
         QFETCH(int, checks);
@@ -190,7 +169,7 @@ private slots:
         m_road->showOnScreen(screen);
         const QString row = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-') +
                             languageName(DDataManager::instance()->getLanguageIndex());
-        const QStringList failures = lookAtEveryView(row, theme, checks);
+        const QStringList failures = lookAtEveryView(row, checks);
         for (const QString &failure : failures)
             qWarning().noquote() << row << failure;
         QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 findings in %2 (the log lists them)")
