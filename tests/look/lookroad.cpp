@@ -1,6 +1,9 @@
 #include "lookroad.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -221,6 +224,20 @@ QWidget *LookRoad::showKeyFunction(int functionId)
     if (!page || !click(page->functionButton(functionId)))
         return nullptr;
     return m_window;
+}
+
+bool LookRoad::useKeyboard(const QString &devicePath)
+{
+    for (DDeviceListItem *row : m_window->findChildren<DDeviceListItem *>()) {
+        if (DAttachedKeyboards::pathOf(row->getHidInfo()) == devicePath && row->isVisible()) {
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            break;
+        }
+    }
+    const bool inUse = tovrel::test::waitUntil(
+        [&] { return m_window->devicePage()->currentHidPath() == devicePath; }, kOpenMs * 3);
+    settle();
+    return inUse;
 }
 
 bool LookRoad::offersKeyFunction(int functionId) const

@@ -60,6 +60,8 @@ public:
     QWidget *showTab(const char *tabName);
     QWidget *showKeyFunction(int functionId);
     bool offersKeyFunction(int functionId) const;
+    // Clicks the device list's row of the attached keyboard with this path and waits until it is in use.
+    bool useKeyboard(const QString &devicePath);
 
 private:
     DMainWidget *m_window;

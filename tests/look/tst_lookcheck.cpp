@@ -4,12 +4,16 @@
 #include "lookinspector.h"
 #include "lookroad.h"
 #include "testenvironment.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
 #include <QDir>
 #include <QMetaEnum>
 #include <QTest>
@@ -28,6 +32,7 @@ const QString kDarkTheme = QStringLiteral("Dark");
 const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
+constexpr int kGamePadFunction = 45;
 
 // Faults of the program that this check finds today and that are mended elsewhere; each entry is a view
 // (null: every view), the start of the widget's path inside its window and the kind of finding.
@@ -80,6 +85,7 @@ class TestLookCheck : public QObject
 private:
     VirtualKeyboardProcess m_magnetic;
     VirtualKeyboardProcess m_lighted;
+    VirtualKeyboardProcess m_gamePad;
     std::unique_ptr<LookRoad> m_road;
     QStringList m_themes;
 
@@ -122,6 +128,17 @@ private slots:
         QVERIFY2(m_lighted.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_lighted.errorString()));
         QVERIFY(tovrel::test::waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == 2; },
                                         kStartMs));
+        // A game-pad keyboard in its Xbox 360 mode, which offers the GamePad function.
+        VirtualKeyboardProcess::Options gamePad;
+        gamePad.model = QStringLiteral("TK61GP");
+        gamePad.folder = folder;
+        gamePad.stateFile = tovrel::test::makeScratchDir(QStringLiteral("gamepad")) + QStringLiteral("/state.json");
+        QFile state(gamePad.stateFile);
+        QVERIFY(state.open(QIODevice::WriteOnly) && state.write("{\"gamePadMode\": 1}") > 0);
+        state.close();
+        QVERIFY2(m_gamePad.start(gamePad), qPrintable(m_gamePad.errorString()));
+        QVERIFY(tovrel::test::waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == 3; },
+                                        kStartMs));
         QCOMPARE(window->devicePage()->currentHidPath(), m_magnetic.devicePath());
         m_road = std::make_unique<LookRoad>(window);
         m_themes = m_road->listedThemes();
@@ -137,6 +154,41 @@ private slots:
         m_road.reset();
         QCOMPARE(m_magnetic.protocolErrors(), 0);
         QCOMPARE(m_lighted.protocolErrors(), 0);
+        QCOMPARE(m_gamePad.protocolErrors(), 0);
+    }
+
+    // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
+    // control a frame on the page's own surface, never a light button face; the page's texts readable.
+    // It runs first, so that the page is also seen as the program shows it before any theme is chosen again.
+    void gamePadControlsWearTheTheme()
+    {
+        QVERIFY(m_road->useKeyboard(m_gamePad.devicePath()));
+        QVERIFY(m_road->offersKeyFunction(kGamePadFunction));
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        m_road->showOnScreen(kScreens[0]);
+        QStringList failures = faceFindings(QStringLiteral("gamepad-first-showing"),
+                                            m_road->showKeyFunction(kGamePadFunction));
+        for (const QString &theme : qAsConst(m_themes)) {
+            QVERIFY(m_road->chooseTheme(theme));
+            for (const QSize &screen : kScreens) {
+                m_road->showOnScreen(screen);
+                QWidget *window = m_road->showKeyFunction(kGamePadFunction);
+                QVERIFY(window);
+                const QString row =
+                    QStringLiteral("gamepad-%1-%2x%3").arg(theme.toLower()).arg(screen.width()).arg(screen.height());
+                failures << faceFindings(row, window);
+                for (const Finding &finding : looktest::inspectWindow(window, looktest::TextFit | looktest::Contrast)) {
+                    if (finding.widget.contains(QLatin1String("DGamePadView")))
+                        failures << row + QStringLiteral(": ") + finding.describe();
+                }
+                if (!shots.isEmpty())
+                    window->grab().save(QDir(shots).filePath(row + QStringLiteral(".png")));
+            }
+        }
+        QVERIFY(m_road->useKeyboard(m_magnetic.devicePath()));
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << failure;
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, QStringLiteral("the game pad page"))));
     }
 
     void everyViewIsWholeAndReadable_data()
@@ -172,9 +224,37 @@ private slots:
         const QStringList failures = lookAtEveryView(row, checks);
         for (const QString &failure : failures)
             qWarning().noquote() << row << failure;
-        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 findings in %2 (the log lists them)")
-                                                    .arg(failures.size())
-                                                    .arg(row)));
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, row)));
+    }
+
+private:
+    // The first findings in the failure message itself: a busy log may drop the warnings.
+    static QString summary(const QStringList &failures, const QString &where)
+    {
+        return QStringLiteral("%1 findings in %2, the first: %3")
+            .arg(failures.size())
+            .arg(where, failures.mid(0, 5).join(QStringLiteral("; ")));
+    }
+
+    // Between a control's 2-pixel frame and its icon, in a corner the icon leaves free, the page shows through.
+    static QStringList faceFindings(const QString &row, QWidget *window)
+    {
+        auto *pad = window ? window->findChild<DGamePadView *>() : nullptr;
+        if (!pad || !pad->isVisible())
+            return {row + QStringLiteral(": the game pad page is not shown")};
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList findings;
+        for (QAbstractButton *button : pad->group(pad->shownPad())->buttons()) {
+            if (button->isChecked())
+                continue;
+            const QPoint corner = button->mapTo(window, QPoint(0, 0));
+            const QRgb face = shot.pixel(corner + QPoint(3, 3)) & 0xffffffu;
+            const QRgb surface = shot.pixel(corner - QPoint(2, 2)) & 0xffffffu;
+            if (face != surface)
+                findings << QStringLiteral("%1: %2 has a face of its own (%3 on %4)")
+                                .arg(row, button->objectName(), QString::number(face, 16), QString::number(surface, 16));
+        }
+        return findings;
     }
 };
 
