@@ -157,40 +157,6 @@ private slots:
         QCOMPARE(m_gamePad.protocolErrors(), 0);
     }
 
-    // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
-    // control a frame on the page's own surface, never a light button face; the page's texts readable.
-    // It runs first, so that the page is also seen as the program shows it before any theme is chosen again.
-    void gamePadControlsWearTheTheme()
-    {
-        QVERIFY(m_road->useKeyboard(m_gamePad.devicePath()));
-        QVERIFY(m_road->offersKeyFunction(kGamePadFunction));
-        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
-        m_road->showOnScreen(kScreens[0]);
-        QStringList failures = faceFindings(QStringLiteral("gamepad-first-showing"),
-                                            m_road->showKeyFunction(kGamePadFunction));
-        for (const QString &theme : qAsConst(m_themes)) {
-            QVERIFY(m_road->chooseTheme(theme));
-            for (const QSize &screen : kScreens) {
-                m_road->showOnScreen(screen);
-                QWidget *window = m_road->showKeyFunction(kGamePadFunction);
-                QVERIFY(window);
-                const QString row =
-                    QStringLiteral("gamepad-%1-%2x%3").arg(theme.toLower()).arg(screen.width()).arg(screen.height());
-                failures << faceFindings(row, window);
-                for (const Finding &finding : looktest::inspectWindow(window, looktest::TextFit | looktest::Contrast)) {
-                    if (finding.widget.contains(QLatin1String("DGamePadView")))
-                        failures << row + QStringLiteral(": ") + finding.describe();
-                }
-                if (!shots.isEmpty())
-                    window->grab().save(QDir(shots).filePath(row + QStringLiteral(".png")));
-            }
-        }
-        QVERIFY(m_road->useKeyboard(m_magnetic.devicePath()));
-        for (const QString &failure : qAsConst(failures))
-            qWarning().noquote() << failure;
-        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, QStringLiteral("the game pad page"))));
-    }
-
     void everyViewIsWholeAndReadable_data()
     {
         QTest::addColumn<QString>("theme");
@@ -225,6 +191,39 @@ private slots:
         for (const QString &failure : failures)
             qWarning().noquote() << row << failure;
         QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, row)));
+    }
+
+    // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
+    // control a frame on the page's own surface, never a light button face; the page's texts readable.
+    // It comes last: the other keyboard in use would change what the views above show.
+    void gamePadControlsWearTheTheme()
+    {
+        QVERIFY(m_road->chooseLanguage(kEnglishRow));
+        QVERIFY(m_road->useKeyboard(m_gamePad.devicePath()));
+        QVERIFY(m_road->offersKeyFunction(kGamePadFunction));
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        QStringList failures;
+        for (const QString &theme : qAsConst(m_themes)) {
+            QVERIFY(m_road->chooseTheme(theme));
+            for (const QSize &screen : kScreens) {
+                m_road->showOnScreen(screen);
+                QWidget *window = m_road->showKeyFunction(kGamePadFunction);
+                QVERIFY(window);
+                const QString row =
+                    QStringLiteral("gamepad-%1-%2x%3").arg(theme.toLower()).arg(screen.width()).arg(screen.height());
+                failures << faceFindings(row, window);
+                for (const Finding &finding : looktest::inspectWindow(window, looktest::TextFit | looktest::Contrast)) {
+                    if (finding.widget.contains(QLatin1String("DGamePadView")))
+                        failures << row + QStringLiteral(": ") + finding.describe();
+                }
+                if (!shots.isEmpty())
+                    window->grab().save(QDir(shots).filePath(row + QStringLiteral(".png")));
+            }
+        }
+        QVERIFY(m_road->useKeyboard(m_magnetic.devicePath()));
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << failure;
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, QStringLiteral("the game pad page"))));
     }
 
 private:

@@ -61,9 +61,13 @@ void DSnapTapPage::applyThemeStyle()
             "QPushButton{border-radius:8px;border:2px solid rgb(%5);background:rgb(%1);color:rgb(%2);}"
             "QPushButton:hover{background:rgb(%1);border:2px solid rgb(%4);border-radius:8px;}")
             .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, t.MacroBorderColor));
-    const QString clear = QStringLiteral("%1#%2{background:rgb(0,0,0,1);}");
+    // The lists show the editor's panels through them; a fill of their own would read black in this
+    // translucent window when no compositing manager runs.
+    const QString clear = QStringLiteral("%1#%2{background:transparent;}");
     ui.scrollArea_2->setStyleSheet(clear.arg(QStringLiteral("QScrollArea"), ui.scrollArea_2->objectName()));
     ui.scrollArea_3->setStyleSheet(clear.arg(QStringLiteral("QScrollArea"), ui.scrollArea_3->objectName()));
+    ui.scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui.scrollArea_3->viewport()->setAutoFillBackground(false);
     ui.scrollAreaWidgetContents_2->setStyleSheet(
         clear.arg(QStringLiteral("QWidget"), ui.scrollAreaWidgetContents_2->objectName()));
     ui.scrollAreaWidgetContents_3->setStyleSheet(
