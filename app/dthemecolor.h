@@ -17,4 +17,10 @@ public:
     static QString css(const QString &text, int alpha);
     // The colour with its alpha dropped: for surfaces that must cover what lies behind them.
     static QString opaqueCss(const QString &text);
+
+    // A fixed text colour (a warning red) moved in lightness, hue and saturation kept, just far enough to
+    // read on the background at the contrast ratio given (WCAG); unchanged when it reads already.
+    static QColor readableOn(const QColor &text, const QColor &background, double ratio = 3.1);
+    // The WCAG contrast ratio of two colours, 1 to 21.
+    static double contrast(const QColor &a, const QColor &b);
 };

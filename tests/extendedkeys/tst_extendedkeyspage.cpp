@@ -1,5 +1,7 @@
 #include "extendedkeysfixture.h"
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "renderedcolours.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
@@ -212,6 +214,32 @@ private slots:
                  checked.isEmpty() ? QStringList() : QStringList{checked});
         f.page()->retranslate();
         QCOMPARE(f.gamePad()->title()->text(), title);
+    }
+
+    // The controls wear the theme from the first showing: a frame in the device border colour on the page's
+    // own surface, never a light button face that waits for a first click.
+    void gamePadControlsWearTheThemeFromTheFirstShowing()
+    {
+        ExtendedFixture f(QStringLiteral("look"), 1);
+        f.page()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page()));
+        f.showFunction(KeyA, DCustomKeysPage::FunctionGamePad);
+        DGamePadView *pad = f.gamePad();
+        const QColor border = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().DeviceBorderColor);
+        const QImage shot = tovrel::test::rendered(pad);
+        for (const int id : {0, 10, 24}) {
+            QToolButton *button = pad->controlButton(DGamePadView::Xbox360Pad, id);
+            QVERIFY(button->isVisible() && !button->isChecked());
+            const QRect area(button->mapTo(pad, QPoint(0, 0)), button->size());
+            // Between the 2-pixel frame and the icon, in a corner the icon leaves free.
+            const QColor face = shot.pixelColor(area.topLeft() + QPoint(3, 3));
+            const QColor surface = shot.pixelColor(area.topLeft() - QPoint(2, 2));
+            QVERIFY2(tovrel::test::sameColour(face, surface, 2),
+                     qPrintable(QStringLiteral("control %1: face %2 on %3").arg(id).arg(face.name(), surface.name())));
+            const QColor frame = shot.pixelColor(area.left(), area.center().y());
+            QVERIFY2(tovrel::test::sameColour(frame, border, 8),
+                     qPrintable(QStringLiteral("control %1: frame %2").arg(id).arg(frame.name())));
+        }
     }
 
     void aControlOfTheOtherPadReplacesTheBindingAndItsMark()

@@ -297,7 +297,7 @@ public:
             if (const std::optional<TextBox> box = textOf(widget)) {
                 if (m_checks & TextFit)
                     checkFit(widget, *box);
-                if ((m_checks & Contrast) && widget->isEnabled())
+                if ((m_checks & Contrast) && widget->isEnabled() && !isDimmed(widget))
                     checkContrast(widget, *box);
             }
         }
@@ -329,6 +329,22 @@ private:
             add(QStringLiteral("cut by parent"), widget, rectText(widget->geometry()) + QStringLiteral(" in ") +
                                                          rectText(parent->rect()));
         checkOverlap(widget);
+    }
+
+    // Under the program's dim overlay (a plain child named "widget" raised over its siblings), as a keyboard
+    // that is listed but not attached is shown: faded on purpose, like a disabled control.
+    bool isDimmed(const QWidget *widget) const
+    {
+        for (const QWidget *w = widget; w && w != m_window; w = w->parentWidget()) {
+            const QObjectList &siblings = w->parentWidget()->children();
+            for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+                const auto *over = qobject_cast<const QWidget *>(siblings.at(i));
+                if (over && over->objectName() == QLatin1String("widget") && over->isVisibleTo(m_window) &&
+                    over->geometry().contains(w->geometry()))
+                    return true;
+            }
+        }
+        return false;
     }
 
     // Widgets that a layout places side by side never cover each other unless their window is too small

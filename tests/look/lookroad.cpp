@@ -1,6 +1,9 @@
 #include "lookroad.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -184,15 +187,32 @@ void LookRoad::closeDialog(QWidget *dialog)
     settle();
 }
 
-bool LookRoad::chooseTheme(int index)
+bool LookRoad::chooseTheme(const QString &name)
 {
     QWidget *settings = openSettings();
     auto *themes = settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme")) : nullptr;
-    if (!themes || index >= themes->count())
+    if (!themes)
         return false;
-    themes->setCurrentIndex(index);
+    // The list shows its first entry while a theme it does not hold is in use; choosing that entry then
+    // changes nothing in the list, so it goes through the handler too.
+    const int row = themes->findText(name);
+    if (row >= 0 && row != themes->currentIndex())
+        themes->setCurrentIndex(row);
+    else if (!QMetaObject::invokeMethod(settings, "on_comboBox_Theme_currentIndexChanged", Q_ARG(QString, name)))
+        return false;
     closeDialog(settings);
     return true;
+}
+
+QStringList LookRoad::listedThemes()
+{
+    QWidget *settings = openSettings();
+    auto *themes = settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme")) : nullptr;
+    QStringList names;
+    for (int row = 0; themes && row < themes->count(); ++row)
+        names << themes->itemText(row);
+    closeDialog(settings);
+    return names;
 }
 
 bool LookRoad::chooseLanguage(int index)
@@ -222,6 +242,20 @@ QWidget *LookRoad::showKeyFunction(int functionId)
     if (!page || !click(page->functionButton(functionId)))
         return nullptr;
     return m_window;
+}
+
+bool LookRoad::useKeyboard(const QString &devicePath)
+{
+    for (DDeviceListItem *row : m_window->findChildren<DDeviceListItem *>()) {
+        if (DAttachedKeyboards::pathOf(row->getHidInfo()) == devicePath && row->isVisible()) {
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            break;
+        }
+    }
+    const bool inUse = tovrel::test::waitUntil(
+        [&] { return m_window->devicePage()->currentHidPath() == devicePath; }, kOpenMs * 3);
+    settle();
+    return inUse;
 }
 
 bool LookRoad::offersKeyFunction(int functionId) const

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,9 +38,13 @@ public:
     void showOnScreen(const QSize &screen);
     QSize screen() const { return m_screen; }
 
-    // Through the settings dialog, as the user switches them.
-    bool chooseTheme(int index);
+    // Through the settings dialog, as the user switches them. A theme the dialog's list does not hold (one
+    // that only a stored choice brings) goes through the dialog's own handler of a theme choice, as does the
+    // entry the list shows already.
+    bool chooseTheme(const QString &name);
     bool chooseLanguage(int index);
+    // The themes the settings dialog lists, in its order.
+    QStringList listedThemes();
 
     static QList<View> views();
 
@@ -55,6 +60,8 @@ public:
     QWidget *showTab(const char *tabName);
     QWidget *showKeyFunction(int functionId);
     bool offersKeyFunction(int functionId) const;
+    // Clicks the device list's row of the attached keyboard with this path and waits until it is in use.
+    bool useKeyboard(const QString &devicePath);
 
 private:
     DMainWidget *m_window;

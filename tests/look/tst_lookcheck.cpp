@@ -4,13 +4,16 @@
 #include "lookinspector.h"
 #include "lookroad.h"
 #include "testenvironment.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
+#include <QButtonGroup>
+#include <QFile>
 #include <QDir>
 #include <QMetaEnum>
 #include <QTest>
@@ -24,60 +27,12 @@ namespace {
 constexpr int kStartMs = 30000;
 constexpr int kLanguageCount = 17;
 constexpr int kEnglishRow = 1; // the settings dialog lists English second
-constexpr int kDarkThemeRow = 0;
+const QString kDarkTheme = QStringLiteral("Dark");
+// Themes the settings list leaves out that a stored choice still brings: the user sees them too.
+const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
-
-// Faults of the program that this check finds today and that are mended elsewhere; each entry is a view
-// (null: every view), the start of the widget's path inside its window and the kind of finding.
-// Remove an entry as soon as its fault is mended.
-const struct
-{
-    const char *view;
-    const char *widget;
-    const char *kind;
-} kKnownFaults[] = {
-    // The macro editor's key caption keeps the form's light grey in the Light theme.
-    {"macro-editor", "page_1/label_3", "contrast"},
-};
-
-// Colour pairs the Light theme prescribes as they are: its highlight orange and its grey device-list caption
-// on the light panels read at about 2:1. They are the theme's own colours, not a page's mistake.
-const struct
-{
-    int themeRow;
-    unsigned text;
-    unsigned background; // 0: on any background
-} kThemeColourPairs[] = {
-    {1, 0xff8f1f, 0},
-    {1, 0x5e5e5e, 0x898989},
-    // The same orange faded to half for the listed models that are not attached.
-    {1, 0x9f5b17, 0x9f9f9f},
-};
-
-bool isThemeColourPair(int themeRow, const Finding &finding)
-{
-    if (finding.kind != QLatin1String("contrast"))
-        return false;
-    for (const auto &pair : kThemeColourPairs) {
-        if (pair.themeRow == themeRow && pair.text == finding.textColour &&
-            (!pair.background || pair.background == finding.backgroundColour))
-            return true;
-    }
-    return false;
-}
-
-bool isKnownFault(const QString &view, const Finding &finding)
-{
-    for (const auto &known : kKnownFaults) {
-        if (!known.kind)
-            continue;
-        if ((!known.view || view == QLatin1String(known.view)) &&
-            finding.widget.contains(QLatin1String(known.widget)) && finding.kind == QLatin1String(known.kind))
-            return true;
-    }
-    return false;
-}
+constexpr int kGamePadFunction = 45;
 
 QString languageName(int index)
 {
@@ -103,10 +58,11 @@ class TestLookCheck : public QObject
 private:
     VirtualKeyboardProcess m_magnetic;
     VirtualKeyboardProcess m_lighted;
+    VirtualKeyboardProcess m_gamePad;
     std::unique_ptr<LookRoad> m_road;
-    int m_themes = 0;
+    QStringList m_themes;
 
-    QStringList lookAtEveryView(const QString &row, int themeRow, int checks)
+    QStringList lookAtEveryView(const QString &row, int checks)
     {
         const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
         QStringList failures;
@@ -120,10 +76,8 @@ private:
             }
             if (shown->isWindow() && !QRect(QPoint(0, 0), m_road->screen()).contains(QRect(QPoint(0, 0), shown->size())))
                 failures << view.name + QStringLiteral(": window larger than the screen");
-            for (const Finding &finding : looktest::inspectWindow(shown, checks)) {
-                if (!isKnownFault(view.name, finding) && !isThemeColourPair(themeRow, finding))
-                    failures << view.name + QStringLiteral(": ") + finding.describe();
-            }
+            for (const Finding &finding : looktest::inspectWindow(shown, checks))
+                failures << view.name + QStringLiteral(": ") + finding.describe();
             if (!shots.isEmpty())
                 shown->grab().save(QDir(shots).filePath(row + QLatin1Char('-') + view.name + QStringLiteral(".png")));
             if (view.leave)
@@ -145,12 +99,25 @@ private slots:
         QVERIFY2(m_lighted.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_lighted.errorString()));
         QVERIFY(tovrel::test::waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == 2; },
                                         kStartMs));
+        // A game-pad keyboard in its Xbox 360 mode, which offers the GamePad function.
+        VirtualKeyboardProcess::Options gamePad;
+        gamePad.model = QStringLiteral("TK61GP");
+        gamePad.folder = folder;
+        gamePad.stateFile = tovrel::test::makeScratchDir(QStringLiteral("gamepad")) + QStringLiteral("/state.json");
+        QFile state(gamePad.stateFile);
+        QVERIFY(state.open(QIODevice::WriteOnly) && state.write("{\"gamePadMode\": 1}") > 0);
+        state.close();
+        QVERIFY2(m_gamePad.start(gamePad), qPrintable(m_gamePad.errorString()));
+        QVERIFY(tovrel::test::waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == 3; },
+                                        kStartMs));
         QCOMPARE(window->devicePage()->currentHidPath(), m_magnetic.devicePath());
         m_road = std::make_unique<LookRoad>(window);
-        QWidget *settings = m_road->openSettings();
-        QVERIFY(settings);
-        m_themes = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"))->count();
-        m_road->closeDialog(settings);
+        m_themes = m_road->listedThemes();
+        QVERIFY(m_themes.contains(kDarkTheme));
+        for (const QString &theme : kStoredOnlyThemes) {
+            if (!m_themes.contains(theme))
+                m_themes << theme;
+        }
     }
 
     void cleanupTestCase()
@@ -158,30 +125,31 @@ private slots:
         m_road.reset();
         QCOMPARE(m_magnetic.protocolErrors(), 0);
         QCOMPARE(m_lighted.protocolErrors(), 0);
+        QCOMPARE(m_gamePad.protocolErrors(), 0);
     }
 
     void everyViewIsWholeAndReadable_data()
     {
-        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("language");
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("checks");
         for (const QSize &screen : kScreens) {
             const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
             // Colours differ by theme; texts and their room by language.
-            for (int theme = 0; theme < m_themes; ++theme)
-                QTest::addRow("theme%d-%s", theme, qPrintable(size))
+            for (const QString &theme : m_themes)
+                QTest::addRow("theme-%s-%s", qPrintable(theme.toLower()), qPrintable(size))
                     << theme << kEnglishRow << screen << int(looktest::TextFit | looktest::Placement | looktest::Contrast);
             for (int language = 0; language < kLanguageCount; ++language) {
                 if (language != kEnglishRow)
                     QTest::addRow("language%d-%s", language, qPrintable(size))
-                        << kDarkThemeRow << language << screen << int(looktest::TextFit | looktest::Placement);
+                        << kDarkTheme << language << screen << int(looktest::TextFit | looktest::Placement);
             }
         }
     }
     void everyViewIsWholeAndReadable()
     {
-        QFETCH(int, theme);
+        QFETCH(QString, theme);
         QFETCH(int, language);
         QFETCH(QSize, screen);
         QFETCH(int, checks);
@@ -190,12 +158,73 @@ private slots:
         m_road->showOnScreen(screen);
         const QString row = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-') +
                             languageName(DDataManager::instance()->getLanguageIndex());
-        const QStringList failures = lookAtEveryView(row, theme, checks);
+        const QStringList failures = lookAtEveryView(row, checks);
         for (const QString &failure : failures)
             qWarning().noquote() << row << failure;
-        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 findings in %2 (the log lists them)")
-                                                    .arg(failures.size())
-                                                    .arg(row)));
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, row)));
+    }
+
+    // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
+    // control a frame on the page's own surface, never a light button face; the page's texts readable.
+    // It comes last: the other keyboard in use would change what the views above show.
+    void gamePadControlsWearTheTheme()
+    {
+        QVERIFY(m_road->chooseLanguage(kEnglishRow));
+        QVERIFY(m_road->useKeyboard(m_gamePad.devicePath()));
+        QVERIFY(m_road->offersKeyFunction(kGamePadFunction));
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        QStringList failures;
+        for (const QString &theme : qAsConst(m_themes)) {
+            QVERIFY(m_road->chooseTheme(theme));
+            for (const QSize &screen : kScreens) {
+                m_road->showOnScreen(screen);
+                QWidget *window = m_road->showKeyFunction(kGamePadFunction);
+                QVERIFY(window);
+                const QString row =
+                    QStringLiteral("gamepad-%1-%2x%3").arg(theme.toLower()).arg(screen.width()).arg(screen.height());
+                failures << faceFindings(row, window);
+                for (const Finding &finding : looktest::inspectWindow(window, looktest::TextFit | looktest::Contrast)) {
+                    if (finding.widget.contains(QLatin1String("DGamePadView")))
+                        failures << row + QStringLiteral(": ") + finding.describe();
+                }
+                if (!shots.isEmpty())
+                    window->grab().save(QDir(shots).filePath(row + QStringLiteral(".png")));
+            }
+        }
+        QVERIFY(m_road->useKeyboard(m_magnetic.devicePath()));
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << failure;
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, QStringLiteral("the game pad page"))));
+    }
+
+private:
+    // The first findings in the failure message itself: a busy log may drop the warnings.
+    static QString summary(const QStringList &failures, const QString &where)
+    {
+        return QStringLiteral("%1 findings in %2, the first: %3")
+            .arg(failures.size())
+            .arg(where, failures.mid(0, 5).join(QStringLiteral("; ")));
+    }
+
+    // Between a control's 2-pixel frame and its icon, in a corner the icon leaves free, the page shows through.
+    static QStringList faceFindings(const QString &row, QWidget *window)
+    {
+        auto *pad = window ? window->findChild<DGamePadView *>() : nullptr;
+        if (!pad || !pad->isVisible())
+            return {row + QStringLiteral(": the game pad page is not shown")};
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList findings;
+        for (QAbstractButton *button : pad->group(pad->shownPad())->buttons()) {
+            if (button->isChecked())
+                continue;
+            const QPoint corner = button->mapTo(window, QPoint(0, 0));
+            const QRgb face = shot.pixel(corner + QPoint(3, 3)) & 0xffffffu;
+            const QRgb surface = shot.pixel(corner - QPoint(2, 2)) & 0xffffffu;
+            if (face != surface)
+                findings << QStringLiteral("%1: %2 has a face of its own (%3 on %4)")
+                                .arg(row, button->objectName(), QString::number(face, 16), QString::number(surface, 16));
+        }
+        return findings;
     }
 };
 

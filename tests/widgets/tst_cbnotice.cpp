@@ -1,3 +1,4 @@
+#include "app/dthemecolor.h"
 #include "testmain.h"
 #include "ui/widgets/cbnotice.h"
 #include "widgettesthelpers.h"
@@ -9,6 +10,18 @@
 #include <QSignalSpy>
 
 namespace {
+// The core of the glyphs in the middle of a toast: the pixel that stands out most from its pill.
+QColor inkOf(const QImage &image, const QColor &fill)
+{
+    QColor ink = fill;
+    const QRect middle(image.width() / 4, image.height() / 4, image.width() / 2, image.height() / 2);
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (DThemeColor::contrast(image.pixelColor(x, y), fill) > DThemeColor::contrast(ink, fill))
+                ink = image.pixelColor(x, y);
+    return ink;
+}
+
 // A screen that owns a toast and counts the presses that reach it.
 class Screen : public QWidget
 {
@@ -206,7 +219,9 @@ private slots:
         QTest::addColumn<int>("ms");
         QTest::addColumn<int>("alpha");
         QTest::newRow("defaults, opaque") << QColor() << QColor() << 0 << 200;
-        QTest::newRow("theme colours") << QColor(42, 42, 70, 200) << QColor(45, 85, 205, 255) << 0 << 200;
+        QTest::newRow("theme colours") << QColor(42, 42, 70, 200) << QColor(255, 143, 31, 255) << 0 << 200;
+        // A highlight too close to the pill is drawn in a readable shade of itself.
+        QTest::newRow("highlight close to the pill") << QColor(45, 85, 205, 255) << QColor(0, 28, 145, 255) << 0 << 255;
         QTest::newRow("half way through the fade") << QColor() << QColor() << 1800 << 100;
     }
 
@@ -241,7 +256,16 @@ private slots:
                  qPrintable(image.pixelColor(8, 20).name()));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // rounded ends
         QCOMPARE(image.pixelColor(image.width() - 1, 39), QColor(Qt::white));
-        if (ms == 0)
+        if (ms != 0)
+            return;
+        if (expectedBackground.alpha() == 255) {
+            // On a pill that hides what lies behind it the text reads, whatever colour it was given.
+            QVERIFY2(DThemeColor::contrast(inkOf(image, fill), fill) >= 3.0, qPrintable(fill.name()));
+        }
+        // A colour that reads already is drawn as it is.
+        QColor opaquePill = expectedBackground;
+        opaquePill.setAlpha(255);
+        if (DThemeColor::contrast(expectedText, opaquePill) >= 3.1)
             QVERIFY(tovrel::test::countColour(image, image.rect(), expectedText, 2) > 0);
     }
 };

@@ -47,14 +47,7 @@ class TestThemedLook : public QObject
 private slots:
     void cleanup() { useTheme(0); }
 
-    // The blue and pink themes' text colours do not reach 3:1 on their own backgrounds anywhere.
-    void dropDownListsRead_data()
-    {
-        QTest::addColumn<int>("theme");
-        QTest::newRow("black") << 0;
-        QTest::newRow("light") << 1;
-        QTest::newRow("other") << 4;
-    }
+    void dropDownListsRead_data() { themeRows(); }
     void dropDownListsRead()
     {
         QFETCH(int, theme);
@@ -93,15 +86,7 @@ private slots:
     }
 
     // A confirmation box over a dark page is dark too, its text and buttons readable.
-    // The pink theme's text colour does not read on its own backgrounds anywhere; it is left out here.
-    void messageBoxesWearTheTheme_data()
-    {
-        QTest::addColumn<int>("theme");
-        QTest::newRow("black") << 0;
-        QTest::newRow("light") << 1;
-        QTest::newRow("blue") << 2;
-        QTest::newRow("other") << 4;
-    }
+    void messageBoxesWearTheTheme_data() { themeRows(); }
     void messageBoxesWearTheTheme()
     {
         QFETCH(int, theme);

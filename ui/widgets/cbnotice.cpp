@@ -1,5 +1,7 @@
 #include "cbnotice.h"
 
+#include "app/dthemecolor.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGraphicsOpacityEffect>
@@ -154,7 +156,10 @@ void CbNotice::paintEvent(QPaintEvent *)
         painter.fillPath(pill, m_backgroundColor);
     }
 
-    painter.setPen(QPen(QBrush(m_textColor), 1));
+    // A theme whose highlight is too close to its own panels still gets a message the user can read.
+    QColor surface = m_backgroundColor;
+    surface.setAlpha(255);
+    painter.setPen(QPen(QBrush(DThemeColor::readableOn(m_textColor, surface)), 1));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }

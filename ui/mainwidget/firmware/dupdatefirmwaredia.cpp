@@ -31,7 +31,6 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
         move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
     widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    widget_Tip->setForeground(QColor(255, 50, 0, 255));
     widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
     applyTheme();
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
@@ -101,6 +100,8 @@ void DUpdateFirmwareDia::applyTheme()
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);
 
+    // The warning keeps its red, darkened where the theme's panel is too light for it.
+    widget_Tip->setForeground(DThemeColor::readableOn(QColor(255, 50, 0), DThemeColor::color(colors.UpgradeBgColor)));
     frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);border-radius:12px;}")
             .arg(colors.UpgradeBgColor, colors.TextCheckedColor));
@@ -117,11 +118,12 @@ void DUpdateFirmwareDia::applyTheme()
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
                        "border-radius:3px;}")
             .arg(colors.AllScrollBarColorDef));
-    // Nearly clear, so the dialog's own colour shows through the list.
-    const QString clear = DThemeColor::css(QStringLiteral("0,0,0"), 1);
-    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color:%1;}").arg(clear));
+    // The list shows the dialog's panel through it. A nearly clear fill would replace the panel's pixels in
+    // this translucent window, and without a compositing manager those read black.
+    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));
+    scrollArea_2->viewport()->setAutoFillBackground(false);
     scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:%1;}").arg(clear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
 }
 
 void DUpdateFirmwareDia::clearDeviceRows()

@@ -38,6 +38,15 @@ T *make(QWidget *parent, const char *name, const QString &text = QString())
     return widget;
 }
 
+// A page joins its stack before anything is put on it: a widget made on a page outside the window keeps the
+// window's form colours when a panel's theme sheet comes later.
+QWidget *stackPage(QStackedWidget *stack, const char *name)
+{
+    auto *page = make<QWidget>(stack, name);
+    stack->addWidget(page);
+    return page;
+}
+
 QFrame *frame(QWidget *parent, const char *name)
 {
     auto *f = make<QFrame>(parent, name);
@@ -232,19 +241,17 @@ QFrame *DMacroPageForm::buildCenter(QWidget *parent)
     frame_5 = frame(frame_Center, "frame_5");
     auto *panel = vbox(frame_5, 0, 3, 2, 3, 0);
     stackedWidget_2 = make<QStackedWidget>(frame_5, "stackedWidget_2");
-    page_catchList = make<QWidget>(nullptr, "page_catchList");
+    page_catchList = stackPage(stackedWidget_2, "page_catchList");
     vbox(page_catchList, 6, 0, 0, 0, 0)->addWidget(
         widget_5 = listArea(page_catchList, "widget_5", "scrollArea_3", "scrollAreaWidgetContents_3", scrollArea_3,
                             scrollAreaWidgetContents_3, verticalLayout_20));
-    stackedWidget_2->addWidget(page_catchList);
-    page_isEmpty = make<QWidget>(nullptr, "page_isEmpty");
+    page_isEmpty = stackPage(stackedWidget_2, "page_isEmpty");
     auto *empty = vbox(page_isEmpty, 6, 11, 11, 11, 11);
     empty->addStretch(1);
     label_14 = make<QLabel>(page_isEmpty, "label_14", QStringLiteral("Record is empty"));
     label_14->setAlignment(Qt::AlignCenter);
     empty->addWidget(label_14);
     empty->addStretch(1);
-    stackedWidget_2->addWidget(page_isEmpty);
     panel->addWidget(stackedWidget_2, 1);
     QFrame *frame_12 = frame(frame_5, "frame_12");
     frame_12->setMaximumHeight(40);
@@ -303,13 +310,12 @@ QFrame *DMacroPageForm::buildInsertPanel(QWidget *parent)
     panel->addWidget(label_7);
     stackedWidget = make<QStackedWidget>(frame_8, "stackedWidget");
     stackedWidget->setMinimumHeight(26);
-    page_Key = make<QWidget>(nullptr, "page_Key");
+    page_Key = stackPage(stackedWidget, "page_Key");
     lineEdit_EnterKey = make<QLineEdit>(page_Key, "lineEdit_EnterKey");
     lineEdit_EnterKey->setMinimumHeight(26);
     lineEdit_EnterKey->setMaxLength(128);
     hbox(page_Key, 6, 0, 0, 0, 0)->addWidget(lineEdit_EnterKey);
-    stackedWidget->addWidget(page_Key);
-    page_Mouse = make<QWidget>(nullptr, "page_Mouse");
+    page_Mouse = stackPage(stackedWidget, "page_Mouse");
     auto *buttons = hbox(page_Mouse, 0, 0, 0, 0, 0);
     radioButton_MouseLeft = make<QRadioButton>(page_Mouse, "radioButton_MouseLeft", QStringLiteral("Left Click"));
     radioButton_MouseLeft->setChecked(true);
@@ -320,14 +326,12 @@ QFrame *DMacroPageForm::buildInsertPanel(QWidget *parent)
     buttons->addWidget(radioButton_MouseCenter);
     buttons->addStretch(1);
     buttons->addWidget(radioButton_MouseRight);
-    stackedWidget->addWidget(page_Mouse);
-    page_Delay = make<QWidget>(nullptr, "page_Delay");
+    page_Delay = stackPage(stackedWidget, "page_Delay");
     lineEdit_EnterDelayNum = make<QLineEdit>(page_Delay, "lineEdit_EnterDelayNum");
     lineEdit_EnterDelayNum->setMinimumHeight(26);
     auto *delayRow = hbox(page_Delay, 6, 0, 0, 0, 0);
     delayRow->addWidget(lineEdit_EnterDelayNum);
     delayRow->addWidget(make<QLabel>(page_Delay, "label_8", QStringLiteral("MS")));
-    stackedWidget->addWidget(page_Delay);
     panel->addWidget(stackedWidget);
     pushButton_InsertMacro = make<QPushButton>(frame_8, "pushButton_InsertMacro", QStringLiteral("Insert"));
     pushButton_InsertMacro->setMinimumHeight(33);
@@ -366,15 +370,14 @@ QFrame *DMacroPageForm::buildPropertyPanel(QWidget *parent)
     kinds->addStretch(1);
     panel->addWidget(frame_30);
     stackedWidget_Property = make<QStackedWidget>(frame_13, "stackedWidget_Property");
-    page_1 = make<QWidget>(nullptr, "page_1");
+    page_1 = stackPage(stackedWidget_Property, "page_1");
     auto *keyPage = vbox(page_1, 4, 0, 0, 0, 4);
     label_3 = make<QLabel>(page_1, "label_3", QStringLiteral("Press Key"));
     lineEdit_PressKey = make<QLineEdit>(page_1, "lineEdit_PressKey");
     lineEdit_PressKey->setMinimumHeight(26);
     keyPage->addWidget(label_3);
     keyPage->addWidget(lineEdit_PressKey);
-    stackedWidget_Property->addWidget(page_1);
-    page_2 = make<QWidget>(nullptr, "page_2");
+    page_2 = stackPage(stackedWidget_Property, "page_2");
     auto *mousePage = vbox(page_2, 0, 0, 0, 0, 4);
     label_13 = make<QLabel>(page_2, "label_13", QStringLiteral("Mouse"));
     mousePage->addWidget(label_13);
@@ -390,7 +393,6 @@ QFrame *DMacroPageForm::buildPropertyPanel(QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(radioButton_3right);
     mousePage->addWidget(frame_32);
-    stackedWidget_Property->addWidget(page_2);
     panel->addWidget(stackedWidget_Property);
     pushButton_ModifyMacro = make<QPushButton>(frame_13, "pushButton_ModifyMacro", QStringLiteral("Modify"));
     pushButton_ModifyMacro->setMinimumHeight(33);

@@ -61,17 +61,17 @@ void DSnapTapPage::applyThemeStyle()
             "QPushButton{border-radius:8px;border:2px solid rgb(%5);background:rgb(%1);color:rgb(%2);}"
             "QPushButton:hover{background:rgb(%1);border:2px solid rgb(%4);border-radius:8px;}")
             .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor, t.MacroBorderColor));
-    // Nearly clear, so the editor's own colour shows through the lists.
-    const QString nearlyClear = DThemeColor::css(QStringLiteral("0,0,0"), 1);
-    const QString clear = QStringLiteral("%1#%2{background:%3;}");
-    const QString area = QStringLiteral("QScrollArea");
-    const QString contents = QStringLiteral("QWidget");
-    ui.scrollArea_2->setStyleSheet(clear.arg(area, ui.scrollArea_2->objectName(), nearlyClear));
-    ui.scrollArea_3->setStyleSheet(clear.arg(area, ui.scrollArea_3->objectName(), nearlyClear));
+    // The lists show the editor's panels through them; a fill of their own would read black in this
+    // translucent window when no compositing manager runs.
+    const QString clear = QStringLiteral("%1#%2{background:transparent;}");
+    ui.scrollArea_2->setStyleSheet(clear.arg(QStringLiteral("QScrollArea"), ui.scrollArea_2->objectName()));
+    ui.scrollArea_3->setStyleSheet(clear.arg(QStringLiteral("QScrollArea"), ui.scrollArea_3->objectName()));
+    ui.scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui.scrollArea_3->viewport()->setAutoFillBackground(false);
     ui.scrollAreaWidgetContents_2->setStyleSheet(
-        clear.arg(contents, ui.scrollAreaWidgetContents_2->objectName(), nearlyClear));
+        clear.arg(QStringLiteral("QWidget"), ui.scrollAreaWidgetContents_2->objectName()));
     ui.scrollAreaWidgetContents_3->setStyleSheet(
-        clear.arg(contents, ui.scrollAreaWidgetContents_3->objectName(), nearlyClear));
+        clear.arg(QStringLiteral("QWidget"), ui.scrollAreaWidgetContents_3->objectName()));
     const QString line = QStringLiteral("QFrame#%1{border:none;border-%2:2px solid rgb(%3);}");
     ui.frame_Left->setStyleSheet(line.arg(QStringLiteral("frame_Left"), QStringLiteral("right"), t.MacroBorderColor));
     ui.frame_TypeSel->setStyleSheet(

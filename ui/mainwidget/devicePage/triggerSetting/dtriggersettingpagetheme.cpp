@@ -114,13 +114,14 @@ void DTriggerSettingPage::applyTheme()
                            "QSlider::sub-page:horizontal{border-radius:3px; background:rgba(%1);}")
                 .arg(entry.fill, c.DeviceBorderColor));
 
-    const QString clear = QStringLiteral("0,0,0,1");
-    triggercss::setSheet(ui->scrollArea, QStringLiteral("QScrollArea#scrollArea{background-color: rgb(%1);}").arg(clear));
-    triggercss::setSheet(ui->scrollAreaWidgetContents,
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(clear));
-    triggercss::setSheet(ui->scrollArea_2, QStringLiteral("QScrollArea#scrollArea_2{background-color: rgb(%1);}").arg(clear));
-    triggercss::setSheet(ui->scrollAreaWidgetContents_2,
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(clear));
+    // The lists show the page's panel through them; a fill of their own would read black in the
+    // translucent window when no compositing manager runs.
+    const QString clear = QStringLiteral("%1#%2{background:transparent;}");
+    for (QScrollArea *area : {ui->scrollArea, ui->scrollArea_2}) {
+        triggercss::setSheet(area, clear.arg(QStringLiteral("QScrollArea"), area->objectName()));
+        area->viewport()->setAutoFillBackground(false);
+        triggercss::setSheet(area->widget(), clear.arg(QStringLiteral("QWidget"), area->widget()->objectName()));
+    }
 
     scrollStyleSheet = triggercss::fitted(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin: 3px 0px 3px 0px;}"

@@ -69,8 +69,8 @@ DGamePadView::DGamePadView(QWidget *parent)
     m_pads = make<QStackedWidget>(this, "stackedWidget");
     m_xboxGroup = new QButtonGroup(this);
     m_classicalGroup = new QButtonGroup(this);
-    m_pads->addWidget(buildPad(Xbox360Pad, "page_Xbox360", "frame_LineBg01"));
-    m_pads->addWidget(buildPad(ClassicalPad, "page_Classical", "frame_LineBg02"));
+    buildPad(Xbox360Pad, "page_Xbox360", "frame_LineBg01");
+    buildPad(ClassicalPad, "page_Classical", "frame_LineBg02");
     outer->addWidget(m_pads);
     outer->addStretch(1);
     connect(m_xboxGroup, &QButtonGroup::idClicked, this, &DGamePadView::onCurIndexChanged_Xbox360);
@@ -78,9 +78,12 @@ DGamePadView::DGamePadView(QWidget *parent)
     showPad(ClassicalPad);
 }
 
-QWidget *DGamePadView::buildPad(int pad, const char *pageName, const char *lineName)
+void DGamePadView::buildPad(int pad, const char *pageName, const char *lineName)
 {
+    // The pad joins the stack before its controls are made: controls made on a pad outside the window would
+    // miss the page's theme sheet and show a light face until their first click.
     QWidget *page = make<QWidget>(m_pads, pageName);
+    m_pads->addWidget(page);
     auto *column = makeLayout<QVBoxLayout>(page, 2, -1, 0, -1, 0);
     QGridLayout *grids[2] = {new QGridLayout, new QGridLayout};
     for (QGridLayout *grid : grids) {
@@ -109,7 +112,6 @@ QWidget *DGamePadView::buildPad(int pad, const char *pageName, const char *lineN
         const Cell cell = cellOf(pad, id);
         grids[cell.lower ? 1 : 0]->addWidget(button, cell.row, cell.column);
     }
-    return page;
 }
 
 QString DGamePadView::controlName(int pad, int id)

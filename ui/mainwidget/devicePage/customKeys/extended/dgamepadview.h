@@ -46,7 +46,7 @@ private slots:
     void onCurIndexChanged_Classical(int selIndex);
 
 private:
-    QWidget *buildPad(int pad, const char *pageName, const char *lineName);
+    void buildPad(int pad, const char *pageName, const char *lineName);
     void showPad(int pad);
     void clearChecks();
     void saveKeyFunction(int operateType, int controlId);
