@@ -14,12 +14,14 @@ inline unsigned mul255(unsigned x, unsigned y)
 
 } // namespace
 
-std::vector<unsigned char> coverageFace::coverage(const QSize &size, const shape &draw)
+std::vector<unsigned char> coverageFace::coverage(const shape &draw) const
 {
+    const QSize size = m_face.size();
     std::vector<unsigned char> mask(static_cast<std::size_t>(size.width() * size.height()), 0);
     if (!draw)
         return mask;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(m_pixelRatio);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -34,11 +36,14 @@ std::vector<unsigned char> coverageFace::coverage(const QSize &size, const shape
     return mask;
 }
 
-void coverageFace::prepare(const QSize &size, const shape &fillShape, const shape &borderShape)
+void coverageFace::prepare(const QSize &size, qreal pixelRatio, const shape &fillShape, const shape &borderShape)
 {
     m_size = size;
-    const std::vector<unsigned char> fill = coverage(size, fillShape);
-    const std::vector<unsigned char> border = coverage(size, borderShape);
+    m_pixelRatio = pixelRatio;
+    m_face = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    m_face.setDevicePixelRatio(pixelRatio);
+    const std::vector<unsigned char> fill = coverage(fillShape);
+    const std::vector<unsigned char> border = coverage(borderShape);
     std::map<std::pair<unsigned char, unsigned char>, unsigned short> known;
     m_pairs.clear();
     m_pixelPair.resize(fill.size());
@@ -52,7 +57,6 @@ void coverageFace::prepare(const QSize &size, const shape &fillShape, const shap
         m_pixelPair[i] = found->second;
     }
     m_pairColour.resize(m_pairs.size());
-    m_face = QImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
 const QImage &coverageFace::face(const QColor &fill, const QColor &border)
@@ -68,9 +72,9 @@ const QImage &coverageFace::face(const QColor &fill, const QColor &border)
                                 int(mul255(unsigned(qGreen(f)), fk) + mul255(unsigned(qGreen(b)), ba)),
                                 int(mul255(unsigned(qBlue(f)), fk) + mul255(unsigned(qBlue(b)), ba)), int(fk + ba));
     }
-    const int width = m_size.width();
+    const int width = m_face.width();
     const unsigned short *pair = m_pixelPair.data();
-    for (int y = 0; y < m_size.height(); ++y) {
+    for (int y = 0; y < m_face.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_face.scanLine(y));
         for (int x = 0; x < width; ++x)
             line[x] = m_pairColour[*pair++];

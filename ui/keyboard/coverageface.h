@@ -18,18 +18,22 @@ class coverageFace
 public:
     using shape = std::function<void(QPainter &)>;
 
-    bool isPreparedFor(const QSize &size) const { return !m_size.isEmpty() && m_size == size; }
+    bool isPreparedFor(const QSize &size, qreal pixelRatio) const
+    {
+        return !m_size.isEmpty() && m_size == size && qFuzzyCompare(m_pixelRatio, pixelRatio);
+    }
     // Draws the masks: each shape paints in opaque white (anti-aliased) on a transparent image of this
-    // size; an empty shape leaves its mask clear.
-    void prepare(const QSize &size, const shape &fillShape, const shape &borderShape);
+    // size, in pixels of the screen's ratio; an empty shape leaves its mask clear.
+    void prepare(const QSize &size, qreal pixelRatio, const shape &fillShape, const shape &borderShape);
     // The fill with the border over it, premultiplied, the same as painting the two shapes one after
     // the other in these colours would give.
     const QImage &face(const QColor &fill, const QColor &border);
 
 private:
-    static std::vector<unsigned char> coverage(const QSize &size, const shape &draw);
+    std::vector<unsigned char> coverage(const shape &draw) const;
 
     QSize m_size;
+    qreal m_pixelRatio = 1;
     // Each pixel names its pair of fill and border coverage; a face has few such pairs (inside, outside
     // and the anti-aliased edges), so each frame colours the pairs and then only copies.
     std::vector<unsigned short> m_pixelPair;

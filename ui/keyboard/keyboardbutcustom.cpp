@@ -421,7 +421,7 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
     }
     if (fill.alpha() == 0 && border.alpha() == 0)
         return;
-    if (!m_face.isPreparedFor(QSize(m_w, m_h)))
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), devicePixelRatioF()))
         prepareFace();
     p.drawImage(0, 0, m_face.face(fill, border));
 }
@@ -433,7 +433,7 @@ void keyboardButCustom::prepareFace()
     face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
     const QPainterPath outline = QPainterPathStroker(borderPen(Qt::white, 3)).createStroke(face);
     m_face.prepare(
-        QSize(m_w, m_h), [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
+        QSize(m_w, m_h), devicePixelRatioF(), [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
         [outline](QPainter &mask) { mask.fillPath(outline, Qt::white); });
 }
 

@@ -47,7 +47,7 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
 {
     if (width() == height())
         return;
-    if (!m_glow.isPreparedFor(size()))
+    if (!m_glow.isPreparedFor(size(), devicePixelRatioF()))
         prepareGlow();
     QPainter p(this);
     p.drawImage(0, 0, m_glow.face(m_color, Qt::transparent));
@@ -59,7 +59,7 @@ void sideLightButtonCustom::prepareGlow()
     const int h = height();
     const bool rounded = w > h && m_drawRounded;
     m_glow.prepare(
-        size(),
+        size(), devicePixelRatioF(),
         [w, h, rounded](QPainter &mask) {
             const bool horizontal = w > h;
             QLinearGradient glow(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
