@@ -2,7 +2,8 @@
 // reached as a user reaches it: the program starts with one virtual keyboard, opens it, and the Light
 // Setting tab and the Wave effect are clicked. Needs an X server (run it through scripts/xvfb-exec):
 //   bench_lightpreview [SECONDS]
-// Prints CPU time as a share of one core, context switches per second and CPU per thread.
+// Prints CPU time as a share of one core, context switches per second, paint passes and widget paints
+// per second, and CPU per thread.
 
 #include "app/dappllication.h"
 #include "processusage.h"
@@ -13,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QMap>
 #include <QTimer>
 #include <cstdio>
 
@@ -34,6 +37,25 @@ bool click(QWidget *root, const char *name)
     button->click();
     return true;
 }
+
+// Counts the window's paint passes (one per update request that paints) and the widgets painted in them,
+// by class.
+class PaintCounter : public QObject
+{
+public:
+    int passes = 0;
+    QMap<QByteArray, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++passes;
+        else if (event->type() == QEvent::Paint)
+            ++paints[watched->metaObject()->className()];
+        return false;
+    }
+};
 
 void runFor(int ms)
 {
@@ -72,6 +94,8 @@ int main(int argc, char **argv)
     }
     runFor(3000); // the page settles and the wave runs
 
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
     const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
     const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
@@ -84,6 +108,11 @@ int main(int argc, char **argv)
                 end.cpuSeconds - start.cpuSeconds, elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
     std::printf("  context switches: %.1f/s; resident memory %.1f MB\n",
                 double(end.contextSwitches - start.contextSwitches) / elapsed, double(end.residentKb) / 1024);
+    qApp->removeEventFilter(&counter);
+    std::printf("  paint passes: %.1f/s; widgets painted per second:", double(counter.passes) / elapsed);
+    for (auto it = counter.paints.begin(); it != counter.paints.end(); ++it)
+        std::printf(" %s %.0f", it.key().constData(), double(it.value()) / elapsed);
+    std::printf("\n");
     for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
         std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
     keyboard.stop();

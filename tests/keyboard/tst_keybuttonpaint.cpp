@@ -101,6 +101,11 @@ private slots:
             k.setLightColor(Qt::blue);
             k.setColorView(true);
         }) << blue << blue;
+        QTest::newRow("colour view: preview colour keeps its alpha") << 4 << keySetup([](keyboardButCustom &k) {
+            k.setLightColorEnabled(true);
+            k.setLightColor(QColor(30, 200, 90, 180));
+            k.setColorView(true);
+        }) << QColor(30, 200, 90, 180) << QColor(30, 200, 90, 180);
         QTest::newRow("colour view: black key hovered shows the outline")
             << 4 << keySetup([](keyboardButCustom &k) {
                    k.setLightColorEnabled(true);

@@ -1,8 +1,10 @@
 #include "keyboardbutcustom.h"
 
 #include "keyboardmodeltraits.h"
+#include "layerrepaint.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRadialGradient>
 #include <QRegion>
@@ -242,7 +244,7 @@ void keyboardButCustom::setLightColor(const QColor &color)
         return;
     }
     m_lightColor = color;
-    update();
+    repaintInLayer(this);
 }
 
 void keyboardButCustom::setCustomLightColor(const QColor &color)
@@ -398,23 +400,29 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
         p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);
         return;
     }
-    if (fill.alpha() > 0)
-        p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
     if (p.brush().style() != Qt::NoBrush) {
         // A brush left on the painter (the trigger view's corner dot) fills the face as well.
+        if (fill.alpha() > 0)
+            p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
         p.drawRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
         return;
     }
-    if (border.alpha() == 0)
+    if (fill.alpha() == 0 && border.alpha() == 0)
         return;
-    if (m_outlineSize != QSize(m_w, m_h)) {
-        QPainterPath face;
-        face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
-        QPainterPathStroker stroker(p.pen());
-        m_outline = stroker.createStroke(face);
-        m_outlineSize = QSize(m_w, m_h);
-    }
-    p.fillPath(m_outline, border);
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), devicePixelRatioF()))
+        prepareFace();
+    p.drawImage(0, 0, m_face.face(fill, border));
+}
+
+void keyboardButCustom::prepareFace()
+{
+    const QRect inside = contentsRect().adjusted(1, 1, -1, -1);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
+    const QPainterPath outline = QPainterPathStroker(borderPen(Qt::white, 3)).createStroke(face);
+    m_face.prepare(
+        QSize(m_w, m_h), devicePixelRatioF(), [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
+        [outline](QPainter &mask) { mask.fillPath(outline, Qt::white); });
 }
 
 void keyboardButCustom::paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/keyboard/coverageface.h"
 #include "ui/keyboard/keytriggerface.h"
 #include "ui/keyboard/keytriggertheme.h"
 
 #include <QColor>
-#include <QPainterPath>
 #include <QPoint>
 #include <QToolButton>
 
@@ -95,6 +95,7 @@ private:
     void paintNormalFace(QPainter &p);
     void paintFace(QPainter &p, const QColor &fill, const QColor &border);
     void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);
+    void prepareFace();
     void paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border);
     QString valueText(int value, int decimals) const;
 
@@ -102,10 +103,9 @@ private:
     bool m_dragSelected = false;
     int m_w = 34;
     int m_h = 38;
-    // The key's rounded outline as a filled shape, made once per size: the light preview repaints every
-    // key many times a second, and stroking the curve anew each time was most of that work.
-    QPainterPath m_outline;
-    QSize m_outlineSize;
+    // The square key's face (inside and rounded outline) as masks made once per size: the light preview
+    // repaints most keys many times a second, and rasterising the outline each time was most of that work.
+    coverageFace m_face;
     bool m_customMark = false;
     bool m_selected = false;
     QPoint m_pos;

@@ -1,5 +1,7 @@
 #include "sidelightbuttoncustom.h"
 
+#include "layerrepaint.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -32,34 +34,47 @@ void sideLightButtonCustom::setIndexInfo(int index, int validStatus)
 void sideLightButtonCustom::setDrawRounded(bool rounded)
 {
     m_drawRounded = rounded;
+    m_glow = coverageFace();
 }
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
     m_color = color;
-    update();
+    repaintInLayer(this);
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
 {
+    if (width() == height())
+        return;
+    if (!m_glow.isPreparedFor(size(), devicePixelRatioF()))
+        prepareGlow();
+    QPainter p(this);
+    p.drawImage(0, 0, m_glow.face(m_color, Qt::transparent));
+}
+
+void sideLightButtonCustom::prepareGlow()
+{
     const int w = width();
     const int h = height();
-    if (w == h)
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const bool horizontal = w > h;
-    QLinearGradient glow(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
-    glow.setColorAt(0, Qt::transparent);
-    glow.setColorAt(0.5, m_color);
-    glow.setColorAt(1, Qt::transparent);
-    glow.setSpread(QGradient::RepeatSpread);
-    p.setBrush(glow);
-    if (horizontal && m_drawRounded) {
-        const int radius = h / 2 - 1;
-        p.drawRoundedRect(QRect(0, 0, w, h), radius, radius);
-    } else {
-        p.drawRect(QRect(0, 0, w, h));
-    }
+    const bool rounded = w > h && m_drawRounded;
+    m_glow.prepare(
+        size(), devicePixelRatioF(),
+        [w, h, rounded](QPainter &mask) {
+            const bool horizontal = w > h;
+            QLinearGradient glow(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
+            glow.setColorAt(0, Qt::transparent);
+            glow.setColorAt(0.5, Qt::white);
+            glow.setColorAt(1, Qt::transparent);
+            glow.setSpread(QGradient::RepeatSpread);
+            mask.setPen(Qt::NoPen);
+            mask.setBrush(glow);
+            if (rounded) {
+                const int radius = h / 2 - 1;
+                mask.drawRoundedRect(QRect(0, 0, w, h), radius, radius);
+            } else {
+                mask.drawRect(QRect(0, 0, w, h));
+            }
+        },
+        {});
 }

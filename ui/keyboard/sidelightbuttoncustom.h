@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/keyboard/coverageface.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
@@ -29,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void prepareGlow();
+
     int m_w = 10;
     int m_h = 10;
     int m_x = 0;
@@ -38,4 +42,6 @@ private:
     QPoint m_pos;
     QColor m_color = QColor(0, 0, 0, 128);
     bool m_drawRounded = false;
+    // The glow's shape, made once per size: only its colour changes from frame to frame.
+    coverageFace m_glow;
 };
