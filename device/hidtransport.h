@@ -25,7 +25,8 @@ public:
     virtual int pollDescriptor() = 0;
 
     virtual void startPacing() = 0;
-    // The gap between two turns while reports are queued for writing.
-    virtual void pace() = 0;
+    // The gap that `reports` reports written back to back need before the next one, while reports are
+    // queued for writing.
+    virtual void pace(int reports) = 0;
     virtual void stopPacing() = 0;
 };

@@ -288,13 +288,18 @@ void MainHidInterFace::run()
 
 bool MainHidInterFace::runTurn()
 {
-    const bool wrote = !m_readTurn && writeTurn();
-    const bool moved = m_readTurn ? readTurn() : wrote;
+    const bool writing = !m_readTurn;
+    const bool wrote = writing && writeTurn();
+    const bool moved = writing ? wrote : readTurn();
     m_readTurn = !m_readTurn;
-    // The pacing gap lies between two writes: one after each write that another report waits behind.
-    // A read turn needs none, so a streamed report costs the thread one wake-up, not two.
-    if (wrote && hasReportToWrite())
-        m_transport->pace();
+    if (writing)
+        m_burstWritten = wrote ? m_burstWritten + 1 : 0; // a write turn with nothing to write ends a burst
+    // The pacing gap lies between two bursts: after a full one that another report waits behind. A
+    // colour frame fits in one burst, so the thread sleeps only when the queue is empty.
+    if (wrote && m_burstWritten >= BurstReports && hasReportToWrite()) {
+        m_transport->pace(m_burstWritten);
+        m_burstWritten = 0;
+    }
     return moved;
 }
 
@@ -403,16 +408,21 @@ bool MainHidInterFace::readTurn()
 
 void MainHidInterFace::queueInput(const Report &buffer, int count)
 {
-    QMutexLocker lock(&m_inputQueueLock);
-    if (static_cast<int>(m_inputQueue.size()) >= InputQueueLimit) {
-        m_inputQueue.pop_front();
-        noteDroppedInput();
-    }
-    m_inputQueue.push_back(InputReport{buffer, count});
-    if (!m_deliveryPosted) {
+    bool post = false;
+    {
+        QMutexLocker lock(&m_inputQueueLock);
+        if (static_cast<int>(m_inputQueue.size()) >= InputQueueLimit) {
+            m_inputQueue.pop_front();
+            noteDroppedInput();
+        }
+        m_inputQueue.push_back(InputReport{buffer, count});
+        post = !m_deliveryPosted;
         m_deliveryPosted = true;
-        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverInput, Qt::QueuedConnection);
     }
+    // Posted once the lock is free: the GUI thread it wakes takes that lock first, and would otherwise
+    // go back to sleep on it at once, a second wake-up for one report.
+    if (post)
+        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverInput, Qt::QueuedConnection);
 }
 
 // Called with the input-queue lock held.

@@ -17,10 +17,12 @@ Q_DECLARE_METATYPE(unsigned char *)
 // One opened keyboard's HID handle and its I/O thread. The thread alternates one write turn (at most one
 // queued report: commands first, then whole lighting frames) and one read turn (at most one input report,
 // put in the bounded input queue that this object empties on the GUI thread, emitting each report as a
-// 64-byte heap copy the receiver frees). While reports wait to be written, a short pacing wait follows
-// each write; when nothing is queued and nothing came in, the thread sleeps in poll on the device's
-// descriptor and on a wake-up descriptor the queues signal. Commands may be queued from any thread;
-// lighting reports, the handshake and closing happen on the GUI thread, where this object lives.
+// 64-byte heap copy the receiver frees). Reports go out in bursts of at most BurstReports turns; a pacing
+// wait as long as the burst's reports need follows a full burst while more reports wait. When nothing is
+// queued and nothing came in, the thread sleeps in poll on the device's descriptor and on a wake-up
+// descriptor the queues signal, so a streamed colour frame costs it one wake-up. Commands may be queued
+// from any thread; lighting reports, the handshake and closing happen on the GUI thread, where this
+// object lives.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -44,6 +46,10 @@ public:
     static constexpr int DropLogIntervalMs = 1000;
     // Only for a handle without a descriptor to wait on: how often the idle thread looks for input.
     static constexpr int NoDescriptorPollMs = 10;
+    // Reports written back to back in one wake-up: a whole colour frame (at most 11 packets) with a
+    // command ahead of it. Keyboards take such a burst: a virtual keyboard's socket buffers it, and a
+    // hidraw write returns only once the device has taken the report.
+    static constexpr int BurstReports = 16;
 
     // Opens through the device library.
     MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
@@ -69,8 +75,9 @@ public:
     void setLightFramePackets(int packets);
     int lightQueueLimit() const;
 
-    // One write or read turn, a write followed by the pacing wait while reports wait to be written; true when a
-    // report was written or read. The thread body repeats it while open and sleeps when idle.
+    // One write or read turn, a write that fills a burst followed by the pacing wait while reports wait to be
+    // written; true when a report was written or read. The thread body repeats it while open and sleeps
+    // when idle.
     bool runTurn();
     // Input reports read but not yet handed on, and those dropped because the queue was full.
     int queuedInputReports() const;
@@ -127,6 +134,7 @@ private:
     std::atomic<qint64> m_lastInputMs{0};
     bool m_silent = false;
     bool m_readTurn = false;
+    int m_burstWritten = 0;
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;

@@ -3,8 +3,9 @@
 #include "tovrelhid.h"
 
 namespace {
-// Microseconds between two writes: two of the library's pacing periods of 100 us, the gap the keyboard
-// has always had when a wait followed the read turn between two writes as well as the write.
+// Microseconds a report takes of the keyboard's time: two of the library's pacing periods of 100 us, the
+// gap the keyboard has always had between two writes. A burst waits as long as its reports would have
+// waited one by one; the library's deadlines follow one another, so the mean rate stays the same.
 constexpr int PacingPeriodUs = 200;
 } // namespace
 
@@ -58,9 +59,9 @@ void sdkHidTransport::startPacing()
     CTovrelHid_highPrecisionTimerStart(m_pacingTimer);
 }
 
-void sdkHidTransport::pace()
+void sdkHidTransport::pace(int reports)
 {
-    CTovrelHid_highPrecisionTimerRuning(PacingPeriodUs, m_pacingTimer);
+    CTovrelHid_highPrecisionTimerRuning(PacingPeriodUs * qMax(1, reports), m_pacingTimer);
 }
 
 void sdkHidTransport::stopPacing()

@@ -17,7 +17,7 @@ public:
     void close() override;
     int pollDescriptor() override;
     void startPacing() override;
-    void pace() override;
+    void pace(int reports) override;
     void stopPacing() override;
 
 private:

@@ -2,7 +2,8 @@
 // 20 s ("stream"), and while it shows a static effect without streaming ("rest"):
 //   bench_lightcpu [stream|rest] [SECONDS]
 // Prints CPU time as a share of one core, the context switches of all threads per report the keyboard
-// received, and resident memory before and after; the keyboard process is not counted.
+// received, resident memory before and after, and each thread's CPU and waits per report; the keyboard
+// process is not counted.
 
 #include "device/ddevicekeyboardlink.h"
 #include "lightconfig.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
     app.exec();
     const long reportsStart = reportsReceived(options.tracePath);
     const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
+    const QMap<QString, long> waitsStart = ProcessUsage::threadWaits();
     const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
     wall.start();
@@ -91,6 +93,7 @@ int main(int argc, char **argv)
     const ProcessUsage end = ProcessUsage::now();
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
+    const QMap<QString, long> waitsEnd = ProcessUsage::threadWaits();
     const long reports = reportsReceived(options.tracePath) - reportsStart;
     const long switches = end.contextSwitches - start.contextSwitches;
     std::printf("%s: %.2f s CPU over %.1f s = %.2f %% of one core\n", qPrintable(mode), end.cpuSeconds - start.cpuSeconds,
@@ -102,8 +105,12 @@ int main(int argc, char **argv)
                 reports > 0 ? double(switches) / double(reports) : 0.0, reports > 0 ? double(waits) / double(reports) : 0.0);
     std::printf("  resident memory: %.1f MB at the start, %.1f MB after %.0f s (%+.1f MB)\n", double(start.residentKb) / 1024,
                 double(end.residentKb) / 1024, elapsed, double(end.residentKb - start.residentKb) / 1024);
-    for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
-        std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
+    std::printf("  per thread: CPU in %% of one core, waits (each one a wake-up) per report\n");
+    for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it) {
+        const long threadWaits = waitsEnd.value(it.key()) - waitsStart.value(it.key());
+        std::printf("  %-24s %5.2f %%  %.3f\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed,
+                    reports > 0 ? double(threadWaits) / double(reports) : 0.0);
+    }
     engine.setLightSynchronousMode(false);
     engine.setLightEngineRunning(false);
     keyboard.stop();

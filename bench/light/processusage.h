@@ -2,7 +2,7 @@
 
 // What this process has used so far, for the benchmarks that time a stretch of the program from inside:
 // CPU time and context switches of all its threads (getrusage counts every thread, ended ones too), its
-// resident memory, and CPU time per thread name (Qt names its threads after their classes).
+// resident memory, and CPU time and waits per thread name (Qt names its threads after their classes).
 
 #include <QDir>
 #include <QFile>
@@ -52,5 +52,25 @@ struct ProcessUsage
                 cpu[name] += (fields[11].toDouble() + fields[12].toDouble()) / tick;
         }
         return cpu;
+    }
+
+    // Waits (voluntary context switches) per thread name: how often each thread went to sleep, and so
+    // how often something woke it.
+    static QMap<QString, long> threadWaits()
+    {
+        QMap<QString, long> waits;
+        for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            QString name;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("Name:"))
+                    name = QString::fromLatin1(line.mid(5).trimmed());
+                else if (line.startsWith("voluntary_ctxt_switches:"))
+                    waits[name] += line.mid(24).trimmed().toLong();
+            }
+        }
+        return waits;
     }
 };

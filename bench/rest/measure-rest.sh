@@ -5,8 +5,9 @@
 #   bench/rest/measure-rest.sh [BUILD_DIR] [COUNTS...]        e.g. bench/rest/measure-rest.sh build 0 1 8
 # Prints, per count: start-to-listed (ms from start to the log line that reports the listed keyboards) and
 # the CPU the program used over REST_SECONDS (default 20) of nothing happening, in % of one core, with its
-# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status, and from these
-# the wake-ups one keyboard adds per second.
+# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status, the waits per
+# second of each thread that woke (each wait ends in a wake-up), and from these the wake-ups one keyboard
+# adds per second.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

@@ -26,6 +26,7 @@ public:
         std::deque<QByteArray> pendingInput;
         int reads = 0;
         int paces = 0;
+        int pacedReports = 0; // what the pacing waits spanned, in reports
         const int inputReady = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
         ~State() { ::close(inputReady); }
@@ -96,10 +97,11 @@ public:
     }
     int pollDescriptor() override { return m_state->inputReady; }
     void startPacing() override {}
-    void pace() override
+    void pace(int reports) override
     {
         QMutexLocker guard(&m_state->lock);
         ++m_state->paces;
+        m_state->pacedReports += reports;
     }
     void stopPacing() override {}
 

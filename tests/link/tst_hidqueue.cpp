@@ -86,12 +86,20 @@ private slots:
         QCOMPARE(link.state->paces - pacesBefore, 0);
         QCOMPARE(link.state->writtenCount(), 0);
 
-        link.io->hidApi_Write(bytes(commandNumber(1)));
-        link.io->hidApi_Write(bytes(commandNumber(2)));
-        link.runTurns(4);
-        QCOMPARE(link.state->writtenCount(), 2);
-        // Paced once, between the two writes: the read turn between them and the last write wait for nothing.
+        // A burst goes out without a wait; one report more than a burst waits once, for the whole burst.
+        constexpr int burst = MainHidInterFace::BurstReports;
+        for (int n = 0; n < burst; ++n)
+            link.io->hidApi_Write(bytes(commandNumber(n)));
+        link.runTurns(2 * burst + 2); // the last write turn finds the queue empty: the burst ends
+        QCOMPARE(link.state->writtenCount(), burst);
+        QCOMPARE(link.state->paces - pacesBefore, 0);
+
+        for (int n = 0; n <= burst; ++n)
+            link.io->hidApi_Write(bytes(commandNumber(n)));
+        link.runTurns(2 * (burst + 1));
+        QCOMPARE(link.state->writtenCount(), 2 * burst + 1);
         QCOMPARE(link.state->paces - pacesBefore, 1);
+        QCOMPARE(link.state->pacedReports, burst);
     }
 
     void idleThreadSleepsUntilWorkComes()
