@@ -1,5 +1,7 @@
 #include "update/curlftpclient.h"
 
+#include "update/curllibrary.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QString>
@@ -10,9 +12,12 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
-
 namespace {
+
+const CurlLibrary &libcurl()
+{
+    return CurlLibrary::instance();
+}
 
 // libcurl's global set-up is not safe on two threads at once, and clients live on several threads; the
 // set-up runs once for the process and is never undone while a client may exist.
@@ -20,7 +25,7 @@ bool globalInit()
 {
     static std::once_flag once;
     static CURLcode result = CURLE_OK;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_ALL); });
+    std::call_once(once, [] { result = libcurl().globalInit(CURL_GLOBAL_ALL); });
     return result == CURLE_OK;
 }
 
@@ -153,43 +158,43 @@ void *CurlFtpClient::initCurlHandle(const std::string &url)
 {
     releaseHandle();
     requestUrl = url;
-    CURL *curl = curl_easy_init();
+    CURL *curl = libcurl().easyInit();
     curlHandle = curl;
     if (!curl)
         return nullptr;
-    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, userName.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_timeouts.stallSeconds);
-    curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, m_timeouts.stallSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::transferInfoCallback);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    libcurl().easySetopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    libcurl().easySetopt(curl, CURLOPT_USERNAME, userName.c_str());
+    libcurl().easySetopt(curl, CURLOPT_PASSWORD, password.c_str());
+    libcurl().easySetopt(curl, CURLOPT_URL, requestUrl.c_str());
+    libcurl().easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    libcurl().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easySetopt(curl, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectSeconds);
+    libcurl().easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    libcurl().easySetopt(curl, CURLOPT_LOW_SPEED_TIME, m_timeouts.stallSeconds);
+    libcurl().easySetopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, m_timeouts.stallSeconds);
+    libcurl().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    libcurl().easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::transferInfoCallback);
+    libcurl().easySetopt(curl, CURLOPT_XFERINFODATA, this);
     return curl;
 }
 
 void CurlFtpClient::releaseHandle()
 {
     if (curlHandle)
-        curl_easy_cleanup(static_cast<CURL *>(curlHandle));
+        libcurl().easyCleanup(static_cast<CURL *>(curlHandle));
     curlHandle = nullptr;
 }
 
 bool CurlFtpClient::perform(void *handle)
 {
     if (m_cancelled.load()) {
-        remember(CURLE_ABORTED_BY_CALLBACK, curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+        remember(CURLE_ABORTED_BY_CALLBACK, libcurl().easyStrerror(CURLE_ABORTED_BY_CALLBACK));
         return false;
     }
     // libcurl's detailed error text can name the server's address, which is a setting kept out of the log;
     // its generic text for the result does not.
-    const CURLcode code = curl_easy_perform(static_cast<CURL *>(handle));
-    remember(code, code == CURLE_OK ? std::string() : std::string(curl_easy_strerror(code)));
+    const CURLcode code = libcurl().easyPerform(static_cast<CURL *>(handle));
+    remember(code, code == CURLE_OK ? std::string() : std::string(libcurl().easyStrerror(code)));
     return code == CURLE_OK;
 }
 
@@ -296,9 +301,9 @@ bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::str
     announcedSize = 0;
     m_maxBytes = maxBytes > 0 ? std::min(maxBytes, defaultMaxBytes) : defaultMaxBytes;
     m_reportProgress = withProgress;
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToFileCallback);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBytes));
+    libcurl().easySetopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToFileCallback);
+    libcurl().easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    libcurl().easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBytes));
     bool ok = perform(curl);
     m_reportProgress = false;
     m_maxBytes = noBound;
@@ -332,10 +337,10 @@ std::vector<std::string> CurlFtpClient::getFileList(std::string remoteDir)
         return fileList;
     }
     ListingReply reply;
-    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToStringCallback);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    libcurl().easySetopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    libcurl().easySetopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+    libcurl().easySetopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToStringCallback);
+    libcurl().easySetopt(curl, CURLOPT_WRITEDATA, &reply);
     if (perform(curl))
         fileList = splitListing(reply.text);
     else
@@ -351,12 +356,12 @@ std::int64_t CurlFtpClient::getFileSize(std::string remotePath)
     for (int attempt = 0; attempt < sizeTries; ++attempt) {
         CURL *curl = static_cast<CURL *>(initCurlHandle(url));
         if (curl) {
-            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-            curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
+            libcurl().easySetopt(curl, CURLOPT_NOBODY, 1L);
+            libcurl().easySetopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+            libcurl().easySetopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
             curl_off_t length = -1;
             const bool ok = perform(curl) &&
-                            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK;
+                            libcurl().easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK;
             releaseHandle();
             if (ok && length >= 0)
                 return static_cast<std::int64_t>(length);
@@ -385,9 +390,9 @@ bool CurlFtpClient::checkReachable(long connectTimeoutSeconds)
         remember(CURLE_FAILED_INIT, "no transfer handle");
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
+    libcurl().easySetopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    libcurl().easySetopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
+    libcurl().easySetopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::discardCallback);
     const bool ok = perform(curl);
     releaseHandle();
     return ok;

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "testenvironment.h"
+#include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 
 #include <QFile>
@@ -45,6 +46,8 @@ CustomKeysFixture::CustomKeysFixture(const QString &tag)
     hub->setMacroXmlPath(m_macroPath.constData());
     hub->setMagneticKeyboard(false);
     hub->clearKeyButtonClicked();
+    // The device page fills the key tables before any of its pages is built; so does the fixture.
+    DSoftKeyboardPage::publishKeyTables(QStringLiteral("TK104"));
     m_page = std::make_unique<DCustomKeysPage>();
     m_messages = std::make_unique<QSignalSpy>(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     useProfilePath(m_profilePath);

@@ -4,6 +4,7 @@
 #include "customkeysfixture.h"
 #include "renderedcolours.h"
 #include "testmain.h"
+#include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
 #include "ui/mainwidget/devicePage/customKeys/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/customKeys/dchangprofilepage.h"
@@ -417,6 +418,25 @@ private slots:
         f.page()->functionButton(DCustomKeysPage::FunctionCombination)->click();
         f.page()->onMesgStartOrStopHook(true);
         QCOMPARE(f.page()->hookMode(), 3);
+    }
+
+    // The on-screen keyboards are built when first opened, long after the hub's key tables were filled and a
+    // model's extra host keys added to them: building one must leave the tables as the hub has them.
+    void aLateOnScreenKeyboardLeavesTheHubsKeyTables()
+    {
+        CustomKeysFixture f(QStringLiteral("late-keyboard"));
+        DDataManager *hub = DDataManager::instance();
+        hub->setCurrentHidName(QStringLiteral("TK68HE"));
+        const QMap<int, QString> names = hub->getDecKeyNameMap();
+        const QMap<int, int> hostKeys = hub->getQtDecKeyMap();
+        QCOMPARE(hostKeys.value(220), 50);
+        QCOMPARE(hostKeys.value(193), 135);
+        DKeyCapturePopup *capture = pageOf<DChangeKeyPage>(f, DCustomKeysPage::FunctionRemap)->capturePopup();
+        QVERIFY(!f.page()->findChild<DVirtualKeyboardTool *>());
+        QVERIFY(capture->keyboard()->keyboardPage()->keyButton(KeyA));
+        QCOMPARE(hub->getDecKeyNameMap(), names);
+        QCOMPARE(hub->getQtDecKeyMap(), hostKeys);
+        hub->setCurrentHidName(QString());
     }
 
     void editedMacrosAreRefreshedInEveryProfile()

@@ -7,7 +7,11 @@
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 #include "wait.h"
@@ -144,6 +148,8 @@ private slots:
     void withoutKeyboardsTheModelsAreListedOffline()
     {
         DevicePageFixture fixture;
+        DDataManager::instance()->setDecKeyNameMap({});
+        DDataManager::instance()->setQtDecKeyMap({});
         auto page = std::make_unique<DDevicePage>();
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy firmwareCheck(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
@@ -158,6 +164,14 @@ private slots:
         QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QVERIFY(page->deviceListItems().isEmpty());
         QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
+        // No tab page is built before a keyboard is open; the key tables that key capture and the macro
+        // editor read are filled all the same.
+        QVERIFY(!page->findChild<DCustomKeysPage *>());
+        QVERIFY(!page->findChild<DLightsConfigPage *>());
+        QVERIFY(!page->findChild<DTriggerSettingPage *>());
+        QVERIFY(!page->findChild<DPerformancePage *>());
+        QCOMPARE(DDataManager::instance()->getDecKeyNameMap().size(), 112);
+        QCOMPARE(DDataManager::instance()->getQtDecKeyMap().size(), 112);
         page->resize(1400, 860);
         QVERIFY(page->grab().save(qEnvironmentVariable("TOVREL_SCREENSHOT_DIR", QDir::tempPath()) +
                                   QStringLiteral("/devicepage-none.png")));

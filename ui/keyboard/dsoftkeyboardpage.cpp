@@ -36,7 +36,48 @@ void DSoftKeyboardPage::setKeySelectEnabled(bool enabled)
     m_keySelectEnabled = enabled;
 }
 
-void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelId)
+QByteArray DSoftKeyboardPage::readLayout(const QString &modelId, int *layoutNum)
+{
+    *layoutNum = DDataManager::instance()->getSoftKeyboardLayoutNum(modelId);
+    const QString fileName = *layoutNum == 31 ? QStringLiteral("softKeyInfoNormalUS.config")
+                                              : "softKeyInfoNormal_" + QString::number(*layoutNum) + ".config";
+    bool ok = false;
+    const QByteArray text = keyLayoutFile::readFile(":/images/configDir/" + fileName, &ok);
+    if (!ok) {
+        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------";
+        return QByteArray();
+    }
+    return text;
+}
+
+void DSoftKeyboardPage::publishKeyTables(const QString &modelId)
+{
+    int layoutNum = 31;
+    const QByteArray text = readLayout(modelId, &layoutNum);
+    keyLayoutFile layout;
+    if (text.isEmpty() || !layout.parse(text.constData()))
+        return;
+    QMap<int, QString> names;
+    QMap<int, int> hostKeys;
+    fillTables(layout, layoutNum, &names, &hostKeys);
+    DDataManager::instance()->setDecKeyNameMap(names);
+    DDataManager::instance()->setQtDecKeyMap(hostKeys);
+}
+
+void DSoftKeyboardPage::fillTables(const keyLayoutFile &layout, int layoutNum, QMap<int, QString> *names,
+                                   QMap<int, int> *hostKeys)
+{
+    for (int r = 0; r < keyLayoutFile::rowCount; ++r) {
+        for (const keyLayoutItem &item : layout.row(r)) {
+            (*hostKeys)[item.qtDec] = item.dec;
+            (*names)[item.dec] = captionFor(layoutNum, item.dec, item.caption);
+        }
+    }
+    (*names)[-10] = QStringLiteral("Fn");
+}
+
+void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelId, TablePublishing publishing)
 {
     for (SoftKeyboardButCustom *key : qAsConst(m_buttonMap))
         key->deleteLater();
@@ -44,24 +85,16 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelId)
     m_buttonMap.clear();
     m_heldKeys.clear();
     m_modifierCount = 0;
+    m_publishing = publishing;
 
-    m_layoutNum = DDataManager::instance()->getSoftKeyboardLayoutNum(modelId);
-    const QString fileName = m_layoutNum == 31
-                                 ? QStringLiteral("softKeyInfoNormalUS.config")
-                                 : "softKeyInfoNormal_" + QString::number(m_layoutNum) + ".config";
-    bool ok = false;
-    const QByteArray text = keyLayoutFile::readFile(":/images/configDir/" + fileName, &ok);
-    if (!ok) {
-        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
-        return;
-    }
-    parseKeyboardInfo(text.constData());
+    const QByteArray text = readLayout(modelId, &m_layoutNum);
+    if (!text.isEmpty())
+        parseKeyboardInfo(text.constData());
 }
 
-QString DSoftKeyboardPage::captionFor(int keyDec, const QString &printed) const
+QString DSoftKeyboardPage::captionFor(int layoutNum, int keyDec, const QString &printed)
 {
-    if (m_layoutNum == 91) {
+    if (layoutNum == 91) {
         switch (keyDec) {
         case 47:
             return QStringLiteral("\u00b4 `");
@@ -102,26 +135,25 @@ void DSoftKeyboardPage::parseKeyboardInfo(const char *text)
     keyLayoutFile layout;
     if (!text || !layout.parse(text))
         return;
+    fillTables(layout, m_layoutNum, &m_keyNameMap, &m_hostKeyMap);
     for (int r = 0; r < keyLayoutFile::rowCount; ++r) {
         for (const keyLayoutItem &item : layout.row(r)) {
-            const QString caption = captionFor(item.dec, item.caption);
             auto *key = new SoftKeyboardButCustom(0, this);
             key->setKeySize(item.width, item.height);
             key->setGeometry(item.posX, item.posY, item.width, item.height);
-            key->setKeyInfo(item.dec, caption);
-            m_hostKeyMap[item.qtDec] = item.dec;
-            m_keyNameMap[item.dec] = caption;
+            key->setKeyInfo(item.dec, captionFor(m_layoutNum, item.dec, item.caption));
             m_buttonMap[item.dec] = key;
             connect(key, SIGNAL(clicked()), this, SLOT(onKeyButtonClicked()));
         }
     }
-    m_keyNameMap[-10] = QStringLiteral("Fn");
     for (SoftKeyboardButCustom *key : qAsConst(m_buttonMap)) {
         key->applyThemeStyle(m_textColor, m_selectedColor, m_backgroundColor);
         key->show();
     }
-    DDataManager::instance()->setDecKeyNameMap(m_keyNameMap);
-    DDataManager::instance()->setQtDecKeyMap(m_hostKeyMap);
+    if (m_publishing == PublishTables) {
+        DDataManager::instance()->setDecKeyNameMap(m_keyNameMap);
+        DDataManager::instance()->setQtDecKeyMap(m_hostKeyMap);
+    }
     emit sigSoftKeyboardAlreadyLoad();
 }
 

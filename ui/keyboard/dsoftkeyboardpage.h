@@ -5,22 +5,31 @@
 #include <QWidget>
 
 class SoftKeyboardButCustom;
+class keyLayoutFile;
 
 namespace Ui {
 class DSoftKeyboardPage;
 }
 
 // The on-screen keyboard: keys from an embedded layout file; clicks become key codes, and in combination
-// mode keys stay held (at most two modifiers). Loading it fills the data hub's key-name and host-key tables.
+// mode keys stay held (at most two modifiers). Loading it fills the data hub's key-name and host-key tables,
+// unless asked to leave them: key capture and the macro editor read those tables long before anyone opens an
+// on-screen keyboard, so the tables are filled on their own (publishKeyTables) and a keyboard built later
+// must not replace what the hub has added to them since (a model's extra host keys).
 class DSoftKeyboardPage : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum TablePublishing { PublishTables, KeepHubTables };
+
     explicit DSoftKeyboardPage(QWidget *parent = nullptr);
     ~DSoftKeyboardPage() override;
 
-    void loadKeyboardInfo(const QString &modelId);
+    // The hub's tables from the layout of `modelId`, without building a key.
+    static void publishKeyTables(const QString &modelId);
+
+    void loadKeyboardInfo(const QString &modelId, TablePublishing publishing = PublishTables);
     void parseKeyboardInfo(const char *text);
     void setInputMode(int mode);
     void setKeySelectEnabled(bool enabled);
@@ -44,7 +53,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString captionFor(int keyDec, const QString &printed) const;
+    static QByteArray readLayout(const QString &modelId, int *layoutNum);
+    static QString captionFor(int layoutNum, int keyDec, const QString &printed);
+    static void fillTables(const keyLayoutFile &layout, int layoutNum, QMap<int, QString> *names,
+                           QMap<int, int> *hostKeys);
     void holdKey(SoftKeyboardButCustom *key);
 
     Ui::DSoftKeyboardPage *ui;
@@ -59,4 +71,5 @@ private:
     QString m_textColor = QStringLiteral("30,30,30");
     QString m_backgroundColor = QStringLiteral("75,75,75");
     int m_layoutNum = 31;
+    TablePublishing m_publishing = PublishTables;
 };

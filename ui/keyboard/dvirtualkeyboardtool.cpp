@@ -4,7 +4,7 @@
 #include "dsoftkeyboardpage.h"
 #include "ui_dvirtualkeyboardtool.h"
 
-DVirtualKeyboardTool::DVirtualKeyboardTool(int inputMode, QWidget *parent)
+DVirtualKeyboardTool::DVirtualKeyboardTool(int inputMode, QWidget *parent, DSoftKeyboardPage::TablePublishing tables)
     : QWidget(parent)
     , ui(new Ui::DVirtualKeyboardTool)
 {
@@ -15,7 +15,7 @@ DVirtualKeyboardTool::DVirtualKeyboardTool(int inputMode, QWidget *parent)
     connect(m_page, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,
             SLOT(onSoftKeyboardClicked(int, QString)));
     // The hub answers the US layout whatever the model.
-    m_page->loadKeyboardInfo(QStringLiteral("TK104"));
+    m_page->loadKeyboardInfo(QStringLiteral("TK104"), tables);
     ui->frame_SoftKeyboard->layout()->addWidget(m_page);
 }
 

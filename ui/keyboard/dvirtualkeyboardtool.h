@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "dsoftkeyboardpage.h"
 
-class DSoftKeyboardPage;
+#include <QWidget>
 
 namespace Ui {
 class DVirtualKeyboardTool;
@@ -15,7 +15,8 @@ class DVirtualKeyboardTool : public QWidget
     Q_OBJECT
 
 public:
-    explicit DVirtualKeyboardTool(int inputMode, QWidget *parent = nullptr);
+    explicit DVirtualKeyboardTool(int inputMode, QWidget *parent = nullptr,
+                                  DSoftKeyboardPage::TablePublishing tables = DSoftKeyboardPage::PublishTables);
     ~DVirtualKeyboardTool() override;
 
     void retranslatePage();

@@ -7,6 +7,7 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/dragshowarea.h"
+#include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
@@ -96,10 +97,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_tabGroup, SIGNAL(buttonClicked(int)), this, SLOT(onCurIndexChangedMainPage(int)));
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
-    createCustomKeysPage();
-    createLightsConfigPage();
-    createTriggerSettingPage();
-    createPerformancePage();
+    // Key capture and the macro editor read the on-screen keyboard's key tables from the start, while the
+    // pages that show that keyboard are built later.
+    DSoftKeyboardPage::publishKeyTables(QStringLiteral("TK104"));
     resetTabButtons();
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
@@ -341,11 +341,11 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         page.tab->setSelected(true);
     }
     if (selIndex == 0)
-        m_customKeysPage->enterPage(m_currentLayer);
+        customKeysPage()->enterPage(m_currentLayer);
     else if (selIndex == 1)
-        m_lightsConfigPage->loadCurrentKeyboardLightMode();
+        lightsConfigPage()->loadCurrentKeyboardLightMode();
     else if (selIndex == 2)
-        m_performancePage->loadFunctionSettings();
+        performancePage()->loadFunctionSettings();
     enterTriggerSettingPage(selIndex);
     qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
 }

@@ -72,7 +72,12 @@ public:
 
     void stopLightEngineOnClose();
     lightDealMain *lightEngine() const;
-    DLightsConfigPage *lightsConfigPage() const;
+    // The four tabs' pages, each built on first use: the first screen shows none of them, and building them
+    // all with the device page took much of the program's start. A page built late takes the theme in use.
+    DCustomKeysPage *customKeysPage();
+    DLightsConfigPage *lightsConfigPage();
+    DTriggerSettingPage *triggerSettingPage();
+    DPerformancePage *performancePage();
     void setDeviceListVisible(bool visible);
     // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
     // the key-assignment page, 1 the main window's PRCS save.

@@ -83,7 +83,7 @@ void DDevicePage::onCalibrationMode(int selMode)
             selMode == 1 ? MagneticReports::liveTravel(none) : MagneticReports::liveTravelOff();
         queueReport(report.data(), calibrationFailureLine(7).constData());
     }
-    m_triggerSettingPage->clearLiveTravel();
+    triggerSettingPage()->clearLiveTravel();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
@@ -97,7 +97,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPo
     m_calibrationColumn = keyPointY;
     if (m_currentHidInterface)
         queueReport(MagneticReports::liveTravel(key).data(), calibrationFailureLine(8).constData());
-    m_triggerSettingPage->clearLiveTravel();
+    triggerSettingPage()->clearLiveTravel();
 }
 
 void DDevicePage::onKeyCalibrationStartRuning()
@@ -213,7 +213,7 @@ void DDevicePage::endCalibrationRun()
     DDataManager::instance()->setCalibrationMode(false);
     showCalibrationView(false, false);
     // Whatever ended the run, the page's run button offers a new start.
-    m_triggerSettingPage->resetCalibrationButtons();
+    triggerSettingPage()->resetCalibrationButtons();
 }
 
 void DDevicePage::onCalibrationAnswerMissing()
@@ -230,5 +230,5 @@ void DDevicePage::abandonCalibration(const QString &notice)
     onEveryPageBackTip(notice);
     endCalibrationRun();
     // The single-key mode's box goes off with the rest of the calibration state.
-    m_triggerSettingPage->exitCalibrationMode();
+    triggerSettingPage()->exitCalibrationMode();
 }

@@ -14,6 +14,15 @@
 #include <QStackedWidget>
 #include <QtDebug>
 
+DCustomKeysPage *DDevicePage::customKeysPage()
+{
+    if (!m_customKeysPage) {
+        createCustomKeysPage();
+        m_customKeysPage->applyTheme();
+    }
+    return m_customKeysPage;
+}
+
 void DDevicePage::createCustomKeysPage()
 {
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);

@@ -54,7 +54,8 @@ void DDevicePage::releaseLightEngineKeyboard()
         stopLightEngine();
     // Neither the engine nor the lighting page may write to a keyboard whose link may go away.
     m_lightDealMain->setHidInterface(nullptr);
-    m_lightsConfigPage->setHidInterface(nullptr);
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->setHidInterface(nullptr);
 }
 
 void DDevicePage::stopLightEngineOnClose()

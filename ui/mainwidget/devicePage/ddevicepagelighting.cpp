@@ -83,7 +83,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
 {
     if (m_currentLightMode == p::light::CustomEffect && lightIndex != p::light::CustomEffect && m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
-    m_customKeysPage->setInteractLightHook(isInteractiveEffect(colorInfoDataStu.ledType));
+    customKeysPage()->setInteractLightHook(isInteractiveEffect(colorInfoDataStu.ledType));
     setupCustomLightSelection(lightIndex == p::light::CustomEffect);
     m_currentLightMode = lightIndex;
     m_streamStoppedBySilence = false;
@@ -103,8 +103,8 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
         paintKey(key, color);
     m_lightDealMain->writeCustomLedTable(1, m_customLightSlot);
     // The scheme selected in the page's list; none selected stores nothing.
-    saveCustomLightColours(m_lightsConfigPage->getSelectedCustomLightIndex());
-    m_lightsConfigPage->resendCustomLightColours();
+    saveCustomLightColours(lightsConfigPage()->getSelectedCustomLightIndex());
+    lightsConfigPage()->resendCustomLightColours();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
@@ -135,14 +135,14 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     if (sender() && sender() != m_currentLink)
         return; // another attached keyboard's lights are not on this page
-    m_lightsConfigPage->reloadAfterDeviceLightChange(hidType, ledType);
+    lightsConfigPage()->reloadAfterDeviceLightChange(hidType, ledType);
     if (hidType == 0) {
         if (m_currentMainPage != kTriggerPage) {
             if (m_hidDeviceJoinFrame)
                 m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
             setupCustomLightSelection(false);
         }
-        m_customKeysPage->setInteractLightHook(isInteractiveEffect(ledType));
+        customKeysPage()->setInteractLightHook(isInteractiveEffect(ledType));
     }
     if (m_currentMainPage == kKeyAssignmentPage) {
         if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
@@ -159,5 +159,5 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
             m_hidDeviceJoinFrame->selectKeysInArea(0, 0, 0, 0);
         setupCustomLightSelection(true);
     }
-    m_lightsConfigPage->reloadAfterDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
+    lightsConfigPage()->reloadAfterDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
 }

@@ -14,6 +14,15 @@
 #include <QLayout>
 #include <QtDebug>
 
+DLightsConfigPage *DDevicePage::lightsConfigPage()
+{
+    if (!m_lightsConfigPage) {
+        createLightsConfigPage();
+        m_lightsConfigPage->applyTheme();
+    }
+    return m_lightsConfigPage;
+}
+
 void DDevicePage::createLightsConfigPage()
 {
     qRegisterMetaType<colorInfoData>("colorInfoData");
@@ -33,19 +42,14 @@ void DDevicePage::createLightsConfigPage()
             SLOT(onLightConfigHaveChanged_Custom(int, colorInfoData)));
 }
 
-DLightsConfigPage *DDevicePage::lightsConfigPage() const
-{
-    return m_lightsConfigPage;
-}
-
 void DDevicePage::handProfileToLightsConfigPage()
 {
-    m_lightsConfigPage->setProfileIndex(m_profileIndex);
-    m_lightsConfigPage->setProfileXmlPath(m_xmlProfilePath.constData());
-    m_lightsConfigPage->setHidInterface(m_currentHidInterface);
+    lightsConfigPage()->setProfileIndex(m_profileIndex);
+    lightsConfigPage()->setProfileXmlPath(m_xmlProfilePath.constData());
+    lightsConfigPage()->setHidInterface(m_currentHidInterface);
     qDebug() << "openTheUsingDevice  Step6A  007";
     if (m_currentLink)
-        m_lightsConfigPage->setSupportedLightModes(m_currentLink->getKeyboardLightSupport(),
+        lightsConfigPage()->setSupportedLightModes(m_currentLink->getKeyboardLightSupport(),
                                                    m_currentLink->getSideLightSupport());
     qDebug() << "openTheUsingDevice  Step6A  008";
 }
@@ -55,7 +59,7 @@ void DDevicePage::handProfileToLightsConfigPage()
 void DDevicePage::loadProfileLights()
 {
     m_lightDealMain->setKeyWidgets(m_keyMatrix);
-    m_lightsConfigPage->loadCurrentKeyboardLightMode();
+    lightsConfigPage()->loadCurrentKeyboardLightMode();
     if (!DDataManager::instance()->isHaveSideLight())
         return;
     colorInfoData side{};
@@ -67,7 +71,7 @@ void DDevicePage::loadProfileLights()
         return;
     }
     m_lightDealMain->setSideLightConfig(side);
-    m_lightsConfigPage->sendSideLightConfig(side);
+    lightsConfigPage()->sendSideLightConfig(side);
 }
 
 void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)

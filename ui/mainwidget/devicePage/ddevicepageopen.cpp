@@ -214,8 +214,8 @@ void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadM
         frame->setVisible(battery);
     data->setMagneticKeyboard(magnetic);
     data->setDefaultLayerShown(true);
-    m_customKeysPage->showPressModeSelector(magnetic ? 0 : 999);
-    m_customKeysPage->applyDeviceFeatures();
+    customKeysPage()->showPressModeSelector(magnetic ? 0 : 999);
+    customKeysPage()->applyDeviceFeatures();
     qDebug() << "openTheUsingDevice  Step5";
     showGamePadMode(gamePadMode);
     data->setHaveSideLight(!m_currentLink->getSideLightSupport().lightModes.isEmpty());
@@ -507,12 +507,12 @@ void DDevicePage::loadCurrentProfileData()
     m_sideLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 1);
     qDebug() << "openTheUsingDevice  Step6A  004";
     qDebug() << "openTheUsingDevice  Step6A  005";
-    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath.constData());
-    m_customKeysPage->setProfileIndex(m_profileIndex);
+    customKeysPage()->setProfileXmlPath(m_xmlProfilePath.constData());
+    customKeysPage()->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  006";
     handProfileToLightsConfigPage();
-    m_performancePage->setProfileXmlPath(m_xmlProfilePath.constData());
-    m_performancePage->setProfileIndex(m_profileIndex);
+    performancePage()->setProfileXmlPath(m_xmlProfilePath.constData());
+    performancePage()->setProfileIndex(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6A  009";
     m_lightDealMain->setHidInterface(m_currentHidInterface);
     qDebug() << "openTheUsingDevice  Step6A  010";

@@ -23,6 +23,15 @@ namespace {
 constexpr int kMaxSleepSeconds = 0xFFFF;
 } // namespace
 
+DPerformancePage *DDevicePage::performancePage()
+{
+    if (!m_performancePage) {
+        createPerformancePage();
+        m_performancePage->applyTheme();
+    }
+    return m_performancePage;
+}
+
 void DDevicePage::createPerformancePage()
 {
     m_performancePage = new DPerformancePage(ui->page_Performance);
@@ -83,7 +92,7 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
     if (box.clickedButton() != yes) {
         // Shows the mode the keyboard is in again, here and on the performance page.
         showGamePadMode(DDataManager::instance()->getGamePadMode());
-        m_performancePage->showGamePadMode();
+        performancePage()->showGamePadMode();
         return;
     }
     if (m_currentLink)

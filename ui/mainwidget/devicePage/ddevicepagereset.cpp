@@ -51,7 +51,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
         }
     }
     if (DDataManager::instance()->isMagneticKeyboard()) {
-        m_customKeysPage->showPressModeSelector(pageIndex);
+        customKeysPage()->showPressModeSelector(pageIndex);
         DDataManager::instance()->setDefaultLayerShown(defaultLayer);
     }
     qDebug() << "Operate changed Over [CustomKeys->DefaultLayerAndFnLayerSwitch]";

@@ -73,7 +73,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     DDataManager *hub = DDataManager::instance();
     if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab) {
         if (keyboardButCustom *key = indexX > -1 && indexY > -1 ? keyAt(indexX, indexY) : nullptr)
-            m_triggerSettingPage->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
+            triggerSettingPage()->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
         return;
     }
     if (m_currentMainPage == kTriggerPage && hub->isSupportAxialType() == 1 && m_triggerFunctionIndex == kTravelTab &&
@@ -97,7 +97,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     }
     if (m_currentHidInterface)
         queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(), "USB serial port [Write Sensitivity-data] Failed ... 1");
-    m_triggerSettingPage->clearLiveTravel();
+    triggerSettingPage()->clearLiveTravel();
     if (operateType == 1)
         hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }

@@ -74,11 +74,15 @@ void DDevicePage::retranslate()
     showGamePadMode(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
     markShownTab();
-    m_customKeysPage->retranslate();
-    m_lightsConfigPage->retranslate();
-    if (m_currentListItem)
+    // A page not built yet takes the language in use when it is.
+    if (m_customKeysPage)
+        m_customKeysPage->retranslate();
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->retranslate();
+    if (m_currentListItem && m_triggerSettingPage)
         m_triggerSettingPage->retranslate();
-    m_performancePage->retranslate();
+    if (m_performancePage)
+        m_performancePage->retranslate();
 }
 
 void DDevicePage::applyTheme()
@@ -91,10 +95,15 @@ void DDevicePage::applyTheme()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     themePictureAndTabs(c);
     showLightingTab(m_currentLink ? DAttachedKeyboards::modelOf(m_currentDevice) : QString());
-    m_lightsConfigPage->applyTheme();
-    m_customKeysPage->applyTheme();
-    m_triggerSettingPage->applyTheme();
-    m_performancePage->applyTheme();
+    // A page not built yet takes the theme in use when it is.
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->applyTheme();
+    if (m_customKeysPage)
+        m_customKeysPage->applyTheme();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->applyTheme();
+    if (m_performancePage)
+        m_performancePage->applyTheme();
 }
 
 void DDevicePage::themeNoticeAndTip(const themeColorInfo &c)

@@ -8,6 +8,15 @@
 
 #include <QLayout>
 
+DTriggerSettingPage *DDevicePage::triggerSettingPage()
+{
+    if (!m_triggerSettingPage) {
+        createTriggerSettingPage();
+        m_triggerSettingPage->applyTheme();
+    }
+    return m_triggerSettingPage;
+}
+
 void DDevicePage::createTriggerSettingPage()
 {
     m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
@@ -35,7 +44,7 @@ void DDevicePage::createTriggerSettingPage()
 void DDevicePage::enterTriggerSettingPage(int selIndex)
 {
     onTriggerSettingPage_CurrFunction(-1);
-    m_triggerSettingPage->exitCalibrationMode();
+    triggerSettingPage()->exitCalibrationMode();
     if (selIndex == 4)
-        m_triggerSettingPage->refreshTravelLimits();
+        triggerSettingPage()->refreshTravelLimits();
 }

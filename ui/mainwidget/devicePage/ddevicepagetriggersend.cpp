@@ -56,5 +56,5 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
     if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
-    m_triggerSettingPage->refreshTravelLimits();
+    triggerSettingPage()->refreshTravelLimits();
 }

@@ -13,30 +13,54 @@ DKeyCapturePopup::DKeyCapturePopup(int inputMode, QLineEdit *edit, QWidget *page
     : QObject(page)
     , m_inputMode(inputMode)
     , m_edit(edit)
+    , m_page(page)
 {
-    m_keyboard = new DVirtualKeyboardTool(inputMode, page);
+    edit->installEventFilter(this);
+}
+
+void DKeyCapturePopup::build()
+{
+    if (m_keyboard)
+        return;
+    m_keyboard = new DVirtualKeyboardTool(m_inputMode, m_page, DSoftKeyboardPage::KeepHubTables);
     connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DKeyCapturePopup::sigKeyClicked);
     m_keyboard->setWindowOpacity(1);
-    m_popup = new ArrowWidget(ArrowWidget::ArrowDown, page);
+    m_popup = new ArrowWidget(ArrowWidget::ArrowDown, m_page);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePopup::onPopupHidden);
     m_popup->setWindowOpacity(1);
     m_popup->setPopupSize(1050, 345);
     m_popup->setArrowOffset(460);
     m_popup->setContentWidget(m_keyboard);
-    edit->installEventFilter(this);
     // Escape closes the dialog without its hide signal; the capture must end either way.
     m_popup->installEventFilter(this);
+    // Built late, it takes the language and theme in use now.
+    retranslate();
+    applyTheme();
+}
+
+DVirtualKeyboardTool *DKeyCapturePopup::keyboard()
+{
+    build();
+    return m_keyboard;
+}
+
+ArrowWidget *DKeyCapturePopup::popup()
+{
+    build();
+    return m_popup;
 }
 
 void DKeyCapturePopup::retranslate()
 {
-    m_keyboard->retranslatePage();
+    if (m_keyboard)
+        m_keyboard->retranslatePage();
 }
 
 void DKeyCapturePopup::applyTheme()
 {
-    subpagestyle::applyPopupFill(m_popup, m_keyboard);
+    if (m_popup)
+        subpagestyle::applyPopupFill(m_popup, m_keyboard);
 }
 
 bool DKeyCapturePopup::eventFilter(QObject *watched, QEvent *event)
@@ -50,6 +74,7 @@ bool DKeyCapturePopup::eventFilter(QObject *watched, QEvent *event)
 
 void DKeyCapturePopup::open()
 {
+    build();
     m_shown = true;
     if (m_inputMode == 1)
         m_keyboard->setKeySelectEnabled(true);
