@@ -10,9 +10,10 @@ export CCACHE_NOHASHDIR := 1
 # The libraries' precompiled headers (cmake/TovrelBuild.cmake) are cached too; ccache hashes their content.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-# clang parses the Qt headers in about two thirds of the time GCC takes, and loads a precompiled header in
-# a tenth of it: a cold `make test` built in about half the CPU time. The sanitizer build keeps the
-# system compiler, whose sanitizers its suppressions were written for.
+# clang compiles this code in about three quarters of GCC's time and loads a precompiled header in a
+# fraction of it (GCC's are ninety megabytes and saved little): a cold `make test` builds in about 40 % of
+# the CPU time. The sanitizer build keeps the system compiler, whose sanitizers its suppressions were
+# written for.
 COMPILERS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 .PHONY: run test test-asan deps build package
