@@ -7,6 +7,14 @@ JOBS    ?= $(shell nproc)
 # A clone in another folder still hits the compiler cache: paths are hashed relative to the checkout.
 export CCACHE_BASEDIR   := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# The libraries' precompiled headers (cmake/TovrelBuild.cmake) are cached too; ccache hashes their content.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+# clang compiles this code in about three quarters of GCC's time and loads a precompiled header in a
+# fraction of it (GCC's are ninety megabytes and saved little): a cold `make test` builds in about 40 % of
+# the CPU time. The sanitizer build keeps the system compiler, whose sanitizers its suppressions were
+# written for.
+COMPILERS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 .PHONY: run test test-asan deps build package
 
@@ -14,7 +22,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=OFF >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=OFF $(COMPILERS) >/dev/null
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build

@@ -46,3 +46,13 @@ function(tovrel_autogen_tracks_sources target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   endif()
 endfunction()
+
+# Nearly every file of the widget libraries and the test programs includes the same Qt headers, and most
+# of a compile went to parsing them; they are parsed once per library instead (the test programs share
+# one, tests/CMakeLists.txt). Only headers nearly every file includes belong here: a larger set made each
+# compile slower again, loading the bigger precompiled header. Extra headers for one target follow its name.
+function(tovrel_precompile_qt_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <QByteArray> <QColor> <QList> <QMap> <QObject> <QPushButton> <QString> <QTimer> <QVector>
+    <QWidget> <QLabel> ${ARGN})
+endfunction()

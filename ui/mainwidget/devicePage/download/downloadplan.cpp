@@ -7,7 +7,6 @@
 #include <list>
 
 namespace {
-constexpr int kNoRecord = -1;
 
 QByteArray decimalText(int value)
 {

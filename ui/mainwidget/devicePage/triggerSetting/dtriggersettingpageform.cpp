@@ -38,8 +38,6 @@ const char *const kMainSheet =
     "QPushButton:hover{border:2px solid rgb(255, 143, 31);}"
     "QPushButton:pressed{color:rgb(255, 143, 31);border:2px solid rgb(255, 143, 31);}";
 
-const char *const kQuestionSheet = "QToolButton{border-image:url(:/images/publicIco/question.png);}";
-
 } // namespace
 
 void DTriggerSettingPageForm::setupUi(QWidget *page)
