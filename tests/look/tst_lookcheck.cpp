@@ -34,6 +34,32 @@ const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("P
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 constexpr int kGamePadFunction = 45;
 
+// The part of the check's cases this run takes: TOVREL_TEST_SHARD=k/n gives every n-th case from the k-th on
+// (the build runs the parts side by side); without it, a run takes them all.
+class CaseShare
+{
+public:
+    CaseShare()
+    {
+        const QStringList parts = qEnvironmentVariable("TOVREL_TEST_SHARD").split(QLatin1Char('/'));
+        bool indexOk = false;
+        bool countOk = false;
+        const int index = parts.value(0).toInt(&indexOk);
+        const int count = parts.value(1).toInt(&countOk);
+        if (parts.size() == 2 && indexOk && countOk && count > 0 && index >= 0 && index < count) {
+            m_index = index;
+            m_count = count;
+        }
+    }
+    // True when the next case is this run's.
+    bool takeNext() { return m_next++ % m_count == m_index; }
+
+private:
+    int m_index = 0;
+    int m_count = 1;
+    int m_next = 0;
+};
+
 QString languageName(int index)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(index));
@@ -61,6 +87,7 @@ private:
     VirtualKeyboardProcess m_gamePad;
     std::unique_ptr<LookRoad> m_road;
     QStringList m_themes;
+    CaseShare m_share;
 
     QStringList lookAtEveryView(const QString &row, int checks)
     {
@@ -137,11 +164,13 @@ private slots:
         for (const QSize &screen : kScreens) {
             const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
             // Colours differ by theme; texts and their room by language.
-            for (const QString &theme : m_themes)
-                QTest::addRow("theme-%s-%s", qPrintable(theme.toLower()), qPrintable(size))
-                    << theme << kEnglishRow << screen << int(looktest::TextFit | looktest::Placement | looktest::Contrast);
+            for (const QString &theme : m_themes) {
+                if (m_share.takeNext())
+                    QTest::addRow("theme-%s-%s", qPrintable(theme.toLower()), qPrintable(size))
+                        << theme << kEnglishRow << screen << int(looktest::TextFit | looktest::Placement | looktest::Contrast);
+            }
             for (int language = 0; language < kLanguageCount; ++language) {
-                if (language != kEnglishRow)
+                if (language != kEnglishRow && m_share.takeNext())
                     QTest::addRow("language%d-%s", language, qPrintable(size))
                         << kDarkTheme << language << screen << int(looktest::TextFit | looktest::Placement);
             }
@@ -169,6 +198,8 @@ private slots:
     // It comes last: the other keyboard in use would change what the views above show.
     void gamePadControlsWearTheTheme()
     {
+        if (!m_share.takeNext())
+            QSKIP("another part of the check looks at the game pad page");
         QVERIFY(m_road->chooseLanguage(kEnglishRow));
         QVERIFY(m_road->useKeyboard(m_gamePad.devicePath()));
         QVERIFY(m_road->offersKeyFunction(kGamePadFunction));
