@@ -67,6 +67,29 @@ private slots:
         QVERIFY(m_injector.isOpen());
     }
 
+    // A window with less room than the keyboard would take where the edit is keeps the pop-up inside it,
+    // the arrow still pointing at the edit.
+    void theOnScreenKeyboardStaysInsideANarrowWindow()
+    {
+        CustomKeysFixture f(QStringLiteral("capture-placement"));
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionRemap)->click();
+        auto *page = qobject_cast<DChangeKeyPage *>(f.page()->subPage(DCustomKeysPage::FunctionRemap));
+        DKeyCapturePopup *capture = page->capturePopup();
+        f.page()->setGeometry(0, 0, 1100, 700);
+        openPopup(f, page->targetEdit(), capture);
+        ArrowWidget *popup = capture->popup();
+        const QRect window = f.page()->frameGeometry();
+        const int editCentre = page->targetEdit()->mapToGlobal(page->targetEdit()->rect().center()).x();
+        // Placed by the edit alone, the pop-up would reach past the window's right edge.
+        QVERIFY2(editCentre + popup->width() / 2 > window.right(), qPrintable(QString::number(editCentre)));
+        QVERIFY2(window.contains(popup->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+        const int arrowMiddle = popup->mapToGlobal(QPoint(popup->arrowOffset() + 7, 0)).x();
+        QVERIFY2(qAbs(arrowMiddle - editCentre) <= 2, qPrintable(QStringLiteral("%1 %2").arg(arrowMiddle).arg(editCentre)));
+        popup->hide();
+    }
+
     void remapTakesTheKeyPressedOnTheKeyboard()
     {
         CustomKeysFixture f(QStringLiteral("capture-remap"));

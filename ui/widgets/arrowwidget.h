@@ -19,6 +19,7 @@ public:
 
     void setPopupSize(int width, int height);
     void setArrowOffset(int x);
+    int arrowOffset() const { return m_arrowOffset; }
     void setContentWidget(QWidget *content);
     void setFillColor(int r, int g, int b);
 

@@ -6,8 +6,30 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QtDebug>
+
+namespace {
+// Where the arrow sits in the pop-up, and where its tip is measured from the pop-up's corner.
+constexpr int kArrowOffset = 460;
+const QPoint kTipInPopup(467, 375);
+
+// The room the pop-up may take: the program's window where it fits there, else the screen.
+QRect roomFor(QWidget *anchor, const QSize &popup)
+{
+    const QRect window = anchor->window()->frameGeometry();
+    if (window.width() >= popup.width() && window.height() >= popup.height())
+        return window;
+    QScreen *screen = anchor->screen();
+    return screen ? screen->availableGeometry() : window;
+}
+
+int clampedStart(int wanted, int length, int roomStart, int roomLength)
+{
+    return qMax(roomStart, qMin(wanted, roomStart + roomLength - length));
+}
+} // namespace
 
 DKeyCapturePopup::DKeyCapturePopup(int inputMode, QLineEdit *edit, QWidget *page)
     : QObject(page)
@@ -30,7 +52,7 @@ void DKeyCapturePopup::build()
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePopup::onPopupHidden);
     m_popup->setWindowOpacity(1);
     m_popup->setPopupSize(1050, 345);
-    m_popup->setArrowOffset(460);
+    m_popup->setArrowOffset(kArrowOffset);
     m_popup->setContentWidget(m_keyboard);
     // Escape closes the dialog without its hide signal; the capture must end either way.
     m_popup->installEventFilter(this);
@@ -89,8 +111,16 @@ void DKeyCapturePopup::showPopup()
 {
     if (!m_shown)
         return;
+    // Where the window leaves less room than the keyboard needs (a laptop screen), the pop-up moves in and
+    // its arrow along, so that it still points at the edit.
     const QPoint tip = m_edit->mapToGlobal(QPoint(m_edit->width() / 2, m_edit->height()));
-    m_popup->move(tip - QPoint(467, 375));
+    const QPoint wanted = tip - kTipInPopup;
+    const QRect room = roomFor(m_edit, m_popup->size());
+    const QPoint corner(clampedStart(wanted.x(), m_popup->width(), room.left(), room.width()),
+                        clampedStart(wanted.y(), m_popup->height(), room.top(), room.height()));
+    const int arrowMargin = 2 * (kTipInPopup.x() - kArrowOffset);
+    m_popup->setArrowOffset(qBound(arrowMargin, kArrowOffset + wanted.x() - corner.x(), m_popup->width() - 2 * arrowMargin));
+    m_popup->move(corner);
     m_popup->show();
     m_popup->activateWindow();
     qDebug() << "[CustomKeys] on-screen keyboard opened, mode" << m_inputMode;
