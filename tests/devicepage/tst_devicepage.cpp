@@ -363,6 +363,34 @@ private slots:
         QCOMPARE(travelOff(), 1);
     }
 
+    // The side-light function is offered for the keyboard shown only, whichever keyboard answered last.
+    void theSideLightFunctionFollowsTheKeyboardShown()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *lit = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Sides"));
+        VirtualKeyboardProcess *plain = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Plain"));
+        QVERIFY(lit && plain);
+        DDevicePage *page = fixture.startPage();
+        QTRY_COMPARE(page->getKeyboardLinkMap().size(), 2);
+        const auto rowOf = [page](VirtualKeyboardProcess *keyboard) -> DDeviceListItem * {
+            for (DDeviceListItem *row : page->deviceListItems()) {
+                if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
+                    return row;
+            }
+            return nullptr;
+        };
+        const auto sideLightOffered = [page] {
+            return !page->customKeysPage()->functionButton(DCustomKeysPage::FunctionSideLight)->isHidden();
+        };
+        for (VirtualKeyboardProcess *shown : {plain, lit, plain, lit}) {
+            QTest::mouseClick(rowOf(shown), Qt::LeftButton);
+            QTRY_COMPARE(page->currentHidPath(), shown->devicePath());
+            QCOMPARE(sideLightOffered(), shown == lit);
+        }
+        QCOMPARE(lit->protocolErrors(), 0);
+        QCOMPARE(plain->protocolErrors(), 0);
+    }
+
     void leavingTheTriggerPageByASwitchStopsTheLiveTravelOfItsOwnKeyboard()
     {
         DevicePageFixture fixture;

@@ -214,11 +214,12 @@ void DDevicePage::applyCapabilities(const hidStructInfoAll &record, int gamePadM
         frame->setVisible(battery);
     data->setMagneticKeyboard(magnetic);
     data->setDefaultLayerShown(true);
+    // Before the functions are offered: the hub's flag is otherwise the last keyboard's that answered.
+    data->setHaveSideLight(!m_currentLink->getSideLightSupport().lightModes.isEmpty());
     customKeysPage()->showPressModeSelector(magnetic ? 0 : 999);
     customKeysPage()->applyDeviceFeatures();
     qDebug() << "openTheUsingDevice  Step5";
     showGamePadMode(gamePadMode);
-    data->setHaveSideLight(!m_currentLink->getSideLightSupport().lightModes.isEmpty());
 }
 
 void DDevicePage::showGamePadMode(int mode)
