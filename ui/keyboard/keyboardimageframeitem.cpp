@@ -8,13 +8,13 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::keyboardImageFrameItem)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     ui->frame->installEventFilter(this);
 }
 
@@ -55,15 +55,31 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
     } else {
         qDebug() << "keyboard photo refused for model id" << name;
     }
-    // With a photo the frame covers its area in full, so the layer beneath it need not paint there.
-    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, !m_photo.isNull());
+    m_scaledPhoto = QPixmap();
     refreshBackdrop();
+}
+
+void keyboardImageFrameItem::setOpaque(bool on)
+{
+    // Opaque only while the picture of what lies beneath is at hand; until then the window paints it.
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, on && !m_photo.isNull());
 }
 
 void keyboardImageFrameItem::refreshBackdrop()
 {
     m_composed = QPixmap();
+    setOpaque(false);
     update();
+    if (m_takePending)
+        return;
+    // Taken from the event loop, never inside a paint: rendering the window while it paints or is
+    // grabbed would paint nothing.
+    m_takePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_takePending = false;
+        takeBackdrop();
+    });
 }
 
 bool keyboardImageFrameItem::event(QEvent *event)
@@ -72,7 +88,8 @@ bool keyboardImageFrameItem::event(QEvent *event)
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::Show:
-        m_composed = QPixmap();
+    case QEvent::Resize:
+        refreshBackdrop();
         break;
     default:
         break;
@@ -98,30 +115,40 @@ QPixmap keyboardImageFrameItem::backdrop() const
     return picture;
 }
 
-const QPixmap &keyboardImageFrameItem::composed()
+const QPixmap &keyboardImageFrameItem::scaledPhoto()
 {
-    const QRect geometry(mapTo(window(), QPoint(0, 0)), size());
-    if (!m_composed.isNull() && geometry == m_composedGeometry
-        && qFuzzyCompare(m_composed.devicePixelRatioF(), devicePixelRatioF()))
-        return m_composed;
-    m_composedGeometry = geometry;
+    // Scaled once per size: the animated light preview repaints small pieces of the photo many times
+    // a second, and each piece is then a plain copy.
+    if (m_scaledPhoto.size() != ui->frame->size())
+        m_scaledPhoto = m_photo.scaled(ui->frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaledPhoto;
+}
+
+void keyboardImageFrameItem::takeBackdrop()
+{
+    if (!isVisible())
+        return; // taken when shown
+    m_composedGeometry = QRect(mapTo(window(), QPoint(0, 0)), size());
     m_composed = backdrop();
     if (!m_photo.isNull()) {
-        // Scaled once per size: the animated light preview repaints small pieces of the photo many times
-        // a second, and each piece is then a plain copy.
-        if (m_scaledPhoto.size() != ui->frame->size())
-            m_scaledPhoto = m_photo.scaled(ui->frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&m_composed);
-        painter.drawPixmap(ui->frame->pos(), m_scaledPhoto);
+        painter.drawPixmap(ui->frame->pos(), scaledPhoto());
     }
-    return m_composed;
+    setOpaque(true);
+    update();
 }
 
 void keyboardImageFrameItem::paintEvent(QPaintEvent *event)
 {
+    if (m_composed.isNull())
+        return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, composed());
+    painter.drawPixmap(0, 0, m_composed);
+    // Moved within the window, or a new screen: this pass shows the old picture, the next the new one.
+    if (m_composedGeometry.topLeft() != mapTo(window(), QPoint(0, 0))
+        || !qFuzzyCompare(m_composed.devicePixelRatioF(), devicePixelRatioF()))
+        refreshBackdrop();
 }
 
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
@@ -129,7 +156,10 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->frame && event->type() == QEvent::Paint && !m_photo.isNull()) {
         QPainter painter(ui->frame);
         painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
-        painter.drawPixmap(-ui->frame->pos(), composed());
+        if (m_composed.isNull())
+            painter.drawPixmap(0, 0, scaledPhoto());
+        else
+            painter.drawPixmap(-ui->frame->pos(), m_composed);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -8,8 +8,9 @@ class keyboardImageFrameItem;
 }
 
 // The bottom layer of the keyboard picture: the model's photo from beside the program, stretched over
-// the picture less its 10-pixel margin. The layer is opaque: it paints what the window shows behind it
-// from a picture taken once, so repainting a lit key does not repaint the window's frames beneath it.
+// the picture less its 10-pixel margin. Once shown the layer is opaque: it paints what the window shows
+// behind it from a picture taken once, so repainting a lit key does not repaint the window's frames
+// beneath it.
 class keyboardImageFrameItem : public QWidget
 {
     Q_OBJECT
@@ -35,8 +36,10 @@ protected:
 
 private:
     void showPhoto(const QString &name);
-    const QPixmap &composed();
+    void setOpaque(bool on);
+    void takeBackdrop();
     QPixmap backdrop() const;
+    const QPixmap &scaledPhoto();
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelId;
@@ -46,4 +49,5 @@ private:
     // The frames behind the layer with the photo over them, and where it was taken.
     QPixmap m_composed;
     QRect m_composedGeometry;
+    bool m_takePending = false;
 };
