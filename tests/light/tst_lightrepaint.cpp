@@ -18,8 +18,8 @@
 
 namespace {
 
-// Counts the paint passes of one window (each pass paints the window itself first: the keys are see-through)
-// and which widgets each pass painted. At the start of a pass it can look at the picture as it is then.
+// Counts the paint passes of one window (one update request each) and which widgets each pass painted,
+// the window itself apart. At the start of a pass it can look at the picture as it is then.
 class paintWatch : public QObject
 {
 public:
@@ -32,12 +32,14 @@ public:
 
     std::function<void()> onPassStart;
     int passes = 0;
+    int windowPaints = 0;
     QSet<QObject *> painted;
     QHash<QObject *, int> timesPainted;
 
     void reset()
     {
         passes = 0;
+        windowPaints = 0;
         painted.clear();
         timesPainted.clear();
     }
@@ -45,13 +47,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint)
-            return false;
-        if (watched == m_window) {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
             ++passes;
             if (onPassStart)
                 onPassStart();
-        } else if (qobject_cast<keyboardButCustom *>(watched) || qobject_cast<sideLightButtonCustom *>(watched)) {
+        }
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == m_window)
+            ++windowPaints;
+        else if (qobject_cast<keyboardButCustom *>(watched) || qobject_cast<sideLightButtonCustom *>(watched)) {
             painted.insert(watched);
             ++timesPainted[watched];
         }
@@ -150,6 +155,8 @@ private slots:
         QCOMPARE(watch.painted, expected);
         for (QObject *widget : qAsConst(expected))
             QCOMPARE(watch.timesPainted.value(widget), 1);
+        // The picture's photo layer covers what lies beneath it: the window is not painted again.
+        QCOMPARE(watch.windowPaints, 0);
 
         // The picture shows the new colours (opaque here, so the photo does not show through).
         for (int i = 0; i < changed.size(); ++i) {

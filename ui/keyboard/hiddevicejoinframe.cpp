@@ -308,6 +308,8 @@ void hidDeviceJoinFrame::applyThemeStyle()
 {
     if (m_keyLayer)
         m_keyLayer->applyThemeStyle();
+    if (m_photoLayer)
+        m_photoLayer->refreshBackdrop();
 }
 
 void hidDeviceJoinFrame::setColorView(bool on)

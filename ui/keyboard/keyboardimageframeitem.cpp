@@ -6,7 +6,9 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     : QWidget(parent)
@@ -53,18 +55,111 @@ void keyboardImageFrameItem::showPhoto(const QString &name)
     } else {
         qDebug() << "keyboard photo refused for model id" << name;
     }
-    ui->frame->update();
+    m_scaledPhoto = QPixmap();
+    refreshBackdrop();
+}
+
+void keyboardImageFrameItem::setOpaque(bool on)
+{
+    // Opaque only while the picture of what lies beneath is at hand; until then the window paints it.
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, on && !m_photo.isNull());
+}
+
+void keyboardImageFrameItem::refreshBackdrop()
+{
+    m_composed = QPixmap();
+    setOpaque(false);
+    update();
+    if (m_takePending)
+        return;
+    // Taken from the event loop, never inside a paint: rendering the window while it paints or is
+    // grabbed would paint nothing.
+    m_takePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_takePending = false;
+        takeBackdrop();
+    });
+}
+
+bool keyboardImageFrameItem::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::Show:
+    case QEvent::Resize:
+        refreshBackdrop();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QPixmap keyboardImageFrameItem::backdrop() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QList<QWidget *> behind;
+    for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        behind.prepend(w);
+    QPainter painter(&picture);
+    for (QWidget *w : qAsConst(behind)) {
+        // Each frame alone, its children left out: the window fills its background as it does on screen.
+        const QWidget::RenderFlags flags = w->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+        w->render(&painter, QPoint(), QRegion(QRect(mapTo(w, QPoint(0, 0)), size())), flags);
+    }
+    return picture;
+}
+
+const QPixmap &keyboardImageFrameItem::scaledPhoto()
+{
+    // Scaled once per size: the animated light preview repaints small pieces of the photo many times
+    // a second, and each piece is then a plain copy.
+    if (m_scaledPhoto.size() != ui->frame->size())
+        m_scaledPhoto = m_photo.scaled(ui->frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaledPhoto;
+}
+
+void keyboardImageFrameItem::takeBackdrop()
+{
+    if (!isVisible())
+        return; // taken when shown
+    m_composedGeometry = QRect(mapTo(window(), QPoint(0, 0)), size());
+    m_composed = backdrop();
+    if (!m_photo.isNull()) {
+        QPainter painter(&m_composed);
+        painter.drawPixmap(ui->frame->pos(), scaledPhoto());
+    }
+    setOpaque(true);
+    update();
+}
+
+void keyboardImageFrameItem::paintEvent(QPaintEvent *event)
+{
+    if (m_composed.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, m_composed);
+    // Moved within the window, or a new screen: this pass shows the old picture, the next the new one.
+    if (m_composedGeometry.topLeft() != mapTo(window(), QPoint(0, 0))
+        || !qFuzzyCompare(m_composed.devicePixelRatioF(), devicePixelRatioF()))
+        refreshBackdrop();
 }
 
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame && event->type() == QEvent::Paint && !m_photo.isNull()) {
-        // Scaled once per size: the animated light preview repaints small pieces of the photo many times
-        // a second, and each piece is then a plain copy.
-        if (m_scaledPhoto.size() != ui->frame->size())
-            m_scaledPhoto = m_photo.scaled(ui->frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPainter p(ui->frame);
-        p.drawPixmap(0, 0, m_scaledPhoto);
+        QPainter painter(ui->frame);
+        painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+        if (m_composed.isNull())
+            painter.drawPixmap(0, 0, scaledPhoto());
+        else
+            painter.drawPixmap(-ui->frame->pos(), m_composed);
         return true;
     }
     return QWidget::eventFilter(watched, event);

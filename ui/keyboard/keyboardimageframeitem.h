@@ -8,7 +8,9 @@ class keyboardImageFrameItem;
 }
 
 // The bottom layer of the keyboard picture: the model's photo from beside the program, stretched over
-// the picture less its 10-pixel margin.
+// the picture less its 10-pixel margin. Once shown the layer is opaque: it paints what the window shows
+// behind it from a picture taken once, so repainting a lit key does not repaint the window's frames
+// beneath it.
 class keyboardImageFrameItem : public QWidget
 {
     Q_OBJECT
@@ -24,15 +26,28 @@ public:
     QString photoPath() const { return m_photoPath; }
     bool hasPhoto() const { return !m_photo.isNull(); }
 
+    // Takes the window's frames behind the layer afresh on the next paint (after a theme change).
+    void refreshBackdrop();
+
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showPhoto(const QString &name);
+    void setOpaque(bool on);
+    void takeBackdrop();
+    QPixmap backdrop() const;
+    const QPixmap &scaledPhoto();
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelId;
     QString m_photoPath;
     QPixmap m_photo;
     QPixmap m_scaledPhoto;
+    // The frames behind the layer with the photo over them, and where it was taken.
+    QPixmap m_composed;
+    QRect m_composedGeometry;
+    bool m_takePending = false;
 };

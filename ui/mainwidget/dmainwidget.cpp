@@ -799,6 +799,10 @@ void DMainWidget::onChangAppTheme(int index)
     DDataManager::instance()->setUseLocalFont(
         defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
     applyTitleTheme(colors, themeName(index));
+    m_listBandColor = DThemeColor::color(colors.DeviceLeftBgColor);
+    m_pageBandColor = DThemeColor::color(colors.DeviceRightBgColor);
+    m_bottomBandColor = DThemeColor::color(colors.DeviceRightBottomBgColor);
+    update();
     if (m_devicePage)
         m_devicePage->applyTheme();
 }
@@ -841,10 +845,9 @@ void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &n
 
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
-    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
-    const QColor left = DThemeColor::color(colors.DeviceLeftBgColor);
-    const QColor right = DThemeColor::color(colors.DeviceRightBgColor);
-    const QColor bottom = DThemeColor::color(colors.DeviceRightBottomBgColor);
+    const QColor &left = m_listBandColor;
+    const QColor &right = m_pageBandColor;
+    const QColor &bottom = m_bottomBandColor;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int w = contentsRect().width();

@@ -4,6 +4,7 @@
 #include "platform/chipvendor/chipvendorupgrade.h"
 #include "tovrelhid.h"
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -180,6 +181,10 @@ private:
     Ui::DMainWidget *ui;
     QPushButton *m_listCtrlButton = nullptr;
     bool m_deviceListShown = true;
+    // The theme's fills of the window's bands, taken when the theme is applied, not on every paint.
+    QColor m_listBandColor;
+    QColor m_pageBandColor;
+    QColor m_bottomBandColor;
     QLabel *m_coBrandBadge = nullptr;
     std::list<supportDeviceInfoStu> *m_supportDeviceList = nullptr;
     QPoint m_dragOffset;
