@@ -138,6 +138,16 @@ int strayRows(const DDevicePage *page)
     }
     return stray;
 }
+
+// The list row of an attached keyboard.
+DDeviceListItem *rowOf(DDevicePage *page, const VirtualKeyboardProcess *keyboard)
+{
+    for (DDeviceListItem *row : page->deviceListItems()) {
+        if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
+            return row;
+    }
+    return nullptr;
+}
 } // namespace
 
 // The device page against virtual keyboards: listing, opening, the data folder, hot-plug and status.
@@ -372,18 +382,11 @@ private slots:
         QVERIFY(lit && plain);
         DDevicePage *page = fixture.startPage();
         QTRY_COMPARE(page->getKeyboardLinkMap().size(), 2);
-        const auto rowOf = [page](VirtualKeyboardProcess *keyboard) -> DDeviceListItem * {
-            for (DDeviceListItem *row : page->deviceListItems()) {
-                if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
-                    return row;
-            }
-            return nullptr;
-        };
         const auto sideLightOffered = [page] {
             return !page->customKeysPage()->functionButton(DCustomKeysPage::FunctionSideLight)->isHidden();
         };
         for (VirtualKeyboardProcess *shown : {plain, lit, plain, lit}) {
-            QTest::mouseClick(rowOf(shown), Qt::LeftButton);
+            QTest::mouseClick(rowOf(page, shown), Qt::LeftButton);
             QTRY_COMPARE(page->currentHidPath(), shown->devicePath());
             QCOMPARE(sideLightOffered(), shown == lit);
         }
@@ -398,15 +401,8 @@ private slots:
         VirtualKeyboardProcess *plain = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Plain"));
         QVERIFY(magnetic && plain);
         DDevicePage *page = fixture.startPage();
-        const auto rowOf = [page](VirtualKeyboardProcess *keyboard) -> DDeviceListItem * {
-            for (DDeviceListItem *row : page->deviceListItems()) {
-                if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
-                    return row;
-            }
-            return nullptr;
-        };
         if (page->currentHidPath() != magnetic->devicePath())
-            QTest::mouseClick(rowOf(magnetic), Qt::LeftButton);
+            QTest::mouseClick(rowOf(page, magnetic), Qt::LeftButton);
         QCOMPARE(page->currentHidPath(), magnetic->devicePath());
         const auto travelOff = [](VirtualKeyboardProcess *keyboard) {
             QByteArray off(64, '\0');
@@ -423,7 +419,7 @@ private slots:
         const int plainTriggersBefore = triggerReports(plain);
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
         // The switch leaves the trigger page: the keyboard it was shown for is told, the new one is not.
-        QTest::mouseClick(rowOf(plain), Qt::LeftButton);
+        QTest::mouseClick(rowOf(page, plain), Qt::LeftButton);
         QCOMPARE(page->currentHidPath(), plain->devicePath());
         QTRY_COMPARE(travelOff(magnetic), offBefore + 1);
         // Anything the switch sent the new keyboard has arrived once a serial query queued after it has.
@@ -436,7 +432,7 @@ private slots:
         QCOMPARE(plain->protocolErrors(), 0);
 
         // Back on the magnetic keyboard: leaving the trigger page tells it once more.
-        QTest::mouseClick(rowOf(magnetic), Qt::LeftButton);
+        QTest::mouseClick(rowOf(page, magnetic), Qt::LeftButton);
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
         QTRY_COMPARE(travelOff(magnetic), offBefore + 2);
