@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testchildprocess.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -38,7 +40,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QProcess m_process;
+    TestChildProcess m_process;
     int m_port = 0;
     QString m_error;
 };

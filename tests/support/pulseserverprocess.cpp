@@ -65,7 +65,7 @@ bool PulseServerProcess::pactl(const QStringList &arguments, int timeoutMs)
 bool PulseServerProcess::playTone(int hz, int seconds)
 {
     stopTone();
-    m_tone = std::make_unique<QProcess>();
+    m_tone = std::make_unique<TestChildProcess>();
     m_tone->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_tone->start(QStringLiteral("sox"), {QStringLiteral("-q"), QStringLiteral("-n"), QStringLiteral("-t"),
                                           QStringLiteral("pulseaudio"), QStringLiteral("default"),

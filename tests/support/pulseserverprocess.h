@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testchildprocess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QProcess m_server;
+    TestChildProcess m_server;
     std::unique_ptr<QProcess> m_tone;
     QString m_error;
 };

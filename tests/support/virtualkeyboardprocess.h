@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testchildprocess.h"
+
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QObject>
@@ -73,7 +75,7 @@ private:
     bool waitForSocket(bool present, int timeoutMs);
 
     Options m_options;
-    QProcess m_process;
+    TestChildProcess m_process;
     QLocalSocket m_control;
     QString m_controlPath;
     QString m_socketPath;
