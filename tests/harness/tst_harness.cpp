@@ -2,6 +2,7 @@
 #include "wait.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -17,6 +18,17 @@ private slots:
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(home));
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation).startsWith(home));
         QVERIFY(qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(home));
+    }
+
+    // The program reads this file when it starts; update servers named on the internet would make every test
+    // that starts it wait on the resolver.
+    void updateServersPointAtTheLoopback()
+    {
+        QSettings user(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/UserConfig/TovrelConfig.ini"),
+                       QSettings::IniFormat);
+        for (const QString key : {QStringLiteral("FtpServer/Address0"), QStringLiteral("FtpServer/Address1")})
+            QVERIFY2(user.value(key).toString().startsWith(QStringLiteral("ftp://127.0.0.1:")), qPrintable(key));
     }
 
     void scratchFoldersAreDistinct()

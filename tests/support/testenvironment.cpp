@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -21,6 +23,21 @@ void setFolder(const char *variable, const QString &path)
 {
     QDir().mkpath(path);
     qputenv(variable, QFile::encodeName(path));
+}
+
+// The program reads its update servers from the user's configuration before the test can say anything, and
+// the shipped ones are names on the internet: a test would wait on the resolver and log its failure. Ports 1
+// and 2 on the loopback refuse at once (two addresses, as shipped). A test that wants a server writes its
+// own (FtpServerProcess).
+void keepUpdateChecksLocal(const QString &dataHome)
+{
+    // Until an application object names it, the program's data folder is named after the executable.
+    const QString program = QFileInfo(QFile::decodeName(QByteArrayLiteral("/proc/self/exe"))).canonicalFilePath();
+    const QString folder = dataHome + QLatin1Char('/') + QFileInfo(program).fileName() + QStringLiteral("/UserConfig");
+    QDir().mkpath(folder);
+    QSettings user(folder + QStringLiteral("/TovrelConfig.ini"), QSettings::IniFormat);
+    user.setValue(QStringLiteral("FtpServer/Address0"), QStringLiteral("ftp://127.0.0.1:1"));
+    user.setValue(QStringLiteral("FtpServer/Address1"), QStringLiteral("ftp://127.0.0.1:2"));
 }
 } // namespace
 
@@ -44,6 +61,7 @@ void isolateEnvironment()
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A test that wants virtual keyboards starts its own; never inherit the developer's.
     qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
+    keepUpdateChecksLocal(home + QStringLiteral("/data"));
 }
 
 QString testHome()
