@@ -43,13 +43,33 @@ void sideLightButtonCustom::setLightColor(const QColor &color)
     repaintInLayer(this);
 }
 
+void sideLightButtonCustom::setPaintedByLayer(bool on)
+{
+    if (on == m_paintedByLayer)
+        return;
+    m_paintedByLayer = on;
+    handPaintingToLayer(this, on);
+}
+
+bool sideLightButtonCustom::event(QEvent *event)
+{
+    if (m_paintedByLayer)
+        followInLayer(this, event);
+    return QToolButton::event(event);
+}
+
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintGlow(p);
+}
+
+void sideLightButtonCustom::paintGlow(QPainter &p)
 {
     if (width() == height())
         return;
     if (!m_glow.isPreparedFor(size(), devicePixelRatioF()))
         prepareGlow();
-    QPainter p(this);
     p.drawImage(0, 0, m_glow.face(m_color, Qt::transparent));
 }
 
