@@ -332,7 +332,7 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         return;
     }
     if (m_colorView) {
-        paintLitFace(p);
+        paintColourViewFace(p);
         return;
     }
     paintNormalFace(p);
@@ -389,6 +389,21 @@ void keyboardButCustom::paintTriggerStrip(QPainter &p)
 }
 
 void keyboardButCustom::paintLitFace(QPainter &p)
+{
+    // The cached square face stays within the key; outlines drawn as paths reach past its edge, which
+    // the key's own paint event cuts off.
+    const bool drawsPaths = m_specialEnter || keyboardModelTraits::hasRoundKeycaps(m_modelId);
+    if (!drawsPaths) {
+        paintColourViewFace(p);
+        return;
+    }
+    p.save();
+    p.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+    paintColourViewFace(p);
+    p.restore();
+}
+
+void keyboardButCustom::paintColourViewFace(QPainter &p)
 {
     if (!m_selectable) {
         const bool hidden = !m_specialEnter && isWheelControl(m_keyCode);

@@ -65,7 +65,8 @@ public:
     // so); the key then leaves its painting to the layer while only its lit face shows (colour view).
     void setLayerPaintsLitFace(bool on);
     bool isPaintedByLayer() const;
-    // The colour view's face in the key's own coordinates: what the key paints of itself in colour view.
+    // The colour view's face in the key's own coordinates, cut to the key's shape: what the key paints
+    // of itself in colour view. The painter is left as it was found.
     void paintLitFace(QPainter &p);
 
     int getKeyCode() const { return m_keyCode; }
@@ -102,6 +103,7 @@ private:
     void updateEnterMask();
     keyTriggerFace triggerFace() const;
     void paintTriggerStrip(QPainter &p);
+    void paintColourViewFace(QPainter &p);
     void paintNormalFace(QPainter &p);
     void paintFace(QPainter &p, const QColor &fill, const QColor &border);
     void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);

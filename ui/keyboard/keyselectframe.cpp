@@ -27,18 +27,16 @@ void splitRgb(const QString &text, int rgb[3])
         rgb[i] = i < parts.size() ? parts.at(i).trimmed().toInt() : 0;
 }
 
-// Paints one of the layer's widgets in its own coordinates, cut to its shape as its own paint event is.
+// Paints one of the layer's widgets in the dirty region, in the widget's own coordinates.
 template<typename Paint>
 void paintInPlace(QPainter &p, const QRegion &dirty, const QWidget *widget, const Paint &paint)
 {
     if (widget->isHidden() || !dirty.intersects(widget->geometry()))
         return;
-    p.save();
-    p.translate(widget->pos());
-    const QRegion mask = widget->mask();
-    p.setClipRegion(mask.isEmpty() ? QRegion(widget->rect()) : mask);
+    const QPoint at = widget->pos();
+    p.translate(at);
     paint(p);
-    p.restore();
+    p.translate(-at);
 }
 
 } // namespace
