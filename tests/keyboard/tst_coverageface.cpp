@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<colouredShape>("fill");
         QTest::addColumn<colouredShape>("border");
         QTest::newRow("key face") << keySize << 1.0 << colouredShape(keyInside) << colouredShape(keyOutline);
-        QTest::newRow("key face, ratio 2") << keySize << 2.0 << colouredShape(keyInside) << colouredShape(keyOutline);
+        QTest::newRow("key face, ratio 2")
+            << keySize << 2.0 << colouredShape(keyInside) << colouredShape(keyOutline);
         QTest::newRow("glow along") << QSize(60, 8) << 1.0 << glow(true) << colouredShape();
         QTest::newRow("glow up") << QSize(8, 60) << 1.0 << glow(false) << colouredShape();
     }
@@ -101,23 +102,29 @@ private slots:
         QFETCH(colouredShape, fill);
         QFETCH(colouredShape, border);
         coverageFace face;
-        face.prepare(
-            size, ratio, fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); }) : coverageFace::shape(),
-            border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); }) : coverageFace::shape());
+        face.prepare(size, ratio,
+                     fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); })
+                          : coverageFace::shape(),
+                     border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
+                            : coverageFace::shape());
         QVERIFY(face.isPreparedFor(size, ratio));
         // Colours as the preview hands them over: lit keys, the same colour again, the outline of a
         // hovered key, a key gone dark, and back to the first.
         const QList<QPair<QColor, QColor>> colours = {
-            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)}, {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
-            {QColor(0, 90, 255, 180), QColor(255, 49, 53)},        {Qt::transparent, QColor(255, 49, 53)},
-            {QColor(20, 255, 90), QColor(20, 255, 90)},            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+            {QColor(0, 90, 255, 180), QColor(255, 49, 53)},
+            {Qt::transparent, QColor(255, 49, 53)},
+            {QColor(20, 255, 90), QColor(20, 255, 90)},
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
         };
         for (const auto &pair : colours) {
             const QImage expected = painted(size, ratio, fill, pair.first, border, pair.second);
             const int difference = largestDifference(face.face(pair.first, pair.second), expected);
-            QVERIFY2(difference <= 2, qPrintable(QStringLiteral("%1 / %2: off by %3")
-                                                     .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
-                                                     .arg(difference)));
+            QVERIFY2(difference <= 2,
+                     qPrintable(QStringLiteral("%1 / %2: off by %3")
+                                    .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
+                                    .arg(difference)));
         }
     }
 };

@@ -54,7 +54,7 @@ public:
     }
 
     // The keys and segments (of those given) that the layer painted over.
-    template<typename T>
+    template <typename T>
     QSet<QObject *> paintedOf(const QList<T *> &widgets) const
     {
         QSet<QObject *> painted;
@@ -79,7 +79,8 @@ protected:
         else if (watched == m_layer) {
             ++layerPaints;
             layerPainted += static_cast<QPaintEvent *>(event)->region();
-        } else if (qobject_cast<keyboardButCustom *>(watched) || qobject_cast<sideLightButtonCustom *>(watched))
+        } else if (qobject_cast<keyboardButCustom *>(watched) ||
+                   qobject_cast<sideLightButtonCustom *>(watched))
             ++widgetPaints;
         return false;
     }
@@ -130,10 +131,17 @@ struct picture
     // What the window shows now, as its paint passes left it.
     QImage onScreenNow()
     {
-        return host.windowHandle()->screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return host.windowHandle()
+            ->screen()
+            ->grabWindow(host.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
-    QColor shownAtCentreOf(QWidget *widget) { return rendered().pixelColor(widget->mapTo(&host, widget->rect().center())); }
+    QColor shownAtCentreOf(QWidget *widget)
+    {
+        return rendered().pixelColor(widget->mapTo(&host, widget->rect().center()));
+    }
 
     int keysPaintedByLayer() const
     {
@@ -237,7 +245,8 @@ private slots:
             const QColor shown = screen.pixelColor(changed[i]->mapTo(&p.host, changed[i]->rect().center()));
             QVERIFY2(near(shown, colours[i]), qPrintable(QStringLiteral("key %1 shows %2").arg(i).arg(shown.name())));
         }
-        const QColor glow = screen.pixelColor(segments.first()->mapTo(&p.host, segments.first()->rect().center()));
+        const QColor glow =
+            screen.pixelColor(segments.first()->mapTo(&p.host, segments.first()->rect().center()));
         QVERIFY2(glow.red() < 60 && glow.green() > 150 && glow.blue() > 150, qPrintable(glow.name()));
         QCOMPARE(differingPixels(screen, p.rendered()), 0);
     }
@@ -315,7 +324,8 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<pictureSetup>("change");
-        QTest::newRow("animated colours, side lights") << "TK75HE" << pictureSetup([](picture &p) { wave(p, 7); });
+        QTest::newRow("animated colours, side lights")
+            << "TK75HE" << pictureSetup([](picture &p) { wave(p, 7); });
         QTest::newRow("static colour") << "TK75HE" << pictureSetup([](picture &p) {
             for (keyboardButCustom *key : p.layer->getKeyList())
                 key->setLightColor(QColor(200, 40, 10));
@@ -333,20 +343,17 @@ private slots:
             p.layer->getKeyList().at(9)->setSelectable(false);
             p.layer->getKeyList().at(9)->setHovered(true);
         });
-        QTest::newRow("side lights hidden") << "TK75HE" << pictureSetup([](picture &p) {
-            p.layer->setSideLightsVisible(false);
-        });
+        QTest::newRow("side lights hidden")
+            << "TK75HE" << pictureSetup([](picture &p) { p.layer->setSideLightsVisible(false); });
         QTest::newRow("side light moved") << "TK75HE" << pictureSetup([](picture &p) {
             sideLightButtonCustom *segment = p.shownSegments().first();
             segment->move(segment->pos() + QPoint(40, 30));
         });
-        QTest::newRow("key hidden") << "TK75HE" << pictureSetup([](picture &p) {
-            p.layer->getKeyList().at(12)->hide();
-        });
+        QTest::newRow("key hidden") << "TK75HE"
+                                    << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
-        QTest::newRow("round keycaps") << "TK68HE" << pictureSetup([](picture &p) {
-            p.layer->getKeyList().at(5)->setHovered(true);
-        });
+        QTest::newRow("round keycaps")
+            << "TK68HE" << pictureSetup([](picture &p) { p.layer->getKeyList().at(5)->setHovered(true); });
         QTest::newRow("L-shaped Enter") << "TK98BT" << pictureSetup([](picture &p) {
             for (keyboardButCustom *key : p.layer->getKeyList())
                 if (key->getKeyCode() == 40)

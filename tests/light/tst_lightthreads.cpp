@@ -188,7 +188,8 @@ private slots:
         lightDealMain engine;
         engine.setKeyLightConfig(lightConfig(0, 2, 1));
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
-        auto previewTicks = countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        auto previewTicks =
+            countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
         engine.setPreviewShown(false); // another page than the lighting page is open
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);

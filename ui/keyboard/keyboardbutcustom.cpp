@@ -320,6 +320,7 @@ void keyboardButCustom::leaveEvent(QEvent *event)
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
     // The button itself is never drawn: the photo under the key carries its legend.
+    m_paintRatio = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (m_triggerSettingMode)
@@ -388,8 +389,9 @@ void keyboardButCustom::paintTriggerStrip(QPainter &p)
     p.setBrush(dot);
 }
 
-void keyboardButCustom::paintLitFace(QPainter &p)
+void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
 {
+    m_paintRatio = pixelRatio;
     // The cached square face stays within the key; outlines drawn as paths reach past its edge, which
     // the key's own paint event cuts off.
     const bool drawsPaths = m_specialEnter || keyboardModelTraits::hasRoundKeycaps(m_modelId);
@@ -465,7 +467,7 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
     }
     if (fill.alpha() == 0 && border.alpha() == 0)
         return;
-    if (!m_face.isPreparedFor(QSize(m_w, m_h), devicePixelRatioF()))
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))
         prepareFace();
     p.drawImage(0, 0, m_face.face(fill, border));
 }
@@ -477,7 +479,7 @@ void keyboardButCustom::prepareFace()
     face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
     const QPainterPath outline = QPainterPathStroker(borderPen(Qt::white, 3)).createStroke(face);
     m_face.prepare(
-        QSize(m_w, m_h), devicePixelRatioF(), [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
+        QSize(m_w, m_h), m_paintRatio, [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
         [outline](QPainter &mask) { mask.fillPath(outline, Qt::white); });
 }
 

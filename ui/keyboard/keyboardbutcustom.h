@@ -66,8 +66,9 @@ public:
     void setLayerPaintsLitFace(bool on);
     bool isPaintedByLayer() const;
     // The colour view's face in the key's own coordinates, cut to the key's shape: what the key paints
-    // of itself in colour view. The painter is left as it was found.
-    void paintLitFace(QPainter &p);
+    // of itself in colour view, at the pixel ratio of the screen it is on. The painter is left as it
+    // was found.
+    void paintLitFace(QPainter &p, qreal pixelRatio);
 
     int getKeyCode() const { return m_keyCode; }
     QString getKeyChar() const { return m_keyChar; }
@@ -118,6 +119,8 @@ private:
     // The square key's face (inside and rounded outline) as masks made once per size: the light preview
     // repaints most keys many times a second, and rasterising the outline each time was most of that work.
     coverageFace m_face;
+    // The screen's pixel ratio during the paint under way, asked once per paint event.
+    qreal m_paintRatio = 1;
     bool m_customMark = false;
     bool m_selected = false;
     QPoint m_pos;

@@ -28,10 +28,12 @@ void splitRgb(const QString &text, int rgb[3])
 }
 
 // Paints one of the layer's widgets in the dirty region, in the widget's own coordinates.
-template<typename Paint>
-void paintInPlace(QPainter &p, const QRegion &dirty, const QWidget *widget, const Paint &paint)
+template <typename Paint>
+void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, const QWidget *widget,
+                  const Paint &paint)
 {
-    if (widget->isHidden() || !dirty.intersects(widget->geometry()))
+    const QRect place = widget->geometry();
+    if (widget->isHidden() || !dirtyBounds.intersects(place) || !dirty.intersects(place))
         return;
     const QPoint at = widget->pos();
     p.translate(at);
@@ -218,15 +220,19 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
 {
     // In the order the widgets lie: the segments were made first, the keys over them.
     const QRegion &dirty = event->region();
+    const QRect dirtyBounds = dirty.boundingRect();
+    const qreal ratio = devicePixelRatioF();
     QPainter p(this);
     for (sideLightButtonCustom *segment : qAsConst(m_sideLightList)) {
         if (segment->isPaintedByLayer())
-            paintInPlace(p, dirty, segment, [segment](QPainter &in) { segment->paintGlow(in); });
+            paintInPlace(p, dirty, dirtyBounds, segment,
+                         [segment, ratio](QPainter &in) { segment->paintGlow(in, ratio); });
     }
     p.setRenderHint(QPainter::Antialiasing);
     for (keyboardButCustom *key : qAsConst(m_keyList)) {
         if (key->isPaintedByLayer())
-            paintInPlace(p, dirty, key, [key](QPainter &in) { key->paintLitFace(in); });
+            paintInPlace(p, dirty, dirtyBounds, key,
+                         [key, ratio](QPainter &in) { key->paintLitFace(in, ratio); });
     }
 }
 

@@ -26,8 +26,8 @@ public:
     // preview changes most segments' colours many times a second.
     void setPaintedByLayer(bool on);
     bool isPaintedByLayer() const { return m_paintedByLayer; }
-    // The glow in the segment's own coordinates.
-    void paintGlow(QPainter &p);
+    // The glow in the segment's own coordinates, at the pixel ratio of the screen it is on.
+    void paintGlow(QPainter &p, qreal pixelRatio);
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void prepareGlow();
+    void prepareGlow(qreal pixelRatio);
 
     int m_w = 10;
     int m_h = 10;
