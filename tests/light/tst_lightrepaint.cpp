@@ -1,6 +1,7 @@
 // What one frame of the animated preview costs the window: the keys and side-light segments whose colour
-// changed are painted, in one paint pass, and nothing else of the picture's keys; and what is painted
-// shows the new colours.
+// changed are painted by the key layer, in one paint event of one paint pass, and nothing else of the
+// picture's keys; no key or segment gets a paint event of its own; and what is painted shows the new
+// colours, the same picture the widgets would paint each for itself.
 
 #include "lightconfig.h"
 #include "testmain.h"
@@ -11,20 +12,26 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include <QHash>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSet>
+#include <QWindow>
 #include <QtTest>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// Counts the paint passes of one window (one update request each) and which widgets each pass painted,
-// the window itself apart. At the start of a pass it can look at the picture as it is then.
+// Counts the paint passes of one window (one update request each), the window's own paints, the key
+// layer's paint events and where they painted, and any paint event a key or segment gets itself. At the
+// start of a pass it can look at the picture as it is then.
 class paintWatch : public QObject
 {
 public:
-    explicit paintWatch(QWidget *window)
+    paintWatch(QWidget *window, keySelectFrame *layer)
         : m_window(window)
+        , m_layer(layer)
     {
         qApp->installEventFilter(this);
     }
@@ -33,15 +40,28 @@ public:
     std::function<void()> onPassStart;
     int passes = 0;
     int windowPaints = 0;
-    QSet<QObject *> painted;
-    QHash<QObject *, int> timesPainted;
+    int layerPaints = 0;
+    int widgetPaints = 0;
+    QRegion layerPainted;
 
     void reset()
     {
         passes = 0;
         windowPaints = 0;
-        painted.clear();
-        timesPainted.clear();
+        layerPaints = 0;
+        widgetPaints = 0;
+        layerPainted = QRegion();
+    }
+
+    // The keys and segments (of those given) that the layer painted over.
+    template <typename T>
+    QSet<QObject *> paintedOf(const QList<T *> &widgets) const
+    {
+        QSet<QObject *> painted;
+        for (T *widget : widgets)
+            if (layerPainted.intersects(widget->geometry()))
+                painted.insert(widget);
+        return painted;
     }
 
 protected:
@@ -56,15 +76,18 @@ protected:
             return false;
         if (watched == m_window)
             ++windowPaints;
-        else if (qobject_cast<keyboardButCustom *>(watched) || qobject_cast<sideLightButtonCustom *>(watched)) {
-            painted.insert(watched);
-            ++timesPainted[watched];
-        }
+        else if (watched == m_layer) {
+            ++layerPaints;
+            layerPainted += static_cast<QPaintEvent *>(event)->region();
+        } else if (qobject_cast<keyboardButCustom *>(watched) ||
+                   qobject_cast<sideLightButtonCustom *>(watched))
+            ++widgetPaints;
         return false;
     }
 
 private:
     QWidget *m_window;
+    keySelectFrame *m_layer;
 };
 
 struct picture
@@ -74,12 +97,12 @@ struct picture
     keySelectFrame *layer = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> keys{};
 
-    picture()
+    explicit picture(const QString &model = QStringLiteral("TK75HE"))
     {
         host.setObjectName("host");
         host.setStyleSheet("QWidget#host { background-color: rgb(46, 46, 46); }");
         frame = new hidDeviceJoinFrame(&host);
-        frame->setHidInfo(QStringLiteral("TK75HE"));
+        frame->setHidInfo(model);
         host.resize(1366, 768);
         layer = frame->keyLayer();
         layer->setSideLightsVisible(true);
@@ -103,10 +126,38 @@ struct picture
     QList<keyboardButCustom *> shownKeys() const { return onScreen(layer->getKeyList()); }
     QList<sideLightButtonCustom *> shownSegments() const { return onScreen(layer->getSideLightList()); }
 
+    // The whole window painted afresh.
+    QImage rendered() { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the window shows now, as its paint passes left it.
+    QImage onScreenNow()
+    {
+        return host.windowHandle()
+            ->screen()
+            ->grabWindow(host.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
     QColor shownAtCentreOf(QWidget *widget)
     {
-        const QPoint centre = widget->mapTo(&host, widget->rect().center());
-        return host.grab().toImage().pixelColor(centre);
+        return rendered().pixelColor(widget->mapTo(&host, widget->rect().center()));
+    }
+
+    int keysPaintedByLayer() const
+    {
+        int n = 0;
+        for (keyboardButCustom *key : layer->getKeyList())
+            n += key->isPaintedByLayer();
+        return n;
+    }
+
+    // The layer hands the painting of every key and segment back to the widgets (or takes it again).
+    void paintByLayer(bool on)
+    {
+        for (keyboardButCustom *key : layer->getKeyList())
+            key->setLayerPaintsLitFace(on);
+        for (sideLightButtonCustom *segment : layer->getSideLightList())
+            segment->setPaintedByLayer(on);
     }
 };
 
@@ -115,7 +166,36 @@ bool near(const QColor &a, const QColor &b)
     return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
 }
 
+// Pixels that differ between two pictures of the same size (any difference counts).
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            differing += lineA[x] != lineB[x];
+    }
+    return differing;
+}
+
+using pictureSetup = std::function<void(picture &)>;
+
+// A frame of a many-coloured effect over all keys and side lights, shifted by phase.
+void wave(picture &p, int phase)
+{
+    int i = phase;
+    for (keyboardButCustom *key : p.layer->getKeyList())
+        key->setLightColor(QColor::fromHsv((i++ * 17) % 360, 255, 255, 180));
+    for (sideLightButtonCustom *segment : p.layer->getSideLightList())
+        segment->setLightColor(QColor::fromHsv((i++ * 29) % 360, 255, 255, 250));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(pictureSetup)
 
 class tst_lightrepaint : public QObject
 {
@@ -133,12 +213,13 @@ private slots:
         const QList<keyboardButCustom *> all = p.shownKeys();
         QVERIFY(all.size() > 40);
 
-        paintWatch watch(&p.host);
+        paintWatch watch(&p.host, p.layer);
         for (keyboardButCustom *key : all)
             key->setLightColor(QColor(20, 20, 20, 180));
         for (sideLightButtonCustom *segment : segments)
             segment->setLightColor(QColor(20, 20, 20, 250));
-        QTRY_COMPARE_WITH_TIMEOUT(watch.painted.size(), all.size() + segments.size(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.paintedOf(all).size(), all.size(), 10000);
+        QCOMPARE(watch.paintedOf(segments).size(), segments.size());
         QCOMPARE(watch.passes, 1);
 
         watch.reset();
@@ -147,28 +228,31 @@ private slots:
         for (int i = 0; i < changed.size(); ++i)
             changed[i]->setLightColor(colours[i]);
         segments.first()->setLightColor(QColor(0, 255, 255, 250));
-        QTRY_VERIFY_WITH_TIMEOUT(watch.painted.size() >= changed.size() + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.layerPaints > 0, 10000);
         QCoreApplication::processEvents();
         QCOMPARE(watch.passes, 1);
-        QSet<QObject *> expected(changed.begin(), changed.end());
-        expected.insert(segments.first());
-        QCOMPARE(watch.painted, expected);
-        for (QObject *widget : qAsConst(expected))
-            QCOMPARE(watch.timesPainted.value(widget), 1);
+        // One paint event on the layer for all of them, none for the widgets.
+        QCOMPARE(watch.layerPaints, 1);
+        QCOMPARE(watch.widgetPaints, 0);
+        QCOMPARE(watch.paintedOf(all), QSet<QObject *>(changed.begin(), changed.end()));
+        QCOMPARE(watch.paintedOf(segments), QSet<QObject *>({segments.first()}));
         // The picture's photo layer covers what lies beneath it: the window is not painted again.
         QCOMPARE(watch.windowPaints, 0);
 
-        // The picture shows the new colours (opaque here, so the photo does not show through).
+        // The screen shows the new colours (opaque here, so the photo does not show through).
+        const QImage screen = p.onScreenNow();
         for (int i = 0; i < changed.size(); ++i) {
-            const QColor shown = p.shownAtCentreOf(changed[i]);
+            const QColor shown = screen.pixelColor(changed[i]->mapTo(&p.host, changed[i]->rect().center()));
             QVERIFY2(near(shown, colours[i]), qPrintable(QStringLiteral("key %1 shows %2").arg(i).arg(shown.name())));
         }
-        const QColor glow = p.shownAtCentreOf(segments.first());
+        const QColor glow =
+            screen.pixelColor(segments.first()->mapTo(&p.host, segments.first()->rect().center()));
         QVERIFY2(glow.red() < 60 && glow.green() > 150 && glow.blue() > 150, qPrintable(glow.name()));
+        QCOMPARE(differingPixels(screen, p.rendered()), 0);
     }
 
-    // The running effect: every paint pass paints exactly the keys whose colour changed since the pass
-    // before, and there is no more than one pass per preview frame.
+    // The running effect: every paint pass paints, in one paint event of the layer, exactly the keys
+    // whose colour changed since the pass before; no key widget paints itself.
     void runningEffectRepaintsChangedKeysOnly()
     {
         picture p;
@@ -191,7 +275,7 @@ private slots:
         engine.setKeyLightConfig(lightConfig(0, 2, 0));
         engine.setSideLightConfig(lightConfig(1, 0, 0));
 
-        paintWatch watch(&p.host);
+        paintWatch watch(&p.host, p.layer);
         QHash<QObject *, QColor> shownBefore;
         QSet<QObject *> changedSincePass;
         const QList<keyboardButCustom *> all = p.shownKeys();
@@ -200,13 +284,15 @@ private slots:
         int checkedPasses = 0;
         bool passHasBaseline = false;
         auto closePass = [&] {
-            // The pass that just ended painted exactly what had changed before it began.
+            // The pass that just ended painted exactly what had changed before it began, in one event.
             if (passHasBaseline) {
                 ++checkedPasses;
-                if (watch.painted != changedSincePass)
+                const QSet<QObject *> painted = watch.paintedOf(all) + watch.paintedOf(segments);
+                if (painted != changedSincePass || watch.layerPaints > 1)
                     ++faults;
             }
-            watch.painted.clear();
+            watch.layerPainted = QRegion();
+            watch.layerPaints = 0;
         };
         watch.onPassStart = [&] {
             closePass();
@@ -228,6 +314,96 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checkedPasses >= 12, 20000);
         engine.setLightEngineRunning(false);
         QCOMPARE(faults, 0);
+        QCOMPARE(watch.widgetPaints, 0);
+    }
+
+    // The layer paints the very picture the key and segment widgets would paint each for itself, and
+    // after a change the screen shows that picture: colours, hover, drag selection, keys that cannot be
+    // chosen, side lights hidden, shown and moved, the picture zoomed.
+    void layerShowsWhatTheWidgetsWould_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<pictureSetup>("change");
+        QTest::newRow("animated colours, side lights")
+            << "TK75HE" << pictureSetup([](picture &p) { wave(p, 7); });
+        QTest::newRow("static colour") << "TK75HE" << pictureSetup([](picture &p) {
+            for (keyboardButCustom *key : p.layer->getKeyList())
+                key->setLightColor(QColor(200, 40, 10));
+        });
+        QTest::newRow("hovered and drag-selected keys") << "TK75HE" << pictureSetup([](picture &p) {
+            p.layer->getKeyList().at(5)->setHovered(true);
+            p.layer->getKeyList().at(30)->setDragSelected(true);
+            p.layer->getKeyList().at(31)->setLightColor(Qt::black);
+            p.layer->getKeyList().at(31)->setHovered(true);
+        });
+        QTest::newRow("light theme accent, keys not selectable") << "TK75HE" << pictureSetup([](picture &p) {
+            for (keyboardButCustom *key : p.layer->getKeyList())
+                key->setThemeColors(QColor(220, 40, 45), QColor(0, 90, 200));
+            p.layer->getKeyList().at(7)->setHovered(true);
+            p.layer->getKeyList().at(9)->setSelectable(false);
+            p.layer->getKeyList().at(9)->setHovered(true);
+        });
+        QTest::newRow("side lights hidden")
+            << "TK75HE" << pictureSetup([](picture &p) { p.layer->setSideLightsVisible(false); });
+        QTest::newRow("side light moved") << "TK75HE" << pictureSetup([](picture &p) {
+            sideLightButtonCustom *segment = p.shownSegments().first();
+            segment->move(segment->pos() + QPoint(40, 30));
+        });
+        QTest::newRow("key hidden") << "TK75HE"
+                                    << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
+        QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
+        QTest::newRow("round keycaps")
+            << "TK68HE" << pictureSetup([](picture &p) { p.layer->getKeyList().at(5)->setHovered(true); });
+        QTest::newRow("L-shaped Enter") << "TK98BT" << pictureSetup([](picture &p) {
+            for (keyboardButCustom *key : p.layer->getKeyList())
+                if (key->getKeyCode() == 40)
+                    key->setHovered(true);
+        });
+    }
+    void layerShowsWhatTheWidgetsWould()
+    {
+        QFETCH(QString, model);
+        QFETCH(pictureSetup, change);
+        picture p(model);
+        p.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        wave(p, 0);
+        QVERIFY(p.keysPaintedByLayer() > 40);
+        // The screen settles on the picture painted afresh, and again after the change: each change
+        // reached it.
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+        change(p);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+        const QImage byLayer = p.rendered();
+
+        p.paintByLayer(false);
+        QCOMPARE(p.keysPaintedByLayer(), 0);
+        const QImage byWidgets = p.rendered();
+        QCOMPARE(differingPixels(byLayer, byWidgets), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), byWidgets), 0, 10000);
+    }
+
+    // Outside colour view (selection, calibration) the keys paint themselves again.
+    void keysPaintThemselvesOutsideColourView()
+    {
+        picture p;
+        p.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        keyboardButCustom *key = p.layer->getKeyList().at(10);
+        QVERIFY(key->isPaintedByLayer());
+        p.frame->setColorView(false);
+        QVERIFY(!key->isPaintedByLayer());
+        QVERIFY(key->updatesEnabled());
+        paintWatch watch(&p.host, p.layer);
+        key->setSelected(true, true);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.widgetPaints > 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+
+        p.frame->setColorView(true);
+        key->setCalibrationView(true);
+        QVERIFY(!key->isPaintedByLayer());
+        key->setCalibrationView(false);
+        QVERIFY(key->isPaintedByLayer());
     }
 };
 

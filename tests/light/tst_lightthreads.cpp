@@ -166,9 +166,12 @@ private slots:
         QCOMPARE(int(*sideTicks), 0); // no side lights
         QCOMPARE(int(*previewTicks), 1);
 
+        const int keyTicksBeforeWave = *keyTicks;
         engine.setKeyLightConfig(lightConfig(0, 2, 1)); // a wave moves
-        QVERIFY(waitForCount(keyTicks, 12, 5000));
-        QVERIFY(waitForCount(previewTicks, 4, 5000));
+        // The picture refresh is the one frame clock: it takes the wave's steps, and the effect thread,
+        // after the one step that shows the change, sleeps.
+        QVERIFY(waitForCount(previewTicks, 12, 5000));
+        QVERIFY(*keyTicks <= keyTicksBeforeWave + 1);
 
         engine.setKeyLightConfig(lightConfig(0, 0, 1));
         engine.setLightEngineRunning(false);
@@ -185,17 +188,23 @@ private slots:
         lightDealMain engine;
         engine.setKeyLightConfig(lightConfig(0, 2, 1));
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
+        auto previewTicks =
+            countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
         engine.setPreviewShown(false); // another page than the lighting page is open
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
+        // The start shows one frame; then nothing moves.
         QVERIFY(waitForCount(keyTicks, 1));
+        QVERIFY(waitForCount(previewTicks, 1));
         QVERIFY(staysAt(keyTicks, 1));
+        QVERIFY(staysAt(previewTicks, 1));
         engine.setPreviewShown(true);
-        QVERIFY(waitForCount(keyTicks, 12, 5000));
+        QVERIFY(waitForCount(previewTicks, 12, 5000));
+        QVERIFY(*keyTicks <= 2); // the start and the step that catches up as the page shows
         engine.setPreviewShown(false);
-        const int atRest = *keyTicks;
+        const int atRest = *previewTicks;
         // At most the one tick that was already due.
-        QVERIFY(!QTest::qWaitFor([&] { return *keyTicks > atRest + 1; }, kQuietWindowMs));
+        QVERIFY(!QTest::qWaitFor([&] { return *previewTicks > atRest + 1; }, kQuietWindowMs));
     }
 };
 

@@ -35,9 +35,26 @@ private:
     QSize m_size;
     qreal m_pixelRatio = 1;
     // Each pixel names its pair of fill and border coverage; a face has few such pairs (inside, outside
-    // and the anti-aliased edges), so each frame colours the pairs and then only copies.
-    std::vector<unsigned short> m_pixelPair;
+    // and the anti-aliased edges), so each frame colours the pairs and then only copies: runs of pixels
+    // of one pair along a line, and whole lines that repeat the line above (a glow's gradient across).
+    struct run
+    {
+        unsigned short length;
+        unsigned short pair;
+    };
+    struct line
+    {
+        bool repeatsAbove;
+        std::size_t firstRun;
+        std::size_t runCount;
+    };
     std::vector<std::pair<unsigned char, unsigned char>> m_pairs;
+    std::vector<run> m_runs;
+    std::vector<line> m_lines;
     std::vector<QRgb> m_pairColour;
     QImage m_face;
+    // The colours the face was last coloured in: asked again, it is ready as it is.
+    QRgb m_fill = 0;
+    QRgb m_border = 0;
+    bool m_coloured = false;
 };

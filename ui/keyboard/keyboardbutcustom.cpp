@@ -58,6 +58,7 @@ void keyboardButCustom::setKeySize(int w, int h)
     m_w = w;
     m_h = h;
     setFixedSize(w, h);
+    updateEnterMask();
 }
 
 void keyboardButCustom::setKeyPos(int x, int y)
@@ -88,6 +89,7 @@ void keyboardButCustom::setSpecialEnter(bool special)
 void keyboardButCustom::setSpecialEnterShape(int shape)
 {
     m_specialEnterShape = shape;
+    updateEnterMask();
 }
 
 void keyboardButCustom::setEnterNotch(int x, int y)
@@ -96,7 +98,8 @@ void keyboardButCustom::setEnterNotch(int x, int y)
     m_notchY = y;
     m_lowerWidth = m_w - x;
     m_lowerHeight = m_h - y;
-    update();
+    updateEnterMask();
+    refresh();
 }
 
 void keyboardButCustom::setHoverColors(const QColor &c)
@@ -123,7 +126,7 @@ void keyboardButCustom::setCustomMarkBorderColor(const QColor &c)
 void keyboardButCustom::setTriggerThemeColors(keyTriggerTheme theme)
 {
     m_triggerTheme = std::move(theme);
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setThemeColors(const QColor &selectedColor, const QColor &accentColor)
@@ -133,32 +136,32 @@ void keyboardButCustom::setThemeColors(const QColor &selectedColor, const QColor
     setCustomMarkFillColor(accentColor);
     setCustomMarkBorderColor(accentColor);
     m_accentColor = accentColor;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setCustomMark(bool mark)
 {
     m_customMark = mark;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setSelected(bool selected, bool repaint)
 {
     m_selected = selected;
     if (repaint)
-        update();
+        refresh();
 }
 
 void keyboardButCustom::setHovered(bool hovered)
 {
     m_hovered = hovered;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setDragSelected(bool dragSelected)
 {
     m_dragSelected = dragSelected;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setSelectable(bool selectable)
@@ -172,30 +175,33 @@ void keyboardButCustom::setRemappable(bool remappable)
 void keyboardButCustom::setColorView(bool on)
 {
     m_colorView = on;
+    followPaintOwner();
 }
 
 void keyboardButCustom::setCalibrationView(bool on)
 {
     m_calibrationView = on;
-    update();
+    followPaintOwner();
+    refresh();
 }
 
 void keyboardButCustom::setTriggerSettingMode(bool on)
 {
     m_triggerSettingMode = on;
-    update();
+    followPaintOwner();
+    refresh();
 }
 
 void keyboardButCustom::setShowAxialType(bool on)
 {
     m_showAxialType = on;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setShowDeadZone(bool on)
 {
     m_showDeadZone = on;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setAxialTypeInfo(int axialType, int value, const QString &name, const QColor &color)
@@ -205,7 +211,7 @@ void keyboardButCustom::setAxialTypeInfo(int axialType, int value, const QString
     m_axialName = name;
     m_axialColor = color;
     m_axialTypePresent = true;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setDeadZoneNum(int top, int bottom)
@@ -213,7 +219,7 @@ void keyboardButCustom::setDeadZoneNum(int top, int bottom)
     m_topDeadZone = top;
     m_bottomDeadZone = bottom;
     m_deadZonePresent = true;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setTravelInfo(int kind, int unit, int decimals, int triggerTravel, int spare,
@@ -229,7 +235,7 @@ void keyboardButCustom::setTravelInfo(int kind, int unit, int decimals, int trig
     m_releaseValue = releaseValue;
     m_travelDecimals = (unit == 0 || unit == 10) ? 1 : decimals;
     if (repaint)
-        update();
+        refresh();
 }
 
 void keyboardButCustom::setLightColorEnabled(bool enabled)
@@ -258,14 +264,48 @@ QColor keyboardButCustom::getCustomLightColor() const
 
 void keyboardButCustom::setZoomFactor(float)
 {
-    update();
+    refresh();
+}
+
+void keyboardButCustom::setLayerPaintsLitFace(bool on)
+{
+    m_layerPaintsLitFace = on;
+    followPaintOwner();
+}
+
+bool keyboardButCustom::isPaintedByLayer() const
+{
+    return m_paintedByLayer;
+}
+
+void keyboardButCustom::followPaintOwner()
+{
+    // In colour view the key shows nothing but its lit face, and the light preview changes most faces
+    // many times a second: the layer paints them all in one paint event instead of one event per key.
+    const bool byLayer = m_layerPaintsLitFace && m_colorView && !m_calibrationView && !m_triggerSettingMode;
+    if (byLayer == m_paintedByLayer)
+        return;
+    m_paintedByLayer = byLayer;
+    handPaintingToLayer(this, byLayer);
+}
+
+void keyboardButCustom::refresh()
+{
+    repaintInLayer(this);
+}
+
+bool keyboardButCustom::event(QEvent *event)
+{
+    if (m_paintedByLayer)
+        followInLayer(this, event);
+    return QToolButton::event(event);
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
     emit sigCustomButMouseEnter();
-    update();
+    refresh();
     QToolButton::enterEvent(event);
 }
 
@@ -273,13 +313,14 @@ void keyboardButCustom::leaveEvent(QEvent *event)
 {
     m_hovered = false;
     emit sigCustomButMouseLeave();
-    update();
+    refresh();
     QToolButton::leaveEvent(event);
 }
 
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
     // The button itself is never drawn: the photo under the key carries its legend.
+    m_paintRatio = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (m_triggerSettingMode)
@@ -291,8 +332,10 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
                   lit ? QColor(0, 255, 50) : QColor(Qt::transparent));
         return;
     }
-    if (m_colorView && paintColorView(p))
+    if (m_colorView) {
+        paintColourViewFace(p);
         return;
+    }
     paintNormalFace(p);
 }
 
@@ -346,13 +389,29 @@ void keyboardButCustom::paintTriggerStrip(QPainter &p)
     p.setBrush(dot);
 }
 
-bool keyboardButCustom::paintColorView(QPainter &p)
+void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
+{
+    m_paintRatio = pixelRatio;
+    // The cached square face stays within the key; outlines drawn as paths reach past its edge, which
+    // the key's own paint event cuts off.
+    const bool drawsPaths = m_specialEnter || keyboardModelTraits::hasRoundKeycaps(m_modelId);
+    if (!drawsPaths) {
+        paintColourViewFace(p);
+        return;
+    }
+    p.save();
+    p.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+    paintColourViewFace(p);
+    p.restore();
+}
+
+void keyboardButCustom::paintColourViewFace(QPainter &p)
 {
     if (!m_selectable) {
         const bool hidden = !m_specialEnter && isWheelControl(m_keyCode);
         const QColor c = hidden ? QColor(Qt::transparent) : m_lightColor;
         paintFace(p, c, c);
-        return true;
+        return;
     }
     const bool marked = m_dragSelected || m_hovered;
     const QColor outline = marked ? m_accentColor : QColor(Qt::transparent);
@@ -360,7 +419,6 @@ bool keyboardButCustom::paintColorView(QPainter &p)
         paintFace(p, Qt::transparent, outline);
     else
         paintFace(p, m_lightColor, marked ? m_accentColor : m_lightColor);
-    return true;
 }
 
 void keyboardButCustom::paintNormalFace(QPainter &p)
@@ -409,7 +467,7 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
     }
     if (fill.alpha() == 0 && border.alpha() == 0)
         return;
-    if (!m_face.isPreparedFor(QSize(m_w, m_h), devicePixelRatioF()))
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))
         prepareFace();
     p.drawImage(0, 0, m_face.face(fill, border));
 }
@@ -421,7 +479,7 @@ void keyboardButCustom::prepareFace()
     face.addRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
     const QPainterPath outline = QPainterPathStroker(borderPen(Qt::white, 3)).createStroke(face);
     m_face.prepare(
-        QSize(m_w, m_h), devicePixelRatioF(), [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
+        QSize(m_w, m_h), m_paintRatio, [inside](QPainter &mask) { mask.fillRect(inside, Qt::white); },
         [outline](QPainter &mask) { mask.fillPath(outline, Qt::white); });
 }
 
@@ -454,7 +512,17 @@ void keyboardButCustom::paintSpecialEnterKey(QPainter &p, const QColor &fill, co
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(2, 2, W - 4, ny - 3), 6, 6, Qt::RelativeSize);
     p.drawRoundedRect(QRectF(nx + 1, ny - 1, m_lowerWidth - 3, H - ny - 1), 6, 6, Qt::RelativeSize);
-    const QPolygon outline({QPoint(0, ny + 3), QPoint(nx - 3, ny + 3), QPoint(nx - 3, H), QPoint(W, H),
-                            QPoint(W, 0), QPoint(0, 0), QPoint(0, ny)});
+}
+
+void keyboardButCustom::updateEnterMask()
+{
+    // The L-shaped Enter takes input and paints only within its shape, set with its size and notch (never
+    // while it paints, which the layer may do for it).
+    if (!m_specialEnter || m_specialEnterShape != 1)
+        return;
+    const int nx = m_notchX;
+    const int ny = m_notchY;
+    const QPolygon outline({QPoint(0, ny + 3), QPoint(nx - 3, ny + 3), QPoint(nx - 3, m_h), QPoint(m_w, m_h),
+                            QPoint(m_w, 0), QPoint(0, 0), QPoint(0, ny)});
     setMask(QRegion(outline, Qt::OddEvenFill));
 }

@@ -61,6 +61,15 @@ public:
     QColor getCustomLightColor() const;
     void setZoomFactor(float factor);
 
+    // Whether the layer that holds the key may paint its lit face for it (the layer that built it says
+    // so); the key then leaves its painting to the layer while only its lit face shows (colour view).
+    void setLayerPaintsLitFace(bool on);
+    bool isPaintedByLayer() const;
+    // The colour view's face in the key's own coordinates, cut to the key's shape: what the key paints
+    // of itself in colour view, at the pixel ratio of the screen it is on. The painter is left as it
+    // was found.
+    void paintLitFace(QPainter &p, qreal pixelRatio);
+
     int getKeyCode() const { return m_keyCode; }
     QString getKeyChar() const { return m_keyChar; }
     int getKeyPointX() const { return m_matrixRow; }
@@ -84,14 +93,18 @@ signals:
     void sigCustomButMouseLeave();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void refresh();
+    void followPaintOwner();
+    void updateEnterMask();
     keyTriggerFace triggerFace() const;
     void paintTriggerStrip(QPainter &p);
-    bool paintColorView(QPainter &p);
+    void paintColourViewFace(QPainter &p);
     void paintNormalFace(QPainter &p);
     void paintFace(QPainter &p, const QColor &fill, const QColor &border);
     void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);
@@ -106,6 +119,8 @@ private:
     // The square key's face (inside and rounded outline) as masks made once per size: the light preview
     // repaints most keys many times a second, and rasterising the outline each time was most of that work.
     coverageFace m_face;
+    // The screen's pixel ratio during the paint under way, asked once per paint event.
+    qreal m_paintRatio = 1;
     bool m_customMark = false;
     bool m_selected = false;
     QPoint m_pos;
@@ -123,6 +138,8 @@ private:
     bool m_selectable = true;
     bool m_colorView = false;
     bool m_lightColorEnabled = false;
+    bool m_layerPaintsLitFace = false;
+    bool m_paintedByLayer = false;
     QColor m_hoverFill = QColor(255, 49, 53, 50);
     QColor m_hoverBorder = QColor(255, 49, 53);
     QColor m_selectedFill = QColor(255, 128, 0, 50);

@@ -10,6 +10,24 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace {
+
+bool isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::keyboardImageFrameItem)
@@ -134,6 +152,10 @@ void keyboardImageFrameItem::takeBackdrop()
         QPainter painter(&m_composed);
         painter.drawPixmap(ui->frame->pos(), scaledPhoto());
     }
+    // Without an alpha channel each repainted piece is a plain copy instead of a blend.
+    const QImage composed = m_composed.toImage();
+    if (isOpaque(composed))
+        m_composed = QPixmap::fromImage(composed.convertToFormat(QImage::Format_RGB32));
     setOpaque(true);
     update();
 }
@@ -143,23 +165,35 @@ void keyboardImageFrameItem::paintEvent(QPaintEvent *event)
     if (m_composed.isNull())
         return;
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, m_composed);
+    drawComposed(painter, event->region(), QPoint(0, 0));
     // Moved within the window, or a new screen: this pass shows the old picture, the next the new one.
     if (m_composedGeometry.topLeft() != mapTo(window(), QPoint(0, 0))
         || !qFuzzyCompare(m_composed.devicePixelRatioF(), devicePixelRatioF()))
         refreshBackdrop();
 }
 
+void keyboardImageFrameItem::drawComposed(QPainter &painter, const QRegion &dirty, const QPoint &offset) const
+{
+    // Piece by piece rather than the whole picture through a clip of many rectangles: the light preview
+    // asks for the pieces under the keys it changed, many times a second.
+    const qreal ratio = m_composed.devicePixelRatioF();
+    for (const QRect &piece : dirty) {
+        const QRectF source(QPointF(piece.topLeft() + offset) * ratio, QSizeF(piece.size()) * ratio);
+        painter.drawPixmap(QRectF(piece), m_composed, source);
+    }
+}
+
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame && event->type() == QEvent::Paint && !m_photo.isNull()) {
         QPainter painter(ui->frame);
-        painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
-        if (m_composed.isNull())
+        const QRegion &dirty = static_cast<QPaintEvent *>(event)->region();
+        if (m_composed.isNull()) {
+            painter.setClipRegion(dirty);
             painter.drawPixmap(0, 0, scaledPhoto());
-        else
-            painter.drawPixmap(-ui->frame->pos(), m_composed);
+        } else {
+            drawComposed(painter, dirty, ui->frame->pos());
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace Ui {
 class keyboardImageFrameItem;
 }
@@ -39,6 +41,7 @@ private:
     void setOpaque(bool on);
     void takeBackdrop();
     QPixmap backdrop() const;
+    void drawComposed(QPainter &painter, const QRegion &dirty, const QPoint &offset) const;
     const QPixmap &scaledPhoto();
 
     Ui::keyboardImageFrameItem *ui;

@@ -11,6 +11,8 @@
 #include "ui_keyselectframe.h"
 
 #include <QDebug>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -23,6 +25,20 @@ void splitRgb(const QString &text, int rgb[3])
     const QStringList parts = text.split(QLatin1Char(','));
     for (int i = 0; i < 3; ++i)
         rgb[i] = i < parts.size() ? parts.at(i).trimmed().toInt() : 0;
+}
+
+// Paints one of the layer's widgets in the dirty region, in the widget's own coordinates.
+template <typename Paint>
+void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, const QWidget *widget,
+                  const Paint &paint)
+{
+    const QRect place = widget->geometry();
+    if (widget->isHidden() || !dirtyBounds.intersects(place) || !dirty.intersects(place))
+        return;
+    const QPoint at = widget->pos();
+    p.translate(at);
+    paint(p);
+    p.translate(-at);
 }
 
 } // namespace
@@ -151,6 +167,7 @@ void keySelectFrame::addKey(const keyLayoutItem &item, int row)
     key->setSelected(false, false);
     key->setKeyInfo(item.dec, caption);
     key->setMatrixIndex(row, item.column);
+    key->setLayerPaintsLitFace(true);
 
     m_decKeyMap[item.dec] = key;
     m_keyMatrix[row][item.column] = key;
@@ -168,6 +185,7 @@ void keySelectFrame::addSegment(const keyLayoutItem &item)
     segment->setSegmentPos(x, y);
     segment->setIndexInfo(item.index, item.validStatus);
     segment->setDrawRounded(false);
+    segment->setPaintedByLayer(true);
     segment->hide();
     segment->setLightColor(QColor(255, 0, 0, 255));
 
@@ -195,6 +213,26 @@ void keySelectFrame::applyKeyColors()
             key->setThemeColors(QColor(220, 40, 45, 255), accent);
             key->setLightColorEnabled(true);
         }
+    }
+}
+
+void keySelectFrame::paintEvent(QPaintEvent *event)
+{
+    // In the order the widgets lie: the segments were made first, the keys over them.
+    const QRegion &dirty = event->region();
+    const QRect dirtyBounds = dirty.boundingRect();
+    const qreal ratio = devicePixelRatioF();
+    QPainter p(this);
+    for (sideLightButtonCustom *segment : qAsConst(m_sideLightList)) {
+        if (segment->isPaintedByLayer())
+            paintInPlace(p, dirty, dirtyBounds, segment,
+                         [segment, ratio](QPainter &in) { segment->paintGlow(in, ratio); });
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    for (keyboardButCustom *key : qAsConst(m_keyList)) {
+        if (key->isPaintedByLayer())
+            paintInPlace(p, dirty, dirtyBounds, key,
+                         [key, ratio](QPainter &in) { key->paintLitFace(in, ratio); });
     }
 }
 

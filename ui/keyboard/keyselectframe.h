@@ -21,6 +21,9 @@ class keySelectFrame;
 
 // The top layer of the keyboard picture: one button per key and one segment per side light, built from
 // the model's key layout file and registered in the data hub, through which the pages reach the keys.
+// The layer paints the segments' glows and, in colour view, the keys' lit faces itself: the light
+// preview changes most of them many times a second, and one paint event for all of them costs a
+// fraction of one event per widget.
 class keySelectFrame : public QWidget
 {
     Q_OBJECT
@@ -64,6 +67,9 @@ public:
 
 signals:
     void sigKeyboardAlreadyLoad();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void onKeyButtonClicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
 
 // The light preview hands new colours to most keys and side-light segments of the picture at once.
@@ -14,4 +16,36 @@ inline void repaintInLayer(QWidget *widget)
         layer->update(widget->geometry());
     else
         widget->update();
+}
+
+// Hands a widget's painting to the layer that holds it (on) or back to the widget (off). While the layer
+// paints it, the widget's own updates are off, so a pass over the layer sends it no paint event of its
+// own; it still takes input and answers for itself as before.
+inline void handPaintingToLayer(QWidget *widget, bool on)
+{
+    widget->setUpdatesEnabled(!on);
+    repaintInLayer(widget);
+}
+
+// With its updates off Qt no longer marks a widget's place when it moves, resizes, shows or hides: the
+// layer that paints it repaints where it was and where it is now.
+inline void followInLayer(QWidget *widget, const QEvent *event)
+{
+    QWidget *layer = widget->parentWidget();
+    if (!layer)
+        return;
+    switch (event->type()) {
+    case QEvent::Move:
+        layer->update(QRect(static_cast<const QMoveEvent *>(event)->oldPos(), widget->size()));
+        break;
+    case QEvent::Resize:
+        layer->update(QRect(widget->pos(), static_cast<const QResizeEvent *>(event)->oldSize()));
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        break;
+    default:
+        return;
+    }
+    layer->update(widget->geometry());
 }

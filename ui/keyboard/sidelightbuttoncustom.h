@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QToolButton>
 
+class QPainter;
+
 // One side-light segment in the margin of the keyboard picture: a bar that glows in its colour,
 // brightest in the middle.
 class sideLightButtonCustom : public QToolButton
@@ -20,6 +22,12 @@ public:
     void setIndexInfo(int index, int validStatus);
     void setDrawRounded(bool rounded);
     void setLightColor(const QColor &color);
+    // The layer that holds the segment paints its glow for it (the layer that built it says so): the
+    // preview changes most segments' colours many times a second.
+    void setPaintedByLayer(bool on);
+    bool isPaintedByLayer() const { return m_paintedByLayer; }
+    // The glow in the segment's own coordinates, at the pixel ratio of the screen it is on.
+    void paintGlow(QPainter &p, qreal pixelRatio);
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
@@ -28,10 +36,11 @@ public:
     QSize segmentSize() const { return QSize(m_w, m_h); }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void prepareGlow();
+    void prepareGlow(qreal pixelRatio);
 
     int m_w = 10;
     int m_h = 10;
@@ -42,6 +51,7 @@ private:
     QPoint m_pos;
     QColor m_color = QColor(0, 0, 0, 128);
     bool m_drawRounded = false;
+    bool m_paintedByLayer = false;
     // The glow's shape, made once per size: only its colour changes from frame to frame.
     coverageFace m_glow;
 };

@@ -83,12 +83,13 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
     connect(m_sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this, SLOT(onDviceUpdateAllSideLightColor()));
     connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
-    connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
     connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
-    // The picture refresh follows the engine's frames: it wakes only when a frame changed something.
+    // The picture refresh is the preview's frame clock while an effect animates (updateResting); else it
+    // wakes only when a step changed something.
     m_uiThread->setResting(true);
-    // The effect threads wake once per picture frame and take the steps due since their last tick.
+    // An effect thread stepping at its own pace wakes no more than once per picture frame and takes the
+    // steps due since its last tick.
     m_keyThread->setFramePeriod(updateLightMainThreadUI::InitialPeriodMs);
     m_sideThread->setFramePeriod(updateLightMainThreadUI::InitialPeriodMs);
     buildLevelMap(1, m_keyBrightnessLevelMap, m_keyPreviewDarkenStep);
@@ -286,10 +287,13 @@ bool lightDealMain::sideAnimates() const
 
 void lightDealMain::updateResting()
 {
-    // While streaming, the send tick takes the steps (stepForFrame): one wake-up per frame in all.
-    const bool paced = m_previewShown && !m_streaming;
-    m_keyThread->setResting(!paced || !keyAnimates());
-    m_sideThread->setResting(!paced || !sideAnimates());
+    // One frame clock takes the steps due of every animating effect (stepDueEffects): the picture
+    // refresh while the preview is shown, the send tick while streaming. One wake-up per frame in all;
+    // the effect threads only answer pokes (a changed effect steps once).
+    const bool previewClock = m_previewShown && !m_streaming && (keyAnimates() || sideAnimates());
+    m_keyThread->setResting(true);
+    m_sideThread->setResting(true);
+    m_uiThread->setResting(!previewClock);
 }
 
 void lightDealMain::setPreviewShown(bool shown)
@@ -451,12 +455,17 @@ void lightDealMain::stepSide(int steps)
     CTovrelHid_sideLightColorRuning(sideLightFrameCallback);
 }
 
-void lightDealMain::stepForFrame()
+void lightDealMain::stepDueEffects()
 {
     if (m_keyEngineRunning && keyAnimates())
         stepKeys(m_keySteps.stepsDue(m_keyThread->period()));
     if (m_sideEngineRunning && sideAnimates())
         stepSide(m_sideSteps.stepsDue(m_sideThread->period()));
+}
+
+void lightDealMain::stepForFrame()
+{
+    stepDueEffects();
     if (m_previewShown) {
         refreshKeyPreview();
         refreshSidePreview();
@@ -512,12 +521,9 @@ void lightDealMain::convertSideFrame(const lightCellInfo *cells)
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
+    if (m_previewShown && !m_streaming)
+        stepDueEffects();
     refreshKeyPreview();
-    m_uiThread->tickHandled();
-}
-
-void lightDealMain::onDviceUpdateAllSideLightColorUI()
-{
     refreshSidePreview();
     m_uiThread->tickHandled();
 }

@@ -97,8 +97,8 @@ private slots:
     void onSendLightSynchronize0x17Cmd();
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
+    // The picture refresh; while the preview is shown it also takes the steps due (its frame clock).
     void onDviceUpdateAllKeyColorUI();
-    void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
 
 private:
@@ -111,6 +111,8 @@ private:
     // Engine steps: all but the last only move the animation on; the last becomes the preview colours.
     void stepKeys(int steps);
     void stepSide(int steps);
+    // The steps due of each running, animating effect, for the frame clock of the moment.
+    void stepDueEffects();
     // The send tick's share while streaming: the steps due and the picture, before the frame goes out.
     void stepForFrame();
     void refreshKeyPreview();

@@ -1,0 +1,133 @@
+// A face coloured from its coverage masks looks as the two shapes painted one over the other in those
+// colours would, however often and in whatever order it is coloured again.
+
+#include "testmain.h"
+#include "ui/keyboard/coverageface.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A shape painted in one colour: the masks take it in white.
+using colouredShape = std::function<void(QPainter &, const QColor &)>;
+
+const QSize keySize(34, 38);
+
+void keyInside(QPainter &p, const QColor &c)
+{
+    p.fillRect(QRect(QPoint(1, 1), keySize - QSize(2, 2)), c);
+}
+
+void keyOutline(QPainter &p, const QColor &c)
+{
+    QPainterPath face;
+    face.addRoundedRect(QRectF(QPointF(0, 0), keySize), 6, 6, Qt::AbsoluteSize);
+    p.fillPath(QPainterPathStroker(QPen(Qt::white, 3)).createStroke(face), c);
+}
+
+// A glow brightest in the middle, across the bar.
+colouredShape glow(bool horizontal)
+{
+    return [horizontal](QPainter &p, const QColor &c) {
+        const QRect bar = horizontal ? QRect(0, 0, 60, 8) : QRect(0, 0, 8, 60);
+        QLinearGradient g(0, 0, horizontal ? bar.width() : 0, horizontal ? 0 : bar.height());
+        g.setColorAt(0, Qt::transparent);
+        g.setColorAt(0.5, c);
+        g.setColorAt(1, Qt::transparent);
+        p.fillRect(bar, g);
+    };
+}
+
+QImage painted(const QSize &size, qreal ratio, const colouredShape &fill, const QColor &fillColour,
+               const colouredShape &border, const QColor &borderColour)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (fill)
+        fill(p, fillColour);
+    if (border)
+        border(p, borderColour);
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(colouredShape)
+
+class tst_coverageface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsPaintedInItsColours_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<colouredShape>("fill");
+        QTest::addColumn<colouredShape>("border");
+        QTest::newRow("key face") << keySize << 1.0 << colouredShape(keyInside) << colouredShape(keyOutline);
+        QTest::newRow("key face, ratio 2")
+            << keySize << 2.0 << colouredShape(keyInside) << colouredShape(keyOutline);
+        QTest::newRow("glow along") << QSize(60, 8) << 1.0 << glow(true) << colouredShape();
+        QTest::newRow("glow up") << QSize(8, 60) << 1.0 << glow(false) << colouredShape();
+    }
+    void looksAsPaintedInItsColours()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        QFETCH(colouredShape, fill);
+        QFETCH(colouredShape, border);
+        coverageFace face;
+        face.prepare(size, ratio,
+                     fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); })
+                          : coverageFace::shape(),
+                     border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
+                            : coverageFace::shape());
+        QVERIFY(face.isPreparedFor(size, ratio));
+        // Colours as the preview hands them over: lit keys, the same colour again, the outline of a
+        // hovered key, a key gone dark, and back to the first.
+        const QList<QPair<QColor, QColor>> colours = {
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+            {QColor(0, 90, 255, 180), QColor(255, 49, 53)},
+            {Qt::transparent, QColor(255, 49, 53)},
+            {QColor(20, 255, 90), QColor(20, 255, 90)},
+            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+        };
+        for (const auto &pair : colours) {
+            const QImage expected = painted(size, ratio, fill, pair.first, border, pair.second);
+            const int difference = largestDifference(face.face(pair.first, pair.second), expected);
+            QVERIFY2(difference <= 2,
+                     qPrintable(QStringLiteral("%1 / %2: off by %3")
+                                    .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
+                                    .arg(difference)));
+        }
+    }
+};
+
+TOVREL_TEST_MAIN(tst_coverageface)
+#include "tst_coverageface.moc"
