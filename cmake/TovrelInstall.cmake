@@ -20,7 +20,7 @@ function(tovrel_install_programs)
   # our libraries.
   set_target_properties(tovrelsdk tovrelplatform tovrelapp PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS tovrel-keyboard tovrel-virtual-keyboard tovrel-upgrade-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS tovrelsdk tovrelplatform tovrelapp LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
+  install(TARGETS tovrelsdk tovrelplatform tovrelapp tovrelaudiopulse LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
 endfunction()
 
 function(tovrel_install_data)
