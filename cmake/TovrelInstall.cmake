@@ -84,8 +84,9 @@ function(tovrel_debian_package)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tovrel.example")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Loaded at run time by the update client, so the library scan does not see it.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+  # Loaded at run time by the update client and the signature check, so the library scan does not see
+  # them (libssl3 holds libcrypto.so.3).
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libssl3")
   # The interface languages that need more than the Latin, Greek and Cyrillic of every desktop, and the
   # authorisation prompt through which updates are installed (without it the program says so and the
   # downloaded package waits to be installed by hand).

@@ -6,8 +6,10 @@
 # able to use OpenGL, which loads the OpenGL stack), the bare window declining OpenGL as the program does,
 # and the program. The program starts with one virtual keyboard and the same home folder each time
 # (settings kept, log emptied), as a user's daily start. Prints medians: start to window mapped of each
-# and the program's ratio to each bare window (round by round), start to the keyboard listed, and resident
-# memory SETTLE_SECONDS (default 5) after the keyboard was listed (a bare window: after it was mapped).
+# and the program's ratio to each bare window (round by round), start to the keyboard listed, the shared
+# libraries loaded and the main thread's CPU time when the window was mapped (the ratio of CPU times holds
+# better than the wall times on a busy machine), and resident memory SETTLE_SECONDS (default 5) after the
+# keyboard was listed (a bare window: after it was mapped).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -26,23 +28,28 @@ if [[ ${1:-} == --inside ]]; then
     ((run == 0)) && continue # warm-up
     echo "$bare $raster $program" | sed 's/=/ /g' >>"$results"
   done
-  # Columns: mapped_ms listed_ms rss_kb of the bare window, the raster bare window, then of the program
-  # (each value after its name).
+  # Columns: mapped_ms listed_ms rss_kb libs cpu_ms of the bare window, the raster bare window, then of
+  # the program (each value after its name).
   awk '
     function median(a, n,   i, j, t) {
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
     {
-      n++; bm[n] = $2; br[n] = $6; rm[n] = $8; rr[n] = $12; pm[n] = $14; pl[n] = $16; pr[n] = $18
-      ratio[n] = $14 / ($2 > 0 ? $2 : 1); rratio[n] = $14 / ($8 > 0 ? $8 : 1)
-      extra[n] = ($18 - $6) / 1024; rextra[n] = ($18 - $12) / 1024
+      n++; bm[n] = $2; br[n] = $6; rm[n] = $12; rr[n] = $16; rl[n] = $18; rc[n] = $20
+      pm[n] = $22; pl[n] = $24; pr[n] = $26; plib[n] = $28; pc[n] = $30
+      ratio[n] = $22 / ($2 > 0 ? $2 : 1); rratio[n] = $22 / ($12 > 0 ? $12 : 1); cratio[n] = $30 / ($20 > 0 ? $20 : 1)
+      extra[n] = ($26 - $6) / 1024; rextra[n] = ($26 - $16) / 1024
     }
     END {
       printf "rounds %d (median of each)\n", n
       printf "start to window mapped: program %d ms; bare window %d ms (ratio %.2f), bare window without OpenGL %d ms (ratio %.2f)\n",
              median(pm, n), median(bm, n), median(ratio, n), median(rm, n), median(rratio, n)
       printf "start to first keyboard listed: %d ms\n", median(pl, n)
+      printf "main thread CPU until the window was mapped: program %d ms, bare window without OpenGL %d ms (ratio %.2f)\n",
+             median(pc, n), median(rc, n), median(cratio, n)
+      printf "shared libraries loaded when the window was mapped: program %d, bare window without OpenGL %d\n",
+             median(plib, n), median(rl, n)
       printf "resident memory after start: program %.1f MB; bare window %.1f MB (%+.1f MB), bare window without OpenGL %.1f MB (%+.1f MB)\n",
              median(pr, n) / 1024, median(br, n) / 1024, median(extra, n), median(rr, n) / 1024, median(rextra, n)
     }' "$results"
