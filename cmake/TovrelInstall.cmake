@@ -20,7 +20,7 @@ function(tovrel_install_programs)
   # our libraries.
   set_target_properties(tovrelsdk tovrelplatform tovrelapp PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS tovrel-keyboard tovrel-virtual-keyboard tovrel-upgrade-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS tovrelsdk tovrelplatform tovrelapp LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
+  install(TARGETS tovrelsdk tovrelplatform tovrelapp tovrelaudiopulse LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
 endfunction()
 
 function(tovrel_install_data)
@@ -84,8 +84,9 @@ function(tovrel_debian_package)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tovrel.example")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Loaded at run time by the update client, so the library scan does not see it.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+  # Loaded at run time by the update client and the signature check, so the library scan does not see
+  # them (libssl3 holds libcrypto.so.3).
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libssl3")
   # The interface languages that need more than the Latin, Greek and Cyrillic of every desktop, and the
   # authorisation prompt through which updates are installed (without it the program says so and the
   # downloaded package waits to be installed by hand).

@@ -1,13 +1,11 @@
 #include "update/dsignatureverifier.h"
 
 #include "app/ddatamanager.h"
+#include "update/cryptolibrary.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace {
 
@@ -16,17 +14,18 @@ constexpr qint64 kLargestKeyFile = 16 * 1024;
 
 EVP_PKEY *readEd25519Key(const QString &path)
 {
+    const CryptoLibrary &crypto = CryptoLibrary::instance();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestKeyFile)
+    if (!crypto.isLoaded() || !file.open(QIODevice::ReadOnly) || file.size() > kLargestKeyFile)
         return nullptr;
     const QByteArray pem = file.read(kLargestKeyFile);
-    BIO *bio = BIO_new_mem_buf(pem.constData(), pem.size());
+    BIO *bio = crypto.bioNewMemBuf(pem.constData(), pem.size());
     if (!bio)
         return nullptr;
-    EVP_PKEY *key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (key && EVP_PKEY_id(key) != EVP_PKEY_ED25519) {
-        EVP_PKEY_free(key);
+    EVP_PKEY *key = crypto.readPublicKey(bio, nullptr, nullptr, nullptr);
+    crypto.bioFree(bio);
+    if (key && crypto.keyType(key) != EVP_PKEY_ED25519) {
+        crypto.keyFree(key);
         key = nullptr;
     }
     return key;
@@ -36,7 +35,8 @@ EVP_PKEY *readEd25519Key(const QString &path)
 
 void DSignatureVerifier::KeyDeleter::operator()(void *key) const
 {
-    EVP_PKEY_free(static_cast<EVP_PKEY *>(key));
+    // A key exists only when the library was loaded.
+    CryptoLibrary::instance().keyFree(static_cast<EVP_PKEY *>(key));
 }
 
 QString DSignatureVerifier::shippedKeyPath()
@@ -98,14 +98,15 @@ bool DSignatureVerifier::verify(const unsigned char *data, std::size_t size, con
 {
     if (!m_key || signature.size() != signatureSize)
         return false;
-    EVP_MD_CTX *context = EVP_MD_CTX_new();
+    const CryptoLibrary &crypto = CryptoLibrary::instance();
+    EVP_MD_CTX *context = crypto.contextNew();
     if (!context)
         return false;
     // Ed25519 signs the message itself (no separate digest), so the whole file is given at once.
     const bool good =
-        EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY *>(m_key.get())) == 1 &&
-        EVP_DigestVerify(context, reinterpret_cast<const unsigned char *>(signature.constData()),
-                         static_cast<std::size_t>(signature.size()), data, size) == 1;
-    EVP_MD_CTX_free(context);
+        crypto.verifyInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY *>(m_key.get())) == 1 &&
+        crypto.verify(context, reinterpret_cast<const unsigned char *>(signature.constData()),
+                      static_cast<std::size_t>(signature.size()), data, size) == 1;
+    crypto.contextFree(context);
     return good;
 }

@@ -41,7 +41,7 @@ void BM_SpectrumFrame(benchmark::State &state)
 {
     SpectrumAnalyser analyser;
     const QByteArray block = musicBlock();
-    const QAudioFormat format = DMusicRhythm::analysisFormat();
+    const PcmFormat format = DMusicRhythm::analysisFormat();
     for (auto _ : state)
         analyser.calculate(block, format);
 }
@@ -57,7 +57,7 @@ void BM_SpectrumToBars(benchmark::State &state)
     QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged,
                      [&](const FrequencySpectrum &spectrum) { bars.applySpectrum(spectrum); });
     const QByteArray block = musicBlock();
-    const QAudioFormat format = DMusicRhythm::analysisFormat();
+    const PcmFormat format = DMusicRhythm::analysisFormat();
     for (auto _ : state) {
         analyser.calculate(block, format);
         bars.renderRhythmFrame(Qt::black);

@@ -1,7 +1,7 @@
 #include "platform/audio/dsoundcardaudiocapture.h"
 
 #include "platform/audio/audiocapturesource.h"
-#include "platform/audio/pulseaudiocapturesource.h"
+#include "platform/audio/modulecapturesource.h"
 
 #include <QDebug>
 
@@ -9,7 +9,7 @@
 #include <chrono>
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent)
-    : DSoundCardAudioCapture(std::make_unique<PulseAudioCaptureSource>(), parent)
+    : DSoundCardAudioCapture(std::make_unique<ModuleCaptureSource>(), parent)
 {
 }
 

@@ -1,11 +1,13 @@
 #include "platform/audio/dsoundcardaudiocapture.h"
 #include "platform/audio/fakeaudiocapturesource.h"
-#include "platform/audio/pulseaudiocapturesource.h"
+#include "platform/audio/modulecapturesource.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +25,16 @@ FakeCapture fakeCapture()
     auto source = std::make_unique<FakeAudioCaptureSource>();
     FakeAudioCaptureSource *raw = source.get();
     return {raw, std::make_unique<DSoundCardAudioCapture>(std::move(source))};
+}
+
+// True when a library whose file name starts with `name` is mapped into this process.
+bool libraryMapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = QByteArray("/") + name;
+    return maps.readAll().contains(wanted);
 }
 
 } // namespace
@@ -101,21 +113,58 @@ private slots:
         QVERIFY2(timer.elapsed() < DSoundCardAudioCapture::RestartDelayMs / 2, qPrintable(QString::number(timer.elapsed())));
     }
 
+    // Also shows that the sound server's client library is loaded by the first recording, not before.
     void missingSoundServerIsAClearMessage()
     {
         // A runtime folder without any server in it.
         qputenv("XDG_RUNTIME_DIR", tovrel::test::makeScratchDir(QStringLiteral("no-server")).toLocal8Bit());
         qunsetenv("PULSE_SERVER");
         DSoundCardAudioCapture capture;
+        QVERIFY(!libraryMapped("libpulse"));
         QSignalSpy problems(&capture, &DSoundCardAudioCapture::captureProblem);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recording the sound output failed.*sound server"));
         capture.startCapture();
         QVERIFY(problems.wait(10000));
+        QVERIFY(libraryMapped("libpulse"));
         QVERIFY2(problems.at(0).at(0).toString().contains(QLatin1String("sound server")),
                  qPrintable(problems.at(0).at(0).toString()));
         QVERIFY(capture.isCapturing());
         capture.stopCapture();
         QVERIFY(!capture.isCapturing());
+    }
+
+    // The music mode with a sound module that cannot be loaded starts, says why in the log and to the
+    // user, keeps trying, and ends cleanly when switched off.
+    void musicModeReportsASoundModuleThatCannotLoad_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        const QString libraries = QFileInfo(ModuleCaptureSource::defaultModulePath()).absolutePath();
+        QTest::newRow("missing") << libraries + QStringLiteral("/libtovrelaudiomissing.so")
+                                 << QStringLiteral("libtovrelaudiomissing.so");
+        QTest::newRow("not a sound module") << libraries + QStringLiteral("/libtovrelsdk.so")
+                                            << QStringLiteral("tovrelCreateAudioCaptureSource");
+    }
+
+    void musicModeReportsASoundModuleThatCannotLoad()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        DMusicRhythm rhythm(std::make_unique<DSoundCardAudioCapture>(std::make_unique<ModuleCaptureSource>(module)));
+        rhythm.setupRhythmBars(104, 11, 30.0, 930.0);
+        QSignalSpy problems(&rhythm, &DMusicRhythm::captureProblem);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recording the sound output failed: the sound module cannot be loaded"));
+        rhythm.setRhythmMode(true, true, Qt::white);
+        QVERIFY(rhythm.isRhythmOn());
+        QVERIFY(problems.wait(10000));
+        const QString message = problems.at(0).at(0).toString();
+        QVERIFY2(message.startsWith(QLatin1String("Music lighting cannot hear the sound output: the sound module")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY(rhythm.capture()->isCapturing());
+        rhythm.setRhythmMode(false, true, Qt::white);
+        QVERIFY(!rhythm.capture()->isCapturing());
+        QCOMPARE(problems.count(), 1);
     }
 
     // Packets of the music mode: analysed on every tenth packet that finds more than a block waiting,

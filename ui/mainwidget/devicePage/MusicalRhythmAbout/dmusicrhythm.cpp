@@ -26,16 +26,9 @@ DMusicRhythm::~DMusicRhythm()
     m_capture->stopCapture();
 }
 
-QAudioFormat DMusicRhythm::analysisFormat()
+PcmFormat DMusicRhythm::analysisFormat()
 {
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    return format;
+    return PcmFormat{44100, 2, 16};
 }
 
 void DMusicRhythm::setModelTraits(bool singleColumnBars, bool rgbFirstPalette)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/audio/pcmformat.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/drhythmbars.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyspectrum.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/spectrumanalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QObject>
@@ -47,7 +47,7 @@ public:
 
     const DRhythmBars &bars() const { return m_bars; }
     DSoundCardAudioCapture *capture() const { return m_capture.get(); }
-    static QAudioFormat analysisFormat();
+    static PcmFormat analysisFormat();
 
 public slots:
     void onSendCaptureAudioData(const QByteArray &data);
@@ -64,7 +64,7 @@ private:
     SpectrumAnalyser m_analyser;
     DRhythmBars m_bars;
     QByteArray m_samples;
-    QAudioFormat m_format;
+    PcmFormat m_format;
     int m_packetCounter = 0;
     bool m_musicOn = false;
     bool m_singleColumnBars = false;

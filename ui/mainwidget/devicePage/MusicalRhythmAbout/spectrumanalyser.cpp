@@ -9,13 +9,12 @@ SpectrumAnalyser::SpectrumAnalyser(QObject *parent)
     connect(m_thread, &SpectrumAnalyserThread::calculationComplete, this, &SpectrumAnalyser::calculationComplete);
 }
 
-void SpectrumAnalyser::calculate(const QByteArray &buffer, const QAudioFormat &format)
+void SpectrumAnalyser::calculate(const QByteArray &buffer, const PcmFormat &format)
 {
     if (m_state != Idle)
         return;
-    const int bytesPerFrame = format.sampleSize() * format.channelCount() / 8;
     m_state = Busy;
-    m_thread->calculateSpectrum(buffer, format.sampleRate(), bytesPerFrame);
+    m_thread->calculateSpectrum(buffer, format.sampleRate, format.bytesPerFrame());
 }
 
 void SpectrumAnalyser::cancelCalculation()

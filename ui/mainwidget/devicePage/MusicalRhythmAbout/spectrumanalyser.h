@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/audio/pcmformat.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyspectrum.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 
@@ -18,7 +18,7 @@ public:
 
     explicit SpectrumAnalyser(QObject *parent = nullptr);
 
-    void calculate(const QByteArray &buffer, const QAudioFormat &format);
+    void calculate(const QByteArray &buffer, const PcmFormat &format);
     bool isReady() const { return m_state == Idle; }
     void cancelCalculation();
     void setWindowFunction(WindowFunction type);

@@ -1,4 +1,4 @@
-#include "platform/audio/pulseaudiocapturesource.h"
+#include "platform/audio/pulse/pulseaudiocapturesource.h"
 
 #include <pulse/pulseaudio.h>
 

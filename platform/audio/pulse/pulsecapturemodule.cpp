@@ -1,0 +1,7 @@
+#include "platform/audio/audiocapturemodule.h"
+#include "platform/audio/pulse/pulseaudiocapturesource.h"
+
+AudioCaptureSource *tovrelCreateAudioCaptureSource()
+{
+    return new PulseAudioCaptureSource;
+}
