@@ -31,6 +31,11 @@ namespace {
 
 // The longest time the event loop went without a turn while it ran. The pages stay unshown in these tests:
 // what painting the whole device page costs is not the performance page's doing.
+// The event loop may stand still this long on a busy machine without anything of the page's blocking it.
+constexpr qint64 kLongestGapMs = 300;
+// Well above that, and within the page's wait for the acknowledgement.
+constexpr int kSlowAnswerMs = 700;
+
 class LoopWatch
 {
 public:
@@ -188,10 +193,17 @@ private slots:
         QVERIFY(child<QLineEdit>("lineEdit_KeyboardSleep")->isReadOnly());
         QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
         const int before = deviceReports(m_keyboard, 1).size();
+        // A slow acknowledgement (of the device commands only: the handshake keeps its pace) shows whether the page waits for it with the event loop turning: a wait that
+        // blocked would leave a gap as long as the delay, far above what a busy machine's scheduling leaves.
+        const auto delayDeviceAnswers = [this](int ms) {
+            return m_keyboard->commandOk(QStringLiteral("ack-delay %1 %2").arg(p::out::Device, 0, 16).arg(ms));
+        };
+        QVERIFY(delayDeviceAnswers(kSlowAnswerMs));
         LoopWatch watch;
         submitSleepTimes(QStringLiteral("420"), QStringLiteral("11"));
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"));
-        QVERIFY2(watch.longestGapMs() <= 50, qPrintable(QString::number(watch.longestGapMs())));
+        QVERIFY2(watch.longestGapMs() <= kLongestGapMs, qPrintable(QString::number(watch.longestGapMs())));
+        QVERIFY(delayDeviceAnswers(0));
         const QList<QByteArray> sent = deviceReports(m_keyboard, 1);
         QCOMPARE(sent.size(), before + 1);
         // Seconds, high byte first: 420 = 0x01a4, 660 = 0x0294; no-sleep flag after them.
@@ -312,7 +324,7 @@ private slots:
             return m_page->lastNoticeText() == QLatin1String("No keyboard settings program of the desktop was found");
         }));
         qputenv("PATH", path);
-        QVERIFY2(watch.longestGapMs() <= 50, qPrintable(QString::number(watch.longestGapMs())));
+        QVERIFY2(watch.longestGapMs() <= kLongestGapMs, qPrintable(QString::number(watch.longestGapMs())));
     }
 };
 
