@@ -292,15 +292,23 @@ bool MainHidInterFace::runTurn()
     const bool wrote = writing && writeTurn();
     const bool moved = writing ? wrote : readTurn();
     m_readTurn = !m_readTurn;
-    if (writing)
-        m_burstWritten = wrote ? m_burstWritten + 1 : 0; // a write turn with nothing to write ends a burst
+    if (writing && !wrote)
+        endBurst(); // a write turn with nothing to write ends a burst
+    else if (wrote)
+        ++m_burstWritten;
     // The pacing gap lies between two bursts: after a full one that another report waits behind. A
     // colour frame fits in one burst, so the thread sleeps only when the queue is empty.
     if (wrote && m_burstWritten >= BurstReports && hasReportToWrite()) {
         m_transport->pace(m_burstWritten);
-        m_burstWritten = 0;
+        endBurst();
     }
     return moved;
+}
+
+void MainHidInterFace::endBurst()
+{
+    m_burstWritten = 0;
+    m_burstFoundNoInput = false;
 }
 
 bool MainHidInterFace::hasReportToWrite()
@@ -386,11 +394,16 @@ bool MainHidInterFace::takeLight(Report &report)
 
 bool MainHidInterFace::readTurn()
 {
+    // Within a burst, once a read found nothing the device is asked again only when the burst has ended:
+    // a report that comes meanwhile waits in the device's buffer for a burst's length at most.
+    if (m_burstFoundNoInput)
+        return false;
     QMutexLocker turn(&m_readTurnLock);
     if (!m_isOpen)
         return false;
     Report buffer{};
     const int count = m_transport->read(buffer.data());
+    m_burstFoundNoInput = count <= 0 && m_burstWritten > 0;
     if (count < 0 && !m_deviceGone) {
         // The device is gone: its descriptor would stay ready and keep the thread awake.
         qWarning() << "HID I/O:" << m_strHidName << "cannot be read any more; waiting for it to be closed";

@@ -18,7 +18,9 @@ Q_DECLARE_METATYPE(unsigned char *)
 // queued report: commands first, then whole lighting frames) and one read turn (at most one input report,
 // put in the bounded input queue that this object empties on the GUI thread, emitting each report as a
 // 64-byte heap copy the receiver frees). Reports go out in bursts of at most BurstReports turns; a pacing
-// wait as long as the burst's reports need follows a full burst while more reports wait. When nothing is
+// wait as long as the burst's reports need follows a full burst while more reports wait. Once a read turn
+// of a burst found nothing, the burst's other read turns do not ask the device again (a colour frame would
+// otherwise cost a read call per report); the read turn after the burst does. When nothing is
 // queued and nothing came in, the thread sleeps in poll on the device's descriptor and on a wake-up
 // descriptor the queues signal, so a streamed colour frame costs it one wake-up. Commands may be queued
 // from any thread; lighting reports, the handshake and closing happen on the GUI thread, where this
@@ -111,6 +113,7 @@ private:
     bool writeTurn();
     bool readTurn();
     bool hasReportToWrite();
+    void endBurst();
     void waitForWork();
     void wake();
     void queueInput(const Report &buffer, int count);
@@ -135,6 +138,8 @@ private:
     bool m_silent = false;
     bool m_readTurn = false;
     int m_burstWritten = 0;
+    // A read in the current burst found nothing: the burst's other read turns do not ask again.
+    bool m_burstFoundNoInput = false;
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;

@@ -36,6 +36,8 @@ struct ProcessUsage
         return u;
     }
 
+    // Seconds per thread name. The scheduler's own run time (schedstat, in nanoseconds) where the kernel
+    // offers it: the clock-tick counts of stat are samples, too coarse for a thread that runs 1 % of the time.
     static QMap<QString, double> threadCpu()
     {
         QMap<QString, double> cpu;
@@ -47,6 +49,11 @@ struct ProcessUsage
             const QByteArray line = stat.readAll();
             const int open = line.indexOf('('), close = line.lastIndexOf(')');
             const QString name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
+            QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+            if (schedstat.open(QIODevice::ReadOnly)) {
+                cpu[name] += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+                continue;
+            }
             const QList<QByteArray> fields = line.mid(close + 2).split(' ');
             if (fields.size() > 12)
                 cpu[name] += (fields[11].toDouble() + fields[12].toDouble()) / tick;

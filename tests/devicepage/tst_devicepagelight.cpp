@@ -8,11 +8,11 @@
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
-#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
 #include "wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(page->currentHidPath().isEmpty());
         QVERIFY(!engine->isKeyEngineRunning());
         QVERIFY(!engine->isStreaming());
-        QVERIFY(!engine->sendThread()->isRunning());
+        QVERIFY(!engine->frameTimer()->isActive());
     }
 
     void closingTheWindowStopsEngineAndStream()

@@ -172,10 +172,15 @@ private slots:
         const int framePackets = deviceModelTable::lightFramePackets(QStringLiteral("TK75HE"), true);
         QCOMPARE(f.link->getHidInterface()->lightQueueLimit(), framePackets - 1);
         QSignalSpy late(f.link->getHidInterface(), &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
+        QSignalSpy input(f.link->getHidInterface(), &MainHidInterFace::sigHidDataArrived);
+        QSignalSpy silent(f.link->getHidInterface(), &MainHidInterFace::sigDeviceSilent);
         f.startStreaming();
         QVERIFY(f.streamFor(kStreamMs));
         QVERIFY(f.stopStreaming());
         QCOMPARE(late.count(), 0);
+        // What the keyboard sends is still read between the frames: at least its status report every second.
+        QCOMPARE(silent.count(), 0);
+        QVERIFY2(input.count() >= kStreamMs / 1000 / 2, qPrintable(QStringLiteral("%1 input reports").arg(input.count())));
 
         const QList<TracedReport> trace = f.trace();
         checkLightSwitches(only(trace, 0x16));

@@ -5,7 +5,6 @@
 #include "lightconfig.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
-#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadside.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadui.h"
@@ -121,18 +120,18 @@ private slots:
 
     void stopFollowedAtOnceByStartKeepsTheThreadAlive()
     {
-        sendLightUpdataThread send(nullptr);
-        send.setPeriod(8);
-        auto ticks = countTicks(&send, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid);
-        send.startPacing();
+        updateLightMainThreadUI preview;
+        preview.setPeriod(8);
+        auto ticks = countTicks(&preview, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        preview.startPacing();
         for (int i = 0; i < 200; ++i) {
-            send.stopPacing();
-            send.startPacing();
+            preview.stopPacing();
+            preview.startPacing();
         }
-        QVERIFY(send.isRunning());
-        QVERIFY(send.isRunFlagSet());
+        QVERIFY(preview.isRunning());
+        QVERIFY(preview.isRunFlagSet());
         const int before = *ticks;
-        send.tickHandled();
+        preview.tickHandled();
         QVERIFY(waitForCount(ticks, before + 1));
     }
 

@@ -191,6 +191,36 @@ private slots:
         QCOMPARE(link.state->writtenCount(), 3);
     }
 
+    // Within a burst the keyboard is asked for input until a read finds nothing; a report that comes after
+    // that is read as soon as the burst ends. One that keeps sending is still read on every read turn.
+    void aBurstReadsInputUntilNoneIsWaitingAndAgainWhenItEnds()
+    {
+        fakeLinkFixture link;
+        link.drain();
+        for (int i = 0; i < 5; ++i)
+            link.io->hidApi_Write(bytes(commandNumber(i)));
+        const int readsBefore = link.state->reads;
+        link.runTurns(2);
+        QCOMPARE(link.state->reads - readsBefore, 1); // found nothing
+        link.state->pushInput(commandNumber(40));
+        link.runTurns(8);
+        QCOMPARE(link.state->writtenCount(), 5);
+        QCOMPARE(link.state->reads - readsBefore, 1);
+        QCOMPARE(link.io->queuedInputReports(), 0);
+        link.runTurns(2); // the write turn finds the queue empty: the burst ends and the read turn asks again
+        QCOMPARE(link.state->reads - readsBefore, 2);
+        QCOMPARE(link.io->queuedInputReports(), 1);
+
+        for (int i = 0; i < 3; ++i) {
+            link.io->hidApi_Write(bytes(commandNumber(i)));
+            link.state->pushInput(commandNumber(50 + i));
+        }
+        link.runTurns(6);
+        QCOMPARE(link.state->writtenCount(), 8);
+        QCOMPARE(link.io->queuedInputReports(), 4);
+        QCoreApplication::processEvents(); // hands the reports on, so none is left behind in the queue
+    }
+
     void commandsGoBeforeAWaitingLightFrame()
     {
         fakeLinkFixture link;

@@ -7,7 +7,6 @@
 #include "ui/keyboard/sidelightbuttoncustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightpreviewconverter.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
-#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadside.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthreadui.h"
@@ -74,7 +73,7 @@ lightDealMain::lightDealMain(QObject *parent)
     , m_keyThread(new updateLightMainThread(this))
     , m_sideThread(new updateLightMainThreadSide(this))
     , m_uiThread(new updateLightMainThreadUI(nullptr))
-    , m_sendThread(new sendLightUpdataThread(this, nullptr))
+    , m_frameTimer(new QTimer(this))
 {
     m_lightPreviewColors.fill(QColor(0, 0, 0, 255));
     g_instance = this;
@@ -83,8 +82,11 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
     connect(m_sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this, SLOT(onDviceUpdateAllSideLightColor()));
     connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
-    connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
-            SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+    // The frame is built where its colours live: a pacing thread of its own would cost every frame a
+    // third wake-up and a queued call for nothing but the timing. Precise, so the frames keep their pace.
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    m_frameTimer->setInterval(FramePeriodMs);
+    connect(m_frameTimer, SIGNAL(timeout()), this, SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
     // The picture refresh is the preview's frame clock while an effect animates (updateResting); else it
     // wakes only when a step changed something.
     m_uiThread->setResting(true);
@@ -103,7 +105,6 @@ lightDealMain::~lightDealMain()
     // Every thread is stopped and joined before its object goes, so no tick reaches a dead receiver.
     stopAllThreads();
     delete m_uiThread;
-    delete m_sendThread;
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -118,7 +119,7 @@ void lightDealMain::stopAllThreads()
     m_keyThread->stopPacing();
     m_sideThread->stopPacing();
     m_uiThread->stopPacing();
-    m_sendThread->stopPacing();
+    m_frameTimer->stop();
     m_keepAliveTimer->stop();
 }
 
@@ -152,7 +153,7 @@ void lightDealMain::setLightLevels(lightModeSupportInfo keyboard, lightModeSuppo
 void lightDealMain::setHidInterface(MainHidInterFace *link)
 {
     // Streaming belongs to one keyboard: the one left behind is told to stop before the new one is kept.
-    if (link != m_hidInterface && m_sendThread->isRunFlagSet())
+    if (link != m_hidInterface && m_frameTimer->isActive())
         setLightSynchronousMode(false);
     m_hidInterface = link;
 }
@@ -288,7 +289,7 @@ bool lightDealMain::sideAnimates() const
 void lightDealMain::updateResting()
 {
     // One frame clock takes the steps due of every animating effect (stepDueEffects): the picture
-    // refresh while the preview is shown, the send tick while streaming. One wake-up per frame in all;
+    // refresh while the preview is shown, the frame timer while streaming. One wake-up per frame in all;
     // the effect threads only answer pokes (a changed effect steps once).
     const bool previewClock = m_previewShown && !m_streaming && (keyAnimates() || sideAnimates());
     m_keyThread->setResting(true);
@@ -417,7 +418,7 @@ void lightDealMain::storePreview(int index, const QColor &colour, bool darkenAsK
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     stepKeys(m_keySteps.stepsDue(m_keyThread->period()));
-    // While streaming, the send tick refreshes the picture with the frame it sends.
+    // While streaming, the frame timer refreshes the picture with the frame it sends.
     if (m_previewEnabled && !m_streaming)
         m_uiThread->poke();
     m_keyThread->tickHandled();

@@ -3,6 +3,7 @@
 #include "device/hidstructinfoall.h"
 #include "device/lightmodesupportinfo.h"
 #include "tovrellight.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrunconfig.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightstepclock.h"
 
@@ -16,7 +17,6 @@ class MainHidInterFace;
 class QTimer;
 class keyboardButCustom;
 class lightRhythmFeed;
-class sendLightUpdataThread;
 class sideLightButtonCustom;
 class updateLightMainThread;
 class updateLightMainThreadSide;
@@ -25,8 +25,9 @@ class updateLightMainThreadUI;
 // The PC side of keyboard lighting for the keyboard the device page has open: it hands the key and
 // side-light configurations to the device library's effect engine, converts each engine step into the
 // keyboard picture's preview colours and, in the custom and music effects, streams colours to the
-// keyboard. Four pacing threads ask for the steps; all work runs on the GUI thread. Threads wake only
-// while an effect animates, the picture is refreshed or colours are streamed.
+// keyboard. Three pacing threads ask for the effect steps and the picture's refresh, and a precise timer on
+// the GUI thread sends the streamed frames; all work runs on the GUI thread. Threads and the timer wake
+// only while an effect animates, the picture is refreshed or colours are streamed.
 class lightDealMain : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     static constexpr int PreviewCount = 192;
     static constexpr int SidePreviewStart = 132;
     static constexpr int InitialDarkenStep = 22;
+    // The streamed frame's pace: a frame is computed and queued on the same wake-up of the GUI thread, so
+    // a frame costs the program two wake-ups (this thread's and the I/O thread's).
+    static constexpr int FramePeriodMs = 30;
 
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
@@ -80,7 +84,8 @@ public:
     updateLightMainThread *keyTickThread() const { return m_keyThread; }
     updateLightMainThreadSide *sideTickThread() const { return m_sideThread; }
     updateLightMainThreadUI *previewThread() const { return m_uiThread; }
-    sendLightUpdataThread *sendThread() const { return m_sendThread; }
+    // Runs while colours are streamed; each timeout sends one frame.
+    const QTimer *frameTimer() const { return m_frameTimer; }
 
     void convertKeyFrame(const lightCellInfo *grid);
     void convertSideFrame(const lightCellInfo *cells);
@@ -113,7 +118,7 @@ private:
     void stepSide(int steps);
     // The steps due of each running, animating effect, for the frame clock of the moment.
     void stepDueEffects();
-    // The send tick's share while streaming: the steps due and the picture, before the frame goes out.
+    // The frame timer's share while streaming: the steps due and the picture, before the frame goes out.
     void stepForFrame();
     void refreshKeyPreview();
     void refreshSidePreview();
@@ -122,6 +127,9 @@ private:
     void rebuildSideValidStatus();
     void storePreview(int index, const QColor &colour, bool darkenAsKey);
     void stopAllThreads();
+    // The LEDs' colours in packets of one part of the wired frame; false when the queue refused a packet.
+    bool sendColourLeds(uint8_t part, const QColor *leds, int count);
+    bool queueColourPacket(const lightFrameBuilder::Report &report);
     QByteArray keyStateBytes();
     QByteArray sideStateBytes() const;
     static void buildLevelMap(int steps, QMap<int, int> &map, int &darkenStep);
@@ -141,7 +149,7 @@ private:
     updateLightMainThread *m_keyThread;
     updateLightMainThreadSide *m_sideThread;
     updateLightMainThreadUI *m_uiThread;
-    sendLightUpdataThread *m_sendThread;
+    QTimer *m_frameTimer;
     std::array<QColor, PreviewCount> m_lightPreviewColors;
     std::array<lightCellInfo, 132> m_keyCells{};
     std::array<lightCellInfo, 60> m_sideCells{};

@@ -10,12 +10,12 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrhythmfeed.h"
-#include "ui/mainwidget/devicePage/lightDeal/sendlightupdatathread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updatelightmainthread.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
+#include <QVarLengthArray>
 
 namespace p = tovrel::protocol;
 
@@ -48,7 +48,7 @@ int lightDealMain::sideLedCount() const
 void lightDealMain::setLightSynchronousMode(bool on)
 {
     if (on) {
-        if (m_sendThread->isRunFlagSet())
+        if (m_frameTimer->isActive())
             return;
         if (!m_hidInterface) {
             qWarning() << "[lightDealMain] no keyboard to stream colours to";
@@ -59,14 +59,14 @@ void lightDealMain::setLightSynchronousMode(bool on)
         updateResting();
         onSendLightSynchronize0x17Cmd();
         m_keepAliveTimer->start();
-        m_sendThread->startPacing();
+        m_frameTimer->start();
         return;
     }
-    if (!m_sendThread->isRunFlagSet())
+    if (!m_frameTimer->isActive())
         return;
     if (m_hidInterface)
         m_hidInterface->setLightOutputEnabled(false);
-    m_sendThread->stopPacing();
+    m_frameTimer->stop();
     if (m_keepAliveTimer->isActive())
         m_keepAliveTimer->stop();
     m_streaming = false;
@@ -91,7 +91,6 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
         sendKeyboardColorFrame();
     else if (m_deviceRecord.is24G == 1)
         sendKeyboardLightState();
-    m_sendThread->tickHandled();
 }
 
 void lightDealMain::sendKeyboardColorFrame()
@@ -99,39 +98,43 @@ void lightDealMain::sendKeyboardColorFrame()
     if (m_frameBusy)
         return;
     m_frameBusy = true;
-    QList<int> keys;
-    for (int i = 0; i < kKeyCells; ++i)
-        appendRgb(keys, m_lightPreviewColors[static_cast<std::size_t>(i)]);
     // A packet the queue refuses ends the frame: should the queue empty meanwhile, the rest of the frame
     // would otherwise start a frame of its own in the middle and shift every later frame.
-    const QList<QList<int>> keyPackets = lightFrameBuilder::splitLeds(keys);
-    for (int packet = 0; packet < keyPackets.size(); ++packet) {
-        if (!sendKeyboardColorPacket(p::kColourKeys, static_cast<uint8_t>(packet), keyPackets[packet])) {
-            m_frameBusy = false;
-            return;
+    if (sendColourLeds(p::kColourKeys, m_lightPreviewColors.data(), kKeyCells)) {
+        const int leds = sideLedCount();
+        QVarLengthArray<QColor, PreviewCount - SidePreviewStart> side(leds);
+        for (int d = 0; d < leds; ++d) {
+            const int index = SidePreviewStart + d;
+            // A frame longer than the picture's 60 segments sends the missing LEDs dark.
+            side[d] = index < PreviewCount ? m_lightPreviewColors[static_cast<std::size_t>(index)] : QColor(0, 0, 0);
         }
+        sendColourLeds(p::kColourSide, side.constData(), leds);
     }
-
-    const int leds = sideLedCount();
-    QList<int> side;
-    for (int d = 0; d < leds; ++d) {
-        const int index = SidePreviewStart + d;
-        // A frame longer than the picture's 60 segments sends the missing LEDs dark.
-        appendRgb(side, index < PreviewCount ? m_lightPreviewColors[static_cast<std::size_t>(index)] : QColor(0, 0, 0));
-    }
-    const QList<QList<int>> sidePackets = lightFrameBuilder::splitLeds(side);
-    for (int packet = 0; packet < sidePackets.size(); ++packet)
-        if (!sendKeyboardColorPacket(p::kColourSide, static_cast<uint8_t>(packet), sidePackets[packet]))
-            break;
     m_frameBusy = false;
+}
+
+bool lightDealMain::sendColourLeds(uint8_t part, const QColor *leds, int count)
+{
+    constexpr int perPacket = lightFrameBuilder::LedsPerPacket;
+    for (int packet = 0; packet * perPacket < count; ++packet) {
+        const int first = packet * perPacket;
+        if (!queueColourPacket(lightFrameBuilder::colourPacket(p::out::ColourPacket, part, static_cast<uint8_t>(packet),
+                                                               leds + first, qMin(perPacket, count - first))))
+            return false;
+    }
+    return true;
 }
 
 bool lightDealMain::sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours)
 {
+    return queueColourPacket(lightFrameBuilder::colourPacket(p::out::ColourPacket, part, packet, colours));
+}
+
+bool lightDealMain::queueColourPacket(const lightFrameBuilder::Report &report)
+{
     if (m_packetBusy || !m_streaming)
         return true;
     m_packetBusy = true;
-    const lightFrameBuilder::Report report = lightFrameBuilder::colourPacket(p::out::ColourPacket, part, packet, colours);
     const int result = m_hidInterface ? m_hidInterface->hidApi_WriteLight(report.data()) : 0;
     if (result < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";

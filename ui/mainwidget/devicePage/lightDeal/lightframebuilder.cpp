@@ -51,6 +51,23 @@ lightFrameBuilder::Report lightFrameBuilder::colourPacket(uint8_t command, uint8
     return r;
 }
 
+lightFrameBuilder::Report lightFrameBuilder::colourPacket(uint8_t command, uint8_t part, uint8_t packet,
+                                                           const QColor *leds, int count)
+{
+    Report r = emptyReport(command);
+    r[p::kSubCommandByte] = part;
+    r[p::kPacketByte] = packet;
+    const int n = qBound(0, count, LedsPerPacket);
+    r[p::kLengthByte] = static_cast<unsigned char>(3 * n);
+    std::size_t at = p::kPayloadStart;
+    for (int i = 0; i < n; ++i) {
+        r[at++] = static_cast<unsigned char>(leds[i].red());
+        r[at++] = static_cast<unsigned char>(leds[i].green());
+        r[at++] = static_cast<unsigned char>(leds[i].blue());
+    }
+    return r;
+}
+
 QList<QList<int>> lightFrameBuilder::splitLeds(const QList<int> &rgbValues)
 {
     QList<QList<int>> packets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <array>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     static Report lightSyncReport(bool streaming);
     // One packet: byte 5 = number of values, the values from byte 6 (at most 54).
     static Report colourPacket(uint8_t command, uint8_t part, uint8_t packet, const QList<int> &values);
+    // The same packet straight from `count` LEDs' colours (at most LedsPerPacket; the alpha is not sent):
+    // a streamed frame is built without a list of values per packet.
+    static Report colourPacket(uint8_t command, uint8_t part, uint8_t packet, const QColor *leds, int count);
     // Red, green, blue of `leds` LEDs cut into packets of 18 LEDs, the last one with what is left.
     static QList<QList<int>> splitLeds(const QList<int> &rgbValues);
     // Number of 0x0E packets in one wired frame.
