@@ -192,6 +192,16 @@ void DDeviceHidCmdSend::queryKeyAntiShake()
          SensitivityQueryFailed);
 }
 
+quint64 DDeviceHidCmdSend::queryOneKeyTrigger(int row, int column)
+{
+    const commandReport query =
+        triggerQuery(p::trigger::KeyQuery).set(p::trigger::Row, row).set(p::trigger::Column, column);
+    const quint64 ticket = m_hidWriter ? m_hidWriter->writeCommand(query.bytes.data()) : 0;
+    if (ticket == 0)
+        qDebug() << SensitivityQueryFailed;
+    return ticket;
+}
+
 void DDeviceHidCmdSend::queryMixKeys(int part)
 {
     send(

@@ -37,6 +37,8 @@ public:
     void queryRateOfReturn();
     void queryKeyAntiShake();
     void queryMixKeys(int part);
+    // One key's trigger values; the query's ticket (MainHidInterFace::writeCommand), 0 when not queued.
+    quint64 queryOneKeyTrigger(int row, int column);
     void queryDeadZone(int part);
 
     // 32 lowercase hexadecimal digits from a fresh random UUID.

@@ -5,6 +5,7 @@
 #include "device/devicemodeltable.h"
 #include "device/hidinputdecoder.h"
 #include "device/hostkeyactions.h"
+#include "device/keybitmap.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
@@ -13,6 +14,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace p = tovrel::protocol;
@@ -466,10 +468,22 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
                                                                              quickRelease);
         return;
     }
-    m_oneKeyResults << oneKeyTriggerRecord{
-        m_oneKeyQueryKey[0], m_oneKeyQueryKey[1], m_oneKeyQueryKey[2], mode, press, release,
-        quickPress,          quickPress,          quickRelease};
-    emit sigQueryMagneticAxisOneKeyDataBack();
+    // The keyboard's answer names no key: it answers the last query it had been sent when it was read.
+    const quint64 written =
+        m_hidInterface ? m_hidInterface->commandsWrittenBeforeInput() : std::numeric_limits<quint64>::max();
+    int asked = static_cast<int>(m_askedKeys.size()) - 1;
+    while (asked >= 0 && m_askedKeys.at(asked).ticket > written)
+        --asked;
+    if (asked < 0) {
+        qDebug() << "Trigger: a one-key answer read before any key was asked; not kept";
+        return;
+    }
+    const askedKey &key = m_askedKeys.at(asked);
+    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row, key.column, mode,        press,
+                                           release,     quickPress, quickPress, quickRelease};
+    // Only the answer to the latest query lets the asking go on to the next key.
+    if (asked == m_askedKeys.size() - 1)
+        emit sigQueryMagneticAxisOneKeyDataBack();
 }
 
 void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
@@ -729,15 +743,23 @@ QMap<int, int> DDeviceKeyboardLink::getCalibratedColumns() const
     return m_calibratedColumns;
 }
 
-void DDeviceKeyboardLink::setOneKeyQueryKey(int keyCode, int row, int column)
+bool DDeviceKeyboardLink::askOneKey(int keyCode, int row, int column)
 {
-    m_oneKeyQueryKey = {{keyCode, row, column}};
+    if (!KeyBitmap::isInMatrix(row, column)) {
+        qWarning() << "Trigger: no key query for the position" << row << column << "outside the key matrix";
+        return false;
+    }
+    const quint64 ticket = m_cmdSend ? m_cmdSend->queryOneKeyTrigger(row, column) : 0;
+    // Noted even when it could not be sent: an answer then counts as this key's, as it did before tickets.
+    m_askedKeys.append({ticket, keyCode, row, column});
+    return ticket != 0;
 }
 
 void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
 {
     if (armed)
         m_oneKeyResults.clear();
+    m_askedKeys.clear();
     m_oneKeyQueryArmed = armed;
 }
 

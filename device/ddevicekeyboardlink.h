@@ -68,7 +68,10 @@ public:
     int getFeatureBits() const;
     void applyFeatureBitsToHub();
     QMap<int, int> getCalibratedColumns() const;
-    void setOneKeyQueryKey(int keyCode, int row, int column);
+    // While armed, asks for one key's trigger values and keeps the answer for that key. An answer goes to
+    // the last key whose query had been written when the answer was read, so one that is handled late
+    // (a busy machine) is still its own key's. False when the query could not be sent.
+    bool askOneKey(int keyCode, int row, int column);
     void setOneKeyQueryArmed(bool armed);
     QList<oneKeyTriggerRecord> getOneKeyQueryResults() const;
     QList<int> getAxialTypeList() const;
@@ -162,7 +165,14 @@ private:
     bool m_lightConfigSavedOnce = false;
     QMap<int, int> m_calibratedColumns;
     bool m_oneKeyQueryArmed = false;
-    std::array<int, 3> m_oneKeyQueryKey{{-1, -1, -1}};
+    struct askedKey
+    {
+        quint64 ticket; // MainHidInterFace::writeCommand's; 0 for a key asked without an interface (tests)
+        int keyCode;
+        int row;
+        int column;
+    };
+    QList<askedKey> m_askedKeys;
     QList<oneKeyTriggerRecord> m_oneKeyResults;
     int m_maxTravel = 0;
     int m_travelUnit = 0;

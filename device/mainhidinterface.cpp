@@ -107,7 +107,7 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_isOpen)
         return;
-    if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) < 0)
+    if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) == 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                  << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
     checkAnswering();
@@ -132,7 +132,7 @@ bool MainHidInterFace::isAnswering() const
 
 int MainHidInterFace::querySerialNumber()
 {
-    return queueCommand(unnumberedReport(p::out::SerialQuery, 0));
+    return queueCommand(unnumberedReport(p::out::SerialQuery, 0)) == 0 ? -1 : 0;
 }
 
 bool MainHidInterFace::isSerialNumberReceived() const
@@ -142,21 +142,33 @@ bool MainHidInterFace::isSerialNumberReceived() const
 
 int MainHidInterFace::hidApi_Write(const unsigned char *report)
 {
+    return writeCommand(report) == 0 ? -1 : 0;
+}
+
+quint64 MainHidInterFace::writeCommand(const unsigned char *report)
+{
     Report copy;
     std::copy(report, report + copy.size(), copy.begin());
     return queueCommand(copy);
 }
 
-int MainHidInterFace::queueCommand(const Report &report)
+quint64 MainHidInterFace::commandsWrittenBeforeInput() const
+{
+    return m_deliveredInputStamp;
+}
+
+quint64 MainHidInterFace::queueCommand(const Report &report)
 {
     if (!m_isOpen)
-        return -1;
+        return 0;
+    quint64 ticket = 0;
     {
         QMutexLocker lock(&m_cmdQueueLock);
         m_cmdQueue.push_back(report);
+        ticket = ++m_commandsQueued;
     }
     wake();
-    return 0;
+    return ticket;
 }
 
 int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
@@ -364,8 +376,11 @@ bool MainHidInterFace::writeTurn()
 {
     QMutexLocker turn(&m_writeTurnLock);
     Report report;
-    if ((takeCommand(report) || takeLight(report)) && m_isOpen) {
+    const bool command = takeCommand(report);
+    if ((command || takeLight(report)) && m_isOpen) {
         m_transport->write(report.data());
+        if (command)
+            ++m_commandsWritten;
         return true;
     }
     return false;
@@ -428,7 +443,7 @@ void MainHidInterFace::queueInput(const Report &buffer, int count)
             m_inputQueue.pop_front();
             noteDroppedInput();
         }
-        m_inputQueue.push_back(InputReport{buffer, count});
+        m_inputQueue.push_back(InputReport{buffer, count, m_commandsWritten.load()});
         post = !m_deliveryPosted;
         m_deliveryPosted = true;
     }
@@ -471,6 +486,7 @@ void MainHidInterFace::deliverInput()
     for (const InputReport &input : batch) {
         if (!self || !m_isOpen)
             return;
+        m_deliveredInputStamp = input.commandsWritten;
         auto *copy = new unsigned char[hidTransport::ReportSize];
         std::copy(input.bytes.begin(), input.bytes.end(), copy);
         // A truncated serial answer goes the ordinary way, where the parser refuses short reports.

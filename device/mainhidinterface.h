@@ -62,6 +62,12 @@ public:
 
     int openHidPath(const QString &path);
     int hidApi_Write(const unsigned char *report);
+    // Queues a command like hidApi_Write and returns its ticket: commands are numbered from 1 in the order
+    // they are queued, which is the order they are written. 0 when not open.
+    quint64 writeCommand(const unsigned char *report);
+    // While an input report is handed on: how many commands had been written when it was read. An answer
+    // read before a command went out cannot be that command's, however late the receiver gets to it.
+    quint64 commandsWrittenBeforeInput() const;
     int hidApi_WriteLight(const unsigned char *report);
     void setLightOutputEnabled(bool enabled);
     int closeHid();
@@ -108,6 +114,7 @@ private:
     {
         Report bytes;
         int count;
+        quint64 commandsWritten;
     };
 
     bool writeTurn();
@@ -122,7 +129,7 @@ private:
     bool takeCommand(Report &report);
     bool takeLight(Report &report);
     bool noteLightFrameStart();
-    int queueCommand(const Report &report);
+    quint64 queueCommand(const Report &report);
     void checkAnswering();
 
     std::unique_ptr<hidTransport> m_transport;
@@ -143,6 +150,9 @@ private:
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;
+    quint64 m_commandsQueued = 0; // under m_cmdQueueLock
+    std::atomic<quint64> m_commandsWritten{0};
+    quint64 m_deliveredInputStamp = 0;
     std::deque<Report> m_lightQueue;
     QMutex m_cmdQueueLock;
     QMutex m_lightQueueLock;

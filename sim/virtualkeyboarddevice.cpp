@@ -374,6 +374,8 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                [this](int ms) { m_keyboard->setAnswerDelay(ms); });
     numberVerb(QStringLiteral("drop"), QStringLiteral("drop COUNT (-1: all until the next drop)"),
                [this](int count) { m_keyboard->dropAnswers(count); });
+    numberVerb(QStringLiteral("status-period"), QStringLiteral("status-period MS (0: no status reports)"),
+               [this](int ms) { m_keyboard->setStatusPeriod(ms); });
     m_control.addVerb(QStringLiteral("silent"), QStringLiteral("silent on|off (send nothing at all)"), 1,
                       [this](const QStringList &arguments) {
                           if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))

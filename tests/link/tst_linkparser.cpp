@@ -188,8 +188,8 @@ private slots:
     {
         parserFixture f("TK75HE");
         QSignalSpy back(&f.link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
-        f.link.setOneKeyQueryKey(4, 3, 1);
         f.link.setOneKeyQueryArmed(true);
+        f.link.askOneKey(4, 3, 1); // no keyboard to send to: the answer is fed below
         f.feed(QStringLiteral("01 21 00 00 00 10 05 01 2c 00 05 06 01 01 00 00"));
         QCOMPARE(back.count(), 1);
         const auto results = f.link.getOneKeyQueryResults();

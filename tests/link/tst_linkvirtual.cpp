@@ -1,5 +1,7 @@
 #include "app/ddatamanager.h"
 #include "device/mainhidinterface.h"
+#include "device/onekeytriggerrecord.h"
+#include "testenvironment.h"
 #include "reportbytes.h"
 #include "sim/simmodel.h"
 #include "testmain.h"
@@ -7,7 +9,12 @@
 #include "virtuallinkfixture.h"
 #include "wait.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -217,6 +224,55 @@ private slots:
         QCOMPARE(hub->isSupportAxialType(), 0);
         QCOMPARE(hub->isSupportDeadZone(), 0);
         hub->setCurrentHidPath(QString());
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    // The keyboard's one-key answer names no key. One the I/O thread read before the next key was asked is
+    // the earlier key's, however late the GUI thread gets to it (a busy machine).
+    void aOneKeyAnswerHandledLateStaysWithItsKey()
+    {
+        const QString model = QStringLiteral("TK68HE");
+        virtualLinkFixture fixture;
+        QJsonArray cells;
+        for (int cell = 0; cell < 132; ++cell)
+            cells.append(QJsonArray{1, 100 + cell, 60 + cell % 40, 3, 4});
+        const QString state = tovrel::test::makeScratchDir(QStringLiteral("triggers")) + QStringLiteral("/state.json");
+        QFile file(state);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("triggers"), cells}}).toJson());
+        file.close();
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(model, StoredSerial, state);
+        QVERIFY(keyboard);
+        auto link = fixture.openLink(keyboard, model);
+        MainHidInterFace *io = link->getHidInterface();
+        // The opening's queries are all answered.
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010d")));
+        QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 10000);
+        // Nothing but the answers comes in: no status reports, and no handshakes while events wait.
+        QVERIFY(keyboard->commandOk(QStringLiteral("status-period 0")));
+        QSignalSpy back(link.get(), &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
+        link->setOneKeyQueryArmed(true);
+        // A first answer handed on in the ordinary way also hands on whatever came before it.
+        QVERIFY(link->askOneKey(40, 1, 1));
+        QVERIFY(back.wait(10000));
+
+        QVERIFY(link->askOneKey(41, 2, 3));
+        // The GUI thread is held: the answer is read, not handed on.
+        QDeadlineTimer bound(10000);
+        while (io->queuedInputReports() == 0 && !bound.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(io->queuedInputReports(), 1);
+        QVERIFY(link->askOneKey(42, 3, 5));
+        QVERIFY(back.wait(10000));
+        link->setOneKeyQueryArmed(false);
+
+        QList<QList<int>> keys;
+        for (const oneKeyTriggerRecord &answer : link->getOneKeyQueryResults()) {
+            const int cell = answer.row * 22 + answer.column;
+            keys << QList<int>{answer.keyCode, answer.row, answer.column};
+            QCOMPARE((QList<int>{answer.press, answer.release}), (QList<int>{100 + cell, 60 + cell % 40}));
+        }
+        QCOMPARE(keys, (QList<QList<int>>{{40, 1, 1}, {41, 2, 3}, {42, 3, 5}}));
         QVERIFY(fixture.noProtocolErrors());
     }
 

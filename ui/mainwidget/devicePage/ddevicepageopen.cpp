@@ -261,9 +261,8 @@ bool DDevicePage::readBackTriggerValues(int storeProfile)
         // The keyboard went away during the wait: its answers no longer matter.
         if (m_currentLink != link)
             return false;
-        link->setOneKeyQueryKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
-        onQueryDynamicDisplaySensitivityNum(key->getKeyPointX(), key->getKeyPointY());
         m_oneKeyDataBack = false;
+        link->askOneKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
     }
     waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
     m_oneKeyDataBack = false;
