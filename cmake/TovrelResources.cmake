@@ -51,5 +51,7 @@ function(tovrel_compiled_resources out_cpp)
     DEPENDS ${qrc} ${rendered} ${plain_abs}
     COMMENT "Compiling embedded resources"
     VERBATIM)
+  # Compiled resources hold no class for moc: AUTOMOC need neither read them nor wait for them to be made.
+  set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON)
   set(${out_cpp} ${cpp} PARENT_SCOPE)
 endfunction()
