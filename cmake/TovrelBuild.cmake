@@ -62,8 +62,23 @@ function(tovrel_precompile_qt_core_headers target)
 endfunction()
 
 # AUTOMOC runs moc through cmake/tovrel-moc.in, which leaves out the compiler's own include folders
-# (see there). Called once, after Qt is found.
-function(tovrel_lean_automoc)
+# (see there), and every moc run reads the compiler's predefined macros from one file written here:
+# AUTOMOC otherwise ran the compiler for them in each of some 150 targets, alike for all. Called once,
+# after Qt is found, before any target.
+macro(tovrel_lean_automoc)
+  tovrel_automoc_without_compiler_headers()
+  if(CMAKE_CXX_COMPILER_PREDEFINES_COMMAND)
+    set(predefs ${CMAKE_BINARY_DIR}/moc_predefs.h)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND} OUTPUT_FILE ${predefs}
+                    RESULT_VARIABLE failed)
+    if(NOT failed)
+      set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+      set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${predefs})
+    endif()
+  endif()
+endmacro()
+
+function(tovrel_automoc_without_compiler_headers)
   get_target_property(moc Qt5::moc IMPORTED_LOCATION)
   set(patterns)
   foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)

@@ -31,10 +31,12 @@ function(tovrel_compiled_resources out_cpp)
   endforeach()
   foreach(f IN LISTS svgs)
     string(REGEX REPLACE "\\.svg$" ".png" png ${f})
+    # The folder is made here rather than by the command: a cmake process per image cost as much CPU
+    # time as rendering it.
     get_filename_component(png_dir ${gen_root}/${png} DIRECTORY)
+    file(MAKE_DIRECTORY ${png_dir})
     add_custom_command(
       OUTPUT ${gen_root}/${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
       COMMAND ${RSVG_CONVERT} -o ${gen_root}/${png} ${plain_root}/svg/${f}
       DEPENDS ${plain_root}/svg/${f}
       COMMENT "Rendering ${png}"
