@@ -52,7 +52,42 @@ endfunction()
 # one, tests/CMakeLists.txt). Only headers nearly every file includes belong here: a larger set made each
 # compile slower again, loading the bigger precompiled header. Extra headers for one target follow its name.
 function(tovrel_precompile_qt_headers target)
+  tovrel_precompile_qt_core_headers(${target} <QColor> <QPushButton> <QWidget> <QLabel> ${ARGN})
+endfunction()
+
+# The same for a target without widgets.
+function(tovrel_precompile_qt_core_headers target)
   target_precompile_headers(${target} PRIVATE
-    <QByteArray> <QColor> <QList> <QMap> <QObject> <QPushButton> <QString> <QTimer> <QVector>
-    <QWidget> <QLabel> ${ARGN})
+    <QByteArray> <QList> <QMap> <QObject> <QString> <QTimer> <QVector> ${ARGN})
+endfunction()
+
+# AUTOMOC runs moc through cmake/tovrel-moc.in, which leaves out the compiler's own include folders
+# (see there), and every moc run reads the compiler's predefined macros from one file written here:
+# AUTOMOC otherwise ran the compiler for them in each of some 150 targets, alike for all. Called once,
+# after Qt is found, before any target.
+macro(tovrel_lean_automoc)
+  tovrel_automoc_without_compiler_headers()
+  if(CMAKE_CXX_COMPILER_PREDEFINES_COMMAND)
+    set(predefs ${CMAKE_BINARY_DIR}/moc_predefs.h)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND} OUTPUT_FILE ${predefs}
+                    RESULT_VARIABLE failed)
+    if(NOT failed)
+      set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+      set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${predefs})
+    endif()
+  endif()
+endmacro()
+
+function(tovrel_automoc_without_compiler_headers)
+  get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+  set(patterns)
+  foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    list(APPEND patterns "-I${dir}")
+  endforeach()
+  list(JOIN patterns "|" TOVREL_MOC_SKIPPED_INCLUDES)
+  set(TOVREL_REAL_MOC ${moc})
+  set(wrapper ${CMAKE_BINARY_DIR}/tovrel-moc)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/tovrel-moc.in ${wrapper} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_target_properties(Qt5::moc PROPERTIES IMPORTED_LOCATION ${wrapper})
 endfunction()

@@ -13,5 +13,6 @@ function(tovrel_firmware_image_resources out_cpp)
     DEPENDS firmware-images ${models}
     COMMENT "Making the embedded firmware images"
     VERBATIM)
+  set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON)
   set(${out_cpp} ${cpp} PARENT_SCOPE)
 endfunction()

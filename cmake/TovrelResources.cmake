@@ -31,10 +31,12 @@ function(tovrel_compiled_resources out_cpp)
   endforeach()
   foreach(f IN LISTS svgs)
     string(REGEX REPLACE "\\.svg$" ".png" png ${f})
+    # The folder is made here rather than by the command: a cmake process per image cost as much CPU
+    # time as rendering it.
     get_filename_component(png_dir ${gen_root}/${png} DIRECTORY)
+    file(MAKE_DIRECTORY ${png_dir})
     add_custom_command(
       OUTPUT ${gen_root}/${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
       COMMAND ${RSVG_CONVERT} -o ${gen_root}/${png} ${plain_root}/svg/${f}
       DEPENDS ${plain_root}/svg/${f}
       COMMENT "Rendering ${png}"
@@ -51,5 +53,7 @@ function(tovrel_compiled_resources out_cpp)
     DEPENDS ${qrc} ${rendered} ${plain_abs}
     COMMENT "Compiling embedded resources"
     VERBATIM)
+  # Compiled resources hold no class for moc: AUTOMOC need neither read them nor wait for them to be made.
+  set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON)
   set(${out_cpp} ${cpp} PARENT_SCOPE)
 endfunction()
