@@ -4,7 +4,9 @@ function(tovrel_firmware_image_resources out_cpp)
   set(dir ${CMAKE_BINARY_DIR}/resources/firmware)
   set(models ${CMAKE_SOURCE_DIR}/resources/models/models.json)
   set(qrc ${dir}/firmware_images.qrc)
-  set(cpp ${dir}/qrc_firmware_images.cpp)
+  # Named apart from the file moc used to read: a build folder made before moc skipped it keeps that file
+  # among moc's inputs, which would now be a dependency cycle.
+  set(cpp ${dir}/firmware_images_rcc.cpp)
   add_custom_command(
     OUTPUT ${cpp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}

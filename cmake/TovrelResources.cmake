@@ -46,7 +46,8 @@ function(tovrel_compiled_resources out_cpp)
   endforeach()
   set(qrc ${CMAKE_BINARY_DIR}/resources/tovrel_resources.qrc)
   file(CONFIGURE OUTPUT ${qrc} CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
-  set(cpp ${CMAKE_BINARY_DIR}/resources/qrc_tovrel_resources.cpp)
+  # Named apart from the file moc used to read (see TovrelFirmwareImages.cmake).
+  set(cpp ${CMAKE_BINARY_DIR}/resources/tovrel_resources_rcc.cpp)
   add_custom_command(
     OUTPUT ${cpp}
     COMMAND Qt5::rcc --name tovrel_resources --output ${cpp} ${qrc}

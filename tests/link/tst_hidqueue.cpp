@@ -218,7 +218,12 @@ private slots:
         link.runTurns(6);
         QCOMPARE(link.state->writtenCount(), 8);
         QCOMPARE(link.io->queuedInputReports(), 4);
-        QCoreApplication::processEvents(); // hands the reports on, so none is left behind in the queue
+        // Handed on, so none is left behind in the queue; the receiver owns the copies.
+        QSignalSpy data(link.io.get(), &MainHidInterFace::sigHidDataArrived);
+        QCoreApplication::processEvents();
+        QCOMPARE(data.count(), 4);
+        for (const QList<QVariant> &arguments : data)
+            delete[] arguments.at(0).value<unsigned char *>();
     }
 
     void commandsGoBeforeAWaitingLightFrame()
