@@ -3,6 +3,7 @@
 
 #include "app/ddatamanager.h"
 #include "lightconfig.h"
+#include "pictureengine.h"
 #include "testmain.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QtTest>
 #include <atomic>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -66,17 +66,8 @@ private slots:
                 if ((matrix[row][column] = layer->keyAt(row, column)))
                     matrix[row][column]->setLightColorEnabled(true);
 
-        hidStructInfoAll record{};
-        std::strncpy(record.hidName, "TK75HE", sizeof record.hidName - 1);
-        lightModeSupportInfo keys;
-        keys.lightModes = {0, 1, 2};
-        keys.speedSteps = 4;
-        keys.brightnessSteps = 4;
         lightDealMain engine;
-        engine.setDeviceInfo(record);
-        engine.setLightLevels(keys, keys);
-        engine.setKeyWidgets(matrix);
-        engine.setSideWidgets(layer->getSideLightList());
+        setUpPictureEngine(engine, matrix, layer->getSideLightList());
         engine.setKeyLightConfig(lightConfig(0, 2, fullColour));
         engine.setSideLightConfig(lightConfig(1, 2, fullColour));
         // Counted on the emitting thread, read here.

@@ -4,6 +4,7 @@
 // colours, the same picture the widgets would paint each for itself.
 
 #include "lightconfig.h"
+#include "pictureengine.h"
 #include "testmain.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -17,7 +18,6 @@
 #include <QSet>
 #include <QWindow>
 #include <QtTest>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -259,17 +259,8 @@ private slots:
         p.host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.host));
 
-        hidStructInfoAll record{};
-        std::strncpy(record.hidName, "TK75HE", sizeof record.hidName - 1);
-        lightModeSupportInfo levels;
-        levels.lightModes = {0, 1, 2};
-        levels.speedSteps = 4;
-        levels.brightnessSteps = 4;
         lightDealMain engine;
-        engine.setDeviceInfo(record);
-        engine.setLightLevels(levels, levels);
-        engine.setKeyWidgets(p.keys);
-        engine.setSideWidgets(p.layer->getSideLightList());
+        setUpPictureEngine(engine, p.keys, p.layer->getSideLightList());
         // Wave in two colours for the keys: most keys change from frame to frame. The side lights stay
         // static, so their segments must not be painted again once they show their colour.
         engine.setKeyLightConfig(lightConfig(0, 2, 0));
