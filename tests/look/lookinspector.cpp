@@ -235,7 +235,7 @@ QString colourText(unsigned rgb)
 // stands out most from it (the core of the glyphs, past their anti-aliased edges).
 std::optional<Finding> measureContrast(const QImage &shot, const QRect &area)
 {
-    const QRect box = area.intersected(shot.rect());
+    const QRect box = area.isNull() ? shot.rect() : area.intersected(shot.rect());
     if (box.width() < 2 || box.height() < 2)
         return std::nullopt;
     QHash<unsigned, int> counts;
@@ -430,11 +430,27 @@ private:
         const QRect measured = area.intersected(visible);
         const QRect pixels(qRound(measured.x() * ratio), qRound(measured.y() * ratio),
                            qRound(measured.width() * ratio), qRound(measured.height() * ratio));
-        if (std::optional<Finding> finding = measureContrast(m_shot, pixels)) {
+        std::optional<Finding> finding = measureContrast(m_shot, pixels);
+        if (finding)
+            finding = measureContrast(finelyRendered(measured), {});
+        if (finding) {
             finding->widget = pathOf(widget, m_window);
             finding->detail.prepend(QStringLiteral("\"%1\" ").arg(box.text.left(40)));
             m_findings.append(*finding);
         }
+    }
+
+    // A stem thinner than a pixel that lands between two never shows its full ink at the screen's own
+    // resolution (each pixel gets part of it), so a text that seems too faint there is drawn again at twice
+    // the resolution, where its stems are wide enough to reach the colour the text is painted in.
+    QImage finelyRendered(const QRect &area) const
+    {
+        constexpr qreal kFine = 2.0;
+        QImage fine(area.size() * kFine, QImage::Format_RGB32);
+        fine.setDevicePixelRatio(kFine);
+        fine.fill(Qt::black);
+        m_window->render(&fine, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return fine;
     }
 
     QWidget *m_window;

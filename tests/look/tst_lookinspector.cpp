@@ -1,0 +1,75 @@
+#include "lookinspector.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using looktest::Finding;
+
+namespace {
+
+const QColor kSurface(255, 100, 255);
+
+// A row of buttons showing "I l I", the thinnest glyphs, in `ink` on a plain surface. Their widths alternate
+// between even and odd, so the letters are centred on a pixel boundary in one and on a pixel's middle in
+// the next: at this size their stems are thinner than a pixel, and where one falls between two pixels neither
+// gets its full ink.
+std::unique_ptr<QWidget> thinLetters(const QColor &ink)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setStyleSheet(QStringLiteral("QWidget { background: %1; }"
+                                         "QPushButton { color: %2; border: none; font-size: 11px; }")
+                              .arg(kSurface.name(), ink.name()));
+    auto *row = new QHBoxLayout(window.get());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int width = 30; width < 34; ++width) {
+        auto *letter = new QPushButton(QStringLiteral("I l I"));
+        letter->setObjectName(QStringLiteral("letter%1").arg(width));
+        letter->setFixedSize(width, 24);
+        row->addWidget(letter);
+    }
+    return window;
+}
+
+QStringList contrastFindings(QWidget *window)
+{
+    QStringList found;
+    for (const Finding &finding : looktest::inspectWindow(window, looktest::Contrast))
+        found << finding.describe();
+    return found;
+}
+
+} // namespace
+
+class LookInspectorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Text is judged by the colour it is painted in, wherever its stems land; a colour too faint is
+    // reported wherever they land.
+    void aThinLetterIsJudgedByItsInk_data()
+    {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("readable, 3.9:1") << QColor(93, 56, 93) << 0;
+        QTest::newRow("too faint, 2.2:1") << QColor(150, 80, 150) << 4;
+    }
+
+    void aThinLetterIsJudgedByItsInk()
+    {
+        QFETCH(QColor, ink);
+        QFETCH(int, findings);
+        const std::unique_ptr<QWidget> window = thinLetters(ink);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList found = contrastFindings(window.get());
+        QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(LookInspectorTest)
+#include "tst_lookinspector.moc"
