@@ -174,6 +174,8 @@ private slots:
         QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QVERIFY(page->deviceListItems().isEmpty());
         QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
+        // Nothing of the keyboard's page shows through the tip page.
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("page_HaveDevice"))->isVisibleTo(page.get()));
         // No tab page is built before a keyboard is open; the key tables that key capture and the macro
         // editor read are filled all the same.
         QVERIFY(!page->findChild<DCustomKeysPage *>());
@@ -778,6 +780,9 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QTRY_COMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        // The keyboard's page fills the room of the tip page it replaced.
+        const auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
+        QCOMPARE(stack->currentWidget()->geometry(), stack->contentsRect());
         const QString file = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR", QDir::tempPath()) +
                              QStringLiteral("/devicepage-TK75HE.png");
         QVERIFY(page->grab().save(file));

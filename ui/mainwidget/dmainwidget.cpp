@@ -97,8 +97,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMainWidget)
 {
-    ui->setupUi(this);
+    // Before the form: changing the flags re-creates the style of every child already there.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    ui->setupUi(this);
     mainWidgetInstance = this;
     setupFrame();
     createFloatingButtons();

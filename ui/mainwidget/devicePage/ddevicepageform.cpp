@@ -67,10 +67,16 @@ void DDevicePageForm::setupUi(QWidget *page)
     setupTipPage();
 
     retranslateUi(page);
-    stackedWidget_3->setCurrentIndex(0);
     stackedWidget_2->setCurrentIndex(0);
     stackedWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(page);
+}
+
+void DDevicePageForm::showDevicePage()
+{
+    if (stackedWidget_3->indexOf(page_HaveDevice) < 0)
+        stackedWidget_3->addWidget(page_HaveDevice);
+    stackedWidget_3->setCurrentWidget(page_HaveDevice);
 }
 
 void DDevicePageForm::setupLeftPanel(QWidget *page)
@@ -162,6 +168,7 @@ void DDevicePageForm::setupLeftPanel(QWidget *page)
 void DDevicePageForm::setupDevicePage()
 {
     page_HaveDevice = make<QWidget>(stackedWidget_3, "page_HaveDevice");
+    page_HaveDevice->hide();
     auto *pageLayout = makeLayout<QVBoxLayout>(page_HaveDevice, 0);
     frame_RightTop = makeFrame(page_HaveDevice, "frame_RightTop");
     auto *topLayout = makeLayout<QVBoxLayout>(frame_RightTop, 0);
@@ -170,6 +177,9 @@ void DDevicePageForm::setupDevicePage()
     auto *deviceLayout = makeLayout<QHBoxLayout>(widgetDevice, 0);
     auto *deviceStack = make<QStackedWidget>(widgetDevice, "stackedWidget_DeviceChang");
     auto *deviceShow = make<QWidget>(deviceStack, "page_deviceShow");
+    // Pages join their stacks while still empty: a stack shows its first page as it gets it, and showing
+    // a filled page polishes and lays out all of it long before the window is shown.
+    deviceStack->addWidget(deviceShow);
     auto *showLayout = makeLayout<QHBoxLayout>(deviceShow, 0);
     QFrame *frame32 = makeFrame(deviceShow, "frame_32");
     frame32->setMinimumWidth(30);
@@ -180,7 +190,6 @@ void DDevicePageForm::setupDevicePage()
     horizontalLayout_17->setObjectName(QStringLiteral("horizontalLayout_17"));
     frame32Layout->addWidget(hidDeviceShowFrame);
     showLayout->addWidget(frame32);
-    deviceStack->addWidget(deviceShow);
     deviceLayout->addWidget(deviceStack);
     topLayout->addWidget(widgetDevice, 1);
 
@@ -219,7 +228,6 @@ void DDevicePageForm::setupDevicePage()
     setupOperateRow(frame_Operate, topLayout);
     pageLayout->addWidget(frame_RightTop, 1);
     setupHostedPages(pageLayout);
-    stackedWidget_3->addWidget(page_HaveDevice);
 }
 
 void DDevicePageForm::setupOperateRow(QFrame *parent, QVBoxLayout *layout)
@@ -290,12 +298,14 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
     auto *profileLayout = makeLayout<QHBoxLayout>(frame_4, 6, 0, 9, 0, 0);
     stackedWidget_2 = make<QStackedWidget>(frame_4, "stackedWidget_2");
     page_ProfileList = make<QWidget>(stackedWidget_2, "page_ProfileList");
+    stackedWidget_2->addWidget(page_ProfileList);
     comboBox_profileList = make<QComboBox>(page_ProfileList, "comboBox_profileList");
     comboBox_profileList->setStyleSheet(QStringLiteral(
         "QComboBox{background-color:rgb(26,27,49);border:1px solid rgb(52,52,86);color:rgb(175,175,175);"
         "font-size:10pt;border-radius:8px;}QComboBox:hover{border-color:rgb(255,143,31);}"));
     makeLayout<QHBoxLayout>(page_ProfileList, 6)->addWidget(comboBox_profileList);
     page_ModifyName = make<QWidget>(stackedWidget_2, "page_ModifyName");
+    stackedWidget_2->addWidget(page_ModifyName);
     auto *nameLayout = makeLayout<QHBoxLayout>(page_ModifyName, 0);
     lineEdit_profileName = make<QLineEdit>(page_ModifyName, "lineEdit_profileName");
     lineEdit_profileName->setMinimumHeight(23);
@@ -313,8 +323,6 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
     saveLayout->addWidget(pushButton_Cancel);
     nameLayout->addWidget(lineEdit_profileName);
     nameLayout->addWidget(frame3);
-    stackedWidget_2->addWidget(page_ProfileList);
-    stackedWidget_2->addWidget(page_ModifyName);
     profileLayout->addWidget(stackedWidget_2);
 
     frame_5 = makeFrame(frame_2, "frame_5");
@@ -356,6 +364,7 @@ void DDevicePageForm::setupHostedPages(QVBoxLayout *layout)
 void DDevicePageForm::setupTipPage()
 {
     page_TipShow = make<QWidget>(stackedWidget_3, "page_TipShow");
+    stackedWidget_3->addWidget(page_TipShow);
     auto *tipLayout = makeLayout<QHBoxLayout>(page_TipShow, 6, -1, -1, -1, -1);
     QFrame *frame28 = makeFrame(page_TipShow, "frame_28");
     auto *column = makeLayout<QVBoxLayout>(frame28, 6, -1, -1, -1, -1);
@@ -373,7 +382,6 @@ void DDevicePageForm::setupTipPage()
     column->addWidget(label_Tip);
     column->addItem(verticalSpacer());
     tipLayout->addWidget(frame28);
-    stackedWidget_3->addWidget(page_TipShow);
 }
 
 void DDevicePageForm::retranslateUi(QWidget *page)

@@ -27,6 +27,9 @@ class DDevicePageForm
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
+    // Makes the keyboard's page the shown one. It joins its stack only then: a stack lays out (and loads
+    // the fonts of) every page it holds, and until a keyboard is opened the page is never seen.
+    void showDevicePage();
 
     QHBoxLayout *horizontalLayout = nullptr;
     QFrame *frame_left = nullptr;

@@ -115,7 +115,7 @@ void DDevicePage::onLoadDeviceList()
     bool opened = false;
     if (wiredAttached) {
         const hidStructInfoAll candidate = answered ? *answered : rows.first();
-        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        ui->showDevicePage();
         qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName
                  << candidate.likeName;
         openTheUsingDevice(candidate);
@@ -523,7 +523,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             // A keyboard that could not be opened leaves the page telling so.
             if (m_currentLink) {
                 m_currentLink->requeryLightConfigAndLayout();
-                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                ui->showDevicePage();
             }
         }
     }

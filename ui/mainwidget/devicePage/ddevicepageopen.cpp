@@ -60,7 +60,7 @@ using namespace devicepagedetail;
 
 void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
 {
-    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    ui->showDevicePage();
     m_isOpeningDevice = true;
     const QString path = DAttachedKeyboards::pathOf(record);
     const int gamePadMode = gamePadModeOf(record);
