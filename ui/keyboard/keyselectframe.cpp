@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "keyboardbutcustom.h"
+#include "keyboardimageframeitem.h"
 #include "keyboardmodeltraits.h"
 #include "keylayoutfile.h"
 #include "sidelightbuttoncustom.h"
@@ -216,13 +217,47 @@ void keySelectFrame::applyKeyColors()
     }
 }
 
+void keySelectFrame::setBackdropLayer(keyboardImageFrameItem *layer)
+{
+    if (m_backdrop)
+        disconnect(m_backdrop, nullptr, this, nullptr);
+    m_backdrop = layer;
+    if (layer) {
+        connect(layer, &keyboardImageFrameItem::backdropChanged, this, &keySelectFrame::coverBackdrop);
+        connect(layer, &QObject::destroyed, this, &keySelectFrame::coverBackdrop);
+    }
+    coverBackdrop();
+}
+
+void keySelectFrame::coverBackdrop()
+{
+    // Opaque only while the picture is at hand and lies exactly under this layer; until then the window
+    // paints the photo layer and the frames beneath as usual.
+    const bool cover = m_backdrop && m_backdrop->hasBackdrop() && m_backdrop->parentWidget() == parentWidget()
+                       && m_backdrop->geometry() == geometry();
+    if (cover == testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, cover);
+    if (cover)
+        update();
+}
+
+bool keySelectFrame::event(QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        coverBackdrop();
+    return QWidget::event(event);
+}
+
 void keySelectFrame::paintEvent(QPaintEvent *event)
 {
-    // In the order the widgets lie: the segments were made first, the keys over them.
+    // In the order the widgets lie: the picture beneath, the segments (made first), the keys over them.
     const QRegion &dirty = event->region();
     const QRect dirtyBounds = dirty.boundingRect();
     const qreal ratio = devicePixelRatioF();
     QPainter p(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && m_backdrop)
+        m_backdrop->paintBeneath(p, dirty);
     for (sideLightButtonCustom *segment : qAsConst(m_sideLightList)) {
         if (segment->isPaintedByLayer())
             paintInPlace(p, dirty, dirtyBounds, segment,
