@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -240,6 +241,28 @@ void keySelectFrame::coverBackdrop()
     setAttribute(Qt::WA_OpaquePaintEvent, cover);
     if (cover)
         update();
+}
+
+void keySelectFrame::markForRepaint(const QRect &area)
+{
+    // Marked ahead of the window's paint pass, which is posted at a lower priority.
+    if (m_marked.isEmpty())
+        QMetaObject::invokeMethod(this, &keySelectFrame::repaintMarked, Qt::QueuedConnection);
+    m_marked.append(area);
+}
+
+void keySelectFrame::repaintMarked()
+{
+    // In reading order the areas of a row of keys mostly extend the region at its end, instead of each
+    // being merged into all that came before.
+    std::sort(m_marked.begin(), m_marked.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QRegion region;
+    for (const QRect &area : qAsConst(m_marked))
+        region += area;
+    m_marked.clear();
+    update(region);
 }
 
 bool keySelectFrame::event(QEvent *event)

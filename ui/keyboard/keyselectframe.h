@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -54,6 +55,9 @@ public:
     void forgetCurrentKey();
     // The photo layer lying exactly under this one, whose picture this layer paints beneath the keys.
     void setBackdropLayer(keyboardImageFrameItem *layer);
+    // Marks an area for the next paint pass. The light preview marks most keys' areas each frame: they
+    // are gathered and handed to the window as one region, once, instead of one marking per key.
+    void markForRepaint(const QRect &area);
 
     QMap<int, keyboardButCustom *> getDecKeyMap() const { return m_decKeyMap; }
     QList<keyRectInfo> getKeyRectList() const { return m_keyRectList; }
@@ -84,6 +88,7 @@ private slots:
     void onArrowWidgetMouseEnter();
     void ontheArrowWillHide();
     void coverBackdrop();
+    void repaintMarked();
 
 private:
     void clearRegistries();
@@ -100,6 +105,7 @@ private:
     QPointer<ArrowWidget> m_tip;
     QPointer<DCustomEventTipExplain> m_tipContent;
     QPointer<keyboardImageFrameItem> m_backdrop;
+    QVector<QRect> m_marked;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;
