@@ -43,6 +43,37 @@ void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, c
     p.translate(-at);
 }
 
+// The areas as one region. Taken in reading order, an area that lies below the region or right of its
+// last area in the same band is appended to it at no cost, where merging it would go over all the
+// region's areas. Those that do not fit (the side lights' strips beside the rows of keys) make another
+// such region, and the few regions are merged at the end.
+QRegion unitedInReadingOrder(QVector<QRect> areas)
+{
+    std::sort(areas.begin(), areas.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QRegion united;
+    while (!areas.isEmpty()) {
+        QRegion appended;
+        QRect last;
+        QVector<QRect> rest;
+        for (const QRect &area : qAsConst(areas)) {
+            const bool fits = appended.isEmpty() || area.top() > appended.boundingRect().bottom()
+                              || (area.top() == last.top() && area.height() == last.height()
+                                  && area.left() > last.right());
+            if (!fits) {
+                rest.append(area);
+                continue;
+            }
+            appended += area;
+            last = area;
+        }
+        united += appended;
+        areas.swap(rest);
+    }
+    return united;
+}
+
 } // namespace
 
 keySelectFrame::keySelectFrame(QWidget *parent)
@@ -253,16 +284,8 @@ void keySelectFrame::markForRepaint(const QRect &area)
 
 void keySelectFrame::repaintMarked()
 {
-    // In reading order the areas of a row of keys mostly extend the region at its end, instead of each
-    // being merged into all that came before.
-    std::sort(m_marked.begin(), m_marked.end(), [](const QRect &a, const QRect &b) {
-        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-    });
-    QRegion region;
-    for (const QRect &area : qAsConst(m_marked))
-        region += area;
+    update(unitedInReadingOrder(m_marked));
     m_marked.clear();
-    update(region);
 }
 
 bool keySelectFrame::event(QEvent *event)
