@@ -399,6 +399,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), byWidgets), 0, 10000);
     }
 
+    // The picture beneath the keys is taken again when the window's look changes: its margin shows the
+    // new background, on screen and painted afresh.
+    void newBackgroundShowsBeneathTheKeys()
+    {
+        picture p;
+        QVERIFY(p.shown());
+        p.layer->setSideLightsVisible(false);
+        const QPoint margin = p.layer->mapTo(&p.host, QPoint(2, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(p.onScreenNow().pixelColor(margin), QColor(46, 46, 46), 10000);
+        p.host.setStyleSheet("QWidget#host { background-color: rgb(90, 30, 30); }");
+        QTRY_COMPARE_WITH_TIMEOUT(p.onScreenNow().pixelColor(margin), QColor(90, 30, 30), 10000);
+        QCOMPARE(p.rendered().pixelColor(margin), QColor(90, 30, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+    }
+
     // The overlay's band shows while it is dragged over the animated picture and is gone once let go.
     void bandShowsOnlyWhileDragged()
     {
