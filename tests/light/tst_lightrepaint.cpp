@@ -1,13 +1,16 @@
 // What one frame of the animated preview costs the window: the keys and side-light segments whose colour
 // changed are painted by the key layer, in one paint event of one paint pass, and nothing else of the
-// picture's keys; no key or segment gets a paint event of its own; and what is painted shows the new
+// picture's keys; no key or segment gets a paint event of its own, nor any widget beneath or over the
+// layer (the frames holding the picture, its photo, the drag overlay); and what is painted shows the new
 // colours, the same picture the widgets would paint each for itself.
 
 #include "lightconfig.h"
 #include "pictureengine.h"
 #include "testmain.h"
+#include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyboardimageframeitem.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/keyboard/sidelightbuttoncustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -24,8 +27,8 @@
 namespace {
 
 // Counts the paint passes of one window (one update request each), the window's own paints, the key
-// layer's paint events and where they painted, and any paint event a key or segment gets itself. At the
-// start of a pass it can look at the picture as it is then.
+// layer's paint events and where they painted, any paint event a key or segment gets itself, and those of
+// every other widget of the window. At the start of a pass it can look at the picture as it is then.
 class paintWatch : public QObject
 {
 public:
@@ -42,6 +45,7 @@ public:
     int windowPaints = 0;
     int layerPaints = 0;
     int widgetPaints = 0;
+    int otherPaints = 0;
     QRegion layerPainted;
 
     void reset()
@@ -50,6 +54,7 @@ public:
         windowPaints = 0;
         layerPaints = 0;
         widgetPaints = 0;
+        otherPaints = 0;
         layerPainted = QRegion();
     }
 
@@ -82,6 +87,8 @@ protected:
         } else if (qobject_cast<keyboardButCustom *>(watched) ||
                    qobject_cast<sideLightButtonCustom *>(watched))
             ++widgetPaints;
+        else if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window)
+            ++otherPaints;
         return false;
     }
 
@@ -95,6 +102,7 @@ struct picture
     QWidget host;
     hidDeviceJoinFrame *frame = nullptr;
     keySelectFrame *layer = nullptr;
+    dragShowArea *overlay = nullptr;
     std::array<std::array<keyboardButCustom *, 22>, 6> keys{};
 
     explicit picture(const QString &model = QStringLiteral("TK75HE"))
@@ -103,6 +111,8 @@ struct picture
         host.setStyleSheet("QWidget#host { background-color: rgb(46, 46, 46); }");
         frame = new hidDeviceJoinFrame(&host);
         frame->setHidInfo(model);
+        // The lighting page's drag overlay lies over the whole picture.
+        overlay = new dragShowArea(&host);
         host.resize(1366, 768);
         layer = frame->keyLayer();
         layer->setSideLightsVisible(true);
@@ -111,6 +121,16 @@ struct picture
             for (int column = 0; column < 22; ++column)
                 if ((keys[row][column] = layer->keyAt(row, column)))
                     keys[row][column]->setLightColorEnabled(true);
+    }
+
+    // Shown, and the photo layer's picture of what lies beneath at hand, as the window settles.
+    bool shown()
+    {
+        host.show();
+        overlay->setGeometry(frame->geometry());
+        overlay->raise();
+        return QTest::qWaitForWindowExposed(&host)
+               && QTest::qWaitFor([this] { return frame->photoLayer()->hasBackdrop(); }, 10000);
     }
 
     // Keys and segments on screen: the picture may be cut by the window's edge.
@@ -206,8 +226,7 @@ private slots:
     void oneFramePaintsOnlyWhatChanged()
     {
         picture p;
-        p.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        QVERIFY(p.shown());
         const QList<sideLightButtonCustom *> segments = p.shownSegments();
         QVERIFY(!segments.isEmpty());
         const QList<keyboardButCustom *> all = p.shownKeys();
@@ -236,8 +255,10 @@ private slots:
         QCOMPARE(watch.widgetPaints, 0);
         QCOMPARE(watch.paintedOf(all), QSet<QObject *>(changed.begin(), changed.end()));
         QCOMPARE(watch.paintedOf(segments), QSet<QObject *>({segments.first()}));
-        // The picture's photo layer covers what lies beneath it: the window is not painted again.
+        // The key layer covers what lies beneath it, glows included: neither the window, the frames
+        // holding the picture, its photo nor the overlay over it is painted again.
         QCOMPARE(watch.windowPaints, 0);
+        QCOMPARE(watch.otherPaints, 0);
 
         // The screen shows the new colours (opaque here, so the photo does not show through).
         const QImage screen = p.onScreenNow();
@@ -256,8 +277,7 @@ private slots:
     void runningEffectRepaintsChangedKeysOnly()
     {
         picture p;
-        p.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        QVERIFY(p.shown());
 
         lightDealMain engine;
         setUpPictureEngine(engine, p.keys, p.layer->getSideLightList());
@@ -306,6 +326,8 @@ private slots:
         engine.setLightEngineRunning(false);
         QCOMPARE(faults, 0);
         QCOMPARE(watch.widgetPaints, 0);
+        QCOMPARE(watch.windowPaints, 0);
+        QCOMPARE(watch.otherPaints, 0);
     }
 
     // The layer paints the very picture the key and segment widgets would paint each for itself, and
@@ -343,6 +365,10 @@ private slots:
         QTest::newRow("key hidden") << "TK75HE"
                                     << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
+        QTest::newRow("picture moved in the window") << "TK75HE" << pictureSetup([](picture &p) {
+            p.frame->move(p.frame->pos() + QPoint(7, 5));
+            p.overlay->setGeometry(p.frame->geometry());
+        });
         QTest::newRow("round keycaps")
             << "TK68HE" << pictureSetup([](picture &p) { p.layer->getKeyList().at(5)->setHovered(true); });
         QTest::newRow("L-shaped Enter") << "TK98BT" << pictureSetup([](picture &p) {
@@ -356,8 +382,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(pictureSetup, change);
         picture p(model);
-        p.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        QVERIFY(p.shown());
         wave(p, 0);
         QVERIFY(p.keysPaintedByLayer() > 40);
         // The screen settles on the picture painted afresh, and again after the change: each change
@@ -374,12 +399,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), byWidgets), 0, 10000);
     }
 
+    // The picture beneath the keys is taken again when the window's look changes: its margin shows the
+    // new background, on screen and painted afresh.
+    void newBackgroundShowsBeneathTheKeys()
+    {
+        picture p;
+        QVERIFY(p.shown());
+        p.layer->setSideLightsVisible(false);
+        const QPoint margin = p.layer->mapTo(&p.host, QPoint(2, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(p.onScreenNow().pixelColor(margin), QColor(46, 46, 46), 10000);
+        p.host.setStyleSheet("QWidget#host { background-color: rgb(90, 30, 30); }");
+        QTRY_COMPARE_WITH_TIMEOUT(p.onScreenNow().pixelColor(margin), QColor(90, 30, 30), 10000);
+        QCOMPARE(p.rendered().pixelColor(margin), QColor(90, 30, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+    }
+
+    // The overlay's band shows while it is dragged over the animated picture and is gone once let go.
+    void bandShowsOnlyWhileDragged()
+    {
+        picture p;
+        QVERIFY(p.shown());
+        wave(p, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+        const QImage before = p.onScreenNow();
+        p.overlay->setDragEnabled(true);
+        const QRect band(QPoint(60, 60), QPoint(300, 160));
+        QTest::mousePress(p.overlay, Qt::LeftButton, Qt::NoModifier, band.topLeft());
+        QMouseEvent move(QEvent::MouseMove, band.bottomRight(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.overlay, &move);
+        const QPoint inside = p.overlay->mapTo(&p.host, band.center());
+        QTRY_VERIFY_WITH_TIMEOUT(p.onScreenNow().pixel(inside) != before.pixel(inside), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
+        QTest::mouseRelease(p.overlay, Qt::LeftButton, Qt::NoModifier, band.bottomRight());
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), before), 0, 10000);
+    }
+
     // Outside colour view (selection, calibration) the keys paint themselves again.
     void keysPaintThemselvesOutsideColourView()
     {
         picture p;
-        p.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        QVERIFY(p.shown());
         keyboardButCustom *key = p.layer->getKeyList().at(10);
         QVERIFY(key->isPaintedByLayer());
         p.frame->setColorView(false);

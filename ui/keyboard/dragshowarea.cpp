@@ -7,6 +7,19 @@ dragShowArea::dragShowArea(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    showBand(false);
+}
+
+void dragShowArea::showBand(bool shown)
+{
+    // A window of its own paints as any window does.
+    if (isWindow() || shown == updatesEnabled())
+        return;
+    // The band's place is marked while the updates are still on: marked on the parent instead, it would
+    // not reach the opaque layers beneath.
+    if (!shown)
+        update();
+    setUpdatesEnabled(shown);
 }
 
 void dragShowArea::setRubberBandColor(int r, int g, int b)
@@ -43,6 +56,7 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
         }
         m_start = m_current = m_release = event->pos();
         m_dragging = true;
+        showBand(true);
     } else if (event->button() == Qt::RightButton) {
         emit sigDragArea(0, 0, 0, 0);
     }
@@ -71,7 +85,7 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
     }
     m_release = event->pos();
     m_dragging = false;
-    update();
+    showBand(false);
     m_release = clamped(m_release);
     emit sigDragArea(m_start.x(), m_start.y(), m_release.x(), m_release.y());
 }

@@ -5,7 +5,9 @@
 
 // The transparent overlay over the keyboard picture on the pages where many keys are picked at once: it
 // reports the pointer, key presses and dragged rectangles, and draws the rubber band. It decides nothing;
-// the device page hands what it reports to the picture.
+// the device page hands what it reports to the picture. It paints nothing but the band, and while none
+// is dragged its updates are off: the passes that repaint the picture beneath it (the light preview, many
+// times a second) then send it no paint event.
 class dragShowArea : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ protected:
 
 private:
     QPoint clamped(const QPoint &point) const;
+    void showBand(bool shown);
 
     bool m_dragging = false;
     QPoint m_start;

@@ -75,6 +75,7 @@ void hidDeviceJoinFrame::setHidInfo(const QString &modelId, const QString &hidPa
     m_colorLayer->lower();
     m_photoLayer->lower();
     m_keyLayer->raise();
+    m_keyLayer->setBackdropLayer(m_photoLayer);
 
     m_photoLayer->setHidInfo(modelId);
     m_keyLayer->setHidInfo(modelId);

@@ -450,8 +450,9 @@ void keyboardButCustom::paintFace(QPainter &p, const QColor &fill, const QColor 
 
 void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QColor &border)
 {
-    p.setPen(borderPen(border, 3));
+    // The cached face needs no pen: set for each key of a frame, it would cost a state change each.
     if (keyboardModelTraits::hasRoundKeycaps(m_modelId)) {
+        p.setPen(borderPen(border, 3));
         const QRectF face(1, 1, m_w - 2, m_h - 2);
         p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);
         p.setBrush(fill);
@@ -462,6 +463,7 @@ void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QC
         // A brush left on the painter (the trigger view's corner dot) fills the face as well.
         if (fill.alpha() > 0)
             p.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+        p.setPen(borderPen(border, 3));
         p.drawRoundedRect(QRectF(0, 0, m_w, m_h), 6, 6, Qt::AbsoluteSize);
         return;
     }

@@ -82,6 +82,7 @@ void keyboardImageFrameItem::setOpaque(bool on)
     // Opaque only while the picture of what lies beneath is at hand; until then the window paints it.
     setAttribute(Qt::WA_OpaquePaintEvent, on);
     ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, on && !m_photo.isNull());
+    emit backdropChanged(on);
 }
 
 void keyboardImageFrameItem::refreshBackdrop()
@@ -166,6 +167,20 @@ void keyboardImageFrameItem::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     drawComposed(painter, event->region(), QPoint(0, 0));
+    retakeIfMoved();
+}
+
+bool keyboardImageFrameItem::paintBeneath(QPainter &painter, const QRegion &dirty)
+{
+    if (m_composed.isNull())
+        return false;
+    drawComposed(painter, dirty, QPoint(0, 0));
+    retakeIfMoved();
+    return true;
+}
+
+void keyboardImageFrameItem::retakeIfMoved()
+{
     // Moved within the window, or a new screen: this pass shows the old picture, the next the new one.
     if (m_composedGeometry.topLeft() != mapTo(window(), QPoint(0, 0))
         || !qFuzzyCompare(m_composed.devicePixelRatioF(), devicePixelRatioF()))

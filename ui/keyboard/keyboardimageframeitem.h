@@ -12,7 +12,8 @@ class keyboardImageFrameItem;
 // The bottom layer of the keyboard picture: the model's photo from beside the program, stretched over
 // the picture less its 10-pixel margin. Once shown the layer is opaque: it paints what the window shows
 // behind it from a picture taken once, so repainting a lit key does not repaint the window's frames
-// beneath it.
+// beneath it. A layer lying exactly over it may paint that picture itself (paintBeneath) and so cover
+// this layer and everything beneath it.
 class keyboardImageFrameItem : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,16 @@ public:
     // Takes the window's frames behind the layer afresh on the next paint (after a theme change).
     void refreshBackdrop();
 
+    // Whether the picture of the window's frames and the photo is at hand.
+    bool hasBackdrop() const { return !m_composed.isNull(); }
+    // Paints that picture in the dirty region of a widget with this layer's geometry, in the widget's
+    // coordinates; false, painting nothing, while the picture is not at hand.
+    bool paintBeneath(QPainter &painter, const QRegion &dirty);
+
+signals:
+    // The picture came to hand (ready) or was dropped.
+    void backdropChanged(bool ready);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,6 +53,7 @@ private:
     void takeBackdrop();
     QPixmap backdrop() const;
     void drawComposed(QPainter &painter, const QRegion &dirty, const QPoint &offset) const;
+    void retakeIfMoved();
     const QPixmap &scaledPhoto();
 
     Ui::keyboardImageFrameItem *ui;

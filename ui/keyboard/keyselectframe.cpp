@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "keyboardbutcustom.h"
+#include "keyboardimageframeitem.h"
 #include "keyboardmodeltraits.h"
 #include "keylayoutfile.h"
 #include "sidelightbuttoncustom.h"
@@ -14,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +41,37 @@ void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, c
     p.translate(at);
     paint(p);
     p.translate(-at);
+}
+
+// The areas as one region. Taken in reading order, an area that lies below the region or right of its
+// last area in the same band is appended to it at no cost, where merging it would go over all the
+// region's areas. Those that do not fit (the side lights' strips beside the rows of keys) make another
+// such region, and the few regions are merged at the end.
+QRegion unitedInReadingOrder(QVector<QRect> areas)
+{
+    std::sort(areas.begin(), areas.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QRegion united;
+    while (!areas.isEmpty()) {
+        QRegion appended;
+        QRect last;
+        QVector<QRect> rest;
+        for (const QRect &area : qAsConst(areas)) {
+            const bool fits = appended.isEmpty() || area.top() > appended.boundingRect().bottom()
+                              || (area.top() == last.top() && area.height() == last.height()
+                                  && area.left() > last.right());
+            if (!fits) {
+                rest.append(area);
+                continue;
+            }
+            appended += area;
+            last = area;
+        }
+        united += appended;
+        areas.swap(rest);
+    }
+    return united;
 }
 
 } // namespace
@@ -216,13 +249,61 @@ void keySelectFrame::applyKeyColors()
     }
 }
 
+void keySelectFrame::setBackdropLayer(keyboardImageFrameItem *layer)
+{
+    if (m_backdrop)
+        disconnect(m_backdrop, nullptr, this, nullptr);
+    m_backdrop = layer;
+    if (layer) {
+        connect(layer, &keyboardImageFrameItem::backdropChanged, this, &keySelectFrame::coverBackdrop);
+        connect(layer, &QObject::destroyed, this, &keySelectFrame::coverBackdrop);
+    }
+    coverBackdrop();
+}
+
+void keySelectFrame::coverBackdrop()
+{
+    // Opaque only while the picture is at hand and lies exactly under this layer; until then the window
+    // paints the photo layer and the frames beneath as usual.
+    const bool cover = m_backdrop && m_backdrop->hasBackdrop() && m_backdrop->parentWidget() == parentWidget()
+                       && m_backdrop->geometry() == geometry();
+    if (cover == testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, cover);
+    if (cover)
+        update();
+}
+
+void keySelectFrame::markForRepaint(const QRect &area)
+{
+    // Marked ahead of the window's paint pass, which is posted at a lower priority.
+    if (m_marked.isEmpty())
+        QMetaObject::invokeMethod(this, &keySelectFrame::repaintMarked, Qt::QueuedConnection);
+    m_marked.append(area);
+}
+
+void keySelectFrame::repaintMarked()
+{
+    update(unitedInReadingOrder(m_marked));
+    m_marked.clear();
+}
+
+bool keySelectFrame::event(QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        coverBackdrop();
+    return QWidget::event(event);
+}
+
 void keySelectFrame::paintEvent(QPaintEvent *event)
 {
-    // In the order the widgets lie: the segments were made first, the keys over them.
+    // In the order the widgets lie: the picture beneath, the segments (made first), the keys over them.
     const QRegion &dirty = event->region();
     const QRect dirtyBounds = dirty.boundingRect();
     const qreal ratio = devicePixelRatioF();
     QPainter p(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && m_backdrop)
+        m_backdrop->paintBeneath(p, dirty);
     for (sideLightButtonCustom *segment : qAsConst(m_sideLightList)) {
         if (segment->isPaintedByLayer())
             paintInPlace(p, dirty, dirtyBounds, segment,

@@ -5,12 +5,14 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
 class ArrowWidget;
 class DCustomEventTipExplain;
 class keyboardButCustom;
+class keyboardImageFrameItem;
 class keyLayoutFile;
 struct keyLayoutItem;
 class sideLightButtonCustom;
@@ -23,7 +25,8 @@ class keySelectFrame;
 // the model's key layout file and registered in the data hub, through which the pages reach the keys.
 // The layer paints the segments' glows and, in colour view, the keys' lit faces itself: the light
 // preview changes most of them many times a second, and one paint event for all of them costs a
-// fraction of one event per widget.
+// fraction of one event per widget. Beneath them it paints the photo layer's picture of what lies under
+// it, once that is at hand: the layer is then opaque, and a repaint of the keys paints nothing beneath.
 class keySelectFrame : public QWidget
 {
     Q_OBJECT
@@ -50,6 +53,11 @@ public:
     void setSideLightsVisible(bool show);
     void setCalibrationView(bool on);
     void forgetCurrentKey();
+    // The photo layer lying exactly under this one, whose picture this layer paints beneath the keys.
+    void setBackdropLayer(keyboardImageFrameItem *layer);
+    // Marks an area for the next paint pass. The light preview marks most keys' areas each frame: they
+    // are gathered and handed to the window as one region, once, instead of one marking per key.
+    void markForRepaint(const QRect &area);
 
     QMap<int, keyboardButCustom *> getDecKeyMap() const { return m_decKeyMap; }
     QList<keyRectInfo> getKeyRectList() const { return m_keyRectList; }
@@ -69,6 +77,7 @@ signals:
     void sigKeyboardAlreadyLoad();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
@@ -78,6 +87,8 @@ private slots:
     void onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum);
     void onArrowWidgetMouseEnter();
     void ontheArrowWillHide();
+    void coverBackdrop();
+    void repaintMarked();
 
 private:
     void clearRegistries();
@@ -93,6 +104,8 @@ private:
     Ui::keySelectFrame *ui;
     QPointer<ArrowWidget> m_tip;
     QPointer<DCustomEventTipExplain> m_tipContent;
+    QPointer<keyboardImageFrameItem> m_backdrop;
+    QVector<QRect> m_marked;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyselectframe.h"
+
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWidget>
@@ -7,12 +9,16 @@
 // The light preview hands new colours to most keys and side-light segments of the picture at once.
 // Marking each one's area on the layer that holds them, not on the widget itself, leaves the window
 // one dirty widget per frame whose region is painted in one pass, instead of a hundred dirty widgets
-// each checked against all its siblings first. A hidden widget has nothing to repaint.
+// each checked against all its siblings first. The key layer gathers the areas and marks them at once.
+// A hidden widget has nothing to repaint.
 inline void repaintInLayer(QWidget *widget)
 {
     if (!widget->isVisible())
         return;
-    if (QWidget *layer = widget->parentWidget())
+    QWidget *layer = widget->parentWidget();
+    if (auto *keyLayer = qobject_cast<keySelectFrame *>(layer))
+        keyLayer->markForRepaint(widget->geometry());
+    else if (layer)
         layer->update(widget->geometry());
     else
         widget->update();
