@@ -27,7 +27,7 @@ private slots:
         QSettings user(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                            + QStringLiteral("/UserConfig/TovrelConfig.ini"),
                        QSettings::IniFormat);
-        for (const QString key : {QStringLiteral("FtpServer/Address0"), QStringLiteral("FtpServer/Address1")})
+        for (const QString &key : {QStringLiteral("FtpServer/Address0"), QStringLiteral("FtpServer/Address1")})
             QVERIFY2(user.value(key).toString().startsWith(QStringLiteral("ftp://127.0.0.1:")), qPrintable(key));
     }
 

@@ -70,9 +70,9 @@ private slots:
         setUpPictureEngine(engine, matrix, layer->getSideLightList());
         engine.setKeyLightConfig(lightConfig(0, 2, fullColour));
         engine.setSideLightConfig(lightConfig(1, 2, fullColour));
-        // Counted on the emitting thread, read here.
+        // Counted as the picture is refreshed.
         auto refreshes = std::make_shared<std::atomic<int>>(0);
-        connect(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, engine.previewThread(),
+        connect(&engine, &lightDealMain::previewRefreshed, &engine,
                 [refreshes] { ++*refreshes; }, Qt::DirectConnection);
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);

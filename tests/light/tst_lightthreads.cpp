@@ -28,6 +28,14 @@ std::shared_ptr<std::atomic<int>> countTicks(Thread *thread, Signal signal)
     return count;
 }
 
+// Counts the picture's refreshes, whatever clock asked for them.
+std::shared_ptr<std::atomic<int>> countRefreshes(lightDealMain &engine)
+{
+    auto count = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(&engine, &lightDealMain::previewRefreshed, &engine, [count] { ++*count; }, Qt::DirectConnection);
+    return count;
+}
+
 bool waitForCount(const std::shared_ptr<std::atomic<int>> &count, int atLeast, int timeoutMs = 2000)
 {
     return QTest::qWaitFor([&] { return *count >= atLeast; }, timeoutMs);
@@ -156,26 +164,31 @@ private slots:
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
         auto sideTicks = countTicks(engine.sideTickThread(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
         auto previewTicks = countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        auto refreshes = countRefreshes(engine);
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
         // One step shows the static effect; then only a change wakes anything.
         QVERIFY(waitForCount(keyTicks, 1));
-        QVERIFY(waitForCount(previewTicks, 1));
+        QVERIFY(waitForCount(refreshes, 1));
         QVERIFY(staysAt(keyTicks, 1));
         QCOMPARE(int(*sideTicks), 0); // no side lights
-        QCOMPARE(int(*previewTicks), 1);
+        QCOMPARE(int(*refreshes), 1);
+        QVERIFY(!engine.previewTimer()->isActive());
 
         const int keyTicksBeforeWave = *keyTicks;
+        const int previewTicksBeforeWave = *previewTicks;
         engine.setKeyLightConfig(lightConfig(0, 2, 1)); // a wave moves
-        // The picture refresh is the one frame clock: it takes the wave's steps, and the effect thread,
-        // after the one step that shows the change, sleeps.
-        QVERIFY(waitForCount(previewTicks, 12, 5000));
+        // The preview timer is the one frame clock: it takes the wave's steps, and the threads, after the
+        // one step and refresh that show the change, sleep.
+        QVERIFY(waitForCount(refreshes, 12, 5000));
         QVERIFY(*keyTicks <= keyTicksBeforeWave + 1);
+        QVERIFY2(*previewTicks <= previewTicksBeforeWave + 1, qPrintable(QString::number(*previewTicks)));
 
         engine.setKeyLightConfig(lightConfig(0, 0, 1));
         engine.setLightEngineRunning(false);
         QVERIFY(!engine.keyTickThread()->isRunning());
         QVERIFY(!engine.previewThread()->isRunning());
+        QVERIFY(!engine.previewTimer()->isActive());
         const int before = *keyTicks;
         engine.setLightEngineRunning(false); // stopping a stopped engine leaves it stopped
         engine.setLightEngineRunning(true);
@@ -187,23 +200,24 @@ private slots:
         lightDealMain engine;
         engine.setKeyLightConfig(lightConfig(0, 2, 1));
         auto keyTicks = countTicks(engine.keyTickThread(), &updateLightMainThread::sigDviceUpdateAllKeyColor);
-        auto previewTicks =
-            countTicks(engine.previewThread(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        auto refreshes = countRefreshes(engine);
         engine.setPreviewShown(false); // another page than the lighting page is open
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
         // The start shows one frame; then nothing moves.
         QVERIFY(waitForCount(keyTicks, 1));
-        QVERIFY(waitForCount(previewTicks, 1));
+        QVERIFY(waitForCount(refreshes, 1));
         QVERIFY(staysAt(keyTicks, 1));
-        QVERIFY(staysAt(previewTicks, 1));
+        QVERIFY(staysAt(refreshes, 1));
+        QVERIFY(!engine.previewTimer()->isActive());
         engine.setPreviewShown(true);
-        QVERIFY(waitForCount(previewTicks, 12, 5000));
+        QVERIFY(waitForCount(refreshes, 12, 5000));
         QVERIFY(*keyTicks <= 2); // the start and the step that catches up as the page shows
         engine.setPreviewShown(false);
-        const int atRest = *previewTicks;
-        // At most the one tick that was already due.
-        QVERIFY(!QTest::qWaitFor([&] { return *previewTicks > atRest + 1; }, kQuietWindowMs));
+        QVERIFY(!engine.previewTimer()->isActive());
+        const int atRest = *refreshes;
+        // At most the one refresh that was already asked for.
+        QVERIFY(!QTest::qWaitFor([&] { return *refreshes > atRest + 1; }, kQuietWindowMs));
     }
 };
 

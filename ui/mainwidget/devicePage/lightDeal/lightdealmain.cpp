@@ -74,6 +74,7 @@ lightDealMain::lightDealMain(QObject *parent)
     , m_sideThread(new updateLightMainThreadSide(this))
     , m_uiThread(new updateLightMainThreadUI(nullptr))
     , m_frameTimer(new QTimer(this))
+    , m_previewTimer(new QTimer(this))
 {
     m_lightPreviewColors.fill(QColor(0, 0, 0, 255));
     g_instance = this;
@@ -87,8 +88,12 @@ lightDealMain::lightDealMain(QObject *parent)
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     m_frameTimer->setInterval(FramePeriodMs);
     connect(m_frameTimer, SIGNAL(timeout()), this, SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
-    // The picture refresh is the preview's frame clock while an effect animates (updateResting); else it
-    // wakes only when a step changed something.
+    // While an effect animates in the shown picture, this timer is its frame clock (updateResting): the
+    // refresh thread would cost every frame a wake-up of its own and a queued call for nothing but the
+    // timing. Else the refresh thread wakes only when a step changed something.
+    m_previewTimer->setTimerType(Qt::PreciseTimer);
+    m_previewTimer->setInterval(updateLightMainThreadUI::InitialPeriodMs);
+    connect(m_previewTimer, SIGNAL(timeout()), this, SLOT(onDviceUpdateAllKeyColorUI()));
     m_uiThread->setResting(true);
     // An effect thread stepping at its own pace wakes no more than once per picture frame and takes the
     // steps due since its last tick.
@@ -120,6 +125,7 @@ void lightDealMain::stopAllThreads()
     m_sideThread->stopPacing();
     m_uiThread->stopPacing();
     m_frameTimer->stop();
+    m_previewTimer->stop();
     m_keepAliveTimer->stop();
 }
 
@@ -288,13 +294,18 @@ bool lightDealMain::sideAnimates() const
 
 void lightDealMain::updateResting()
 {
-    // One frame clock takes the steps due of every animating effect (stepDueEffects): the picture
-    // refresh while the preview is shown, the frame timer while streaming. One wake-up per frame in all;
-    // the effect threads only answer pokes (a changed effect steps once).
-    const bool previewClock = m_previewShown && !m_streaming && (keyAnimates() || sideAnimates());
+    // One frame clock takes the steps due of every animating effect (stepDueEffects): the preview timer
+    // while the preview is shown, the frame timer while streaming. One wake-up per frame in all; the
+    // threads only answer pokes (a changed effect steps once, and its picture is refreshed once).
+    const bool previewClock = m_uiThread->isRunFlagSet() && m_previewShown && !m_streaming &&
+                              (keyAnimates() || sideAnimates());
     m_keyThread->setResting(true);
     m_sideThread->setResting(true);
-    m_uiThread->setResting(!previewClock);
+    m_uiThread->setResting(true);
+    if (!previewClock)
+        m_previewTimer->stop();
+    else if (!m_previewTimer->isActive())
+        m_previewTimer->start();
 }
 
 void lightDealMain::setPreviewShown(bool shown)
@@ -343,9 +354,11 @@ void lightDealMain::setLightEngineRunning(bool on)
         }
         if (!m_uiThread->isRunning() || !m_uiThread->isRunFlagSet())
             m_uiThread->startPacing();
+        updateResting();
         return;
     }
     m_uiThread->stopPacing();
+    m_previewTimer->stop();
     m_keyEngineRunning = false;
     m_sideEngineRunning = false;
     m_keyThread->stopPacing();
@@ -527,6 +540,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
     refreshKeyPreview();
     refreshSidePreview();
     m_uiThread->tickHandled();
+    emit previewRefreshed();
 }
 
 void lightDealMain::refreshKeyPreview()

@@ -25,9 +25,10 @@ class updateLightMainThreadUI;
 // The PC side of keyboard lighting for the keyboard the device page has open: it hands the key and
 // side-light configurations to the device library's effect engine, converts each engine step into the
 // keyboard picture's preview colours and, in the custom and music effects, streams colours to the
-// keyboard. Three pacing threads ask for the effect steps and the picture's refresh, and a precise timer on
-// the GUI thread sends the streamed frames; all work runs on the GUI thread. Threads and the timer wake
-// only while an effect animates, the picture is refreshed or colours are streamed.
+// keyboard. Three pacing threads ask for the effect steps and the picture's refresh when something
+// changed; while an effect animates, a precise timer on the GUI thread is the one frame clock (of the
+// picture, or of the streamed frames). All work runs on the GUI thread. Threads and timers wake only while
+// an effect animates, the picture is refreshed or colours are streamed.
 class lightDealMain : public QObject
 {
     Q_OBJECT
@@ -86,6 +87,8 @@ public:
     updateLightMainThreadUI *previewThread() const { return m_uiThread; }
     // Runs while colours are streamed; each timeout sends one frame.
     const QTimer *frameTimer() const { return m_frameTimer; }
+    // Runs while the shown picture animates and nothing is streamed; each timeout refreshes the picture.
+    const QTimer *previewTimer() const { return m_previewTimer; }
 
     void convertKeyFrame(const lightCellInfo *grid);
     void convertSideFrame(const lightCellInfo *cells);
@@ -97,6 +100,10 @@ public:
     bool sendKeyboardColorPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
     void sendKeyboardLightState();
     void sendCustomLedPacket(uint8_t part, uint8_t packet, const QList<int> &colours);
+
+signals:
+    // The picture's light colours were brought up to date (tests and benchmarks count frames by it).
+    void previewRefreshed();
 
 private slots:
     void onSendLightSynchronize0x17Cmd();
@@ -150,6 +157,7 @@ private:
     updateLightMainThreadSide *m_sideThread;
     updateLightMainThreadUI *m_uiThread;
     QTimer *m_frameTimer;
+    QTimer *m_previewTimer;
     std::array<QColor, PreviewCount> m_lightPreviewColors;
     std::array<lightCellInfo, 132> m_keyCells{};
     std::array<lightCellInfo, 60> m_sideCells{};
