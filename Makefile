@@ -12,7 +12,8 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_PCH_EXTSUM := 1
 # A miss compiles once and takes the headers from the compiler's dependency list, instead of running the
-# preprocessor first to hash its output: a cold build in about 40 % less CPU time. It hashes the compile
+# preprocessor first to hash its output; with the small files above, a cold build took about 30 % less CPU
+# time (1480 s instead of 2130 s) and a second clone finds 98 % of its compiles cached. It hashes the compile
 # line as it stands, so no path of the checkout may stand in one (cmake/TovrelBuild.cmake keeps them out).
 export CCACHE_DEPEND := 1
 
