@@ -7,8 +7,15 @@ JOBS    ?= $(shell nproc)
 # A clone in another folder still hits the compiler cache: paths are hashed relative to the checkout.
 export CCACHE_BASEDIR   := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
-# The libraries' precompiled headers (cmake/TovrelBuild.cmake) are cached too; ccache hashes their content.
+# The libraries' precompiled headers (cmake/TovrelBuild.cmake) are cached too. With clang ccache hashes the
+# small file beside each instead of its bytes, which name the checkout that built it.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_PCH_EXTSUM := 1
+# A miss compiles once and takes the headers from the compiler's dependency list, instead of running the
+# preprocessor first to hash its output; with the small files above, a cold build took about 30 % less CPU
+# time (1480 s instead of 2130 s) and a second clone finds 98 % of its compiles cached. It hashes the compile
+# line as it stands, so no path of the checkout may stand in one (cmake/TovrelBuild.cmake keeps them out).
+export CCACHE_DEPEND := 1
 
 # clang compiles this code in about three quarters of GCC's time and loads a precompiled header in a
 # fraction of it (GCC's are ninety megabytes and saved little): a cold `make test` builds in about 40 % of

@@ -59,6 +59,44 @@ endfunction()
 function(tovrel_precompile_qt_core_headers target)
   target_precompile_headers(${target} PRIVATE
     <QByteArray> <QList> <QMap> <QObject> <QString> <QTimer> <QVector> ${ARGN})
+  tovrel_checksum_precompiled_header(${target} ${ARGN})
+endfunction()
+
+# A precompiled header holds the absolute paths of the checkout that built it, so its bytes differ between
+# two clones, and the compiler cache, which hashes those bytes, found nothing of one clone's compiles for
+# the other. With clang the cache may hash a small file beside it instead (the Makefile turns that on):
+# what the header holds is hashed anyway, as the compiler names every file the header was built from
+# among each object's dependencies, and the compiler refuses a header built with other definitions or
+# language options than the object's. GCC names only the header itself, so its headers are hashed whole.
+function(tovrel_checksum_precompiled_header target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
+         CONTENT "Qt headers ${ARGN}, clang ${CMAKE_CXX_COMPILER_VERSION}\n")
+  endif()
+endfunction()
+
+# Every path on a compile line that the cache cannot rewrite relative to the checkout (it rewrites the
+# arguments of options that take a path, not the text of a definition nor what follows -Xclang) made each
+# clone's compiles its own. clang loads a precompiled header by -include-pch alone, which the cache
+# rewrites, without CMake's extra -include of the header's text by an absolute path; the header is built
+# without timestamps, which the cache would otherwise hash with it. Called once, after project().
+macro(tovrel_relocatable_compile_lines)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
+  endif()
+  # Qt Test puts the build folder in every test's compile line for QFINDTESTDATA, which no test uses:
+  # tests find their files through tests/support/testenvironment.h.
+  get_target_property(testDefinitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER testDefinitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+  set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${testDefinitions}")
+  # The few files that need a path of the checkout or of the build folder read it from a generated header.
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/tovrelbuildpaths.h.in ${CMAKE_BINARY_DIR}/generated/tovrelbuildpaths.h @ONLY)
+endmacro()
+
+# Lets the target's files include tovrelbuildpaths.h (see tovrel_relocatable_compile_lines).
+function(tovrel_uses_build_paths target)
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
 # AUTOMOC runs moc through cmake/tovrel-moc.in, which leaves out the compiler's own include folders

@@ -11,7 +11,7 @@ function(tovrel_firmware_image_resources out_cpp)
     OUTPUT ${cpp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${CMAKE_COMMAND} -E env ${TOVREL_SANITIZER_ENV} $<TARGET_FILE:firmware-images> ${models} ${dir} ${qrc}
-    COMMAND Qt5::rcc --name firmware_images --no-compress --output ${cpp} ${qrc}
+    COMMAND ${TOVREL_RCC} --name firmware_images --no-compress --output ${cpp} ${qrc}
     DEPENDS firmware-images ${models}
     COMMENT "Making the embedded firmware images"
     VERBATIM)

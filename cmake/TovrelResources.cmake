@@ -9,6 +9,10 @@
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
+# rcc writes each file's modification time into the resource, and a fresh clone's files are all new, so
+# no clone found another's compiled resources in the compiler cache. Nothing reads those times.
+set(TOVREL_RCC ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1 $<TARGET_FILE:Qt5::rcc>)
+
 function(tovrel_compiled_resources out_cpp)
   set(plain_root ${CMAKE_SOURCE_DIR}/resources)
   file(GLOB_RECURSE plain CONFIGURE_DEPENDS RELATIVE ${plain_root} ${plain_root}/images/* ${plain_root}/models/*)
@@ -50,7 +54,7 @@ function(tovrel_compiled_resources out_cpp)
   set(cpp ${CMAKE_BINARY_DIR}/resources/tovrel_resources_rcc.cpp)
   add_custom_command(
     OUTPUT ${cpp}
-    COMMAND Qt5::rcc --name tovrel_resources --output ${cpp} ${qrc}
+    COMMAND ${TOVREL_RCC} --name tovrel_resources --output ${cpp} ${qrc}
     DEPENDS ${qrc} ${rendered} ${plain_abs}
     COMMENT "Compiling embedded resources"
     VERBATIM)

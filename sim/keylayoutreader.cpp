@@ -1,5 +1,6 @@
 #include "sim/keylayoutreader.h"
 
+#include "tovrelbuildpaths.h"
 #include "tovreldatafolder.h"
 #include "tovrelprotocol.h"
 

@@ -1,6 +1,7 @@
 #include "models/modeltable.h"
 
 #include "hid/sdklog.h"
+#include "tovrelbuildpaths.h"
 #include "tovreldatafolder.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "tovrelbuildpaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
