@@ -362,6 +362,10 @@ private slots:
             sideLightButtonCustom *segment = p.shownSegments().first();
             segment->move(segment->pos() + QPoint(40, 30));
         });
+        QTest::newRow("key reaching past the layer's edge") << "TK75HE" << pictureSetup([](picture &p) {
+            keyboardButCustom *key = p.layer->getKeyList().at(2);
+            key->move(p.layer->width() - key->width() / 2, p.layer->height() - key->height() / 3);
+        });
         QTest::newRow("key hidden") << "TK75HE"
                                     << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
