@@ -256,7 +256,11 @@ void keySelectFrame::setBackdropLayer(keyboardImageFrameItem *layer)
     m_backdrop = layer;
     if (layer) {
         connect(layer, &keyboardImageFrameItem::backdropChanged, this, &keySelectFrame::coverBackdrop);
-        connect(layer, &QObject::destroyed, this, &keySelectFrame::coverBackdrop);
+        // A layer going away is only a QWidget by now: forgotten before anything asks it for its picture.
+        connect(layer, &QObject::destroyed, this, [this] {
+            m_backdrop = nullptr;
+            coverBackdrop();
+        });
     }
     coverBackdrop();
 }
