@@ -88,12 +88,15 @@ lightDealMain::lightDealMain(QObject *parent)
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     m_frameTimer->setInterval(FramePeriodMs);
     connect(m_frameTimer, SIGNAL(timeout()), this, SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
-    // While an effect animates in the shown picture, this timer is its frame clock (updateResting): the
+    // While an effect animates in the shown picture, this timer is its frame clock (updateFrameClock): the
     // refresh thread would cost every frame a wake-up of its own and a queued call for nothing but the
-    // timing. Else the refresh thread wakes only when a step changed something.
+    // timing.
     m_previewTimer->setTimerType(Qt::PreciseTimer);
     m_previewTimer->setInterval(updateLightMainThreadUI::InitialPeriodMs);
     connect(m_previewTimer, SIGNAL(timeout()), this, SLOT(onDviceUpdateAllKeyColorUI()));
+    // The threads only answer pokes: a changed effect steps once and its picture is refreshed once.
+    m_keyThread->setResting(true);
+    m_sideThread->setResting(true);
     m_uiThread->setResting(true);
     // An effect thread stepping at its own pace wakes no more than once per picture frame and takes the
     // steps due since its last tick.
@@ -153,7 +156,7 @@ void lightDealMain::setLightLevels(lightModeSupportInfo keyboard, lightModeSuppo
     m_sideBrightnessSteps = side.brightnessSteps <= 0 ? 1 : side.brightnessSteps;
     buildLevelMap(m_sideBrightnessSteps, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
     m_hasSideLights = !side.lightModes.isEmpty();
-    updateResting();
+    updateFrameClock();
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace *link)
@@ -177,7 +180,7 @@ void lightDealMain::setSideWidgets(const QList<sideLightButtonCustom *> &side)
 void lightDealMain::setRhythmFeed(lightRhythmFeed *feed)
 {
     m_rhythmFeed = feed;
-    updateResting();
+    updateFrameClock();
 }
 
 void lightDealMain::setupRhythmBars(int keyCount, int barCount, double lowHz, double highHz)
@@ -247,7 +250,7 @@ void lightDealMain::applyConfig(int target)
         m_sideThread->setTickPeriod(fiveSteps ? periodAt(kFiveStepPeriods, run.speedIndex)
                                               : periodAt(kTenStepPeriods, run.speedIndex));
     }
-    updateResting();
+    updateFrameClock();
 }
 
 // Every apply of the music effect sets the bars up again, so that colours or the full-colour switch changed
@@ -292,16 +295,12 @@ bool lightDealMain::sideAnimates() const
     return m_hasSideLights && !sideEffectRests(m_sideRun.mode);
 }
 
-void lightDealMain::updateResting()
+void lightDealMain::updateFrameClock()
 {
     // One frame clock takes the steps due of every animating effect (stepDueEffects): the preview timer
-    // while the preview is shown, the frame timer while streaming. One wake-up per frame in all; the
-    // threads only answer pokes (a changed effect steps once, and its picture is refreshed once).
+    // while the preview is shown, the frame timer while streaming. One wake-up per frame in all.
     const bool previewClock = m_uiThread->isRunFlagSet() && m_previewShown && !m_streaming &&
                               (keyAnimates() || sideAnimates());
-    m_keyThread->setResting(true);
-    m_sideThread->setResting(true);
-    m_uiThread->setResting(true);
     if (!previewClock)
         m_previewTimer->stop();
     else if (!m_previewTimer->isActive())
@@ -313,7 +312,7 @@ void lightDealMain::setPreviewShown(bool shown)
     if (shown == m_previewShown)
         return;
     m_previewShown = shown;
-    updateResting();
+    updateFrameClock();
     if (shown) {
         // Steps missed while resting: one now brings the picture up to date.
         m_keyThread->poke();
@@ -354,7 +353,7 @@ void lightDealMain::setLightEngineRunning(bool on)
         }
         if (!m_uiThread->isRunning() || !m_uiThread->isRunFlagSet())
             m_uiThread->startPacing();
-        updateResting();
+        updateFrameClock();
         return;
     }
     m_uiThread->stopPacing();

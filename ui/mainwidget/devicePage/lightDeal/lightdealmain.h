@@ -119,7 +119,7 @@ private:
     void showRhythmColours();
     bool keyAnimates() const;
     bool sideAnimates() const;
-    void updateResting();
+    void updateFrameClock();
     // Engine steps: all but the last only move the animation on; the last becomes the preview colours.
     void stepKeys(int steps);
     void stepSide(int steps);

@@ -56,7 +56,7 @@ void lightDealMain::setLightSynchronousMode(bool on)
         }
         m_hidInterface->setLightOutputEnabled(true);
         m_streaming = true;
-        updateResting();
+        updateFrameClock();
         onSendLightSynchronize0x17Cmd();
         m_keepAliveTimer->start();
         m_frameTimer->start();
@@ -70,7 +70,7 @@ void lightDealMain::setLightSynchronousMode(bool on)
     if (m_keepAliveTimer->isActive())
         m_keepAliveTimer->stop();
     m_streaming = false;
-    updateResting();
+    updateFrameClock();
     onSendLightSynchronize0x17Cmd();
 }
 
