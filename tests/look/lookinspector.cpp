@@ -226,6 +226,22 @@ double luminance(unsigned rgb)
     return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
 }
 
+// A name written in UTF-8 but read as Latin-1 turns each of its non-ASCII letters into two or three
+// Latin-1 characters: the family then matches no font and the text falls back to another one.
+bool isMisdecoded(const QString &name)
+{
+    bool wide = false;
+    for (const QChar c : name) {
+        if (c.unicode() > 0xff)
+            return false;
+        wide = wide || c.unicode() >= 0x80;
+    }
+    if (!wide)
+        return false;
+    const QString reread = QString::fromUtf8(name.toLatin1());
+    return !reread.contains(QChar::ReplacementCharacter) && reread != name;
+}
+
 QString colourText(unsigned rgb)
 {
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
@@ -380,6 +396,9 @@ private:
 
     void checkFit(QWidget *widget, const TextBox &box)
     {
+        if (isMisdecoded(widget->font().family()))
+            add(QStringLiteral("font"), widget,
+                QStringLiteral("family \"%1\" is UTF-8 read as Latin-1").arg(widget->font().family()));
         if (box.text.contains(QChar(0x2026)) && widget->toolTip().isEmpty())
             add(QStringLiteral("elided"), widget, QStringLiteral("\"%1\" without the whole text as tool tip").arg(box.text));
         const bool tooWide = box.need.width() > box.room.width() + kWidthSlack;

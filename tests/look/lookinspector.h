@@ -10,7 +10,7 @@ namespace looktest {
 // One thing a user would see wrong on a window.
 struct Finding
 {
-    QString kind;   // "text cut", "outside window", "cut by parent", "overlap", "contrast", "elided"
+    QString kind;   // "text cut", "outside window", "cut by parent", "overlap", "contrast", "elided", "font"
     QString widget; // the widget's object path inside its window
     QString detail;
     // For a contrast finding: the colours measured (0xRRGGBB).
@@ -21,7 +21,7 @@ struct Finding
 };
 
 enum Check {
-    TextFit = 1,   // every visible text fits its widget (or is elided with the whole text as tool tip)
+    TextFit = 1,   // every visible text fits its widget (or is elided with the whole text as tool tip), in the font it names
     Placement = 2, // no widget reaches outside its window or its parent, no two laid-out widgets overlap
     Contrast = 4,  // text and the colour behind it, measured on the grabbed pixels, differ by 3:1 or more
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -67,6 +68,36 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList found = contrastFindings(window.get());
+        QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // A family named in a style sheet must reach the font as written; read as Latin-1 its Chinese name
+    // becomes letters no font has.
+    void aFontNameReadAsLatin1IsReported_data()
+    {
+        static const char kSheet[] = "font: bold 12pt \"\u5fae\u8f6f\u96c5\u9ed1\";";
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("read as UTF-8") << QString::fromUtf8(kSheet) << 0;
+        QTest::newRow("read as Latin-1") << QString(QLatin1String(kSheet)) << 1;
+        QTest::newRow("an accented Latin name") << QStringLiteral("font: 12pt \"Caf\u00e9 Sans\";") << 0;
+    }
+
+    void aFontNameReadAsLatin1IsReported()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, findings);
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("Mode"), &window);
+        label->setObjectName(QStringLiteral("modeLabel"));
+        label->setStyleSheet(sheet);
+        label->setGeometry(0, 0, 200, 40);
+        window.resize(200, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList found;
+        for (const Finding &finding : looktest::inspectWindow(&window, looktest::TextFit))
+            found << finding.describe();
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

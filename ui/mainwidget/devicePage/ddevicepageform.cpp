@@ -211,7 +211,7 @@ void DDevicePageForm::setupDevicePage()
                                          ":/images/MultipleMoreBigSel.png", QSize(28, 28));
     label_Multiple = make<QLabel>(testOperate, "label_Multiple");
     label_Multiple->setMinimumWidth(30);
-    label_Multiple->setStyleSheet(QLatin1String(kLabelSheet));
+    label_Multiple->setStyleSheet(QString::fromUtf8(kLabelSheet));
     zoomLayout->addWidget(pushButton_MoreSmall);
     zoomLayout->addWidget(pushButton_MoreBig);
     zoomLayout->addWidget(label_Multiple);
@@ -265,14 +265,14 @@ void DDevicePageForm::setupStatusFrames(QHBoxLayout *row)
     frame_10 = makeFrame(frame_2, "frame_10");
     frame_10->setMinimumWidth(20);
     label_GamePadMode = make<QLabel>(frame_10, "label_GamePadMode");
-    label_GamePadMode->setStyleSheet(QLatin1String(kLabelSheet));
+    label_GamePadMode->setStyleSheet(QString::fromUtf8(kLabelSheet));
     makeLayout<QVBoxLayout>(frame_10, 0, 0, 12, 6, 0)->addWidget(label_GamePadMode);
 
     frame_8 = makeFrame(frame_2, "frame_8");
     label_Mode = make<QLabel>(frame_8, "label_Mode");
     label_Mode->setMinimumWidth(25);
     label_Mode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_Mode->setStyleSheet(QLatin1String(kLabelSheet));
+    label_Mode->setStyleSheet(QString::fromUtf8(kLabelSheet));
     makeLayout<QVBoxLayout>(frame_8, 6, 0, 12, 0, 0)->addWidget(label_Mode);
 
     frame_6 = makeFrame(frame_2, "frame_6");

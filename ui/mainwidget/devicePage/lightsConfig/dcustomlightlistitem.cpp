@@ -58,7 +58,7 @@ void DCustomLightListItem::setupUi()
     stackedWidget = make<QStackedWidget>(frame_5, "stackedWidget");
 
     page_Default = make<QWidget>(nullptr, "page_Default");
-    page_Default->setStyleSheet(QLatin1String(kCheckBoxSheet));
+    page_Default->setStyleSheet(QString::fromUtf8(kCheckBoxSheet));
     auto *defaultLayout = makeLayout<QHBoxLayout>(page_Default, -1, 6, 3, 0, 3);
     checkBox = make<QCheckBox>(page_Default, "checkBox");
     checkBox->setMinimumSize(13, 13);

@@ -124,7 +124,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget *page)
     auto *pageLayout = makeLayout<QVBoxLayout>(page, 0);
     frame_Bg02 = makePanel(page, "frame_Bg02");
     frame_Bg02->setMinimumHeight(250);
-    frame_Bg02->setStyleSheet(QLatin1String(kPageSheet));
+    frame_Bg02->setStyleSheet(QString::fromUtf8(kPageSheet));
     auto *bgLayout = makeLayout<QVBoxLayout>(frame_Bg02, 0, -1, 0, -1, 0);
     frame_Bottom = make<QFrame>(frame_Bg02, "frame_Bottom");
     frame_Bottom->setFrameShape(QFrame::NoFrame);
