@@ -7,6 +7,7 @@
 #include "lightconfig.h"
 #include "linkfixture.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdarkener.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightpreviewconverter.h"
@@ -131,6 +132,53 @@ private slots:
         QCOMPARE(lightPreviewConverter::darken(c, 9, map, 40), c);
         QCOMPARE(lightPreviewConverter::darken(c, 0, map, 40), c.darker(260));
         QCOMPARE(lightPreviewConverter::darken(c, -3, map, 40), c.darker(260));
+    }
+
+    // The frame's colours, darkened as each key alone would be, while brightness and its levels change:
+    // many keys share a colour, others collide in the darkener's memory, and none may keep an earlier
+    // darkening. The streamed frame is made of these colours.
+    void frameColoursAreDarkenedAsEachKeyAloneWouldBe()
+    {
+        lightDealMain engine;
+        std::array<lightCellInfo, 132> grid{};
+        for (int i = 0; i < int(grid.size()); ++i) {
+            const int shade = i < 66 ? (i % 5) * 50 : i * 37 % 256; // a few shared colours, then many
+            grid[std::size_t(i)].values[lightCellRed] = shade;
+            grid[std::size_t(i)].values[lightCellGreen] = 255 - shade;
+            grid[std::size_t(i)].values[lightCellBlue] = shade * 7 % 256;
+            grid[std::size_t(i)].values[lightCellIntensity] = 200;
+        }
+        const struct
+        {
+            int brightness;
+            int brightnessSteps;
+        } steps[] = {{1, 4}, {1, 4}, {3, 4}, {5, 4}, {1, 4}, {1, 9}, {2, 0}};
+        for (const auto &step : steps) {
+            engine.setLightLevels(levels(4, step.brightnessSteps), levels(4, 4));
+            colorInfoData c = config(0, 2, 1);
+            c.brightness = step.brightness;
+            engine.setKeyLightConfig(c);
+            engine.convertKeyFrame(grid.data());
+            for (int i = 0; i < int(grid.size()); ++i) {
+                QColor converted;
+                QVERIFY(lightPreviewConverter::convertKeyCell(grid[std::size_t(i)], engine.keyRunConfig(), QColor(),
+                                                              &converted));
+                QCOMPARE(engine.previewColor(i),
+                         lightPreviewConverter::darken(converted, step.brightness, engine.keyBrightnessLevelMap(),
+                                                       engine.keyPreviewDarkenStep()));
+            }
+        }
+
+        // Colours of other kinds are darkened as darker() does them, remembered or not.
+        lightDarkener darkener;
+        darkener.setFactor(260);
+        const QColor kinds[] = {QColor(10, 200, 30, 180), QColor::fromHsv(120, 200, 90), QColor::fromHsl(300, 90, 60),
+                                QColor::fromCmyk(20, 40, 60, 10), QColor()};
+        for (int round = 0; round < 2; ++round)
+            for (const QColor &kind : kinds)
+                QCOMPARE(darkener.darken(kind), kind.darker(260));
+        darkener.setFactor(0);
+        QCOMPARE(darkener.darken(kinds[0]), kinds[0]);
     }
 
     void brightnessStepsZeroActAsOne()
