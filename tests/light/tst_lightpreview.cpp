@@ -148,23 +148,27 @@ private slots:
             grid[std::size_t(i)].values[lightCellBlue] = shade * 7 % 256;
             grid[std::size_t(i)].values[lightCellIntensity] = 200;
         }
+        // Each change alone: the brightness of the configuration, or the keyboard's brightness levels.
         const struct
         {
-            int brightness;
-            int brightnessSteps;
-        } steps[] = {{1, 4}, {1, 4}, {3, 4}, {5, 4}, {1, 4}, {1, 9}, {2, 0}};
-        for (const auto &step : steps) {
-            engine.setLightLevels(levels(4, step.brightnessSteps), levels(4, 4));
-            colorInfoData c = config(0, 2, 1);
-            c.brightness = step.brightness;
-            engine.setKeyLightConfig(c);
+            int brightness; // 0: unchanged
+            int brightnessSteps; // -1: unchanged
+        } changes[] = {{1, 4}, {0, -1}, {3, -1}, {5, -1}, {1, -1}, {0, 9}, {0, 0}, {2, -1}};
+        for (const auto &change : changes) {
+            if (change.brightnessSteps >= 0)
+                engine.setLightLevels(levels(4, change.brightnessSteps), levels(4, 4));
+            if (change.brightness > 0) {
+                colorInfoData c = config(0, 2, 1);
+                c.brightness = change.brightness;
+                engine.setKeyLightConfig(c);
+            }
             engine.convertKeyFrame(grid.data());
+            const lightRunConfig run = engine.keyRunConfig();
             for (int i = 0; i < int(grid.size()); ++i) {
                 QColor converted;
-                QVERIFY(lightPreviewConverter::convertKeyCell(grid[std::size_t(i)], engine.keyRunConfig(), QColor(),
-                                                              &converted));
+                QVERIFY(lightPreviewConverter::convertKeyCell(grid[std::size_t(i)], run, QColor(), &converted));
                 QCOMPARE(engine.previewColor(i),
-                         lightPreviewConverter::darken(converted, step.brightness, engine.keyBrightnessLevelMap(),
+                         lightPreviewConverter::darken(converted, run.brightness, engine.keyBrightnessLevelMap(),
                                                        engine.keyPreviewDarkenStep()));
             }
         }

@@ -19,6 +19,7 @@ private:
 
     struct Remembered
     {
+        QRgb bits = 0; // the colour's 8-bit channels, compared first since most ways hold another colour
         QColor colour;
         QColor darkened;
     };
