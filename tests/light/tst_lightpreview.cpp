@@ -291,6 +291,25 @@ private slots:
         }
     }
 
+    // A streamed packet straight from the LEDs' colours holds what the list of their channels would: 8-bit
+    // red, green, blue whatever kind of colour the picture keeps, no alpha, and zeros after the last LED.
+    void colourPacketFromColoursHoldsTheirChannels()
+    {
+        QColor leds[lightFrameBuilder::LedsPerPacket];
+        for (int i = 0; i < lightFrameBuilder::LedsPerPacket; ++i)
+            leds[i] = QColor(i * 14, 255 - i * 9, (i * 53) % 256, i * 10);
+        leds[3] = QColor::fromHsv(200, 120, 90, 40);
+        leds[4] = QColor::fromHsl(15, 250, 100);
+        leds[5] = QColor(0, 0, 0).darker(300);
+        for (const int count : {lightFrameBuilder::LedsPerPacket, 7}) {
+            QList<int> channels;
+            for (int i = 0; i < count; ++i)
+                channels << leds[i].red() << leds[i].green() << leds[i].blue();
+            QCOMPARE(lightFrameBuilder::colourPacket(0x0E, 1, 2, leds, count),
+                     lightFrameBuilder::colourPacket(0x0E, 1, 2, channels));
+        }
+    }
+
     // The frame the engine sends and the light queue's frame size come from one count per model.
     void frameSizeAgreesWithTheLightQueue_data()
     {
