@@ -108,6 +108,30 @@ private slots:
         QCOMPARE(out, QColor(c.expected[0], c.expected[1], c.expected[2], c.expected[3]));
     }
 
+    // The engine's mix is asked for only by the effects said to use it: every other effect's colour must not
+    // depend on it.
+    void onlyEffectsThatUseTheEngineMixDependOnIt()
+    {
+        lightCellInfo cell{};
+        cell.values[lightCellRed] = 100;
+        cell.values[lightCellGreen] = 150;
+        cell.values[lightCellBlue] = 200;
+        cell.values[lightCellIntensity] = 230;
+        for (int effect = 0; effect <= 16; ++effect) {
+            for (const int full : {0, 1}) {
+                for (const char *black : {"none", "c1", "c2"}) {
+                    const lightRunConfig run = lightRunConfig::fromColorInfo(config(0, effect, full, black));
+                    QColor withMix, withOther;
+                    if (!lightPreviewConverter::convertKeyCell(cell, run, QColor(50, 60, 70), &withMix))
+                        continue;
+                    lightPreviewConverter::convertKeyCell(cell, run, QColor(240, 10, 90), &withOther);
+                    if (!lightPreviewConverter::usesEngineMix(effect))
+                        QCOMPARE(withMix, withOther);
+                }
+            }
+        }
+    }
+
     void effectsWithoutConverterLeaveThePreview()
     {
         QColor out(1, 2, 3);

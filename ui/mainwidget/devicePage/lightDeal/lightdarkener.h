@@ -11,7 +11,6 @@ class lightDarkener
 public:
     // The factor given to darker(); 0 or less keeps colours as they are.
     void setFactor(int factor);
-    int factor() const { return m_factor; }
     QColor darken(const QColor &colour);
 
 private:
