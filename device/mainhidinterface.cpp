@@ -290,12 +290,20 @@ void MainHidInterFace::run()
     bool moved = false;
     while (m_isOpen) {
         moved = runTurn() || moved;
-        if (m_readTurn)
+        if (m_readTurn && !readTurnAfterWait(moved))
             continue; // a write turn; its read turn follows
         if (!moved && !hasReportToWrite())
             waitForWork();
         moved = false;
     }
+}
+
+// A burst that found the device quiet has ended and nothing waits: the thread waits at once, and its wait
+// looks at the device as the read turn would have. The read turn follows the wake-up; it asks the device
+// only when the wait did not find it quiet. A streamed frame thus costs no read call of its own.
+bool MainHidInterFace::readTurnAfterWait(bool moved)
+{
+    return !moved && m_quietBurstEnded && m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
 }
 
 bool MainHidInterFace::runTurn()
@@ -319,6 +327,7 @@ bool MainHidInterFace::runTurn()
 
 void MainHidInterFace::endBurst()
 {
+    m_quietBurstEnded = m_burstWritten > 0 && m_burstFoundNoInput;
     m_burstWritten = 0;
     m_burstFoundNoInput = false;
 }
@@ -342,13 +351,18 @@ void MainHidInterFace::waitForWork()
     // A keyboard that is gone sends nothing more: only the queues or the closing can bring work.
     const bool sleepUntilWoken = m_wakeFd >= 0 && (deviceFd >= 0 || m_deviceGone);
     const int timeoutMs = sleepUntilWoken ? -1 : NoDescriptorPollMs;
-    if (::poll(watched, count, timeoutMs) < 0 && errno != EINTR) {
+    const int ready = ::poll(watched, count, timeoutMs);
+    if (ready < 0 && errno != EINTR) {
         qWarning() << "HID I/O: waiting failed:" << std::strerror(errno);
         m_deviceFd = -1;
         // A wait that fails at once would otherwise turn the loop into a spin.
         QThread::msleep(NoDescriptorPollMs);
         return;
     }
+    // The device had nothing when the thread woke: this look stands for the burst's read, as one that
+    // found nothing would.
+    if (ready >= 0 && count == 2 && watched[1].revents == 0)
+        m_burstFoundNoInput = true;
     if (watched[0].revents & POLLIN) {
         uint64_t wakes = 0;
         if (::read(m_wakeFd, &wakes, sizeof wakes) < 0 && errno != EAGAIN)
@@ -402,8 +416,11 @@ bool MainHidInterFace::takeLight(Report &report)
     // A frame still being gathered is never started on.
     if (m_lightQueue.empty() || !m_lightOutputEnabled || m_lightCollecting)
         return false;
-    report = m_lightQueue.front();
-    m_lightQueue.pop_front();
+    report = m_lightQueue[m_lightTaken++];
+    if (m_lightTaken == m_lightQueue.size()) {
+        m_lightQueue.clear();
+        m_lightTaken = 0;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Input reports cross to the GUI thread as plain pointers to heap copies.
 Q_DECLARE_METATYPE(unsigned char *)
@@ -20,9 +21,10 @@ Q_DECLARE_METATYPE(unsigned char *)
 // 64-byte heap copy the receiver frees). Reports go out in bursts of at most BurstReports turns; a pacing
 // wait as long as the burst's reports need follows a full burst while more reports wait. Once a read turn
 // of a burst found nothing, the burst's other read turns do not ask the device again (a colour frame would
-// otherwise cost a read call per report); the read turn after the burst does. When nothing is
-// queued and nothing came in, the thread sleeps in poll on the device's descriptor and on a wake-up
-// descriptor the queues signal, so a streamed colour frame costs it one wake-up. Commands may be queued
+// otherwise cost a read call per report); the read turn after the burst does, or, when the thread goes
+// on to sleep, the sleep's look at the device stands for it. When nothing is queued and nothing came
+// in, the thread sleeps in poll on the device's descriptor and on a wake-up descriptor the queues
+// signal, so a streamed colour frame costs it one wake-up and no read call. Commands may be queued
 // from any thread; lighting reports, the handshake and closing happen on the GUI thread, where this
 // object lives.
 class MainHidInterFace : public QThread
@@ -121,6 +123,7 @@ private:
     bool readTurn();
     bool hasReportToWrite();
     void endBurst();
+    bool readTurnAfterWait(bool moved);
     void waitForWork();
     void wake();
     void queueInput(const Report &buffer, int count);
@@ -147,13 +150,18 @@ private:
     int m_burstWritten = 0;
     // A read in the current burst found nothing: the burst's other read turns do not ask again.
     bool m_burstFoundNoInput = false;
+    // The burst that ended last wrote reports and found the device without input.
+    bool m_quietBurstEnded = false;
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;
     quint64 m_commandsQueued = 0; // under m_cmdQueueLock
     std::atomic<quint64> m_commandsWritten{0};
     quint64 m_deliveredInputStamp = 0;
-    std::deque<Report> m_lightQueue;
+    // One frame at a time: gathered while empty, then taken from the front until empty again. A vector
+    // keeps its room between frames, so a streamed frame costs no allocation.
+    std::vector<Report> m_lightQueue;
+    std::size_t m_lightTaken = 0;
     QMutex m_cmdQueueLock;
     QMutex m_lightQueueLock;
     QMutex m_writeTurnLock;

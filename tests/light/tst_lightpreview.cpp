@@ -7,6 +7,7 @@
 #include "lightconfig.h"
 #include "linkfixture.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdarkener.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightpreviewconverter.h"
@@ -107,6 +108,30 @@ private slots:
         QCOMPARE(out, QColor(c.expected[0], c.expected[1], c.expected[2], c.expected[3]));
     }
 
+    // The engine's mix is asked for only by the effects said to use it: every other effect's colour must not
+    // depend on it.
+    void onlyEffectsThatUseTheEngineMixDependOnIt()
+    {
+        lightCellInfo cell{};
+        cell.values[lightCellRed] = 100;
+        cell.values[lightCellGreen] = 150;
+        cell.values[lightCellBlue] = 200;
+        cell.values[lightCellIntensity] = 230;
+        for (int effect = 0; effect <= 16; ++effect) {
+            for (const int full : {0, 1}) {
+                for (const char *black : {"none", "c1", "c2"}) {
+                    const lightRunConfig run = lightRunConfig::fromColorInfo(config(0, effect, full, black));
+                    QColor withMix, withOther;
+                    if (!lightPreviewConverter::convertKeyCell(cell, run, QColor(50, 60, 70), &withMix))
+                        continue;
+                    lightPreviewConverter::convertKeyCell(cell, run, QColor(240, 10, 90), &withOther);
+                    if (!lightPreviewConverter::usesEngineMix(effect))
+                        QCOMPARE(withMix, withOther);
+                }
+            }
+        }
+    }
+
     void effectsWithoutConverterLeaveThePreview()
     {
         QColor out(1, 2, 3);
@@ -131,6 +156,57 @@ private slots:
         QCOMPARE(lightPreviewConverter::darken(c, 9, map, 40), c);
         QCOMPARE(lightPreviewConverter::darken(c, 0, map, 40), c.darker(260));
         QCOMPARE(lightPreviewConverter::darken(c, -3, map, 40), c.darker(260));
+    }
+
+    // The frame's colours, darkened as each key alone would be, while brightness and its levels change:
+    // many keys share a colour, others collide in the darkener's memory, and none may keep an earlier
+    // darkening. The streamed frame is made of these colours.
+    void frameColoursAreDarkenedAsEachKeyAloneWouldBe()
+    {
+        lightDealMain engine;
+        std::array<lightCellInfo, 132> grid{};
+        for (int i = 0; i < int(grid.size()); ++i) {
+            const int shade = i < 66 ? (i % 5) * 50 : i * 37 % 256; // a few shared colours, then many
+            grid[std::size_t(i)].values[lightCellRed] = shade;
+            grid[std::size_t(i)].values[lightCellGreen] = 255 - shade;
+            grid[std::size_t(i)].values[lightCellBlue] = shade * 7 % 256;
+            grid[std::size_t(i)].values[lightCellIntensity] = 200;
+        }
+        // Each change alone: the brightness of the configuration, or the keyboard's brightness levels.
+        const struct
+        {
+            int brightness; // 0: unchanged
+            int brightnessSteps; // -1: unchanged
+        } changes[] = {{1, 4}, {0, -1}, {3, -1}, {5, -1}, {1, -1}, {0, 9}, {0, 0}, {2, -1}};
+        for (const auto &change : changes) {
+            if (change.brightnessSteps >= 0)
+                engine.setLightLevels(levels(4, change.brightnessSteps), levels(4, 4));
+            if (change.brightness > 0) {
+                colorInfoData c = config(0, 2, 1);
+                c.brightness = change.brightness;
+                engine.setKeyLightConfig(c);
+            }
+            engine.convertKeyFrame(grid.data());
+            const lightRunConfig run = engine.keyRunConfig();
+            for (int i = 0; i < int(grid.size()); ++i) {
+                QColor converted;
+                QVERIFY(lightPreviewConverter::convertKeyCell(grid[std::size_t(i)], run, QColor(), &converted));
+                QCOMPARE(engine.previewColor(i),
+                         lightPreviewConverter::darken(converted, run.brightness, engine.keyBrightnessLevelMap(),
+                                                       engine.keyPreviewDarkenStep()));
+            }
+        }
+
+        // Colours of other kinds are darkened as darker() does them, remembered or not.
+        lightDarkener darkener;
+        darkener.setFactor(260);
+        const QColor kinds[] = {QColor(10, 200, 30, 180), QColor::fromHsv(120, 200, 90), QColor::fromHsl(300, 90, 60),
+                                QColor::fromCmyk(20, 40, 60, 10), QColor()};
+        for (int round = 0; round < 2; ++round)
+            for (const QColor &kind : kinds)
+                QCOMPARE(darkener.darken(kind), kind.darker(260));
+        darkener.setFactor(0);
+        QCOMPARE(darkener.darken(kinds[0]), kinds[0]);
     }
 
     void brightnessStepsZeroActAsOne()
@@ -236,6 +312,25 @@ private slots:
             QCOMPARE(int(r[6]), (p * 54) % 256);
             QCOMPARE(int(r[6 + lengths[p] - 1]), (p * 54 + lengths[p] - 1) % 256);
             QCOMPARE(int(r[6 + lengths[p]]), 0);
+        }
+    }
+
+    // A streamed packet straight from the LEDs' colours holds what the list of their channels would: 8-bit
+    // red, green, blue whatever kind of colour the picture keeps, no alpha, and zeros after the last LED.
+    void colourPacketFromColoursHoldsTheirChannels()
+    {
+        QColor leds[lightFrameBuilder::LedsPerPacket];
+        for (int i = 0; i < lightFrameBuilder::LedsPerPacket; ++i)
+            leds[i] = QColor(i * 14, 255 - i * 9, (i * 53) % 256, i * 10);
+        leds[3] = QColor::fromHsv(200, 120, 90, 40);
+        leds[4] = QColor::fromHsl(15, 250, 100);
+        leds[5] = QColor(0, 0, 0).darker(300);
+        for (const int count : {lightFrameBuilder::LedsPerPacket, 7}) {
+            QList<int> channels;
+            for (int i = 0; i < count; ++i)
+                channels << leds[i].red() << leds[i].green() << leds[i].blue();
+            QCOMPARE(lightFrameBuilder::colourPacket(0x0E, 1, 2, leds, count),
+                     lightFrameBuilder::colourPacket(0x0E, 1, 2, channels));
         }
     }
 

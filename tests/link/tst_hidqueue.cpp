@@ -4,6 +4,7 @@
 #include "wait.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace {
 
@@ -224,6 +225,46 @@ private slots:
         QCOMPARE(data.count(), 4);
         for (const QList<QVariant> &arguments : data)
             delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    // While frames stream and the keyboard sends nothing, the thread's wait is its only look at the device:
+    // a frame costs no read call. Input that comes meanwhile is still read and handed on.
+    void streamedFramesCostNoReadWhileTheKeyboardIsQuiet()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QSignalSpy data(&io, &MainHidInterFace::sigHidDataArrived);
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        io.setLightFramePackets(10);
+        io.setLightOutputEnabled(true);
+        io.start();
+        auto lightWritten = [&] {
+            QMutexLocker guard(&state->lock);
+            return int(std::count_if(state->written.begin(), state->written.end(),
+                                     [](const QByteArray &r) { return r.at(1) == char(0x0e); }));
+        };
+        auto reads = [&] {
+            QMutexLocker guard(&state->lock);
+            return state->reads;
+        };
+        auto streamFrame = [&] {
+            const int before = lightWritten();
+            return offerFrame(io, 10) == accepted(10) &&
+                   tovrel::test::waitUntil([&] { return lightWritten() == before + 10; });
+        };
+        QVERIFY(streamFrame());
+        const int readsBefore = reads();
+        for (int frame = 0; frame < 20; ++frame)
+            QVERIFY(streamFrame());
+        QCOMPARE(reads() - readsBefore, 0);
+
+        state->pushInput(reportFromHex(QStringLiteral("01 0a 00 00 00 05 00 01 a5 03 04")));
+        QVERIFY(data.wait(5000));
+        QVERIFY(streamFrame());
+        io.closeHid();
+        QVERIFY(io.wait(5000));
+        QCOMPARE(data.count(), 1);
+        delete[] data.first().at(0).value<unsigned char *>();
     }
 
     void commandsGoBeforeAWaitingLightFrame()

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include "app/ddatamanager.h"
+#include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
 #include "tovrelsdk.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -106,6 +107,8 @@ lightDealMain::lightDealMain(QObject *parent)
     buildLevelMap(1, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
     m_keyPreviewDarkenStep = InitialDarkenStep;
     m_sidePreviewDarkenStep = InitialDarkenStep;
+    updateDarkening();
+    m_sideLeds = deviceModelTable::sideStreamLeds(m_modelId, m_hasSideLights);
 }
 
 lightDealMain::~lightDealMain()
@@ -136,6 +139,7 @@ void lightDealMain::setDeviceInfo(hidStructInfoAll record)
 {
     m_deviceRecord = record;
     m_modelId = QString::fromLatin1(record.hidName, static_cast<int>(qstrnlen(record.hidName, sizeof record.hidName)));
+    m_sideLeds = deviceModelTable::sideStreamLeds(m_modelId, m_hasSideLights);
 }
 
 void lightDealMain::buildLevelMap(int steps, QMap<int, int> &map, int &darkenStep)
@@ -156,6 +160,8 @@ void lightDealMain::setLightLevels(lightModeSupportInfo keyboard, lightModeSuppo
     m_sideBrightnessSteps = side.brightnessSteps <= 0 ? 1 : side.brightnessSteps;
     buildLevelMap(m_sideBrightnessSteps, m_sideBrightnessLevelMap, m_sidePreviewDarkenStep);
     m_hasSideLights = !side.lightModes.isEmpty();
+    m_sideLeds = deviceModelTable::sideStreamLeds(m_modelId, m_hasSideLights);
+    updateDarkening();
     updateFrameClock();
 }
 
@@ -240,6 +246,7 @@ void lightDealMain::applyConfig(int target)
     const colorInfoData &stored = target == 0 ? m_keyConfig : m_sideConfig;
     lightRunConfig &run = target == 0 ? m_keyRun : m_sideRun;
     run = lightRunConfig::fromColorInfo(stored);
+    updateDarkening();
     if (target == 0) {
         const bool tenSteps = m_keySpeedSteps > 4;
         m_keyThread->setTickPeriod(tenSteps ? periodAt(kTenStepPeriods, run.speedIndex)
@@ -419,10 +426,15 @@ void lightDealMain::dimKeyPreview()
 
 void lightDealMain::storePreview(int index, const QColor &colour, bool darkenAsKey)
 {
-    const lightRunConfig &run = darkenAsKey ? m_keyRun : m_sideRun;
-    m_lightPreviewColors[static_cast<std::size_t>(index)] = lightPreviewConverter::darken(
-        colour, run.brightness, darkenAsKey ? m_keyBrightnessLevelMap : m_sideBrightnessLevelMap,
-        darkenAsKey ? m_keyPreviewDarkenStep : m_sidePreviewDarkenStep);
+    m_lightPreviewColors[static_cast<std::size_t>(index)] = (darkenAsKey ? m_keyDarkener : m_sideDarkener).darken(colour);
+}
+
+void lightDealMain::updateDarkening()
+{
+    m_keyDarkener.setFactor(lightPreviewConverter::darkenFactor(m_keyRun.brightness, m_keyBrightnessLevelMap,
+                                                                m_keyPreviewDarkenStep));
+    m_sideDarkener.setFactor(lightPreviewConverter::darkenFactor(m_sideRun.brightness, m_sideBrightnessLevelMap,
+                                                                 m_sidePreviewDarkenStep));
 }
 
 // ---- Engine steps and preview ----------------------------------------------------------------------------
@@ -502,9 +514,11 @@ void lightDealMain::convertKeyFrame(const lightCellInfo *grid)
     const bool speedRespond = m_keyRun.mode == 12;
     if (speedRespond)
         m_speedRespondMap.clear();
+    // The engine's mix takes its lock for each key: asked only by the effects that use it.
+    const bool mixes = lightPreviewConverter::usesEngineMix(m_keyRun.mode);
     for (int i = 0; i < kKeyCells; ++i) {
         const lightCellInfo &cell = m_keyCells[static_cast<std::size_t>(i)];
-        const rgbColorStu mixed = CTovrelHid_lightColorMix(i / kColumns, i % kColumns);
+        const rgbColorStu mixed = mixes ? CTovrelHid_lightColorMix(i / kColumns, i % kColumns) : rgbColorStu{};
         QColor colour;
         if (!lightPreviewConverter::convertKeyCell(cell, m_keyRun, QColor(mixed.red, mixed.green, mixed.blue), &colour))
             return; // no converter: the preview stays as it was

@@ -3,6 +3,7 @@
 #include "device/hidstructinfoall.h"
 #include "device/lightmodesupportinfo.h"
 #include "tovrellight.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdarkener.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightframebuilder.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightrunconfig.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightstepclock.h"
@@ -133,6 +134,8 @@ private:
     void handToEngineSide();
     void rebuildSideValidStatus();
     void storePreview(int index, const QColor &colour, bool darkenAsKey);
+    // The darkeners follow the brightness and its level map: after every change of either.
+    void updateDarkening();
     void stopAllThreads();
     // The LEDs' colours in packets of one part of the wired frame; false when the queue refused a packet.
     bool sendColourLeds(uint8_t part, const QColor *leds, int count);
@@ -174,6 +177,10 @@ private:
     QMap<int, int> m_sideBrightnessLevelMap;
     int m_keyPreviewDarkenStep = InitialDarkenStep;
     int m_sidePreviewDarkenStep = InitialDarkenStep;
+    lightDarkener m_keyDarkener;
+    lightDarkener m_sideDarkener;
+    // Side LEDs in a wired frame; follows the model and whether it has side lights.
+    int m_sideLeds = 0;
     colorInfoData m_keyConfig{};
     lightRunConfig m_keyRun;
     colorInfoData m_sideConfig{};

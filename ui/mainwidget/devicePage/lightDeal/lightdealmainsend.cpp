@@ -2,7 +2,6 @@
 // the receiver's light state and live custom table.
 
 #include "app/ddatamanager.h"
-#include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
 #include "tovrelsdk.h"
@@ -41,8 +40,8 @@ QByteArray rgbBytes(const QColor &c)
 int lightDealMain::sideLedCount() const
 {
     // The keyboard streamed to, not the hub's flag: with several keyboards attached that flag belongs to
-    // whichever answered last.
-    return deviceModelTable::sideStreamLeds(m_modelId, m_hasSideLights);
+    // whichever answered last. Kept from the model table when the model or its side lights change.
+    return m_sideLeds;
 }
 
 void lightDealMain::setLightSynchronousMode(bool on)

@@ -61,9 +61,11 @@ lightFrameBuilder::Report lightFrameBuilder::colourPacket(uint8_t command, uint8
     r[p::kLengthByte] = static_cast<unsigned char>(3 * n);
     std::size_t at = p::kPayloadStart;
     for (int i = 0; i < n; ++i) {
-        r[at++] = static_cast<unsigned char>(leds[i].red());
-        r[at++] = static_cast<unsigned char>(leds[i].green());
-        r[at++] = static_cast<unsigned char>(leds[i].blue());
+        // One call per LED instead of one per channel: rgb() holds the same 8-bit channels.
+        const QRgb rgb = leds[i].rgb();
+        r[at++] = static_cast<unsigned char>(qRed(rgb));
+        r[at++] = static_cast<unsigned char>(qGreen(rgb));
+        r[at++] = static_cast<unsigned char>(qBlue(rgb));
     }
     return r;
 }

@@ -56,11 +56,33 @@ QColor lightPreviewConverter::cellColour(const lightCellInfo &cell)
 QColor lightPreviewConverter::darken(const QColor &colour, int brightness, const QMap<int, int> &levelMap,
                                      int darkenStep)
 {
+    const int factor = darkenFactor(brightness, levelMap, darkenStep);
+    return factor <= 0 ? colour : colour.darker(factor);
+}
+
+int lightPreviewConverter::darkenFactor(int brightness, const QMap<int, int> &levelMap, int darkenStep)
+{
     if (levelMap.isEmpty())
-        return colour;
+        return 0;
     const int clamped = qBound(levelMap.firstKey(), brightness, levelMap.lastKey());
     const int level = levelMap.value(clamped) - 1;
-    return level <= 0 ? colour : colour.darker(level * darkenStep + 100);
+    return level <= 0 ? 0 : level * darkenStep + 100;
+}
+
+bool lightPreviewConverter::usesEngineMix(int mode)
+{
+    switch (mode) {
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16: return true;
+    default: return false;
+    }
 }
 
 bool lightPreviewConverter::convertKeyCell(const lightCellInfo &cell, const lightRunConfig &config,

@@ -22,6 +22,10 @@ public:
     // level = map[brightness] - 1 and QColor::darker(level x step + 100). A brightness outside the map is
     // clamped to its nearest entry.
     static QColor darken(const QColor &colour, int brightness, const QMap<int, int> &levelMap, int darkenStep);
+    // The factor darken() gives QColor::darker() for a brightness; 0 when colours are kept as they are.
+    static int darkenFactor(int brightness, const QMap<int, int> &levelMap, int darkenStep);
+    // Whether the key effect's converter uses the engine's mixed colour of the cell.
+    static bool usesEngineMix(int mode);
 
     static QColor convertKeyStatic(const lightCellInfo &cell, const lightRunConfig &config);
     static QColor convertKeyBreath(const lightCellInfo &cell, const lightRunConfig &config);
