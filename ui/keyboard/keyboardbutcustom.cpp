@@ -405,20 +405,38 @@ void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
     p.restore();
 }
 
-void keyboardButCustom::paintColourViewFace(QPainter &p)
+bool keyboardButCustom::hasMaskedLitFace() const
+{
+    return !m_specialEnter && !keyboardModelTraits::hasRoundKeycaps(m_modelId);
+}
+
+void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
+{
+    m_paintRatio = pixelRatio;
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))
+        prepareFace();
+    const std::pair<QColor, QColor> colours = litFaceColours();
+    m_face.drawOver(p, colours.first, colours.second, beneath, at);
+}
+
+std::pair<QColor, QColor> keyboardButCustom::litFaceColours() const
 {
     if (!m_selectable) {
         const bool hidden = !m_specialEnter && isWheelControl(m_keyCode);
         const QColor c = hidden ? QColor(Qt::transparent) : m_lightColor;
-        paintFace(p, c, c);
-        return;
+        return {c, c};
     }
     const bool marked = m_dragSelected || m_hovered;
     const QColor outline = marked ? m_accentColor : QColor(Qt::transparent);
     if (m_lightColor.red() == 0 && m_lightColor.green() == 0 && m_lightColor.blue() == 0)
-        paintFace(p, Qt::transparent, outline);
-    else
-        paintFace(p, m_lightColor, marked ? m_accentColor : m_lightColor);
+        return {Qt::transparent, outline};
+    return {m_lightColor, marked ? m_accentColor : m_lightColor};
+}
+
+void keyboardButCustom::paintColourViewFace(QPainter &p)
+{
+    const std::pair<QColor, QColor> colours = litFaceColours();
+    paintFace(p, colours.first, colours.second);
 }
 
 void keyboardButCustom::paintNormalFace(QPainter &p)

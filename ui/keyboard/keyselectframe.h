@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyrectinfo.h"
+#include "layercover.h"
 
 #include <QList>
 #include <QMap>
@@ -11,6 +12,7 @@
 
 class ArrowWidget;
 class DCustomEventTipExplain;
+class QImage;
 class keyboardButCustom;
 class keyboardImageFrameItem;
 class keyLayoutFile;
@@ -100,12 +102,15 @@ private:
     void applyKeyColors();
     static QString captionOf(const keyboardButCustom *key);
     void showKeyTip(keyboardButCustom *key);
+    void followCover(const QImage &beneath);
 
     Ui::keySelectFrame *ui;
     QPointer<ArrowWidget> m_tip;
     QPointer<DCustomEventTipExplain> m_tipContent;
     QPointer<keyboardImageFrameItem> m_backdrop;
     QVector<QRect> m_marked;
+    // The segments (first) and keys painted as opaque pictures over the photo layer's picture.
+    layerCover m_cover;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;
