@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <list>
 #include <map>
 
 namespace {
@@ -23,6 +24,35 @@ inline QRgb scaledPixel(QRgb x, unsigned a)
     t = ((t + ((t >> 8) & channels) + 0x0080008000800080ULL) >> 8) & channels;
     return QRgb(t) | QRgb(t >> 24);
 }
+
+// The buffer all faces drawn over a picture are made in, one after the other, and an image over it for
+// each size. Made in one place, a face stays in the processor's cache from being made to being drawn,
+// where an image per face would be fetched from memory twice a frame; and the images are made once, not
+// for each face each frame.
+class overBuffer
+{
+public:
+    QImage &image(const QSize &pixels, qreal ratio)
+    {
+        const std::size_t needed = static_cast<std::size_t>(pixels.width() * pixels.height());
+        if (needed > m_pixels.size() || m_images.size() > 32) {
+            m_images.clear(); // they lie over the buffer
+            m_pixels.resize(std::max(needed, m_pixels.size()));
+        }
+        for (QImage &image : m_images) {
+            if (image.size() == pixels && qFuzzyCompare(image.devicePixelRatioF(), ratio))
+                return image;
+        }
+        m_images.emplace_back(reinterpret_cast<uchar *>(m_pixels.data()), pixels.width(), pixels.height(),
+                              QImage::Format_RGB32);
+        m_images.back().setDevicePixelRatio(ratio);
+        return m_images.back();
+    }
+
+private:
+    std::vector<QRgb> m_pixels;
+    std::list<QImage> m_images;
+};
 
 } // namespace
 
@@ -152,18 +182,14 @@ void coverageFace::drawOver(QPainter &p, const QColor &fill, const QColor &borde
         scaleBeneath(beneath, at);
         m_beneathFor = wanted;
     }
-    // Made afresh each time in one buffer that all faces share: it stays in the processor's cache from
-    // being written to being drawn, where an image per face would be fetched from memory twice a frame.
-    static thread_local std::vector<QRgb> scratch;
-    scratch.resize(static_cast<std::size_t>(m_face.width() * m_face.height()));
-    paintOver(scratch.data());
-    QImage over(reinterpret_cast<const uchar *>(scratch.data()), m_face.width(), m_face.height(),
-                QImage::Format_RGB32);
-    over.setDevicePixelRatio(m_pixelRatio);
+    static thread_local overBuffer buffer;
+    QImage &over = buffer.image(m_face.size(), m_pixelRatio);
+    paintOver(reinterpret_cast<QRgb *>(over.bits()));
     // A painter that keeps what it is given (a picture being recorded) keeps its own copy.
     if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
-        over = over.copy();
-    p.drawImage(0, 0, over);
+        p.drawImage(0, 0, over.copy());
+    else
+        p.drawImage(0, 0, over);
 }
 
 void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)

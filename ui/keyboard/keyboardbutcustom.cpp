@@ -81,6 +81,7 @@ void keyboardButCustom::setMatrixIndex(int row, int column)
 void keyboardButCustom::setModelName(const QString &modelId)
 {
     m_modelId = modelId;
+    m_roundKeycaps = keyboardModelTraits::hasRoundKeycaps(modelId);
 }
 void keyboardButCustom::setSpecialEnter(bool special)
 {
@@ -394,7 +395,7 @@ void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
     m_paintRatio = pixelRatio;
     // The cached square face stays within the key; outlines drawn as paths reach past its edge, which
     // the key's own paint event cuts off.
-    const bool drawsPaths = m_specialEnter || keyboardModelTraits::hasRoundKeycaps(m_modelId);
+    const bool drawsPaths = !hasMaskedLitFace();
     if (!drawsPaths) {
         paintColourViewFace(p);
         return;
@@ -407,7 +408,7 @@ void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
 
 bool keyboardButCustom::hasMaskedLitFace() const
 {
-    return !m_specialEnter && !keyboardModelTraits::hasRoundKeycaps(m_modelId);
+    return !m_specialEnter && !m_roundKeycaps;
 }
 
 void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
@@ -469,7 +470,7 @@ void keyboardButCustom::paintFace(QPainter &p, const QColor &fill, const QColor 
 void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QColor &border)
 {
     // The cached face needs no pen: set for each key of a frame, it would cost a state change each.
-    if (keyboardModelTraits::hasRoundKeycaps(m_modelId)) {
+    if (m_roundKeycaps) {
         p.setPen(borderPen(border, 3));
         const QRectF face(1, 1, m_w - 2, m_h - 2);
         p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);

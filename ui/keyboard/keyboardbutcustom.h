@@ -161,6 +161,8 @@ private:
     QColor m_customLightColor;
     bool m_calibrationView = false;
     QString m_modelId;
+    // Asked for each key every frame: known once the model is.
+    bool m_roundKeycaps = false;
     bool m_triggerSettingMode = false;
     bool m_showAxialType = false;
     bool m_axialTypePresent = false;
