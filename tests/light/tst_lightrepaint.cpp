@@ -213,6 +213,12 @@ void wave(picture &p, int phase)
         segment->setLightColor(QColor::fromHsv((i++ * 29) % 360, 255, 255, 250));
 }
 
+// The screen shows the picture painted afresh, within a bound.
+bool settled(picture &p)
+{
+    return QTest::qWaitFor([&p] { return differingPixels(p.onScreenNow(), p.rendered()) == 0; }, 10000);
+}
+
 // Frames of an effect whose alpha changes from frame to frame and from key to key (none, some, full),
 // each on screen before the next: a face's alpha and colour change on the painted picture from one pass
 // to the next, and each pass shows what the widgets would paint.
@@ -228,9 +234,23 @@ void fadingFrames(picture &p)
             segment->setLightColor(QColor::fromHsv((i * 29) % 360, 255, 255, (frame * 90 + i * 53) % 256));
             ++i;
         }
-        QVERIFY2(QTest::qWaitFor([&p] { return differingPixels(p.onScreenNow(), p.rendered()) == 0; }, 10000),
-                 qPrintable(QStringLiteral("frame %1").arg(frame)));
+        QVERIFY2(settled(p), qPrintable(QStringLiteral("frame %1").arg(frame)));
     }
+}
+
+// A key moved half over the next one, which lies over it: each changes colour alone, the one beneath
+// and then the one over it, and at last the one beneath is hovered.
+void overlappingKeys(picture &p)
+{
+    keyboardButCustom *beneath = p.layer->keyAt(3, 5);
+    keyboardButCustom *over = p.layer->keyAt(3, 6);
+    beneath->move(beneath->pos() + QPoint(beneath->width() / 2, 3));
+    QVERIFY(settled(p));
+    beneath->setLightColor(QColor(250, 250, 20, 180));
+    QVERIFY(settled(p));
+    over->setLightColor(QColor(20, 40, 250, 120));
+    QVERIFY(settled(p));
+    beneath->setHovered(true);
 }
 
 } // namespace
@@ -388,11 +408,7 @@ private slots:
             key->move(p.layer->width() - key->width() / 2, p.layer->height() - key->height() / 3);
         });
         QTest::newRow("colours and alphas changing frame by frame") << "TK75HE" << pictureSetup(fadingFrames);
-        QTest::newRow("key lying over its neighbour") << "TK75HE" << pictureSetup([](picture &p) {
-            keyboardButCustom *key = p.layer->keyAt(3, 5);
-            key->move(key->pos() + QPoint(key->width() / 2, 3));
-            key->setHovered(true);
-        });
+        QTest::newRow("keys lying over each other") << "TK75HE" << pictureSetup(overlappingKeys);
         QTest::newRow("key hidden") << "TK75HE"
                                     << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });

@@ -26,8 +26,10 @@ bool layerCover::covered(int index) const
     const place &own = m_places[index];
     if (!own.painted || !own.opaqueFace || !m_picture.contains(own.rect))
         return false;
-    for (int i = 0; i < m_places.size(); ++i) {
-        if (i != index && m_places[i].painted && m_places[i].rect.intersects(own.rect))
+    // One painted before it and lying under part of it leaves more than the picture beneath it there.
+    // Those painted after it are painted over its picture as over the picture beneath.
+    for (int i = 0; i < index; ++i) {
+        if (m_places[i].painted && m_places[i].rect.intersects(own.rect))
             return false;
     }
     return true;

@@ -6,12 +6,13 @@
 
 // Which of the widgets a layer paints it may paint as opaque pictures over the opaque picture beneath
 // it: those whose face can be made so, that lie wholly on the picture, on whole pixels of the screen,
-// and overlap none of the other widgets the layer paints (what lies under one of them is no longer the
-// picture alone). The area they cover needs no picture painted beneath them.
+// and over none of the widgets it paints before them (what lies under one of them is then no longer the
+// picture alone). The area they cover needs no picture painted beneath them; a widget painted after
+// one of them and over it is painted as before, over what is there.
 class layerCover
 {
 public:
-    // One widget the layer holds, in the order it paints them.
+    // One widget the layer holds, in the order it paints them (the order they lie in).
     struct place
     {
         QRect rect;
