@@ -409,6 +409,14 @@ private slots:
         });
         QTest::newRow("colours and alphas changing frame by frame") << "TK75HE" << pictureSetup(fadingFrames);
         QTest::newRow("keys lying over each other") << "TK75HE" << pictureSetup(overlappingKeys);
+        QTest::newRow("side light between two keys") << "TK75HE" << pictureSetup([](picture &p) {
+            const QRect left = p.layer->keyAt(3, 5)->geometry();
+            const QRect right = p.layer->keyAt(3, 6)->geometry();
+            sideLightButtonCustom *segment = p.shownSegments().first();
+            segment->setSegmentSize(right.left() - left.right() - 1, left.height() / 2);
+            segment->move(left.right() + 1, left.top() + 4);
+            wave(p, 5);
+        });
         QTest::newRow("key hidden") << "TK75HE"
                                     << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
