@@ -149,9 +149,9 @@ private slots:
         }
     }
 
-    // Made over a picture, the face gives to the last bit the pixels the painter gives drawing the
-    // translucent face over it, though it is an opaque image: colour after colour, as the face moves on
-    // the picture, and on a new picture.
+    // Drawn over a picture, the face gives to the last bit the pixels the painter gives drawing the
+    // translucent face over it, though it is drawn as an opaque copy: colour after colour, as the face
+    // moves on the picture, and on a new picture.
     void overAPictureIsTheFaceDrawnOverIt_data() { looksAsPaintedInItsColours_data(); }
     void overAPictureIsTheFaceDrawnOverIt()
     {
@@ -180,13 +180,13 @@ private slots:
                 QImage expected = picture.copy(QRect(at, pixels));
                 expected.setDevicePixelRatio(ratio);
                 QPainter(&expected).drawImage(0, 0, face.face(pair.first, pair.second));
-                // Made within a wider image, as in a row of faces.
-                QImage row(pixels + QSize(9, 0), QImage::Format_RGB32);
-                row.fill(Qt::black);
-                face.makeOver(reinterpret_cast<QRgb *>(row.bits()) + 5, row.bytesPerLine() / 4, pair.first,
-                              pair.second, picture, at);
-                QImage drawn = row.copy(QRect(QPoint(5, 0), pixels));
+                QImage drawn(pixels, QImage::Format_RGB32);
                 drawn.setDevicePixelRatio(ratio);
+                drawn.fill(Qt::black);
+                {
+                    QPainter p(&drawn);
+                    face.drawOver(p, pair.first, pair.second, picture, at);
+                }
                 const int difference = largestDifference(drawn, expected);
                 QVERIFY2(difference == 0,
                          qPrintable(QStringLiteral("round %1, %2 / %3: off by %4")

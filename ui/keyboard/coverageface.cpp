@@ -1,7 +1,9 @@
 #include "coverageface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <list>
 #include <map>
 
 namespace {
@@ -22,6 +24,35 @@ inline QRgb scaledPixel(QRgb x, unsigned a)
     t = ((t + ((t >> 8) & channels) + 0x0080008000800080ULL) >> 8) & channels;
     return QRgb(t) | QRgb(t >> 24);
 }
+
+// The buffer all faces drawn over a picture are made in, one after the other, and an image over it for
+// each size. Made in one place, a face stays in the processor's cache from being made to being drawn,
+// where an image per face would be fetched from memory twice a frame; and the images are made once, not
+// for each face each frame.
+class overBuffer
+{
+public:
+    QImage &image(const QSize &pixels, qreal ratio)
+    {
+        const std::size_t needed = static_cast<std::size_t>(pixels.width() * pixels.height());
+        if (needed > m_pixels.size() || m_images.size() > 32) {
+            m_images.clear(); // they lie over the buffer
+            m_pixels.resize(std::max(needed, m_pixels.size()));
+        }
+        for (QImage &image : m_images) {
+            if (image.size() == pixels && qFuzzyCompare(image.devicePixelRatioF(), ratio))
+                return image;
+        }
+        m_images.emplace_back(reinterpret_cast<uchar *>(m_pixels.data()), pixels.width(), pixels.height(),
+                              QImage::Format_RGB32);
+        m_images.back().setDevicePixelRatio(ratio);
+        return m_images.back();
+    }
+
+private:
+    std::vector<QRgb> m_pixels;
+    std::list<QImage> m_images;
+};
 
 } // namespace
 
@@ -142,8 +173,8 @@ void coverageFace::paintFace()
     }
 }
 
-void coverageFace::makeOver(QRgb *pixels, int stride, const QColor &fill, const QColor &border,
-                            const QImage &beneath, const QPoint &at)
+void coverageFace::drawOver(QPainter &p, const QColor &fill, const QColor &border, const QImage &beneath,
+                            const QPoint &at)
 {
     colourPairs(fill.rgba(), border.rgba());
     const scaledFor wanted{beneath.cacheKey(), at, fill.alpha(), border.alpha()};
@@ -151,7 +182,14 @@ void coverageFace::makeOver(QRgb *pixels, int stride, const QColor &fill, const 
         scaleBeneath(beneath, at);
         m_beneathFor = wanted;
     }
-    paintOver(pixels, stride);
+    static thread_local overBuffer buffer;
+    QImage &over = buffer.image(m_face.size(), m_pixelRatio);
+    paintOver(reinterpret_cast<QRgb *>(over.bits()));
+    // A painter that keeps what it is given (a picture being recorded) keeps its own copy.
+    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
+        p.drawImage(0, 0, over.copy());
+    else
+        p.drawImage(0, 0, over);
 }
 
 void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)
@@ -175,7 +213,7 @@ void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)
     }
 }
 
-void coverageFace::paintOver(QRgb *pixels, int stride)
+void coverageFace::paintOver(QRgb *pixels)
 {
     // Premultiplied, a pair's colour is no brighter in any channel than the share of the pixel it takes,
     // and the scaled piece no brighter than the share it leaves: each channel's sum stays within its
@@ -192,7 +230,7 @@ void coverageFace::paintOver(QRgb *pixels, int stride)
         }
         const QRgb *in = m_beneath.data() + y * width;
         const QRgb *colour = m_lineColours.data();
-        QRgb *out = pixels + y * stride;
+        QRgb *out = pixels + y * width;
         for (int x = 0; x < width; ++x)
             out[x] = in[x] + colour[x];
     }

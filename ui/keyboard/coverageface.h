@@ -29,21 +29,20 @@ public:
     // The fill with the border over it, premultiplied, the same as painting the two shapes one after
     // the other in these colours would give.
     const QImage &face(const QColor &fill, const QColor &border);
-    // The face over a piece of an opaque picture, written as an opaque image to `pixels`, its lines
-    // `stride` pixels apart: the very pixels drawing face() over the picture gives, but drawn as a plain
-    // copy. The picture is Format_RGB32 at the face's pixel ratio, `at` the face's top left on it in its
-    // pixels, and the face lies wholly on it. What the face lets through of the piece is worked out once
-    // for each picture, place and pair of alphas; a new colour of the same alphas is then one add per
-    // pixel, where a translucent face costs a blend per pixel each time.
-    void makeOver(QRgb *pixels, int stride, const QColor &fill, const QColor &border, const QImage &beneath,
-                  const QPoint &at);
+    // Draws the face over a piece of an opaque picture, at the painter's origin, as an opaque image: the
+    // very pixels drawing face() there over that picture gives, but drawn as a plain copy. The picture
+    // is Format_RGB32 at the face's pixel ratio, `at` the face's top left on it in its pixels, and the
+    // face lies wholly on it. What the face lets through of the piece is worked out once for each
+    // picture, place and pair of alphas; a new colour of the same alphas is then one add per pixel,
+    // where a translucent face costs a blend per pixel each time.
+    void drawOver(QPainter &p, const QColor &fill, const QColor &border, const QImage &beneath, const QPoint &at);
 
 private:
     std::vector<unsigned char> coverage(const shape &draw) const;
     void colourPairs(QRgb fill, QRgb border);
     void paintFace();
     void scaleBeneath(const QImage &beneath, const QPoint &at);
-    void paintOver(QRgb *pixels, int stride);
+    void paintOver(QRgb *pixels);
 
     QSize m_size;
     qreal m_pixelRatio = 1;

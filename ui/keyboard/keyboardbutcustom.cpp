@@ -411,14 +411,13 @@ bool keyboardButCustom::hasMaskedLitFace() const
     return !m_specialEnter && !m_roundKeycaps;
 }
 
-void keyboardButCustom::makeLitFaceOver(QRgb *pixels, int stride, qreal pixelRatio, const QImage &beneath,
-                                        const QPoint &at)
+void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
 {
     m_paintRatio = pixelRatio;
     if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))
         prepareFace();
     const std::pair<QColor, QColor> colours = litFaceColours();
-    m_face.makeOver(pixels, stride, colours.first, colours.second, beneath, at);
+    m_face.drawOver(p, colours.first, colours.second, beneath, at);
 }
 
 std::pair<QColor, QColor> keyboardButCustom::litFaceColours() const

@@ -74,9 +74,9 @@ public:
     // L-shaped Enter and round keycaps draw their outlines as paths.
     bool hasMaskedLitFace() const;
     // The lit face over the opaque picture beneath the key (`at` the key's top left on it, in its pixels;
-    // the key wholly on it), written as an opaque image to `pixels`, its lines `stride` pixels apart: the
-    // pixels paintLitFace paints over that picture.
-    void makeLitFaceOver(QRgb *pixels, int stride, qreal pixelRatio, const QImage &beneath, const QPoint &at);
+    // the key wholly on it), as an opaque picture covering the key: the pixels paintLitFace paints over
+    // that picture, drawn as a plain copy.
+    void paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at);
 
     int getKeyCode() const { return m_keyCode; }
     QString getKeyChar() const { return m_keyChar; }

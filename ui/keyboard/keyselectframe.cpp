@@ -29,41 +29,38 @@ void splitRgb(const QString &text, int rgb[3])
         rgb[i] = i < parts.size() ? parts.at(i).trimmed().toInt() : 0;
 }
 
-bool liesInDirty(const QRegion &dirty, const QRect &dirtyBounds, const QWidget *widget)
+// Paints one of the layer's widgets in the dirty region, in the widget's own coordinates.
+template <typename Paint>
+void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, const QWidget *widget,
+                  const Paint &paint)
 {
     const QRect place = widget->geometry();
-    return !widget->isHidden() && dirtyBounds.intersects(place) && dirty.intersects(place);
+    if (widget->isHidden() || !dirtyBounds.intersects(place) || !dirty.intersects(place))
+        return;
+    const QPoint at = widget->pos();
+    p.translate(at);
+    paint(p);
+    p.translate(-at);
 }
 
-// Paints those of the widgets whose painting was handed to the layer and that the cover leaves to them,
-// each as it paints itself, in its own coordinates. `index` counts the widgets in the cover's order.
-template <typename Widget, typename Paint>
-void paintUncovered(QPainter &p, const QRegion &dirty, const QList<Widget *> &widgets, const layerCover &cover,
-                    int &index, const Paint &paint)
+// Paints those of the widgets whose painting was handed to the layer: as opaque pictures over the
+// picture beneath where the cover says so, else as each paints itself. `index` counts the widgets in
+// the cover's order.
+template <typename Widget, typename PaintOver, typename Paint>
+void paintWidgets(QPainter &p, const QRegion &dirty, const QList<Widget *> &widgets, const layerCover &cover,
+                  int &index, const PaintOver &paintOver, const Paint &paint)
 {
     const QRect dirtyBounds = dirty.boundingRect();
     for (Widget *widget : widgets) {
-        const bool covered = cover.covers(index++);
-        if (covered || !widget->isPaintedByLayer() || !liesInDirty(dirty, dirtyBounds, widget))
+        const bool over = cover.covers(index++);
+        if (!widget->isPaintedByLayer())
             continue;
-        const QPoint at = widget->pos();
-        p.translate(at);
-        paint(widget, p);
-        p.translate(-at);
-    }
-}
-
-// Makes the faces of those of the widgets the cover holds that lie in the dirty region, in the rows of
-// faces drawn as opaque pictures. `index` counts the widgets in the cover's order.
-template <typename Widget, typename Make>
-void makeCovered(QPainter &p, const QRegion &dirty, const QList<Widget *> &widgets, const layerCover &cover,
-                 int &index, opaqueRow &row, const Make &make)
-{
-    const QRect dirtyBounds = dirty.boundingRect();
-    for (Widget *widget : widgets) {
-        const int own = index++;
-        if (cover.covers(own) && liesInDirty(dirty, dirtyBounds, widget))
-            make(widget, row.placeFor(p, widget->geometry(), cover.band(own)));
+        paintInPlace(p, dirty, dirtyBounds, widget, [&](QPainter &in) {
+            if (over)
+                paintOver(widget, in);
+            else
+                paint(widget, in);
+        });
     }
 }
 
@@ -336,29 +333,18 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
     QPainter p(this);
     if (opaque)
         m_backdrop->paintBeneath(p, m_cover.area().isEmpty() ? dirty : dirty.subtracted(m_cover.area()));
-    paintCovered(p, dirty, beneath);
     int index = 0;
-    paintUncovered(p, dirty, m_sideLightList, m_cover, index,
-                   [ratio](sideLightButtonCustom *segment, QPainter &in) { segment->paintGlow(in, ratio); });
+    paintWidgets(p, dirty, m_sideLightList, m_cover, index,
+                 [&](sideLightButtonCustom *segment, QPainter &in) {
+                     segment->paintGlowOver(in, ratio, beneath, segment->pos() * ratio);
+                 },
+                 [ratio](sideLightButtonCustom *segment, QPainter &in) { segment->paintGlow(in, ratio); });
     p.setRenderHint(QPainter::Antialiasing);
-    paintUncovered(p, dirty, m_keyList, m_cover, index,
-                   [ratio](keyboardButCustom *key, QPainter &in) { key->paintLitFace(in, ratio); });
-}
-
-void keySelectFrame::paintCovered(QPainter &p, const QRegion &dirty, const QImage &beneath)
-{
-    // Nothing painted by the layer lies under them: they are made before the others in any order.
-    const qreal ratio = devicePixelRatioF();
-    m_row.begin(beneath, ratio);
-    const int stride = m_row.stride();
-    int index = 0;
-    makeCovered(p, dirty, m_sideLightList, m_cover, index, m_row, [&](sideLightButtonCustom *segment, QRgb *pixels) {
-        segment->makeGlowOver(pixels, stride, ratio, beneath, segment->pos() * ratio);
-    });
-    makeCovered(p, dirty, m_keyList, m_cover, index, m_row, [&](keyboardButCustom *key, QRgb *pixels) {
-        key->makeLitFaceOver(pixels, stride, ratio, beneath, key->pos() * ratio);
-    });
-    m_row.draw(p);
+    paintWidgets(p, dirty, m_keyList, m_cover, index,
+                 [&](keyboardButCustom *key, QPainter &in) {
+                     key->paintLitFaceOver(in, ratio, beneath, key->pos() * ratio);
+                 },
+                 [ratio](keyboardButCustom *key, QPainter &in) { key->paintLitFace(in, ratio); });
 }
 
 void keySelectFrame::followCover(const QImage &beneath)

@@ -2,7 +2,6 @@
 
 #include "keyrectinfo.h"
 #include "layercover.h"
-#include "opaquerow.h"
 
 #include <QList>
 #include <QMap>
@@ -14,7 +13,6 @@
 class ArrowWidget;
 class DCustomEventTipExplain;
 class QImage;
-class QPainter;
 class keyboardButCustom;
 class keyboardImageFrameItem;
 class keyLayoutFile;
@@ -107,7 +105,6 @@ private:
     static QString captionOf(const keyboardButCustom *key);
     void showKeyTip(keyboardButCustom *key);
     void followCover(const QImage &beneath);
-    void paintCovered(QPainter &p, const QRegion &dirty, const QImage &beneath);
 
     Ui::keySelectFrame *ui;
     QPointer<ArrowWidget> m_tip;
@@ -116,7 +113,6 @@ private:
     QVector<QRect> m_marked;
     // The segments (first) and keys painted as opaque pictures over the photo layer's picture.
     layerCover m_cover;
-    opaqueRow m_row;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;

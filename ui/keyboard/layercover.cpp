@@ -10,37 +10,15 @@ void layerCover::follow(const QVector<place> &places, const QRect &picture, qrea
     m_picture = picture;
     m_pixelRatio = pixelRatio;
     m_covered.fill(false, places.size());
-    m_band.fill(-1, places.size());
     m_area = QRegion();
     // At a fractional ratio a widget's edges fall within pixels of the screen.
     if (pixelRatio != std::floor(pixelRatio))
         return;
-    int before = -1;
-    int bands = 0;
     for (int i = 0; i < places.size(); ++i) {
         m_covered[i] = covered(i);
-        if (!m_covered[i])
-            continue;
-        m_area += places[i].rect;
-        m_band[i] = before >= 0 && joins(before, i) ? m_band[before] : bands++;
-        before = i;
+        if (m_covered[i])
+            m_area += places[i].rect;
     }
-}
-
-bool layerCover::joins(int before, int index) const
-{
-    const QRect &left = m_places[before].rect;
-    const QRect &own = m_places[index].rect;
-    if (own.top() != left.top() || own.height() != left.height() || own.left() <= left.right())
-        return false;
-    const QRect between(QPoint(left.right() + 1, own.top()), QPoint(own.left() - 1, own.bottom()));
-    if (between.isEmpty())
-        return true;
-    for (const place &other : m_places) {
-        if (other.painted && other.rect.intersects(between))
-            return false;
-    }
-    return true;
 }
 
 bool layerCover::covered(int index) const

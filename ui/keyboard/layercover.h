@@ -32,19 +32,13 @@ public:
     bool covers(int index) const { return m_covered.at(index); }
     // The area of the widgets covered.
     const QRegion &area() const { return m_area; }
-    // Covered widgets that follow one another along one band (the same top and height, each right of the
-    // one before) with nothing the layer paints between them share a band number: their faces may be
-    // drawn as one image with the picture between them.
-    int band(int index) const { return m_band.at(index); }
 
 private:
     bool covered(int index) const;
-    bool joins(int before, int index) const;
 
     QVector<place> m_places;
     QRect m_picture;
     qreal m_pixelRatio = 0;
     QVector<bool> m_covered;
-    QVector<int> m_band;
     QRegion m_area;
 };

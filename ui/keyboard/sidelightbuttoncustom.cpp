@@ -73,12 +73,11 @@ void sideLightButtonCustom::paintGlow(QPainter &p, qreal pixelRatio)
     p.drawImage(0, 0, m_glow.face(m_color, Qt::transparent));
 }
 
-void sideLightButtonCustom::makeGlowOver(QRgb *pixels, int stride, qreal pixelRatio, const QImage &beneath,
-                                         const QPoint &at)
+void sideLightButtonCustom::paintGlowOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
 {
     if (!m_glow.isPreparedFor(size(), pixelRatio))
         prepareGlow(pixelRatio);
-    m_glow.makeOver(pixels, stride, m_color, Qt::transparent, beneath, at);
+    m_glow.drawOver(p, m_color, Qt::transparent, beneath, at);
 }
 
 void sideLightButtonCustom::prepareGlow(qreal pixelRatio)

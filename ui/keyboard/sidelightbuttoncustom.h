@@ -31,9 +31,9 @@ public:
     // Whether the segment glows at all: a square one paints nothing.
     bool hasGlow() const { return width() != height(); }
     // The glow over the opaque picture beneath the segment (`at` its top left on it, in its pixels; the
-    // segment wholly on it), written as an opaque image to `pixels`, its lines `stride` pixels apart: the
-    // pixels paintGlow paints over that picture.
-    void makeGlowOver(QRgb *pixels, int stride, qreal pixelRatio, const QImage &beneath, const QPoint &at);
+    // segment wholly on it), as an opaque picture covering the segment: the pixels paintGlow paints over
+    // that picture, drawn as a plain copy.
+    void paintGlowOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at);
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
