@@ -29,8 +29,8 @@ class keySelectFrame;
 // preview changes most of them many times a second, and one paint event for all of them costs a
 // fraction of one event per widget. Beneath them it paints the photo layer's picture of what lies under
 // it, once that is at hand: the layer is then opaque, and a repaint of the keys paints nothing beneath.
-// Keys and segments lying alone on that picture are painted as opaque pictures of their faces over it,
-// a plain copy each, and the picture is not painted beneath them first.
+// Keys and segments with nothing but that picture beneath them are painted as opaque pictures of their
+// faces over it, a plain copy each, and the picture is not painted beneath them first.
 class keySelectFrame : public QWidget
 {
     Q_OBJECT
