@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -74,6 +75,36 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// Colours as the preview hands them over: lit keys, the same colour again, the outline of a hovered key,
+// a key gone dark, an opaque colour, faces fading in and out, and back to the first.
+QList<QPair<QColor, QColor>> previewColours()
+{
+    return {
+        {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+        {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+        {QColor(0, 90, 255, 180), QColor(255, 49, 53)},
+        {Qt::transparent, QColor(255, 49, 53)},
+        {QColor(20, 255, 90), QColor(20, 255, 90)},
+        {QColor(255, 255, 255, 37), QColor(255, 255, 255, 37)},
+        {QColor(90, 0, 200, 181), QColor(90, 0, 200, 181)},
+        {Qt::transparent, Qt::transparent},
+        {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
+    };
+}
+
+// An opaque picture of every colour, unlike from pixel to pixel.
+QImage noise(const QSize &size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(colouredShape)
@@ -108,23 +139,61 @@ private slots:
                      border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
                             : coverageFace::shape());
         QVERIFY(face.isPreparedFor(size, ratio));
-        // Colours as the preview hands them over: lit keys, the same colour again, the outline of a
-        // hovered key, a key gone dark, and back to the first.
-        const QList<QPair<QColor, QColor>> colours = {
-            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
-            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
-            {QColor(0, 90, 255, 180), QColor(255, 49, 53)},
-            {Qt::transparent, QColor(255, 49, 53)},
-            {QColor(20, 255, 90), QColor(20, 255, 90)},
-            {QColor(200, 40, 10, 180), QColor(200, 40, 10, 180)},
-        };
-        for (const auto &pair : colours) {
+        for (const auto &pair : previewColours()) {
             const QImage expected = painted(size, ratio, fill, pair.first, border, pair.second);
             const int difference = largestDifference(face.face(pair.first, pair.second), expected);
             QVERIFY2(difference <= 2,
                      qPrintable(QStringLiteral("%1 / %2: off by %3")
                                     .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
                                     .arg(difference)));
+        }
+    }
+
+    // Drawn over a picture, the face gives to the last bit the pixels the painter gives drawing the
+    // translucent face over it, though it is drawn as an opaque copy: colour after colour, as the face
+    // moves on the picture, and on a new picture.
+    void overAPictureIsTheFaceDrawnOverIt_data() { looksAsPaintedInItsColours_data(); }
+    void overAPictureIsTheFaceDrawnOverIt()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        QFETCH(colouredShape, fill);
+        QFETCH(colouredShape, border);
+        coverageFace face;
+        face.prepare(size, ratio,
+                     fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); })
+                          : coverageFace::shape(),
+                     border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
+                            : coverageFace::shape());
+        const QSize pixels = size * ratio;
+        QImage picture = noise(pixels + QSize(40, 30), 7);
+        picture.setDevicePixelRatio(ratio);
+        // The last round keeps the place and takes a new picture.
+        const QList<QPoint> places = {QPoint(0, 0), QPoint(40, 30), QPoint(13, 5), QPoint(13, 5)};
+        for (int round = 0; round < places.size(); ++round) {
+            if (round == 3) {
+                picture = noise(picture.size(), 11);
+                picture.setDevicePixelRatio(ratio);
+            }
+            const QPoint at = places.at(round);
+            for (const auto &pair : previewColours()) {
+                QImage expected = picture.copy(QRect(at, pixels));
+                expected.setDevicePixelRatio(ratio);
+                QPainter(&expected).drawImage(0, 0, face.face(pair.first, pair.second));
+                QImage drawn(pixels, QImage::Format_RGB32);
+                drawn.setDevicePixelRatio(ratio);
+                drawn.fill(Qt::black);
+                {
+                    QPainter p(&drawn);
+                    face.drawOver(p, pair.first, pair.second, picture, at);
+                }
+                const int difference = largestDifference(drawn, expected);
+                QVERIFY2(difference == 0,
+                         qPrintable(QStringLiteral("round %1, %2 / %3: off by %4")
+                                        .arg(round)
+                                        .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
+                                        .arg(difference)));
+            }
         }
     }
 };

@@ -213,6 +213,46 @@ void wave(picture &p, int phase)
         segment->setLightColor(QColor::fromHsv((i++ * 29) % 360, 255, 255, 250));
 }
 
+// The screen shows the picture painted afresh, within a bound.
+bool settled(picture &p)
+{
+    return QTest::qWaitFor([&p] { return differingPixels(p.onScreenNow(), p.rendered()) == 0; }, 10000);
+}
+
+// Frames of an effect whose alpha changes from frame to frame and from key to key (none, some, full),
+// each on screen before the next: a face's alpha and colour change on the painted picture from one pass
+// to the next, and each pass shows what the widgets would paint.
+void fadingFrames(picture &p)
+{
+    for (int frame = 0; frame < 4; ++frame) {
+        int i = frame;
+        for (keyboardButCustom *key : p.layer->getKeyList()) {
+            key->setLightColor(QColor::fromHsv((i * 23) % 360, 255, 255, (frame * 70 + i * 37) % 256));
+            ++i;
+        }
+        for (sideLightButtonCustom *segment : p.layer->getSideLightList()) {
+            segment->setLightColor(QColor::fromHsv((i * 29) % 360, 255, 255, (frame * 90 + i * 53) % 256));
+            ++i;
+        }
+        QVERIFY2(settled(p), qPrintable(QStringLiteral("frame %1").arg(frame)));
+    }
+}
+
+// A key moved half over the next one, which lies over it: each changes colour alone, the one beneath
+// and then the one over it, and at last the one beneath is hovered.
+void overlappingKeys(picture &p)
+{
+    keyboardButCustom *beneath = p.layer->keyAt(3, 5);
+    keyboardButCustom *over = p.layer->keyAt(3, 6);
+    beneath->move(beneath->pos() + QPoint(beneath->width() / 2, 3));
+    QVERIFY(settled(p));
+    beneath->setLightColor(QColor(250, 250, 20, 180));
+    QVERIFY(settled(p));
+    over->setLightColor(QColor(20, 40, 250, 120));
+    QVERIFY(settled(p));
+    beneath->setHovered(true);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(pictureSetup)
@@ -331,8 +371,9 @@ private slots:
     }
 
     // The layer paints the very picture the key and segment widgets would paint each for itself, and
-    // after a change the screen shows that picture: colours, hover, drag selection, keys that cannot be
-    // chosen, side lights hidden, shown and moved, the picture zoomed.
+    // after a change the screen shows that picture: colours (of any alpha, changing from frame to
+    // frame), hover, drag selection, keys that cannot be chosen, keys lying over others or past the
+    // layer's edge, side lights hidden, shown and moved, the picture zoomed.
     void layerShowsWhatTheWidgetsWould_data()
     {
         QTest::addColumn<QString>("model");
@@ -366,6 +407,16 @@ private slots:
             keyboardButCustom *key = p.layer->getKeyList().at(2);
             key->move(p.layer->width() - key->width() / 2, p.layer->height() - key->height() / 3);
         });
+        QTest::newRow("colours and alphas changing frame by frame") << "TK75HE" << pictureSetup(fadingFrames);
+        QTest::newRow("keys lying over each other") << "TK75HE" << pictureSetup(overlappingKeys);
+        QTest::newRow("side light between two keys") << "TK75HE" << pictureSetup([](picture &p) {
+            const QRect left = p.layer->keyAt(3, 5)->geometry();
+            const QRect right = p.layer->keyAt(3, 6)->geometry();
+            sideLightButtonCustom *segment = p.shownSegments().first();
+            segment->setSegmentSize(right.left() - left.right() - 1, left.height() / 2);
+            segment->move(left.right() + 1, left.top() + 4);
+            wave(p, 5);
+        });
         QTest::newRow("key hidden") << "TK75HE"
                                     << pictureSetup([](picture &p) { p.layer->getKeyList().at(12)->hide(); });
         QTest::newRow("zoomed") << "TK75HE" << pictureSetup([](picture &p) { p.frame->setZoom(1.3f); });
@@ -393,6 +444,8 @@ private slots:
         // reached it.
         QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
         change(p);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(differingPixels(p.onScreenNow(), p.rendered()), 0, 10000);
         const QImage byLayer = p.rendered();
 

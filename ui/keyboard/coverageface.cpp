@@ -1,8 +1,9 @@
 #include "coverageface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <list>
 #include <map>
 
 namespace {
@@ -13,6 +14,45 @@ inline unsigned mul255(unsigned x, unsigned y)
     const unsigned t = x * y + 128;
     return (t + (t >> 8)) >> 8;
 }
+
+// Each channel of a pixel times a / 255, rounded as the raster painter rounds what a translucent source
+// lets through of the destination: the same pixels as its blend, to the last bit.
+inline QRgb scaledPixel(QRgb x, unsigned a)
+{
+    constexpr quint64 channels = 0x00ff00ff00ff00ffULL;
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & channels) * a;
+    t = ((t + ((t >> 8) & channels) + 0x0080008000800080ULL) >> 8) & channels;
+    return QRgb(t) | QRgb(t >> 24);
+}
+
+// The buffer all faces drawn over a picture are made in, one after the other, and an image over it for
+// each size. Made in one place, a face stays in the processor's cache from being made to being drawn,
+// where an image per face would be fetched from memory twice a frame; and the images are made once, not
+// for each face each frame.
+class overBuffer
+{
+public:
+    QImage &image(const QSize &pixels, qreal ratio)
+    {
+        const std::size_t needed = static_cast<std::size_t>(pixels.width() * pixels.height());
+        if (needed > m_pixels.size() || m_images.size() > 32) {
+            m_images.clear(); // they lie over the buffer
+            m_pixels.resize(std::max(needed, m_pixels.size()));
+        }
+        for (QImage &image : m_images) {
+            if (image.size() == pixels && qFuzzyCompare(image.devicePixelRatioF(), ratio))
+                return image;
+        }
+        m_images.emplace_back(reinterpret_cast<uchar *>(m_pixels.data()), pixels.width(), pixels.height(),
+                              QImage::Format_RGB32);
+        m_images.back().setDevicePixelRatio(ratio);
+        return m_images.back();
+    }
+
+private:
+    std::vector<QRgb> m_pixels;
+    std::list<QImage> m_images;
+};
 
 } // namespace
 
@@ -44,6 +84,8 @@ void coverageFace::prepare(const QSize &size, qreal pixelRatio, const shape &fil
     m_pixelRatio = pixelRatio;
     m_face = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     m_face.setDevicePixelRatio(pixelRatio);
+    m_beneath.assign(static_cast<std::size_t>(m_face.width() * m_face.height()), 0);
+    m_beneathFor = scaledFor();
     m_coloured = false;
     const std::vector<unsigned char> fill = coverage(fillShape);
     const std::vector<unsigned char> border = coverage(borderShape);
@@ -65,7 +107,11 @@ void coverageFace::prepare(const QSize &size, qreal pixelRatio, const shape &fil
             }
             pairsOfLine[static_cast<std::size_t>(x)] = found->second;
         }
-        line current{y > 0 && pairsOfLine == above, m_runs.size(), 0};
+        line current{y > 0 && pairsOfLine == above, static_cast<unsigned>(m_runs.size()), 0};
+        if (current.repeatsAbove) {
+            current.firstRun = m_lines.back().firstRun;
+            current.runCount = m_lines.back().runCount;
+        }
         for (int x = 0; !current.repeatsAbove && x < width;) {
             const unsigned short pair = pairsOfLine[static_cast<std::size_t>(x)];
             int end = x + 1;
@@ -81,15 +127,14 @@ void coverageFace::prepare(const QSize &size, qreal pixelRatio, const shape &fil
     m_pairColour.resize(m_pairs.size());
 }
 
-const QImage &coverageFace::face(const QColor &fill, const QColor &border)
+void coverageFace::colourPairs(QRgb f, QRgb b)
 {
-    const QRgb f = fill.rgba();
-    const QRgb b = border.rgba();
     if (m_coloured && f == m_fill && b == m_border)
-        return m_face;
+        return;
     m_fill = f;
     m_border = b;
     m_coloured = true;
+    m_faceStale = true;
     for (std::size_t i = 0; i < m_pairs.size(); ++i) {
         // Source-over of the border onto the fill, both premultiplied.
         const unsigned fa = mul255(unsigned(qAlpha(f)), m_pairs[i].first);
@@ -99,18 +144,94 @@ const QImage &coverageFace::face(const QColor &fill, const QColor &border)
                                 int(mul255(unsigned(qGreen(f)), fk) + mul255(unsigned(qGreen(b)), ba)),
                                 int(mul255(unsigned(qBlue(f)), fk) + mul255(unsigned(qBlue(b)), ba)), int(fk + ba));
     }
-    const std::size_t lineBytes = static_cast<std::size_t>(m_face.width()) * sizeof(QRgb);
+}
+
+const QImage &coverageFace::face(const QColor &fill, const QColor &border)
+{
+    colourPairs(fill.rgba(), border.rgba());
+    if (m_faceStale)
+        paintFace();
+    m_faceStale = false;
+    return m_face;
+}
+
+void coverageFace::paintFace()
+{
+    const int width = m_face.width();
+    auto *pixels = reinterpret_cast<QRgb *>(m_face.bits());
     for (int y = 0; y < m_face.height(); ++y) {
-        auto *out = reinterpret_cast<QRgb *>(m_face.scanLine(y));
+        QRgb *out = pixels + y * width;
         const line &l = m_lines[static_cast<std::size_t>(y)];
         if (l.repeatsAbove) {
-            std::memcpy(out, m_face.constScanLine(y - 1), lineBytes);
+            std::copy_n(out - width, width, out);
             continue;
         }
-        for (std::size_t r = l.firstRun; r < l.firstRun + l.runCount; ++r) {
+        for (unsigned r = l.firstRun; r < l.firstRun + l.runCount; ++r) {
             std::fill_n(out, m_runs[r].length, m_pairColour[m_runs[r].pair]);
             out += m_runs[r].length;
         }
     }
-    return m_face;
+}
+
+void coverageFace::drawOver(QPainter &p, const QColor &fill, const QColor &border, const QImage &beneath,
+                            const QPoint &at)
+{
+    colourPairs(fill.rgba(), border.rgba());
+    const scaledFor wanted{beneath.cacheKey(), at, fill.alpha(), border.alpha()};
+    if (!(wanted == m_beneathFor)) {
+        scaleBeneath(beneath, at);
+        m_beneathFor = wanted;
+    }
+    static thread_local overBuffer buffer;
+    QImage &over = buffer.image(m_face.size(), m_pixelRatio);
+    paintOver(reinterpret_cast<QRgb *>(over.bits()));
+    // A painter that keeps what it is given (a picture being recorded) keeps its own copy.
+    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
+        p.drawImage(0, 0, over.copy());
+    else
+        p.drawImage(0, 0, over);
+}
+
+void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)
+{
+    // What each pair lets through depends on the colours' alphas alone, not on the colours.
+    std::vector<unsigned> through(m_pairs.size());
+    for (std::size_t i = 0; i < m_pairs.size(); ++i)
+        through[i] = 255 - unsigned(qAlpha(m_pairColour[i]));
+    const int width = m_face.width();
+    for (int y = 0; y < m_face.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(beneath.constScanLine(at.y() + y)) + at.x();
+        QRgb *out = m_beneath.data() + y * width;
+        const line &l = m_lines[static_cast<std::size_t>(y)];
+        for (unsigned r = l.firstRun; r < l.firstRun + l.runCount; ++r) {
+            const unsigned a = through[m_runs[r].pair];
+            for (int x = 0; x < m_runs[r].length; ++x)
+                out[x] = scaledPixel(in[x], a);
+            in += m_runs[r].length;
+            out += m_runs[r].length;
+        }
+    }
+}
+
+void coverageFace::paintOver(QRgb *pixels)
+{
+    // Premultiplied, a pair's colour is no brighter in any channel than the share of the pixel it takes,
+    // and the scaled piece no brighter than the share it leaves: each channel's sum stays within its
+    // byte, and one add of the whole pixel adds each channel (the alphas to 255). The colours of a line
+    // are laid out once for the lines that repeat it, and the add then runs along whole lines.
+    const int width = m_face.width();
+    m_lineColours.resize(static_cast<std::size_t>(width));
+    for (int y = 0; y < m_face.height(); ++y) {
+        const line &l = m_lines[static_cast<std::size_t>(y)];
+        if (!l.repeatsAbove) {
+            QRgb *colour = m_lineColours.data();
+            for (unsigned r = l.firstRun; r < l.firstRun + l.runCount; ++r)
+                colour = std::fill_n(colour, m_runs[r].length, m_pairColour[m_runs[r].pair]);
+        }
+        const QRgb *in = m_beneath.data() + y * width;
+        const QRgb *colour = m_lineColours.data();
+        QRgb *out = pixels + y * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = in[x] + colour[x];
+    }
 }

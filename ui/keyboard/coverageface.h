@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <functional>
 #include <utility>
@@ -28,9 +29,20 @@ public:
     // The fill with the border over it, premultiplied, the same as painting the two shapes one after
     // the other in these colours would give.
     const QImage &face(const QColor &fill, const QColor &border);
+    // Draws the face over a piece of an opaque picture, at the painter's origin, as an opaque image: the
+    // very pixels drawing face() there over that picture gives, but drawn as a plain copy. The picture
+    // is Format_RGB32 at the face's pixel ratio, `at` the face's top left on it in its pixels, and the
+    // face lies wholly on it. What the face lets through of the piece is worked out once for each
+    // picture, place and pair of alphas; a new colour of the same alphas is then one add per pixel,
+    // where a translucent face costs a blend per pixel each time.
+    void drawOver(QPainter &p, const QColor &fill, const QColor &border, const QImage &beneath, const QPoint &at);
 
 private:
     std::vector<unsigned char> coverage(const shape &draw) const;
+    void colourPairs(QRgb fill, QRgb border);
+    void paintFace();
+    void scaleBeneath(const QImage &beneath, const QPoint &at);
+    void paintOver(QRgb *pixels);
 
     QSize m_size;
     qreal m_pixelRatio = 1;
@@ -42,19 +54,37 @@ private:
         unsigned short length;
         unsigned short pair;
     };
+    // A line that repeats the one above names that line's runs.
     struct line
     {
         bool repeatsAbove;
-        std::size_t firstRun;
-        std::size_t runCount;
+        unsigned firstRun;
+        unsigned runCount;
     };
     std::vector<std::pair<unsigned char, unsigned char>> m_pairs;
     std::vector<run> m_runs;
     std::vector<line> m_lines;
     std::vector<QRgb> m_pairColour;
     QImage m_face;
-    // The colours the face was last coloured in: asked again, it is ready as it is.
+    // The colours the pairs were last coloured in: asked again, the faces are ready as they are.
     QRgb m_fill = 0;
     QRgb m_border = 0;
     bool m_coloured = false;
+    bool m_faceStale = true;
+    // The piece of the picture beneath, each pixel scaled by what the face lets through there, and what
+    // it was scaled for.
+    struct scaledFor
+    {
+        qint64 picture = 0;
+        QPoint at;
+        int fillAlpha = -1;
+        int borderAlpha = -1;
+        bool operator==(const scaledFor &o) const
+        {
+            return picture == o.picture && at == o.at && fillAlpha == o.fillAlpha && borderAlpha == o.borderAlpha;
+        }
+    };
+    std::vector<QRgb> m_beneath;
+    scaledFor m_beneathFor;
+    std::vector<QRgb> m_lineColours;
 };

@@ -81,6 +81,7 @@ void keyboardButCustom::setMatrixIndex(int row, int column)
 void keyboardButCustom::setModelName(const QString &modelId)
 {
     m_modelId = modelId;
+    m_roundKeycaps = keyboardModelTraits::hasRoundKeycaps(modelId);
 }
 void keyboardButCustom::setSpecialEnter(bool special)
 {
@@ -394,7 +395,7 @@ void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
     m_paintRatio = pixelRatio;
     // The cached square face stays within the key; outlines drawn as paths reach past its edge, which
     // the key's own paint event cuts off.
-    const bool drawsPaths = m_specialEnter || keyboardModelTraits::hasRoundKeycaps(m_modelId);
+    const bool drawsPaths = !hasMaskedLitFace();
     if (!drawsPaths) {
         paintColourViewFace(p);
         return;
@@ -405,20 +406,38 @@ void keyboardButCustom::paintLitFace(QPainter &p, qreal pixelRatio)
     p.restore();
 }
 
-void keyboardButCustom::paintColourViewFace(QPainter &p)
+bool keyboardButCustom::hasMaskedLitFace() const
+{
+    return !m_specialEnter && !m_roundKeycaps;
+}
+
+void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
+{
+    m_paintRatio = pixelRatio;
+    if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))
+        prepareFace();
+    const std::pair<QColor, QColor> colours = litFaceColours();
+    m_face.drawOver(p, colours.first, colours.second, beneath, at);
+}
+
+std::pair<QColor, QColor> keyboardButCustom::litFaceColours() const
 {
     if (!m_selectable) {
         const bool hidden = !m_specialEnter && isWheelControl(m_keyCode);
         const QColor c = hidden ? QColor(Qt::transparent) : m_lightColor;
-        paintFace(p, c, c);
-        return;
+        return {c, c};
     }
     const bool marked = m_dragSelected || m_hovered;
     const QColor outline = marked ? m_accentColor : QColor(Qt::transparent);
     if (m_lightColor.red() == 0 && m_lightColor.green() == 0 && m_lightColor.blue() == 0)
-        paintFace(p, Qt::transparent, outline);
-    else
-        paintFace(p, m_lightColor, marked ? m_accentColor : m_lightColor);
+        return {Qt::transparent, outline};
+    return {m_lightColor, marked ? m_accentColor : m_lightColor};
+}
+
+void keyboardButCustom::paintColourViewFace(QPainter &p)
+{
+    const std::pair<QColor, QColor> colours = litFaceColours();
+    paintFace(p, colours.first, colours.second);
 }
 
 void keyboardButCustom::paintNormalFace(QPainter &p)
@@ -451,7 +470,7 @@ void keyboardButCustom::paintFace(QPainter &p, const QColor &fill, const QColor 
 void keyboardButCustom::paintNormalKey(QPainter &p, const QColor &fill, const QColor &border)
 {
     // The cached face needs no pen: set for each key of a frame, it would cost a state change each.
-    if (keyboardModelTraits::hasRoundKeycaps(m_modelId)) {
+    if (m_roundKeycaps) {
         p.setPen(borderPen(border, 3));
         const QRectF face(1, 1, m_w - 2, m_h - 2);
         p.drawRoundedRect(face, 22, 22, Qt::AbsoluteSize);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
+#include <utility>
 
 class QPainter;
 
@@ -69,6 +70,13 @@ public:
     // of itself in colour view, at the pixel ratio of the screen it is on. The painter is left as it
     // was found.
     void paintLitFace(QPainter &p, qreal pixelRatio);
+    // Whether the lit face is the square face made from masks, which paintLitFaceOver can paint; the
+    // L-shaped Enter and round keycaps draw their outlines as paths.
+    bool hasMaskedLitFace() const;
+    // The lit face over the opaque picture beneath the key (`at` the key's top left on it, in its pixels;
+    // the key wholly on it), as an opaque picture covering the key: the pixels paintLitFace paints over
+    // that picture, drawn as a plain copy.
+    void paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at);
 
     int getKeyCode() const { return m_keyCode; }
     QString getKeyChar() const { return m_keyChar; }
@@ -105,6 +113,8 @@ private:
     keyTriggerFace triggerFace() const;
     void paintTriggerStrip(QPainter &p);
     void paintColourViewFace(QPainter &p);
+    // The fill and border of the colour view's face.
+    std::pair<QColor, QColor> litFaceColours() const;
     void paintNormalFace(QPainter &p);
     void paintFace(QPainter &p, const QColor &fill, const QColor &border);
     void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);
@@ -151,6 +161,8 @@ private:
     QColor m_customLightColor;
     bool m_calibrationView = false;
     QString m_modelId;
+    // Asked for each key every frame: known once the model is.
+    bool m_roundKeycaps = false;
     bool m_triggerSettingMode = false;
     bool m_showAxialType = false;
     bool m_axialTypePresent = false;

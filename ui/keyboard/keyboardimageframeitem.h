@@ -37,6 +37,9 @@ public:
     // Paints that picture in the dirty region of a widget with this layer's geometry, in the widget's
     // coordinates; false, painting nothing, while the picture is not at hand.
     bool paintBeneath(QPainter &painter, const QRegion &dirty);
+    // That picture itself (null while not at hand), in pixels of the screen: the same image, its cache
+    // key included, until it is taken again. Format_RGB32 when it is opaque.
+    QImage backdropPicture() const { return m_composed.toImage(); }
 
 signals:
     // The picture came to hand (ready) or was dropped.

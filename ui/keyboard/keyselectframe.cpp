@@ -43,6 +43,27 @@ void paintInPlace(QPainter &p, const QRegion &dirty, const QRect &dirtyBounds, c
     p.translate(-at);
 }
 
+// Paints those of the widgets whose painting was handed to the layer: as opaque pictures over the
+// picture beneath where the cover says so, else as each paints itself. `index` counts the widgets in
+// the cover's order.
+template <typename Widget, typename PaintOver, typename Paint>
+void paintWidgets(QPainter &p, const QRegion &dirty, const QList<Widget *> &widgets, const layerCover &cover,
+                  int &index, const PaintOver &paintOver, const Paint &paint)
+{
+    const QRect dirtyBounds = dirty.boundingRect();
+    for (Widget *widget : widgets) {
+        const bool over = cover.covers(index++);
+        if (!widget->isPaintedByLayer())
+            continue;
+        paintInPlace(p, dirty, dirtyBounds, widget, [&](QPainter &in) {
+            if (over)
+                paintOver(widget, in);
+            else
+                paint(widget, in);
+        });
+    }
+}
+
 // The areas as one region. Taken in reading order, an area that lies below the region or right of its
 // last area in the same band is appended to it at no cost, where merging it would go over all the
 // region's areas. Those that do not fit (the side lights' strips beside the rows of keys) make another
@@ -302,23 +323,43 @@ bool keySelectFrame::event(QEvent *event)
 void keySelectFrame::paintEvent(QPaintEvent *event)
 {
     // In the order the widgets lie: the picture beneath, the segments (made first), the keys over them.
+    // Where a face is painted as an opaque picture over the picture beneath, that picture is not painted
+    // first.
     const QRegion &dirty = event->region();
-    const QRect dirtyBounds = dirty.boundingRect();
     const qreal ratio = devicePixelRatioF();
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && m_backdrop;
+    const QImage beneath = opaque ? m_backdrop->backdropPicture() : QImage();
+    followCover(beneath);
     QPainter p(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && m_backdrop)
-        m_backdrop->paintBeneath(p, dirty);
-    for (sideLightButtonCustom *segment : qAsConst(m_sideLightList)) {
-        if (segment->isPaintedByLayer())
-            paintInPlace(p, dirty, dirtyBounds, segment,
-                         [segment, ratio](QPainter &in) { segment->paintGlow(in, ratio); });
-    }
+    if (opaque)
+        m_backdrop->paintBeneath(p, m_cover.area().isEmpty() ? dirty : dirty.subtracted(m_cover.area()));
+    int index = 0;
+    paintWidgets(p, dirty, m_sideLightList, m_cover, index,
+                 [&](sideLightButtonCustom *segment, QPainter &in) {
+                     segment->paintGlowOver(in, ratio, beneath, segment->pos() * ratio);
+                 },
+                 [ratio](sideLightButtonCustom *segment, QPainter &in) { segment->paintGlow(in, ratio); });
     p.setRenderHint(QPainter::Antialiasing);
-    for (keyboardButCustom *key : qAsConst(m_keyList)) {
-        if (key->isPaintedByLayer())
-            paintInPlace(p, dirty, dirtyBounds, key,
-                         [key, ratio](QPainter &in) { key->paintLitFace(in, ratio); });
-    }
+    paintWidgets(p, dirty, m_keyList, m_cover, index,
+                 [&](keyboardButCustom *key, QPainter &in) {
+                     key->paintLitFaceOver(in, ratio, beneath, key->pos() * ratio);
+                 },
+                 [ratio](keyboardButCustom *key, QPainter &in) { key->paintLitFace(in, ratio); });
+}
+
+void keySelectFrame::followCover(const QImage &beneath)
+{
+    // Only an opaque picture of this layer's pixel ratio can be painted over as it is.
+    const qreal ratio = devicePixelRatioF();
+    const bool usable = beneath.format() == QImage::Format_RGB32 && qFuzzyCompare(beneath.devicePixelRatioF(), ratio);
+    const QRect picture = usable ? QRect(QPoint(0, 0), beneath.size() / ratio) & rect() : QRect();
+    QVector<layerCover::place> places;
+    places.reserve(m_sideLightList.size() + m_keyList.size());
+    for (const sideLightButtonCustom *segment : qAsConst(m_sideLightList))
+        places.append({segment->geometry(), segment->isPaintedByLayer() && !segment->isHidden(), segment->hasGlow()});
+    for (const keyboardButCustom *key : qAsConst(m_keyList))
+        places.append({key->geometry(), key->isPaintedByLayer() && !key->isHidden(), key->hasMaskedLitFace()});
+    m_cover.follow(places, picture, ratio);
 }
 
 keyboardButCustom *keySelectFrame::keyAt(int row, int column) const

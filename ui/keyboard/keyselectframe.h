@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyrectinfo.h"
+#include "layercover.h"
 
 #include <QList>
 #include <QMap>
@@ -11,6 +12,7 @@
 
 class ArrowWidget;
 class DCustomEventTipExplain;
+class QImage;
 class keyboardButCustom;
 class keyboardImageFrameItem;
 class keyLayoutFile;
@@ -27,6 +29,8 @@ class keySelectFrame;
 // preview changes most of them many times a second, and one paint event for all of them costs a
 // fraction of one event per widget. Beneath them it paints the photo layer's picture of what lies under
 // it, once that is at hand: the layer is then opaque, and a repaint of the keys paints nothing beneath.
+// Keys and segments with nothing but that picture beneath them are painted as opaque pictures of their
+// faces over it, a plain copy each, and the picture is not painted beneath them first.
 class keySelectFrame : public QWidget
 {
     Q_OBJECT
@@ -100,12 +104,15 @@ private:
     void applyKeyColors();
     static QString captionOf(const keyboardButCustom *key);
     void showKeyTip(keyboardButCustom *key);
+    void followCover(const QImage &beneath);
 
     Ui::keySelectFrame *ui;
     QPointer<ArrowWidget> m_tip;
     QPointer<DCustomEventTipExplain> m_tipContent;
     QPointer<keyboardImageFrameItem> m_backdrop;
     QVector<QRect> m_marked;
+    // The segments (first) and keys painted as opaque pictures over the photo layer's picture.
+    layerCover m_cover;
     bool m_sideLights = false;
     bool m_specialEnter = false;
     int m_specialEnterShape = 0;

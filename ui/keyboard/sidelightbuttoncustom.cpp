@@ -66,11 +66,18 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
 
 void sideLightButtonCustom::paintGlow(QPainter &p, qreal pixelRatio)
 {
-    if (width() == height())
+    if (!hasGlow())
         return;
     if (!m_glow.isPreparedFor(size(), pixelRatio))
         prepareGlow(pixelRatio);
     p.drawImage(0, 0, m_glow.face(m_color, Qt::transparent));
+}
+
+void sideLightButtonCustom::paintGlowOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
+{
+    if (!m_glow.isPreparedFor(size(), pixelRatio))
+        prepareGlow(pixelRatio);
+    m_glow.drawOver(p, m_color, Qt::transparent, beneath, at);
 }
 
 void sideLightButtonCustom::prepareGlow(qreal pixelRatio)

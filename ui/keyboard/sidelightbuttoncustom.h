@@ -28,6 +28,12 @@ public:
     bool isPaintedByLayer() const { return m_paintedByLayer; }
     // The glow in the segment's own coordinates, at the pixel ratio of the screen it is on.
     void paintGlow(QPainter &p, qreal pixelRatio);
+    // Whether the segment glows at all: a square one paints nothing.
+    bool hasGlow() const { return width() != height(); }
+    // The glow over the opaque picture beneath the segment (`at` its top left on it, in its pixels; the
+    // segment wholly on it), as an opaque picture covering the segment: the pixels paintGlow paints over
+    // that picture, drawn as a plain copy.
+    void paintGlowOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at);
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
