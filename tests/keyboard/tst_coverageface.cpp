@@ -105,6 +105,16 @@ QImage noise(const QSize &size, quint32 seed)
     return image;
 }
 
+// Prepares the face from the shapes, each painted in opaque white as the masks want them.
+void prepareInWhite(coverageFace &face, const QSize &size, qreal ratio, const colouredShape &fill,
+                    const colouredShape &border)
+{
+    face.prepare(size, ratio,
+                 fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); }) : coverageFace::shape(),
+                 border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
+                        : coverageFace::shape());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(colouredShape)
@@ -133,11 +143,7 @@ private slots:
         QFETCH(colouredShape, fill);
         QFETCH(colouredShape, border);
         coverageFace face;
-        face.prepare(size, ratio,
-                     fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); })
-                          : coverageFace::shape(),
-                     border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
-                            : coverageFace::shape());
+        prepareInWhite(face, size, ratio, fill, border);
         QVERIFY(face.isPreparedFor(size, ratio));
         for (const auto &pair : previewColours()) {
             const QImage expected = painted(size, ratio, fill, pair.first, border, pair.second);
@@ -160,11 +166,7 @@ private slots:
         QFETCH(colouredShape, fill);
         QFETCH(colouredShape, border);
         coverageFace face;
-        face.prepare(size, ratio,
-                     fill ? coverageFace::shape([fill](QPainter &p) { fill(p, Qt::white); })
-                          : coverageFace::shape(),
-                     border ? coverageFace::shape([border](QPainter &p) { border(p, Qt::white); })
-                            : coverageFace::shape());
+        prepareInWhite(face, size, ratio, fill, border);
         const QSize pixels = size * ratio;
         QImage picture = noise(pixels + QSize(40, 30), 7);
         picture.setDevicePixelRatio(ratio);
