@@ -35,10 +35,10 @@ std::unique_ptr<QWidget> thinLetters(const QColor &ink)
     return window;
 }
 
-QStringList contrastFindings(QWidget *window)
+QStringList findingsOf(QWidget *window, int checks)
 {
     QStringList found;
-    for (const Finding &finding : looktest::inspectWindow(window, looktest::Contrast))
+    for (const Finding &finding : looktest::inspectWindow(window, checks))
         found << finding.describe();
     return found;
 }
@@ -67,7 +67,7 @@ private slots:
         const std::unique_ptr<QWidget> window = thinLetters(ink);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QStringList found = contrastFindings(window.get());
+        const QStringList found = findingsOf(window.get(), looktest::Contrast);
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
     }
 
@@ -95,9 +95,7 @@ private slots:
         window.resize(200, 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QStringList found;
-        for (const Finding &finding : looktest::inspectWindow(&window, looktest::TextFit))
-            found << finding.describe();
+        const QStringList found = findingsOf(&window, looktest::TextFit);
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
