@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRandomGenerator>
+#include <QWidget>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -115,6 +116,38 @@ void prepareInWhite(coverageFace &face, const QSize &size, qreal ratio, const co
                         : coverageFace::shape());
 }
 
+// A widget that draws the face over a piece of the picture, as the key layer draws a key, at a place of
+// its own and within its own clip when it has one.
+class faceWidget : public QWidget
+{
+public:
+    faceWidget(coverageFace &face, const QImage &picture, QWidget *parent)
+        : QWidget(parent)
+        , m_face(face)
+        , m_picture(picture)
+    {
+    }
+    static constexpr QPoint faceAt{3, 2};
+    QColor fill;
+    QColor border;
+    QPoint at;
+    QRect clip;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.translate(faceAt);
+        m_face.drawOver(p, fill, border, m_picture, at);
+    }
+
+private:
+    coverageFace &m_face;
+    const QImage &m_picture;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(colouredShape)
@@ -196,6 +229,77 @@ private slots:
                                         .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
                                         .arg(difference)));
             }
+        }
+    }
+
+    // Painted by a widget into an image in parts (a window's dirty region), the face is drawn where the
+    // parts and the widget's clip allow and nowhere else, to the last bit, at any pixel ratio.
+    void inAWidgetIsDrawnWhereThePaintMayGo_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRegion>("parts");
+        QTest::addColumn<QRect>("clip");
+        const QRegion all(0, 0, 80, 70);
+        const QRegion band(0, 20, 80, 6);
+        const QRegion pieces = QRegion(0, 0, 22, 16) + QRegion(30, 24, 40, 30);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = QByteArray(", ratio ") + QByteArray::number(ratio);
+            QTest::newRow("all" + at) << ratio << all << QRect();
+            QTest::newRow("a band across" + at) << ratio << band << QRect();
+            QTest::newRow("two pieces" + at) << ratio << pieces << QRect();
+            QTest::newRow("clipped by the widget" + at) << ratio << all << QRect(10, 0, 12, 30);
+        }
+    }
+    void inAWidgetIsDrawnWhereThePaintMayGo()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QRegion, parts);
+        QFETCH(QRect, clip);
+        coverageFace face;
+        prepareInWhite(face, keySize, ratio, keyInside, keyOutline);
+        const QImage picture = [ratio] {
+            QImage image = noise(QSize(90, 80) * ratio, 5);
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }();
+        QWidget parent;
+        parent.resize(80, 70);
+        auto *widget = new faceWidget(face, picture, &parent);
+        widget->setGeometry(11, 7, 50, 50);
+        widget->clip = clip;
+        widget->at = QPoint(9, 4) * ratio;
+        const QPoint faceInParent = widget->pos() + faceWidget::faceAt;
+        // Where the face may go, in the image's pixels.
+        const QTransform scale = QTransform::fromScale(ratio, ratio);
+        QRegion allowed = scale.map(parts) & scale.mapRect(widget->geometry());
+        if (!clip.isNull())
+            allowed &= scale.mapRect(clip.translated(widget->pos()));
+        const QRgb untouched = 0xff123456;
+        for (const auto &pair : previewColours()) {
+            widget->fill = pair.first;
+            widget->border = pair.second;
+            QImage drawn(parent.size() * ratio, QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(untouched);
+            // The parts at their own place in the image (render puts their top left at the offset).
+            parent.render(&drawn, parts.boundingRect().topLeft(), parts, QWidget::DrawChildren);
+
+            QImage over = picture.copy(QRect(widget->at, keySize * ratio));
+            over.setDevicePixelRatio(ratio);
+            QPainter(&over).drawImage(0, 0, face.face(pair.first, pair.second));
+            const QPoint origin = faceInParent * ratio;
+            QImage expected(drawn.size(), QImage::Format_RGB32);
+            expected.fill(untouched);
+            for (const QRect &part : allowed & QRect(origin, over.size()))
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        expected.setPixel(x, y, over.pixel(x - origin.x(), y - origin.y()));
+            expected.setDevicePixelRatio(ratio);
+            const int difference = largestDifference(drawn, expected);
+            QVERIFY2(difference == 0, qPrintable(QStringLiteral("%1 / %2: off by %3")
+                                                     .arg(pair.first.name(QColor::HexArgb),
+                                                          pair.second.name(QColor::HexArgb))
+                                                     .arg(difference)));
         }
     }
 };

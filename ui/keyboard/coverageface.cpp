@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,6 +26,30 @@ inline QRgb scaledPixel(QRgb x, unsigned a)
     quint64 t = ((quint64(x) | (quint64(x) << 24)) & channels) * a;
     t = ((t + ((t >> 8) & channels) + 0x0080008000800080ULL) >> 8) & channels;
     return QRgb(t) | QRgb(t >> 24);
+}
+
+// out = a + b, pixel by pixel, as whole 32-bit words: the callers' channels never carry into the next.
+inline void addPixels(QRgb *out, const QRgb *a, const QRgb *b, int count)
+{
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= count; x += 4) {
+        const __m128i sum = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + x)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + x)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), sum);
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = a[x] + b[x];
+}
+
+// Whether a painter stands at a whole pixel of its device, at the given scale and with no turn.
+bool atWholePixel(const QTransform &t, qreal scale, QPoint &origin)
+{
+    if (t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), scale) || !qFuzzyCompare(t.m22(), scale))
+        return false;
+    origin = QPoint(qRound(t.dx()), qRound(t.dy()));
+    return qAbs(t.dx() - origin.x()) < 1e-6 && qAbs(t.dy() - origin.y()) < 1e-6;
 }
 
 // The buffer all faces drawn over a picture are made in, one after the other, and an image over it for
@@ -87,6 +114,7 @@ void coverageFace::prepare(const QSize &size, qreal pixelRatio, const shape &fil
     m_beneath.assign(static_cast<std::size_t>(m_face.width() * m_face.height()), 0);
     m_beneathFor = scaledFor();
     m_coloured = false;
+    m_lineColoursOf = ~0u;
     const std::vector<unsigned char> fill = coverage(fillShape);
     const std::vector<unsigned char> border = coverage(borderShape);
     std::map<std::pair<unsigned char, unsigned char>, unsigned short> known;
@@ -135,6 +163,7 @@ void coverageFace::colourPairs(QRgb f, QRgb b)
     m_border = b;
     m_coloured = true;
     m_faceStale = true;
+    m_lineColoursOf = ~0u;
     for (std::size_t i = 0; i < m_pairs.size(); ++i) {
         // Source-over of the border onto the fill, both premultiplied.
         const unsigned fa = mul255(unsigned(qAlpha(f)), m_pairs[i].first);
@@ -182,14 +211,57 @@ void coverageFace::drawOver(QPainter &p, const QColor &fill, const QColor &borde
         scaleBeneath(beneath, at);
         m_beneathFor = wanted;
     }
+    if (paintInPlace(p))
+        return;
     static thread_local overBuffer buffer;
     QImage &over = buffer.image(m_face.size(), m_pixelRatio);
-    paintOver(reinterpret_cast<QRgb *>(over.bits()));
+    paintOver(over, QPoint(0, 0), QRect(QPoint(0, 0), m_face.size()));
     // A painter that keeps what it is given (a picture being recorded) keeps its own copy.
     if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
         p.drawImage(0, 0, over.copy());
     else
         p.drawImage(0, 0, over);
+}
+
+bool coverageFace::paintInPlace(QPainter &p)
+{
+    // A painter that draws straight into an image (a window's backing store) gets the face written into
+    // that image where the painter may paint: drawn as an image it would be made in a buffer and then
+    // copied, twice the memory traffic, with the painter's clipping of each line on top. Anything beyond
+    // a plain opaque copy at a whole pixel is left to the painter.
+    QPaintEngine *engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() || p.opacity() < 1.0
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    QPoint origin;
+    if (!atWholePixel(p.deviceTransform(), m_pixelRatio, origin))
+        return false;
+    // The system clip holds, in the device's pixels, what this paint may touch; none means all of it.
+    // Its areas are taken one by one: a region cut to the face would be a copy of all its areas for each
+    // face, and a window's dirty region has one or more for each key.
+    const QRect face = QRect(origin, m_face.size()) & QRect(QPoint(0, 0), image->size());
+    const QRegion clip = engine->systemClip();
+    if (face.isEmpty())
+        return true;
+    if (clip.isEmpty()) {
+        paintOver(*image, origin, face.translated(-origin));
+        return true;
+    }
+    // The areas lie in bands from top to bottom: those of the bands the face spans are looked at alone.
+    auto area = std::lower_bound(clip.begin(), clip.end(), face.top(),
+                                 [](const QRect &a, int top) { return a.bottom() < top; });
+    for (; area != clip.end() && area->top() <= face.bottom(); ++area) {
+        if (area->right() < face.left() || area->left() > face.right())
+            continue;
+        paintOver(*image, origin, (*area & face).translated(-origin));
+    }
+    return true;
 }
 
 void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)
@@ -213,25 +285,33 @@ void coverageFace::scaleBeneath(const QImage &beneath, const QPoint &at)
     }
 }
 
-void coverageFace::paintOver(QRgb *pixels)
+const QRgb *coverageFace::lineColours(unsigned firstRun, unsigned runCount)
+{
+    if (m_lineColoursOf != firstRun) {
+        m_lineColours.resize(static_cast<std::size_t>(m_face.width()));
+        QRgb *colour = m_lineColours.data();
+        for (unsigned r = firstRun; r < firstRun + runCount; ++r)
+            colour = std::fill_n(colour, m_runs[r].length, m_pairColour[m_runs[r].pair]);
+        m_lineColoursOf = firstRun;
+    }
+    return m_lineColours.data();
+}
+
+void coverageFace::paintOver(QImage &into, const QPoint &origin, const QRect &part)
 {
     // Premultiplied, a pair's colour is no brighter in any channel than the share of the pixel it takes,
     // and the scaled piece no brighter than the share it leaves: each channel's sum stays within its
     // byte, and one add of the whole pixel adds each channel (the alphas to 255). The colours of a line
     // are laid out once for the lines that repeat it, and the add then runs along whole lines.
     const int width = m_face.width();
-    m_lineColours.resize(static_cast<std::size_t>(width));
-    for (int y = 0; y < m_face.height(); ++y) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         const line &l = m_lines[static_cast<std::size_t>(y)];
-        if (!l.repeatsAbove) {
-            QRgb *colour = m_lineColours.data();
-            for (unsigned r = l.firstRun; r < l.firstRun + l.runCount; ++r)
-                colour = std::fill_n(colour, m_runs[r].length, m_pairColour[m_runs[r].pair]);
-        }
-        const QRgb *in = m_beneath.data() + y * width;
-        const QRgb *colour = m_lineColours.data();
-        QRgb *out = pixels + y * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = in[x] + colour[x];
+        const QRgb *colour = lineColours(l.firstRun, l.runCount) + part.left();
+        const QRgb *in = m_beneath.data() + y * width + part.left();
+        // The very pixels the painter draws into: asking for a writable line could copy the image away
+        // from under it.
+        QRgb *out = reinterpret_cast<QRgb *>(const_cast<uchar *>(into.constScanLine(origin.y() + y))) + origin.x()
+                    + part.left();
+        addPixels(out, in, colour, part.width());
     }
 }

@@ -42,7 +42,9 @@ private:
     void colourPairs(QRgb fill, QRgb border);
     void paintFace();
     void scaleBeneath(const QImage &beneath, const QPoint &at);
-    void paintOver(QRgb *pixels);
+    bool paintInPlace(QPainter &p);
+    void paintOver(QImage &into, const QPoint &origin, const QRect &part);
+    const QRgb *lineColours(unsigned firstRun, unsigned runCount);
 
     QSize m_size;
     qreal m_pixelRatio = 1;
@@ -87,4 +89,6 @@ private:
     std::vector<QRgb> m_beneath;
     scaledFor m_beneathFor;
     std::vector<QRgb> m_lineColours;
+    // The first run of the line whose colours m_lineColours holds, while the pairs keep their colours.
+    unsigned m_lineColoursOf = ~0u;
 };
