@@ -93,6 +93,14 @@ QList<QPair<QColor, QColor>> previewColours()
     };
 }
 
+// What a failed comparison says: the colours and the largest difference.
+QString offBy(const QPair<QColor, QColor> &colours, int difference)
+{
+    return QStringLiteral("%1 / %2: off by %3")
+        .arg(colours.first.name(QColor::HexArgb), colours.second.name(QColor::HexArgb))
+        .arg(difference);
+}
+
 // An opaque picture of every colour, unlike from pixel to pixel.
 QImage noise(const QSize &size, quint32 seed)
 {
@@ -182,9 +190,7 @@ private slots:
             const QImage expected = painted(size, ratio, fill, pair.first, border, pair.second);
             const int difference = largestDifference(face.face(pair.first, pair.second), expected);
             QVERIFY2(difference <= 2,
-                     qPrintable(QStringLiteral("%1 / %2: off by %3")
-                                    .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
-                                    .arg(difference)));
+                     qPrintable(offBy(pair, difference)));
         }
     }
 
@@ -224,10 +230,7 @@ private slots:
                 }
                 const int difference = largestDifference(drawn, expected);
                 QVERIFY2(difference == 0,
-                         qPrintable(QStringLiteral("round %1, %2 / %3: off by %4")
-                                        .arg(round)
-                                        .arg(pair.first.name(QColor::HexArgb), pair.second.name(QColor::HexArgb))
-                                        .arg(difference)));
+                         qPrintable(QStringLiteral("round %1, ").arg(round) + offBy(pair, difference)));
             }
         }
     }
@@ -296,10 +299,7 @@ private slots:
                         expected.setPixel(x, y, over.pixel(x - origin.x(), y - origin.y()));
             expected.setDevicePixelRatio(ratio);
             const int difference = largestDifference(drawn, expected);
-            QVERIFY2(difference == 0, qPrintable(QStringLiteral("%1 / %2: off by %3")
-                                                     .arg(pair.first.name(QColor::HexArgb),
-                                                          pair.second.name(QColor::HexArgb))
-                                                     .arg(difference)));
+            QVERIFY2(difference == 0, qPrintable(offBy(pair, difference)));
         }
     }
 };

@@ -3,7 +3,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
-#include <list>
 #include <map>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -51,35 +50,6 @@ bool atWholePixel(const QTransform &t, qreal scale, QPoint &origin)
     origin = QPoint(qRound(t.dx()), qRound(t.dy()));
     return qAbs(t.dx() - origin.x()) < 1e-6 && qAbs(t.dy() - origin.y()) < 1e-6;
 }
-
-// The buffer all faces drawn over a picture are made in, one after the other, and an image over it for
-// each size. Made in one place, a face stays in the processor's cache from being made to being drawn,
-// where an image per face would be fetched from memory twice a frame; and the images are made once, not
-// for each face each frame.
-class overBuffer
-{
-public:
-    QImage &image(const QSize &pixels, qreal ratio)
-    {
-        const std::size_t needed = static_cast<std::size_t>(pixels.width() * pixels.height());
-        if (needed > m_pixels.size() || m_images.size() > 32) {
-            m_images.clear(); // they lie over the buffer
-            m_pixels.resize(std::max(needed, m_pixels.size()));
-        }
-        for (QImage &image : m_images) {
-            if (image.size() == pixels && qFuzzyCompare(image.devicePixelRatioF(), ratio))
-                return image;
-        }
-        m_images.emplace_back(reinterpret_cast<uchar *>(m_pixels.data()), pixels.width(), pixels.height(),
-                              QImage::Format_RGB32);
-        m_images.back().setDevicePixelRatio(ratio);
-        return m_images.back();
-    }
-
-private:
-    std::vector<QRgb> m_pixels;
-    std::list<QImage> m_images;
-};
 
 } // namespace
 
@@ -211,19 +181,17 @@ void coverageFace::drawOver(QPainter &p, const QColor &fill, const QColor &borde
         scaleBeneath(beneath, at);
         m_beneathFor = wanted;
     }
-    if (paintInPlace(p))
+    if (writeInPlace(p))
         return;
-    static thread_local overBuffer buffer;
-    QImage &over = buffer.image(m_face.size(), m_pixelRatio);
+    // Through the painter: an image of its own, which a painter that keeps what it is given (a picture
+    // being recorded) may keep.
+    QImage over(m_face.size(), QImage::Format_RGB32);
+    over.setDevicePixelRatio(m_pixelRatio);
     paintOver(over, QPoint(0, 0), QRect(QPoint(0, 0), m_face.size()));
-    // A painter that keeps what it is given (a picture being recorded) keeps its own copy.
-    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
-        p.drawImage(0, 0, over.copy());
-    else
-        p.drawImage(0, 0, over);
+    p.drawImage(0, 0, over);
 }
 
-bool coverageFace::paintInPlace(QPainter &p)
+bool coverageFace::writeInPlace(QPainter &p)
 {
     // A painter that draws straight into an image (a window's backing store) gets the face written into
     // that image where the painter may paint: drawn as an image it would be made in a buffer and then
@@ -246,9 +214,9 @@ bool coverageFace::paintInPlace(QPainter &p)
     // Its areas are taken one by one: a region cut to the face would be a copy of all its areas for each
     // face, and a window's dirty region has one or more for each key.
     const QRect face = QRect(origin, m_face.size()) & QRect(QPoint(0, 0), image->size());
-    const QRegion clip = engine->systemClip();
     if (face.isEmpty())
         return true;
+    const QRegion clip = engine->systemClip();
     if (clip.isEmpty()) {
         paintOver(*image, origin, face.translated(-origin));
         return true;

@@ -42,7 +42,7 @@ private:
     void colourPairs(QRgb fill, QRgb border);
     void paintFace();
     void scaleBeneath(const QImage &beneath, const QPoint &at);
-    bool paintInPlace(QPainter &p);
+    bool writeInPlace(QPainter &p);
     void paintOver(QImage &into, const QPoint &origin, const QRect &part);
     const QRgb *lineColours(unsigned firstRun, unsigned runCount);
 
