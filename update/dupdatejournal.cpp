@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,14 +29,16 @@ QByteArray native(const QString &path)
 bool isKind(const QString &path, mode_t kind)
 {
     struct stat info
-    {};
+    {
+    };
     return lstat(native(path).constData(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
 }
 
 bool isAbsent(const QString &path)
 {
     struct stat info
-    {};
+    {
+    };
     return lstat(native(path).constData(), &info) != 0 && errno == ENOENT;
 }
 
@@ -56,9 +57,12 @@ bool isInsidePath(const QString &path)
 char codeOf(DUpdateJournal::Change change)
 {
     switch (change) {
-    case DUpdateJournal::Change::NewFolder: return 'D';
-    case DUpdateJournal::Change::Added: return 'A';
-    case DUpdateJournal::Change::Replaced: return 'R';
+    case DUpdateJournal::Change::NewFolder:
+        return 'D';
+    case DUpdateJournal::Change::Added:
+        return 'A';
+    case DUpdateJournal::Change::Replaced:
+        return 'R';
     }
     return '?';
 }
@@ -97,12 +101,14 @@ QString DUpdateJournal::target(const QString &relativePath) const
 
 QString DUpdateJournal::staged(const QString &relativePath) const
 {
-    return target(relativePath.isEmpty() ? stagingFolderName() : stagingFolderName() + QLatin1Char('/') + relativePath);
+    return target(relativePath.isEmpty() ? stagingFolderName()
+                                         : stagingFolderName() + QLatin1Char('/') + relativePath);
 }
 
 QString DUpdateJournal::backup(const QString &relativePath) const
 {
-    return target(relativePath.isEmpty() ? backupFolderName() : backupFolderName() + QLatin1Char('/') + relativePath);
+    return target(relativePath.isEmpty() ? backupFolderName()
+                                         : backupFolderName() + QLatin1Char('/') + relativePath);
 }
 
 DUpdateJournal::Repair DUpdateJournal::repairAtStart(const QString &dataFolder)
@@ -112,7 +118,8 @@ DUpdateJournal::Repair DUpdateJournal::repairAtStart(const QString &dataFolder)
     if (dataFolder.isEmpty() || !isKind(journal.target(fileName()), S_IFREG))
         return Repair::Clean;
     if (!journal.lock(&error)) {
-        qWarning().noquote() << "Update: an interrupted update of" << dataFolder << "is not repaired now:" << error;
+        qWarning().noquote() << "Update: an interrupted update of" << dataFolder
+                             << "is not repaired now:" << error;
         return Repair::Failed;
     }
     return journal.repair(&error);
@@ -151,19 +158,21 @@ DUpdateJournal::Repair DUpdateJournal::repair(QString *error)
     }
     QList<Entry> entries;
     if (!read(&entries, error) || !rollBack(entries, error) || !removeJournal(error)) {
-        qWarning().noquote() << "Update: an interrupted update of" << m_folder << "could not be rolled back:" << *error;
+        qWarning().noquote() << "Update: an interrupted update of" << m_folder
+                             << "could not be rolled back:" << *error;
         return Repair::Failed;
     }
     removeLeftovers();
-    qWarning().noquote() << "Update: an update of" << m_folder << "was cut off half-way; its" << entries.size()
-                         << "changes were rolled back and the previous files are in place";
+    qWarning().noquote() << "Update: an update of" << m_folder << "was cut off half-way; its"
+                         << entries.size() << "changes were rolled back and the previous files are in place";
     return Repair::RolledBack;
 }
 
 bool DUpdateJournal::read(QList<Entry> *entries, QString *error) const
 {
     QFile file(target(fileName()));
-    if (!isKind(file.fileName(), S_IFREG) || !file.open(QIODevice::ReadOnly) || file.size() > kLargestJournal) {
+    if (!isKind(file.fileName(), S_IFREG) || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kLargestJournal) {
         *error = QStringLiteral("its journal %1 cannot be read").arg(file.fileName());
         return false;
     }
@@ -178,7 +187,8 @@ bool DUpdateJournal::read(QList<Entry> *entries, QString *error) const
             entry.change = Change::Added;
         else if (code == 'R')
             entry.change = Change::Replaced;
-        if (line.size() < 3 || line.at(1) != ' ' || !QByteArray("DAR").contains(code) || !isInsidePath(path)) {
+        if (line.size() < 3 || line.at(1) != ' ' || !QByteArray("DAR").contains(code) ||
+            !isInsidePath(path)) {
             *error = QStringLiteral("its journal %1 is damaged").arg(file.fileName());
             return false;
         }
@@ -196,9 +206,11 @@ bool DUpdateJournal::rollBack(const QList<Entry> &entries, QString *error)
         // Each step first looks whether it is still to be done, so a repeated roll-back skips it.
         if (entry.change == Change::Replaced && isKind(backup(entry.relativePath), S_IFREG))
             result = std::rename(native(backup(entry.relativePath)).constData(), place.constData());
-        else if (entry.change == Change::Added && isAbsent(staged(entry.relativePath)) && isKind(target(entry.relativePath), S_IFREG))
+        else if (entry.change == Change::Added && isAbsent(staged(entry.relativePath)) &&
+                 isKind(target(entry.relativePath), S_IFREG))
             result = unlink(place.constData());
-        else if (entry.change == Change::NewFolder && rmdir(place.constData()) != 0 && errno != ENOENT && errno != ENOTEMPTY)
+        else if (entry.change == Change::NewFolder && rmdir(place.constData()) != 0 && errno != ENOENT &&
+                 errno != ENOTEMPTY)
             result = -1;
         if (result != 0) {
             *error = QStringLiteral("%1: %2").arg(entry.relativePath, systemError());

@@ -439,6 +439,31 @@ private slots:
         QCOMPARE(DUpdateJournal::repairAtStart(install.bin), DUpdateJournal::Repair::Clean);
     }
 
+    // A journal is read like any input: one that names anything outside the data folder, or cannot be
+    // understood, is reported and nothing is moved by it.
+    void aDamagedJournalMovesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::newRow("a path above the data folder") << QByteArray("R ../outside/secret.txt\n");
+        QTest::newRow("an absolute path") << QByteArray("A /etc/hostname\n");
+        QTest::newRow("a hidden component") << QByteArray("A .tovrel-upgrade-new/a.qm\n");
+        QTest::newRow("an unknown change") << QByteArray("X a.qm\n");
+        QTest::newRow("no path") << QByteArray("R \n");
+    }
+    void aDamagedJournalMovesNothing()
+    {
+        QFETCH(QByteArray, journal);
+        const QString root = tovrel::test::makeScratchDir(QStringLiteral("journal"));
+        const QString target = root + QStringLiteral("/target");
+        QVERIFY(writeFile(root + QStringLiteral("/outside/secret.txt"), "secret"));
+        QVERIFY(writeFile(target + QStringLiteral("/a.qm"), "a"));
+        QVERIFY(writeFile(target + QLatin1Char('/') + PackageInstaller::backupFolderName() + QStringLiteral("/a.qm"), "old a"));
+        QVERIFY(writeFile(target + QLatin1Char('/') + DUpdateJournal::fileName(), journal));
+        const QMap<QString, QByteArray> before = snapshot(root);
+        QCOMPARE(DUpdateJournal::repairAtStart(target), DUpdateJournal::Repair::Failed);
+        QCOMPARE(snapshot(root), before);
+    }
+
     // Only files the release key signed are installed, checked on the copy that is placed; anything else
     // stops the whole package before a file changes, also on the road with raised rights.
     void unverifiedPackagesChangeNothing_data()

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +23,8 @@ QString systemError()
 }
 } // namespace
 
-InstallerPackage::InstallerPackage(const DSignatureVerifier &verifier, QString packageTool, QStringList toolArguments,
-                                   QString workParent)
+InstallerPackage::InstallerPackage(const DSignatureVerifier &verifier, QString packageTool,
+                                   QStringList toolArguments, QString workParent)
     : m_verifier(verifier)
     , m_packageTool(std::move(packageTool))
     , m_toolArguments(std::move(toolArguments))
@@ -48,7 +47,8 @@ int InstallerPackage::install(const QString &packagePath, QString *error)
         return 1;
     QByteArray pattern = QFile::encodeName(m_workParent + QStringLiteral("/tovrel-package.XXXXXX"));
     if (!mkdtemp(pattern.data())) {
-        *error = QStringLiteral("no private folder for the package in %1: %2").arg(m_workParent, systemError());
+        *error =
+            QStringLiteral("no private folder for the package in %1: %2").arg(m_workParent, systemError());
         return 1;
     }
     const QString folder = QFile::decodeName(pattern);
@@ -58,7 +58,8 @@ int InstallerPackage::install(const QString &packagePath, QString *error)
     if (!copyPrivately(packagePath, copy, &signature, error)) {
         result = 1;
     } else if (!m_verifier.verifyFile(copy, signature)) {
-        *error = QStringLiteral("%1: its release signature does not hold; nothing was installed").arg(packagePath);
+        *error =
+            QStringLiteral("%1: its release signature does not hold; nothing was installed").arg(packagePath);
     } else {
         // Readable for the package tool's unprivileged download step; still written by root alone.
         chmod(pattern.constData(), 0755);
@@ -77,7 +78,8 @@ bool InstallerPackage::copyPrivately(const QString &packagePath, const QString &
         *error = QStringLiteral("%1 is not a plain file that can be read").arg(packagePath);
         return false;
     }
-    const int out = open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int out =
+        open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = out >= 0 && PlainFile::copy(in, out);
     if (out >= 0 && close(out) != 0)
         ok = false;

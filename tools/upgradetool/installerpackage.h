@@ -24,7 +24,8 @@ public:
     static QString option(); // "--install-package"
 
 private:
-    bool copyPrivately(const QString &packagePath, const QString &copy, QByteArray *signature, QString *error) const;
+    bool copyPrivately(const QString &packagePath, const QString &copy, QByteArray *signature,
+                       QString *error) const;
     int runPackageTool(const QString &copy, QString *error) const;
 
     const DSignatureVerifier &m_verifier;

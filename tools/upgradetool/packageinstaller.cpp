@@ -61,7 +61,6 @@ bool moveFile(const QString &from, const QString &to)
 {
     return std::rename(native(from).constData(), native(to).constData()) == 0;
 }
-
 } // namespace
 
 PackageInstaller::PackageInstaller(const PackageTree &package, QString targetFolder, const DSignatureVerifier &verifier)

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -18,9 +17,11 @@ bool RootOnlyPath::check(const QString &path, QString *error)
     bool last = true;
     for (;;) {
         struct stat info
-        {};
+        {
+        };
         if (lstat(QFile::encodeName(component).constData(), &info) != 0) {
-            *error = QStringLiteral("%1 cannot be examined: %2").arg(component, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("%1 cannot be examined: %2")
+                         .arg(component, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         // Above the path itself only the sticky bit makes a folder that others may write safe.
