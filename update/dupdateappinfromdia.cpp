@@ -44,8 +44,8 @@ QString messageFor(DVerifiedDownload::Result result)
 }
 
 // The largest files an update of this program can hold; the server's own size is the bound below them.
-const DVerifiedDownload::Options kInstallerDownload{CurlFtpClient::defaultMaxBytes};
-const DVerifiedDownload::Options kPackageFileDownload{std::int64_t(128) * 1024 * 1024};
+const DVerifiedDownload::Options kInstallerDownload{CurlFtpClient::defaultMaxBytes, true, true};
+const DVerifiedDownload::Options kPackageFileDownload{std::int64_t(128) * 1024 * 1024, true, true};
 
 } // namespace
 
@@ -243,7 +243,7 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
     client.setProgressHandler([this](std::int64_t done, std::int64_t total) { emit sigInstallerBytes(done, total); });
     qDebug() << "Online Download [Start Download *.deb] ... ... ";
     const auto result = DVerifiedDownload::fetch(client, DUpdatePaths::installer(edition, m_strNewAppVersion).toStdString(),
-                                                 path, true, kInstallerDownload, DSignatureVerifier::fromSettings());
+                                                 path, true, kInstallerDownload, DSignatureVerifier::releaseVerifier());
     if (task.isCancelled())
         return;
     if (result != DVerifiedDownload::Result::Ok) {
@@ -276,7 +276,7 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
     qDebug() << "Online Download -> Creeate DownloadFile dir 02 ...";
     qDebug() << "Online Download files runing ... ... ";
     CurlFtpClient &client = task.client();
-    const DSignatureVerifier verifier = DSignatureVerifier::fromSettings();
+    const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
     bool downloaded = false;
     for (const QString &folder : folders) {
         qDebug() << "Online Download -> Folder:" << folder;

@@ -390,7 +390,10 @@ private slots:
         QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
         QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
         QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
-        QCOMPARE(QDir(local).entryList(QDir::Files), QStringList{QStringLiteral("a.png")});
+        // Each file keeps its signature beside it: the updater checks its own copy again before placing it.
+        QCOMPARE(QDir(local).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("a.png.sig")}));
+        QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QStringLiteral("/translation/de.qm"),
+                                                                 readFile(local + QStringLiteral("/translation/de.qm.sig"))));
         const QString appFile = QCoreApplication::applicationFilePath();
         QCOMPARE(g_launcher->updaterCalls.size(), 1);
         QCOMPARE(g_launcher->updaterCalls.at(0),

@@ -30,7 +30,7 @@ bool DFirmwareDownload::operator()(const QString &fileName) const
     // The server's images are of the 256 KB layout; its CRC inside checks the transfer.
     const DVerifiedDownload::Options image{tovrel::sdk::firmware::kLayout256.size, false};
     const auto result = DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(),
-                                                 local, false, image, DSignatureVerifier::fromSettings());
+                                                 local, false, image, DSignatureVerifier::releaseVerifier());
     if (result == DVerifiedDownload::Result::Ok)
         return true;
     if (DVerifiedDownload::isUnverified(result)) {
