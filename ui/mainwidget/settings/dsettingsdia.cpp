@@ -6,6 +6,7 @@
 #include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
@@ -374,10 +375,20 @@ bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 
 // A box the user clicked: its state is stored and, when `apply` is given, carried out. Anything that
 // fails puts the box and the stored value back, so both keep telling the truth.
+void DSettingsDia::reportUnsaved(const QString &key, const std::function<void()> &showStored)
+{
+    DStoreSaveFailure::reportSettings(QStringLiteral("The setting %1 in %2").arg(key, userConfigFile), showStored,
+                                      [this](const QString &text) { showNotice(text); });
+}
+
 void DSettingsDia::storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply)
 {
     const bool on = box->isChecked();
-    const bool done = writeUserSetting(key, on) && (!apply || apply(on));
+    if (!writeUserSetting(key, on)) {
+        reportUnsaved(key, [this] { readCheckBoxes(); });
+        return;
+    }
+    const bool done = !apply || apply(on);
     if (!done) {
         QSettings(userConfigFile, QSettings::IniFormat).setValue(key, !on);
         box->setChecked(!on);
@@ -417,18 +428,26 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         qDebug() << "Language" << index << "cannot be loaded; the interface stays in language"
                  << languageIndex;
         // The failed load emptied the translator: load the language in use again.
-        if (isLanguageIndex(languageIndex))
-            switchLanguage(languageIndex);
-        ui->comboBox_Language->blockSignals(true);
-        ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
-        ui->comboBox_Language->blockSignals(false);
+        showLanguageInUse();
+        return;
+    }
+    if (!writeUserSetting(QLatin1String(kLanguageKey), index)) {
+        // The next start would come up in the stored language: so does this run.
+        reportUnsaved(QLatin1String(kLanguageKey), [this] { showLanguageInUse(); });
         return;
     }
     languageIndex = index;
     DDataManager::instance()->setLanguageIndex(index);
-    if (!writeUserSetting(QLatin1String(kLanguageKey), index))
-        showSettingResult(false);
     retranslate();
+}
+
+void DSettingsDia::showLanguageInUse()
+{
+    if (isLanguageIndex(languageIndex))
+        switchLanguage(languageIndex);
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
+    ui->comboBox_Language->blockSignals(false);
 }
 
 void DSettingsDia::retranslate()
@@ -447,7 +466,13 @@ void DSettingsDia::retranslate()
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 {
     const int index = themeIndexOfText(text);
-    writeUserSetting(QLatin1String(kThemeKey), index);
+    if (!writeUserSetting(QLatin1String(kThemeKey), index)) {
+        reportUnsaved(QLatin1String(kThemeKey), [this] {
+            const QSignalBlocker blocker(ui->comboBox_Theme);
+            selectThemeEntry();
+        });
+        return;
+    }
     themeIndex = index;
     DDataManager::instance()->loadTheme(index);
     applyTheme();
@@ -457,7 +482,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeUserSetting(QLatin1String(kBgImageKey), on);
+    if (!writeUserSetting(QLatin1String(kBgImageKey), on)) {
+        reportUnsaved(QLatin1String(kBgImageKey), [this, on] { ui->checkBox_UsingBgImage->setChecked(!on); });
+        return;
+    }
     DDataManager::instance()->setBgImageUsing(on);
     DDataManager::instance()->loadTheme(themeIndex);
     applyTheme();

@@ -85,6 +85,10 @@ private:
     // Writes one key of the user configuration; true only when the file really holds it afterwards.
     bool writeUserSetting(const QString &key, const QVariant &value);
     void storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply);
+    // A setting the file could not keep: says so and shows the stored one again.
+    void reportUnsaved(const QString &key, const std::function<void()> &showStored);
+    // The language in use, loaded again and shown in the list.
+    void showLanguageInUse();
     void showNotice(const QString &text);
     void showSettingResult(bool written);
 
