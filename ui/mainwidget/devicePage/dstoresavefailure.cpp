@@ -25,23 +25,16 @@ QString DStoreSaveFailure::lastMessage()
 
 void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored, const Tell &tell)
 {
-    const int error = CTovrelXML_GetLastWriteError();
-    finish(what, error != 0 ? std::strerror(error) : "the store refused the change", message(error), showStored,
-           tell);
+    report(what, CTovrelXML_GetLastWriteError(), showStored, tell);
 }
 
-void DStoreSaveFailure::reportSettings(const QString &what, const ShowStored &showStored, const Tell &tell)
+void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
 {
-    finish(what, "the settings file could not be written", message(0), showStored, tell);
-}
-
-void DStoreSaveFailure::finish(const QString &what, const char *reason, const QString &text,
-                               const ShowStored &showStored, const Tell &tell)
-{
-    qWarning().noquote() << what << "was not saved:" << reason << "- the stored value is shown again";
+    qWarning().noquote() << what << "was not saved:" << (error != 0 ? std::strerror(error) : "the change was refused")
+                         << "- the stored value is shown again";
     // Shown first: the message may be a modal box, and behind it the page already tells the truth.
     if (showStored)
         showStored();
     if (tell)
-        tell(text);
+        tell(message(error));
 }

@@ -24,10 +24,7 @@ public:
     // message to `tell`. The store's error number belongs to the calling thread's last change: call this
     // right after the failed store call, before any other store change.
     static void report(const QString &what, const ShowStored &showStored, const Tell &tell);
-    // The same for a settings file of our own (not the profile store), whose writer gives no error number.
-    static void reportSettings(const QString &what, const ShowStored &showStored, const Tell &tell);
-
-private:
-    static void finish(const QString &what, const char *reason, const QString &text, const ShowStored &showStored,
-                       const Tell &tell);
+    // The same for a file of our own (not the profile store) that failed with the system's error number
+    // `error` (0 when unknown).
+    static void report(const QString &what, int error, const ShowStored &showStored, const Tell &tell);
 };

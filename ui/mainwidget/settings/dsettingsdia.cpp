@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QUrl>
+#include <cerrno>
 #include <iterator>
 
 namespace {
@@ -365,11 +366,22 @@ bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 {
     // A fresh object per write: a settings object keeps the first error it met for good.
     QSettings settings(userConfigFile, QSettings::IniFormat);
+    const QVariant previous = settings.value(key);
     settings.setValue(key, value);
+    // The settings object tells no reason; the error number of the write that failed inside sync() is the
+    // one left behind, as the calls after it (removing the unfinished file) succeed.
+    errno = 0;
     settings.sync();
+    writeError = errno;
     if (settings.status() == QSettings::NoError)
         return true;
-    qDebug() << "User configuration not written:" << key << userConfigFile << settings.status();
+    qWarning() << "User configuration not written:" << key << userConfigFile << settings.status();
+    // The settings objects of one file share what they hold in this process: without this the value the
+    // file did not take would read as stored until the program ends.
+    if (previous.isValid())
+        settings.setValue(key, previous);
+    else
+        settings.remove(key);
     return false;
 }
 
@@ -377,8 +389,8 @@ bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 // fails puts the box and the stored value back, so both keep telling the truth.
 void DSettingsDia::reportUnsaved(const QString &key, const std::function<void()> &showStored)
 {
-    DStoreSaveFailure::reportSettings(QStringLiteral("The setting %1 in %2").arg(key, userConfigFile), showStored,
-                                      [this](const QString &text) { showNotice(text); });
+    DStoreSaveFailure::report(QStringLiteral("The setting %1 in %2").arg(key, userConfigFile), writeError,
+                              showStored, [this](const QString &text) { showNotice(text); });
 }
 
 void DSettingsDia::storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply)

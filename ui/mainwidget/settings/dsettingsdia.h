@@ -86,6 +86,7 @@ private:
     bool writeUserSetting(const QString &key, const QVariant &value);
     void storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply);
     // A setting the file could not keep: says so and shows the stored one again.
+    // Uses the error number of the last failed writeUserSetting.
     void reportUnsaved(const QString &key, const std::function<void()> &showStored);
     // The language in use, loaded again and shown in the list.
     void showLanguageInUse();
@@ -100,4 +101,6 @@ private:
     QString userConfigFile;
     int themeIndex = 0;
     int languageIndex = 1;
+    // The system's error number of the last user-setting write that failed (0 when unknown).
+    int writeError = 0;
 };
