@@ -88,6 +88,10 @@ struct SaveCase
     std::function<QString()> stored;
     std::function<QString()> shown;
     std::function<QString()> notice;
+    // For a page that talks to a keyboard: the reports of the kind the change sends, received so far, and
+    // the keyboard's count of reports it could not accept.
+    std::function<int()> sent;
+    std::function<int()> keyboardErrors;
     // Whatever the case owns; released when the case ends.
     std::vector<std::shared_ptr<void>> owned;
 };
@@ -121,11 +125,8 @@ struct DeviceRig
 
     bool open(const QString &tag, int mainPage)
     {
-        keyboard = fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
-        if (!keyboard)
-            return false;
-        page = fixture->startPage();
-        return linkOf(page) && keyOf(kEsc) && invoke(page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+        page = openMagneticPage(fixture.get(), tag, mainPage, &keyboard);
+        return page != nullptr;
     }
 };
 
@@ -134,7 +135,18 @@ SaveCase deviceCase(const std::shared_ptr<DeviceRig> &rig)
     SaveCase c;
     c.owned.push_back(rig);
     c.notice = [rig] { return rig->page->lastNoticeText(); };
+    c.keyboardErrors = [rig] { return rig->keyboard->protocolErrors(); };
     return c;
+}
+
+// The reports the keyboard received that hold the bytes. Opening a page sends reports of its own that may
+// arrive late: a change is told apart by what only it would carry.
+int reportsHolding(tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &bytes)
+{
+    int count = 0;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard))
+        count += report.contains(bytes) ? 1 : 0;
+    return count;
 }
 
 QString storedTrigger(int keyCode)
@@ -165,6 +177,7 @@ SaveCase triggerCase()
                Q_ARG(int, 4));
     };
     c.stored = [] { return storedTrigger(kEsc); };
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x29, 6, 1); };
     c.shown = [] { return QString::number(keyOf(kEsc)->getTriggerTravel()); };
     return c;
 }
@@ -188,6 +201,8 @@ SaveCase lightingCase()
     c.open = [rig] { return rig->open(QStringLiteral("SaveLight"), 1); };
     c.change = [box] { box()->click(); };
     c.stored = [] { return QString::number(storedLight().fullColor); };
+    // An effect report with the full-colour switch the other way (byte 16).
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x06, 16, storedLight().fullColor ? 0 : 1); };
     c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
     return c;
 }
@@ -224,6 +239,7 @@ SaveCase customSchemeCase()
         invoke(rig->page, "onLightConfigHaveChanged_Custom", Q_ARG(int, 0), Q_ARG(colorInfoData, painted));
     };
     c.stored = [] { return storedSchemeColour(kEsc); };
+    c.sent = [rig] { return reportsHolding(rig->keyboard, QByteArray("\xff\x55\x00", 3)); };
     c.shown = [] { return keyOf(kEsc)->getCustomLightColor().name(); };
     return c;
 }
@@ -439,6 +455,7 @@ private slots:
         QVERIFY(c.open());
         const QString before = c.stored();
         QCOMPARE(c.shown(), before);
+        const int sentBefore = c.sent ? c.sent() : 0;
         {
             FullDisk full;
             QVERIFY(full.limited());
@@ -447,6 +464,11 @@ private slots:
         QCOMPARE(c.stored(), before);
         QCOMPARE(c.shown(), before);
         QCOMPARE(c.notice(), DiskFull);
+        // What the store does not keep is not sent as if it were.
+        if (c.sent)
+            QCOMPARE(c.sent(), sentBefore);
+        if (c.keyboardErrors)
+            QCOMPARE(c.keyboardErrors(), 0);
     }
 };
 
