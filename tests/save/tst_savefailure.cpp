@@ -92,6 +92,8 @@ struct SaveCase
     // the keyboard's count of reports it could not accept.
     std::function<int()> sent;
     std::function<int()> keyboardErrors;
+    // The window whose look is kept when the run asks for pictures.
+    std::function<QWidget *()> window;
     // Whatever the case owns; released when the case ends.
     std::vector<std::shared_ptr<void>> owned;
 };
@@ -136,6 +138,7 @@ SaveCase deviceCase(const std::shared_ptr<DeviceRig> &rig)
     c.owned.push_back(rig);
     c.notice = [rig] { return rig->page->lastNoticeText(); };
     c.keyboardErrors = [rig] { return rig->keyboard->protocolErrors(); };
+    c.window = [rig] { return rig->page; };
     return c;
 }
 
@@ -469,6 +472,8 @@ private slots:
             QCOMPARE(c.sent(), sentBefore);
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
+        if (c.window)
+            saveScreenshots(c.window(), QTest::currentDataTag());
     }
 };
 
