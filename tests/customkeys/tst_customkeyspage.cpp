@@ -313,7 +313,7 @@ private slots:
         f.useProfilePath(QFile::encodeName(f.folder() + QStringLiteral("/missing/appProfile_Default.xml")));
         f.page()->functionButton(DCustomKeysPage::FunctionMouse)->click();
         option(f, DCustomKeysPage::FunctionMouse, 0)->click();
-        QCOMPARE(f.messageTexts().mid(before), QStringList{QStringLiteral("Operate failed")});
+        QCOMPARE(f.messageTexts().mid(before), QStringList{QStringLiteral("The setting was not saved")});
     }
 
     void aPasteOverTheTextLimitKeepsWhatFits()

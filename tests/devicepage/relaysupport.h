@@ -112,6 +112,19 @@ inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGe
     return QMetaObject::invokeMethod(page, slot, Qt::DirectConnection, a, b, c, d, e);
 }
 
+// A TK75HE keyboard of the fixture and a page that opened it, showing page `mainPage`; null when either
+// fails.
+inline DDevicePage *openMagneticPage(DevicePageFixture *fixture, const QString &tag, int mainPage,
+                                     tovrel::test::VirtualKeyboardProcess **keyboard)
+{
+    *keyboard = fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
+    if (!*keyboard)
+        return nullptr;
+    DDevicePage *page = fixture->startPage();
+    const bool open = linkOf(page) && keyOf(kEsc) && invoke(page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+    return open ? page : nullptr;
+}
+
 // A test object with one page and one magnetic keyboard per test function; the fixture checks, when the
 // function ends, that the keyboard counted no protocol error.
 class RelayTest : public QObject
@@ -125,11 +138,8 @@ protected:
     // A TK75HE keyboard and a page that opened it, showing page `mainPage`.
     bool openKeyboard(const QString &tag, int mainPage)
     {
-        m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), tag);
-        if (!m_keyboard)
-            return false;
-        m_page = m_fixture->startPage();
-        return linkOf(m_page) && keyOf(kEsc) && invoke(m_page, "onCurIndexChangedMainPage", Q_ARG(int, mainPage));
+        m_page = openMagneticPage(m_fixture, tag, mainPage, &m_keyboard);
+        return m_page != nullptr;
     }
 
 private slots:

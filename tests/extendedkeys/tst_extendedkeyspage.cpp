@@ -57,7 +57,7 @@ private slots:
                                        ? f.seniorKeys()->okButton()
                                        : f.optionButton(Id(function), button);
         control->click();
-        QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("Operate failed")});
+        QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("The setting was not saved")});
     }
 
     void advancedKeysAreListedByIdAndBoundByOk()

@@ -475,7 +475,7 @@ private slots:
         m_lights->setProfileIndex(99);
         int before = lightReports(m_keyboard).size();
         QTest::mouseClick(third->findChild<QCheckBox *>(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
-        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate failed"));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The setting was not saved"));
         QVERIFY(!third->findChild<QCheckBox *>()->isChecked());
         QCOMPARE(rows.at(0)->getUsingStatus(), QStringLiteral("Using"));
         QCOMPARE(lightReports(m_keyboard).size(), before);
@@ -514,7 +514,7 @@ private slots:
         edit->setText(QStringLiteral("Nowhere"));
         QTest::mouseClick(save, Qt::LeftButton);
         DDataManager::instance()->setProfileIndex(profile);
-        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify custom light name failed"));
+        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("The setting was not saved"));
         QVERIFY(row->isEditingName());
         QCOMPARE(row->getCustomLightName(), oldName);
         QCOMPARE(QString::fromUtf8(storedSchemes().at(1).name), oldName);

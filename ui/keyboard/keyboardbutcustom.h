@@ -54,6 +54,8 @@ public:
     void setDeadZoneNum(int top, int bottom);
     void setTravelInfo(int kind, int unit, int decimals, int triggerTravel, int spare, int quickTriggerValue,
                        int pressValue, int releaseValue, bool repaint);
+    // The trigger travel the key shows (in the keyboard's units).
+    int getTriggerTravel() const { return m_triggerTravel; }
 
     void setLightColorEnabled(bool enabled);
     void setLightColor(const QColor &color);

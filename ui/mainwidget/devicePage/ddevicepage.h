@@ -35,6 +35,7 @@ class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class lightDealMain;
+struct axisTriggerKeyData;
 struct downloadTarget;
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
@@ -103,8 +104,11 @@ public:
 
     // Resends the stored trigger values of the profile in use, one report per key.
     void AxisTriggerDataUpdate();
-    // Stores the per-key colours of the picture as the custom light scheme `schemeIndex`.
-    void saveCustomLightColours(int schemeIndex);
+    // Stores the per-key colours of the picture as the custom light scheme `schemeIndex`; false when the store
+    // could not keep them (the scheme may then hold part of them).
+    bool saveCustomLightColours(int schemeIndex);
+    // The keys show the colours the scheme holds (black where it holds none).
+    void showStoredCustomLightColours(const QString &schemeIndex);
 
     // A calibration run ends by itself when the keyboard's final status does not arrive this long after
     // it was started or asked to stop.
@@ -223,6 +227,12 @@ private:
     bool queueReport(const unsigned char *report, const char *failureLine);
     KeyBitmap selectedKeysBitmap() const;
     keyboardButCustom *keyAt(int row, int column) const;
+    // Right after a profile change the store could not save: tells why and shows the stored profile.
+    void reportProfileStoreFailure(const QString &what);
+    static void showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record);
+    // The keys show the trigger values the store holds for them in the profile.
+    static void showStoredTriggers(const QByteArray &store, const QByteArray &profile,
+                                   const QList<keyboardButCustom *> &keys);
     void showKeyView(bool colorView, bool selectable);
     void showDragView();
     // The calibration view on (keys clickable and coloured or not) or off; forgets the chosen key.

@@ -9,6 +9,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 
@@ -48,15 +49,15 @@ void DDevicePage::setupCustomLightSelection(bool enabled)
         keys->setKeysSelectable(enabled);
 }
 
-void DDevicePage::saveCustomLightColours(int schemeIndex)
+bool DDevicePage::saveCustomLightColours(int schemeIndex)
 {
     if (schemeIndex < 0 || m_xmlProfilePath.isEmpty())
-        return; // no scheme chosen: nothing to store under
+        return true; // no scheme chosen: nothing to store under
     const QByteArray scheme = QByteArray::number(schemeIndex);
     const QByteArray profile = QByteArray::number(m_profileIndex);
     const char *path = m_xmlProfilePath.constData();
     if (!CTovrelXML_ClearProFileCustomLightNode(path, profile.constData(), scheme.constData()))
-        return;
+        return false;
     for (int row = 0; row < p::kRows; ++row) {
         for (int column = 0; column < p::kColumns; ++column) {
             keyboardButCustom *key = keyAt(row, column);
@@ -74,9 +75,11 @@ void DDevicePage::saveCustomLightColours(int schemeIndex)
             item.colorG = color.green();
             item.colorB = color.blue();
             item.transparentNum = 128;
-            CTovrelXML_AddProFileCustomLightDataInfo(path, profile.constData(), scheme.constData(), item);
+            if (!CTovrelXML_AddProFileCustomLightDataInfo(path, profile.constData(), scheme.constData(), item))
+                return false;
         }
     }
+    return true;
 }
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
@@ -101,15 +104,21 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
                        qBound(0, colorInfoDataStu.colorB1, 255), 255);
     for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
         paintKey(key, color);
+    // The scheme selected in the page's list; none selected stores nothing. The keyboard gets only colours
+    // the scheme keeps, so that both agree at the next start.
+    const int scheme = lightsConfigPage()->getSelectedCustomLightIndex();
+    if (!saveCustomLightColours(scheme)) {
+        DStoreSaveFailure::report(QStringLiteral("Custom light: the colours of scheme %1").arg(scheme),
+                                  [this, scheme] { showStoredCustomLightColours(QString::number(scheme)); },
+                                  [this](const QString &text) { onEveryPageBackTip(text); });
+        return;
+    }
     m_lightDealMain->writeCustomLedTable(1, m_customLightSlot);
-    // The scheme selected in the page's list; none selected stores nothing.
-    saveCustomLightColours(lightsConfigPage()->getSelectedCustomLightIndex());
     lightsConfigPage()->resendCustomLightColours();
 }
 
-void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
+void DDevicePage::showStoredCustomLightColours(const QString &schemeIndex)
 {
-    Q_UNUSED(strCustomLightName)
     for (int row = 0; row < p::kRows; ++row) {
         for (int column = 0; column < p::kColumns; ++column) {
             if (keyboardButCustom *key = keyAt(row, column))
@@ -118,7 +127,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     }
     std::list<customLightItemData> items;
     CTovrelXML_ProFileCustomLightInfoSelectAll(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
-                                               strCustomLightIndex.toUtf8().constData(), &items);
+                                               schemeIndex.toUtf8().constData(), &items);
     for (const customLightItemData &item : items) {
         keyboardButCustom *key = keyAt(item.indexX, item.indexY);
         if (!key) {
@@ -127,6 +136,12 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
         }
         paintKey(key, QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255), qBound(0, item.colorB, 255), 255));
     }
+}
+
+void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightName)
+    showStoredCustomLightColours(strCustomLightIndex);
     m_customLightSlot = flagIndex;
     m_lightDealMain->writeCustomLedTable(0, flagIndex);
 }

@@ -5,6 +5,7 @@
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/dthemedmessagebox.h"
@@ -74,8 +75,14 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     }
     DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
     // The profile keeps both times in seconds, as the keyboard does.
-    CTovrelXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
-                                           lightSleepTime, keyboardSleepTime);
+    if (!CTovrelXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(),
+                                                QByteArray::number(m_profileIndex).constData(), lightSleepTime,
+                                                keyboardSleepTime)) {
+        DStoreSaveFailure::report(QStringLiteral("The sleep times of profile %1").arg(m_profileIndex),
+                                  [this] { performancePage()->loadFunctionSettings(); },
+                                  [this](const QString &text) { onEveryPageBackTip(text); });
+        return;
+    }
     onEveryPageBackTip(tr("Sleep time has been set"));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
@@ -29,6 +30,16 @@ using Outcome = DProfileStore::Outcome;
 void DDevicePage::showProfileNotice(const QString &text)
 {
     m_notice->showTextAt(text, noticePoint());
+}
+
+void DDevicePage::reportProfileStoreFailure(const QString &what)
+{
+    DStoreSaveFailure::report(what,
+                              [this] {
+                                  loadCurrentProfileData();
+                                  AxisTriggerDataUpdate();
+                              },
+                              [this](const QString &text) { showProfileNotice(text); });
 }
 
 bool DDevicePage::guardNoProfileFile()
@@ -85,7 +96,7 @@ void DDevicePage::onProfileCreate()
         showProfileNotice(tr("Create failed, the index node is already existence, please checked"));
         return;
     default:
-        showProfileNotice(tr("Create profile failed"));
+        reportProfileStoreFailure(QStringLiteral("[Profile] a new profile"));
         return;
     }
     addDefaultLightInfo(created);
@@ -94,7 +105,11 @@ void DDevicePage::onProfileCreate()
     loadProfileList();
     const bool triggersStored = DDataManager::instance()->getHidDeviceType() != devicepagedetail::kMagneticDeviceType ||
                                 m_currentLayer != 0 || addDefaultTriggerData(created);
-    showProfileNotice(triggersStored ? tr("Create profile successful") : tr("Create profile failed"));
+    if (!triggersStored) {
+        reportProfileStoreFailure(QStringLiteral("[Profile] the trigger values of new profile %1").arg(created));
+        return;
+    }
+    showProfileNotice(tr("Create profile successful"));
 }
 
 bool DDevicePage::addDefaultTriggerData(int profileIndex)
@@ -143,9 +158,13 @@ void DDevicePage::onProfileDelete()
     }
     if (nowCurrent > 0)
         m_profileIndex = nowCurrent;
+    if (!stored) {
+        reportProfileStoreFailure(QStringLiteral("[Profile] deleting profile %1").arg(deleted));
+        return;
+    }
     loadCurrentProfileData();
     AxisTriggerDataUpdate();
-    showProfileNotice(stored ? tr("Delete profile successful") : tr("Delete profile failed"));
+    showProfileNotice(tr("Delete profile successful"));
 }
 
 void DDevicePage::onProfileModifyName()
@@ -174,8 +193,10 @@ void DDevicePage::on_pushButton_Save_clicked()
         showProfileNotice(tr("Profile name can't empty"));
         break;
     default:
-        // The edit page stays so the name typed is not lost.
-        showProfileNotice(tr("Modify profile info failed"));
+        // The edit page stays so the name typed is not lost; the list shows the stored names.
+        DStoreSaveFailure::report(QStringLiteral("[Profile] the name of profile %1").arg(m_profileIndex),
+                                  [this] { loadProfileList(); },
+                                  [this](const QString &text) { showProfileNotice(text); });
         break;
     }
 }
@@ -238,8 +259,9 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
     if (DProfileStore(m_xmlProfilePath).setCurrent(index) != Outcome::Ok) {
         // The box goes back to the profile still in use.
-        loadProfileList();
-        showProfileNotice(tr("Operate failed"));
+        DStoreSaveFailure::report(QStringLiteral("[Profile] profile %1 as the one in use").arg(index),
+                                  [this] { loadProfileList(); },
+                                  [this](const QString &text) { showProfileNotice(text); });
         return;
     }
     m_profileIndex = index;

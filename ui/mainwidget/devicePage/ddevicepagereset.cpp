@@ -68,10 +68,13 @@ void DDevicePage::onResetoreCurrentProfile()
         m_notice->showTextAt(tr("Operate failed"), noticePoint());
         return;
     }
-    if (outcome == Outcome::Ok) {
-        addDefaultLightInfo(m_profileIndex);
-        addDefaultCustomLightSchemes(m_profileIndex);
+    if (outcome != Outcome::Ok) {
+        // The keyboard is reset only together with its stored profile.
+        reportProfileStoreFailure(QStringLiteral("[Profile restore] profile %1").arg(m_profileIndex));
+        return;
     }
+    addDefaultLightInfo(m_profileIndex);
+    addDefaultCustomLightSchemes(m_profileIndex);
     loadCurrentProfileData();
     // A keyboard behind a receiver that went out of reach leaves no link in use: nothing to reset.
     if (!m_currentLink) {
@@ -80,7 +83,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     }
     m_currentLink->resetKeyboard();
-    m_notice->showTextAt(outcome == Outcome::Ok ? tr("Operate successful") : tr("Operate failed"), noticePoint());
+    m_notice->showTextAt(tr("Operate successful"), noticePoint());
     m_currentLink->checkSleepTime();
 }
 

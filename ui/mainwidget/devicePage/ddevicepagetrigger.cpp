@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "ui/widgets/textmovewidget.h"
@@ -84,31 +85,62 @@ void DDevicePage::onTriggerSettingPage_CurrFunction(int currFunctionIndex)
     m_triggerFunctionIndex = currFunctionIndex;
 }
 
+void DDevicePage::showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record)
+{
+    const DDataManager *hub = DDataManager::instance();
+    key->setTravelInfo(record.selMode, hub->getTravelUnit(), hub->getTravelDecimals(), record.strengthNum_L,
+                       record.strengthNum_R, record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_L,
+                       record.strengthNum_QuickTrigger_R, true);
+}
+
+void DDevicePage::showStoredTriggers(const QByteArray &store, const QByteArray &profile,
+                                     const QList<keyboardButCustom *> &keys)
+{
+    std::list<axisTriggerKeyData> stored;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), profile.constData(), &stored);
+    for (keyboardButCustom *key : keys) {
+        for (const axisTriggerKeyData &record : stored) {
+            if (record.keyCode == key->getKeyCode())
+                showTriggerRecord(key, record);
+        }
+    }
+}
+
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                            int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
     const QList<keyboardButCustom *> selected = selectedKeysOrTell();
     if (selected.isEmpty())
         return;
-    DDataManager *hub = DDataManager::instance();
     KeyBitmap keys;
+    QList<keyboardButCustom *> applied;
     QList<axisTriggerKeyData> records;
     for (keyboardButCustom *key : selected) {
         if (!keys.add(key->getKeyPointX(), key->getKeyPointY())) {
             qWarning() << "Trigger: key" << key->getKeyCode() << "lies outside the key matrix; left out";
             continue;
         }
-        key->setTravelInfo(selMode, hub->getTravelUnit(), hub->getTravelDecimals(), strengthNum_L, strengthNum_R,
-                           strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R, true);
+        applied.append(key);
         records.append({key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY(), selMode, strengthNum_L,
                         strengthNum_R, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R});
     }
-    char store[DDataManager::pathBufferSize] = {};
-    hub->getAxisTriggerXmlPath(store);
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getAxisTriggerXmlPath(path);
+    const QByteArray store(path);
     const QByteArray defaultLayer = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
     const QByteArray profile = QByteArray::number(CTovrelXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
-    for (const axisTriggerKeyData &record : qAsConst(records))
-        CTovrelXML_AxisTriggerData_ModifyNode(store, profile.constData(), record);
+    // One change for all keys: a failed save leaves none of them half stored. The keyboard only gets values
+    // the store keeps, so that both still agree at the next start.
+    if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(store.constData(),
+                                                    std::list<axisTriggerKeyData>(records.begin(), records.end()),
+                                                    profile.constData())) {
+        DStoreSaveFailure::report(QStringLiteral("Trigger: the values of %1 keys").arg(records.size()),
+                                  [&] { showStoredTriggers(store, profile, applied); },
+                                  [this](const QString &text) { onEveryPageBackTip(text); });
+        return;
+    }
+    for (int i = 0; i < applied.size(); ++i)
+        showTriggerRecord(applied[i], records[i]);
     queueReport(MagneticReports::applyTrigger(selMode, keys,
                                               {strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
                                                strengthNum_QuickTrigger_R})

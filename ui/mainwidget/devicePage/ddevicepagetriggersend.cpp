@@ -43,9 +43,7 @@ void DDevicePage::AxisTriggerDataUpdate()
         if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
         if (keyboardButCustom *key = keys.value(record.keyCode))
-            key->setTravelInfo(record.selMode, data->getTravelUnit(), data->getTravelDecimals(), record.strengthNum_L,
-                               record.strengthNum_R, record.strengthNum_QuickTrigger_L,
-                               record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R, true);
+            showTriggerRecord(key, record);
     }
 }
 

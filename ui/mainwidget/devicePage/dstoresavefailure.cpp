@@ -1,6 +1,10 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 
+#include "tovrelxml.h"
+
+#include <QtDebug>
 #include <cerrno>
+#include <cstring>
 
 bool DStoreSaveFailure::isDiskFull(int error)
 {
@@ -12,4 +16,25 @@ QString DStoreSaveFailure::message(int error)
 {
     return isDiskFull(error) ? tr("The setting was not saved: the disk is full")
                              : tr("The setting was not saved");
+}
+
+QString DStoreSaveFailure::lastMessage()
+{
+    return message(CTovrelXML_GetLastWriteError());
+}
+
+void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored, const Tell &tell)
+{
+    report(what, CTovrelXML_GetLastWriteError(), showStored, tell);
+}
+
+void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
+{
+    qWarning().noquote() << what << "was not saved:" << (error != 0 ? std::strerror(error) : "the change was refused")
+                         << "- the stored value is shown again";
+    // Shown first: the message may be a modal box, and behind it the page already tells the truth.
+    if (showStored)
+        showStored();
+    if (tell)
+        tell(message(error));
 }

@@ -2,14 +2,29 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 
-// What a page tells the user when the profile store could not save a setting: the store keeps the old
-// file, so the page shows the stored setting again and says why the new one is not kept.
+// What a page does when the profile store could not save a setting: the store keeps the old file, so the
+// page shows the stored setting again and tells the user that the new one is not kept (and why, when the
+// disk is full). Every page that saves goes through here, so the user meets one message everywhere.
 class DStoreSaveFailure
 {
     Q_DECLARE_TR_FUNCTIONS(DStoreSaveFailure)
 public:
+    using ShowStored = std::function<void()>;
+    using Tell = std::function<void(const QString &)>;
+
     // The store's error number of the failed save (CTovrelXML_GetLastWriteError).
     static bool isDiskFull(int error);
     static QString message(int error);
+    // The message for the calling thread's last store change that failed.
+    static QString lastMessage();
+
+    // Logs what was not saved with the reason, shows the stored state through `showStored` and hands the
+    // message to `tell`. The store's error number belongs to the calling thread's last change: call this
+    // right after the failed store call, before any other store change.
+    static void report(const QString &what, const ShowStored &showStored, const Tell &tell);
+    // The same for a file of our own (not the profile store) that failed with the system's error number
+    // `error` (0 when unknown).
+    static void report(const QString &what, int error, const ShowStored &showStored, const Tell &tell);
 };

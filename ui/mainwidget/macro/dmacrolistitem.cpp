@@ -169,8 +169,10 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    if (!CTovrelXML_ModifyMacroNodeName(m_xmlPath, m_macroIndex.toLatin1().constData(), name.toUtf8().constData()))
+    if (!CTovrelXML_ModifyMacroNodeName(m_xmlPath, m_macroIndex.toLatin1().constData(), name.toUtf8().constData())) {
+        emit sigModifyMacroItemNameFailed();
         return;
+    }
     setMacroInfo(m_macroIndex, name);
     stackedWidget->setCurrentIndex(0);
     emit sigModifyMacroItemNameSuccess();

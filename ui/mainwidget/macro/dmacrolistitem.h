@@ -38,6 +38,8 @@ signals:
     void sigMacroItemMouseClicked(QString, QString);
     void sigModifyMacroItemNameIsEmpty();
     void sigModifyMacroItemNameSuccess();
+    // Sent right after the store could not keep the new name; the editor stays open with it.
+    void sigModifyMacroItemNameFailed();
     void sigExportMacroChildList(QString, QString);
     void sigDeleteMacro(QString, QString);
 

@@ -5,6 +5,7 @@
 #include "dmacrobindings.h"
 #include "dmacrolistitem.h"
 #include "dmacropageform.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dfiledialogs.h"
 
@@ -211,6 +212,7 @@ void DMacroPage::loadMacroList()
         connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
         connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
         connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this, &DMacroPage::onModifyMacroItemNameFailed);
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
         row->setXmlPath(m_xmlPath);
@@ -238,6 +240,11 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         row = m_macroItems.first();
         m_selectFirstOnLoad = false;
     }
+    showMacro(row, strMacroIndex, strMacroName);
+}
+
+void DMacroPage::showMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName)
+{
     if (row && row != m_currentMacroItem) {
         for (DMacroListItem *item : qAsConst(m_macroItems))
             item->setSelected(item == row);
@@ -282,8 +289,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     const QByteArray index = QByteArray::number(DMacroEvent::lowestFreeIndex(macros));
     const QByteArray name = "Macro" + index;
     if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), name.constData())) {
-        qWarning() << "Macro editor: the macro store refused a new macro" << index;
-        notice(QT_TR_NOOP("Add macro failed"));
+        reportStoreFailure(QStringLiteral("Macro editor: the new macro %1").arg(QString::fromLatin1(index)));
         return;
     }
     loadMacroList();
@@ -312,10 +318,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         notice(QT_TR_NOOP("The macro is bound to keys, please remove the binding first"));
         return;
     }
+    if (!CTovrelXML_DeleteMacroNode(m_xmlPath, strMacroIndex.toLatin1().constData())) {
+        reportStoreFailure(QStringLiteral("Macro editor: deleting macro %1").arg(strMacroIndex));
+        return;
+    }
     m_macroListLayout->removeWidget(row);
     row->hide();
     row->deleteLater();
-    CTovrelXML_DeleteMacroNode(m_xmlPath, strMacroIndex.toLatin1().constData());
     m_macroItems.removeAll(row);
     notice(QT_TR_NOOP("Delete macro successful"));
     if (strMacroIndex != m_currentMacroIndex)
@@ -352,8 +361,11 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         return;
     }
     const QByteArray index = m_currentMacroIndex.toLatin1();
-    CTovrelXML_DeleteMacroNode(m_xmlPath, index.constData());
-    CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), m_currentMacroName.toUtf8().constData());
+    if (!CTovrelXML_DeleteMacroNode(m_xmlPath, index.constData()) ||
+        !CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), m_currentMacroName.toUtf8().constData())) {
+        reportStoreFailure(QStringLiteral("Macro editor: clearing macro %1").arg(m_currentMacroIndex));
+        return;
+    }
     showEmptyEvents();
     notice(QT_TR_NOOP("Clear record macro successful"));
     emitMacroListChanged();
@@ -362,6 +374,14 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 void DMacroPage::onModifyMacroItemNameIsEmpty()
 {
     notice(QT_TR_NOOP("Macro name can't be empty"));
+}
+
+void DMacroPage::onModifyMacroItemNameFailed()
+{
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    // The editor stays open with the typed name; the list keeps the stored one.
+    DStoreSaveFailure::report(QStringLiteral("Macro editor: the name of macro %1").arg(row ? row->macroIndex() : QString()),
+                              nullptr, [this](const QString &text) { noticeText(text); });
 }
 
 void DMacroPage::onModifyMacroItemNameSuccess()
@@ -396,6 +416,24 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const DMacroEvent &event, int 
     m_eventLayout->insertWidget(position, row);
     m_eventItems.append(row);
     return row;
+}
+
+void DMacroPage::reportStoreFailure(const QString &what)
+{
+    DStoreSaveFailure::report(what, [this] { showStoredMacros(); }, [this](const QString &text) { noticeText(text); });
+}
+
+void DMacroPage::showStoredMacros()
+{
+    const QString shown = m_currentMacroIndex;
+    loadMacroList();
+    for (DMacroListItem *row : qAsConst(m_macroItems)) {
+        if (row->macroIndex() == shown) {
+            showMacro(row, row->macroIndex(), row->macroName());
+            break;
+        }
+    }
+    emitMacroListChanged();
 }
 
 void DMacroPage::emitMacroListChanged()

@@ -64,6 +64,7 @@ public slots:
 private slots:
     void onModifyMacroItemNameIsEmpty();
     void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameFailed();
     void onScrollAreaValueChanged(int);
     void onMouseEnter(QString selectMark, QString selectOperateExplain);
     void onMouseLeave(QString selectMark, QString selectOperateExplain);
@@ -92,6 +93,12 @@ private:
     void applyTheme();
     void initButtonGroups();
     void loadMacroList();
+    // Selects the row (when given) and shows that macro's stored events.
+    void showMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName);
+    // Right after a store change that failed: tells why and shows the macros as the store holds them.
+    void reportStoreFailure(const QString &what);
+    // The list and the shown macro's events as stored; the shown macro stays shown while it exists.
+    void showStoredMacros();
     // Lists the macros; false, with the notice, when the store already holds the most it may.
     bool listMacrosBelowLimit(std::vector<macroNodeInfo> *macros);
     void clearMacroListRows();

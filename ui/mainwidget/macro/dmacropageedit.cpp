@@ -115,8 +115,11 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row || m_isRecording)
         return;
     const QString mark = row->getMark();
+    if (!CTovrelXML_DeleteEventItem(m_xmlPath, m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData())) {
+        reportStoreFailure(QStringLiteral("Macro editor: deleting event %1 of macro %2").arg(mark, m_currentMacroIndex));
+        return;
+    }
     removeEventRow(row);
-    CTovrelXML_DeleteEventItem(m_xmlPath, m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData());
     for (DCatchKeyAndMouseItem *item : qAsConst(m_eventItems)) {
         if (item->getMark() == mark) {
             removeEventRow(item);
@@ -133,8 +136,9 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
 bool DMacroPage::rewriteShownMacro()
 {
     const QByteArray index = m_currentMacroIndex.toLatin1();
-    CTovrelXML_DeleteMacroNode(m_xmlPath, index.constData());
-    CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), m_currentMacroName.toUtf8().constData());
+    if (!CTovrelXML_DeleteMacroNode(m_xmlPath, index.constData()) ||
+        !CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, index.constData(), m_currentMacroName.toUtf8().constData()))
+        return false;
     m_eventList.clear();
     for (DCatchKeyAndMouseItem *row : eventRowsInOrder())
         m_eventList.push_back({row->getMark(), row->getDelay(), row->getType(), row->getKeyCode(),
@@ -178,8 +182,10 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     if (m_selectedItem)
         m_selectedIndex = rowPosition(m_selectedItem);
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-    if (!rewriteShownMacro())
-        qWarning() << "Macro editor: the store refused the rewritten macro" << m_currentMacroIndex;
+    if (!rewriteShownMacro()) {
+        reportStoreFailure(QStringLiteral("Macro editor: the inserted events of macro %1").arg(m_currentMacroIndex));
+        return;
+    }
     notice(QT_TR_NOOP("Insert successful"));
     emitMacroListChanged();
     ++m_keyDownCount;
@@ -227,8 +233,12 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray mark = m_selectedMark.toLatin1();
     const DMacroEvent changed{row->getMark(), QString::number(delay), type, code, name, row->getOperateExplain()};
     keyOrMouseEventItem item;
-    if (changed.toItem(&item))
-        CTovrelXML_UpdateEventItem(m_xmlPath, index.constData(), mark.constData(), m_selectedWhich, item);
+    const QString what = QStringLiteral("Macro editor: the changed event %1 of macro %2").arg(m_selectedMark, m_currentMacroIndex);
+    if (changed.toItem(&item) &&
+        !CTovrelXML_UpdateEventItem(m_xmlPath, index.constData(), mark.constData(), m_selectedWhich, item)) {
+        reportStoreFailure(what);
+        return;
+    }
     row->setEvent(delay, type, code.toInt(), name, row->getOperateExplain());
     for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventItems)) {
         if (partner == row || partner->getMark() != m_selectedMark ||
@@ -236,8 +246,11 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
             continue;
         const DMacroEvent other{partner->getMark(), partner->getDelay(), type, partnerCode, name,
                                 partner->getOperateExplain()};
-        if (other.toItem(&item))
-            CTovrelXML_UpdateEventItem(m_xmlPath, index.constData(), mark.constData(), 1 - m_selectedWhich, item);
+        if (other.toItem(&item) &&
+            !CTovrelXML_UpdateEventItem(m_xmlPath, index.constData(), mark.constData(), 1 - m_selectedWhich, item)) {
+            reportStoreFailure(what);
+            return;
+        }
         partner->setEvent(partner->getDelay().toInt(), type, partnerCode.toInt(), name, partner->getOperateExplain());
         break;
     }
@@ -269,12 +282,16 @@ void DMacroPage::moveSelected(bool up)
     if (!neighbour || (neighbour->getMark() == m_selectedItem->getMark() &&
                        neighbour->getOperateExplain() != m_selectedItem->getOperateExplain()))
         return;
+    const int which = m_selectedItem->getOperateExplain() == QLatin1String("down") ? 0 : 1;
+    if (!CTovrelXML_MacroEventItemUpOrDownOperate(m_xmlPath, m_currentMacroIndex.toLatin1().constData(),
+                                                  m_selectedItem->getMark().toLatin1().constData(), up ? 1 : 0, which)) {
+        reportStoreFailure(QStringLiteral("Macro editor: moving event %1 of macro %2")
+                               .arg(m_selectedItem->getMark(), m_currentMacroIndex));
+        return;
+    }
     m_eventLayout->removeWidget(m_selectedItem);
     m_eventLayout->insertWidget(target, m_selectedItem);
     m_selectedIndex = target;
-    const int which = m_selectedItem->getOperateExplain() == QLatin1String("down") ? 0 : 1;
-    CTovrelXML_MacroEventItemUpOrDownOperate(m_xmlPath, m_currentMacroIndex.toLatin1().constData(),
-                                             m_selectedItem->getMark().toLatin1().constData(), up ? 1 : 0, which);
     emitMacroListChanged();
 }
 

@@ -1,6 +1,7 @@
 // Exporting one macro to a file of its own and importing such a file as a new macro.
 #include "dmacrofile.h"
 #include "dmacropage.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/dthemedmessagebox.h"
 
@@ -69,15 +70,19 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (name.isEmpty())
         name = DMacroFile::xmlText(fileName);
     const QByteArray indexText = QByteArray::number(index);
+    const QString what = QStringLiteral("Macro editor: the macro imported from %1").arg(file);
     if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, indexText.constData(), name.toUtf8().constData())) {
-        qWarning() << "Macro editor: the store refused the imported macro" << index;
-        notice(QT_TR_NOOP("Import macro failed"));
+        reportStoreFailure(what);
         return;
     }
     if (!storeEvents(QString::number(index), events)) {
-        CTovrelXML_DeleteMacroNode(m_xmlPath, indexText.constData());
-        qWarning() << "Macro editor: the store refused the imported events of" << file;
-        notice(QT_TR_NOOP("Import macro failed"));
+        DStoreSaveFailure::report(what,
+                                  [this, indexText] {
+                                      // Without its events the new macro is taken away again.
+                                      CTovrelXML_DeleteMacroNode(m_xmlPath, indexText.constData());
+                                      showStoredMacros();
+                                  },
+                                  [this](const QString &text) { noticeText(text); });
         return;
     }
     loadMacroList();

@@ -167,8 +167,10 @@ void DMacroPage::stopRecordingUnsaved()
 
 void DMacroPage::saveRecordedEvents()
 {
-    if (!storeEvents(m_currentMacroIndex, m_eventList))
-        qWarning() << "Macro editor: the recorded events could not be stored in macro" << m_currentMacroIndex;
+    if (!storeEvents(m_currentMacroIndex, m_eventList)) {
+        reportStoreFailure(QStringLiteral("Macro editor: the recorded events of macro %1").arg(m_currentMacroIndex));
+        return;
+    }
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
 

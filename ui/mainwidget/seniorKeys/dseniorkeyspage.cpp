@@ -1,6 +1,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/macro/dmacrobindings.h"
 #include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
@@ -110,9 +111,19 @@ void DSeniorKeysPage::setupGroups()
 
 void DSeniorKeysPage::showNotice(const char *text)
 {
-    const QString shown = QObject::tr(text);
-    m_notice->showTextAt(shown, rect().center());
-    emit sigNoticeShown(shown);
+    showNoticeText(QObject::tr(text));
+}
+
+void DSeniorKeysPage::showNoticeText(const QString &text)
+{
+    m_notice->showTextAt(text, rect().center());
+    emit sigNoticeShown(text);
+}
+
+void DSeniorKeysPage::reportStoreFailure(const QString &what)
+{
+    DStoreSaveFailure::report(what, [this] { loadSeniorKeyList(OtherDeleted); },
+                              [this](const QString &text) { showNoticeText(text); });
 }
 
 // ---- loading and the list -----------------------------------------------------------------------------------
@@ -256,7 +267,7 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     const int id = m_recordMap.isEmpty() ? 1 : m_recordMap.lastKey() + 1;
     const seniorKeyInfoItem record = seniorKeyRecord::make(id, m_createType);
     if (!CTovrelXML_SeniorKey_AddInfoItem(m_xmlPath, m_createType, record)) {
-        qWarning() << "[SeniorKeys] advanced key" << id << "could not be created";
+        reportStoreFailure(QStringLiteral("[SeniorKeys] the new advanced key %1").arg(id));
         return;
     }
     m_listChanged = true;
@@ -281,7 +292,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
         return;
     }
     if (!CTovrelXML_SeniorKey_DeleteInfoItem(m_xmlPath, keyType, bindingIndex)) {
-        qWarning() << "[SeniorKeys] advanced key" << bindingIndex << "could not be deleted";
+        reportStoreFailure(QStringLiteral("[SeniorKeys] deleting advanced key %1").arg(bindingIndex));
         return;
     }
     m_listChanged = true;

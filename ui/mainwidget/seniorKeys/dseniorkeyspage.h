@@ -79,6 +79,9 @@ private:
     void showSeniorKeyInfo(int id);
     bool isBoundToKeys(int id);
     void showNotice(const char *text);
+    void showNoticeText(const QString &text);
+    // Right after a store change that failed: tells why and shows the advanced keys as stored.
+    void reportStoreFailure(const QString &what);
     void showKeyModeExplainTip();
     void showTypeExplainTip();
     void showExplainTip(int page, QWidget *button, int arrowOffset, int displacement);

@@ -159,7 +159,7 @@ void DSeniorKeysPage::storeCurrentRecord()
         m_currentRow->setSeniorKeyInfo(m_currentRecord);
     m_recordMap.insert(m_currentRecord.id, m_currentRecord);
     if (!CTovrelXML_SeniorKey_ModifyInfoItem(m_xmlPath, m_currentRecord.type, m_currentRecord))
-        qWarning() << "[SeniorKeys] advanced key" << m_currentRecord.id << "could not be stored";
+        reportStoreFailure(QStringLiteral("[SeniorKeys] advanced key %1").arg(m_currentRecord.id));
 }
 
 void DSeniorKeysPage::mousePressEvent(QMouseEvent *event)
@@ -213,7 +213,7 @@ void DSeniorKeysPage::onTheSeniorKeyInfoStuNeedUpdate_DKS()
     m_currentRecord = edited;
     m_recordMap.insert(m_currentRecord.id, m_currentRecord);
     if (!CTovrelXML_SeniorKey_ModifyInfoItem(m_xmlPath, m_currentRecord.type, m_currentRecord))
-        qWarning() << "[SeniorKeys] DKS actions of advanced key" << m_currentRecord.id << "could not be stored";
+        reportStoreFailure(QStringLiteral("[SeniorKeys] the DKS actions of advanced key %1").arg(m_currentRecord.id));
 }
 
 void DSeniorKeysPage::onLickActivited_Stroke01(QString)
@@ -244,6 +244,7 @@ void DSeniorKeysPage::showStrokeConfigView()
             &DSeniorKeysPage::onTheStrokeConfigViewClose);
     connect(m_strokeView, &DStrokeConfigView::sigTheDKSStrokeStuChanged, this,
             &DSeniorKeysPage::onTheDKSStrokeStuChanged);
+    connect(m_strokeView, &DStrokeConfigView::sigStoreSaveFailed, this, &DSeniorKeysPage::showNoticeText);
     m_strokeView->move(pos() + QPoint((width() - m_strokeView->width()) / 2, (height() - m_strokeView->height()) / 2));
     m_strokeView->setWindowModality(Qt::WindowModal);
     m_strokeView->show();

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
@@ -124,12 +125,15 @@ void DStrokeConfigView::onSliderStrokeViewValue(int Value)
 void DStrokeConfigView::onSliderStrokeViewReleased()
 {
     const int v = horizontalSlider_StrokeView->value();
+    const seniorKeyInfoItem stored = m_record;
     m_record.stroke[0] = v;
     m_record.stroke[3] = v;
     char path[256] = {};
     DDataManager::instance()->getSeniorKeyXmlPath(path, sizeof path);
     if (!CTovrelXML_SeniorKey_ModifyInfoItem(path, m_record.type, m_record)) {
-        qWarning() << "DKS trigger points of advanced key" << m_record.id << "could not be stored";
+        DStoreSaveFailure::report(QStringLiteral("[SeniorKeys] the DKS trigger points of advanced key %1").arg(m_record.id),
+                                  [this, stored] { setSeniorKeyInfo(stored); },
+                                  [this](const QString &text) { emit sigStoreSaveFailed(text); });
         return;
     }
     emit sigTheDKSStrokeStuChanged();

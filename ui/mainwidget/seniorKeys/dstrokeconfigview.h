@@ -31,6 +31,8 @@ public:
 signals:
     void sigTheStrokeConfigViewClose();
     void sigTheDKSStrokeStuChanged();
+    // The trigger points could not be saved; the view shows the stored ones again.
+    void sigStoreSaveFailed(const QString &text);
 
 private slots:
     void onSliderStrokeViewValue(int Value);

@@ -6,6 +6,7 @@
 #include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QUrl>
+#include <cerrno>
 #include <iterator>
 
 namespace {
@@ -364,20 +366,41 @@ bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 {
     // A fresh object per write: a settings object keeps the first error it met for good.
     QSettings settings(userConfigFile, QSettings::IniFormat);
+    const QVariant previous = settings.value(key);
     settings.setValue(key, value);
+    // The settings object tells no reason; the error number of the write that failed inside sync() is the
+    // one left behind, as the calls after it (removing the unfinished file) succeed.
+    errno = 0;
     settings.sync();
+    writeError = errno;
     if (settings.status() == QSettings::NoError)
         return true;
-    qDebug() << "User configuration not written:" << key << userConfigFile << settings.status();
+    qWarning() << "User configuration not written:" << key << userConfigFile << settings.status();
+    // The settings objects of one file share what they hold in this process: without this the value the
+    // file did not take would read as stored until the program ends.
+    if (previous.isValid())
+        settings.setValue(key, previous);
+    else
+        settings.remove(key);
     return false;
 }
 
 // A box the user clicked: its state is stored and, when `apply` is given, carried out. Anything that
 // fails puts the box and the stored value back, so both keep telling the truth.
+void DSettingsDia::reportUnsaved(const QString &key, const std::function<void()> &showStored)
+{
+    DStoreSaveFailure::report(QStringLiteral("The setting %1 in %2").arg(key, userConfigFile), writeError,
+                              showStored, [this](const QString &text) { showNotice(text); });
+}
+
 void DSettingsDia::storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply)
 {
     const bool on = box->isChecked();
-    const bool done = writeUserSetting(key, on) && (!apply || apply(on));
+    if (!writeUserSetting(key, on)) {
+        reportUnsaved(key, [this] { readCheckBoxes(); });
+        return;
+    }
+    const bool done = !apply || apply(on);
     if (!done) {
         QSettings(userConfigFile, QSettings::IniFormat).setValue(key, !on);
         box->setChecked(!on);
@@ -417,18 +440,26 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         qDebug() << "Language" << index << "cannot be loaded; the interface stays in language"
                  << languageIndex;
         // The failed load emptied the translator: load the language in use again.
-        if (isLanguageIndex(languageIndex))
-            switchLanguage(languageIndex);
-        ui->comboBox_Language->blockSignals(true);
-        ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
-        ui->comboBox_Language->blockSignals(false);
+        showLanguageInUse();
+        return;
+    }
+    if (!writeUserSetting(QLatin1String(kLanguageKey), index)) {
+        // The next start would come up in the stored language: so does this run.
+        reportUnsaved(QLatin1String(kLanguageKey), [this] { showLanguageInUse(); });
         return;
     }
     languageIndex = index;
     DDataManager::instance()->setLanguageIndex(index);
-    if (!writeUserSetting(QLatin1String(kLanguageKey), index))
-        showSettingResult(false);
     retranslate();
+}
+
+void DSettingsDia::showLanguageInUse()
+{
+    if (isLanguageIndex(languageIndex))
+        switchLanguage(languageIndex);
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
+    ui->comboBox_Language->blockSignals(false);
 }
 
 void DSettingsDia::retranslate()
@@ -447,7 +478,13 @@ void DSettingsDia::retranslate()
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 {
     const int index = themeIndexOfText(text);
-    writeUserSetting(QLatin1String(kThemeKey), index);
+    if (!writeUserSetting(QLatin1String(kThemeKey), index)) {
+        reportUnsaved(QLatin1String(kThemeKey), [this] {
+            const QSignalBlocker blocker(ui->comboBox_Theme);
+            selectThemeEntry();
+        });
+        return;
+    }
     themeIndex = index;
     DDataManager::instance()->loadTheme(index);
     applyTheme();
@@ -457,7 +494,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeUserSetting(QLatin1String(kBgImageKey), on);
+    if (!writeUserSetting(QLatin1String(kBgImageKey), on)) {
+        reportUnsaved(QLatin1String(kBgImageKey), [this, on] { ui->checkBox_UsingBgImage->setChecked(!on); });
+        return;
+    }
     DDataManager::instance()->setBgImageUsing(on);
     DDataManager::instance()->loadTheme(themeIndex);
     applyTheme();

@@ -85,6 +85,11 @@ private:
     // Writes one key of the user configuration; true only when the file really holds it afterwards.
     bool writeUserSetting(const QString &key, const QVariant &value);
     void storeCheckBox(QCheckBox *box, const QString &key, const std::function<bool(bool)> &apply);
+    // A setting the file could not keep: says so and shows the stored one again.
+    // Uses the error number of the last failed writeUserSetting.
+    void reportUnsaved(const QString &key, const std::function<void()> &showStored);
+    // The language in use, loaded again and shown in the list.
+    void showLanguageInUse();
     void showNotice(const QString &text);
     void showSettingResult(bool written);
 
@@ -96,4 +101,6 @@ private:
     QString userConfigFile;
     int themeIndex = 0;
     int languageIndex = 1;
+    // The system's error number of the last user-setting write that failed (0 when unknown).
+    int writeError = 0;
 };

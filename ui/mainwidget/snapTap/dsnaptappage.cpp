@@ -1,6 +1,7 @@
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeysrecordexplaindia.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
@@ -209,7 +210,13 @@ void DSnapTapPage::storeCurrentPair()
     m_curSelectedItem->setSnapTapInfo(m_curNodeInfo);
     m_nodeMap.insert(m_curNodeInfo.id, m_curNodeInfo);
     if (!CTovrelXML_SnapTap_ModifyNode(m_xmlSnapTapPath, m_curNodeInfo))
-        qWarning() << "[SnapTap] pair" << m_curNodeInfo.id << "could not be stored";
+        reportStoreFailure(QStringLiteral("[SnapTap] pair %1").arg(m_curNodeInfo.id));
+}
+
+void DSnapTapPage::reportStoreFailure(const QString &what)
+{
+    DStoreSaveFailure::report(what, [this] { reloadSnapTapList(OtherDeleted); },
+                              [this](const QString &text) { showNotice(text); });
 }
 
 void DSnapTapPage::onKeyListClicked(int keyDec, QString keyCharacter)
@@ -255,7 +262,7 @@ void DSnapTapPage::on_pushButton_NewCreate_clicked()
     copyText(pair.name, (QObject::tr("PRCS") + QString::number(pair.id)).toLocal8Bit());
     pair.flag = 1;
     if (!CTovrelXML_SnapTap_CreateNode(m_xmlSnapTapPath, pair)) {
-        qWarning() << "[SnapTap] pair" << pair.id << "could not be created";
+        reportStoreFailure(QStringLiteral("[SnapTap] the new pair %1").arg(pair.id));
         return;
     }
     showNotice(QObject::tr("Create snap tap successful"));
@@ -265,7 +272,7 @@ void DSnapTapPage::on_pushButton_NewCreate_clicked()
 void DSnapTapPage::onDeleteSnapTapEventItem(int bindingIndex)
 {
     if (!CTovrelXML_SnapTap_DeleteNode(m_xmlSnapTapPath, bindingIndex)) {
-        qWarning() << "[SnapTap] pair" << bindingIndex << "could not be deleted";
+        reportStoreFailure(QStringLiteral("[SnapTap] deleting pair %1").arg(bindingIndex));
         return;
     }
     showNotice(QObject::tr("Delete snap tap successful"));
@@ -281,7 +288,7 @@ void DSnapTapPage::onSnapTapEventItemChangModle(int bindingIndex, int modeIndex)
     if (bindingIndex == m_curNodeInfo.id)
         m_curNodeInfo.mode = modeIndex;
     if (!CTovrelXML_SnapTap_ModifyNode(m_xmlSnapTapPath, pair))
-        qWarning() << "[SnapTap] the mode of pair" << bindingIndex << "could not be stored";
+        reportStoreFailure(QStringLiteral("[SnapTap] the mode of pair %1").arg(bindingIndex));
 }
 
 // ---- the keyboard's SnapTap function ----------------------------------------------------------------------

@@ -83,6 +83,8 @@ private:
     void showStatusPicture(bool open);
     void showToggleKeys(int key1Code, int key2Code);
     void storeCurrentPair();
+    // Right after a store change that failed: tells why and shows the pairs as stored.
+    void reportStoreFailure(const QString &what);
     void onSwitchNotConfirmed();
     void showNotice(const QString &text);
     void announceClose();

@@ -173,6 +173,7 @@ void DCustomKeysPage::connectSubPage(DKeyFunctionSubPage *page, bool reload)
         connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveSuccessful, this,
                 &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
     connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    connect(page, &DKeyFunctionSubPage::sigStoreSaveFailed, this, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
 }
 
 void DCustomKeysPage::buildFunctionTable()
@@ -485,8 +486,6 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         text = tr("Setting failed because the text is empty");
     else if (operateType == 10 && errorIndex == DKeyFunctionSubPage::NoKey)
         text = tr("Please select one Key first");
-    else if (errorIndex == DKeyFunctionSubPage::StoreFailed)
-        text = tr("Operate failed");
     else if (errorIndex == DKeyFunctionSubPage::NotAnApplication)
         text = tr("Please select an executable application");
     else if (errorIndex == DKeyFunctionSubPage::NoMacro)

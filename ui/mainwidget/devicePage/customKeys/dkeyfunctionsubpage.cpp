@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
 
 #include "app/ddatamanager.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 
 #include <QtDebug>
 
@@ -35,8 +36,6 @@ bool DKeyFunctionSubPage::saveRecord(int type, const QByteArray &param1, const Q
         return false;
     }
     if (!store().write(m_keyCode, m_keyName, type, param1, param2, value)) {
-        // The old record may be gone: the picture must show what the store now holds.
-        emit sigShoudUpdateKeyboard(m_keyCode);
         reportStoreFailure();
         return false;
     }
@@ -44,4 +43,18 @@ bool DKeyFunctionSubPage::saveRecord(int type, const QByteArray &param1, const Q
     emit sigShoudUpdateKeyboard(m_keyCode);
     emit sigCustomKeyInfoSaveSuccessful();
     return true;
+}
+
+void DKeyFunctionSubPage::reportStoreFailure()
+{
+    DStoreSaveFailure::report(QStringLiteral("[CustomKeys] the function of key %1 in profile %2")
+                                  .arg(m_keyCode)
+                                  .arg(m_profileIndex),
+                              [this] {
+                                  // The old record may be gone: the picture and the page show what the store
+                                  // now holds.
+                                  emit sigShoudUpdateKeyboard(m_keyCode);
+                                  loadKeyFunction();
+                              },
+                              [this](const QString &text) { emit sigStoreSaveFailed(text); });
 }

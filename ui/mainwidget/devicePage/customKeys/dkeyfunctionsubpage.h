@@ -13,8 +13,9 @@ class DKeyFunctionSubPage : public QWidget
 {
     Q_OBJECT
 public:
-    // Error indexes of sigCustomKeyInfoSaveFailed beyond the empty text (0).
-    enum SaveError { NoKey = 0, StoreFailed = 1, NotAnApplication = 2, NoMacro = 3 };
+    // Error indexes of sigCustomKeyInfoSaveFailed beyond the empty text (0); a store that could not save
+    // is told through sigStoreSaveFailed.
+    enum SaveError { NoKey = 0, NotAnApplication = 2, NoMacro = 3 };
 
     DKeyFunctionSubPage(int operateType, QWidget *parent);
 
@@ -32,6 +33,8 @@ signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
     void sigCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    // The store could not save the key's function; the page shows the stored one again.
+    void sigStoreSaveFailed(const QString &text);
     void sigClickedCancel();
     void sigMesgStartOrStopHook(bool isStartHook);
 
@@ -49,7 +52,8 @@ protected:
     }
     // The same for pages that write several operate types.
     bool saveRecord(int type, const QByteArray &param1, const QByteArray &param2, const QByteArray &value);
-    void reportStoreFailure() { emit sigCustomKeyInfoSaveFailed(m_operateType, StoreFailed); }
+    // Right after the store call that failed: tells why and shows the key's stored function again.
+    void reportStoreFailure();
 
     int m_keyCode = -1;
     QString m_keyName;

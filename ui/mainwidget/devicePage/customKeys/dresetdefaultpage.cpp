@@ -105,9 +105,10 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
         }
         stored = profile.remove(m_keyCode, m_keyName.toUtf8());
     }
-    emit sigShoudUpdateKeyboard(m_keyCode);
-    if (stored)
-        emit sigCustomKeyInfoSaveSuccessful();
-    else
+    if (!stored) {
         reportStoreFailure();
+        return;
+    }
+    emit sigShoudUpdateKeyboard(m_keyCode);
+    emit sigCustomKeyInfoSaveSuccessful();
 }

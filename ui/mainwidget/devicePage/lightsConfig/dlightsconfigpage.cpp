@@ -5,6 +5,7 @@
 #include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpageform.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
@@ -435,9 +436,18 @@ void DLightsConfigPage::saveAndSendLightConfig(int lightConfigChangedFrom)
         m_current.colorB2 = m_pending[5];
     }
     const QByteArray profile = profileText();
-    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType))
-        CTovrelXML_ModifyProFileLightInfoItem(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType,
-                                              m_current);
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType) &&
+        !CTovrelXML_ModifyProFileLightInfoItem(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType,
+                                               m_current)) {
+        // The keyboard keeps the stored settings too: what is not kept here is not sent.
+        const int hidType = m_current.hidType;
+        DStoreSaveFailure::report(QStringLiteral("[LightsConfig] the settings of light target %1 effect %2")
+                                      .arg(hidType)
+                                      .arg(m_current.ledType),
+                                  [this, hidType] { loadEffectConfig(hidType); },
+                                  [this](const QString &text) { emit sigSomeMessageTip_LightsConfigPage(text); });
+        return;
+    }
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_current);
     if (m_current.hidType == 0)
         writeKeyboardLedReport(m_current);

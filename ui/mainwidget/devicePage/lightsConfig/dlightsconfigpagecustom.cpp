@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpageform.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
@@ -151,16 +152,20 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         row->setUsingChecked(row->getUsingStatus() == kUsing);
         return;
     }
+    const QString what = QStringLiteral("[Custom light] scheme %1 in use in slot %2").arg(row->getCustomLightIndex()).arg(slot);
+    const auto tell = [this](const QString &text) { emit sigSomeMessageTip_LightsConfigPage(text); };
     if (!setSchemeUsing(giver, false, -1)) {
-        row->setUsingChecked(false);
-        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        DStoreSaveFailure::report(what, [row] { row->setUsingChecked(false); }, tell);
         return;
     }
     if (!setSchemeUsing(row, true, slot)) {
         // The scheme that gave its slot up takes it back, so two schemes stay in use.
-        setSchemeUsing(giver, true, slot);
-        row->setUsingChecked(false);
-        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        DStoreSaveFailure::report(what,
+                                  [this, row, giver, slot] {
+                                      setSchemeUsing(giver, true, slot);
+                                      row->setUsingChecked(false);
+                                  },
+                                  tell);
         return;
     }
     emit sigCustomLightItemHaveChanged(slot, row->getCustomLightIndex(), QStringLiteral("CustomLight"));
@@ -191,5 +196,6 @@ void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
 
 void DLightsConfigPage::onModifyCustomLightItemNameFailed()
 {
-    emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Modify custom light name failed"));
+    // Sent straight from the failed rename: the store's reason is still the one of that change.
+    emit sigSomeMessageTip_LightsConfigPage(DStoreSaveFailure::lastMessage());
 }

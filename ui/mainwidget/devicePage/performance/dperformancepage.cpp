@@ -185,12 +185,12 @@ void DPerformancePage::saveLockOptions()
         !CTovrelXML_AddProFileFunctionInfo(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
                                            flag(altTab).constData(), flag(altF4).constData(),
                                            flag(shiftTab).constData(), flag(winKey).constData())) {
-        const int error = CTovrelXML_GetLastWriteError();
-        qWarning() << "[Performance] the lock options could not be stored in profile" << m_profileIndex << "of"
-                   << m_xmlProfilePath << (error != 0 ? std::strerror(error) : "");
         // The stored options are still the ones in force: the boxes show them, and the keyboard keeps them.
-        loadLockOptions();
-        emit sigSomeMessageTip_PerformancePage(DStoreSaveFailure::message(error));
+        DStoreSaveFailure::report(QStringLiteral("[Performance] the lock options of profile %1 in %2")
+                                      .arg(m_profileIndex)
+                                      .arg(QString::fromLocal8Bit(m_xmlProfilePath)),
+                                  [this] { loadLockOptions(); },
+                                  [this](const QString &text) { emit sigSomeMessageTip_PerformancePage(text); });
         return;
     }
     emit sigLockWinKeyAbout(winKey, shiftTab, altTab, altF4);

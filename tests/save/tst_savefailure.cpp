@@ -1,0 +1,481 @@
+#include "devicepagefixture.h"
+#include "relaysupport.h"
+#include "testenvironment.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "../customkeys/customkeysfixture.h"
+#include "../macro/macrostorefixture.h"
+#include "../seniorkeys/seniorkeystorefixture.h"
+#include "app/ddatamanager.h"
+#include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/mainwidget/macro/dmacrolistitem.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/mainwidget/macro/dmacropageform.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
+#include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/cbnoticeinterface.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <csignal>
+#include <functional>
+#include <list>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace relaytest;
+
+namespace {
+const QString DiskFull = QStringLiteral("The setting was not saved: the disk is full");
+
+// While it lives no file of this process may grow past a few bytes: every new store file fails to be
+// written as on a full disk. The signal the limit raises is ignored, so the write fails with EFBIG.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_original);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = m_original;
+        tiny.rlim_cur = 16;
+        m_limited = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_original);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool limited() const { return m_limited; }
+
+private:
+    struct rlimit m_original{};
+    void (*m_handler)(int) = nullptr;
+    bool m_limited = false;
+};
+
+class RecordingNotice : public CbNoticeInterface
+{
+public:
+    void showAgain() override {}
+    void showText(QString text) override { last = text; }
+    void showTextAt(QString text, QPoint) override { last = text; }
+    QString last;
+};
+
+// One page that saves: how it is opened, the user's change, what the store holds, what the page shows
+// of it, and the page's last message.
+struct SaveCase
+{
+    std::function<bool()> open;
+    std::function<void()> change;
+    std::function<QString()> stored;
+    std::function<QString()> shown;
+    std::function<QString()> notice;
+    // For a page that talks to a keyboard: the reports of the kind the change sends, received so far, and
+    // the keyboard's count of reports it could not accept.
+    std::function<int()> sent;
+    std::function<int()> keyboardErrors;
+    // The window whose look is kept when the run asks for pictures.
+    std::function<QWidget *()> window;
+    // Whatever the case owns; released when the case ends.
+    std::vector<std::shared_ptr<void>> owned;
+};
+
+template <typename T>
+T *hold(SaveCase &c, T *object)
+{
+    c.owned.emplace_back(std::shared_ptr<T>(object));
+    return object;
+}
+
+QByteArray profilePath()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getXmlProfilePath(path);
+    return QByteArray(path);
+}
+
+QByteArray profileText()
+{
+    return QByteArray::number(DDataManager::instance()->getProfileIndex());
+}
+
+// ---- Pages of the device page, on a virtual magnetic keyboard ----------------------------------------------
+
+struct DeviceRig
+{
+    std::shared_ptr<DevicePageFixture> fixture = std::make_shared<DevicePageFixture>();
+    tovrel::test::VirtualKeyboardProcess *keyboard = nullptr;
+    DDevicePage *page = nullptr;
+
+    bool open(const QString &tag, int mainPage)
+    {
+        page = openMagneticPage(fixture.get(), tag, mainPage, &keyboard);
+        return page != nullptr;
+    }
+};
+
+SaveCase deviceCase(const std::shared_ptr<DeviceRig> &rig)
+{
+    SaveCase c;
+    c.owned.push_back(rig);
+    c.notice = [rig] { return rig->page->lastNoticeText(); };
+    c.keyboardErrors = [rig] { return rig->keyboard->protocolErrors(); };
+    c.window = [rig] { return rig->page; };
+    return c;
+}
+
+// The reports the keyboard received that hold the bytes. Opening a page sends reports of its own that may
+// arrive late: a change is told apart by what only it would carry.
+int reportsHolding(tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &bytes)
+{
+    int count = 0;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard))
+        count += report.contains(bytes) ? 1 : 0;
+    return count;
+}
+
+QString storedTrigger(int keyCode)
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getAxisTriggerXmlPath(path);
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, "1", &records);
+    for (const axisTriggerKeyData &record : records) {
+        if (record.keyCode == keyCode)
+            return QString::number(record.strengthNum_L);
+    }
+    return QStringLiteral("none");
+}
+
+SaveCase triggerCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    c.open = [rig] {
+        if (!rig->open(QStringLiteral("SaveTrigger"), 4))
+            return false;
+        selectKeys(rig->page, kEsc, kEsc);
+        return true;
+    };
+    c.change = [rig] {
+        invoke(rig->page, "onMagnetsKeysApplyConfig", Q_ARG(int, 1), Q_ARG(int, 300), Q_ARG(int, 256), Q_ARG(int, 3),
+               Q_ARG(int, 4));
+    };
+    c.stored = [] { return storedTrigger(kEsc); };
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x29, 6, 1); };
+    c.shown = [] { return QString::number(keyOf(kEsc)->getTriggerTravel()); };
+    return c;
+}
+
+colorInfoData storedLight()
+{
+    const QByteArray path = profilePath();
+    const int effect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), profileText().constData(), 0);
+    colorInfoData record{};
+    CTovrelXML_SelectProfileColorDataInfo(path.constData(), profileText().constData(), 0, effect, &record);
+    return record;
+}
+
+SaveCase lightingCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    const auto box = [rig] {
+        return rig->page->lightsConfigPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode"));
+    };
+    c.open = [rig] { return rig->open(QStringLiteral("SaveLight"), 1); };
+    c.change = [box] { box()->click(); };
+    c.stored = [] { return QString::number(storedLight().fullColor); };
+    // An effect report with the full-colour switch the other way (byte 16).
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x06, 16, storedLight().fullColor ? 0 : 1); };
+    c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
+    return c;
+}
+
+QString storedSchemeColour(int keyCode)
+{
+    std::list<customLightItemData> items;
+    CTovrelXML_ProFileCustomLightInfoSelectAll(profilePath().constData(), profileText().constData(), "0", &items);
+    for (const customLightItemData &item : items) {
+        if (QByteArray(item.keyCode) == QByteArray::number(keyCode))
+            return QColor(item.colorR, item.colorG, item.colorB).name();
+    }
+    return QColor(Qt::black).name();
+}
+
+SaveCase customSchemeCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    c.open = [rig] {
+        if (!rig->open(QStringLiteral("SaveScheme"), 1))
+            return false;
+        rig->page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
+        if (rig->page->lightsConfigPage()->getSelectedCustomLightIndex() != 0)
+            return false;
+        selectKeys(rig->page, kEsc, kEsc);
+        return true;
+    };
+    c.change = [rig] {
+        colorInfoData painted = storedLight();
+        painted.colorR1 = 255;
+        painted.colorG1 = 85;
+        painted.colorB1 = 0;
+        invoke(rig->page, "onLightConfigHaveChanged_Custom", Q_ARG(int, 0), Q_ARG(colorInfoData, painted));
+    };
+    c.stored = [] { return storedSchemeColour(kEsc); };
+    c.sent = [rig] { return reportsHolding(rig->keyboard, QByteArray("\xff\x55\x00", 3)); };
+    c.shown = [] { return keyOf(kEsc)->getCustomLightColor().name(); };
+    return c;
+}
+
+SaveCase profilesCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    c.open = [rig] { return rig->open(QStringLiteral("SaveProfile"), 0); };
+    c.change = [rig] {
+        rig->page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText(QStringLiteral("Renamed"));
+        rig->page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
+    };
+    c.stored = [] {
+        profileNodeInfo info{};
+        CTovrelXML_SelectProfileNodeInfo(profilePath().constData(), profileText().constData(), &info);
+        return QString::fromUtf8(info.name);
+    };
+    c.shown = [rig] { return rig->page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"))->currentText(); };
+    // The profile operations show their messages straight in the page's toast.
+    c.notice = [rig] { return rig->page->findChild<CbNotice *>()->text(); };
+    return c;
+}
+
+// ---- Pages of their own, on stores of their own -----------------------------------------------------------
+
+constexpr int KeyA = 4;
+
+SaveCase keysCase()
+{
+    SaveCase c;
+    auto *f = hold(c, new CustomKeysFixture(QStringLiteral("save-keys")));
+    const auto page = [f] { return qobject_cast<DOptionListPage *>(f->page()->subPage(DCustomKeysPage::FunctionMouse)); };
+    c.open = [f] {
+        f->storeRecord(KeyA, 4, "1", "1", "2");
+        f->clickKey(KeyA, QStringLiteral("A"));
+        f->page()->functionButton(DCustomKeysPage::FunctionMouse)->click();
+        return true;
+    };
+    c.change = [page] { page()->optionButton(3)->click(); };
+    c.stored = [f] {
+        keyOperateInfo info;
+        return f->record(KeyA, &info) ? QString::fromLatin1(info.value) : QStringLiteral("none");
+    };
+    c.shown = [page] {
+        for (int code : {2, 3})
+            if (page()->optionButton(code)->isChecked())
+                return QString::number(code);
+        return QStringLiteral("none");
+    };
+    c.notice = [f] { return f->messageTexts().value(f->messageTexts().size() - 1); };
+    return c;
+}
+
+SaveCase performanceCase()
+{
+    SaveCase c;
+    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-performance")) +
+                                              QStringLiteral("/appProfile_Default.xml"));
+    auto *page = hold(c, new DPerformancePage);
+    auto *tips = hold(c, new QSignalSpy(page, &DPerformancePage::sigSomeMessageTip_PerformancePage));
+    const auto box = [page] { return page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey")); };
+    c.open = [page, path] {
+        CTovrelXML_CreateXMLFile(path.constData());
+        CTovrelXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
+        page->setProfileXmlPath(path.constData());
+        page->setProfileIndex(1);
+        page->loadFunctionSettings();
+        return true;
+    };
+    c.change = [box] { box()->click(); };
+    c.stored = [path] {
+        profileFunctionInfo info{};
+        qstrncpy(info.winKey, "0", sizeof info.winKey);
+        CTovrelXML_GetProFileFunctionInfo(path.constData(), "1", &info);
+        return QString::fromLatin1(info.winKey);
+    };
+    c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
+    c.notice = [tips] { return tips->isEmpty() ? QString() : tips->last().first().toString(); };
+    return c;
+}
+
+SaveCase macrosCase()
+{
+    SaveCase c;
+    auto *store = hold(c, new MacroStoreFixture(QStringLiteral("save-macros")));
+    auto page = std::make_shared<std::unique_ptr<DMacroPage>>();
+    c.owned.push_back(page);
+    c.open = [store, page] {
+        store->addMacro(1, QStringLiteral("Burst"), MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")));
+        page->reset(store->openEditor());
+        return true;
+    };
+    c.change = [page] { (*page)->form()->pushButton_Add->click(); };
+    c.stored = [store] { return store->macroNames().join(QLatin1Char(' ')); };
+    c.shown = [page] {
+        QStringList names;
+        for (DMacroListItem *row : (*page)->macroRows())
+            names << row->macroIndex() + QLatin1Char(':') + row->macroName();
+        return names.join(QLatin1Char(' '));
+    };
+    c.notice = [page] { return (*page)->lastNotice(); };
+    return c;
+}
+
+SaveCase advancedKeysCase()
+{
+    SaveCase c;
+    hold(c, new SeniorKeyStoreFixture(QStringLiteral("save")));
+    auto *page = hold(c, new DSeniorKeysPage);
+    auto *notices = hold(c, new QSignalSpy(page, &DSeniorKeysPage::sigNoticeShown));
+    c.open = [page] {
+        page->show();
+        if (!QTest::qWaitFor([page] { return page->allKeysPage() != nullptr; }, 10000))
+            return false;
+        page->form().pushButton_NewCreate->click();
+        return page->rows().size() == 1;
+    };
+    c.change = [page] { page->form().pushButton_NewCreate->click(); };
+    c.stored = [] {
+        char path[256] = {};
+        DDataManager::instance()->getSeniorKeyXmlPath(path, sizeof path);
+        std::list<seniorKeyInfoItem> items;
+        CTovrelXML_SeniorKey_SelectAllInfoItem(path, &items);
+        return QString::number(items.size());
+    };
+    c.shown = [page] { return QString::number(page->rows().size()); };
+    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+SaveCase snapTapCase()
+{
+    SaveCase c;
+    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-snaptap")) +
+                                              QStringLiteral("/SnapTapConfig.xml"));
+    CTovrelXML_SnapTap_CreateXMLFile(path.constData());
+    DDataManager::instance()->setSnapTapXmlPath(path.constData());
+    auto *page = hold(c, new DSnapTapPage);
+    auto *notices = hold(c, new QSignalSpy(page, &DSnapTapPage::sigNoticeShown));
+    c.open = [page] {
+        page->show();
+        if (!QTest::qWaitFor([page] { return page->keyPicker() != nullptr; }, 10000))
+            return false;
+        page->on_pushButton_NewCreate_clicked();
+        return page->rows().size() == 1;
+    };
+    c.change = [page] { page->onKeyListClicked(KeyA, QStringLiteral("A")); };
+    c.stored = [path] {
+        std::list<snapTapNodeInfo> pairs;
+        CTovrelXML_SnapTap_SelectAllNodes(path.constData(), &pairs);
+        return pairs.empty() ? QStringLiteral("none") : QString::fromLatin1(pairs.back().key1Name);
+    };
+    c.shown = [page] { return page->form().toolButton_Key01->text(); };
+    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+SaveCase settingsCase()
+{
+    SaveCase c;
+    auto *notice = hold(c, new RecordingNotice);
+    auto *dialog = hold(c, new DSettingsDia(nullptr, DDataManager::instance()->getEditionCode()));
+    dialog->setNoticeInterface(notice);
+    const auto box = [dialog] { return dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_Close")); };
+    c.open = [] { return true; };
+    c.change = [box] { box()->click(); };
+    // Read from the disk: the settings objects of this process share what they hold.
+    c.stored = [] {
+        QFile file(DDataManager::instance()->getUserConfigFile());
+        file.open(QIODevice::ReadOnly);
+        return QString::number(file.readAll().contains("isCloseToTray=true") ? 1 : 0);
+    };
+    c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
+    c.notice = [notice] { return notice->last; };
+    return c;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<SaveCase()>)
+
+// Every page that saves, on a disk that takes nothing more: the page shows what is stored and says the
+// change was not saved, and a keyboard it talks to gets nothing it could not accept.
+class TestSaveFailure : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CTovrelXML_Init();
+        qRegisterMetaType<colorInfoData>("colorInfoData");
+    }
+
+    void aFullDiskShowsTheStoredValueAndSaysSo_data()
+    {
+        QTest::addColumn<std::function<SaveCase()>>("makeCase");
+        QTest::newRow("keys") << std::function<SaveCase()>(keysCase);
+        QTest::newRow("lighting") << std::function<SaveCase()>(lightingCase);
+        QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
+        QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
+        QTest::newRow("performance") << std::function<SaveCase()>(performanceCase);
+        QTest::newRow("macros") << std::function<SaveCase()>(macrosCase);
+        QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
+        QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
+        QTest::newRow("profiles") << std::function<SaveCase()>(profilesCase);
+        QTest::newRow("settings") << std::function<SaveCase()>(settingsCase);
+    }
+
+    void aFullDiskShowsTheStoredValueAndSaysSo()
+    {
+        QFETCH(std::function<SaveCase()>, makeCase);
+        SaveCase c = makeCase();
+        QVERIFY(c.open());
+        const QString before = c.stored();
+        QCOMPARE(c.shown(), before);
+        const int sentBefore = c.sent ? c.sent() : 0;
+        {
+            FullDisk full;
+            QVERIFY(full.limited());
+            c.change();
+        }
+        QCOMPARE(c.stored(), before);
+        QCOMPARE(c.shown(), before);
+        QCOMPARE(c.notice(), DiskFull);
+        // What the store does not keep is not sent as if it were.
+        if (c.sent)
+            QCOMPARE(c.sent(), sentBefore);
+        if (c.keyboardErrors)
+            QCOMPARE(c.keyboardErrors(), 0);
+        if (c.window)
+            saveScreenshots(c.window(), QTest::currentDataTag());
+    }
+};
+
+TOVREL_TEST_MAIN(TestSaveFailure)
+#include "tst_savefailure.moc"
