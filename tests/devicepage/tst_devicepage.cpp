@@ -495,6 +495,60 @@ private slots:
             QVERIFY(sameRecord(after[i], stored[i]));
     }
 
+    void storedTriggersOutOfRangeAreLoggedAndReplaced_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("press");
+        QTest::newRow("outside the key matrix") << 99 << 0 << 200;
+        QTest::newRow("a mode that is another command") << 1 << 8 << 200;
+        QTest::newRow("travel beyond 16 bits") << 1 << 0 << 99999;
+    }
+
+    void storedTriggersOutOfRangeAreLoggedAndReplaced()
+    {
+        QFETCH(int, row);
+        QFETCH(int, mode);
+        QFETCH(int, press);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Range"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        const QString store = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Range")) +
+                              QStringLiteral("/MagneticAxisTriggerData.xml");
+        std::list<axisTriggerKeyData> damaged;
+        for (axisTriggerKeyData record : triggerRecords(store, 1)) {
+            record.row = row;
+            record.selMode = mode;
+            record.strengthNum_L = press;
+            damaged.push_back(record);
+        }
+        QVERIFY(!damaged.empty());
+        const QByteArray path = QFile::encodeName(store);
+        QVERIFY(CTovrelXML_AxisTriggerData_CleanNode(path.constData(), "1"));
+        QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(path.constData(), damaged, "1"));
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && text.contains(QLatin1String("out of range")))
+                warnings << text;
+        });
+        DDevicePage *page = fixture.startPage();
+        qInstallMessageHandler(previous);
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QVERIFY2(warnings.size() == 1, qPrintable(warnings.join('\n')));
+        QVERIFY(warnings.first().contains(QString::number(damaged.size()) + QLatin1String(" records")));
+        // The keyboard's own values take the place of every damaged record.
+        const QList<axisTriggerKeyData> after = triggerRecords(store, 1);
+        QCOMPARE(after.size(), int(damaged.size()));
+        for (const axisTriggerKeyData &record : after)
+            QVERIFY2(record.selMode == 1 && record.row < 6 && record.strengthNum_L < 400,
+                     qPrintable(QStringLiteral("key %1").arg(record.keyCode)));
+    }
+
     void aReceiverKeyboardWaitsUntilItIsReachable()
     {
         DevicePageFixture fixture;
