@@ -209,8 +209,9 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     if (m_closing)
         return;
     if (length < hidInputDecoder::ReportSize) {
-        qWarning() << "Short input report ignored; kind" << (length > 1 ? data[p::kCommandByte] : -1)
-                   << "bytes" << length;
+        m_shortReportWarning.note(QStringLiteral("Short input report ignored; kind %1 bytes %2")
+                                      .arg(length > 1 ? data[p::kCommandByte] : -1)
+                                      .arg(length));
         return;
     }
     dispatchReport(data);

@@ -4,6 +4,7 @@
 #include "device/lightmodesupportinfo.h"
 #include "device/multipacketanswer.h"
 #include "device/onekeytriggerrecord.h"
+#include "device/repeatedwarning.h"
 
 #include <QByteArray>
 #include <QList>
@@ -194,4 +195,7 @@ private:
     QString m_serialWritten;
     int m_serialWrites = 0;
     QTimer *m_serialReadBackTimer;
+
+    // A faulty keyboard may send nothing else: its reports are counted, not logged one by one.
+    RepeatedWarning m_shortReportWarning;
 };

@@ -1,14 +1,19 @@
 // The whole process's CPU while the lighting engine streams an animated effect to a virtual keyboard for
-// 20 s ("stream"), and while it shows a static effect without streaming ("rest"):
-//   bench_lightcpu [stream|rest] [SECONDS]
+// 20 s, with the keyboard picture of the lighting page shown as users have it while they choose an effect
+// ("stream") or with the page left for another ("stream-left"), and while the page shows a static effect
+// without streaming ("rest"):
+//   bench_lightcpu [stream|stream-left|rest] [SECONDS]
 // Prints CPU time as a share of one core, the context switches of all threads per report the keyboard
-// received, resident memory before and after, and each thread's CPU and waits per report; the keyboard
-// process is not counted.
+// received, the picture's paints per second, resident memory before and after, and each thread's CPU and
+// waits per report; the keyboard process is not counted.
 
 #include "device/ddevicekeyboardlink.h"
 #include "lightconfig.h"
 #include "processusage.h"
 #include "testenvironment.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
@@ -34,6 +39,41 @@ long reportsReceived(const QString &tracePath)
         count += line.startsWith("in ");
     return count;
 }
+
+// The lighting page's keyboard picture in a window of its own, its keys showing the light colours.
+struct LightingPicture
+{
+    QWidget window;
+    hidDeviceJoinFrame *frame;
+    std::array<std::array<keyboardButCustom *, 22>, 6> keys{};
+
+    explicit LightingPicture(const QString &model)
+        : frame(new hidDeviceJoinFrame(&window))
+    {
+        frame->setHidInfo(model);
+        window.resize(1366, 768);
+        frame->keyLayer()->setSideLightsVisible(true);
+        frame->setColorView(true);
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 22; ++column)
+                if ((keys[row][column] = frame->keyLayer()->keyAt(row, column)))
+                    keys[row][column]->setLightColorEnabled(true);
+    }
+};
+
+// Paints of any widget, the picture's included.
+class PaintCounter : public QObject
+{
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,16 +107,27 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const bool pageShown = mode != QLatin1String("stream-left");
+    LightingPicture picture(QStringLiteral("TK75HE"));
+    picture.window.show();
     lightDealMain engine;
+    engine.setKeyWidgets(picture.keys);
+    engine.setSideWidgets(picture.frame->keyLayer()->getSideLightList());
     engine.setDeviceInfo(record);
     engine.setLightLevels(link.getKeyboardLightSupport(), link.getSideLightSupport());
     engine.setHidInterface(link.getHidInterface());
-    const bool stream = mode == QLatin1String("stream");
+    const bool stream = mode.startsWith(QLatin1String("stream"));
     engine.setKeyLightConfig(lightConfig(0, stream ? 2 : 0, 1));
     engine.setPreviewEnabled(true);
     engine.setLightEngineRunning(true);
     if (stream)
         engine.setLightSynchronousMode(true);
+    if (!pageShown) {
+        // As the device page does when another page is chosen: the picture stays, its light colours rest.
+        engine.setPreviewShown(false);
+        picture.frame->setColorView(false);
+        picture.frame->keyLayer()->setSideLightsVisible(false);
+    }
 
     // A few frames first, so the measurement starts with the stream running.
     QTimer::singleShot(2000, &app, &QCoreApplication::quit);
@@ -84,6 +135,8 @@ int main(int argc, char **argv)
     const long reportsStart = reportsReceived(options.tracePath);
     const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
     const QMap<QString, long> waitsStart = ProcessUsage::threadWaits();
+    PaintCounter counter;
+    app.installEventFilter(&counter);
     const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
     wall.start();
@@ -91,6 +144,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const ProcessUsage end = ProcessUsage::now();
+    app.removeEventFilter(&counter);
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
     const QMap<QString, long> waitsEnd = ProcessUsage::threadWaits();
@@ -103,6 +157,7 @@ int main(int argc, char **argv)
                 " (%.2f of them waits, the rest preemptions)\n",
                 reports, double(reports) / elapsed, switches, double(switches) / elapsed,
                 reports > 0 ? double(switches) / double(reports) : 0.0, reports > 0 ? double(waits) / double(reports) : 0.0);
+    std::printf("  paints: %.1f/s\n", double(counter.paints) / elapsed);
     std::printf("  resident memory: %.1f MB at the start, %.1f MB after %.0f s (%+.1f MB)\n", double(start.residentKb) / 1024,
                 double(end.residentKb) / 1024, elapsed, double(end.residentKb - start.residentKb) / 1024);
     std::printf("  per thread: CPU in %% of one core, waits (each one a wake-up) per report\n");

@@ -1,7 +1,10 @@
-// The whole program's CPU while the Light Setting page shows an animated effect on the keyboard picture,
-// reached as a user reaches it: the program starts with one virtual keyboard, opens it, and the Light
-// Setting tab and the Wave effect are clicked. Needs an X server (run it through scripts/xvfb-exec):
-//   bench_lightpreview [SECONDS]
+// The whole program's CPU while the Light Setting page shows an effect on the keyboard picture, reached as
+// a user reaches it: the program starts with one virtual keyboard (model MODEL, default TK75HE), opens it,
+// and the Light Setting tab and the buttons named are clicked in turn (default the Wave effect). Needs an X
+// server (run it through scripts/xvfb-exec):
+//   bench_lightpreview [SECONDS] [BUTTON...]
+// e.g. "toolButton_Static toolButton_LightSelectTypeChanged toolButton_SideStatic" for a still picture
+// (keys and side lights static), "toolButton_CustomLed" for the colours streamed.
 // Prints CPU time as a share of one core, context switches per second, paint passes and widget paints
 // per second, and CPU per thread.
 
@@ -68,6 +71,12 @@ int main(int argc, char **argv)
 {
     tovrel::test::isolateEnvironment();
     const int seconds = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20;
+    QList<QByteArray> clicks;
+    for (int i = 2; i < argc; ++i)
+        clicks << QByteArray(argv[i]);
+    if (clicks.isEmpty())
+        clicks << "toolButton_Wave";
+    const QByteArray effect = clicks.join(' ');
     const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
     qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
     // As the program's main starts it.
@@ -75,7 +84,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     DAppllication app(QStringLiteral("BENCH_LIGHTPREVIEW"), argc, argv);
     tovrel::test::VirtualKeyboardProcess keyboard;
-    if (!keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("BENCHPREVIEW00000000000000000001"), folder)) {
+    const QString model = qEnvironmentVariableIsSet("MODEL") ? qEnvironmentVariable("MODEL") : QStringLiteral("TK75HE");
+    if (!keyboard.start(model, QStringLiteral("BENCHPREVIEW00000000000000000001"), folder)) {
         std::fprintf(stderr, "virtual keyboard: %s\n", qPrintable(keyboard.errorString()));
         return 1;
     }
@@ -85,12 +95,17 @@ int main(int argc, char **argv)
         [&] {
             page = devicePage();
             return page && !page->currentHidPath().isEmpty() && !page->isUpdatingHidDeviceList()
-                   && click(page, "toolButton_LightConfig") && click(page, "toolButton_Wave");
+                   && click(page, "toolButton_LightConfig") && click(page, clicks.first().constData());
         },
         30000);
     if (!ready) {
         std::fprintf(stderr, "the keyboard was not opened or the Light Setting page not reached\n");
         return 1;
+    }
+    for (const QByteArray &button : clicks.mid(1)) {
+        runFor(300);
+        if (!click(page, button.constData()))
+            std::fprintf(stderr, "%s could not be clicked\n", button.constData());
     }
     runFor(3000); // the page settles and the wave runs
 
@@ -104,7 +119,7 @@ int main(int argc, char **argv)
     const ProcessUsage end = ProcessUsage::now();
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
-    std::printf("animated preview (Wave on the Light Setting page): %.2f s CPU over %.1f s = %.2f %% of one core\n",
+    std::printf("%s (after the Light Setting tab): %.2f s CPU over %.1f s = %.2f %% of one core\n", effect.constData(),
                 end.cpuSeconds - start.cpuSeconds, elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
     std::printf("  context switches: %.1f/s; resident memory %.1f MB\n",
                 double(end.contextSwitches - start.contextSwitches) / elapsed, double(end.residentKb) / 1024);

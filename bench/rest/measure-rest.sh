@@ -5,9 +5,9 @@
 #   bench/rest/measure-rest.sh [BUILD_DIR] [COUNTS...]        e.g. bench/rest/measure-rest.sh build 0 1 8
 # Prints, per count: start-to-listed (ms from start to the log line that reports the listed keyboards) and
 # the CPU the program used over REST_SECONDS (default 20) of nothing happening, in % of one core, with its
-# voluntary context switches per second, read from /proc/PID/stat and /proc/PID/status, the waits per
-# second of each thread that woke (each wait ends in a wake-up), and from these the wake-ups one keyboard
-# adds per second.
+# waits (voluntary context switches, each ending in a wake-up) per second, from every thread's schedstat
+# and status read through the window (threads that end in it counted), the same per thread, and from
+# these the wake-ups one keyboard adds per second.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -53,12 +53,13 @@ declare -A switches
 for count in "${counts[@]}"; do
   line=$(measure "$count")
   echo "$line"
-  switches[$count]=$(sed -n 's/.*; \([0-9.]*\) context switches\/s.*/\1/p' <<<"$line")
+  line=$(head -1 <<<"$line")
+  switches[$count]=$(sed -n 's/.*; \([0-9.]*\) waits\/s.*/\1/p' <<<"$line")
 done
 if [[ -n ${switches[0]:-} ]]; then
   for count in "${counts[@]}"; do
     ((count > 0)) || continue
     awk -v c="$count" -v n="${switches[$count]}" -v z="${switches[0]}" \
-      'BEGIN { printf "keyboards %d: %.1f wake-ups (context switches) per keyboard per second at rest\n", c, (n - z) / c }'
+      'BEGIN { printf "keyboards %d: %.1f wake-ups per keyboard per second at rest\n", c, (n - z) / c }'
   done
 fi

@@ -1,5 +1,6 @@
 #include "storefile.h"
 
+#include "storeflush.h"
 #include "storelog.h"
 
 #include <cerrno>
@@ -112,7 +113,9 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     struct stat info
     {
     };
-    const bool stored = writeFully(fd, bytes) && ::fdatasync(fd) == 0 && ::fstat(fd, &info) == 0;
+    const bool deferred = StoreFlush::instance().deferFlush(path);
+    const bool stored =
+        writeFully(fd, bytes) && (deferred || StoreFlush::flushFile(fd, temporary)) && ::fstat(fd, &info) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!stored || ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -122,7 +125,7 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
         return false;
     }
     written = identityOf(info);
-    return syncFolder(path);
+    return deferred || syncFolder(path);
 }
 
 mode_t StoreFile::processUmask()
@@ -158,8 +161,7 @@ mode_t StoreFile::modeFor(const std::string &path)
 
 bool StoreFile::syncFolder(const std::string &path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = StoreFlush::folderOf(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         // A folder we may write in but not read: the rename is as lasting as the file system makes it.
@@ -167,8 +169,7 @@ bool StoreFile::syncFolder(const std::string &path)
                  std::strerror(errno));
         return true;
     }
-    // Some file systems cannot flush a folder (EINVAL); they keep renames in order on their own.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool synced = StoreFlush::flushFolder(fd, folder);
     const int savedErrno = errno;
     ::close(fd);
     if (!synced)

@@ -4,6 +4,7 @@
 #include "device/mainhidinterface.h"
 #include "devicepagefixture.h"
 #include "testmain.h"
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
@@ -26,13 +27,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMutex>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <atomic>
 #include <cstring>
 #include <list>
+#include <thread>
 #include <vector>
 
 using tovrel::test::VirtualKeyboardProcess;
@@ -493,6 +499,106 @@ private slots:
         QCOMPARE(after.size(), stored.size());
         for (int i = 0; i < after.size(); ++i)
             QVERIFY(sameRecord(after[i], stored[i]));
+    }
+
+    // A new keyboard's many default files do not hold the window for a flush each: written whole, they reach
+    // the disk on another thread. A change to a file that exists is flushed before it returns, as always.
+    void newFilesAreFlushedOffTheWindowThread()
+    {
+        static std::thread::id windowThread;
+        static std::atomic<int> onWindowThread{0};
+        static QMutex lock;
+        static QSet<QString> flushedElsewhere;
+        windowThread = std::this_thread::get_id();
+        onWindowThread = 0;
+        flushedElsewhere.clear();
+        tovrel::setStoreFlushObserver([](const char *path) {
+            if (std::this_thread::get_id() == windowThread) {
+                ++onWindowThread;
+                return;
+            }
+            QMutexLocker guard(&lock);
+            flushedElsewhere.insert(QFile::decodeName(path));
+        });
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Flush"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        tovrel::waitForStoreFlushes();
+        QCOMPARE(onWindowThread.load(), 0);
+        const QString folder = folderOf(QStringLiteral("TK75HE"), QStringLiteral("Flush"));
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        QVERIFY(files.size() >= 4);
+        {
+            QMutexLocker guard(&lock);
+            QVERIFY(flushedElsewhere.contains(folder));
+            for (const QString &file : files) {
+                QVERIFY2(flushedElsewhere.contains(folder + QLatin1Char('/') + file), qPrintable(file));
+                QXmlStreamReader whole(contents(folder + QLatin1Char('/') + file));
+                while (!whole.atEnd())
+                    whole.readNext();
+                QVERIFY2(!whole.hasError(), qPrintable(file + QLatin1String(": ") + whole.errorString()));
+            }
+        }
+        fixture.closePage();
+        QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(QFile::encodeName(folder + QStringLiteral("/appProfile_FN.xml")), 2));
+        QCOMPARE(onWindowThread.load(), 2); // the file, then its folder
+        tovrel::setStoreFlushObserver(nullptr);
+    }
+
+    void storedTriggersOutOfRangeAreLoggedAndReplaced_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("press");
+        QTest::newRow("outside the key matrix") << 99 << 0 << 200;
+        QTest::newRow("a mode that is another command") << 1 << 8 << 200;
+        QTest::newRow("travel beyond 16 bits") << 1 << 0 << 99999;
+    }
+
+    void storedTriggersOutOfRangeAreLoggedAndReplaced()
+    {
+        QFETCH(int, row);
+        QFETCH(int, mode);
+        QFETCH(int, press);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Range"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        const QString store = folderOf(QStringLiteral("TK68HE"), QStringLiteral("Range")) +
+                              QStringLiteral("/MagneticAxisTriggerData.xml");
+        std::list<axisTriggerKeyData> damaged;
+        for (axisTriggerKeyData record : triggerRecords(store, 1)) {
+            record.row = row;
+            record.selMode = mode;
+            record.strengthNum_L = press;
+            damaged.push_back(record);
+        }
+        QVERIFY(!damaged.empty());
+        const QByteArray path = QFile::encodeName(store);
+        QVERIFY(CTovrelXML_AxisTriggerData_CleanNode(path.constData(), "1"));
+        QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(path.constData(), damaged, "1"));
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && text.contains(QLatin1String("out of range")))
+                warnings << text;
+        });
+        DDevicePage *page = fixture.startPage();
+        qInstallMessageHandler(previous);
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        QVERIFY2(warnings.size() == 1, qPrintable(warnings.join('\n')));
+        QVERIFY(warnings.first().contains(QString::number(damaged.size()) + QLatin1String(" records")));
+        // The keyboard's own values take the place of every damaged record.
+        const QList<axisTriggerKeyData> after = triggerRecords(store, 1);
+        QCOMPARE(after.size(), int(damaged.size()));
+        for (const axisTriggerKeyData &record : after)
+            QVERIFY2(record.selMode == 1 && record.row < 6 && record.strengthNum_L < 400,
+                     qPrintable(QStringLiteral("key %1").arg(record.keyCode)));
     }
 
     void aReceiverKeyboardWaitsUntilItIsReachable()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <cstring>
 
@@ -71,6 +72,40 @@ private slots:
         QVERIFY(log.contains("[Warning]-[flie:"));
         QVERIFY(log.contains("> Short input report ignored; kind 1 bytes 6\r\n"));
         QVERIFY(log.contains("> tovrelsdk: cannot open virtual keyboard /nonexistent/keyboard"));
+    }
+
+    // A keyboard that sends nothing but reports of the wrong length must not fill the disk: the first is
+    // logged, the rest counted, and the count written when the link goes.
+    void repeatedShortReportsAreCountedNotLoggedEach()
+    {
+        constexpr int reports = 2000;
+        prepareLogDir(QString());
+        QFile file(DLogFile::logFilePath(DLogFile::now().date()));
+        const qint64 logged = file.exists() ? file.size() : 0;
+        const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+        {
+            parserFixture f("TK75HE");
+            for (int i = 0; i < reports; ++i)
+                f.feed(reportFromHex(QStringLiteral("01 01 00 00 00 0d")), 6 + i % 3);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek(logged));
+        QList<QByteArray> lines;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.contains("Short input report ignored"))
+                lines << line;
+        // One line a minute at most while the fault goes on, so a slow machine may add one.
+        QVERIFY2(lines.size() >= 2 && lines.size() <= 3, QByteArray::number(lines.size()).constData());
+        QVERIFY(lines.first().contains("> Short input report ignored; kind 1 bytes 6\r"));
+        const QRegularExpression more(QStringLiteral("\\((\\d+) more times since the last such line\\)"));
+        int counted = 1;
+        for (const QByteArray &line : lines.mid(1)) {
+            const QRegularExpressionMatch match = more.match(QString::fromLatin1(line));
+            QVERIFY2(match.hasMatch(), line.constData());
+            counted += match.captured(1).toInt();
+        }
+        QCOMPARE(counted, reports);
     }
 
     void statusReportIsPassedOn()

@@ -6,6 +6,7 @@
 #include "platform/hotplug/virtualkeyboardfoldermonitor.h"
 #include "platform/session/sessionautostart.h"
 #include "tovrelsdk.h"
+#include "tovrelstoreflush.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
@@ -237,6 +238,8 @@ void DMainWidget::initSdk()
 
 void DMainWidget::createStoreFiles()
 {
+    // On a first start the files are new: written whole, they reach the disk in the background.
+    const tovrel::StoreFlushBatch newFiles;
     const QString folder = DDataManager::instance()->getUserConfigPath();
     if (fillPathBuffer(m_macroXmlPath, folder + QStringLiteral("/appMacro.xml")) &&
         !QFileInfo::exists(QString::fromLocal8Bit(m_macroXmlPath)))

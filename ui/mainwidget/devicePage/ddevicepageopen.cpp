@@ -4,6 +4,7 @@
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
@@ -74,6 +75,9 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     qDebug() << "openTheUsingDevice  Step1, hidFirmwareVer:" << record.hidFirmwareVer;
     if (!takeCurrentLink(record))
         return;
+    // A keyboard seen for the first time gets its data folder of default files here: written whole, they
+    // reach the disk in the background instead of holding the window for a flush each.
+    const tovrel::StoreFlushBatch newFiles;
 
     buildPicture(record);
     qDebug() << "openTheUsingDevice  Step3";

@@ -9,6 +9,7 @@
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 
 #include <QtDebug>
@@ -28,10 +29,14 @@ void DDevicePage::AxisTriggerDataUpdate()
         !CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(m_profileIndex).constData(), &records))
         return;
     const QMap<int, keyboardButCustom *> keys = data->getDecKeyButtonMap();
+    int unusable = 0;
     for (const axisTriggerKeyData &record : records) {
-        // A stored position outside the grid would set a bit of another byte of the report.
-        if (record.row < 0 || record.row >= p::kRows || record.column < 0 || record.column >= p::kColumns)
+        // A stored position outside the grid would set a bit of another byte of the report, and a mode
+        // outside the four would be another command.
+        if (!DTriggerStore::isUsable(record)) {
+            ++unusable;
             continue;
+        }
         auto report = devicepagedetail::triggerReport(static_cast<uint8_t>(record.selMode & 0xFF));
         report[p::trigger::Bitmap + static_cast<std::size_t>(record.column)] = static_cast<unsigned char>(1 << record.row);
         const int values[] = {record.strengthNum_L, record.strengthNum_R, record.strengthNum_QuickTrigger_L,
@@ -45,6 +50,9 @@ void DDevicePage::AxisTriggerDataUpdate()
         if (keyboardButCustom *key = keys.value(record.keyCode))
             showTriggerRecord(key, record);
     }
+    if (unusable > 0)
+        qWarning() << "Trigger store: profile" << m_profileIndex << "holds" << unusable
+                   << "records with values out of range; not sent";
 }
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()

@@ -1,8 +1,11 @@
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 
+#include "device/keybitmap.h"
+#include "tovrelprotocol.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QFile>
+#include <QtDebug>
 #include <QMap>
 #include <list>
 
@@ -16,6 +19,18 @@ QByteArray number(int profile)
 DTriggerStore::DTriggerStore(const QString &path)
     : m_path(QFile::encodeName(path))
 {
+}
+
+bool DTriggerStore::isUsable(const axisTriggerKeyData &record)
+{
+    namespace t = tovrel::protocol::trigger;
+    const int mode = record.selMode;
+    const bool knownMode = mode == t::ModeSingle || mode == t::ModeSeparate || mode == t::ModeRapid ||
+                           mode == t::ModeRapidSeparate;
+    const auto travel = [](int value) { return value >= 0 && value <= 0xFFFF; };
+    return knownMode && KeyBitmap::isInMatrix(record.row, record.column) && travel(record.strengthNum_L) &&
+           travel(record.strengthNum_R) && travel(record.strengthNum_QuickTrigger_L) &&
+           travel(record.strengthNum_QuickTrigger_R);
 }
 
 QList<axisTriggerKeyData> DTriggerStore::defaultRecords(const QList<keyboardButCustom *> &keys, int maxTravel)
@@ -50,8 +65,16 @@ void DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyDa
     // Keyed by position so the answers land on the keys they were asked for, in grid order.
     QMap<int, axisTriggerKeyData> merged;
     const auto cell = [](const axisTriggerKeyData &record) { return record.row * 32 + record.column; };
-    for (const axisTriggerKeyData &record : records(profile))
-        merged.insert(cell(record), record);
+    int unusable = 0;
+    for (const axisTriggerKeyData &record : records(profile)) {
+        if (isUsable(record))
+            merged.insert(cell(record), record);
+        else
+            ++unusable;
+    }
+    if (unusable > 0)
+        qWarning() << "Trigger store" << QFile::decodeName(m_path) << "profile" << profile << ":" << unusable
+                   << "records with values out of range left out; the keyboard's values replace them";
     for (const axisTriggerKeyData &record : answers)
         merged.insert(cell(record), record);
     CTovrelXML_AxisTriggerData_CleanNode(m_path.constData(), number(profile).constData());

@@ -18,6 +18,10 @@ public:
 
     explicit DTriggerStore(const QString &path);
 
+    // A record that can go to the keyboard as it stands: a key of the matrix, a trigger mode (the mode is the
+    // report's selector, so any other value would be another command), travels of 16 bits.
+    static bool isUsable(const axisTriggerKeyData &record);
+
     // One record per key with a code: mode 0, both travels half the maximum travel, quick trigger 1.
     static QList<axisTriggerKeyData> defaultRecords(const QList<keyboardButCustom *> &keys, int maxTravel);
 
@@ -26,7 +30,7 @@ public:
     void create(const QSet<int> &filledProfiles, int currentProfile, const QList<axisTriggerKeyData> &defaults);
 
     // Puts the keyboard's answers into the profile's node. The records of keys that did not answer stay as
-    // they were; with no answer at all the node is left untouched.
+    // they were, unless they are not usable (logged); with no answer at all the node is left untouched.
     void replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers);
 
     QList<axisTriggerKeyData> records(int profile) const;

@@ -1,0 +1,201 @@
+#include "storeflush.h"
+
+#include "storelog.h"
+#include "tovrelstoreflush.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
+
+namespace tovrel::store {
+
+namespace {
+
+std::atomic<StoreFlushObserver> g_observer{nullptr};
+
+// The calling thread's open batches and the new files they wrote, in the order first written.
+struct ThreadBatch
+{
+    int depth = 0;
+    std::set<std::string> created;
+    std::deque<std::string> pending;
+};
+thread_local ThreadBatch t_batch;
+
+void observe(const std::string &path)
+{
+    if (const StoreFlushObserver observer = g_observer.load())
+        observer(path.c_str());
+}
+
+} // namespace
+
+StoreFlush &StoreFlush::instance()
+{
+    static StoreFlush flush;
+    return flush;
+}
+
+StoreFlush::~StoreFlush()
+{
+    // The process ends only after the files it wrote are on the disk.
+    waitIdle();
+}
+
+void StoreFlush::beginBatch()
+{
+    ++t_batch.depth;
+}
+
+void StoreFlush::endBatch()
+{
+    if (t_batch.depth == 0 || --t_batch.depth > 0)
+        return;
+    std::deque<std::string> paths;
+    paths.swap(t_batch.pending);
+    t_batch.created.clear();
+    if (!paths.empty())
+        handOver(std::move(paths));
+}
+
+bool StoreFlush::deferFlush(const std::string &path)
+{
+    if (t_batch.depth == 0)
+        return false;
+    if (t_batch.created.count(path) == 0) {
+        // A file that holds something already keeps the usual order: flushed before it is replaced.
+        if (::access(path.c_str(), F_OK) == 0)
+            return false;
+        t_batch.created.insert(path);
+        t_batch.pending.push_back(path);
+    }
+    return true;
+}
+
+void StoreFlush::handOver(std::deque<std::string> paths)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!paths.empty() && m_queue.size() >= MaxQueued) {
+        lock.unlock();
+        flushPath(paths.front());
+        paths.pop_front();
+        lock.lock();
+    }
+    for (std::string &path : paths)
+        m_queue.push_back(std::move(path));
+    if (m_working || m_queue.empty())
+        return;
+    // The thread lives only while it has files to flush; the one before has ended or is about to.
+    if (m_worker.joinable())
+        m_worker.join();
+    m_working = true;
+    m_worker = std::thread(&StoreFlush::run, this);
+}
+
+void StoreFlush::run()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!m_queue.empty()) {
+        std::set<std::string> folders;
+        while (!m_queue.empty()) {
+            const std::string path = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            flushPath(path);
+            folders.insert(folderOf(path));
+            lock.lock();
+        }
+        lock.unlock();
+        // A folder once for all its new files: their names last from then on.
+        for (const std::string &folder : folders)
+            flushFolderPath(folder);
+        lock.lock();
+    }
+    m_working = false;
+    m_idle.notify_all();
+}
+
+void StoreFlush::flushFolderPath(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        storeLog("cannot open %s to flush it to the disk: %s", folder.c_str(), std::strerror(errno));
+        return;
+    }
+    if (!flushFolder(fd, folder))
+        storeLog("cannot flush the folder %s to the disk: %s", folder.c_str(), std::strerror(errno));
+    ::close(fd);
+}
+
+void StoreFlush::flushPath(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Removed or renamed since: nothing of it is left to keep.
+        if (errno != ENOENT)
+            storeLog("cannot open %s to flush it to the disk: %s", path.c_str(), std::strerror(errno));
+        return;
+    }
+    if (!flushFile(fd, path))
+        storeLog("cannot flush %s to the disk: %s", path.c_str(), std::strerror(errno));
+    ::close(fd);
+}
+
+void StoreFlush::waitIdle()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_idle.wait(lock, [this] { return !m_working; });
+    if (m_worker.joinable()) {
+        std::thread finished = std::move(m_worker);
+        lock.unlock();
+        finished.join();
+    }
+}
+
+bool StoreFlush::flushFile(int fd, const std::string &path)
+{
+    observe(path);
+    return ::fdatasync(fd) == 0;
+}
+
+bool StoreFlush::flushFolder(int fd, const std::string &folder)
+{
+    observe(folder);
+    // Some file systems cannot flush a folder (EINVAL); they keep renames in order on their own.
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+std::string StoreFlush::folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace tovrel::store
+
+namespace tovrel {
+
+StoreFlushBatch::StoreFlushBatch()
+{
+    store::StoreFlush::instance().beginBatch();
+}
+
+StoreFlushBatch::~StoreFlushBatch()
+{
+    store::StoreFlush::instance().endBatch();
+}
+
+void waitForStoreFlushes()
+{
+    store::StoreFlush::instance().waitIdle();
+}
+
+void setStoreFlushObserver(StoreFlushObserver observer)
+{
+    store::g_observer.store(observer);
+}
+
+} // namespace tovrel
