@@ -47,7 +47,7 @@ private:
     {
         return DFirmwareCheck(
             m_folder,
-            [this](const QString &name) {
+            [this](const QString &name, QByteArray *) {
                 m_asked << name;
                 if (!m_server.contains(name))
                     return false;

@@ -1,0 +1,172 @@
+#include "app/qtlinguist.h"
+#include "testenvironment.h"
+#include "testmain.h"
+#include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/elidinglabel.h"
+#include "../input/xtestinjector.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstring>
+
+namespace {
+constexpr int kShownMs = 20000;
+constexpr int kLinuxKeyEscape = 1;
+
+FirmwareCandidate candidate(const char *product, const char *like, const char *version)
+{
+    FirmwareCandidate c;
+    std::strncpy(c.record.hidPath, "virtual:/none", sizeof c.record.hidPath - 1);
+    std::strncpy(c.record.hidName, "TK104", sizeof c.record.hidName - 1);
+    std::strncpy(c.record.productName, product, sizeof c.record.productName - 1);
+    std::strncpy(c.record.likeName, like, sizeof c.record.likeName - 1);
+    std::strncpy(c.record.hidFirmwareVer, version, sizeof c.record.hidFirmwareVer - 1);
+    c.newVersion = QStringLiteral("V1.05");
+    c.family = FirmwareFamily::Embedded;
+    return c;
+}
+
+QRect rectIn(QWidget *widget, QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The vertical middle of the text line a label draws (labels centre their one line).
+int middleIn(QWidget *widget, QWidget *window)
+{
+    return rectIn(widget, window).center().y();
+}
+} // namespace
+
+// The firmware dialog as a user gets it on an X server, opened over a window the way the main window
+// opens it: it takes the keyboard so Escape closes it, and its rows line up, every name and caption
+// shown whole, in every language's direction.
+class TestFirmwareDialogLook : public QObject
+{
+    Q_OBJECT
+private:
+    QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
+    std::unique_ptr<QWidget> m_window;
+
+    DUpdateFirmwareDia *openOverWindow(int rows)
+    {
+        auto *dialog = new DUpdateFirmwareDia(m_window.get());
+        const char *likes[] = {"TK104 Wireless Pro", "TK104"};
+        for (int i = 0; i < rows; ++i)
+            dialog->addRow(candidate("Tovrel TK104 RGB", likes[i % 2], i % 2 ? "V1.04" : "V0.98"), nullptr, QString());
+        dialog->move(m_window->x() + (m_window->width() - dialog->width()) / 2,
+                     m_window->y() + (m_window->height() - dialog->height()) / 2);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        return dialog;
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->setGeometry(0, 0, 1366, 768);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kShownMs));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QVERIFY(m_linguist.setLanguage(QtLinguist::English));
+    }
+
+    void escapeClosesTheDialog()
+    {
+        XTestInjector keys;
+        QVERIFY(keys.isOpen());
+        DUpdateFirmwareDia *dialog = openOverWindow(2);
+        QPointer<DUpdateFirmwareDia> alive(dialog);
+        QSignalSpy closes(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        // The key as the keyboard sends it, to whichever window has the focus.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kShownMs);
+        keys.tap(kLinuxKeyEscape);
+        keys.sync();
+        QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, kShownMs);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kShownMs);
+    }
+
+    void rowsLineUpAndShowEveryTextWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("English") << int(QtLinguist::English) << Qt::LeftToRight;
+        QTest::newRow("German") << int(QtLinguist::German) << Qt::LeftToRight;
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic) << Qt::RightToLeft;
+    }
+    void rowsLineUpAndShowEveryTextWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        QVERIFY(m_linguist.setLanguage(language));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::layoutDirection(), direction, kShownMs);
+        DUpdateFirmwareDia *dialog = openOverWindow(2);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        if (!shots.isEmpty())
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("firmware-dialog-%1.png").arg(QTest::currentDataTag())));
+        const QList<UpdateFirmwareInfoItem *> rows = dialog->rows();
+        QCOMPARE(rows.size(), 2);
+
+        // Every label and the name whole, none on another.
+        QList<QWidget *> shown;
+        for (UpdateFirmwareInfoItem *row : rows) {
+            auto *name = row->findChild<ElidingLabel *>(QStringLiteral("label_HidLikeName"));
+            qDebug() << "DBG" << name->width() << name->sizeHint() << name->contentsRect() << name->fontMetrics().horizontalAdvance(name->fullText()) << name->font() << row->columnWidths() << dialog->width();
+            QCOMPARE(name->text(), name->fullText());
+            for (QLabel *label : row->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(label->objectName() + QStringLiteral(" cut: ") + label->text()));
+                shown << label;
+            }
+            shown << row->findChild<QWidget *>(QStringLiteral("progressBar"))
+                  << row->findChild<QWidget *>(QStringLiteral("pushButton_Update"));
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!rectIn(shown[i], dialog).intersects(rectIn(shown[j], dialog)),
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" overlaps ") + shown[j]->objectName()));
+        }
+
+        // Each caption on the line of its value; every column starts at one x in both rows.
+        const QList<QPair<const char *, const char *>> lines = {{"label", "label_HidLikeName"},
+                                                                {"label_2", "label_OldVer"},
+                                                                {"label_3", "frame_5"},
+                                                                {"label_5", "label_NewVer"}};
+        for (UpdateFirmwareInfoItem *row : rows) {
+            for (const auto &line : lines)
+                QCOMPARE(middleIn(row->findChild<QWidget *>(QLatin1String(line.first)), dialog),
+                         middleIn(row->findChild<QWidget *>(QLatin1String(line.second)), dialog));
+        }
+        for (const char *column : {"label", "label_HidLikeName", "label_3", "frame_5", "pushButton_Update"}) {
+            const QRect first = rectIn(rows[0]->findChild<QWidget *>(QLatin1String(column)), dialog);
+            const QRect second = rectIn(rows[1]->findChild<QWidget *>(QLatin1String(column)), dialog);
+            QVERIFY2(first.left() == second.left() && first.right() == second.right(), column);
+        }
+
+        // The dialog is as high as its rows need, not a mostly empty body.
+        const int rowsBottom = rectIn(rows.last(), dialog).bottom();
+        const int tipTop = rectIn(dialog->findChild<QWidget *>(QStringLiteral("widget_Tip")), dialog).top();
+        QVERIFY2(tipTop - rowsBottom < UpdateFirmwareInfoItem::kHeight,
+                 qPrintable(QStringLiteral("%1 pixels empty below the rows").arg(tipTop - rowsBottom)));
+        delete dialog;
+    }
+};
+
+TOVREL_TEST_MAIN(TestFirmwareDialogLook)
+#include "tst_firmwaredialoglook.moc"
