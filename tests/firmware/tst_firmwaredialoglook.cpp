@@ -1,7 +1,12 @@
 #include "app/qtlinguist.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/elidinglabel.h"
 #include "../input/xtestinjector.h"
@@ -14,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+
+using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
 constexpr int kShownMs = 20000;
@@ -83,20 +90,36 @@ private slots:
         QVERIFY(m_linguist.setLanguage(QtLinguist::English));
     }
 
+    // The dialog as the program opens it after its firmware check: the key pressed next reaches it, and
+    // Escape closes it as it closes every other editor.
     void escapeClosesTheDialog()
     {
+        m_window.reset();
         XTestInjector keys;
         QVERIFY(keys.isOpen());
-        DUpdateFirmwareDia *dialog = openOverWindow(2);
-        QPointer<DUpdateFirmwareDia> alive(dialog);
-        QSignalSpy closes(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK104"), QString(), folder), qPrintable(keyboard.errorString()));
+        DMainWidget window;
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getKeyboardLinkMap().size(), 1, kShownMs);
+        QVERIFY(window.firmwareManager()->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic));
+        QVERIFY(tovrel::test::waitUntil([&] { return window.firmwareManager()->dialog() != nullptr; }, kShownMs));
+        QPointer<DUpdateFirmwareDia> dialog = window.firmwareManager()->dialog();
+        QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        QSignalSpy closes(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         // The key as the keyboard sends it, to whichever window has the focus.
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kShownMs);
         keys.tap(kLinuxKeyEscape);
         keys.sync();
         QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, kShownMs);
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kShownMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kShownMs);
+        QVERIFY(!window.firmwareManager()->dialog());
+        QCOMPARE(keyboard.protocolErrors(), 0);
+        qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
     }
 
     void rowsLineUpAndShowEveryTextWhole_data()
@@ -125,7 +148,6 @@ private slots:
         QList<QWidget *> shown;
         for (UpdateFirmwareInfoItem *row : rows) {
             auto *name = row->findChild<ElidingLabel *>(QStringLiteral("label_HidLikeName"));
-            qDebug() << "DBG" << name->width() << name->sizeHint() << name->contentsRect() << name->fontMetrics().horizontalAdvance(name->fullText()) << name->font() << row->columnWidths() << dialog->width();
             QCOMPARE(name->text(), name->fullText());
             for (QLabel *label : row->findChildren<QLabel *>()) {
                 if (!label->isVisible() || label->text().isEmpty())

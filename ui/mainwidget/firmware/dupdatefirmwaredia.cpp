@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <QVBoxLayout>
 
 using namespace formbuilders;
@@ -188,8 +189,20 @@ void DUpdateFirmwareDia::showEvent(QShowEvent *event)
     // The rows' fonts are final only now that their style sheets are applied.
     fitToRows();
     QDialog::showEvent(event);
-    raise();
-    activateWindow();
+    // The dialog often appears by itself (after the automatic check), and not every window manager hands
+    // such a window the focus: it asks for it once it is on the screen, so Escape reaches it.
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link,

@@ -51,6 +51,7 @@ public:
 protected:
     // Shown, the dialog takes the keyboard focus, so Escape reaches it as it does every other editor.
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     // Escape and the window system's close act as the close button, so the opener always hears of it.
