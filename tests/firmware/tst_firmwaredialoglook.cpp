@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
@@ -25,6 +26,7 @@ using tovrel::test::VirtualKeyboardProcess;
 namespace {
 constexpr int kShownMs = 20000;
 constexpr int kLinuxKeyEscape = 1;
+constexpr QSize kScreen(1366, 768);
 
 FirmwareCandidate candidate(const char *product, const char *like, const char *version)
 {
@@ -59,29 +61,43 @@ class TestFirmwareDialogLook : public QObject
     Q_OBJECT
 private:
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
-    std::unique_ptr<QWidget> m_window;
+    VirtualKeyboardProcess m_first;
+    VirtualKeyboardProcess m_second;
+    std::unique_ptr<DMainWidget> m_window;
 
-    DUpdateFirmwareDia *openOverWindow(int rows)
+    DFirmwareUpgradeManager *firmware() const { return m_window->firmwareManager(); }
+
+    // The dialog as the firmware check opens it for the two keyboards, and a third row with a long name.
+    DUpdateFirmwareDia *openDialog(DFirmwareUpgradeManager::DealType dealType)
     {
-        auto *dialog = new DUpdateFirmwareDia(m_window.get());
-        const char *likes[] = {"TK104 Wireless Pro", "TK104"};
-        for (int i = 0; i < rows; ++i)
-            dialog->addRow(candidate("Tovrel TK104 RGB", likes[i % 2], i % 2 ? "V1.04" : "V0.98"), nullptr, QString());
-        dialog->move(m_window->x() + (m_window->width() - dialog->width()) / 2,
-                     m_window->y() + (m_window->height() - dialog->height()) / 2);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->show();
-        return dialog;
+        if (!firmware()->upgradeFirmwareCheck(dealType) ||
+            !tovrel::test::waitUntil([&] { return firmware()->dialog() != nullptr; }, kShownMs))
+            return nullptr;
+        DUpdateFirmwareDia *dialog = firmware()->dialog();
+        if (dealType == DFirmwareUpgradeManager::FromSettings)
+            dialog->addRow(candidate("Tovrel TK104 RGB", "TK104 Wireless Pro", "V0.98"), nullptr, QString());
+        return QTest::qWaitForWindowExposed(dialog, kShownMs) ? dialog : nullptr;
+    }
+
+    // The program's window, in the language chosen, with the two keyboards listed.
+    bool showWindow()
+    {
+        m_window = std::make_unique<DMainWidget>();
+        m_window->setMinimumSize(m_window->minimumSize().boundedTo(kScreen));
+        m_window->setGeometry(QRect(QPoint(0, 0), kScreen));
+        m_window->show();
+        m_window->activateWindow();
+        return QTest::qWaitForWindowActive(m_window.get(), kShownMs) &&
+               tovrel::test::waitUntil([&] { return m_window->devicePage()->getKeyboardLinkMap().size() == 2; }, kShownMs);
     }
 
 private slots:
-    void init()
+    void initTestCase()
     {
-        m_window = std::make_unique<QWidget>();
-        m_window->setGeometry(0, 0, 1366, 768);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kShownMs));
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+        QVERIFY2(m_first.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_first.errorString()));
+        QVERIFY2(m_second.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_second.errorString()));
     }
 
     void cleanup()
@@ -90,26 +106,21 @@ private slots:
         QVERIFY(m_linguist.setLanguage(QtLinguist::English));
     }
 
-    // The dialog as the program opens it after its firmware check: the key pressed next reaches it, and
-    // Escape closes it as it closes every other editor.
+    void cleanupTestCase()
+    {
+        QCOMPARE(m_first.protocolErrors(), 0);
+        QCOMPARE(m_second.protocolErrors(), 0);
+    }
+
+    // The dialog as the program opens it after its automatic firmware check: the key pressed next
+    // reaches it, and Escape closes it as it closes every other editor.
     void escapeClosesTheDialog()
     {
-        m_window.reset();
         XTestInjector keys;
         QVERIFY(keys.isOpen());
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
-        VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK104"), QString(), folder), qPrintable(keyboard.errorString()));
-        DMainWidget window;
-        window.show();
-        window.activateWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getKeyboardLinkMap().size(), 1, kShownMs);
-        QVERIFY(window.firmwareManager()->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic));
-        QVERIFY(tovrel::test::waitUntil([&] { return window.firmwareManager()->dialog() != nullptr; }, kShownMs));
-        QPointer<DUpdateFirmwareDia> dialog = window.firmwareManager()->dialog();
+        QVERIFY(showWindow());
+        QPointer<DUpdateFirmwareDia> dialog = openDialog(DFirmwareUpgradeManager::Automatic);
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
         QSignalSpy closes(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         // The key as the keyboard sends it, to whichever window has the focus.
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kShownMs);
@@ -117,9 +128,7 @@ private slots:
         keys.sync();
         QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, kShownMs);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kShownMs);
-        QVERIFY(!window.firmwareManager()->dialog());
-        QCOMPARE(keyboard.protocolErrors(), 0);
-        qunsetenv("TOVREL_VIRTUAL_KEYBOARD_DIR");
+        QVERIFY(!firmware()->dialog());
     }
 
     void rowsLineUpAndShowEveryTextWhole_data()
@@ -136,13 +145,18 @@ private slots:
         QFETCH(Qt::LayoutDirection, direction);
         QVERIFY(m_linguist.setLanguage(language));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::layoutDirection(), direction, kShownMs);
-        DUpdateFirmwareDia *dialog = openOverWindow(2);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        QVERIFY(showWindow());
+        DUpdateFirmwareDia *dialog = openDialog(DFirmwareUpgradeManager::FromSettings);
+        QVERIFY(dialog);
         const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
-        if (!shots.isEmpty())
-            dialog->grab().save(QDir(shots).filePath(QStringLiteral("firmware-dialog-%1.png").arg(QTest::currentDataTag())));
+        if (!shots.isEmpty()) {
+            // The screen as the user sees it: the window with the dialog over it.
+            QCoreApplication::processEvents();
+            m_window->screen()->grabWindow(0, 0, 0, kScreen.width(), kScreen.height())
+                .save(QDir(shots).filePath(QStringLiteral("firmware-dialog-%1.png").arg(QTest::currentDataTag())));
+        }
         const QList<UpdateFirmwareInfoItem *> rows = dialog->rows();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 3);
 
         // Every label and the name whole, none on another.
         QList<QWidget *> shown;
@@ -176,9 +190,11 @@ private slots:
                          middleIn(row->findChild<QWidget *>(QLatin1String(line.second)), dialog));
         }
         for (const char *column : {"label", "label_HidLikeName", "label_3", "frame_5", "pushButton_Update"}) {
-            const QRect first = rectIn(rows[0]->findChild<QWidget *>(QLatin1String(column)), dialog);
-            const QRect second = rectIn(rows[1]->findChild<QWidget *>(QLatin1String(column)), dialog);
-            QVERIFY2(first.left() == second.left() && first.right() == second.right(), column);
+            const QRect first = rectIn(rows.first()->findChild<QWidget *>(QLatin1String(column)), dialog);
+            for (UpdateFirmwareInfoItem *row : rows) {
+                const QRect other = rectIn(row->findChild<QWidget *>(QLatin1String(column)), dialog);
+                QVERIFY2(first.left() == other.left() && first.right() == other.right(), column);
+            }
         }
 
         // The dialog is as high as its rows need, not a mostly empty body.
@@ -186,7 +202,7 @@ private slots:
         const int tipTop = rectIn(dialog->findChild<QWidget *>(QStringLiteral("widget_Tip")), dialog).top();
         QVERIFY2(tipTop - rowsBottom < UpdateFirmwareInfoItem::kHeight,
                  qPrintable(QStringLiteral("%1 pixels empty below the rows").arg(tipTop - rowsBottom)));
-        delete dialog;
+        firmware()->onUpdateFirmwareWindowClose();
     }
 };
 

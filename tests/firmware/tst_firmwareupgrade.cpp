@@ -158,6 +158,19 @@ private:
                session.keyboard.protocolErrors() == 0;
     }
 
+    // What the dialog tells of one upgrade.
+    struct Reports
+    {
+        explicit Reports(DUpdateFirmwareDia *dialog)
+            : failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed)
+            , succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc)
+            , progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress)
+        {}
+        QSignalSpy failed;
+        QSignalSpy succeeded;
+        QSignalSpy progress;
+    };
+
     // A server image signed by a release key made for the test, offered by a loopback FTP server.
     struct ServerImage
     {
@@ -329,23 +342,21 @@ private slots:
         UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
         QVERIFY(row);
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
-        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        Reports reports(dialog);
         if (beforeUpdate) {
             QVERIFY(plantForgedImage());
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                    "Firmware image .*TK68HE.bin.* refused: it is not the image the release key signed")));
             pressUpdate(row);
-            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kUpgradeMs);
+            QTRY_COMPARE_WITH_TIMEOUT(reports.failed.size(), 1, kUpgradeMs);
             QVERIFY(dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused")));
             QVERIFY(!showsComplete(row));
         } else {
             QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail 1")));
             pressUpdate(row);
-            QVERIFY(progress.wait(kUpgradeMs));
+            QVERIFY(reports.progress.wait(kUpgradeMs));
             QVERIFY(plantForgedImage());
-            QVERIFY(succeeded.wait(kUpgradeMs));
+            QVERIFY(reports.succeeded.wait(kUpgradeMs));
             QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 2);
             QVERIFY(runsVersion(session.keyboard, finalVersion));
         }
@@ -439,12 +450,10 @@ private slots:
         UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
         QVERIFY(row);
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
-        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        Reports reports(dialog);
         pressUpdate(row);
-        QVERIFY(failed.wait(kUpgradeMs));
-        QVERIFY(!progress.isEmpty() && progress.last().first().toInt() < 100);
+        QVERIFY(reports.failed.wait(kUpgradeMs));
+        QVERIFY(!reports.progress.isEmpty() && reports.progress.last().first().toInt() < 100);
         QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
         QVERIFY(!row->isUpdateClicked());
         QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
@@ -464,9 +473,9 @@ private slots:
                 kListedMs));
         }
         pressUpdate(row);
-        QVERIFY(succeeded.wait(kUpgradeMs));
+        QVERIFY(reports.succeeded.wait(kUpgradeMs));
         QVERIFY(showsComplete(row));
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(reports.failed.size(), 1);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
