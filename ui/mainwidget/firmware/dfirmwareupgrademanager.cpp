@@ -5,9 +5,9 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
-#include "update/dsignatureverifier.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/widgets/dthemedmessagebox.h"
+#include "update/dsignatureverifier.h"
 
 #include <QDebug>
 #include <QDir>
