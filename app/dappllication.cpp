@@ -11,6 +11,7 @@
 #include "platform/session/sessionendwatch.h"
 #include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "update/dupdatejournal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -151,6 +152,9 @@ void DAppllication::initApplication()
     });
     DDataManager *hub = DDataManager::instance();
     hub->initSystemInfo();
+    // An update cut off while it swapped the data files left old and new ones mixed: undone before any
+    // of them is read.
+    DUpdateJournal::repairAtStart(hub->getAppDirPath());
 
     QtLinguist *linguist = getLinguist();
     int language = linguist->getDefaultLanguage();

@@ -1,7 +1,10 @@
 # Install layout (Debian and other FHS systems):
-#   <prefix>/bin                           the program, its updater and the virtual keyboard
+#   <prefix>/bin                           the program and the virtual keyboard
+#   <prefix>/lib/tovrel-keyboard           the updater, a private helper users do not run themselves
 #   <prefix>/lib/<triplet>/tovrel-keyboard our private shared libraries (found through the run path)
-#   <prefix>/share/tovrel-keyboard         model table, key layouts, keyboard pictures, translations
+#   <prefix>/share/tovrel-keyboard         model table, key layouts, keyboard pictures, translations, the
+#                                          release key the updater trusts
+#   <prefix>/share/polkit-1/actions        the updater's authorisation prompts
 #   <prefix>/share/applications, metainfo, icons/hicolor   desktop integration
 #   <prefix>/lib/udev/rules.d              access to the keyboards for the logged-in user
 # The program finds its data folder from its own location (see sdk/include/tovreldatafolder.h), so the
@@ -11,25 +14,36 @@ set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tovrel-keyboard)
 
 set(TOVREL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tovrel-keyboard)
 set(TOVREL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tovrel-keyboard)
+# Fixed relative to the program's folder (DUpdatePaths::updaterProgram), so no triplet.
+set(TOVREL_INSTALL_HELPERDIR lib/tovrel-keyboard)
 
 function(tovrel_install_programs)
   # Run paths relative to the binaries, so the installed tree can be moved to any prefix.
   file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${TOVREL_INSTALL_LIBDIR})
   set_target_properties(tovrel-keyboard tovrel-virtual-keyboard PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
-  # The updater replaces the program's data files, so it lives beside the program and uses none of
-  # our libraries.
   set_target_properties(tovrelsdk tovrelplatform tovrelapp PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS tovrel-keyboard tovrel-virtual-keyboard tovrel-upgrade-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS tovrel-keyboard tovrel-virtual-keyboard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The updater replaces the program's data files, so it uses none of our libraries.
+  install(TARGETS tovrel-upgrade-tool RUNTIME DESTINATION ${TOVREL_INSTALL_HELPERDIR})
   install(TARGETS tovrelsdk tovrelplatform tovrelapp tovrelaudiopulse LIBRARY DESTINATION ${TOVREL_INSTALL_LIBDIR})
 endfunction()
 
 function(tovrel_install_data)
   # Built beside the program: translations, keyboard pictures, the model table and the key layouts.
-  foreach(folder translation images models keylayouts)
+  foreach(folder translation images models keylayouts keys)
     install(DIRECTORY ${TOVREL_BIN_DIR}/${folder} DESTINATION ${TOVREL_INSTALL_DATADIR}
             PATTERN "*.stamp" EXCLUDE)
   endforeach()
   install(FILES ${CMAKE_SOURCE_DIR}/data/60-tovrel-keyboard.rules DESTINATION lib/udev/rules.d)
+  # The prompts name the updater where it is installed, so the file is written when the prefix is known
+  # (`cmake --install --prefix`, cpack); a staged install (DESTDIR) keeps the prefix.
+  set(policy_in ${CMAKE_SOURCE_DIR}/data/polkit/example.tovrel.Keyboard.policy.in)
+  set(policy_out "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/polkit-1/actions/example.tovrel.Keyboard.policy")
+  install(CODE "
+    set(TOVREL_UPDATER_PATH \"\${CMAKE_INSTALL_PREFIX}/${TOVREL_INSTALL_HELPERDIR}/tovrel-upgrade-tool\")
+    message(STATUS \"Installing: ${policy_out}\")
+    configure_file(\"${policy_in}\" \"${policy_out}\" @ONLY)
+    file(CHMOD \"${policy_out}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
   install(FILES ${CMAKE_SOURCE_DIR}/data/tovrel-keyboard.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   tovrel_versioned_file(${CMAKE_SOURCE_DIR}/data/example.tovrel.Keyboard.metainfo.xml
                         ${CMAKE_BINARY_DIR}/data/example.tovrel.Keyboard.metainfo.xml)

@@ -1,11 +1,9 @@
 #include "update/dsignatureverifier.h"
 
-#include "app/ddatamanager.h"
 #include "update/cryptolibrary.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSettings>
 
 namespace {
 
@@ -31,6 +29,13 @@ EVP_PKEY *readEd25519Key(const QString &path)
     return key;
 }
 
+// Set by tests before any verifier is made.
+QString &testKeyPath()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 void DSignatureVerifier::KeyDeleter::operator()(void *key) const
@@ -44,16 +49,14 @@ QString DSignatureVerifier::shippedKeyPath()
     return QStringLiteral(":/images/keys/tovrel-release-ed25519.pem");
 }
 
-QString DSignatureVerifier::configuredKeyPath()
+void DSignatureVerifier::setReleaseKeyForTests(const QString &publicKeyPath)
 {
-    const QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
-    const QString path = user.value(QStringLiteral("Update/ReleaseKey")).toString();
-    return path.isEmpty() ? shippedKeyPath() : path;
+    testKeyPath() = publicKeyPath;
 }
 
-DSignatureVerifier DSignatureVerifier::fromSettings()
+DSignatureVerifier DSignatureVerifier::releaseVerifier()
 {
-    return DSignatureVerifier(configuredKeyPath());
+    return DSignatureVerifier(testKeyPath().isEmpty() ? shippedKeyPath() : testKeyPath());
 }
 
 DSignatureVerifier::DSignatureVerifier(const QString &publicKeyPath)

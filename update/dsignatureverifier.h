@@ -5,9 +5,11 @@
 
 #include <memory>
 
-// Checks that a file was signed with the project's release key (Ed25519). The public key ships with the
-// program; where it is read from is the user setting "Update/ReleaseKey" (a PEM file), the shipped key
-// being the default. Its private half never leaves the release machine (see scripts/sign-release).
+// Checks that a file was signed with the project's release key (Ed25519). The program trusts only the key
+// built into it; the updater the key its installation ships (DUpdatePaths::releaseKeyFile). Nothing the
+// user's settings say changes either: whatever may write them could otherwise have its own installer,
+// package or firmware accepted. The private half never leaves the release machine (see
+// scripts/sign-release).
 //
 // A signature is the raw 64-byte Ed25519 signature of the whole file, as `openssl pkeyutl -sign -rawin`
 // writes it; the server lays it beside the file as "<file>.sig".
@@ -17,10 +19,11 @@ public:
     static constexpr int signatureSize = 64;
 
     static QString shippedKeyPath();
-    // The key file the setting names, or the shipped one.
-    static QString configuredKeyPath();
-    // A verifier with the configured key.
-    static DSignatureVerifier fromSettings();
+    // A verifier with the key the program trusts: the shipped one.
+    static DSignatureVerifier releaseVerifier();
+    // Tests sign their own releases: the program then trusts this key file instead of the shipped key
+    // (an empty path returns to the shipped key). Only code inside the process can call it.
+    static void setReleaseKeyForTests(const QString &publicKeyPath);
 
     // Reads an Ed25519 public key in PEM form; any other key or an unreadable file leaves it without key,
     // and such a verifier accepts nothing.

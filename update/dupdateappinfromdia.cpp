@@ -44,8 +44,8 @@ QString messageFor(DVerifiedDownload::Result result)
 }
 
 // The largest files an update of this program can hold; the server's own size is the bound below them.
-const DVerifiedDownload::Options kInstallerDownload{CurlFtpClient::defaultMaxBytes};
-const DVerifiedDownload::Options kPackageFileDownload{std::int64_t(128) * 1024 * 1024};
+const DVerifiedDownload::Options kInstallerDownload{CurlFtpClient::defaultMaxBytes, true, true};
+const DVerifiedDownload::Options kPackageFileDownload{std::int64_t(128) * 1024 * 1024, true, true};
 
 } // namespace
 
@@ -195,11 +195,13 @@ void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
     const bool installer = DDataManager::instance()->getOnlineUpgradeMode() == 1;
     if (installer) {
         qDebug() << "APP Online upgrade Mode 1 [Into ...]";
+        m_progressPage = ui->page_DownloadRuning;
         ui->stackedWidget->setCurrentWidget(ui->page_DownloadRuning);
         ui->label_OldVer->setText(running);
         ui->label_NewVer->setText(m_strNewAppVersion);
     } else {
         qDebug() << "APP Online upgrade Mode 0 [Into ...]";
+        m_progressPage = ui->page_DownloadFileProgress;
         ui->stackedWidget->setCurrentWidget(ui->page_DownloadFileProgress);
         ui->label_OldVer_2->setText(running);
         ui->label_NewVer_2->setText(m_strNewAppVersion);
@@ -241,7 +243,7 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
     client.setProgressHandler([this](std::int64_t done, std::int64_t total) { emit sigInstallerBytes(done, total); });
     qDebug() << "Online Download [Start Download *.deb] ... ... ";
     const auto result = DVerifiedDownload::fetch(client, DUpdatePaths::installer(edition, m_strNewAppVersion).toStdString(),
-                                                 path, true, kInstallerDownload, DSignatureVerifier::fromSettings());
+                                                 path, true, kInstallerDownload, DSignatureVerifier::releaseVerifier());
     if (task.isCancelled())
         return;
     if (result != DVerifiedDownload::Result::Ok) {
@@ -274,12 +276,23 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
     qDebug() << "Online Download -> Creeate DownloadFile dir 02 ...";
     qDebug() << "Online Download files runing ... ... ";
     CurlFtpClient &client = task.client();
-    const DSignatureVerifier verifier = DSignatureVerifier::fromSettings();
+    const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
     bool downloaded = false;
     for (const QString &folder : folders) {
         qDebug() << "Online Download -> Folder:" << folder;
         const QString remoteFolder = DUpdatePaths::packageFolder(edition, folder);
-        for (const std::string &entry : client.getFileList(remoteFolder.toStdString())) {
+        const std::vector<std::string> listing = client.getFileList(remoteFolder.toStdString());
+        if (task.isCancelled())
+            return;
+        // A folder that cannot be listed may hold files of the new version: installing the rest would mix
+        // two versions, so the whole package fails (an empty folder lists as empty, not as a failure).
+        if (client.lastResultCode() != 0) {
+            qWarning() << "Online Download -> Over Failed ... the folder" << folder << "could not be listed:"
+                       << QString::fromStdString(client.lastError());
+            emit sigDownloadFailed(failedDownloadText());
+            return;
+        }
+        for (const std::string &entry : listing) {
             const QString name = QString::fromStdString(entry);
             if (!DUpdatePaths::isPackageFileName(name) || name.endsWith(QStringLiteral(".sha256")) ||
                 name.endsWith(QStringLiteral(".sig")))
@@ -321,6 +334,8 @@ void DUpdateAppInfromDia::onInstallerBytes(qint64 done, qint64 total)
 
 void DUpdateAppInfromDia::onProgressNumUpgrade(int updateUpgradeProgressNum)
 {
+    if (m_failed)
+        return;
     ui->progressBar->setValue(updateUpgradeProgressNum);
     ui->progressBar->update();
     ui->label_ProgressNum->setText(QStringLiteral("%1%").arg(updateUpgradeProgressNum));
@@ -328,8 +343,29 @@ void DUpdateAppInfromDia::onProgressNumUpgrade(int updateUpgradeProgressNum)
 
 void DUpdateAppInfromDia::onDownloadFailed(QString message)
 {
-    m_pLoadingMovie->stop();
+    showFailedState(message);
     m_pNotice->showTextAt(message, rect().center());
+}
+
+void DUpdateAppInfromDia::showFailedState(const QString &message)
+{
+    // The toast fades; the page itself must not go on looking like a download that went well or still runs
+    // (the bytes were counted before the check), so it says what happened until the dialog is closed.
+    m_failed = true;
+    if (m_progressPage)
+        ui->stackedWidget->setCurrentWidget(m_progressPage);
+    m_pLoadingMovie->stop();
+    ui->label_Loading->setMovie(nullptr);
+    ui->label_Loading->setText(message);
+    ui->label_3->setText(message);
+    ui->progressBar->setValue(0);
+    ui->progressBar->setEnabled(false);
+    ui->label_ProgressNum->clear();
+}
+
+bool DUpdateAppInfromDia::hasFailed() const
+{
+    return m_failed;
 }
 
 bool DUpdateAppInfromDia::askToInstall()
@@ -378,11 +414,11 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
     if (DVerifiedDownload::fileDigest(m_strInstallerPath) != m_installerDigest) {
         qWarning() << "App upgrade: the installer package changed after its check; it is not started";
         QFile::remove(m_strInstallerPath);
-        m_pNotice->showTextAt(failedCheckText(), rect().center());
+        onDownloadFailed(failedCheckText());
         return;
     }
     if (!DUpdateLauncher::current().startInstaller(m_strInstallerPath)) {
-        m_pNotice->showTextAt(QObject::tr("The installer could not be started"), rect().center());
+        onDownloadFailed(QObject::tr("The installer could not be started"));
         return;
     }
     closeDialog();
@@ -402,7 +438,7 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver()
     qDebug() << "App upgrade Runing -> AppVersion ( From " << running << " To " << m_strNewAppVersion << " )";
     qDebug() << "App upgrade Runing -> exeRuningDirPath:" << appDir;
     if (!DUpdateLauncher::current().startUpdater(arguments)) {
-        m_pNotice->showTextAt(QObject::tr("The updater could not be started"), rect().center());
+        onDownloadFailed(QObject::tr("The updater could not be started"));
         return;
     }
     qDebug() << "App upgrade Runing -> End [Runing->" << DProcessUpdateLauncher::updaterFileName() << "]...";

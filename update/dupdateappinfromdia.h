@@ -30,6 +30,8 @@ public:
     CbNotice *notice() const;
     QString installerPath() const;
     int progressMax() const;
+    // Whether the download failed: the progress page then shows why until the dialog closes.
+    bool hasFailed() const;
 
 signals:
     void sigUpdateAppInfromDiaClose();
@@ -54,6 +56,7 @@ private slots:
 
 private:
     void applyTheme();
+    void showFailedState(const QString &message);
     void closeDialog();
     bool askToInstall();
     // One message and the dialog closes when the download cannot be installed on this system.
@@ -67,6 +70,9 @@ private:
     CbNotice *m_pNotice = nullptr;
     QString m_strNewAppVersion;
     int m_progressMax = 0;
+    bool m_failed = false;
+    // The page that shows the running download of the chosen mode; a failure is shown there.
+    QWidget *m_progressPage = nullptr;
     QString m_strInstallerPath;
     QByteArray m_installerDigest;
     QMovie *m_pLoadingMovie = nullptr;

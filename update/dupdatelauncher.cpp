@@ -1,6 +1,7 @@
 #include "update/dupdatelauncher.h"
 
 #include "tovreldatafolder.h"
+#include "update/dupdatepaths.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,8 +34,9 @@ void DUpdateLauncher::install(std::unique_ptr<DUpdateLauncher> launcher)
 
 DProcessUpdateLauncher::DProcessUpdateLauncher()
     : DProcessUpdateLauncher(QStringLiteral("/usr/bin/pkexec"),
-                             {QStringLiteral("/usr/bin/apt-get"), QStringLiteral("install"), QStringLiteral("-y")},
-                             QCoreApplication::applicationDirPath() + QLatin1Char('/') + updaterFileName(),
+                             {DUpdatePaths::updaterProgram(QCoreApplication::applicationDirPath()),
+                              QStringLiteral("--install-package")},
+                             DUpdatePaths::updaterProgram(QCoreApplication::applicationDirPath()),
                              QString::fromStdString(tovrel::sdk::programDataFolder()))
 {}
 
@@ -48,7 +50,10 @@ DProcessUpdateLauncher::DProcessUpdateLauncher(QString installerProgram, QString
 
 DUpdateLauncher::Obstacle DProcessUpdateLauncher::installerObstacle() const
 {
-    return isExecutableFile(m_installerProgram) ? Obstacle::None : Obstacle::NoAuthorisation;
+    if (!isExecutableFile(m_installerProgram))
+        return Obstacle::NoAuthorisation;
+    // The package is checked and installed by the updater, with raised rights.
+    return isExecutableFile(m_updaterProgram) ? Obstacle::None : Obstacle::NoUpdater;
 }
 
 DUpdateLauncher::Obstacle DProcessUpdateLauncher::updaterObstacle() const

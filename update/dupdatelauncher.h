@@ -29,9 +29,11 @@ public:
     static void install(std::unique_ptr<DUpdateLauncher> launcher);
 };
 
-// The launcher of a Linux desktop: a ".deb" goes to the system's package tool through the desktop's
-// authorisation prompt (pkexec apt-get install), the package folder to the updater beside the program,
-// which asks through the same prompt when the program's data folder is not writable for the user.
+// The launcher of a Linux desktop. Both roads go to the program's private updater
+// (DUpdatePaths::updaterProgram): a ".deb" through the desktop's authorisation prompt (pkexec updater
+// --install-package), which checks a copy the user cannot change and gives it to the system's package
+// tool; the package folder directly, the updater asking through the same prompt when the program's data
+// folder is not writable for the user.
 class DProcessUpdateLauncher : public DUpdateLauncher
 {
 public:
@@ -41,12 +43,12 @@ public:
 
     bool startInstaller(const QString &packagePath) override;
     bool startUpdater(const QStringList &arguments) override;
-    // The installer always needs the authorisation prompt; the updater needs it only for a data folder
-    // the user may not write.
+    // The installer always needs the authorisation prompt and the updater; the updater needs the prompt
+    // only for a data folder the user may not write.
     Obstacle installerObstacle() const override;
     Obstacle updaterObstacle() const override;
 
-    // The updater's file name beside the program.
+    // The updater's file name.
     static QString updaterFileName(); // "tovrel-upgrade-tool"
     // Starts an existing absolute executable detached; logs why it did not start.
     static bool startProgram(const QString &program, const QStringList &arguments);

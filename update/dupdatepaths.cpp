@@ -2,6 +2,7 @@
 
 #include "app/dversiontext.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -61,4 +62,24 @@ QString DUpdatePaths::packageFolder(const QString &edition, const QString &folde
 QString DUpdatePaths::localInstaller(const QString &downloadDir, const QString &version)
 {
     return QStringLiteral("%1/%2.deb").arg(downloadDir, version);
+}
+
+QString DUpdatePaths::updaterProgram(const QString &programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/../lib/tovrel-keyboard/tovrel-upgrade-tool"));
+}
+
+QString DUpdatePaths::programFolderOfUpdater(const QString &updaterFolder)
+{
+    return QDir::cleanPath(updaterFolder + QStringLiteral("/../../bin"));
+}
+
+QString DUpdatePaths::releaseKeyFolderName()
+{
+    return QStringLiteral("keys");
+}
+
+QString DUpdatePaths::releaseKeyFile(const QString &dataFolder)
+{
+    return dataFolder + QLatin1Char('/') + releaseKeyFolderName() + QStringLiteral("/tovrel-release-ed25519.pem");
 }

@@ -28,4 +28,14 @@ public:
 
     // The installer's local path: the download folder, "/", the version and ".deb".
     static QString localInstaller(const QString &downloadDir, const QString &version);
+
+    // The updater is a private helper: "../lib/tovrel-keyboard/tovrel-upgrade-tool" from the program's
+    // folder, in the build tree as in an installation (cmake/TovrelInstall.cmake puts it there).
+    static QString updaterProgram(const QString &programFolder);
+    // The program's folder seen from the updater's: "../../bin".
+    static QString programFolderOfUpdater(const QString &updaterFolder);
+    // The release key an installation ships in its data folder: "keys/tovrel-release-ed25519.pem".
+    static QString releaseKeyFile(const QString &dataFolder);
+    // The data folder's key folder, which no package may write: "keys".
+    static QString releaseKeyFolderName();
 };

@@ -72,7 +72,7 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
         result = check(unverified, size, digest, signature, verifier);
     if (result == Result::Ok) {
         QFile::remove(localFile);
-        if (QFile::rename(unverified, localFile)) {
+        if ((!options.keepSignature || keepSignature(localFile, signature)) && QFile::rename(unverified, localFile)) {
             if (signatureOut)
                 *signatureOut = signature;
             return Result::Ok;
@@ -81,6 +81,15 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
     }
     QFile::remove(unverified);
     return result;
+}
+
+bool DVerifiedDownload::keepSignature(const QString &localFile, const QByteArray &signature)
+{
+    QFile file(localFile + QStringLiteral(".sig"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(signature) == signature.size())
+        return true;
+    qWarning() << "The signature could not be kept beside" << localFile << file.errorString();
+    return false;
 }
 
 DVerifiedDownload::Result DVerifiedDownload::check(const QString &file, std::int64_t size, const QByteArray &digest,

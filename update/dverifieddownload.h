@@ -33,6 +33,9 @@ public:
     {
         std::int64_t maxBytes;     // the largest file of this kind that can be genuine
         bool checksum = true;      // a ".sha256" beside the file is required
+        // The signature is also written beside the local file ("<file>.sig"): the helper that installs
+        // it checks it again on its own copy, which the user can no longer change.
+        bool keepSignature = false;
     };
 
     // The bounds of the small files beside a download.
@@ -59,6 +62,7 @@ private:
     // content stays empty); TooLarge or TransferFailed otherwise.
     static Result fetchBeside(CurlFtpClient &client, const std::string &remotePath, const QString &localFile,
                               const char *suffix, std::int64_t maxBytes, QByteArray *content);
+    static bool keepSignature(const QString &localFile, const QByteArray &signature);
     static Result check(const QString &file, std::int64_t size, const QByteArray &digest,
                         const QByteArray &signature, const DSignatureVerifier &verifier);
 };

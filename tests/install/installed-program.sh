@@ -30,7 +30,10 @@ wait_for() {
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/tovrel-keyboard"
-for file in bin/tovrel-keyboard bin/tovrel-virtual-keyboard bin/tovrel-upgrade-tool \
+helper="$prefix/lib/tovrel-keyboard/tovrel-upgrade-tool"
+for file in bin/tovrel-keyboard bin/tovrel-virtual-keyboard lib/tovrel-keyboard/tovrel-upgrade-tool \
+            share/tovrel-keyboard/keys/tovrel-release-ed25519.pem \
+            share/polkit-1/actions/example.tovrel.Keyboard.policy \
             share/tovrel-keyboard/models/models.json share/tovrel-keyboard/translation/English.qm \
             share/tovrel-keyboard/translation/German.qm share/tovrel-keyboard/keylayouts/KeyInfo_TK75HE.config \
             share/tovrel-keyboard/images/hidImages/Keyboard_TK75HE.png \
@@ -45,6 +48,23 @@ done
 if readelf -d "$prefix/bin/tovrel-keyboard" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
   fail "the installed program's run path names the build tree"
 fi
+
+# The updater is a private helper: not on the users' path, and the prompts name it where it is.
+[[ ! -e "$prefix/bin/tovrel-upgrade-tool" ]] || fail "the updater is installed among the users' programs"
+policy="$prefix/share/polkit-1/actions/example.tovrel.Keyboard.policy"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$policy" || fail "the polkit policy is not well-formed"
+fi
+paths=$(sed -n 's|.*"org.freedesktop.policykit.exec.path">\(.*\)</annotate>.*|\1|p' "$policy" | sort -u)
+[[ "$paths" == "$helper" ]] || fail "the polkit policy names \"$paths\", the updater is at $helper"
+
+# An update cut off half-way through its swap: one file replaced, one added. The program's start undoes it.
+cp "$data/translation/German.qm" "$work/German.qm"
+mkdir -p "$data/.tovrel-upgrade-old/translation" "$data/.tovrel-upgrade-new"
+mv "$data/translation/German.qm" "$data/.tovrel-upgrade-old/translation/German.qm"
+printf 'half-way' >"$data/translation/German.qm"
+printf 'added' >"$data/images/added.png"
+printf 'R translation/German.qm\nA images/added.png\n' >"$data/.tovrel-upgrade-journal"
 
 home="$work/home"
 mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime" "$work/keyboards"
@@ -80,6 +100,10 @@ grep -qF "<release version=\"$package_version\"" "$prefix/share/metainfo/example
   fail "the AppStream metadata does not name version $package_version"
 zcat "$prefix/share/man/man1/tovrel-keyboard.1.gz" | sed -n 1p | grep -qF "tovrel-keyboard $package_version" ||
   fail "the manual page does not name version $package_version"
+cmp -s "$data/translation/German.qm" "$work/German.qm" || fail "the interrupted update was not rolled back"
+[[ ! -e "$data/images/added.png" && ! -e "$data/.tovrel-upgrade-journal" && ! -e "$data/.tovrel-upgrade-old" ]] ||
+  fail "the interrupted update left files behind"
+grep -q "cut off half-way" "$log" || fail "the program did not log the roll-back of the interrupted update"
 if grep -q -e "$source" -e "$build" "$log"; then
   fail "the installed program used a file of the build or source tree"
 fi

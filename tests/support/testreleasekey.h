@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ddatamanager.h"
+#include "update/dsignatureverifier.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
 #include <QString>
 
 #include <openssl/evp.h>
@@ -14,7 +14,8 @@
 namespace tovrel::test {
 
 // A release key made for one test (Ed25519, never stored outside the test's scratch folder): signs what the
-// test's update server offers, and its public half replaces the shipped key through the program's setting.
+// test's update server offers, and its public half replaces the shipped key: inside the test process through
+// the verifier's test hook, for an installed updater as the key file of the test's own installation.
 // Tests that use it link OpenSSL::Crypto.
 class TestReleaseKey
 {
@@ -48,18 +49,32 @@ public:
     QByteArray publicPem() const { return pem(false); }
     QByteArray privatePem() const { return pem(true); }
 
-    // Writes the public half into `folder` and makes it the key the program verifies with.
+    // Writes the public half into `folder` and makes it the key this process verifies with.
     bool install(const QString &folder) const
     {
         const QString path = QDir(folder).filePath(QStringLiteral("test-release-key.pem"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(publicPem()) <= 0)
+        if (!writePublicKey(path))
             return false;
-        file.close();
-        QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
-        user.setValue(QStringLiteral("Update/ReleaseKey"), path);
-        user.sync();
-        return user.status() == QSettings::NoError;
+        DSignatureVerifier::setReleaseKeyForTests(path);
+        return true;
+    }
+
+    // Writes the public half to `path` (its folder is made), e.g. as the key file of a test installation.
+    bool writePublicKey(const QString &path) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(publicPem()) > 0;
+    }
+
+    // Writes `data` to `path` and its signature beside it, as a release lays out its files.
+    bool writeSigned(const QString &path, const QByteArray &data) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QFile signature(path + QStringLiteral(".sig"));
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() &&
+               signature.open(QIODevice::WriteOnly) && signature.write(sign(data)) == 64;
     }
 
 private:

@@ -95,15 +95,27 @@ private slots:
         QVERIFY(!verifier.verifyFile(m_folder + QStringLiteral("/missing.bin"), m_key.sign(QByteArray())));
     }
 
-    void theKeyIsASettingWithTheShippedKeyAsDefault()
+    // Whatever can write the user's settings must not choose the key: the shipped key stays the only one.
+    void aKeyNamedInTheUserSettingsIsNotTrusted()
     {
-        const QString userFile = DDataManager::instance()->getUserConfigFile();
-        QSettings(userFile, QSettings::IniFormat).remove(QStringLiteral("Update"));
-        QCOMPARE(DSignatureVerifier::configuredKeyPath(), DSignatureVerifier::shippedKeyPath());
-        QVERIFY(DSignatureVerifier::fromSettings().hasKey());
+        const QString path = writeText(m_folder + QStringLiteral("/planted.pem"), m_key.publicPem());
+        QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+        user.setValue(QStringLiteral("Update/ReleaseKey"), path);
+        user.sync();
+        QCOMPARE(user.status(), QSettings::NoError);
+        const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
+        QVERIFY(verifier.hasKey());
+        QVERIFY(!verifier.verify("x", m_key.sign("x")));
+        user.remove(QStringLiteral("Update"));
+    }
+
+    void theTestHookReplacesTheShippedKeyUntilCleared()
+    {
         QVERIFY(m_key.install(m_folder));
-        QCOMPARE(DSignatureVerifier::configuredKeyPath(), m_folder + QStringLiteral("/test-release-key.pem"));
-        QVERIFY(DSignatureVerifier::fromSettings().verify("x", m_key.sign("x")));
+        QVERIFY(DSignatureVerifier::releaseVerifier().verify("x", m_key.sign("x")));
+        DSignatureVerifier::setReleaseKeyForTests(QString());
+        QVERIFY(!DSignatureVerifier::releaseVerifier().verify("x", m_key.sign("x")));
+        QVERIFY(DSignatureVerifier::releaseVerifier().hasKey());
     }
 
     // scripts/sign-release, as the README tells a release to be signed.

@@ -3,10 +3,12 @@
 #include "platform/network/fakenetworkstate.h"
 #include "testmain.h"
 #include "testreleasekey.h"
+#include "update/curlftpclient.h"
 #include "ui/widgets/cbnotice.h"
 #include "update/dupdateappinfromdia.h"
 #include "update/dupdateappinfromdiaform.h"
 #include "update/dupdatelauncher.h"
+#include "update/dupdatepaths.h"
 #include "updatetestlog.h"
 #include "wait.h"
 
@@ -78,6 +80,15 @@ void publish(const QString &path, const QByteArray &data, const QByteArray &publ
     writeFile(path + QStringLiteral(".sha256"),
               QCryptographicHash::hash(published, QCryptographicHash::Sha256).toHex() + "  file\n");
     writeFile(path + QStringLiteral(".sig"), signature.isEmpty() ? g_key->sign(published) : signature);
+}
+
+// Every folder a package download lists, empty where the test puts nothing in it: a folder the server
+// cannot list fails the whole package.
+void makePackageFolders(const QString &package)
+{
+    const QString root = DUpdatePaths::packageRoot(QStringLiteral("x"));
+    for (const QString &folder : DUpdatePaths::packageFolders(QStringLiteral("x")))
+        QDir().mkpath(package + folder.mid(root.size()));
 }
 
 QByteArray pattern(int size)
@@ -156,6 +167,26 @@ private:
         return dialog;
     }
 
+    // The page says why the download failed and stays so after the toast has faded.
+    static void verifyFailedState(DUpdateAppInfromDia *dialog, const QString &message)
+    {
+        DUpdateAppInfromDiaForm *ui = dialog->form();
+        QVERIFY(dialog->hasFailed());
+        QVERIFY(tovrel::test::waitUntil([dialog] { return !dialog->notice()->isVisible(); }, 30000));
+        QWidget *page = ui->stackedWidget->currentWidget();
+        if (page == ui->page_DownloadRuning) {
+            QCOMPARE(ui->label_3->text(), message);
+            QCOMPARE(ui->progressBar->value(), 0);
+            QVERIFY(!ui->progressBar->isEnabled());
+            QCOMPARE(ui->label_ProgressNum->text(), QString());
+        } else {
+            QCOMPARE(page, ui->page_DownloadFileProgress);
+            QCOMPARE(ui->label_Loading->text(), message);
+            QVERIFY(!ui->label_Loading->movie());
+        }
+        QVERIFY(dialog->isVisible());
+    }
+
     void saveShot(QWidget *dialog, const QString &name)
     {
         const QString folder = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
@@ -216,6 +247,20 @@ private slots:
         const QString unsignedPackage = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.11");
         publish(unsignedPackage + QStringLiteral("/a.png"), "picture", "picture");
         QFile::remove(unsignedPackage + QStringLiteral("/a.png.sig"));
+        for (const QString &version : {QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("10"),
+                                       QStringLiteral("11")})
+            makePackageFolders(editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.") + version);
+        // Whole but for one folder the server cannot list: one that is not there, one listing too long.
+        const QString lacking = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.12");
+        makePackageFolders(lacking);
+        publish(lacking + QStringLiteral("/a.png"), "picture", "picture");
+        QDir(lacking + QStringLiteral("/translation")).removeRecursively();
+        const QString crowded = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.13");
+        makePackageFolders(crowded);
+        publish(crowded + QStringLiteral("/a.png"), "picture", "picture");
+        const QString filler(200, QLatin1Char('n'));
+        for (int i = 0; i * filler.size() < 2 * int(CurlFtpClient::maxListingBytes); ++i)
+            writeFile(crowded + QStringLiteral("/UpdateFirmware/%1%2").arg(filler).arg(i), QByteArray());
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
         useServer(m_server);
     }
@@ -316,6 +361,7 @@ private slots:
         QVERIFY(g_launcher->installed.isEmpty());
         QVERIFY(updatetest::logged(reason));
         QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadRuning);
+        verifyFailedState(dialog, QStringLiteral("The update could not be verified"));
         dialog->close();
     }
 
@@ -344,7 +390,10 @@ private slots:
         QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
         QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
         QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
-        QCOMPARE(QDir(local).entryList(QDir::Files), QStringList{QStringLiteral("a.png")});
+        // Each file keeps its signature beside it: the updater checks its own copy again before placing it.
+        QCOMPARE(QDir(local).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("a.png.sig")}));
+        QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QStringLiteral("/translation/de.qm"),
+                                                                 readFile(local + QStringLiteral("/translation/de.qm.sig"))));
         const QString appFile = QCoreApplication::applicationFilePath();
         QCOMPARE(g_launcher->updaterCalls.size(), 1);
         QCOMPARE(g_launcher->updaterCalls.at(0),
@@ -423,6 +472,41 @@ private slots:
         const QString local = downloads() + QStringLiteral("/AppDataUpdate_") + version + QLatin1Char('/') + refused;
         QVERIFY(!QFile::exists(local));
         QVERIFY(QDir(QFileInfo(local).absolutePath()).entryList({QFileInfo(local).fileName() + QLatin1Char('*')}).isEmpty());
+        QVERIFY(g_launcher->updaterCalls.isEmpty());
+        verifyFailedState(dialog, QStringLiteral("The update could not be verified"));
+        dialog->close();
+    }
+
+    // A folder that cannot be listed may hold files of the new version: the whole package fails, and no
+    // part of it is offered for installation.
+    void aFolderThatCannotBeListedFailsThePackage_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder missing") << "V_2.06.12" << "translation";
+        QTest::newRow("listing too long") << "V_2.06.13" << "UpdateFirmware";
+    }
+    void aFolderThatCannotBeListedFailsThePackage()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, folder);
+        QPointer<DUpdateAppInfromDia> dialog = openDialog(version, 0);
+        int boxes = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        watch.start(10);
+        QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Failed to download the new version of the app"));
+        QVERIFY(updatetest::logged(QStringLiteral("AppDataUpdate_%1/%2\" could not be listed").arg(version, folder)));
+        QVERIFY(!updatetest::logged(QStringLiteral("Over Successful")));
+        verifyFailedState(dialog, QStringLiteral("Failed to download the new version of the app"));
+        QCOMPARE(boxes, 0);
         QVERIFY(g_launcher->updaterCalls.isEmpty());
         dialog->close();
     }

@@ -1,8 +1,11 @@
 #include "testmain.h"
 #include "update/dupdatelauncher.h"
+#include "update/dupdatepaths.h"
 #include "wait.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -105,7 +108,8 @@ private slots:
         QTest::newRow("everything there") << true << true << false << none << none;
         QTest::newRow("no pkexec, writable data") << false << true << true << noAuthorisation << none;
         QTest::newRow("no pkexec, data needs rights") << false << true << false << noAuthorisation << noAuthorisation;
-        QTest::newRow("no updater") << true << false << true << none << noUpdater;
+        // The updater checks and installs the installer package too.
+        QTest::newRow("no updater") << true << false << true << noUpdater << noUpdater;
     }
     void obstaclesAreKnownBeforehand()
     {
@@ -122,6 +126,17 @@ private slots:
         DProcessUpdateLauncher launcher(pkexec ? present : missing, {}, updater ? present : missing, data);
         QCOMPARE(static_cast<int>(launcher.installerObstacle()), installerObstacle);
         QCOMPARE(static_cast<int>(launcher.updaterObstacle()), updaterObstacle);
+    }
+
+    // The updater is a private helper, not beside the program: the program finds it at its place in the
+    // build tree as in an installation, and hands it the installer package through the prompt.
+    void theProgramFindsItsPrivateUpdater()
+    {
+        const QString updater = DUpdatePaths::updaterProgram(QCoreApplication::applicationDirPath());
+        QVERIFY2(DProcessUpdateLauncher::isExecutableFile(updater), qPrintable(updater));
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                   DProcessUpdateLauncher::updaterFileName()));
+        QVERIFY(DProcessUpdateLauncher().updaterObstacle() != DUpdateLauncher::Obstacle::NoUpdater);
     }
 };
 

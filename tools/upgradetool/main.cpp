@@ -3,8 +3,16 @@
 //   starts it again with "UpgradeAppOK VERSION"; lines go to the program's own dated log.
 // tovrel-upgrade-tool --install-elevated (same four arguments)
 //   the install step alone, as run through pkexec; lines go to the standard error.
+// tovrel-upgrade-tool --install-package PACKAGE.deb
+//   the installer road, as run through pkexec: checks a private copy of the package and installs it.
+//
+// The updater is a private helper of one installation (see DUpdatePaths::updaterProgram): the program,
+// its data and the release key it trusts are all found from the updater's own place, never from the
+// arguments or the user's settings.
 
 #include "app/dlogfile.h"
+#include "installerpackage.h"
+#include "update/dupdatejournal.h"
 #include "upgraderequest.h"
 #include "upgraderun.h"
 
@@ -16,12 +24,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool elevated = !arguments.isEmpty() && arguments.first() == UpgradeRun::elevatedOption();
+    const QString updaterFolder = QCoreApplication::applicationDirPath();
+    if (arguments.value(0) == InstallerPackage::option()) {
+        if (arguments.size() == 2)
+            return UpgradeRun::installInstallerPackage(arguments[1], updaterFolder);
+        qWarning().noquote() << "usage:" << InstallerPackage::option() << "PACKAGE.deb";
+        return 2;
+    }
+    const bool elevated = arguments.value(0) == UpgradeRun::elevatedOption();
     if (elevated)
         arguments.removeFirst();
 
     QString error;
-    const UpgradeRequest request = UpgradeRequest::parse(arguments, QCoreApplication::applicationDirPath(), &error);
+    const UpgradeRequest request = UpgradeRequest::parse(arguments, updaterFolder, &error);
     if (elevated)
         return request.isValid() ? UpgradeRun::installOnly(request) : (qWarning().noquote() << error, 2);
 
@@ -31,6 +46,9 @@ int main(int argc, char *argv[])
         QDir().mkpath(DLogFile::logDirPath());
         qInstallMessageHandler(DLogFile::messageHandler);
     }
+    // A swap that was cut off is rolled back first, whatever this run is asked to do. (With raised
+    // rights that happens inside the install step, once the installation is known to be root's alone.)
+    DUpdateJournal::repairAtStart(UpgradeRequest::installationDataFolder(updaterFolder));
     if (!request.isValid()) {
         qWarning().noquote() << "Upgrade tool:" << error;
         return 2;

@@ -1,7 +1,10 @@
 #include "packageinstaller.h"
 
+#include "plainfile.h"
+#include "update/dsignatureverifier.h"
+#include "update/dupdatepaths.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,6 +18,10 @@
 namespace {
 constexpr mode_t kFileMode = 0644;
 constexpr mode_t kFolderMode = 0755;
+// Nobody but the updater looks into its copies before they are checked and placed.
+constexpr mode_t kStagingMode = 0700;
+
+const QString kSignatureSuffix = QStringLiteral(".sig");
 
 QString systemError()
 {
@@ -39,6 +46,11 @@ Kind kindOf(const QString &path)
     return S_ISDIR(info.st_mode) ? Kind::Folder : Kind::Other;
 }
 
+bool isSignature(const QString &relativePath)
+{
+    return relativePath.endsWith(kSignatureSuffix);
+}
+
 QString folderOf(const QString &relativePath)
 {
     const int slash = relativePath.lastIndexOf(QLatin1Char('/'));
@@ -49,72 +61,34 @@ bool moveFile(const QString &from, const QString &to)
 {
     return std::rename(native(from).constData(), native(to).constData()) == 0;
 }
-
-bool writeAll(int fd, const char *data, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t n = write(fd, data, static_cast<size_t>(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-bool copyDescriptor(int in, int out)
-{
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return fsync(out) == 0;
-        if (!writeAll(out, buffer, n))
-            return false;
-    }
-}
 } // namespace
 
-PackageInstaller::PackageInstaller(const PackageTree &package, QString targetFolder)
+PackageInstaller::PackageInstaller(const PackageTree &package, QString targetFolder, const DSignatureVerifier &verifier)
     : m_package(package)
     , m_target(std::move(targetFolder))
+    , m_verifier(verifier)
+    , m_journal(m_target)
 {}
 
-QString PackageInstaller::stagingFolderName()
+QStringList PackageInstaller::installedFiles() const
 {
-    return QStringLiteral(".tovrel-upgrade-new");
+    QStringList files;
+    for (const QString &file : m_package.files()) {
+        if (!isSignature(file))
+            files.append(file);
+    }
+    return files;
 }
 
-QString PackageInstaller::backupFolderName()
+PackageInstaller::Fault PackageInstaller::faultAt(Step step, const QString &relativePath) const
 {
-    return QStringLiteral(".tovrel-upgrade-old");
-}
-
-QString PackageInstaller::target(const QString &relativePath) const
-{
-    return relativePath.isEmpty() ? m_target : m_target + QLatin1Char('/') + relativePath;
-}
-
-QString PackageInstaller::staged(const QString &relativePath) const
-{
-    return target(relativePath.isEmpty() ? stagingFolderName() : stagingFolderName() + QLatin1Char('/') + relativePath);
-}
-
-QString PackageInstaller::backup(const QString &relativePath) const
-{
-    return target(relativePath.isEmpty() ? backupFolderName() : backupFolderName() + QLatin1Char('/') + relativePath);
+    return m_fault ? m_fault(step, relativePath) : Fault::None;
 }
 
 bool PackageInstaller::targetWritable() const
 {
     QStringList folders{QString()};
-    for (const QString &file : m_package.files()) {
+    for (const QString &file : installedFiles()) {
         // The nearest folder that exists is the one a new file or folder is written into.
         QString folder = folderOf(file);
         while (!folder.isEmpty() && kindOf(target(folder)) == Kind::Absent)
@@ -131,21 +105,37 @@ bool PackageInstaller::targetWritable() const
 
 bool PackageInstaller::install(QString *error)
 {
-    restoreBackup();
-    m_placed.clear();
-    m_createdFolders.clear();
-    if (!checkTargets(error))
+    if (!m_journal.lock(error) || m_journal.repair(error) == DUpdateJournal::Repair::Failed)
+        return false;
+    if (!checkTargets(error) || !checkSignaturesPresent(error))
         return false;
     if (!stage(error)) {
-        QDir(staged(QString())).removeRecursively();
+        if (!m_cut)
+            QDir(staged(QString())).removeRecursively();
         return false;
     }
     if (!commit(error)) {
-        rollBack();
+        QString undoError;
+        if (!m_cut)
+            m_journal.repair(&undoError);
         return false;
     }
-    QDir(staged(QString())).removeRecursively();
-    QDir(backup(QString())).removeRecursively();
+    return m_journal.finish(error);
+}
+
+bool PackageInstaller::checkSignaturesPresent(QString *error) const
+{
+    const QStringList all = m_package.files();
+    for (const QString &file : installedFiles()) {
+        if (file.section(QLatin1Char('/'), 0, 0) == DUpdatePaths::releaseKeyFolderName()) {
+            *error = QStringLiteral("%1: a package may not replace the release key; nothing was installed").arg(file);
+            return false;
+        }
+        if (!all.contains(file + kSignatureSuffix)) {
+            *error = QStringLiteral("%1 has no release signature beside it; nothing was installed").arg(file);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -155,7 +145,7 @@ bool PackageInstaller::checkTargets(QString *error) const
         *error = QStringLiteral("the program's data folder %1 is not a folder").arg(m_target);
         return false;
     }
-    for (const QString &file : m_package.files()) {
+    for (const QString &file : installedFiles()) {
         const QStringList parts = file.split(QLatin1Char('/'));
         QString path;
         for (int i = 0; i < parts.size(); ++i) {
@@ -174,18 +164,15 @@ bool PackageInstaller::checkTargets(QString *error) const
     return true;
 }
 
-bool PackageInstaller::makeFolders(const QString &base, const QString &relativeFolder, QStringList *created)
+bool PackageInstaller::makeFolders(const QString &base, const QString &relativeFolder)
 {
     QString path = base;
     for (const QString &part : relativeFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
-        if (mkdir(native(path).constData(), kFolderMode) == 0) {
+        if (mkdir(native(path).constData(), kFolderMode) == 0)
             chmod(native(path).constData(), kFolderMode);
-            if (created)
-                created->append(path);
-        } else if (errno != EEXIST || kindOf(path) != Kind::Folder) {
+        else if (errno != EEXIST || kindOf(path) != Kind::Folder)
             return false;
-        }
     }
     return true;
 }
@@ -193,12 +180,15 @@ bool PackageInstaller::makeFolders(const QString &base, const QString &relativeF
 bool PackageInstaller::stage(QString *error)
 {
     QDir(staged(QString())).removeRecursively();
-    if (!makeFolders(m_target, stagingFolderName())) {
+    if (mkdir(native(staged(QString())).constData(), kStagingMode) != 0 ||
+        chmod(native(staged(QString())).constData(), kStagingMode) != 0) {
         *error = QStringLiteral("cannot create %1: %2").arg(staged(QString()), systemError());
         return false;
     }
-    for (const QString &file : m_package.files()) {
-        if (m_fault && m_fault(Step::Stage, file)) {
+    for (const QString &file : installedFiles()) {
+        const Fault fault = faultAt(Step::Stage, file);
+        m_cut = fault == Fault::Cut;
+        if (fault != Fault::None) {
             *error = QStringLiteral("copying %1 was stopped").arg(file);
             return false;
         }
@@ -206,7 +196,7 @@ bool PackageInstaller::stage(QString *error)
             *error = QStringLiteral("cannot create a folder for %1: %2").arg(staged(file), systemError());
             return false;
         }
-        if (!copyIntoStaging(file, error))
+        if (!copyIntoStaging(file, error) || !verifyStaged(file, error))
             return false;
     }
     return true;
@@ -221,7 +211,7 @@ bool PackageInstaller::copyIntoStaging(const QString &relativePath, QString *err
     }
     const int out = open(native(staged(relativePath)).constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
-    bool ok = out >= 0 && fchmod(out, kFileMode) == 0 && copyDescriptor(in, out);
+    bool ok = out >= 0 && fchmod(out, kFileMode) == 0 && PlainFile::copy(in, out);
     if (!ok)
         *error = QStringLiteral("cannot copy %1: %2").arg(relativePath, systemError());
     if (out >= 0 && close(out) != 0 && ok) {
@@ -232,55 +222,65 @@ bool PackageInstaller::copyIntoStaging(const QString &relativePath, QString *err
     return ok;
 }
 
+bool PackageInstaller::verifyStaged(const QString &relativePath, QString *error) const
+{
+    // The signature is read once, into memory; the copy it is checked against is the one that is placed.
+    const QByteArray signature = PlainFile::readSignature(m_package.openFile(relativePath + kSignatureSuffix));
+    if (m_verifier.verifyFile(staged(relativePath), signature))
+        return true;
+    *error = QStringLiteral("%1: its release signature does not hold; nothing was installed").arg(relativePath);
+    return false;
+}
+
+QList<DUpdateJournal::Entry> PackageInstaller::plan() const
+{
+    QList<DUpdateJournal::Entry> entries;
+    QStringList newFolders;
+    for (const QString &file : installedFiles()) {
+        QString folder;
+        for (const QString &part : folderOf(file).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            folder += (folder.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (!newFolders.contains(folder) && kindOf(target(folder)) == Kind::Absent) {
+                newFolders.append(folder);
+                entries.append({DUpdateJournal::Change::NewFolder, folder});
+            }
+        }
+    }
+    for (const QString &file : installedFiles()) {
+        const bool replaces = kindOf(target(file)) == Kind::File;
+        entries.append({replaces ? DUpdateJournal::Change::Replaced : DUpdateJournal::Change::Added, file});
+    }
+    return entries;
+}
+
 bool PackageInstaller::commit(QString *error)
 {
-    for (const QString &file : m_package.files()) {
-        const Placed placed{file, kindOf(target(file)) == Kind::File};
-        if (m_fault && m_fault(Step::Commit, file)) {
-            *error = QStringLiteral("placing %1 was stopped").arg(file);
+    const QList<DUpdateJournal::Entry> entries = plan();
+    if (!m_journal.begin(entries, error))
+        return false;
+    for (const DUpdateJournal::Entry &entry : entries) {
+        if (entry.change == DUpdateJournal::Change::NewFolder)
+            continue;
+        const Fault fault = faultAt(Step::Commit, entry.relativePath);
+        m_cut = fault == Fault::Cut;
+        if (fault != Fault::None) {
+            *error = QStringLiteral("placing %1 was stopped").arg(entry.relativePath);
             return false;
         }
-        m_placed.append(placed);
-        const QString folder = folderOf(file);
-        const bool ok = (!placed.hadOldFile ||
-                         (makeFolders(m_target, backupFolderName() + QLatin1Char('/') + folder) &&
-                          moveFile(target(file), backup(file)))) &&
-                        makeFolders(m_target, folder, &m_createdFolders) && moveFile(staged(file), target(file));
-        if (!ok) {
-            *error = QStringLiteral("cannot place %1: %2").arg(file, systemError());
+        if (!place(entry)) {
+            *error = QStringLiteral("cannot place %1: %2").arg(entry.relativePath, systemError());
             return false;
         }
     }
     return true;
 }
 
-void PackageInstaller::rollBack()
+bool PackageInstaller::place(const DUpdateJournal::Entry &entry)
 {
-    for (int i = m_placed.size() - 1; i >= 0; --i) {
-        const Placed &placed = m_placed[i];
-        if (placed.hadOldFile)
-            moveFile(backup(placed.relativePath), target(placed.relativePath));
-        else
-            unlink(native(target(placed.relativePath)).constData());
-    }
-    for (int i = m_createdFolders.size() - 1; i >= 0; --i)
-        rmdir(native(m_createdFolders[i]).constData());
-    QDir(staged(QString())).removeRecursively();
-    QDir(backup(QString())).removeRecursively();
-}
-
-void PackageInstaller::restoreBackup()
-{
-    // Old files still in the backup folder belong to a run that stopped half-way: they go back first.
-    const QString root = backup(QString());
-    if (kindOf(root) == Kind::Folder) {
-        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next().mid(root.size() + 1);
-            if (kindOf(target(file)) != Kind::Folder)
-                moveFile(backup(file), target(file));
-        }
-        QDir(root).removeRecursively();
-    }
-    QDir(staged(QString())).removeRecursively();
+    const QString &file = entry.relativePath;
+    const QString folder = folderOf(file);
+    const bool replaces = entry.change == DUpdateJournal::Change::Replaced;
+    return (!replaces || (makeFolders(m_target, backupFolderName() + QLatin1Char('/') + folder) &&
+                          moveFile(target(file), backup(file)))) &&
+           makeFolders(m_target, folder) && moveFile(staged(file), target(file));
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "packagetree.h"
+#include "update/dupdatejournal.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class DSignatureVerifier;
+
 // Installs a package tree over a target folder so that a failure at any point leaves the old files:
 // every file is first copied into a staging folder inside the target (same file system, so the final
-// moves are renames); only when all copies are complete are the old files moved into a backup folder and
-// the new ones renamed into place; a failed rename puts every old file back. Leftovers of a run that was
-// cut off (power loss) are rolled back at the next start.
+// moves are renames) and checked there, on the copy that is installed, against its release signature
+// ("<file>.sig" in the package; signatures themselves are not installed). Only when every copy holds are
+// the old files moved into a backup folder and the new ones renamed into place, under a journal
+// (DUpdateJournal) that a failed rename, or the next start after a run that was cut off, rolls back from.
+// A file without a valid signature, or one for the release key's own folder, refuses the whole package.
 //
 // Nothing is written through a link: the target's own folders must be plain folders and an existing
 // target must be a plain file. New files get mode 0644 and new folders 0755, whoever runs the updater.
@@ -18,41 +23,43 @@ class PackageInstaller
 {
 public:
     enum class Step { Stage, Commit };
-    // Tests let a step fail at a chosen file; true: fail there.
-    using Fault = std::function<bool(Step step, const QString &relativePath)>;
+    // Tests stop a step at a chosen file: Fail as an error would (the install cleans up), Cut as a
+    // killed process would (nothing more happens).
+    enum class Fault { None, Fail, Cut };
+    using FaultHook = std::function<Fault(Step step, const QString &relativePath)>;
 
-    PackageInstaller(const PackageTree &package, QString targetFolder);
+    PackageInstaller(const PackageTree &package, QString targetFolder, const DSignatureVerifier &verifier);
 
-    void setFault(Fault fault) { m_fault = std::move(fault); }
+    void setFault(FaultHook fault) { m_fault = std::move(fault); }
     bool install(QString *error);
 
+    // The files that are installed: the package's files but their signatures.
+    QStringList installedFiles() const;
     // Whether every folder that receives a file can be written by this process.
     bool targetWritable() const;
 
-    static QString stagingFolderName(); // ".tovrel-upgrade-new"
-    static QString backupFolderName();  // ".tovrel-upgrade-old"
+    static QString stagingFolderName() { return DUpdateJournal::stagingFolderName(); }
+    static QString backupFolderName() { return DUpdateJournal::backupFolderName(); }
 
 private:
-    struct Placed
-    {
-        QString relativePath;
-        bool hadOldFile = false;
-    };
-
     bool checkTargets(QString *error) const;
+    bool checkSignaturesPresent(QString *error) const;
     bool stage(QString *error);
     bool copyIntoStaging(const QString &relativePath, QString *error);
+    bool verifyStaged(const QString &relativePath, QString *error) const;
+    QList<DUpdateJournal::Entry> plan() const;
     bool commit(QString *error);
-    void rollBack();
-    void restoreBackup();
-    bool makeFolders(const QString &base, const QString &relativeFolder, QStringList *created = nullptr);
-    QString target(const QString &relativePath) const;
-    QString staged(const QString &relativePath) const;
-    QString backup(const QString &relativePath) const;
+    bool place(const DUpdateJournal::Entry &entry);
+    bool makeFolders(const QString &base, const QString &relativeFolder);
+    Fault faultAt(Step step, const QString &relativePath) const;
+    QString target(const QString &relativePath) const { return m_journal.target(relativePath); }
+    QString staged(const QString &relativePath) const { return m_journal.staged(relativePath); }
+    QString backup(const QString &relativePath) const { return m_journal.backup(relativePath); }
 
     const PackageTree &m_package;
     QString m_target;
-    Fault m_fault;
-    QList<Placed> m_placed;
-    QStringList m_createdFolders;
+    const DSignatureVerifier &m_verifier;
+    DUpdateJournal m_journal;
+    FaultHook m_fault;
+    bool m_cut = false;
 };

@@ -81,6 +81,10 @@ bool PackageTree::readFolder(int folderFd, const QString &prefix, int depth, QSt
         } else if (fstatat(dirfd(listing), raw.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             *error = QStringLiteral("%1 in the package cannot be read: %2").arg(path, systemError());
             ok = false;
+        } else if (S_ISREG(info.st_mode) && info.st_nlink != 1) {
+            // A second name of a file elsewhere (perhaps one only the updater's raised rights could read).
+            *error = QStringLiteral("%1 in the package is a hard link").arg(path);
+            ok = false;
         } else if (S_ISREG(info.st_mode)) {
             m_files.append(path);
             if (m_files.size() > kMaxFiles) {
@@ -121,7 +125,7 @@ int PackageTree::openFile(const QString &relativePath) const
     }
     struct stat info
     {};
-    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)) {
         close(fd);
         fd = -1;
     }

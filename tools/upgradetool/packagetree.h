@@ -6,7 +6,7 @@
 // The files of a downloaded data package, read without following a link anywhere: each folder is opened
 // below its parent with O_NOFOLLOW, so neither a link in the package nor a folder swapped for one while
 // the updater runs (perhaps with raised rights) leads outside the package. Only folders and regular files
-// with plain names are accepted; anything else refuses the whole package.
+// with plain names and a single name (no hard link) are accepted; anything else refuses the whole package.
 class PackageTree
 {
 public:
@@ -16,7 +16,8 @@ public:
     QString root() const { return m_root; }
     // Relative paths with "/" separators, in the order they were found.
     QStringList files() const { return m_files; }
-    // Opens one of the files for reading, walking from the root without following links; -1 on failure.
+    // Opens one of the files for reading, walking from the root without following links; -1 on failure
+    // (also when it has become a hard link since).
     int openFile(const QString &relativePath) const;
 
     // A name a package may use for a file ("a.qm") or a folder ("hidImages"): letters, digits, blanks and

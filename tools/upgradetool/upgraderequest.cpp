@@ -20,16 +20,17 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
     const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
     if (!package.isAbsolute() || !package.isDir()) {
         *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
-    } else if (!folder.isAbsolute() || folder.canonicalFilePath() != QFileInfo(updaterFolder).canonicalFilePath()) {
-        *error = QStringLiteral("the program folder %1 is not the updater's own folder %2").arg(arguments[1], updaterFolder);
+    } else if (!folder.isAbsolute() ||
+               folder.canonicalFilePath() != QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
+        *error = QStringLiteral("the program folder %1 is not the one of the updater's installation (%2)")
+                     .arg(arguments[1], DUpdatePaths::programFolderOfUpdater(updaterFolder));
     } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.startsWith(QLatin1Char('.')) ||
                !program.isFile() || !program.isExecutable()) {
         *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
     } else if (!DUpdatePaths::isVersionText(version)) {
         *error = QStringLiteral("\"%1\" is not a version").arg(version);
     } else {
-        request.m_dataFolder = QFile::decodeName(
-            tovrel::sdk::programDataFolderFor(QFile::encodeName(folder.canonicalFilePath()).toStdString()).c_str());
+        request.m_dataFolder = installationDataFolder(updaterFolder);
         if (request.m_dataFolder.isEmpty()) {
             *error = QStringLiteral("the program in %1 has no data folder").arg(arguments[1]);
             return request;
@@ -46,4 +47,13 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
 QStringList UpgradeRequest::arguments() const
 {
     return {m_packageFolder, m_programFolder, m_programFileName, m_version};
+}
+
+QString UpgradeRequest::installationDataFolder(const QString &updaterFolder)
+{
+    const QString programFolder = QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath();
+    if (programFolder.isEmpty())
+        return QString();
+    return QFile::decodeName(
+        tovrel::sdk::programDataFolderFor(QFile::encodeName(programFolder).toStdString()).c_str());
 }

@@ -5,8 +5,9 @@
 
 // The four arguments the program hands its updater: the downloaded package folder, the program's folder,
 // the program's file name and the version being installed. They are checked before anything is touched:
-// the package an existing folder, the program an executable file in the updater's own folder (the
-// updater only ever replaces the installation it belongs to), the version a version text.
+// the package an existing folder, the program an executable file in the program folder of the updater's
+// own installation (the updater only ever replaces the installation it belongs to), the version a
+// version text.
 class UpgradeRequest
 {
 public:
@@ -21,6 +22,9 @@ public:
     // The folder the package is installed over: the program's data folder.
     QString dataFolder() const { return m_dataFolder; }
     QStringList arguments() const;
+
+    // The data folder of the installation the updater in `updaterFolder` belongs to; empty without one.
+    static QString installationDataFolder(const QString &updaterFolder);
 
 private:
     QString m_packageFolder;

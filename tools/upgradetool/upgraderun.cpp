@@ -1,10 +1,15 @@
 #include "upgraderun.h"
 
+#include "installerpackage.h"
 #include "packageinstaller.h"
 #include "packagetree.h"
 #include "programwait.h"
+#include "rootonlypath.h"
+#include "update/dsignatureverifier.h"
+#include "update/dupdatepaths.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <unistd.h>
@@ -35,21 +40,28 @@ int UpgradeRun::run()
 
 bool UpgradeRun::install()
 {
+    return installPackage(m_request, [this] { return installElevated() ? 0 : 1; }) == 0;
+}
+
+int UpgradeRun::installPackage(const UpgradeRequest &request, const std::function<int()> &withRaisedRights)
+{
     PackageTree package;
     QString error;
-    if (!package.read(m_request.packageFolder(), &error)) {
-        qWarning() << "Upgrade tool: the package is refused:" << error;
-        return false;
+    if (!package.read(request.packageFolder(), &error)) {
+        qWarning().noquote() << "Upgrade tool: the package is refused:" << error;
+        return 1;
     }
-    PackageInstaller installer(package, m_request.dataFolder());
-    if (!installer.targetWritable())
-        return installElevated();
+    // The installation's own key, never one the request or the user's settings could name.
+    const DSignatureVerifier verifier(DUpdatePaths::releaseKeyFile(request.dataFolder()));
+    PackageInstaller installer(package, request.dataFolder(), verifier);
+    if (withRaisedRights && !installer.targetWritable())
+        return withRaisedRights();
     if (!installer.install(&error)) {
-        qWarning() << "Upgrade tool: install failed, the old files are kept:" << error;
-        return false;
+        qWarning().noquote() << "Upgrade tool: install failed, the old files are kept:" << error;
+        return 1;
     }
-    qDebug() << "Upgrade tool: installed" << package.files().size() << "files into" << m_request.dataFolder();
-    return true;
+    qDebug() << "Upgrade tool: installed" << installer.installedFiles().size() << "files into" << request.dataFolder();
+    return 0;
 }
 
 bool UpgradeRun::installElevated()
@@ -86,18 +98,30 @@ bool UpgradeRun::installElevated()
 
 int UpgradeRun::installOnly(const UpgradeRequest &request)
 {
-    PackageTree package;
     QString error;
-    if (!package.read(request.packageFolder(), &error)) {
-        qWarning() << "the package is refused:" << error;
+    if (!RootOnlyPath::check(request.dataFolder(), &error) ||
+        !RootOnlyPath::check(DUpdatePaths::releaseKeyFile(request.dataFolder()), &error)) {
+        qWarning().noquote() << "Upgrade tool: the installation is not trusted with raised rights:" << error;
         return 1;
     }
-    PackageInstaller installer(package, request.dataFolder());
-    if (!installer.install(&error)) {
-        qWarning() << "install failed, the old files are kept:" << error;
+    return installPackage(request, {});
+}
+
+int UpgradeRun::installInstallerPackage(const QString &packagePath, const QString &updaterFolder)
+{
+    QString error;
+    const QString key = DUpdatePaths::releaseKeyFile(UpgradeRequest::installationDataFolder(updaterFolder));
+    if (!RootOnlyPath::check(key, &error)) {
+        qWarning().noquote() << "Upgrade tool: the release key is not trusted with raised rights:" << error;
         return 1;
     }
-    return 0;
+    const DSignatureVerifier verifier(key);
+    InstallerPackage package(verifier, QStringLiteral("/usr/bin/apt-get"),
+                             {QStringLiteral("install"), QStringLiteral("-y")}, QDir::tempPath());
+    const int result = package.install(packagePath, &error);
+    if (result != 0)
+        qWarning().noquote() << "Upgrade tool: the installer package was not installed:" << error;
+    return result;
 }
 
 bool UpgradeRun::restartProgram(bool upgraded)

@@ -3,10 +3,12 @@
 #include "upgraderequest.h"
 
 #include <QString>
+#include <functional>
 
 // The updater's whole road: wait (bounded) for the program to end, install the package over the
 // program's data folder, directly where this user may write it, otherwise through the desktop's
-// authorisation prompt (pkexec running this updater's install step alone), and start the program again:
+// authorisation prompt (pkexec running this updater's install step alone, under the updater's own polkit
+// action), and start the program again:
 // with "UpgradeAppOK" and the version after a success, as it was after a failure (whose old files are
 // all still in place).
 class UpgradeRun
@@ -21,12 +23,18 @@ public:
     void setElevationProgram(const QString &program) { m_elevation = program; }
     // 0 after a successful install and restart.
     int run();
-    // The install step alone (what runs with raised rights); 0 on success.
+    // The install step alone (what runs with raised rights): only over an installation, and with a key,
+    // that no user can change; 0 on success.
     static int installOnly(const UpgradeRequest &request);
+    // The installer road with raised rights (see InstallerPackage); 0 on success.
+    static int installInstallerPackage(const QString &packagePath, const QString &updaterFolder);
     static QString elevatedOption(); // "--install-elevated"
 
 private:
     bool install();
+    // Installs with the installation's key; where this process may not write, `withRaisedRights` (when
+    // given) takes over.
+    static int installPackage(const UpgradeRequest &request, const std::function<int()> &withRaisedRights);
     bool installElevated();
     bool restartProgram(bool upgraded);
 

@@ -162,7 +162,7 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QStrin
     wanted.signature = offer ? offer->signature : QByteArray();
     if (wanted.signature.isEmpty() && !(m_downloader && m_downloader(name, &wanted.signature)))
         return {};
-    const DSignatureVerifier verifier = DSignatureVerifier::fromSettings();
+    const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
     wanted.verifier = &verifier;
     DFirmwareUpgradeRunner::Image image = readImage(QDir(folder).filePath(name), wanted);
     if (!image.bytes.isEmpty())

@@ -1,0 +1,66 @@
+#include "plainfile.h"
+
+#include "update/dsignatureverifier.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool writeAll(int fd, const char *data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+} // namespace
+
+int PlainFile::open(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool PlainFile::copy(int in, int out)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return fsync(out) == 0;
+        if (!writeAll(out, buffer, n))
+            return false;
+    }
+}
+
+QByteArray PlainFile::readSignature(int fd)
+{
+    QByteArray signature;
+    if (fd < 0)
+        return signature;
+    signature.resize(DSignatureVerifier::signatureSize + 1);
+    const ssize_t n = read(fd, signature.data(), static_cast<size_t>(signature.size()));
+    signature.resize(n > 0 ? static_cast<int>(n) : 0);
+    close(fd);
+    return signature;
+}

@@ -1,0 +1,260 @@
+#include "update/dupdatejournal.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A journal lists every file of one package; far below this for any package the server publishes.
+constexpr qint64 kLargestJournal = 8 * 1024 * 1024;
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool isKind(const QString &path, mode_t kind)
+{
+    struct stat info
+    {
+    };
+    return lstat(native(path).constData(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+bool isAbsent(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return lstat(native(path).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// A journal names only paths inside the data folder: no empty, hidden or parent component.
+bool isInsidePath(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return false;
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part.startsWith(QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+char codeOf(DUpdateJournal::Change change)
+{
+    switch (change) {
+    case DUpdateJournal::Change::NewFolder:
+        return 'D';
+    case DUpdateJournal::Change::Added:
+        return 'A';
+    case DUpdateJournal::Change::Replaced:
+        return 'R';
+    }
+    return '?';
+}
+
+} // namespace
+
+DUpdateJournal::DUpdateJournal(QString dataFolder)
+    : m_folder(std::move(dataFolder))
+{}
+
+DUpdateJournal::~DUpdateJournal()
+{
+    if (m_lockFd >= 0)
+        close(m_lockFd);
+}
+
+QString DUpdateJournal::fileName()
+{
+    return QStringLiteral(".tovrel-upgrade-journal");
+}
+
+QString DUpdateJournal::stagingFolderName()
+{
+    return QStringLiteral(".tovrel-upgrade-new");
+}
+
+QString DUpdateJournal::backupFolderName()
+{
+    return QStringLiteral(".tovrel-upgrade-old");
+}
+
+QString DUpdateJournal::target(const QString &relativePath) const
+{
+    return relativePath.isEmpty() ? m_folder : m_folder + QLatin1Char('/') + relativePath;
+}
+
+QString DUpdateJournal::staged(const QString &relativePath) const
+{
+    return target(relativePath.isEmpty() ? stagingFolderName()
+                                         : stagingFolderName() + QLatin1Char('/') + relativePath);
+}
+
+QString DUpdateJournal::backup(const QString &relativePath) const
+{
+    return target(relativePath.isEmpty() ? backupFolderName()
+                                         : backupFolderName() + QLatin1Char('/') + relativePath);
+}
+
+DUpdateJournal::Repair DUpdateJournal::repairAtStart(const QString &dataFolder)
+{
+    DUpdateJournal journal(dataFolder);
+    QString error;
+    if (dataFolder.isEmpty() || !isKind(journal.target(fileName()), S_IFREG))
+        return Repair::Clean;
+    if (!journal.lock(&error)) {
+        qWarning().noquote() << "Update: an interrupted update of" << dataFolder
+                             << "is not repaired now:" << error;
+        return Repair::Failed;
+    }
+    return journal.repair(&error);
+}
+
+bool DUpdateJournal::lock(QString *error)
+{
+    if (m_lockFd >= 0)
+        return true;
+    const int fd = open(native(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QStringLiteral("the data folder %1 cannot be opened: %2").arg(m_folder, systemError());
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        *error = QStringLiteral("another update of %1 is in progress").arg(m_folder);
+        close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    return true;
+}
+
+bool DUpdateJournal::syncFolder() const
+{
+    return m_lockFd >= 0 && fsync(m_lockFd) == 0;
+}
+
+DUpdateJournal::Repair DUpdateJournal::repair(QString *error)
+{
+    const QString journal = target(fileName());
+    if (isAbsent(journal)) {
+        // A staging that failed, or a finished swap cut off while it tidied up: nothing to undo.
+        removeLeftovers();
+        return Repair::Clean;
+    }
+    QList<Entry> entries;
+    if (!read(&entries, error) || !rollBack(entries, error) || !removeJournal(error)) {
+        qWarning().noquote() << "Update: an interrupted update of" << m_folder
+                             << "could not be rolled back:" << *error;
+        return Repair::Failed;
+    }
+    removeLeftovers();
+    qWarning().noquote() << "Update: an update of" << m_folder << "was cut off half-way; its"
+                         << entries.size() << "changes were rolled back and the previous files are in place";
+    return Repair::RolledBack;
+}
+
+bool DUpdateJournal::read(QList<Entry> *entries, QString *error) const
+{
+    QFile file(target(fileName()));
+    if (!isKind(file.fileName(), S_IFREG) || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kLargestJournal) {
+        *error = QStringLiteral("its journal %1 cannot be read").arg(file.fileName());
+        return false;
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QString path = QFile::decodeName(line.mid(2));
+        const char code = line.at(0);
+        Entry entry{Change::NewFolder, path};
+        if (code == 'A')
+            entry.change = Change::Added;
+        else if (code == 'R')
+            entry.change = Change::Replaced;
+        if (line.size() < 3 || line.at(1) != ' ' || !QByteArray("DAR").contains(code) ||
+            !isInsidePath(path)) {
+            *error = QStringLiteral("its journal %1 is damaged").arg(file.fileName());
+            return false;
+        }
+        entries->append(entry);
+    }
+    return true;
+}
+
+bool DUpdateJournal::rollBack(const QList<Entry> &entries, QString *error)
+{
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        const Entry &entry = entries[i];
+        const QByteArray place = native(target(entry.relativePath));
+        int result = 0;
+        // Each step first looks whether it is still to be done, so a repeated roll-back skips it.
+        if (entry.change == Change::Replaced && isKind(backup(entry.relativePath), S_IFREG))
+            result = std::rename(native(backup(entry.relativePath)).constData(), place.constData());
+        else if (entry.change == Change::Added && isAbsent(staged(entry.relativePath)) &&
+                 isKind(target(entry.relativePath), S_IFREG))
+            result = unlink(place.constData());
+        else if (entry.change == Change::NewFolder && rmdir(place.constData()) != 0 && errno != ENOENT &&
+                 errno != ENOTEMPTY)
+            result = -1;
+        if (result != 0) {
+            *error = QStringLiteral("%1: %2").arg(entry.relativePath, systemError());
+            return false;
+        }
+    }
+    return syncFolder();
+}
+
+bool DUpdateJournal::begin(const QList<Entry> &entries, QString *error)
+{
+    QByteArray text;
+    for (const Entry &entry : entries)
+        text += codeOf(entry.change) + QByteArray(" ") + native(entry.relativePath) + '\n';
+    // Written under another name, synced and renamed: a journal is either whole or absent.
+    QSaveFile file(target(fileName()));
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit() && syncFolder())
+        return true;
+    *error = QStringLiteral("the journal cannot be written: %1").arg(file.errorString());
+    return false;
+}
+
+bool DUpdateJournal::finish(QString *error)
+{
+    if (!removeJournal(error))
+        return false;
+    removeLeftovers();
+    return true;
+}
+
+bool DUpdateJournal::removeJournal(QString *error)
+{
+    if (unlink(native(target(fileName())).constData()) != 0 && errno != ENOENT) {
+        *error = QStringLiteral("the journal cannot be removed: %1").arg(systemError());
+        return false;
+    }
+    syncFolder();
+    return true;
+}
+
+void DUpdateJournal::removeLeftovers()
+{
+    for (const QString &folder : {staged(QString()), backup(QString())}) {
+        if (isKind(folder, S_IFDIR))
+            QDir(folder).removeRecursively();
+    }
+}
