@@ -76,7 +76,14 @@ private:
         DUpdateFirmwareDia *dialog = firmware()->dialog();
         if (dealType == DFirmwareUpgradeManager::FromSettings)
             dialog->addRow(candidate("Tovrel TK104 RGB", "TK104 Wireless Pro", "V0.98"), nullptr, QString());
-        return QTest::qWaitForWindowExposed(dialog, kShownMs) ? dialog : nullptr;
+        if (!QTest::qWaitForWindowExposed(dialog, kShownMs))
+            return nullptr;
+        // The row added to the shown dialog is laid out by posted events, nested layouts one round each.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return dialog;
     }
 
     // The program's window, in the language chosen, with the two keyboards listed.
