@@ -1,3 +1,4 @@
+#include "../input/xtestinjector.h"
 #include "app/qtlinguist.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -5,11 +6,10 @@
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
-#include "virtualkeyboardprocess.h"
-#include "wait.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/elidinglabel.h"
-#include "../input/xtestinjector.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,7 +95,8 @@ private:
         m_window->show();
         m_window->activateWindow();
         return QTest::qWaitForWindowActive(m_window.get(), kShownMs) &&
-               tovrel::test::waitUntil([&] { return m_window->devicePage()->getKeyboardLinkMap().size() == 2; }, kShownMs);
+               tovrel::test::waitUntil(
+                   [&] { return m_window->devicePage()->getKeyboardLinkMap().size() == 2; }, kShownMs);
     }
 
 private slots:
@@ -103,8 +104,10 @@ private slots:
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
-        QVERIFY2(m_first.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_first.errorString()));
-        QVERIFY2(m_second.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_second.errorString()));
+        QVERIFY2(m_first.start(QStringLiteral("TK104"), QString(), folder),
+                 qPrintable(m_first.errorString()));
+        QVERIFY2(m_second.start(QStringLiteral("TK104"), QString(), folder),
+                 qPrintable(m_second.errorString()));
     }
 
     void cleanup()
@@ -159,8 +162,10 @@ private slots:
         if (!shots.isEmpty()) {
             // The screen as the user sees it: the window with the dialog over it.
             QCoreApplication::processEvents();
-            m_window->screen()->grabWindow(0, 0, 0, kScreen.width(), kScreen.height())
-                .save(QDir(shots).filePath(QStringLiteral("firmware-dialog-%1.png").arg(QTest::currentDataTag())));
+            m_window->screen()
+                ->grabWindow(0, 0, 0, kScreen.width(), kScreen.height())
+                .save(QDir(shots).filePath(
+                    QStringLiteral("firmware-dialog-%1.png").arg(QTest::currentDataTag())));
         }
         const QList<UpdateFirmwareInfoItem *> rows = dialog->rows();
         QCOMPARE(rows.size(), 3);
@@ -173,7 +178,8 @@ private slots:
             for (QLabel *label : row->findChildren<QLabel *>()) {
                 if (!label->isVisible() || label->text().isEmpty())
                     continue;
-                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                             label->contentsRect().width(),
                          qPrintable(label->objectName() + QStringLiteral(" cut: ") + label->text()));
                 shown << label;
             }
@@ -183,7 +189,8 @@ private slots:
         for (int i = 0; i < shown.size(); ++i) {
             for (int j = i + 1; j < shown.size(); ++j)
                 QVERIFY2(!rectIn(shown[i], dialog).intersects(rectIn(shown[j], dialog)),
-                         qPrintable(shown[i]->objectName() + QStringLiteral(" overlaps ") + shown[j]->objectName()));
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" overlaps ") +
+                                    shown[j]->objectName()));
         }
 
         // Each caption on the line of its value; every column starts at one x in both rows.

@@ -8,7 +8,8 @@
 
 namespace fw = tovrel::sdk::firmware;
 
-DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, const Wanted &wanted, QByteArray *bytes)
+DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, const Wanted &wanted,
+                                                         QByteArray *bytes)
 {
     QFile file(path);
     if (wanted.size <= 0 || !file.open(QIODevice::ReadOnly))
@@ -21,7 +22,8 @@ DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, co
     // The device library matches chip family and customer against the keyboard in bootloader mode itself;
     // here the image must be sound and of the model asked for.
     const fw::Layout *layout = fw::layoutOfSize(image.size());
-    fw::Identity device = layout ? fw::Identity::parse(fw::identityTextAt(image, layout->identityOffset)) : fw::Identity();
+    fw::Identity device =
+        layout ? fw::Identity::parse(fw::identityTextAt(image, layout->identityOffset)) : fw::Identity();
     device.modelId = wanted.modelId.toStdString();
     fw::Identity found;
     switch (fw::checkImage(image, static_cast<std::size_t>(wanted.size), device, &found)) {

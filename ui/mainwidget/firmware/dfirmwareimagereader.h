@@ -17,8 +17,8 @@ public:
     struct Wanted
     {
         QString modelId;
-        int size = 0;         // the layout's size
-        QString version;      // empty: any version
+        int size = 0;    // the layout's size
+        QString version; // empty: any version
         // Set for a server image, which must hold against `signature` (the release key's, kept from its
         // download); null for an image that is part of the program.
         const DSignatureVerifier *verifier = nullptr;
