@@ -30,7 +30,8 @@ DVerifiedDownload::Result DVerifiedDownload::fetchBeside(CurlFtpClient &client, 
 
 DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const std::string &remotePath,
                                                    const QString &localFile, bool withProgress,
-                                                   const Options &options, const DSignatureVerifier &verifier)
+                                                   const Options &options, const DSignatureVerifier &verifier,
+                                                   QByteArray *signatureOut)
 {
     // The small files first: an unsigned file is refused before any of it is fetched.
     QByteArray signature;
@@ -71,8 +72,11 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
         result = check(unverified, size, digest, signature, verifier);
     if (result == Result::Ok) {
         QFile::remove(localFile);
-        if ((!options.keepSignature || keepSignature(localFile, signature)) && QFile::rename(unverified, localFile))
+        if ((!options.keepSignature || keepSignature(localFile, signature)) && QFile::rename(unverified, localFile)) {
+            if (signatureOut)
+                *signatureOut = signature;
             return Result::Ok;
+        }
         result = Result::TransferFailed;
     }
     QFile::remove(unverified);

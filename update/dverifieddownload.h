@@ -42,8 +42,11 @@ public:
     static constexpr std::int64_t maxChecksumFileBytes = 4096;
     static constexpr std::int64_t maxSignatureFileBytes = 1024;
 
+    // `signature` (when given) receives, on success, the release key's signature that held for the file, so
+    // that a caller can check the file again when it uses it.
     static Result fetch(CurlFtpClient &client, const std::string &remotePath, const QString &localFile,
-                        bool withProgress, const Options &options, const DSignatureVerifier &verifier);
+                        bool withProgress, const Options &options, const DSignatureVerifier &verifier,
+                        QByteArray *signature = nullptr);
 
     // The lower-case hex digest that a ".sha256" file names, or empty when its first word is not one.
     static QByteArray parseDigest(const QByteArray &checksumFile);

@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>لوحة مفاتيح %1 (البرنامج الثابت %2) في انتظار في وضع ترقية البرنامج الثابت. هل تريد كتابة البرنامج الثابت الخاص بـ %1 فيها الآن؟</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>تعذّر التحقق من تحديث البرنامج الثابت لـ %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

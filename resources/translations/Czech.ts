@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Klávesnice %1 (firmware %2) čeká v režimu aktualizace firmwaru. Zapsat do ní nyní firmware pro %1?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Aktualizaci firmwaru pro %1 nelze ověřit</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

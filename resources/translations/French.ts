@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Un clavier %1 (firmware %2) attend en mode de mise à jour du firmware. Y écrire maintenant le firmware pour %1 ?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>La mise à jour du firmware pour %1 n’a pas pu être vérifiée</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

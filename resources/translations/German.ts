@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Eine %1-Tastatur (Firmware %2) wartet im Firmware-Update-Modus. Jetzt die Firmware für %1 aufspielen?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Das Firmware-Update für %1 konnte nicht überprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

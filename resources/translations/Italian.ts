@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Una tastiera %1 (firmware %2) è in attesa in modalità di aggiornamento firmware. Scrivere ora il firmware per %1?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Impossibile verificare l’aggiornamento del firmware per %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>%1 キーボード（ファームウェア %2）がファームウェア更新モードで待機しています。%1 用のファームウェアを今すぐ書き込みますか？</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>%1 のファームウェア更新を検証できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

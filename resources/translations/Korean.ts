@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>%1 키보드(펌웨어 %2)가 펌웨어 업그레이드 모드에서 대기 중입니다. 지금 %1용 펌웨어를 기록하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>%1의 펌웨어 업데이트를 확인할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

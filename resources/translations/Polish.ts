@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Klawiatura %1 (oprogramowanie układowe %2) czeka w trybie aktualizacji oprogramowania układowego. Zapisać teraz w niej oprogramowanie układowe dla %1?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Nie można zweryfikować aktualizacji oprogramowania układowego dla %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

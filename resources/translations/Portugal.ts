@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Um teclado %1 (firmware %2) está à espera no modo de atualização de firmware. Escrever agora o firmware para %1 no teclado?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Não foi possível verificar a atualização do firmware para %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

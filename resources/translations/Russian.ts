@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Клавиатура %1 (прошивка %2) ожидает в режиме обновления прошивки. Записать в неё прошивку для %1 сейчас?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Не удалось проверить обновление прошивки для %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Un teclado %1 (firmware %2) está esperando en el modo de actualización de firmware. ¿Desea escribir ahora el firmware de %1 en él?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>No se pudo verificar la actualización del firmware para %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

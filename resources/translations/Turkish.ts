@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Bir %1 klavyesi (donanım yazılımı %2) donanım yazılımı güncelleme modunda bekliyor. %1 için donanım yazılımı şimdi yazılsın mı?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>%1 için ürün yazılımı güncellemesi doğrulanamadı</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

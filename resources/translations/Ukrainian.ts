@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Клавіатура %1 (мікропрограма %2) очікує в режимі оновлення мікропрограми. Записати в неї мікропрограму для %1 зараз?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Не вдалося перевірити оновлення мікропрограми для %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

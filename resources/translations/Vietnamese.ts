@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>Một bàn phím %1 (firmware %2) đang chờ ở chế độ nâng cấp firmware. Ghi firmware cho %1 vào bàn phím ngay bây giờ?</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>Không thể xác minh bản cập nhật chương trình cơ sở cho %1</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>一个 %1 键盘（固件 %2）正在固件升级模式下等待。是否立即为其写入 %1 的固件？</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>无法验证 %1 的固件更新</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -500,6 +500,10 @@
         <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
         <translation>一個 %1 鍵盤（韌體 %2）正在韌體升級模式下等待。是否立即為其寫入 %1 的韌體？</translation>
     </message>
+    <message>
+        <source>The firmware update for %1 could not be verified</source>
+        <translation>無法驗證 %1 的韌體更新</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

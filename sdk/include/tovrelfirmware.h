@@ -35,6 +35,11 @@ typedef void (*CTovrelHid_FirmwareProgress)(int total, int done);
 int CTovrelHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize, int reserved, int receiver,
                                CTovrelHid_FirmwareProgress progress);
 
+// The same with the image given as bytes: what the caller checked is what is written, whatever happens to
+// any file it came from. `imageLength` is the number of bytes at `image`.
+int CTovrelHid_FirmwareUpgradeImage(int handle, const unsigned char *image, int imageLength, int imageSize,
+                                    int reserved, int receiver, CTovrelHid_FirmwareProgress progress);
+
 // Asks the keyboard in bootloader mode behind `handle` who it is. 0 on success.
 int CTovrelHid_QueryBootloaderIdentity(int handle, firmwareInfoStu *firmware);
 

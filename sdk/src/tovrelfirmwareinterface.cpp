@@ -53,12 +53,11 @@ int codeOfVerdict(firmware::Verdict verdict)
 
 extern "C" {
 
-int CTovrelHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize, int, int,
+int CTovrelHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize, int reserved, int receiver,
                                CTovrelHid_FirmwareProgress progress)
 {
-    const std::shared_ptr<OpenDevice> device = HandleTable::instance().find(handle);
-    if (!device || !imagePath || imageSize <= 0) {
-        logLine("firmware upgrade without an open device or an image");
+    if (!imagePath) {
+        logLine("firmware upgrade without an image");
         return TOVREL_FW_BAD_ARGUMENT;
     }
     std::vector<uint8_t> image;
@@ -66,6 +65,19 @@ int CTovrelHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize,
         logLine("firmware upgrade: cannot read the image %s", imagePath);
         return TOVREL_FW_NO_IMAGE;
     }
+    return CTovrelHid_FirmwareUpgradeImage(handle, image.data(), static_cast<int>(image.size()), imageSize, reserved,
+                                           receiver, progress);
+}
+
+int CTovrelHid_FirmwareUpgradeImage(int handle, const unsigned char *bytes, int imageLength, int imageSize, int,
+                                    int, CTovrelHid_FirmwareProgress progress)
+{
+    const std::shared_ptr<OpenDevice> device = HandleTable::instance().find(handle);
+    if (!device || imageSize <= 0 || imageLength < 0 || (!bytes && imageLength > 0)) {
+        logLine("firmware upgrade without an open device or an image");
+        return TOVREL_FW_BAD_ARGUMENT;
+    }
+    const std::vector<uint8_t> image(bytes, bytes + imageLength);
     BootloaderClient client(*device->transport);
     firmware::Identity keyboard;
     int result = client.identify(&keyboard);

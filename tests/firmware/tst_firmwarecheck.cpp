@@ -1,6 +1,9 @@
 #include "sdk/firmware/firmwareimage.h"
 #include "testmain.h"
+#include "testreleasekey.h"
 #include "ui/mainwidget/firmware/dfirmwarecheck.h"
+#include "ui/mainwidget/firmware/dfirmwareimagereader.h"
+#include "update/dsignatureverifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +50,7 @@ private:
     {
         return DFirmwareCheck(
             m_folder,
-            [this](const QString &name) {
+            [this](const QString &name, QByteArray *) {
                 m_asked << name;
                 if (!m_server.contains(name))
                     return false;
@@ -146,6 +149,72 @@ private slots:
             firmware.run({record(model, "V0")});
         }
         QVERIFY(m_asked.isEmpty());
+    }
+
+    // What is written into a keyboard is read once and checked in memory: a server image only as the release
+    // key signed it, and every image sound, of the model and of the version offered.
+    void imageReaderChecksWhatItReads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("signature");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("verdict");
+        using V = DFirmwareImageReader::Verdict;
+        const QByteArray signedImage = image(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        QTest::newRow("as signed") << signedImage << true << QStringLiteral("V1.31") << int(V::Ok);
+        QTest::newRow("other bytes than signed")
+            << image(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V6.66") << true << QString() << int(V::Unsigned);
+        QTest::newRow("no signature kept") << signedImage << false << QString() << int(V::Unsigned);
+        QTest::newRow("not the version offered") << signedImage << true << QStringLiteral("V1.32") << int(V::OtherVersion);
+        QTest::newRow("no file") << QByteArray() << true << QString() << int(V::Missing);
+    }
+    void imageReaderChecksWhatItReads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, signature);
+        QFETCH(QString, version);
+        QFETCH(int, verdict);
+        tovrel::test::TestReleaseKey key;
+        const QString keyFile = QDir(m_folder).filePath(QStringLiteral("release.pem"));
+        QFile pem(keyFile);
+        QVERIFY(pem.open(QIODevice::WriteOnly) && pem.write(key.publicPem()) > 0);
+        pem.close();
+        const DSignatureVerifier verifier(keyFile);
+        const QString path = QDir(m_folder).filePath(QStringLiteral("TK68HE.bin"));
+        if (!file.isEmpty()) {
+            QFile image(path);
+            QVERIFY(image.open(QIODevice::WriteOnly) && image.write(file) == file.size());
+        }
+        DFirmwareImageReader::Wanted wanted;
+        wanted.modelId = QStringLiteral("TK68HE");
+        wanted.size = DFirmwareSource::imageSize(FirmwareFamily::Downloaded);
+        wanted.version = version;
+        wanted.verifier = &verifier;
+        if (signature)
+            wanted.signature = key.sign(image(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
+        QByteArray bytes;
+        QCOMPARE(int(DFirmwareImageReader::read(path, wanted, &bytes)), verdict);
+        QCOMPARE(bytes, verdict == int(DFirmwareImageReader::Verdict::Ok) ? file : QByteArray());
+    }
+
+    // Images that are part of the program carry no signature; they are checked for soundness and model.
+    void programImagesNeedNoSignature_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("its model") << QStringLiteral("TK104") << int(DFirmwareImageReader::Verdict::Ok);
+        QTest::newRow("another model") << QStringLiteral("TK75HE") << int(DFirmwareImageReader::Verdict::OtherModel);
+    }
+    void programImagesNeedNoSignature()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, verdict);
+        DFirmwareImageReader::Wanted wanted;
+        wanted.modelId = model;
+        wanted.size = DFirmwareSource::imageSize(FirmwareFamily::Embedded);
+        QByteArray bytes;
+        const QString path = DFirmwareSource::embeddedImagePath(QStringLiteral("TK104"), false, FirmwareFamily::Embedded);
+        QCOMPARE(int(DFirmwareImageReader::read(path, wanted, &bytes)), verdict);
     }
 
     void familiesFollowTheModelTable()

@@ -17,10 +17,12 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <cstring>
@@ -96,7 +98,8 @@ private:
         DFirmwareUpgradeManager *firmware = nullptr;
     };
 
-    bool startSession(Session &session, const QString &model)
+    // `listed`: the keyboards the window must list, this one and those the test started before.
+    bool startSession(Session &session, const QString &model, int listed = 1)
     {
         if (!session.keyboard.start(model, QString(), m_folder)) {
             qWarning() << session.keyboard.errorString();
@@ -105,11 +108,11 @@ private:
         session.window = std::make_unique<DMainWidget>();
         session.window->show();
         session.firmware = session.window->firmwareManager();
-        session.firmware->setDownloader([](const QString &) { return false; });
+        session.firmware->setDownloader([](const QString &, QByteArray *) { return false; });
         return tovrel::test::waitUntil(
             [&] {
-                return session.window->devicePage()->getKeyboardLinkMap().size() == 1 &&
-                       session.window->devicePage()->getAttachedHidInfoMap().size() == 1;
+                return session.window->devicePage()->getKeyboardLinkMap().size() == listed &&
+                       session.window->devicePage()->getAttachedHidInfoMap().size() == listed;
             },
             kListedMs);
     }
@@ -153,6 +156,53 @@ private:
             saveShots(*session.window, *dialog, shots + QStringLiteral("-complete"));
         return showsComplete(row) && progress.last().first().toInt() == 100 && runsVersion(session.keyboard, version) &&
                session.keyboard.protocolErrors() == 0;
+    }
+
+    // What the dialog tells of one upgrade.
+    struct Reports
+    {
+        explicit Reports(DUpdateFirmwareDia *dialog)
+            : failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed)
+            , succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc)
+            , progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress)
+        {}
+        QSignalSpy failed;
+        QSignalSpy succeeded;
+        QSignalSpy progress;
+    };
+
+    // A server image signed by a release key made for the test, offered by a loopback FTP server.
+    struct ServerImage
+    {
+        tovrel::test::TestReleaseKey key;
+        tovrel::test::LoopbackFtpServer server;
+
+        bool publish(const fw::Layout &layout, const std::string &identity)
+        {
+            const QString root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
+            const QByteArray image = tovrel::test::firmwareImage(layout, identity);
+            const QString name = QStringLiteral("/FirmwareKB/%1.bin")
+                                     .arg(QString::fromStdString(fw::Identity::parse(identity).modelId));
+            return key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))) &&
+                   tovrel::test::writeFile(root + name, image) &&
+                   tovrel::test::writeFile(root + name + QStringLiteral(".sig"), key.sign(image)) &&
+                   server.start(root);
+        }
+
+        void use(Session &session)
+        {
+            DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
+                                                       tovrel::test::LoopbackFtpServer::kUser,
+                                                       tovrel::test::LoopbackFtpServer::kPassword);
+            session.firmware->setDownloader(DFirmwareDownload(downloadFolder(), [] { return true; }));
+        }
+    };
+
+    // A sound image (its CRC holds) that nobody signed, where the checked one lies in the download folder.
+    static bool plantForgedImage()
+    {
+        return tovrel::test::writeFile(downloadFolder() + QStringLiteral("/TK68HE.bin"),
+                                       tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V6.66"));
     }
 
     // The keyboard back in normal mode with `version`.
@@ -260,22 +310,96 @@ private slots:
 
     void serverImageOverLoopbackFtp()
     {
-        const QString root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
-        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
-        tovrel::test::TestReleaseKey key;
-        QVERIFY(key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
-        QVERIFY(tovrel::test::writeFile(root + QStringLiteral("/FirmwareKB/TK68HE.bin"), image));
-        QVERIFY(tovrel::test::writeFile(root + QStringLiteral("/FirmwareKB/TK68HE.bin.sig"), key.sign(image)));
-        tovrel::test::LoopbackFtpServer server;
-        QVERIFY(server.start(root));
+        ServerImage server;
+        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
-                                                   tovrel::test::LoopbackFtpServer::kUser,
-                                                   tovrel::test::LoopbackFtpServer::kPassword);
-        session.firmware->setDownloader(DFirmwareDownload(downloadFolder(), [] { return true; }));
+        server.use(session);
         QVERIFY(upgradeThroughTheDialog(session, QStringLiteral("V1.31")));
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+    }
+
+    // What goes into the keyboard is the image the release key signed, read once and checked in memory: a
+    // file put in its place in the download folder after the check is never written, neither when it lies
+    // there before Update is pressed (refused, told and logged) nor when it arrives between a failed
+    // attempt and its retry (the retry writes the checked image).
+    void swappedServerImageIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("beforeUpdate");
+        QTest::addColumn<QString>("finalVersion");
+        QTest::newRow("while the dialog waits") << true << QStringLiteral("V1.30");
+        QTest::newRow("between a failed attempt and its retry") << false << QStringLiteral("V1.31");
+    }
+    void swappedServerImageIsNotWritten()
+    {
+        QFETCH(bool, beforeUpdate);
+        QFETCH(QString, finalVersion);
+        ServerImage server;
+        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
+        server.use(session);
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
+        QVERIFY(row);
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        Reports reports(dialog);
+        if (beforeUpdate) {
+            QVERIFY(plantForgedImage());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "Firmware image .*TK68HE.bin.* refused: it is not the image the release key signed")));
+            pressUpdate(row);
+            QTRY_COMPARE_WITH_TIMEOUT(reports.failed.size(), 1, kUpgradeMs);
+            QVERIFY(dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused")));
+            QVERIFY(!showsComplete(row));
+        } else {
+            QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail 1")));
+            pressUpdate(row);
+            QVERIFY(reports.progress.wait(kUpgradeMs));
+            QVERIFY(plantForgedImage());
+            QVERIFY(reports.succeeded.wait(kUpgradeMs));
+            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 2);
+            QVERIFY(runsVersion(session.keyboard, finalVersion));
+        }
+        QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), finalVersion);
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // With two keyboards offered, the box that refuses one keyboard's image opens above the firmware
+    // dialog, is the active window, and names that keyboard.
+    void refusalBoxIsOnTopAndNamesTheKeyboard()
+    {
+        ServerImage server;
+        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
+        VirtualKeyboardProcess other;
+        QVERIFY2(other.start(QStringLiteral("TK104"), QString(), m_folder), qPrintable(other.errorString()));
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK68HE"), 2));
+        server.use(session);
+        QVERIFY(session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->rows().size(), 2);
+        UpdateFirmwareInfoItem *row = nullptr;
+        for (UpdateFirmwareInfoItem *candidate : dialog->rows()) {
+            if (candidate->hidName() == QLatin1String("TK68HE"))
+                row = candidate;
+        }
+        QVERIFY(row);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
+        QVERIFY(plantForgedImage());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Firmware image .* refused: ")));
+        pressUpdate(row);
+        QMessageBox *told = nullptr;
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return (told = dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"))) != nullptr; },
+            kListedMs));
+        QCOMPARE(told->parentWidget(), static_cast<QWidget *>(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(told->isVisible(), kListedMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(told), kListedMs);
+        QVERIFY2(told->text().contains(QLatin1String("Tovrel TK68 HE TK68 HE")), qPrintable(told->text()));
+        QVERIFY(!told->text().contains(QLatin1String("TK104")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
     }
 
     void chipVendorRoad()
@@ -326,12 +450,10 @@ private slots:
         UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
         QVERIFY(row);
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
-        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
-        QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        Reports reports(dialog);
         pressUpdate(row);
-        QVERIFY(failed.wait(kUpgradeMs));
-        QVERIFY(!progress.isEmpty() && progress.last().first().toInt() < 100);
+        QVERIFY(reports.failed.wait(kUpgradeMs));
+        QVERIFY(!reports.progress.isEmpty() && reports.progress.last().first().toInt() < 100);
         QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
         QVERIFY(!row->isUpdateClicked());
         QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
@@ -351,9 +473,9 @@ private slots:
                 kListedMs));
         }
         pressUpdate(row);
-        QVERIFY(succeeded.wait(kUpgradeMs));
+        QVERIFY(reports.succeeded.wait(kUpgradeMs));
         QVERIFY(showsComplete(row));
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(reports.failed.size(), 1);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);

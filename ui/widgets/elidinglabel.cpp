@@ -1,6 +1,8 @@
 #include "ui/widgets/elidinglabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 
 ElidingLabel::ElidingLabel(QWidget *parent)
     : QLabel(parent)
@@ -18,7 +20,10 @@ void ElidingLabel::setFullText(const QString &text)
 QSize ElidingLabel::sizeHint() const
 {
     const QMargins frame = contentsMargins();
-    const int width = fontMetrics().horizontalAdvance(m_fullText) + 2 * margin() + frame.left() + frame.right();
+    // The whole pixel above the exact advance: the rounded one can be a fraction short, and the text then
+    // ends in an ellipsis in the very room it asked for.
+    const int text = qCeil(QFontMetricsF(font()).horizontalAdvance(m_fullText));
+    const int width = text + 2 * margin() + frame.left() + frame.right();
     return QSize(width, QLabel::sizeHint().height());
 }
 

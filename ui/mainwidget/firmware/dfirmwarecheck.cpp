@@ -39,7 +39,7 @@ QList<FirmwareCandidate> DFirmwareCheck::run(const QList<hidStructInfoAll> &reco
         FirmwareCandidate candidate;
         candidate.record = records.at(i);
         candidate.family = DFirmwareSource::familyOf(text(candidate.record.hidName));
-        if (checkHidNeedUpgrade(candidate.record, &candidate.newVersion)) {
+        if (checkHidNeedUpgrade(candidate.record, &candidate.newVersion, &candidate.signature)) {
             found.append(candidate);
             continue;
         }
@@ -51,7 +51,7 @@ QList<FirmwareCandidate> DFirmwareCheck::run(const QList<hidStructInfoAll> &reco
     return found;
 }
 
-bool DFirmwareCheck::checkHidNeedUpgrade(const hidStructInfoAll &record, QString *newVersion)
+bool DFirmwareCheck::checkHidNeedUpgrade(const hidStructInfoAll &record, QString *newVersion, QByteArray *signature)
 {
     switch (DFirmwareSource::familyOf(text(record.hidName))) {
     case FirmwareFamily::ChipVendor: {
@@ -64,7 +64,7 @@ bool DFirmwareCheck::checkHidNeedUpgrade(const hidStructInfoAll &record, QString
     case FirmwareFamily::Embedded:
         return checkEmbedded(record, newVersion);
     case FirmwareFamily::Downloaded:
-        return checkDownloaded(record, newVersion);
+        return checkDownloaded(record, newVersion, signature);
     case FirmwareFamily::None:
         break;
     }
@@ -110,13 +110,14 @@ bool DFirmwareCheck::checkEmbedded(const hidStructInfoAll &record, QString *newV
     return checkPlainImage(file.read(fw::kLayout512.size + 1), record, true, newVersion);
 }
 
-bool DFirmwareCheck::checkDownloaded(const hidStructInfoAll &record, QString *newVersion)
+bool DFirmwareCheck::checkDownloaded(const hidStructInfoAll &record, QString *newVersion, QByteArray *signature)
 {
     const QString name = DFirmwareSource::downloadedImageName(text(record.hidName));
     if (name.isEmpty() || m_downloadFolder.isEmpty())
         return false;
     qDebug() << "Upgrade Firmware Check [OnlineCheck Runing...]  hidName:" << record.hidName;
-    if (!m_downloader || !m_downloader(name)) {
+    QByteArray downloadSignature;
+    if (!m_downloader || !m_downloader(name, &downloadSignature)) {
         qDebug() << "Upgrade Firmware Check [Download -> Failed]";
         return false;
     }
@@ -130,6 +131,8 @@ bool DFirmwareCheck::checkDownloaded(const hidStructInfoAll &record, QString *ne
     qDebug() << (needed ? "Upgrade Firmware Check [Runing -> Over] Need Upgrade FW. CurrentFW_Ver:"
                         : "Upgrade Firmware Check [Runing -> Over] Not need Upgrade FW. CurrentFW_Ver:")
              << record.hidFirmwareVer;
+    if (needed && signature)
+        *signature = downloadSignature;
     return needed;
 }
 

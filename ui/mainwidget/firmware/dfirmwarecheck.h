@@ -13,15 +13,17 @@
 class DFirmwareCheck
 {
 public:
-    // Downloads "/FirmwareKB/<fileName>" from the update server into the download folder; true on success.
-    using Downloader = std::function<bool(const QString &fileName)>;
+    // Downloads "/FirmwareKB/<fileName>" from the update server into the download folder; true on success,
+    // with the release key's signature of it in `signature`.
+    using Downloader = std::function<bool(const QString &fileName, QByteArray *signature)>;
 
     DFirmwareCheck(const QString &downloadFolder, Downloader downloader, ChipVendorUpgrade::EntryPoints chipVendor);
 
     // The keyboards that need an upgrade, in the order given.
     QList<FirmwareCandidate> run(const QList<hidStructInfoAll> &records);
-    // One keyboard: true when a newer image applies; `newVersion` then holds its version.
-    bool checkHidNeedUpgrade(const hidStructInfoAll &record, QString *newVersion);
+    // One keyboard: true when a newer image applies; `newVersion` then holds its version and, for a server
+    // image, `signature` (when given) its signature.
+    bool checkHidNeedUpgrade(const hidStructInfoAll &record, QString *newVersion, QByteArray *signature = nullptr);
 
     // Reads the chip vendor's image of this keyboard into the vendor library again, so that the image the
     // library writes is this keyboard's even after the check loaded another one. False when it cannot.
@@ -29,7 +31,7 @@ public:
 
 private:
     bool checkEmbedded(const hidStructInfoAll &record, QString *newVersion);
-    bool checkDownloaded(const hidStructInfoAll &record, QString *newVersion);
+    bool checkDownloaded(const hidStructInfoAll &record, QString *newVersion, QByteArray *signature);
     bool checkPlainImage(const QByteArray &bytes, const hidStructInfoAll &record, bool compareNumber,
                          QString *newVersion) const;
 

@@ -17,7 +17,7 @@ DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::functio
     , m_refused(std::move(refused))
 {}
 
-bool DFirmwareDownload::operator()(const QString &fileName) const
+bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signature) const
 {
     if (m_downloadFolder.isEmpty() || !CurlFtpClient::isPlainFileName(fileName.toStdString()))
         return false;
@@ -30,7 +30,7 @@ bool DFirmwareDownload::operator()(const QString &fileName) const
     // The server's images are of the 256 KB layout; its CRC inside checks the transfer.
     const DVerifiedDownload::Options image{tovrel::sdk::firmware::kLayout256.size, false};
     const auto result = DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(),
-                                                 local, false, image, DSignatureVerifier::releaseVerifier());
+                                                 local, false, image, DSignatureVerifier::releaseVerifier(), signature);
     if (result == DVerifiedDownload::Result::Ok)
         return true;
     if (DVerifiedDownload::isUnverified(result)) {

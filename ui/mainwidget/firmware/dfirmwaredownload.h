@@ -18,8 +18,10 @@ public:
     DFirmwareDownload(const QString &downloadFolder, std::function<bool()> online,
                       std::function<void(const QString &fileName)> refused = {});
 
-    // True when "/FirmwareKB/<fileName>" arrived whole and verified as <download folder>/<fileName>.
-    bool operator()(const QString &fileName) const;
+    // True when "/FirmwareKB/<fileName>" arrived whole and verified as <download folder>/<fileName>;
+    // `signature` (when given) then holds the release key's signature of it. The file itself may change
+    // afterwards: whoever uses it checks it against that signature again.
+    bool operator()(const QString &fileName, QByteArray *signature = nullptr) const;
 
 private:
     QString m_downloadFolder;

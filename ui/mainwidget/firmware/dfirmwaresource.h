@@ -2,6 +2,7 @@
 
 #include "device/hidstructinfoall.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The firmware source table: which image applies to a keyboard model and where it lies. The families are
@@ -16,6 +17,9 @@ struct FirmwareCandidate
     hidStructInfoAll record{};
     QString newVersion;
     FirmwareFamily family = FirmwareFamily::None;
+    // A server image: the release key's signature from its download. The image is checked against it
+    // again when it is written, since the file in the download folder may have changed meanwhile.
+    QByteArray signature;
 };
 
 class DFirmwareSource

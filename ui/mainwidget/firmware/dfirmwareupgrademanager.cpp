@@ -7,10 +7,12 @@
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/widgets/dthemedmessagebox.h"
+#include "update/dsignatureverifier.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -34,9 +36,13 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     // The server record is read when an image is asked for: the probe may choose another server later.
     m_downloader = DFirmwareDownload(
         downloadFolder(), [] { return DDataManager::instance()->isInternetConnected(); },
-        [this](const QString &) { m_imageRefused = true; });
+        [this](const QString &fileName) { m_refused << keyboardName(QFileInfo(fileName).completeBaseName()); });
     m_runner->setImageFinder([this](const QString &modelId) {
-        return prepareImage(modelId, DFirmwareSource::familyOf(modelId), false);
+        m_refused.clear();
+        DFirmwareUpgradeRunner::Image image =
+            prepareImage(modelId, DFirmwareSource::familyOf(modelId), false, offerFor(QString(), modelId));
+        tellIfImageRefused();
+        return image;
     });
     m_runner->setConfirm([this](const QString &modelId, const QString &version, std::function<void(bool)> answer) {
         askToUpgrade(modelId, version, std::move(answer));
@@ -77,12 +83,14 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
     const QList<hidStructInfoAll> attached =
         m_devicePage ? m_devicePage->getAttachedHidInfoMap().values() : QList<hidStructInfoAll>();
     DFirmwareCheck check = makeCheck();
-    m_imageRefused = false;
+    m_refused.clear();
     m_needUpdate = check.run(attached);
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
-    tellIfImageRefused();
-    if (m_needUpdate.isEmpty())
+    if (m_needUpdate.isEmpty()) {
+        tellIfImageRefused();
         return false;
+    }
+    // A refused image is told once the dialog is open, above it.
     m_dealType = dealType;
     if (dealType == Automatic)
         QTimer::singleShot(kOpenDelayMs, this, &DFirmwareUpgradeManager::openDialog);
@@ -93,8 +101,13 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
 
 void DFirmwareUpgradeManager::openDialog()
 {
-    if (m_dialog)
-        return;
+    if (!m_dialog)
+        createDialog();
+    tellIfImageRefused();
+}
+
+void DFirmwareUpgradeManager::createDialog()
+{
     delete m_overlay.data();
     m_overlay = new QWidget(m_window, Qt::FramelessWindowHint);
     m_overlay->setObjectName(QStringLiteral("widget"));
@@ -129,40 +142,77 @@ void DFirmwareUpgradeManager::onUpdateFirmwareWindowClose()
 }
 
 DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId, FirmwareFamily family,
-                                                                    bool receiver) const
+                                                                    bool receiver, const FirmwareCandidate *offer)
+{
+    DFirmwareImageReader::Wanted wanted;
+    wanted.modelId = modelId;
+    wanted.size = DFirmwareSource::imageSize(family);
+    wanted.version = offer ? offer->newVersion : QString();
+    if (family == FirmwareFamily::Embedded)
+        return readImage(DFirmwareSource::embeddedImagePath(modelId, receiver, family), wanted);
+    if (family != FirmwareFamily::Downloaded)
+        return {};
+    // The server holds one image per model, used through the receiver too.
+    const QString name = DFirmwareSource::downloadedImageName(modelId);
+    const QString folder = downloadFolder();
+    if (name.isEmpty() || folder.isEmpty())
+        return {};
+    // Anyone may have written the download folder since the image arrived: it counts only when it still
+    // is what the release key signed. Without a signature kept from the check, the image is fetched anew.
+    wanted.signature = offer ? offer->signature : QByteArray();
+    if (wanted.signature.isEmpty() && !(m_downloader && m_downloader(name, &wanted.signature)))
+        return {};
+    const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
+    wanted.verifier = &verifier;
+    DFirmwareUpgradeRunner::Image image = readImage(QDir(folder).filePath(name), wanted);
+    if (!image.bytes.isEmpty())
+        image.downloadedFile = QDir(folder).filePath(name);
+    return image;
+}
+
+DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::readImage(const QString &path,
+                                                                 const DFirmwareImageReader::Wanted &wanted)
 {
     DFirmwareUpgradeRunner::Image image;
-    const QString folder = downloadFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return image;
-    if (family == FirmwareFamily::Embedded) {
-        // The device library writes files; the embedded image goes to the download folder first.
-        const QString source = DFirmwareSource::embeddedImagePath(modelId, receiver, family);
-        if (source.isEmpty() || !QFile::exists(source))
-            return image;
-        const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            qWarning() << "Firmware image of" << modelId << "cannot be placed in" << folder;
-            return image;
-        }
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        image.path = target;
-    } else if (family == FirmwareFamily::Downloaded) {
-        // The server holds one image per model, used through the receiver too.
-        const QString name = DFirmwareSource::downloadedImageName(modelId);
-        if (name.isEmpty())
-            return image;
-        const QString path = QDir(folder).filePath(name);
-        if (!QFile::exists(path) && !(m_downloader && m_downloader(name)))
-            return image;
-        image.path = path;
-    } else {
+    const DFirmwareImageReader::Verdict verdict = DFirmwareImageReader::read(path, wanted, &image.bytes);
+    if (verdict == DFirmwareImageReader::Verdict::Ok) {
+        image.size = wanted.size;
         return image;
     }
-    image.size = DFirmwareSource::imageSize(family);
-    image.deleteAfterSuccess = true;
+    qWarning() << "Firmware image" << path << "for" << wanted.modelId
+               << "refused:" << DFirmwareImageReader::describe(verdict);
+    if (verdict != DFirmwareImageReader::Verdict::Missing)
+        m_refused << keyboardName(wanted.modelId);
     return image;
+}
+
+const FirmwareCandidate *DFirmwareUpgradeManager::offerFor(const QString &hidPath, const QString &modelId) const
+{
+    for (const FirmwareCandidate &candidate : m_needUpdate) {
+        if (hidPath.isEmpty() ? QString::fromUtf8(candidate.record.hidName) == modelId
+                              : QString::fromUtf8(candidate.record.hidPath) == hidPath)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
+{
+    // The name the firmware dialog's row shows for the keyboard.
+    QList<hidStructInfoAll> records;
+    for (const FirmwareCandidate &candidate : m_needUpdate)
+        records << candidate.record;
+    if (m_devicePage)
+        records << m_devicePage->getAttachedHidInfoMap().values();
+    for (const hidStructInfoAll &record : qAsConst(records)) {
+        if (QString::fromUtf8(record.hidName) != modelId)
+            continue;
+        const QString name =
+            (QString::fromUtf8(record.productName) + QLatin1Char(' ') + QString::fromUtf8(record.likeName)).simplified();
+        if (!name.isEmpty())
+            return name;
+    }
+    return modelId;
 }
 
 void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName,
@@ -170,25 +220,25 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
 {
     Q_UNUSED(strSN)
     const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
+    const FirmwareCandidate *offer = offerFor(strHidPath, strHidName);
     if (family == FirmwareFamily::ChipVendor) {
         // Each keyboard gets its own image: the check may have loaded another one last.
-        for (const FirmwareCandidate &candidate : qAsConst(m_needUpdate)) {
-            if (QString::fromUtf8(candidate.record.hidPath) == strHidPath) {
-                DFirmwareCheck check = makeCheck();
-                check.loadChipVendorImage(candidate.record);
-            }
+        if (offer) {
+            DFirmwareCheck check = makeCheck();
+            check.loadChipVendorImage(offer->record);
         }
         m_chipVendorRoad->start();
         return;
     }
     if (family == FirmwareFamily::None)
         return;
-    m_imageRefused = false;
-    const DFirmwareUpgradeRunner::Image image = prepareImage(strHidName, family, hidUsbOrDongle != 0);
-    tellIfImageRefused();
-    if (image.path.isEmpty()) {
+    m_refused.clear();
+    const DFirmwareUpgradeRunner::Image image = prepareImage(strHidName, family, hidUsbOrDongle != 0, offer);
+    if (image.bytes.isEmpty()) {
         qWarning() << "Firmware upgrade of" << strHidName << "failed: no image for it";
         deliverFailure();
+        // After the dialog's toast, which brings the dialog forward: the box stays above it.
+        tellIfImageRefused();
         return;
     }
     if (!m_runner->request(strHidName, image, hidUsbOrDongle != 0))
@@ -237,14 +287,21 @@ void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString
 
 void DFirmwareUpgradeManager::tellIfImageRefused()
 {
-    if (!m_imageRefused)
+    if (m_refused.isEmpty())
         return;
-    m_imageRefused = false;
-    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), QObject::tr("The update could not be verified"),
-                                QMessageBox::Ok, m_window);
+    m_refused.removeDuplicates();
+    const QString keyboards = m_refused.join(QStringLiteral(", "));
+    m_refused.clear();
+    // Above the firmware dialog while it is open: a box under it goes unseen.
+    QWidget *parent = m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"),
+                                tr("The firmware update for %1 could not be verified").arg(keyboards),
+                                QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    box->raise();
+    box->activateWindow();
 }
 
 void DFirmwareUpgradeManager::deliverProgress(int total, int done)

@@ -2,11 +2,13 @@
 
 #include "platform/chipvendor/chipvendorupgrade.h"
 #include "ui/mainwidget/firmware/dfirmwarecheck.h"
+#include "ui/mainwidget/firmware/dfirmwareimagereader.h"
 #include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 class DChipVendorRoad;
@@ -49,14 +51,21 @@ public slots:
 
 private:
     DFirmwareCheck makeCheck() const;
-    DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver) const;
+    void createDialog();
+    // The checked image to write; `offer` (when known) is what the firmware check found for the keyboard.
+    DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver,
+                                               const FirmwareCandidate *offer);
+    DFirmwareUpgradeRunner::Image readImage(const QString &path, const DFirmwareImageReader::Wanted &wanted);
+    // What the last check found for the keyboard at `hidPath` (or, without a path, for the model).
+    const FirmwareCandidate *offerFor(const QString &hidPath, const QString &modelId) const;
+    QString keyboardName(const QString &modelId) const;
     void deliverProgress(int total, int done);
     void deliverSuccess();
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
     void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
-    // Tells the user once when a server image was refused since the flag was last cleared.
+    // Tells the user once of the keyboards whose image was refused since the list was last cleared.
     void tellIfImageRefused();
 
     QWidget *m_window;
@@ -65,7 +74,7 @@ private:
     DFirmwareCheck::Downloader m_downloader;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
-    bool m_imageRefused = false; // a server image arrived but could not be verified
+    QStringList m_refused; // keyboards whose image could not be verified, not yet told
     QPointer<DUpdateFirmwareDia> m_dialog;
     QPointer<QWidget> m_overlay;
     DFirmwareUpgradeRunner *m_runner;

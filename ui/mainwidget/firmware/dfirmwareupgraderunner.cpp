@@ -104,12 +104,14 @@ bool DFirmwareUpgradeRunner::startOnBootloader()
     join();
     m_writing = true;
     s_writing = this;
-    const QByteArray path = QFile::encodeName(m_image.path);
+    // The worker holds its own reference to the checked bytes; nothing is read from disk again.
+    const QByteArray image = m_image.bytes;
     const int size = m_image.size;
     const int receiver = m_receiver ? 1 : 0;
     qDebug() << "Firmware upgrade of" << m_modelId << "starts, attempt" << m_retries + 1;
-    m_worker = std::thread([this, handle = device.handle, path, size, receiver] {
-        const int result = CTovrelHid_FirmwareUpgrade(handle, path.constData(), size, 0, receiver, &progressCallback);
+    m_worker = std::thread([this, handle = device.handle, image, size, receiver] {
+        const int result = CTovrelHid_FirmwareUpgradeImage(handle, reinterpret_cast<const unsigned char *>(image.constData()),
+                                                           image.size(), size, 0, receiver, &progressCallback);
         CTovrelHid_Close(handle);
         QMetaObject::invokeMethod(this, [this, result] { writerFinished(result); }, Qt::QueuedConnection);
     });
@@ -133,8 +135,8 @@ void DFirmwareUpgradeRunner::writerFinished(int result)
     const QString model = m_modelId;
     if (result == TOVREL_FW_OK) {
         qDebug() << "Firmware upgrade of" << model << "succeeded";
-        if (m_image.deleteAfterSuccess)
-            QFile::remove(m_image.path);
+        if (!m_image.downloadedFile.isEmpty())
+            QFile::remove(m_image.downloadedFile);
         clearRequest();
         emit succeeded(model);
         return;
@@ -180,7 +182,7 @@ void DFirmwareUpgradeRunner::handleUnrequested()
     Image image;
     const BootloaderDevice device = findBootloader([&](const BootloaderDevice &candidate) {
         image = m_imageFinder(candidate.modelId);
-        return !image.path.isEmpty();
+        return !image.bytes.isEmpty();
     });
     if (device.handle <= 0) {
         qDebug() << "A keyboard in bootloader mode arrived; no image of ours applies to it";

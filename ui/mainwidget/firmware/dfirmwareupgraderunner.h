@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -25,11 +26,11 @@ public:
 
     struct Image
     {
-        QString path; // a file on disk
-        int size = 0; // the size the image must have
-        bool deleteAfterSuccess = false;
+        QByteArray bytes;       // the checked image: exactly these bytes are written, on every attempt
+        int size = 0;           // the size the image must have
+        QString downloadedFile; // the download folder's file it came from, removed after success; may be empty
     };
-    // The image for a model that arrived in bootloader mode without a request; empty path: none.
+    // The image for a model that arrived in bootloader mode without a request; empty bytes: none.
     using ImageFinder = std::function<Image(const QString &modelId)>;
     // Asks the user whether a keyboard of this model that arrived in bootloader mode may be written; the
     // answer comes later through `answer` (never from inside the call's own event loop).

@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <QVBoxLayout>
 
 using namespace formbuilders;
@@ -25,10 +27,10 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(kWidth, kHeight);
     label_Title->setText(tr("Update Firmware"));
+    fitToRows();
     if (parent)
-        move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+        move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     widget_Tip->setBackground(QColor(0, 0, 0, 1));
     widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
@@ -50,7 +52,7 @@ void DUpdateFirmwareDia::buildForm()
     auto *bgLayout = makeLayout<QVBoxLayout>(frame_Bg, 0);
 
     frame_Title = make<QFrame>(frame_Bg, "frame_Title");
-    frame_Title->setFixedHeight(45);
+    frame_Title->setFixedHeight(kTitleHeight);
     auto *titleLayout = makeLayout<QHBoxLayout>(frame_Title, 6, 32, 6, 12, 6);
     frame_LogoSet = make<QFrame>(frame_Title, "frame_LogoSet");
     frame_LogoSet->setFixedSize(20, 20);
@@ -76,7 +78,7 @@ void DUpdateFirmwareDia::buildForm()
     verticalLayout_17 = list.verticalLayout_17;
 
     QFrame *frame = make<QFrame>(frame_UpdateFirmware, "frame");
-    frame->setMinimumHeight(40);
+    frame->setFixedHeight(kTipHeight);
     auto *tipLayout = makeLayout<QHBoxLayout>(frame, 6, 9, 0, -1, 0);
     widget_Tip = make<TextMoveWidget>(frame, "widget_Tip");
     tipLayout->addWidget(widget_Tip);
@@ -144,6 +146,63 @@ void DUpdateFirmwareDia::setDeviceList(const QList<FirmwareCandidate> &devices,
         if (link)
             addRow(device, link, link->getCurrentSN());
     }
+    fitToRows();
+}
+
+QSize DUpdateFirmwareDia::availableRoom() const
+{
+    // Inside the window it is centred over, with a margin; alone, on its screen.
+    const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *screen = over ? over->screen() : this->screen();
+    const QSize room = over ? over->size() - QSize(kRoomMargin, kRoomMargin)
+                            : (screen ? screen->availableGeometry().size() : QSize(kWidth, kHeight));
+    return room.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
+}
+
+void DUpdateFirmwareDia::fitToRows()
+{
+    QVector<int> widths;
+    int rowsWidth = 0;
+    int rowsHeight = 0;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList)) {
+        row->ensurePolished();
+        const QVector<int> own = row->columnWidths();
+        widths.resize(qMax(widths.size(), own.size()));
+        for (int i = 0; i < own.size(); ++i)
+            widths[i] = qMax(widths[i], own[i]);
+    }
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList)) {
+        row->setColumnWidths(widths);
+        rowsWidth = qMax(rowsWidth, row->sizeHint().width());
+        rowsHeight += row->sizeHint().height();
+    }
+    // The title, the warning line and the frame around them; the rows scroll when they are more than fit.
+    const int chrome = kTitleHeight + kTipHeight + kBodySpacing + kFrameWidth;
+    const QSize room = availableRoom();
+    const int width = qBound(kMinimumWidth, qMax(kWidth, rowsWidth + kScrollBarWidth + kFrameWidth), room.width());
+    const int height = qBound(kMinimumHeight, chrome + qMax(rowsHeight, UpdateFirmwareInfoItem::kHeight), room.height());
+    setFixedSize(width, height);
+}
+
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    // The rows' fonts are final only now that their style sheets are applied.
+    fitToRows();
+    QDialog::showEvent(event);
+    // The dialog often appears by itself (after the automatic check), and not every window manager hands
+    // such a window the focus: it asks for it once it is on the screen, so Escape reaches it.
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link,
@@ -156,6 +215,7 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
     m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
     m_itemList.append(row);
+    fitToRows();
     return row;
 }
 

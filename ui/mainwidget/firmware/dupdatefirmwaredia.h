@@ -24,8 +24,11 @@ class DUpdateFirmwareDia : public QDialog
 {
     Q_OBJECT
 public:
+    // The narrowest the dialog is; it grows to its rows' width and height, as far as the window allows.
     static constexpr int kWidth = 790;
     static constexpr int kHeight = 550;
+    static constexpr int kMinimumWidth = 480;
+    static constexpr int kMinimumHeight = 200;
 
     explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
     ~DUpdateFirmwareDia() override;
@@ -44,6 +47,11 @@ public:
     QList<UpdateFirmwareInfoItem *> rows() const { return m_itemList; }
     // Whole percent of done over total; -1 when there is no total to divide by.
     static int percentOf(int total, int done);
+
+protected:
+    // Shown, the dialog takes the keyboard focus, so Escape reaches it as it does every other editor.
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     // Escape and the window system's close act as the close button, so the opener always hears of it.
@@ -64,9 +72,19 @@ private slots:
     void on_pushButton_Close_clicked();
 
 private:
+    static constexpr int kTitleHeight = 45;
+    static constexpr int kTipHeight = 40;
+    static constexpr int kBodySpacing = 6 + 5; // between the list and the warning line, and below it
+    static constexpr int kFrameWidth = 2;
+    static constexpr int kScrollBarWidth = 3;
+    static constexpr int kRoomMargin = 40;
+
     void buildForm();
     void applyTheme();
     void clearDeviceRows();
+    // Gives every row the widest of each column and sizes the dialog to the rows.
+    void fitToRows();
+    QSize availableRoom() const;
     void showToast(const QString &text);
 
     QVBoxLayout *m_pItemLayout = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -54,47 +55,40 @@ void UpdateFirmwareInfoItem::buildForm()
     resize(799, 70);
     auto *horizontalLayout = makeLayout<QHBoxLayout>(this, 6);
     frame_Bg110 = make<QFrame>(this, "frame_Bg110");
-    frame_Bg110->setFixedHeight(70);
+    frame_Bg110->setFixedHeight(kHeight);
     horizontalLayout->addWidget(frame_Bg110);
     auto *rowLayout = makeLayout<QHBoxLayout>(frame_Bg110, 0, -1, 0, -1, 0);
 
+    // Each caption shares a grid row with its value, so both stand on one baseline; the dialog gives the
+    // grids' columns of all rows one width each (setColumnWidths), so the rows line up.
     QFrame *frame_Left = make<QFrame>(frame_Bg110, "frame_Left");
-    auto *leftLayout = makeLayout<QHBoxLayout>(frame_Left, 2);
-    QFrame *frame = make<QFrame>(frame_Left, "frame");
-    auto *captions = makeLayout<QVBoxLayout>(frame, 3, 0, 9, 0, 9);
-    label = rightLabel(frame, "label");
-    label_2 = rightLabel(frame, "label_2");
-    captions->addWidget(label);
-    captions->addWidget(label_2);
-    QFrame *frame_2 = make<QFrame>(frame_Left, "frame_2");
-    auto *values = makeLayout<QVBoxLayout>(frame_2, 3, 0, -1, 0, -1);
-    label_HidLikeName = make<ElidingLabel>(frame_2, "label_HidLikeName");
-    // Long progress captions (Italian, French) leave the name less than the designed 165 pixels.
+    m_leftGrid = makeLayout<QGridLayout>(frame_Left, 0);
+    m_leftGrid->setHorizontalSpacing(6);
+    m_leftGrid->setVerticalSpacing(3);
+    label = rightLabel(frame_Left, "label");
+    label_2 = rightLabel(frame_Left, "label_2");
+    label_HidLikeName = make<ElidingLabel>(frame_Left, "label_HidLikeName");
+    // The dialog is made wide enough for the whole name; only on a screen too small for it does the name end
+    // in an ellipsis (the whole name is then its tooltip) instead of running under the next column.
     label_HidLikeName->setMinimumWidth(60);
-    // The name takes the row's free room; only where even that is too little does it end in an ellipsis
-    // (the whole name is then its tooltip) instead of running under the progress captions.
-    label_OldVer = make<QLabel>(frame_2, "label_OldVer");
-    values->addWidget(label_HidLikeName);
-    values->addWidget(label_OldVer);
-    leftLayout->addWidget(frame);
-    leftLayout->addWidget(frame_2);
+    label_OldVer = make<QLabel>(frame_Left, "label_OldVer");
+    m_leftGrid->addWidget(label, 0, 0);
+    m_leftGrid->addWidget(label_HidLikeName, 0, 1);
+    m_leftGrid->addWidget(label_2, 1, 0);
+    m_leftGrid->addWidget(label_OldVer, 1, 1);
 
     QFrame *frame_Center = make<QFrame>(frame_Bg110, "frame_Center");
     frame_Center->setMinimumWidth(300);
-    auto *centerLayout = makeLayout<QHBoxLayout>(frame_Center, 2);
-    QFrame *frame_3 = make<QFrame>(frame_Center, "frame_3");
-    auto *centerCaptions = makeLayout<QVBoxLayout>(frame_3, 3, 0, 9, 0, 9);
-    label_3 = rightLabel(frame_3, "label_3");
-    label_5 = rightLabel(frame_3, "label_5");
-    centerCaptions->addWidget(label_3);
-    centerCaptions->addWidget(label_5);
-    QFrame *frame_4 = make<QFrame>(frame_Center, "frame_4");
-    auto *centerValues = makeLayout<QVBoxLayout>(frame_4, 3, 0, 9, 0, 6);
-    QFrame *frame_5 = make<QFrame>(frame_4, "frame_5");
+    m_centerGrid = makeLayout<QGridLayout>(frame_Center, 0);
+    m_centerGrid->setHorizontalSpacing(6);
+    m_centerGrid->setVerticalSpacing(3);
+    label_3 = rightLabel(frame_Center, "label_3");
+    label_5 = rightLabel(frame_Center, "label_5");
+    QFrame *frame_5 = make<QFrame>(frame_Center, "frame_5");
     auto *progressLayout = makeLayout<QHBoxLayout>(frame_5, 3);
     progressBar = make<QProgressBar>(frame_5, "progressBar");
     progressBar->setFixedHeight(18);
-    progressBar->setMinimumWidth(30);
+    progressBar->setMinimumWidth(120);
     progressBar->setRange(0, 100);
     progressBar->setTextVisible(false);
     progressBar->setAlignment(Qt::AlignCenter);
@@ -102,11 +96,11 @@ void UpdateFirmwareInfoItem::buildForm()
     label_ProgressNum->setFixedWidth(50);
     progressLayout->addWidget(progressBar);
     progressLayout->addWidget(label_ProgressNum);
-    label_NewVer = make<QLabel>(frame_4, "label_NewVer");
-    centerValues->addWidget(frame_5);
-    centerValues->addWidget(label_NewVer);
-    centerLayout->addWidget(frame_3);
-    centerLayout->addWidget(frame_4);
+    label_NewVer = make<QLabel>(frame_Center, "label_NewVer");
+    m_centerGrid->addWidget(label_3, 0, 0);
+    m_centerGrid->addWidget(frame_5, 0, 1);
+    m_centerGrid->addWidget(label_5, 1, 0);
+    m_centerGrid->addWidget(label_NewVer, 1, 1);
 
     QFrame *frame_Right = make<QFrame>(frame_Bg110, "frame_Right");
     auto *rightLayout = makeLayout<QVBoxLayout>(frame_Right, 6, 3, 0, 3, 0);
@@ -128,6 +122,7 @@ void UpdateFirmwareInfoItem::buildForm()
     rightLayout->addWidget(stackedWidget);
 
     rowLayout->addWidget(frame_Left);
+    rowLayout->addSpacing(kColumnGap);
     rowLayout->addWidget(frame_Center);
     rowLayout->addItem(horizontalSpacer());
     rowLayout->addWidget(frame_Right);
@@ -170,6 +165,31 @@ void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDevice
                                    QString::fromUtf8(record.likeName));
     label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
     label_NewVer->setText(candidate.newVersion);
+}
+
+QVector<int> UpdateFirmwareInfoItem::columnWidths() const
+{
+    QVector<int> widths;
+    for (QGridLayout *grid : {m_leftGrid, m_centerGrid}) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            int width = 0;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (QLayoutItem *item = grid->itemAtPosition(row, column))
+                    width = qMax(width, item->sizeHint().width());
+            }
+            widths << width;
+        }
+    }
+    return widths;
+}
+
+void UpdateFirmwareInfoItem::setColumnWidths(const QVector<int> &widths)
+{
+    int index = 0;
+    for (QGridLayout *grid : {m_leftGrid, m_centerGrid}) {
+        for (int column = 0; column < grid->columnCount() && index < widths.size(); ++column)
+            grid->setColumnMinimumWidth(column, widths.at(index++));
+    }
 }
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)

@@ -4,11 +4,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 
 class DDeviceKeyboardLink;
 class ElidingLabel;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,6 +22,10 @@ class UpdateFirmwareInfoItem : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 70;
+    // Between the name column and the progress captions.
+    static constexpr int kColumnGap = 16;
+
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
@@ -31,6 +37,10 @@ public:
     // refused write when there is none; without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
     void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
+    // The widths the row's columns (captions and values, left and centre) want, and the widths to give
+    // them: the dialog gives every row the widest of each column, so the rows line up.
+    QVector<int> columnWidths() const;
+    void setColumnWidths(const QVector<int> &widths);
     void setUpdateButtonEnabled(bool enabled);
     void setUpgradeProgress(int percent);
     void showUpgradeSuccess();
@@ -64,6 +74,8 @@ private:
     QString m_strNewVersion;
     bool m_bUpdateClicked = false;
 
+    QGridLayout *m_leftGrid = nullptr;
+    QGridLayout *m_centerGrid = nullptr;
     QWidget *frame_Bg110 = nullptr;
     QLabel *label = nullptr;
     QLabel *label_2 = nullptr;
