@@ -7,6 +7,8 @@
 #include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/dthemedmessagebox.h"
+#include "update/dupdateappinfromdia.h"
+#include "update/dupdateappinfromdiaform.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,7 +18,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QStackedWidget>
 #include <QTimer>
+
+#include <memory>
 
 using namespace tovrel::test;
 
@@ -66,21 +71,42 @@ private slots:
         checkDropDownList(&plain, DThemeColor::color(c.DeviceRightBgColor));
     }
 
-    // A finished upgrade fills the whole bar in a colour that stands out from the empty track.
-    void firmwareProgressShowsWhatIsDone_data() { themeRows(); }
-    void firmwareProgressShowsWhatIsDone()
+    // A finished upgrade or download fills the whole bar in a colour that stands out from the empty track,
+    // in the firmware list's rows and in the application update dialog.
+    void progressShowsWhatIsDone_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("appDialog");
+        const char *const names[] = {"black", "light", "blue", "pink", "other"};
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s: firmware row", names[i]) << i << false;
+            QTest::addRow("%s: application update", names[i]) << i << true;
+        }
+    }
+    void progressShowsWhatIsDone()
     {
         QFETCH(int, theme);
+        QFETCH(bool, appDialog);
         useTheme(theme);
-        UpdateFirmwareInfoItem row;
-        row.resize(700, 90);
-        row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
-        auto *bar = row.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        std::unique_ptr<QWidget> host;
+        QProgressBar *bar = nullptr;
+        if (appDialog) {
+            auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V1.00.11"));
+            host.reset(dialog);
+            dialog->form()->stackedWidget->setCurrentWidget(dialog->form()->page_DownloadRuning);
+            bar = dialog->form()->progressBar;
+        } else {
+            host = std::make_unique<UpdateFirmwareInfoItem>();
+            host->resize(700, 90);
+            bar = host->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        }
         QVERIFY(bar);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         const QPoint middle = bar->rect().center();
+        bar->setValue(0);
         const QColor track = rendered(bar).pixelColor(middle);
-        row.setUpgradeProgress(100);
+        bar->setValue(100);
         const QColor done = rendered(bar).pixelColor(middle);
         QVERIFY2(contrast(done, track) >= 2.0, qPrintable(done.name() + QLatin1Char('/') + track.name()));
     }

@@ -133,3 +133,12 @@ QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
         .arg(DThemeColor::css(c.AllScrollBarColorDef), DThemeColor::css(c.AllScrollBarColorHover),
              DThemeColor::css(c.AllScrollBgColor));
 }
+
+QString DSettingsStyle::progressBar(const themeColorInfo &c)
+{
+    // The done part in the text colour: the theme's two bar colours lie too close together (the lower one
+    // even darker than the track), so a finished bar looked empty.
+    return QStringLiteral("QProgressBar{background-color:%1;border:none;border-radius:6px;}"
+                          "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
+        .arg(DThemeColor::css(c.UpgradeProgressBarTopColor), DThemeColor::css(c.TextDefaultColor));
+}
