@@ -4,6 +4,8 @@
 #include "testmain.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/custombuttontheme.h"
 #include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/dthemedmessagebox.h"
@@ -21,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace tovrel::test;
@@ -109,6 +112,33 @@ private slots:
         bar->setValue(100);
         const QColor done = rendered(bar).pixelColor(middle);
         QVERIFY2(contrast(done, track) >= 2.0, qPrintable(done.name() + QLatin1Char('/') + track.name()));
+    }
+
+    // The current tab or type stands out from the others: by its face, its text, or both.
+    void currentChoiceStandsOut_data() { themeRows(); }
+    void currentChoiceStandsOut()
+    {
+        QFETCH(int, theme);
+        const themeColorInfo c = useTheme(theme);
+        const auto look = [&c](bool selected) {
+            CustomButton button;
+            button.setIconAndText(QString(), QStringLiteral("Trigger Setting"));
+            button.setThemeColors(CustomButtonTheme::fromTheme(c));
+            button.setSelected(selected);
+            button.resize(200, 36);
+            const QImage shot = rendered(&button);
+            const QColor face = dominantColour(shot);
+            return qMakePair(face, inkOn(shot, face));
+        };
+        const auto plain = look(false);
+        const auto current = look(true);
+        const QColor a = current.second;
+        const QColor b = plain.second;
+        const double inkDistance = std::hypot(std::hypot(a.red() - b.red(), a.green() - b.green()), a.blue() - b.blue());
+        QVERIFY2(contrast(current.first, plain.first) >= 1.5 || inkDistance >= 100,
+                 qPrintable(QStringLiteral("faces %1/%2, texts %3/%4")
+                                .arg(current.first.name(), plain.first.name(), a.name(), b.name())));
+        QVERIFY(contrast(current.second, current.first) >= 3.0);
     }
 
     // A confirmation box over a dark page is dark too, its text and buttons readable.
