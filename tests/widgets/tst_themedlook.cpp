@@ -165,7 +165,22 @@ private slots:
         QAbstractButton *yes = box.button(QMessageBox::Yes);
         const QImage button = rendered(yes);
         const QColor face = dominantColour(button);
+        // The theme's own button face from the first showing on, not the platform's light one.
+        QVERIFY2(sameColour(face, DThemeColor::color(c.SettingsControlDefaultColor), 4), qPrintable(face.name()));
         QVERIFY(contrast(inkOn(button, face), face) >= 3.0);
+        // The sign drawn in the theme's accent, not the platform's picture.
+        const QImage sign = box.iconPixmap().toImage();
+        int accent = 0;
+        int other = 0;
+        for (int y = 0; y < sign.height(); ++y) {
+            for (int x = 0; x < sign.width(); ++x) {
+                const QColor pixel = sign.pixelColor(x, y);
+                if (pixel.alpha() < 250)
+                    continue;
+                ++(sameColour(pixel, DThemeColor::color(c.TextCheckedColor), 2) ? accent : other);
+            }
+        }
+        QVERIFY2(accent > 0 && other == 0, qPrintable(QString("%1 accent, %2 other pixels").arg(accent).arg(other)));
     }
 
     // The typed name of a file dialog reads on its field, and a missing desktop folder is never offered as
