@@ -2,6 +2,7 @@
 #include "app/dthemecolor.h"
 #include "renderedcolours.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dkeyboardlightcustomeventpage.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/widgets/custombutton.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -181,6 +184,29 @@ private slots:
             }
         }
         QVERIFY2(accent > 0 && other == 0, qPrintable(QString("%1 accent, %2 other pixels").arg(accent).arg(other)));
+    }
+
+    // The option list of the Keyboard Light function scrolls with the theme's thin bar, like every other
+    // list of the program, not the platform's wide one with arrows.
+    void optionListsScrollWithTheThemedBar_data() { themeRows(); }
+    void optionListsScrollWithTheThemedBar()
+    {
+        QFETCH(int, theme);
+        useTheme(theme);
+        // As on the key-assignment page: inside a page whose own rules were set before it was made.
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("QWidget{color:rgb(184,184,184);}"));
+        auto *page = new DKeyboardLightCustomEventPage(&host);
+        host.resize(420, 120);
+        page->resize(420, 120);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->applyTheme();
+        auto *area = page->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), 4);
     }
 
     // The typed name of a file dialog reads on its field, and a missing desktop folder is never offered as
