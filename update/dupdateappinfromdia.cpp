@@ -130,11 +130,7 @@ void DUpdateAppInfromDia::applyTheme()
                  hover, DThemeColor::css(c.TextCheckedColor)));
     ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{border:none;border-top:1px solid %1;}")
                                    .arg(DThemeColor::css(c.SettingsBorderColor)));
-    ui->progressBar->setStyleSheet(
-        QStringLiteral("QProgressBar{background-color:%1;border:none;border-radius:6px;}"
-                       "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
-            .arg(DThemeColor::css(c.UpgradeProgressBarTopColor),
-                 DThemeColor::css(c.UpgradeProgressBarBottomColor)));
+    ui->progressBar->setStyleSheet(DSettingsStyle::progressBar(c));
     ui->checkBox_SkipCurrentVersion->setStyleSheet(DSettingsStyle::checkBoxes(c));
 
     QFont normal = DDataManager::instance()->getThemeFont(1);

@@ -1,3 +1,5 @@
+#include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "testmain.h"
 #include "tests/look/lookinspector.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -246,8 +248,10 @@ private slots:
     }
 
     // On the trigger page a key shows its legend, the actuation travel and the strip's values, each whole in
-    // its own part of the key: on the smallest and the largest keys of the magnetic keyboards, the wide
-    // ones and the L-shaped Enter, with the widest figures.
+    // its own part of the key and at least 8 px high: on the smallest and the largest keys of the magnetic
+    // keyboards, the wide ones and the L-shaped Enter, with the widest figures. Two figures too wide to sit
+    // side by side go one under the other, as do the words of a long switch name; a key too low for four
+    // readable rows leaves out its legend.
     void triggerTextsStayWholeAndApart_data()
     {
         QTest::addColumn<QSize>("size");
@@ -276,17 +280,19 @@ private slots:
             QSize size;
             bool enter;
             const char *legend;
-        } keys[] = {{"smallest", {30, 30}, false, "PrtSc"}, {"laptop", {33, 33}, false, "Q"},
-                    {"largest", {46, 46}, false, "PgUp"},   {"space bar", {227, 33}, false, "Space"},
-                    {"L-shaped Enter", {60, 64}, true, "Enter"}};
+            bool fourRows; // room for the legend above travel, press and release
+        } keys[] = {{"smallest", {30, 30}, false, "PrtSc", false}, {"laptop", {33, 33}, false, "Q", false},
+                    {"picture at 1366x768", {36, 36}, false, "Home", true},
+                    {"largest", {46, 46}, false, "PgUp", true},   {"space bar", {227, 33}, false, "Space", true},
+                    {"L-shaped Enter", {60, 64}, true, "Enter", true}};
         for (const auto &key : keys) {
+            const QStringList legend = key.fourRows ? QStringList{key.legend} : QStringList();
             QTest::addRow("%s: one quick-trigger value", key.name)
-                << key.size << key.enter << key.legend << quick
-                << QStringList{key.legend, "4.00", "3.88", "3.88"};
+                << key.size << key.enter << key.legend << quick << QStringList{key.legend, "4.00", "3.88"};
             QTest::addRow("%s: press and release", key.name)
-                << key.size << key.enter << key.legend << split << QStringList{key.legend, "4.00", "3.88", "3.99"};
+                << key.size << key.enter << key.legend << split << legend + QStringList{"4.00", "3.88", "3.99"};
             QTest::addRow("%s: switch-type dot", key.name)
-                << key.size << key.enter << key.legend << dotted << QStringList{key.legend, "2.00", "0.30", "0.40"};
+                << key.size << key.enter << key.legend << dotted << legend + QStringList{"2.00", "0.30", "0.40"};
             QTest::addRow("%s: dead zones", key.name)
                 << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"};
             QTest::addRow("%s: switch name", key.name)
@@ -310,13 +316,14 @@ private slots:
         QStringList shown;
         for (const keyFaceText &text : painted)
             shown << text.text;
-        QCOMPARE(shown, texts);
+        // A name of several words may take a line a word.
+        QCOMPARE(shown.join(QLatin1Char(' ')), texts.join(QLatin1Char(' ')));
         for (int i = 0; i < painted.size(); ++i) {
             const keyFaceText &text = painted.at(i);
             QVERIFY2(key->rect().contains(text.room) && text.room.contains(text.ink),
                      qPrintable(QString("%1 in %2,%3 %4x%5").arg(text.text).arg(text.ink.x()).arg(text.ink.y())
                                     .arg(text.ink.width()).arg(text.ink.height())));
-            QVERIFY2(text.font.pixelSize() >= 6, qPrintable(text.text));
+            QVERIFY2(text.ink.height() >= 8, qPrintable(QString("%1 is %2 px high").arg(text.text).arg(text.ink.height())));
             for (int j = i + 1; j < painted.size(); ++j)
                 QVERIFY2(!text.room.intersects(painted.at(j).room), qPrintable(text.text + " / " + painted.at(j).text));
         }
@@ -338,24 +345,54 @@ private slots:
         }
     }
 
-    // The figures of both offered themes, and the key's legend, read at 3:1 or better on what lies behind.
+    // Every text a key paints on the trigger page reads at 4.5:1 or better on what lies behind it, in each
+    // theme the program ships, for every kind of strip.
     void triggerTextsAreReadable_data()
     {
-        QTest::addColumn<QColor>("travel");
-        QTest::newRow("dark") << QColor(255, 221, 27);
-        QTest::newRow("light") << QColor(255, 143, 31);
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<keySetup>("setup");
+        const struct
+        {
+            const char *name;
+            keySetup setup;
+        } strips[] = {
+            {"press and release", [](keyboardButCustom &k) { k.setTravelInfo(13, 1, 2, 200, 0, 0, 30, 40, true); }},
+            {"one quick-trigger value", [](keyboardButCustom &k) { k.setTravelInfo(12, 1, 2, 200, 0, 30, 0, 0, true); }},
+            {"dead zones",
+             [](keyboardButCustom &k) {
+                 k.setDeadZoneNum(10, 20);
+                 k.setShowDeadZone(true);
+             }},
+        };
+        const char *const themes[] = {"dark", "light", "blue", "pink", "other"};
+        for (int theme = 0; theme < 5; ++theme)
+            for (const auto &strip : strips)
+                QTest::addRow("%s: %s", themes[theme], strip.name) << theme << strip.setup;
     }
     void triggerTextsAreReadable()
     {
-        QFETCH(QColor, travel);
-        keyTriggerTheme theme;
-        theme.travelValue = travel;
+        QFETCH(int, theme);
+        QFETCH(keySetup, setup);
+        DDataManager::instance()->loadTheme(theme);
+        const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+        keyTriggerTheme colours;
+        // A theme without trigger colours leaves the key its own, as the device page does.
+        if (!c.MagneticAxisTravelValueColor.isEmpty()) {
+            colours.travelValue = DThemeColor::color(c.MagneticAxisTravelValueColor);
+            colours.press = DThemeColor::color(c.QuickTriggerPressColor);
+            colours.release = DThemeColor::color(c.QuickTriggerReleaseColor);
+            colours.pressAndRelease = DThemeColor::color(c.QuickTriggerPressAndReleaseColor);
+            colours.pressAndReleaseBackground = DThemeColor::color(c.QuickTriggerPressAndReleaseBgColor);
+        }
         auto key = makeKey(4);
-        key->setTriggerThemeColors(theme);
-        key->setTravelInfo(13, 1, 2, 200, 0, 0, 30, 40, true);
+        key->setTriggerThemeColors(colours);
+        setup(*key);
         key->setTriggerSettingMode(true);
-        for (const keyFaceText &text : key->faceTexts())
-            QVERIFY2(looktest::contrastRatio(text.colour.rgb(), text.backdrop.rgb()) >= 3.0, qPrintable(text.text));
+        for (const keyFaceText &text : key->faceTexts()) {
+            const double ratio = looktest::contrastRatio(text.colour.rgb(), text.backdrop.rgb());
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 %2 on %3: %4").arg(text.text, text.colour.name(),
+                                                                             text.backdrop.name()).arg(ratio)));
+        }
     }
 };
 

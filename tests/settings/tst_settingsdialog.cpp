@@ -9,6 +9,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/cbnoticeinterface.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -542,6 +543,40 @@ private slots:
         QVERIFY(child<QFrame>(dialog, "frame_16")->styleSheet().contains(colors.TextCheckedColor));
         // The Help page's thin scroll bar, although sheets above it were set first.
         QCOMPARE(child<QScrollArea>(dialog, "scrollArea_2")->verticalScrollBar()->sizeHint().width(), 4);
+    }
+
+    // Tab reaches every control of the dialog's pages, and the one it reaches shows that it has the focus.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        // Of the page buttons, a group, Tab reaches the current one; the arrow keys move between them.
+        QTest::newRow("page button") << QString() << QStringLiteral("pushButton_General");
+        QTest::newRow("language list") << QString() << QStringLiteral("comboBox_Language");
+        QTest::newRow("check box") << QString() << QStringLiteral("checkBox_AutoStart");
+        QTest::newRow("close box") << QString() << QStringLiteral("checkBox_Close");
+        QTest::newRow("upgrade button") << QString() << QStringLiteral("pushButton_SoftwareUpgrade");
+    }
+    void focusIsVisible()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        DSettingsDia *dialog = openDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        if (!page.isEmpty())
+            child<QPushButton>(dialog, qPrintable(page))->click();
+        QWidget *widget = child<QWidget>(dialog, qPrintable(control));
+        QVERIFY(widget->isVisible());
+        QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+        widget->clearFocus();
+        QTRY_VERIFY(!widget->hasFocus());
+        const QImage without = widget->grab().toImage();
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(widget->hasFocus());
+        QVERIFY(widget->grab().toImage() != without);
     }
 
     // The dialog's own toast as it draws itself over the dialog: an outlined pill that hides what lies

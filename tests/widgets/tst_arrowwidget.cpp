@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "testmain.h"
 #include "ui/widgets/arrowwidget.h"
 #include "widgettesthelpers.h"
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(popup.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
-        QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01);
+        QCOMPARE(popup.windowOpacity(), 1.0);
         auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup.graphicsEffect());
         QVERIFY(shadow);
         QCOMPARE(shadow->blurRadius(), 15.0);
@@ -70,12 +71,12 @@ private slots:
         // Up: apex at (37, 15), body (15, 25)-(215, 55).
         QTest::newRow("up 230x70 at 30")
             << 0 << QSize(230, 70) << 30
-            << QList<QPoint>{{37, 17}, {37, 24}, {31, 25}, {44, 25}, {20, 30}, {212, 52}, {120, 40}}
+            << QList<QPoint>{{37, 20}, {37, 24}, {33, 26}, {42, 26}, {20, 30}, {210, 50}, {120, 40}}
             << QList<QPoint>{{37, 12}, {30, 18}, {45, 18}, {100, 22}, {100, 57}, {217, 40}, {13, 40}};
         // Down: apex touching the bottom edge at (130, 120), body (15, 15)-(245, 105).
         QTest::newRow("down 260x120 at 123")
             << 1 << QSize(260, 120) << 123
-            << QList<QPoint>{{130, 107}, {130, 116}, {20, 20}, {240, 100}, {124, 105}}
+            << QList<QPoint>{{130, 107}, {130, 112}, {20, 20}, {240, 100}, {126, 104}}
             << QList<QPoint>{{118, 112}, {142, 112}, {100, 110}, {100, 12}, {248, 60}, {130, 13}};
         QTest::newRow("no arrow") << 2 << QSize(200, 100) << 50 << QList<QPoint>{{20, 20}, {180, 80}}
                                   << QList<QPoint>{{57, 12}, {57, 90}, {57, 97}, {190, 50}};
@@ -161,6 +162,27 @@ private slots:
         popup.setPopupSize(100, 80);
         const QImage image = popup.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.pixelColor(50, 40), expected);
+    }
+
+    // In every theme the balloon is opaque and has an edge that shows against its own fill, which is the
+    // colour of most pages around it: its text never seems to float over what lies beneath.
+    void balloonHasAVisibleEdge_data() { fillFollowsTheTheme_data(); }
+    void balloonHasAVisibleEdge()
+    {
+        QFETCH(int, theme);
+        DDataManager::instance()->loadTheme(theme);
+        ArrowWidget popup(1);
+        popup.setPopupSize(200, 100);
+        popup.setArrowOffset(60);
+        QCOMPARE(popup.windowOpacity(), 1.0);
+        const QImage image = popup.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor fill = image.pixelColor(100, 50);
+        QCOMPARE(fill.alpha(), 255);
+        for (const QPoint &edge : {QPoint(15, 50), QPoint(184, 50), QPoint(100, 15), QPoint(40, 84)}) {
+            const QColor pixel = image.pixelColor(edge);
+            QVERIFY2(pixel.alpha() == 255 && DThemeColor::contrast(pixel, fill) >= 1.8,
+                     qPrintable(describe(image, edge) + QStringLiteral(" on ") + fill.name()));
+        }
     }
 
     void deactivationHidesOnce()

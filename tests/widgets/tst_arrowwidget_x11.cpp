@@ -100,10 +100,17 @@ private slots:
         QVERIFY(tovrel::test::sameColour(shot.pixelColor(1, 1), QColor(0, 200, 0), 4));
         QVERIFY(tovrel::test::sameColour(shot.pixelColor(area.width() - 2, area.height() - 2),
                                          QColor(0, 200, 0), 4));
+        // Every other pixel is the window below, the fill, the balloon's edge or a blend of two of them:
+        // no black band where a see-through part would need a compositor.
+        const QColor below(0, 200, 0);
+        const QColor fill(200, 40, 40);
+        const QColor edge = shot.pixelColor(15, area.height() / 2);
+        QVERIFY2(!tovrel::test::sameColour(edge, fill, 20), qPrintable(edge.name()));
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
                 const QColor c = shot.pixelColor(x, y);
-                QVERIFY2(tovrel::test::onBlend(c, QColor(0, 200, 0), QColor(200, 40, 40), 6),
+                QVERIFY2(tovrel::test::onBlend(c, below, fill, 6) || tovrel::test::onBlend(c, edge, fill, 6) ||
+                             tovrel::test::onBlend(c, below, edge, 6),
                          qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
             }
         }

@@ -6,6 +6,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -67,7 +68,6 @@ private slots:
         QTest::newRow("message at a point") << QStringLiteral("Saved") << QPoint(100, 50) << QPoint(100, 50);
         QTest::newRow("message at the screen centre")
             << QStringLiteral("Name must not be empty") << QPoint(300, 200) << QPoint(300, 200);
-        QTest::newRow("longer than the screen") << longMessage() << QPoint(300, 200) << QPoint(300, 200);
     }
 
     void sizesAndCentres()
@@ -87,8 +87,60 @@ private slots:
         QVERIFY(!toast.isHidden());
         if (text.isEmpty())
             QCOMPARE(toast.size(), QSize(36, 40));
-        if (text == longMessage())
-            QVERIFY(toast.width() > screen.width()); // not wrapped; the screen clips it
+    }
+
+    // A message longer than the screen is wide wraps inside a bounded pill that stays on the screen, every
+    // word of it shown; on a wide screen the pill still keeps to a readable width.
+    void longMessageWrapsWithinBounds_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("narrow screen") << 600;
+        QTest::newRow("wide screen") << 1366;
+    }
+    void longMessageWrapsWithinBounds()
+    {
+        QFETCH(int, screenWidth);
+        Screen screen;
+        screen.resize(screenWidth, 400);
+        CbNotice toast(&screen);
+        toast.setFontPixelSize(24);
+        const QString message = longMessage() + QStringLiteral(": ") + longMessage();
+        toast.showTextAt(message, screen.rect().center());
+        QVERIFY(toast.width() < pillWidth(toast, message));
+        QVERIFY(toast.width() <= qMin(600, screenWidth - 40));
+        QVERIFY(screen.rect().contains(toast.geometry()));
+        const QFontMetrics metrics(toast.font());
+        const QRect lines = metrics.boundingRect(QRect(0, 0, toast.width() - 36, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                                 message);
+        QVERIFY2(lines.height() >= 2 * metrics.height() && lines.height() <= toast.height(),
+                 qPrintable(QString("%1 in %2").arg(lines.height()).arg(toast.height())));
+    }
+
+    // The toast keeps off the screen's buttons and texts, as near to the place asked for as it can; where
+    // every place is taken it stays where it was asked to be.
+    void keepsOffControls_data()
+    {
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<bool>("roomElsewhere");
+        QTest::newRow("button at the centre") << QRect(200, 180, 200, 40) << true;
+        QTest::newRow("label across the centre") << QRect(0, 190, 600, 20) << true;
+        QTest::newRow("button over the whole screen") << QRect(0, 0, 600, 400) << false;
+    }
+    void keepsOffControls()
+    {
+        QFETCH(QRect, control);
+        QFETCH(bool, roomElsewhere);
+        Screen screen;
+        auto *button = new QPushButton(QStringLiteral("Apply"), &screen);
+        button->setGeometry(control);
+        screen.show();
+        CbNotice toast(&screen);
+        toast.showTextAt(QStringLiteral("Operate successful"), QPoint(300, 200));
+        QCOMPARE(!toast.geometry().intersects(button->geometry()), roomElsewhere);
+        if (roomElsewhere)
+            QVERIFY(qAbs(toast.geometry().center().y() - 200) <= control.height() / 2 + toast.height());
+        else
+            QCOMPARE(toast.pos(), QPoint(300 - toast.width() / 2, 200 - toast.height() / 2));
     }
 
     void showTextAndShowAgainUseTheDefaultCentre()

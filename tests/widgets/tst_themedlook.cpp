@@ -2,11 +2,16 @@
 #include "app/dthemecolor.h"
 #include "renderedcolours.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dkeyboardlightcustomeventpage.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/custombuttontheme.h"
 #include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/dthemedmessagebox.h"
+#include "update/dupdateappinfromdia.h"
+#include "update/dupdateappinfromdiaform.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,7 +21,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
+
+#include <cmath>
+#include <memory>
 
 using namespace tovrel::test;
 
@@ -66,23 +77,71 @@ private slots:
         checkDropDownList(&plain, DThemeColor::color(c.DeviceRightBgColor));
     }
 
-    // A finished upgrade fills the whole bar in a colour that stands out from the empty track.
-    void firmwareProgressShowsWhatIsDone_data() { themeRows(); }
-    void firmwareProgressShowsWhatIsDone()
+    // A finished upgrade or download fills the whole bar in a colour that stands out from the empty track,
+    // in the firmware list's rows and in the application update dialog.
+    void progressShowsWhatIsDone_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("appDialog");
+        const char *const names[] = {"black", "light", "blue", "pink", "other"};
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s: firmware row", names[i]) << i << false;
+            QTest::addRow("%s: application update", names[i]) << i << true;
+        }
+    }
+    void progressShowsWhatIsDone()
     {
         QFETCH(int, theme);
+        QFETCH(bool, appDialog);
         useTheme(theme);
-        UpdateFirmwareInfoItem row;
-        row.resize(700, 90);
-        row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
-        auto *bar = row.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        std::unique_ptr<QWidget> host;
+        QProgressBar *bar = nullptr;
+        if (appDialog) {
+            auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V1.00.11"));
+            host.reset(dialog);
+            dialog->form()->stackedWidget->setCurrentWidget(dialog->form()->page_DownloadRuning);
+            bar = dialog->form()->progressBar;
+        } else {
+            host = std::make_unique<UpdateFirmwareInfoItem>();
+            host->resize(700, 90);
+            bar = host->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        }
         QVERIFY(bar);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         const QPoint middle = bar->rect().center();
+        bar->setValue(0);
         const QColor track = rendered(bar).pixelColor(middle);
-        row.setUpgradeProgress(100);
+        bar->setValue(100);
         const QColor done = rendered(bar).pixelColor(middle);
         QVERIFY2(contrast(done, track) >= 2.0, qPrintable(done.name() + QLatin1Char('/') + track.name()));
+    }
+
+    // The current tab or type stands out from the others: by its face, its text, or both.
+    void currentChoiceStandsOut_data() { themeRows(); }
+    void currentChoiceStandsOut()
+    {
+        QFETCH(int, theme);
+        const themeColorInfo c = useTheme(theme);
+        const auto look = [&c](bool selected) {
+            CustomButton button;
+            button.setIconAndText(QString(), QStringLiteral("Trigger Setting"));
+            button.setThemeColors(CustomButtonTheme::fromTheme(c));
+            button.setSelected(selected);
+            button.resize(200, 36);
+            const QImage shot = rendered(&button);
+            const QColor face = dominantColour(shot);
+            return qMakePair(face, inkOn(shot, face));
+        };
+        const auto plain = look(false);
+        const auto current = look(true);
+        const QColor a = current.second;
+        const QColor b = plain.second;
+        const double inkDistance = std::hypot(std::hypot(a.red() - b.red(), a.green() - b.green()), a.blue() - b.blue());
+        QVERIFY2(contrast(current.first, plain.first) >= 1.5 || inkDistance >= 100,
+                 qPrintable(QStringLiteral("faces %1/%2, texts %3/%4")
+                                .arg(current.first.name(), plain.first.name(), a.name(), b.name())));
+        QVERIFY(contrast(current.second, current.first) >= 3.0);
     }
 
     // A confirmation box over a dark page is dark too, its text and buttons readable.
@@ -109,7 +168,45 @@ private slots:
         QAbstractButton *yes = box.button(QMessageBox::Yes);
         const QImage button = rendered(yes);
         const QColor face = dominantColour(button);
+        // The theme's own button face from the first showing on, not the platform's light one.
+        QVERIFY2(sameColour(face, DThemeColor::color(c.SettingsControlDefaultColor), 4), qPrintable(face.name()));
         QVERIFY(contrast(inkOn(button, face), face) >= 3.0);
+        // The sign drawn in the theme's accent, not the platform's picture.
+        const QImage sign = box.iconPixmap().toImage();
+        int accent = 0;
+        int other = 0;
+        for (int y = 0; y < sign.height(); ++y) {
+            for (int x = 0; x < sign.width(); ++x) {
+                const QColor pixel = sign.pixelColor(x, y);
+                if (pixel.alpha() < 250)
+                    continue;
+                ++(sameColour(pixel, DThemeColor::color(c.TextCheckedColor), 2) ? accent : other);
+            }
+        }
+        QVERIFY2(accent > 0 && other == 0, qPrintable(QString("%1 accent, %2 other pixels").arg(accent).arg(other)));
+    }
+
+    // The option list of the Keyboard Light function scrolls with the theme's thin bar, like every other
+    // list of the program, not the platform's wide one with arrows.
+    void optionListsScrollWithTheThemedBar_data() { themeRows(); }
+    void optionListsScrollWithTheThemedBar()
+    {
+        QFETCH(int, theme);
+        useTheme(theme);
+        // As on the key-assignment page: inside a page whose own rules were set before it was made.
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("QWidget{color:rgb(184,184,184);}"));
+        auto *page = new DKeyboardLightCustomEventPage(&host);
+        host.resize(420, 120);
+        page->resize(420, 120);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->applyTheme();
+        auto *area = page->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), 4);
     }
 
     // The typed name of a file dialog reads on its field, and a missing desktop folder is never offered as

@@ -43,7 +43,7 @@ QPen borderPen(const QColor &colour, int width)
 }
 
 // The switch-type dot's corner, kept clear of the legend.
-constexpr int kDotCorner = 12;
+constexpr int kDotCorner = 10;
 
 } // namespace
 
@@ -362,8 +362,8 @@ keyTriggerFace keyboardButCustom::triggerFace() const
     }
     face.setTravel(valueText(m_triggerTravel, m_travelDecimals));
     if (m_travelKind == 12) {
-        const QString value = valueText(m_quickTriggerValue, m_valueDecimals);
-        face.setStrip({{value, m_triggerTheme.pressAndRelease}, {value, m_triggerTheme.pressAndRelease}});
+        // One figure serves press and release: shown once, it has the strip's whole width.
+        face.setStrip({{valueText(m_quickTriggerValue, m_valueDecimals), m_triggerTheme.pressAndRelease}});
     } else if (m_travelKind == 13) {
         face.setStrip({{valueText(m_pressValue, m_valueDecimals), m_triggerTheme.press},
                        {valueText(m_releaseValue, m_valueDecimals), m_triggerTheme.release}});

@@ -1,5 +1,7 @@
 #include "keytriggerface.h"
 
+#include "app/dthemecolor.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,30 +14,19 @@ namespace {
 // Room between the key's edge and its texts: the selection outline is drawn over the edge.
 constexpr int kMargin = 2;
 constexpr int kSmallestPixelSize = 5;
+// The least a key's letters and figures may measure, and the least contrast they keep on the face (WCAG AA).
+constexpr int kSmallestInk = 8;
+constexpr double kFaceContrast = 4.5;
 constexpr qreal kFaceRadius = 5;
 // Between the strip's two values, so they read as two numbers.
 constexpr int kValueGap = 2;
 
-double luminance(const QColor &c)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The largest font of the family whose letters fit the room.
-QFont fittedFont(const QString &family, const QString &text, const QSize &room)
+// The largest font of the family whose letters fit the room, at the given width (percent).
+QFont fittedFont(const QString &family, const QString &text, const QSize &room, int stretch = 100)
 {
     QFont font(family);
     font.setWeight(QFont::Normal);
+    font.setStretch(stretch);
     for (int px = qMax(kSmallestPixelSize, room.height() * 2); px > kSmallestPixelSize; --px) {
         font.setPixelSize(px);
         const QRect ink = QFontMetrics(font).tightBoundingRect(text);
@@ -43,6 +34,29 @@ QFont fittedFont(const QString &family, const QString &text, const QSize &room)
             return font;
     }
     font.setPixelSize(kSmallestPixelSize);
+    return font;
+}
+
+int inkHeight(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).tightBoundingRect(text).height();
+}
+
+int inkHeight(const QString &family, const QString &text, const QSize &room)
+{
+    return inkHeight(fittedFont(family, text, room), text);
+}
+
+// A word too wide for its room at a readable size is set narrower rather than smaller, down to a width
+// that still reads.
+QFont condensedToFit(const QString &family, const QString &text, const QSize &room)
+{
+    QFont font;
+    for (const int stretch : {100, 85, 70}) {
+        font = fittedFont(family, text, room, stretch);
+        if (inkHeight(font, text) >= kSmallestInk)
+            break;
+    }
     return font;
 }
 
@@ -82,7 +96,7 @@ QColor keyTriggerFace::panelFor(const keyTriggerTheme &theme)
     const auto faintest = [&figures](const QColor &panel) {
         double least = 21;
         for (const QColor &figure : figures)
-            least = qMin(least, contrast(figure, panel));
+            least = qMin(least, DThemeColor::contrast(figure, panel));
         return least;
     };
     QColor best = theme.pressAndReleaseBackground;
@@ -95,38 +109,117 @@ QColor keyTriggerFace::panelFor(const keyTriggerTheme &theme)
 
 QColor keyTriggerFace::inkOn(const QColor &background)
 {
-    return contrast(Qt::white, background) >= contrast(Qt::black, background) ? QColor(Qt::white)
+    return DThemeColor::contrast(Qt::white, background) >= DThemeColor::contrast(Qt::black, background) ? QColor(Qt::white)
                                                                               : QColor(Qt::black);
+}
+
+QColor keyTriggerFace::readable(const QColor &colour, const QColor &backdrop)
+{
+    return DThemeColor::readableOn(colour, backdrop, kFaceContrast);
+}
+
+QVector<keyTriggerFace::Value> keyTriggerFace::stripValues() const
+{
+    if (m_values.size() != 1 || !m_values.first().text.contains(QLatin1Char(' ')))
+        return m_values;
+    const int rows = (m_legend.isEmpty() ? 0 : 1) + 1;
+    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+    const Value &value = m_values.first();
+    if (inkHeight(m_theme.fontFamily, value.text, QSize(m_inner.width(), height)) >= kSmallestInk)
+        return m_values;
+    // A name of several words too long for one line takes a line a word.
+    QVector<Value> words;
+    for (const QString &word : value.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words.append({word, value.colour});
+    return words;
+}
+
+bool keyTriggerFace::valuesSideBySide() const
+{
+    const QVector<Value> values = stripValues();
+    if (values.size() < 2)
+        return true;
+    const int rows = (m_legend.isEmpty() ? 0 : 1) + (m_travel.isEmpty() ? 0 : 1) + 1;
+    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+    const int each = (m_inner.width() - (values.size() - 1) * kValueGap) / values.size();
+    return std::all_of(values.cbegin(), values.cend(), [&](const Value &value) {
+        return inkHeight(m_theme.fontFamily, value.text, QSize(each, height)) >= kSmallestInk;
+    });
+}
+
+int keyTriggerFace::stripRows() const
+{
+    if (m_values.isEmpty())
+        return 0;
+    return valuesSideBySide() ? 1 : stripValues().size();
+}
+
+bool keyTriggerFace::showsLegend() const
+{
+    if (m_legend.isEmpty())
+        return false;
+    // The figures are what the page is for: on a key too small for every part at a readable size the
+    // legend gives way (the key's place on the picture still names it).
+    const int others = (m_travel.isEmpty() ? 0 : 1) + stripRows();
+    if (others < 2)
+        return true;
+    const int rows = qMax(3, others + 1);
+    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+    return height >= kSmallestInk &&
+           inkHeight(condensedToFit(m_theme.fontFamily, m_legend, QSize(m_inner.width() - m_corner, height)),
+                     m_legend) >= kSmallestInk;
+}
+
+int keyTriggerFace::rowCount() const
+{
+    return (showsLegend() ? 1 : 0) + (m_travel.isEmpty() ? 0 : 1) + stripRows();
+}
+
+int keyTriggerFace::gapFor(int rows) const
+{
+    // A pixel between rows while the rows keep room for readable letters; none when they need it.
+    return m_inner.height() - rows * kSmallestInk >= rows - 1 ? 1 : 0;
 }
 
 int keyTriggerFace::rowHeight() const
 {
-    return m_inner.height() / 3;
+    // The legend, travel and strip of the plain three-part face keep their thirds of the key.
+    const int rows = qMax(3, rowCount());
+    return (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+}
+
+int keyTriggerFace::gap() const
+{
+    return gapFor(qMax(3, rowCount()));
 }
 
 QRect keyTriggerFace::stripRect() const
 {
-    const int top = m_inner.bottom() - rowHeight();
+    const int rows = qMax(1, stripRows());
+    const int top = m_inner.bottom() + 1 - rows * rowHeight() - (rows - 1) * gap() - gap();
     return QRect(m_face.left() + 1, top, m_face.width() - 2, m_face.bottom() - top);
 }
 
 QRect keyTriggerFace::travelRoom() const
 {
-    return QRect(m_inner.left(), stripRect().top() - 1 - rowHeight(), m_inner.width(), rowHeight());
+    return QRect(m_inner.left(), stripRect().top() - rowHeight(), m_inner.width(), rowHeight());
 }
 
 QRect keyTriggerFace::legendRoom() const
 {
-    const int below = m_travel.isEmpty() ? stripRect().top() : travelRoom().top();
-    return QRect(m_inner.left(), m_inner.top(), m_inner.width() - m_corner, below - 1 - m_inner.top());
+    // The strip's first line is the gap above its figures.
+    const int below = m_travel.isEmpty() ? stripRect().top() : travelRoom().top() - gap();
+    return QRect(m_inner.left(), m_inner.top(), m_inner.width() - m_corner, below - m_inner.top());
 }
 
 keyFaceText keyTriggerFace::place(const QString &text, const QRect &room, const QColor &colour,
-                                  const QColor &backdrop) const
+                                  const QColor &backdrop, bool condense) const
 {
     // A legend with the key's height to itself is still set in a row's size, like its neighbours'.
     const QSize letters(room.width(), qMin(room.height(), rowHeight()));
-    keyFaceText placed{text, room, QRect(), fittedFont(m_theme.fontFamily, text, letters), colour, backdrop};
+    const QFont font = condense ? condensedToFit(m_theme.fontFamily, text, letters)
+                                : fittedFont(m_theme.fontFamily, text, letters);
+    keyFaceText placed{text, room, QRect(), font, readable(colour, backdrop), backdrop};
     const QRect tight = QFontMetrics(placed.font).tightBoundingRect(text);
     // The letters themselves are centred, not the font's line box, which is taller than a row of a key.
     const QPoint origin(room.left() + (room.width() - tight.width()) / 2 - tight.left(),
@@ -138,21 +231,29 @@ keyFaceText keyTriggerFace::place(const QString &text, const QRect &room, const 
 QVector<keyFaceText> keyTriggerFace::texts() const
 {
     QVector<keyFaceText> all;
-    if (!m_legend.isEmpty())
-        all.append(place(m_legend, legendRoom(), inkOn(m_panel), m_panel));
+    if (showsLegend())
+        all.append(place(m_legend, legendRoom(), inkOn(m_panel), m_panel, true));
     if (!m_travel.isEmpty())
         all.append(place(m_travel, travelRoom(), m_theme.travelValue, m_panel));
     const QColor stripBackdrop = m_stripBackground.isValid() ? m_stripBackground : m_panel;
-    const QRect strip(m_inner.left(), stripRect().top() + 1, m_inner.width(), rowHeight());
-    // Side by side, a gap apart.
-    const int parts = m_values.size();
-    const int each = parts ? (strip.width() - (parts - 1) * kValueGap) / parts : 0;
-    for (int i = 0; i < parts; ++i) {
-        const int left = strip.left() + i * (each + kValueGap);
-        const int width = i + 1 < parts ? each : strip.right() - left + 1;
-        all.append(place(m_values.at(i).text, QRect(left, strip.top(), width, strip.height()), m_values.at(i).colour,
-                         stripBackdrop));
+    const QVector<Value> values = stripValues();
+    const int parts = values.size();
+    const QRect first(m_inner.left(), stripRect().top() + gap(), m_inner.width(), rowHeight());
+    if (valuesSideBySide()) {
+        // Side by side, a gap apart.
+        const int each = parts ? (first.width() - (parts - 1) * kValueGap) / parts : 0;
+        for (int i = 0; i < parts; ++i) {
+            const int left = first.left() + i * (each + kValueGap);
+            const int width = i + 1 < parts ? each : first.right() - left + 1;
+            all.append(place(values.at(i).text, QRect(left, first.top(), width, first.height()),
+                             values.at(i).colour, stripBackdrop));
+        }
+        return all;
     }
+    // Too narrow for both at a readable size: one under the other.
+    for (int i = 0; i < parts; ++i)
+        all.append(place(values.at(i).text, first.translated(0, i * (rowHeight() + gap())), values.at(i).colour,
+                         stripBackdrop));
     return all;
 }
 

@@ -25,7 +25,9 @@ struct keyFaceText
 // The face a key shows on the trigger page. The key covers the photo's keycap and lays out its own parts
 // one above the other: its legend at the top, the actuation travel below it and, at the bottom, the strip
 // with the rapid-trigger values, the dead zones or the switch name. No part reaches into another, and
-// each text takes the largest font that fits its part, so legends and figures both stay whole.
+// each text takes the largest font that fits its part, so legends and figures both stay whole. Two strip
+// values too wide to sit side by side at a readable size go one under the other, and every text keeps
+// a readable contrast on what lies behind it.
 class keyTriggerFace
 {
 public:
@@ -55,11 +57,22 @@ public:
     static QColor inkOn(const QColor &background);
 
 private:
+    // The colour moved just far enough to read on what lies behind it.
+    static QColor readable(const QColor &colour, const QColor &backdrop);
+    QVector<Value> stripValues() const;
+    bool valuesSideBySide() const;
+    int stripRows() const;
+    bool showsLegend() const;
+    int rowCount() const;
+    int gapFor(int rows) const;
+    int gap() const;
     QRect legendRoom() const;
     QRect travelRoom() const;
     QRect stripRect() const;
     int rowHeight() const;
-    keyFaceText place(const QString &text, const QRect &room, const QColor &colour, const QColor &backdrop) const;
+    // A legend may be set narrower to stay readable; figures keep their shape.
+    keyFaceText place(const QString &text, const QRect &room, const QColor &colour, const QColor &backdrop,
+                      bool condense = false) const;
 
     QRect m_face;
     QRect m_inner;

@@ -16,10 +16,20 @@ constexpr int kArrowWidth = 15;
 constexpr int kArrowApex = 7; // x of the apex from the arrow's left corner
 constexpr int kUpArrowHeight = 10;
 constexpr int kCornerRadius = 5;
+constexpr double kEdgeContrast = 2.0;
+constexpr int kEdgeWidth = 1;
 
 QColor themeFillColor()
 {
     return DThemeColor::color(DDataManager::instance()->getThemeColorInfo().AllBgColor);
+}
+
+// The balloon's edge: the theme's border colour, moved until it shows against the fill (the pages around
+// a pop-up are mostly of the fill's own colour, so without an edge its text seemed to float on them).
+QColor edgeColourFor(const QColor &fill)
+{
+    return DThemeColor::readableOn(DThemeColor::color(DDataManager::instance()->getThemeColorInfo().MainWidgetBorderColor),
+                                   fill, kEdgeContrast);
 }
 } // namespace
 
@@ -30,8 +40,8 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     if (m_translucent) {
+        // Opaque: through a see-through balloon the buttons beneath ran through its text.
         setAttribute(Qt::WA_TranslucentBackground);
-        setWindowOpacity(0.9);
         auto *shadow = new QGraphicsDropShadowEffect(this);
         shadow->setOffset(0, 0);
         shadow->setColor(Qt::gray);
@@ -41,6 +51,7 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
 
     installEventFilter(this);
     m_fillColor = themeFillColor();
+    m_edgeColor = edgeColourFor(m_fillColor);
 }
 
 void ArrowWidget::setPopupSize(int width, int height)
@@ -67,6 +78,7 @@ void ArrowWidget::setContentWidget(QWidget *content)
 void ArrowWidget::setFillColor(int r, int g, int b)
 {
     m_fillColor = QColor(r, g, b, 255);
+    m_edgeColor = edgeColourFor(m_fillColor);
     update();
 }
 
@@ -117,9 +129,13 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     // Opaque, the window is cut to the shape: what it keeps is all balloon, its edge included.
     if (!m_translucent)
         painter.fillRect(rect(), m_fillColor);
+    const QPainterPath shape = outline(m_arrowDirection, size(), m_arrowOffset).simplified();
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_fillColor);
-    painter.drawPath(outline(m_arrowDirection, size(), m_arrowOffset));
+    painter.drawPath(shape);
+    // Inside the shape, so that a window cut to it keeps the whole edge.
+    painter.setClipPath(shape);
+    painter.strokePath(shape, QPen(m_edgeColor, 2 * kEdgeWidth));
 }
 
 void ArrowWidget::enterEvent(QEvent *event)

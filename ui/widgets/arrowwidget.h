@@ -47,7 +47,8 @@ private:
 
     int m_arrowOffset = 50;
     int m_arrowDirection;
-    // Drawn half see-through with a shadow only where a compositing manager blends windows.
+    // Drawn with a shadow in a see-through band only where a compositing manager blends windows.
     bool m_translucent;
     QColor m_fillColor;
+    QColor m_edgeColor;
 };

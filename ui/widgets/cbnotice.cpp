@@ -1,6 +1,7 @@
 #include "cbnotice.h"
 
 #include "app/dthemecolor.h"
+#include "ui/widgets/dtoastplacement.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -10,6 +11,13 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+
+namespace {
+// Room beside the text, the widest a toast grows, and its distance to the screen's edges.
+constexpr int kSidePadding = 36;
+constexpr int kWidestPill = 560;
+constexpr int kScreenEdge = 24;
+} // namespace
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -58,14 +66,34 @@ void CbNotice::showTextAt(QString text, QPoint centre)
     runAt(centre.isNull() ? m_defaultCentre : centre, Sizing::Fixed);
 }
 
+QSize CbNotice::pillSize() const
+{
+    const QFontMetrics metrics(font());
+    const int natural = metrics.horizontalAdvance(m_text) + kSidePadding;
+    const int widest = widestPill();
+    if (natural <= widest)
+        return QSize(natural, m_height);
+    // A long message wraps within the bound instead of running across the whole screen.
+    const QRect lines = metrics.boundingRect(QRect(0, 0, widest - kSidePadding, 0),
+                                             Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    return QSize(widest, qMax(m_height, lines.height() + m_height - metrics.height()));
+}
+
+int CbNotice::widestPill() const
+{
+    const int room = parentWidget() ? parentWidget()->width() : QGuiApplication::primaryScreen()->size().width();
+    return qMax(kSidePadding, qMin(kWidestPill, room - 2 * kScreenEdge));
+}
+
 void CbNotice::runAt(const QPoint &centre, Sizing sizing)
 {
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(m_text) + 36;
+    const QSize size = pillSize();
     if (sizing == Sizing::Fixed)
-        setFixedSize(textWidth, m_height);
+        setFixedSize(size);
     else
-        resize(textWidth, m_height);
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+        resize(size);
+    const QRect wanted(centre.x() - width() / 2, centre.y() - height() / 2, width(), height());
+    move(parentWidget() ? DToastPlacement::place(parentWidget(), this, wanted).topLeft() : wanted.topLeft());
 
     m_animation->stop();
     show();

@@ -8,8 +8,9 @@
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
-// The toast: a half-transparent pill with one line of text over its parent screen. It stays opaque for
-// a while, fades out and hides itself; a press hides it at once.
+// The toast: a half-transparent pill with a short message over its parent screen. It stays opaque for
+// a while, fades out and hides itself; a press hides it at once. A long message wraps within a bounded
+// width, and the toast moves off the screen's controls where it can.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ protected:
 private:
     enum class Sizing { Fixed, Resize };
     void runAt(const QPoint &centre, Sizing sizing);
+    QSize pillSize() const;
+    int widestPill() const;
     int cornerRadius() const;
 
     int m_height = 40;

@@ -3,6 +3,11 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 
+#include <QAbstractButton>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
 void DThemedMessageBox::applyTheme(QMessageBox *box)
 {
     // The box is a window of its own: its surfaces are opaque, and its own rules outweigh inherited ones.
@@ -19,6 +24,64 @@ void DThemedMessageBox::applyTheme(QMessageBox *box)
                  DThemeColor::opaqueCss(c.SettingsControlDefaultColor),
                  DThemeColor::opaqueCss(c.SettingsControlBorderColor),
                  DThemeColor::opaqueCss(c.TextCheckedColor)));
+    // The buttons were polished when the box made them, before these rules existed: without a fresh
+    // polish they first show in the platform's light look.
+    for (QWidget *child : box->findChildren<QWidget *>()) {
+        child->style()->unpolish(child);
+        child->style()->polish(child);
+    }
+    // The platform's coloured dots beside Yes and No belong to its own look, not to the program's.
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());
+    if (box->icon() != QMessageBox::NoIcon)
+        box->setIconPixmap(themedIcon(box->icon(), DThemeColor::color(c.TextCheckedColor)));
+}
+
+QPixmap DThemedMessageBox::themedIcon(QMessageBox::Icon icon, const QColor &colour)
+{
+    // Drawn on the program's 24-unit icon grid with its 2-unit round strokes, at twice the size.
+    constexpr int kScale = 2;
+    QPixmap pixmap(24 * kScale, 24 * kScale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath sign;
+    switch (icon) {
+    case QMessageBox::Warning:
+        painter.drawPolygon(QPolygonF({QPointF(12, 3), QPointF(22, 20), QPointF(2, 20)}));
+        sign.moveTo(12, 9);
+        sign.lineTo(12, 13.5);
+        sign.moveTo(12, 17);
+        sign.lineTo(12, 17);
+        break;
+    case QMessageBox::Critical:
+        painter.drawEllipse(QPointF(12, 12), 9, 9);
+        sign.moveTo(9, 9);
+        sign.lineTo(15, 15);
+        sign.moveTo(15, 9);
+        sign.lineTo(9, 15);
+        break;
+    case QMessageBox::Question:
+        painter.drawEllipse(QPointF(12, 12), 9, 9);
+        sign.moveTo(9.5, 9.5);
+        sign.arcTo(QRectF(9.5, 7, 5, 5), 180, -270);
+        sign.lineTo(12, 13.5);
+        sign.moveTo(12, 16.5);
+        sign.lineTo(12, 16.5);
+        break;
+    default:
+        painter.drawEllipse(QPointF(12, 12), 9, 9);
+        sign.moveTo(12, 11);
+        sign.lineTo(12, 16);
+        sign.moveTo(12, 8);
+        sign.lineTo(12, 8);
+        break;
+    }
+    painter.drawPath(sign);
+    return pixmap;
 }
 
 QMessageBox::StandardButton DThemedMessageBox::question(QWidget *parent, const QString &title,

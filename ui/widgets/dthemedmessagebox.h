@@ -8,6 +8,8 @@ class DThemedMessageBox
 {
 public:
     static void applyTheme(QMessageBox *box);
+    // The box's sign in the program's own icon style and the given colour.
+    static QPixmap themedIcon(QMessageBox::Icon icon, const QColor &colour);
     // As QMessageBox::question and QMessageBox::warning, in the theme's colours.
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons,

@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
 
@@ -135,12 +136,7 @@ void UpdateFirmwareInfoItem::applyTheme()
         QStringLiteral("QFrame#frame_Bg110{border:none;border-bottom:2px solid rgb(%1);}"
                        "QLabel{color:rgb(%2);font:75 12pt \"%3\";}")
             .arg(colors.UpgradeItemBorderColor, colors.TextCheckedColor, colors.TextFont));
-    // The done part in the text colour: the theme's two bar colours lie too close together (the lower one
-    // even darker than the track), so a finished bar looked empty.
-    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:%1;border-radius:6px;}"
-                                              "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
-                                   .arg(DThemeColor::css(colors.UpgradeProgressBarTopColor),
-                                        DThemeColor::css(colors.TextDefaultColor)));
+    progressBar->setStyleSheet(DSettingsStyle::progressBar(colors));
     pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color:rgb(%2);"
                        "color:rgb(%3);font:75 10pt \"%4\";}"

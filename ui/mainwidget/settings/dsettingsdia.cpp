@@ -10,6 +10,7 @@
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
+#include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui_dsettingsdia.h"
 
@@ -319,18 +320,7 @@ void DSettingsDia::applyTheme()
     ui->label_Title->setFont(labelFont);
     ui->scrollAreaWidgetContents_2->setStyleSheet(DSettingsStyle::helpContents(colors));
     ui->widget_4->setStyleSheet(DSettingsStyle::helpScrollBar(colors));
-    repolishHelpScrollBar();
-}
-
-// The scroll bar took its look and width from the sheets above it when it was made; the sheet of its own
-// area only reaches it when it is polished again.
-void DSettingsDia::repolishHelpScrollBar()
-{
-    QScrollBar *bar = ui->scrollArea_2->verticalScrollBar();
-    bar->style()->unpolish(bar);
-    bar->style()->polish(bar);
-    QEvent styleChange(QEvent::StyleChange);
-    QCoreApplication::sendEvent(ui->scrollArea_2, &styleChange);
+    DScrollBarPolish::repolish(ui->scrollArea_2);
 }
 
 void DSettingsDia::showNoUpgradeableDevicesTip()

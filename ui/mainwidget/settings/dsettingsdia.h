@@ -76,7 +76,6 @@ private:
     void refreshLinkText();
     void applyTheme();
     void applyThemeToNotice(const themeColorInfo &colors);
-    void repolishHelpScrollBar();
     void showFirmwareInfoDialog();
 
     bool switchLanguage(int index);

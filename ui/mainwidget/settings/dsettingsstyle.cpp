@@ -46,8 +46,10 @@ QString DSettingsStyle::pageButtonColumn(const themeColorInfo &c)
 
 QString DSettingsStyle::pageButtons(const themeColorInfo &c)
 {
-    return QStringLiteral("QPushButton{border:none;background-color:%1;color:%2;%3}"
+    // A transparent border that focus colours in: keyboard users see where Tab went, nothing moves.
+    return QStringLiteral("QPushButton{border:2px solid transparent;background-color:%1;color:%2;%3}"
                           "QPushButton:hover{background-color:%4;}"
+                          "QPushButton:focus{border:2px solid %5;}"
                           "QPushButton:pressed{color:%5;background-color:%6;}"
                           "QPushButton:!checked{color:%2;%3}"
                           "QPushButton:checked{color:%5;background-color:%6;}")
@@ -63,6 +65,7 @@ QString DSettingsStyle::generalPage(const themeColorInfo &c)
                "QComboBox{background-color:%3;padding-left:5px;border:1px solid %4;%2color:%5;"
                "border-radius:4px;}"
                "QComboBox:hover{border:1px solid %1;}"
+               "QComboBox:focus{border:2px solid %1;padding-left:4px;}"
                "QComboBox QAbstractItemView{background-color:%3;color:%5;border:1px solid %4;"
                "outline:0px;selection-background-color:rgb(255,35,76);}"
                "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
@@ -80,7 +83,8 @@ QString DSettingsStyle::generalPage(const themeColorInfo &c)
 
 QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
 {
-    return QStringLiteral("QCheckBox{color:%1;%3spacing:8px;}"
+    return QStringLiteral("QCheckBox{color:%1;%3spacing:8px;border:1px solid transparent;border-radius:3px;}"
+                          "QCheckBox:focus{border:1px solid %2;}"
                           "QCheckBox:unchecked{color:%1;}"
                           "QCheckBox:checked{color:%2;}"
                           "QCheckBox::indicator{width:13px;height:13px;}"
@@ -106,6 +110,7 @@ QString DSettingsStyle::actionButtons(const themeColorInfo &c)
     return QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;"
                           "color:%3;%4}"
                           "QPushButton:hover{background-color:%5;border:2px solid %6;}"
+                          "QPushButton:focus{border:2px solid %6;}"
                           "QPushButton:pressed{color:%6;background-color:%5;"
                           "border:2px solid %6;}")
         .arg(DThemeColor::css(c.SettingsControlBorderColor), DThemeColor::css(c.SettingsControlDefaultColor),
@@ -132,4 +137,13 @@ QString DSettingsStyle::helpScrollBar(const themeColorInfo &c)
                           "border-radius:3px;}")
         .arg(DThemeColor::css(c.AllScrollBarColorDef), DThemeColor::css(c.AllScrollBarColorHover),
              DThemeColor::css(c.AllScrollBgColor));
+}
+
+QString DSettingsStyle::progressBar(const themeColorInfo &c)
+{
+    // The done part in the text colour: the theme's two bar colours lie too close together (the lower one
+    // even darker than the track), so a finished bar looked empty.
+    return QStringLiteral("QProgressBar{background-color:%1;border:none;border-radius:6px;}"
+                          "QProgressBar::chunk{background-color:%2;border-radius:6px;}")
+        .arg(DThemeColor::css(c.UpgradeProgressBarTopColor), DThemeColor::css(c.TextDefaultColor));
 }

@@ -21,4 +21,6 @@ public:
     static QString actionButtons(const themeColorInfo &c);
     static QString helpContents(const themeColorInfo &c);
     static QString helpScrollBar(const themeColorInfo &c);
+    // The download and upgrade bars of the update dialogs.
+    static QString progressBar(const themeColorInfo &c);
 };

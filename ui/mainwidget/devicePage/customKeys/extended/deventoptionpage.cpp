@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/dscrollbarpolish.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -98,6 +99,7 @@ void DEventOptionPage::applyTheme()
     m_contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:%1;}")
                                   .arg(DThemeColor::css(c.DeviceRightBgColor)));
     m_area->setStyleSheet(subpagestyle::scrollBarRule());
+    DScrollBarPolish::repolish(m_area->findChild<QScrollArea *>());
 }
 
 QRadioButton *DEventOptionPage::optionButton(const char *objectName) const
