@@ -133,9 +133,9 @@ void DMacroPage::translateTexts()
                  {ui->radioButton_3right, QT_TR_NOOP("Right Click")}};
     for (const auto &entry : texts) {
         if (auto *label = qobject_cast<QLabel *>(entry.widget))
-            label->setText(QObject::tr(entry.text));
+            label->setText(tr(entry.text));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
-            button->setText(QObject::tr(entry.text));
+            button->setText(tr(entry.text));
     }
     ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
     ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
@@ -405,7 +405,7 @@ void DMacroPage::emitMacroListChanged()
 
 void DMacroPage::notice(const char *text)
 {
-    noticeText(QObject::tr(text));
+    noticeText(tr(text));
 }
 
 void DMacroPage::noticeText(const QString &text)
