@@ -1,6 +1,5 @@
 #include "lookcatalogue.h"
 
-#include "app/ddatamanager.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
 
@@ -24,10 +23,7 @@ const struct
     const char *text;
     const char *reason;
 } kShownAsTheyStand[] = {
-    {"A", "a key's name and an advanced key's slot letter"},
-    {"B", "an advanced key's slot letter"},
-    {"C", "an advanced key's slot letter"},
-    {"D", "an advanced key's slot letter"},
+    {"Magnetic Switch", "a switch tile's name is translated for the Chinese languages only, as its maker names it"},
 };
 
 QString withoutMnemonic(QString text)
@@ -52,15 +48,13 @@ QString inContext(const QString &context, const QString &source)
     return context + QChar(0x1f) + source;
 }
 
-bool standsAsItIs(const QString &text)
+bool inTable(const QString &text)
 {
     for (const auto &entry : kShownAsTheyStand) {
         if (text == QLatin1String(entry.text))
             return true;
     }
-    // A key's name is the key's legend in every language.
-    static const QList<QString> keyNames = DDataManager::instance()->getDecKeyNameMap().values();
-    return keyNames.contains(text);
+    return false;
 }
 
 // The texts a widget shows, with what each is.
@@ -142,10 +136,15 @@ QStringList LookCatalogue::wrongContexts() const
     return heard;
 }
 
+void LookCatalogue::keepAsTheyStand(const QStringList &names)
+{
+    m_namesAsTheyStand.unite(QSet<QString>(names.begin(), names.end()));
+}
+
 bool LookCatalogue::translates(const QString &shown) const
 {
     const QString text = shown.trimmed();
-    if (text.isEmpty() || standsAsItIs(text))
+    if (text.isEmpty() || inTable(text) || m_namesAsTheyStand.contains(text))
         return false;
     // A label's own colon after a translated text ("Delay:") is the same miss.
     return m_translated.contains(text) ||

@@ -22,6 +22,9 @@ public:
     bool load(const QString &tsPath);
     QString errorString() const { return m_error; }
 
+    // Names shown the same in every language (the keys' names), besides the catalogue's own table.
+    void keepAsTheyStand(const QStringList &names);
+
     bool translates(const QString &shown) const;
 
     // Every text the user can read on the window and on its visible widgets (captions, labels, list
@@ -40,6 +43,7 @@ private:
     void check(const QString &text, const QString &where, const QString &what, QList<Finding> &findings) const;
 
     QSet<QString> m_translated;
+    QSet<QString> m_namesAsTheyStand;
     // Context and source text of every translated message, joined by a unit separator.
     QSet<QString> m_translatedInContext;
     mutable QMutex m_heardLock;

@@ -372,10 +372,22 @@ private:
             if (sibling <= widget || sibling->isWindow() || !sibling->isVisibleTo(m_window) ||
                 !inRowOrColumn(parent->layout(), sibling))
                 continue;
-            const QRect common = widget->geometry().intersected(sibling->geometry());
+            const QRect common = coveredArea(widget).intersected(coveredArea(sibling));
             if (common.width() > 1 && common.height() > 1)
                 add(QStringLiteral("overlap"), widget, QStringLiteral("covers ") + widgetPath(sibling, m_window));
         }
+    }
+
+    // What a widget covers in its parent: a label without a frame shows nothing but its text, so two such
+    // labels a tight layout lets overlap collide only where their texts do.
+    static QRect coveredArea(QWidget *widget)
+    {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (!label || label->frameShape() != QFrame::NoFrame || label->autoFillBackground() ||
+            label->styleSheet().contains(QLatin1String("background")))
+            return widget->geometry();
+        const std::optional<TextBox> box = labelText(label);
+        return box ? glyphArea(label, *box).translated(label->pos()) : QRect();
     }
 
     // Placed by a row or column layout (a grid cell or a stack may hold widgets on top of each other on

@@ -241,6 +241,7 @@ private slots:
         looktest::LookCatalogue catalogue;
         const int languageIndex = DDataManager::instance()->getLanguageIndex();
         const bool translated = languageIndex != QtLinguist::English;
+        catalogue.keepAsTheyStand(DDataManager::instance()->getDecKeyNameMap().values());
         if (translated)
             QVERIFY2(catalogue.load(qEnvironmentVariable("TOVREL_SOURCE_DIR") + QStringLiteral("/resources/translations/") +
                                     languageName(languageIndex) + QStringLiteral(".ts")),

@@ -357,8 +357,16 @@ void DSeniorKeysPage::showExplainTip(int page, QWidget *button, int arrowOffset,
     auto *content = new DSeniorKeysRecordExplainDia(page, this);
     content->setWindowOpacity(1.0);
     delete m_explainPopup.data();
+    constexpr int kPopupWidth = 395;
+    // The buttons sit at the panel's far end, and the balloon opens towards the panel: from right to left
+    // that is the other way, so the balloon is mirrored about the arrow's point.
+    if (layoutDirection() == Qt::RightToLeft) {
+        const int apexFromCorner = displacement - arrowOffset;
+        displacement = kPopupWidth - displacement;
+        arrowOffset = displacement - apexFromCorner;
+    }
     m_explainPopup = new ArrowWidget(ArrowWidget::ArrowUp);
-    m_explainPopup->setPopupSize(395, 320);
+    m_explainPopup->setPopupSize(kPopupWidth, 320);
     m_explainPopup->setArrowOffset(arrowOffset);
     m_explainPopup->setContentWidget(content);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
