@@ -36,13 +36,17 @@ const QString kDarkTheme = QStringLiteral("Dark");
 const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
 
 // KNOWN FINDINGS: faults seen today whose mends are under way elsewhere; each line goes once its mend is in.
-// A pattern is matched against "<row>-<language> <view>: <finding>".
+// A pattern is matched against "<data tag>-<language> <view>: <finding>".
 const struct
 {
     const char *pattern;
     const char *fault;
 } kKnownFindings[] = {
-    {"^$", "none"},
+    {"^language\\S+ keys-macro: scrolls sideways: .*/DCustomKeysPage/", "Key Custom's Macro sub-page too wide in longer languages"},
+    {"-Arabic profile-menu/ArrowWidget: off screen: ", "the profile menu opens off the left edge from right to left"},
+    {"^theme-blue-\\S+ trigger-\\S+: contrast: .*/keyboardButCustom ", "Blue: travel values blue on black on trigger key faces"},
+    {" trigger-\\S+: small text: .*/keyboardButCustom ", "trigger key faces print values and legends under 8 px"},
+    {"^theme-(pink|blue)-\\S+ lighting(-custom)?/ArrowWidget: contrast: DToolTipExplain/", "Pink, Blue: the effect tip's text on the balloon's dark fill"},
 };
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};

@@ -7,6 +7,7 @@
 #include "dmacropageform.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/elidingradiobutton.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -134,6 +135,8 @@ void DMacroPage::translateTexts()
     for (const auto &entry : texts) {
         if (auto *label = qobject_cast<QLabel *>(entry.widget))
             label->setText(tr(entry.text));
+        else if (auto *eliding = qobject_cast<ElidingRadioButton *>(entry.widget))
+            eliding->setFullText(tr(entry.text));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             button->setText(tr(entry.text));
     }

@@ -63,7 +63,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     applyTheme();
     for (QLabel *label : {ui.label_Stroke01, ui.label_Stroke04}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setText(strokeLinkText(QStringLiteral("1.0mm")));
+        label->setText(strokeLinkText(tr("1.0mm")));
     }
     connect(ui.label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke01,
             Qt::DirectConnection);
