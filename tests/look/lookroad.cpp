@@ -99,9 +99,14 @@ QWidget *askResetQuestion(LookRoad &road)
     return window;
 }
 
+QWidget *openMacroEditor(LookRoad &road)
+{
+    return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+}
+
 QWidget *openMacroRowMenu(LookRoad &road)
 {
-    QWidget *editor = openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+    QWidget *editor = openMacroEditor(road);
     if (!editor)
         return nullptr;
     if (!editor->findChild<QWidget *>(QStringLiteral("pushButton_MacroOperate")))
@@ -112,7 +117,7 @@ QWidget *openMacroRowMenu(LookRoad &road)
 // Inserting with no place chosen answers with a toast.
 QWidget *showMacroToast(LookRoad &road)
 {
-    QWidget *editor = openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+    QWidget *editor = openMacroEditor(road);
     return editor && LookRoad::clickChild(editor, "pushButton_InsertMacro") ? editor : nullptr;
 }
 
@@ -356,8 +361,7 @@ QList<LookRoad::View> LookRoad::views()
                                  "toolButton_DeadZone"})
         all.append({QStringLiteral("trigger-%1").arg(QString::fromLatin1(function + 11).toLower()),
                     [function](LookRoad &road) { return openTriggerFunction(road, function); }, nullptr});
-    all.append({QStringLiteral("macro-editor"),
-                [](LookRoad &road) { return openEditor(road, "toolButton_MacroDialog", "DMacroPage"); }, closeEditor});
+    all.append({QStringLiteral("macro-editor"), openMacroEditor, closeEditor});
     all.append({QStringLiteral("advanced-keys-editor"),
                 [](LookRoad &road) { return openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage"); },
                 closeEditor});
