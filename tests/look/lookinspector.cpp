@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -39,6 +40,9 @@ struct TextBox
 constexpr int kWidthSlack = 1;
 constexpr int kHeightSlack = 1;
 constexpr double kMinimumContrast = 3.0;
+// A key face's texts are small: they need the contrast small print needs, and a least size.
+constexpr double kMinimumKeyFaceContrast = 4.5;
+constexpr int kMinimumKeyFaceFigureHeight = 8;
 
 QString withoutMnemonic(QString text)
 {
@@ -46,14 +50,6 @@ QString withoutMnemonic(QString text)
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
-}
-
-QString pathOf(const QWidget *widget, const QWidget *window)
-{
-    QStringList names;
-    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-    return names.join(QLatin1Char('/'));
 }
 
 bool insideScrollArea(const QWidget *widget, const QWidget *window)
@@ -310,6 +306,8 @@ public:
                 checkPlacement(widget);
             if (auto *key = qobject_cast<keyboardButCustom *>(widget))
                 checkKeyFace(key);
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && (m_checks & TextFit))
+                checkSideways(area);
             if (const std::optional<TextBox> box = textOf(widget)) {
                 if (m_checks & TextFit)
                     checkFit(widget, *box);
@@ -323,7 +321,7 @@ public:
 private:
     void add(const QString &kind, const QWidget *widget, const QString &detail)
     {
-        m_findings.append(Finding{kind, pathOf(widget, m_window), detail});
+        m_findings.append(Finding{kind, widgetPath(widget, m_window), detail});
     }
 
     static QString rectText(const QRect &r)
@@ -374,10 +372,22 @@ private:
             if (sibling <= widget || sibling->isWindow() || !sibling->isVisibleTo(m_window) ||
                 !inRowOrColumn(parent->layout(), sibling))
                 continue;
-            const QRect common = widget->geometry().intersected(sibling->geometry());
+            const QRect common = coveredArea(widget).intersected(coveredArea(sibling));
             if (common.width() > 1 && common.height() > 1)
-                add(QStringLiteral("overlap"), widget, QStringLiteral("covers ") + pathOf(sibling, m_window));
+                add(QStringLiteral("overlap"), widget, QStringLiteral("covers ") + widgetPath(sibling, m_window));
         }
+    }
+
+    // What a widget covers in its parent: a label without a frame shows nothing but its text, so two such
+    // labels a tight layout lets overlap collide only where their texts do.
+    static QRect coveredArea(QWidget *widget)
+    {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (!label || label->frameShape() != QFrame::NoFrame || label->autoFillBackground() ||
+            label->styleSheet().contains(QLatin1String("background")))
+            return widget->geometry();
+        const std::optional<TextBox> box = labelText(label);
+        return box ? glyphArea(label, *box).translated(label->pos()) : QRect();
     }
 
     // Placed by a row or column layout (a grid cell or a stack may hold widgets on top of each other on
@@ -392,6 +402,17 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // The program's pages are laid out for the window's width; content that asks to be scrolled sideways
+    // is content the window cuts.
+    void checkSideways(QAbstractScrollArea *area)
+    {
+        const QScrollBar *bar = area->horizontalScrollBar();
+        if (bar && bar->isVisible() && bar->maximum() > bar->minimum())
+            add(QStringLiteral("scrolls sideways"), area,
+                QStringLiteral("content is %1 px wider than its %2 px").arg(bar->maximum() - bar->minimum())
+                    .arg(area->viewport()->width()));
     }
 
     void checkFit(QWidget *widget, const TextBox &box)
@@ -431,9 +452,13 @@ private:
                 if (text.ink.intersects(texts.at(j).ink) || text.room.intersects(texts.at(j).room))
                     add(QStringLiteral("overlap"), key, quoted + QStringLiteral("covers \"%1\"").arg(texts.at(j).text));
             }
+            const int figureHeight = QFontMetrics(text.font).tightBoundingRect(QStringLiteral("0")).height();
+            if ((m_checks & Contrast) && figureHeight < kMinimumKeyFaceFigureHeight)
+                add(QStringLiteral("small text"), key,
+                    quoted + QStringLiteral("has figures %1 px high").arg(figureHeight));
             const double ratio = contrastRatio(text.colour.rgb(), text.backdrop.rgb());
-            if ((m_checks & Contrast) && ratio < kMinimumContrast)
-                m_findings.append(Finding{QStringLiteral("contrast"), pathOf(key, m_window),
+            if ((m_checks & Contrast) && ratio < kMinimumKeyFaceContrast)
+                m_findings.append(Finding{QStringLiteral("contrast"), widgetPath(key, m_window),
                                           quoted + QStringLiteral("%1 on %2 is %3:1")
                                                        .arg(colourText(text.colour.rgb()), colourText(text.backdrop.rgb()))
                                                        .arg(ratio, 0, 'f', 2),
@@ -453,7 +478,7 @@ private:
         if (finding)
             finding = measureContrast(finelyRendered(measured), {});
         if (finding) {
-            finding->widget = pathOf(widget, m_window);
+            finding->widget = widgetPath(widget, m_window);
             finding->detail.prepend(QStringLiteral("\"%1\" ").arg(box.text.left(40)));
             m_findings.append(*finding);
         }
@@ -479,6 +504,14 @@ private:
 };
 
 } // namespace
+
+QString widgetPath(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
 
 double contrastRatio(unsigned rgbA, unsigned rgbB)
 {

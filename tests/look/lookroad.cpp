@@ -65,6 +65,62 @@ void closeEditor(LookRoad &road, QWidget *editor)
     road.closeDialog(editor);
 }
 
+void hidePopups(LookRoad &, QWidget *)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("ArrowWidget"))
+            widget->hide();
+    }
+    LookRoad::settle();
+}
+
+void closeEditorAndPopups(LookRoad &road, QWidget *editor)
+{
+    hidePopups(road, editor);
+    road.closeDialog(editor);
+}
+
+QWidget *openProfileMenu(LookRoad &road)
+{
+    QWidget *window = road.showTab("toolButton_CustomKey");
+    return LookRoad::clickChild(window, "pushButton_ProfileOperate") ? window : nullptr;
+}
+
+// A question holds the program in its own loop until it is answered: the click is posted, and the loop it
+// starts runs inside this one until the question is answered.
+QWidget *askResetQuestion(LookRoad &road)
+{
+    QWidget *window = road.showTab("toolButton_CustomKey");
+    auto *reset = window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Reset"));
+    if (!reset || !reset->isVisible() || !reset->isEnabled())
+        return nullptr;
+    QMetaObject::invokeMethod(reset, &QAbstractButton::click, Qt::QueuedConnection);
+    LookRoad::settle();
+    return window;
+}
+
+QWidget *openMacroEditor(LookRoad &road)
+{
+    return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+}
+
+QWidget *openMacroRowMenu(LookRoad &road)
+{
+    QWidget *editor = openMacroEditor(road);
+    if (!editor)
+        return nullptr;
+    if (!editor->findChild<QWidget *>(QStringLiteral("pushButton_MacroOperate")))
+        LookRoad::clickChild(editor, "pushButton_Add");
+    return LookRoad::clickChild(editor, "pushButton_MacroOperate") ? editor : nullptr;
+}
+
+// Inserting with no place chosen answers with a toast.
+QWidget *showMacroToast(LookRoad &road)
+{
+    QWidget *editor = openMacroEditor(road);
+    return editor && LookRoad::clickChild(editor, "pushButton_InsertMacro") ? editor : nullptr;
+}
+
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
 {
     QWidget *settings = road.openSettings();
@@ -138,6 +194,29 @@ void LookRoad::settle()
     for (int round = 0; round < 2; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+    }
+}
+
+void LookRoad::hoverExplanations(QWidget *window)
+{
+    QList<QWidget *> targets;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (widget->isVisible() && !widget->isWindow() &&
+            (name.contains(QLatin1String("Explain")) || name == QLatin1String("toolButton_LightSelectTypeChanged")))
+            targets << widget;
+    }
+    const QList<keyboardButCustom *> keys = window->findChildren<keyboardButCustom *>();
+    const auto shownKey = std::find_if(keys.begin(), keys.end(), [](QWidget *key) { return key->isVisible(); });
+    if (shownKey != keys.end())
+        targets << *shownKey;
+    for (QWidget *target : qAsConst(targets)) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(target, &enter);
+        settle();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        settle();
     }
 }
 
@@ -282,8 +361,7 @@ QList<LookRoad::View> LookRoad::views()
                                  "toolButton_DeadZone"})
         all.append({QStringLiteral("trigger-%1").arg(QString::fromLatin1(function + 11).toLower()),
                     [function](LookRoad &road) { return openTriggerFunction(road, function); }, nullptr});
-    all.append({QStringLiteral("macro-editor"),
-                [](LookRoad &road) { return openEditor(road, "toolButton_MacroDialog", "DMacroPage"); }, closeEditor});
+    all.append({QStringLiteral("macro-editor"), openMacroEditor, closeEditor});
     all.append({QStringLiteral("advanced-keys-editor"),
                 [](LookRoad &road) { return openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage"); },
                 closeEditor});
@@ -295,6 +373,10 @@ QList<LookRoad::View> LookRoad::views()
                     [page](LookRoad &road) { return openSettingsPage(road, page); }, closeEditor});
     all.append({QStringLiteral("firmware-dialog"), openFirmwareDialog, closeFirmwareDialog});
     all.append({QStringLiteral("app-update-dialog"), openAppUpdateDialog, closeEditor});
+    all.append({QStringLiteral("profile-menu"), openProfileMenu, hidePopups, nullptr, true});
+    all.append({QStringLiteral("reset-question"), askResetQuestion, nullptr, nullptr, true});
+    all.append({QStringLiteral("macro-row-menu"), openMacroRowMenu, closeEditorAndPopups, nullptr, true});
+    all.append({QStringLiteral("macro-toast"), showMacroToast, closeEditor, nullptr, true});
     return all;
 }
 

@@ -27,6 +27,9 @@ public:
         std::function<QWidget *(LookRoad &)> open;
         std::function<void(LookRoad &, QWidget *)> leave;
         std::function<bool(LookRoad &)> offered = nullptr;
+        // The view only opens pop-ups (menus, questions, toasts) over a window another view looks at; the
+        // pop-ups are what is looked at.
+        bool popupsOnly = false;
     };
 
     explicit LookRoad(DMainWidget *window);
@@ -54,6 +57,10 @@ public:
     // Clicks the named child of `parent`; false when there is none or it is not clickable now.
     static bool clickChild(QWidget *parent, const char *objectName);
     static void settle();
+    // Rests the pointer on every control of the window that explains itself in a balloon while the pointer
+    // is on it (the explanation buttons, the effect list's button, a key of the keyboard picture), one after
+    // the other.
+    static void hoverExplanations(QWidget *window);
 
     QWidget *openSettings();
     void closeDialog(QWidget *dialog);

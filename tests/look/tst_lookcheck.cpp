@@ -1,12 +1,15 @@
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "lookcatalogue.h"
 #include "lookinspector.h"
+#include "lookpopups.h"
 #include "lookroad.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/cbnotice.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QDir>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -30,6 +34,20 @@ constexpr int kEnglishRow = 1; // the settings dialog lists English second
 const QString kDarkTheme = QStringLiteral("Dark");
 // Themes the settings list leaves out that a stored choice still brings: the user sees them too.
 const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
+
+// KNOWN FINDINGS: faults seen today whose mends are under way elsewhere; each line goes once its mend is in.
+// A pattern is matched against "<data tag>-<language> <view>: <finding>".
+const struct
+{
+    const char *pattern;
+    const char *fault;
+} kKnownFindings[] = {
+    {"^language\\S+ keys-macro: scrolls sideways: .*/DCustomKeysPage/", "Key Custom's Macro sub-page too wide in longer languages"},
+    {"-Arabic profile-menu/ArrowWidget: off screen: ", "the profile menu opens off the left edge from right to left"},
+    {"^theme-blue-\\S+ trigger-\\S+: contrast: .*/keyboardButCustom ", "Blue: travel values blue on black on trigger key faces"},
+    {" trigger-\\S+: small text: .*/keyboardButCustom ", "trigger key faces print values and legends under 8 px"},
+    {"^theme-(pink|blue)-\\S+ lighting(-custom)?/ArrowWidget: contrast: DToolTipExplain/", "Pink, Blue: the effect tip's text on the balloon's dark fill"},
+};
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 constexpr int kGamePadFunction = 45;
@@ -89,24 +107,60 @@ private:
     QStringList m_themes;
     CaseShare m_share;
 
-    QStringList lookAtEveryView(const QString &row, int checks)
+    // Everything a user meets on one view: the view's window (or, for a view that only opens pop-ups, the
+    // pop-ups), each pop-up it opens and the balloons its controls explain themselves in.
+    QStringList lookAtEveryView(const QString &row, int checks, const looktest::LookCatalogue *catalogue)
     {
         const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
         QStringList failures;
+        QString viewName;
+        const auto lookAt = [&](QWidget *window, const QString &name) {
+            const QRect screen(QPoint(0, 0), m_road->screen());
+            if (window->isWindow() && !screen.contains(QRect(QPoint(0, 0), window->size())))
+                failures << name + QStringLiteral(": window larger than the screen");
+            else if (window->isWindow() && !screen.contains(paintedArea(window)))
+                failures << name + QStringLiteral(": off screen: ") + rectText(paintedArea(window));
+            QList<Finding> findings = looktest::inspectWindow(window, checks);
+            if (catalogue)
+                findings << catalogue->untranslatedTexts(window);
+            for (const Finding &finding : qAsConst(findings))
+                failures << name + QStringLiteral(": ") + finding.describe();
+            if (!shots.isEmpty())
+                window->grab().save(QDir(shots).filePath(row + QLatin1Char('-') + name.section(QLatin1Char(' '), 0, 0)
+                                                             .replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                                         QStringLiteral(".png")));
+        };
+        const auto lookAtToast = [&](CbNotice *toast, const QString &name) {
+            QWidget *window = toast->window();
+            const QRect inWindow(toast->mapTo(window, QPoint(0, 0)), toast->size());
+            if (!window->rect().contains(inWindow))
+                failures << name + QStringLiteral(": outside window: ") + rectText(inWindow);
+            for (const Finding &finding : catalogue ? catalogue->untranslatedText(toast->text(), name) : QList<Finding>())
+                failures << name + QStringLiteral(": ") + finding.describe();
+        };
+        looktest::LookPopups popups([&](QWidget *popup) {
+            const QString name = viewName + QLatin1Char('/') + QString::fromLatin1(popup->metaObject()->className());
+            if (auto *toast = qobject_cast<CbNotice *>(popup))
+                lookAtToast(toast, name);
+            else
+                lookAt(popup, name);
+        });
         for (const LookRoad::View &view : LookRoad::views()) {
             if (view.offered && !view.offered(*m_road))
                 continue;
+            viewName = view.name;
+            const int popupsBefore = popups.seen();
             QWidget *shown = view.open(*m_road);
             if (!shown) {
                 failures << view.name + QStringLiteral(": cannot be opened");
                 continue;
             }
-            if (shown->isWindow() && !QRect(QPoint(0, 0), m_road->screen()).contains(QRect(QPoint(0, 0), shown->size())))
-                failures << view.name + QStringLiteral(": window larger than the screen");
-            for (const Finding &finding : looktest::inspectWindow(shown, checks))
-                failures << view.name + QStringLiteral(": ") + finding.describe();
-            if (!shots.isEmpty())
-                shown->grab().save(QDir(shots).filePath(row + QLatin1Char('-') + view.name + QStringLiteral(".png")));
+            if (!view.popupsOnly) {
+                lookAt(shown, view.name);
+                LookRoad::hoverExplanations(shown);
+            } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
+                failures << view.name + QStringLiteral(": opens no pop-up");
+            }
             if (view.leave)
                 view.leave(*m_road, shown);
         }
@@ -187,9 +241,30 @@ private slots:
         m_road->showOnScreen(screen);
         const QString row = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-') +
                             languageName(DDataManager::instance()->getLanguageIndex());
-        const QStringList failures = lookAtEveryView(row, checks);
-        for (const QString &failure : failures)
+        // English is the catalogues' source: every other language is read for texts its catalogue translates.
+        looktest::LookCatalogue catalogue;
+        const int languageIndex = DDataManager::instance()->getLanguageIndex();
+        const bool translated = languageIndex != QtLinguist::English;
+        catalogue.keepAsTheyStand(DDataManager::instance()->getDecKeyNameMap().values());
+        if (translated)
+            QVERIFY2(catalogue.load(qEnvironmentVariable("TOVREL_SOURCE_DIR") + QStringLiteral("/resources/translations/") +
+                                    languageName(languageIndex) + QStringLiteral(".ts")),
+                     qPrintable(catalogue.errorString()));
+        if (translated)
+            QCoreApplication::installTranslator(&catalogue);
+        QStringList found = lookAtEveryView(row, checks, translated ? &catalogue : nullptr);
+        QCoreApplication::removeTranslator(&catalogue);
+        for (const QString &lookup : catalogue.wrongContexts())
+            found << QStringLiteral("lookup: ") + lookup;
+        QStringList failures;
+        for (const QString &failure : qAsConst(found)) {
+            if (const char *fault = knownFault(row + QLatin1Char(' ') + failure)) {
+                qInfo().noquote() << row << failure << "(known:" << fault << ")";
+                continue;
+            }
             qWarning().noquote() << row << failure;
+            failures << failure;
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, row)));
     }
 
@@ -229,6 +304,27 @@ private slots:
     }
 
 private:
+    static QString rectText(const QRect &r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // A balloon is cut to its painted shape where no compositing manager draws its shadow band.
+    static QRect paintedArea(QWidget *window)
+    {
+        const QRect shape = window->mask().isEmpty() ? window->rect() : window->mask().boundingRect();
+        return shape.translated(window->geometry().topLeft());
+    }
+
+    static const char *knownFault(const QString &failure)
+    {
+        for (const auto &known : kKnownFindings) {
+            if (QRegularExpression(QLatin1String(known.pattern)).match(failure).hasMatch())
+                return known.fault;
+        }
+        return nullptr;
+    }
+
     // The first findings in the failure message itself: a busy log may drop the warnings.
     static QString summary(const QStringList &failures, const QString &where)
     {

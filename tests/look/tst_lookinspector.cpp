@@ -1,9 +1,15 @@
+#include "lookcatalogue.h"
 #include "lookinspector.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 #include <memory>
 
@@ -34,6 +40,32 @@ std::unique_ptr<QWidget> thinLetters(const QColor &ink)
     }
     return window;
 }
+
+// A catalogue of two contexts: "Macro Group" is translated in the editor's context only, "USB" stays as it is.
+const char kCatalogue[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Macro Group</source>
+        <translation>Makrogruppe</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished">Ausstehend</translation>
+    </message>
+</context>
+</TS>
+)";
 
 QStringList findingsOf(QWidget *window, int checks)
 {
@@ -97,6 +129,142 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList found = findingsOf(&window, looktest::TextFit);
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // Content wider than its scroll area is content the window cuts, whatever the bar lets the user do.
+    void contentScrolledSidewaysIsNotWhole_data()
+    {
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("fits") << 150 << 0;
+        QTest::newRow("wider than the area") << 400 << 1;
+    }
+
+    void contentScrolledSidewaysIsNotWhole()
+    {
+        QFETCH(int, contentWidth);
+        QFETCH(int, findings);
+        QWidget window;
+        auto *area = new QScrollArea(&window);
+        area->setGeometry(0, 0, 200, 100);
+        auto *content = new QWidget;
+        content->setFixedSize(contentWidth, 60);
+        area->setWidget(content);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList found = findingsOf(&window, looktest::TextFit);
+        QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // Two labels a tight column lays over each other collide where their texts do; a framed one shows its
+    // frame over the other.
+    void squeezedLabelsCollideWhereTheirTextsDo_data()
+    {
+        QTest::addColumn<int>("overlap");
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("padding over padding") << 10 << false << 0;
+        QTest::newRow("text over text") << 40 << false << 1;
+        QTest::newRow("frame over frame") << 10 << true << 1;
+    }
+
+    void squeezedLabelsCollideWhereTheirTextsDo()
+    {
+        QFETCH(int, overlap);
+        QFETCH(bool, framed);
+        QFETCH(int, findings);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        QLabel *lower = nullptr;
+        for (const char *name : {"upper", "lower"}) {
+            auto *line = new QLabel(QStringLiteral("Default"));
+            line->setObjectName(QLatin1String(name));
+            line->setFixedSize(120, 50);
+            line->setAlignment(Qt::AlignCenter);
+            line->setStyleSheet(QStringLiteral("font-size: 18px;"));
+            if (framed)
+                line->setFrameShape(QFrame::Box);
+            column->addWidget(line);
+            lower = line;
+        }
+        window.setFixedSize(120, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Where a column too short for its lines puts the second one.
+        lower->move(0, 50 - overlap);
+        const QStringList found = findingsOf(&window, looktest::Placement);
+        QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // A text still English in another language is a lookup that missed: the catalogue tells which
+    // English texts it translates; names and untranslated messages are not among them.
+    void aShownTextTheCatalogueTranslatesIsReported_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("translated") << QStringLiteral("Makrogruppe") << 0;
+        QTest::newRow("English") << QStringLiteral("Macro Group") << 1;
+        QTest::newRow("English with a colon") << QStringLiteral("Delay:") << 1;
+        QTest::newRow("the same in both") << QStringLiteral("USB") << 0;
+        QTest::newRow("not yet translated") << QStringLiteral("Pending") << 0;
+        QTest::newRow("a key's name") << QStringLiteral("Delay") << -1;
+    }
+
+    void aShownTextTheCatalogueTranslatesIsReported()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, findings);
+        looktest::LookCatalogue catalogue;
+        QVERIFY2(catalogue.load(writeCatalogue()), qPrintable(catalogue.errorString()));
+        if (findings < 0) {
+            catalogue.keepAsTheyStand({shown});
+            findings = 0;
+        }
+        QWidget window;
+        auto *label = new QLabel(shown, &window);
+        label->setObjectName(QStringLiteral("caption"));
+        auto *edit = new QLineEdit(&window);
+        edit->setPlaceholderText(shown);
+        QCOMPARE(catalogue.untranslatedTexts(&window).size(), 2 * findings);
+    }
+
+    // Heard as a translator, a lookup in a context where the catalogue lacks a text it has elsewhere is a
+    // mark and a lookup that do not match.
+    void aLookupInAnotherContextIsHeard_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<int>("heard");
+        QTest::newRow("the marking class") << QStringLiteral("Editor") << 0;
+        QTest::newRow("QObject") << QStringLiteral("QObject") << 1;
+        QTest::newRow("another class") << QStringLiteral("Settings") << 1;
+        QTest::newRow("one of Qt's own") << QStringLiteral("QLineEdit") << 0;
+    }
+
+    void aLookupInAnotherContextIsHeard()
+    {
+        QFETCH(QString, context);
+        QFETCH(int, heard);
+        looktest::LookCatalogue catalogue;
+        QVERIFY2(catalogue.load(writeCatalogue()), qPrintable(catalogue.errorString()));
+        QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::translate(context.toLatin1().constData(), "Macro Group");
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(catalogue.wrongContexts().size(), heard);
+    }
+
+private:
+    QTemporaryDir m_folder;
+
+    QString writeCatalogue()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("German.ts"));
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.write(kCatalogue);
+        return path;
     }
 };
 

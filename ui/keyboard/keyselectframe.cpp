@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -503,11 +504,20 @@ void keySelectFrame::showKeyTip(keyboardButCustom *key)
     else
         m_tipContent->setTipInfo(caption, function, QObject::tr("Cannot remapped"), false);
 
-    m_tip = new ArrowWidget(ArrowWidget::ArrowDown);
-    m_tip->setPopupSize(260, 120);
+    // Above the key; a key of the top row on a window that fills the screen has no room there, and its tip
+    // hangs below it instead, its arrow pointing up at the key.
+    constexpr int kTipHeight = 120;
+    constexpr int kTipShadowBand = 15;
+    const QPoint keyBottom = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    QPoint at = keyBottom - QPoint(130, key->height() + kTipHeight);
+    const bool below = key->screen() && at.y() + kTipShadowBand < key->screen()->geometry().top();
+    if (below)
+        at = keyBottom - QPoint(130, kTipShadowBand);
+    m_tip = new ArrowWidget(below ? ArrowWidget::ArrowUp : ArrowWidget::ArrowDown);
+    m_tip->setPopupSize(260, kTipHeight);
     m_tip->setArrowOffset(123);
     m_tip->setContentWidget(m_tipContent);
-    m_tip->move(key->mapToGlobal(QPoint(key->width() / 2, key->height())) - QPoint(130, key->height() + 120));
+    m_tip->move(at);
     m_tip->show();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/elidingradiobutton.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -134,9 +135,11 @@ void DMacroPage::translateTexts()
                  {ui->radioButton_3right, QT_TR_NOOP("Right Click")}};
     for (const auto &entry : texts) {
         if (auto *label = qobject_cast<QLabel *>(entry.widget))
-            label->setText(QObject::tr(entry.text));
+            label->setText(tr(entry.text));
+        else if (auto *eliding = qobject_cast<ElidingRadioButton *>(entry.widget))
+            eliding->setFullText(tr(entry.text));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
-            button->setText(QObject::tr(entry.text));
+            button->setText(tr(entry.text));
     }
     ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
     ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
@@ -443,7 +446,7 @@ void DMacroPage::emitMacroListChanged()
 
 void DMacroPage::notice(const char *text)
 {
-    noticeText(QObject::tr(text));
+    noticeText(tr(text));
 }
 
 void DMacroPage::noticeText(const QString &text)

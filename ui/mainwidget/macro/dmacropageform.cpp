@@ -1,5 +1,7 @@
 #include "dmacropageform.h"
 
+#include "ui/widgets/elidingradiobutton.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,6 +47,15 @@ QWidget *stackPage(QStackedWidget *stack, const char *name)
     auto *page = make<QWidget>(stack, name);
     stack->addWidget(page);
     return page;
+}
+
+// The kinds of event side by side in a panel of fixed width: a longer translation is cut with an ellipsis
+// and shown whole as the tool tip.
+QRadioButton *elidingRadio(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = make<ElidingRadioButton>(parent, name);
+    button->setFullText(text);
+    return button;
 }
 
 QFrame *frame(QWidget *parent, const char *name)
@@ -298,9 +309,9 @@ QFrame *DMacroPageForm::buildInsertPanel(QWidget *parent)
     panel->addWidget(label_6);
     QFrame *frame_21 = frame(frame_8, "frame_21");
     auto *kinds = hbox(frame_21, 15, 0, 0, 0, 0);
-    radioButton_Key = make<QRadioButton>(frame_21, "radioButton_Key", QStringLiteral("Keyboard Event"));
+    radioButton_Key = elidingRadio(frame_21, "radioButton_Key", QStringLiteral("Keyboard Event"));
     radioButton_Key->setChecked(true);
-    radioButton_Mouse = make<QRadioButton>(frame_21, "radioButton_Mouse", QStringLiteral("Mouse Event"));
+    radioButton_Mouse = elidingRadio(frame_21, "radioButton_Mouse", QStringLiteral("Mouse Event"));
     radioButton_Delay = make<QRadioButton>(frame_21, "radioButton_Delay", QStringLiteral("Delay"));
     for (QWidget *w : {radioButton_Key, radioButton_Mouse, radioButton_Delay})
         kinds->addWidget(w);
@@ -362,9 +373,9 @@ QFrame *DMacroPageForm::buildPropertyPanel(QWidget *parent)
     panel->addWidget(label_4);
     QFrame *frame_30 = frame(frame_13, "frame_30");
     auto *kinds = hbox(frame_30, 15, 0, 0, 0, 0);
-    radioButton_KeyboardEvent = make<QRadioButton>(frame_30, "radioButton_KeyboardEvent", QStringLiteral("Keyboard Event"));
+    radioButton_KeyboardEvent = elidingRadio(frame_30, "radioButton_KeyboardEvent", QStringLiteral("Keyboard Event"));
     radioButton_KeyboardEvent->setChecked(true);
-    radioButton_MouseEvent = make<QRadioButton>(frame_30, "radioButton_MouseEvent", QStringLiteral("Mouse Event"));
+    radioButton_MouseEvent = elidingRadio(frame_30, "radioButton_MouseEvent", QStringLiteral("Mouse Event"));
     kinds->addWidget(radioButton_KeyboardEvent);
     kinds->addWidget(radioButton_MouseEvent);
     kinds->addStretch(1);

@@ -27,7 +27,7 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent) : QWidget(parent)
                               .arg(theme.MacroListItemTextColor, theme.TextFont, theme.MacroLeftBgColor,
                                    theme.MacroListItemHoverColor, theme.MacroListItemSelectedColor);
     for (const auto &entry : entries) {
-        entry.label = new QLabel(QObject::tr(entry.text), this);
+        entry.label = new QLabel(tr(entry.text), this);
         entry.label->setObjectName(QLatin1String(entry.name));
         entry.label->setAlignment(Qt::AlignCenter);
         entry.label->setStyleSheet(sheet);

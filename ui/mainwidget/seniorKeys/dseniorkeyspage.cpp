@@ -64,7 +64,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     applyTheme();
     for (QLabel *label : {ui.label_Stroke01, ui.label_Stroke04}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setText(strokeLinkText(QStringLiteral("1.0mm")));
+        label->setText(strokeLinkText(tr("1.0mm")));
     }
     connect(ui.label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke01,
             Qt::DirectConnection);
@@ -368,8 +368,16 @@ void DSeniorKeysPage::showExplainTip(int page, QWidget *button, int arrowOffset,
     auto *content = new DSeniorKeysRecordExplainDia(page, this);
     content->setWindowOpacity(1.0);
     delete m_explainPopup.data();
+    constexpr int kPopupWidth = 395;
+    // The buttons sit at the panel's far end, and the balloon opens towards the panel: from right to left
+    // that is the other way, so the balloon is mirrored about the arrow's point.
+    if (layoutDirection() == Qt::RightToLeft) {
+        const int apexFromCorner = displacement - arrowOffset;
+        displacement = kPopupWidth - displacement;
+        arrowOffset = displacement - apexFromCorner;
+    }
     m_explainPopup = new ArrowWidget(ArrowWidget::ArrowUp);
-    m_explainPopup->setPopupSize(395, 320);
+    m_explainPopup->setPopupSize(kPopupWidth, 320);
     m_explainPopup->setArrowOffset(arrowOffset);
     m_explainPopup->setContentWidget(content);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));

@@ -256,6 +256,10 @@ void DLightsConfigPage::showEffectTip(int width)
     if (auto *tip = m_tipPopup->findChild<DToolTipExplain *>()) {
         tip->applyThemeStyle(m_tipTextColour[0], m_tipTextColour[1], m_tipTextColour[2]);
         tip->setText(QObject::tr("Keyboard/Ambient"));
+        // Some languages say it at greater length than the balloon's usual width holds.
+        constexpr int kBalloonFrame = 2 * 15 + 2 * 8;
+        tip->ensurePolished();
+        m_tipPopup->setPopupSize(qMax(260, tip->sizeHint().width() + kBalloonFrame), 70);
     }
     QToolButton *button = ui->toolButton_LightSelectTypeChanged;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
