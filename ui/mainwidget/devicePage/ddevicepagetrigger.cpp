@@ -140,8 +140,10 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
     // The box may have run long enough for the keyboard to leave.
     if (!m_currentHidInterface)
         return;
-    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData()))
+    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData())) {
         DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+        expectRestartOfKeyboardInUse();
+    }
     onEveryPageBackTip(tr("Operate successful"));
 }
 
