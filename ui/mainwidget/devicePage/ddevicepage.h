@@ -217,6 +217,10 @@ private:
     // True when a keyboard link other than the one in use sent the signal being handled.
     bool isFromAnotherKeyboard() const;
     bool isKeySelectionMode() const;
+    // The selection as the trigger page's tab `tab` shows it: mixed switch types on the travel tab, the one
+    // selected key's dead zones on the dead-zone tab.
+    void showSelectionOnTriggerTab(int tab);
+    void showMixedSwitchTypes();
     // The band as left, top, right, bottom; empty (all zero) when it has no width or no height.
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();

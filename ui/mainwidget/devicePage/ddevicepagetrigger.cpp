@@ -82,6 +82,7 @@ void DDevicePage::onTriggerSettingPage_CurrFunction(int currFunctionIndex)
     if (currFunctionIndex != 0)
         ui->widget_MoveTip->hide();
     m_triggerFunctionIndex = currFunctionIndex;
+    showSelectionOnTriggerTab(currFunctionIndex);
 }
 
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
