@@ -34,8 +34,11 @@ namespace p = tovrel::protocol;
 namespace {
 constexpr int kSettledMs = 30000;
 
-// The keyboard the page uses is open once its picture stands and its last open step has been logged.
-constexpr const char *kOpenOver[] = {"Over open first device", "Over chang device"};
+// How often a keyboard has been opened, as the log tells: first at the start, then at each switch.
+int opens(const LogCapture &log)
+{
+    return log.count(QStringLiteral("Over open first device")) + log.count(QStringLiteral("Over chang device"));
+}
 
 DDeviceKeyboardLink *linkOf(DDevicePage *page, const QString &path)
 {
@@ -106,14 +109,11 @@ class TestMainWidgetOtherKeyboards : public QObject
 {
     Q_OBJECT
 private:
-    QString m_folder;
+    tovrel::test::KeyboardFolder m_keyboards;
 
     bool startKeyboard(VirtualKeyboardProcess &keyboard, const QString &model, const QString &stateFile = {})
     {
-        const bool started = keyboard.start(model, QString(), m_folder, stateFile);
-        if (!started)
-            qWarning() << keyboard.errorString();
-        return started;
+        return m_keyboards.start(keyboard, model, stateFile);
     }
 
     // The window with `keyboard` open in it.
@@ -122,7 +122,7 @@ private:
         return tovrel::test::waitUntil(
             [&] {
                 return window.devicePage()->currentHidPath() == path &&
-                       log.count(QLatin1String(kOpenOver[0])) + log.count(QLatin1String(kOpenOver[1])) >= opened &&
+                       opens(log) >= opened &&
                        hasSettled(window.devicePage(), path);
             },
             kSettledMs);
@@ -131,8 +131,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+        m_keyboards.create();
     }
 
     void anotherKeyboardComingAndGoingLeavesTheShownOneAsItWas_data()
@@ -223,7 +222,7 @@ private slots:
             }
         }
         QVERIFY(showsOpened(window, log, gamePad.devicePath(), shownFirst ? 1 : 2));
-        const int opened = log.count(QLatin1String(kOpenOver[0])) + log.count(QLatin1String(kOpenOver[1]));
+        const int opened = opens(log);
 
         BoxAnswer yes(QStringLiteral("Yes"));
         QVERIFY(QMetaObject::invokeMethod(page, "onSetCurrentGamePadModeIndex", Qt::QueuedConnection, Q_ARG(int, 1)));
@@ -233,7 +232,7 @@ private slots:
             const DDeviceKeyboardLink *link = linkOf(page, page->currentHidPath());
             return page->currentHidPath() != gamePad.devicePath() && link &&
                    link->getModelId() == QLatin1String("TK61GP") &&
-                   log.count(QLatin1String(kOpenOver[0])) + log.count(QLatin1String(kOpenOver[1])) > opened;
+                   opens(log) > opened;
         };
         QVERIFY(tovrel::test::waitUntil(gamePadShownAgain, 2 * kSettledMs));
         QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel *>(QStringLiteral("label_GamePadMode"))->text(),
