@@ -323,7 +323,8 @@ private slots:
             QCOMPARE(countReceived(m_keyboard, 0x92), sentBefore);
         } else {
             QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
-            const QByteArray after{char(before.at(0) + 1), before.at(1)};
+            QByteArray after = before;
+            after[0] = char(before.at(0) + 1);
             QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "deadZones").mid(2 * cellOf(kEsc), 2), after, 5000);
         }
         QCOMPARE(framedKeys(), framed);
