@@ -269,9 +269,7 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
         if (subCommand == p::onboard::SnapTapStore)
             emit sigRuningOnboard0x24Cmd();
         else if (subCommand == p::onboard::SnapTapStatusQuery)
-            DDataManager::instance()->emitQuerySnaptapBindingKeyStatus_BackInfo(
-                report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
-                report[p::onboard::SnapTapToggleKey2]);
+            parseSnapTapStatus(report);
         break;
     case p::in::SwitchTypeAnswer:
         parseSwitchTypes(report);
@@ -313,6 +311,11 @@ void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
         applyFeatureBitsToHub();
 }
 
+DDataManager *DDeviceKeyboardLink::hubIfShown() const
+{
+    return isShownKeyboard() ? DDataManager::instance() : nullptr;
+}
+
 bool DDeviceKeyboardLink::isShownKeyboard() const
 {
     // The model alone does not tell two keyboards of one model apart; the path does, once it is known.
@@ -324,6 +327,17 @@ bool DDeviceKeyboardLink::isShownKeyboard() const
 int DDeviceKeyboardLink::getFeatureBits() const
 {
     return m_featureBits;
+}
+
+void DDeviceKeyboardLink::applyToHub()
+{
+    applyFeatureBitsToHub();
+    DDataManager *hub = DDataManager::instance();
+    hub->setAxialTypeIdList(m_switchTypeIds);
+    if (m_reportRate >= 0)
+        hub->setKeyRateOfReturnNum(m_reportRate);
+    if (m_antiShake >= 0)
+        hub->setKeyAntiShakeNum(m_antiShake);
 }
 
 void DDeviceKeyboardLink::applyFeatureBitsToHub()
@@ -351,7 +365,8 @@ void DDeviceKeyboardLink::parseModeList(const unsigned char *report)
     }
     m_sideLightSupport = info;
     const bool sideLights = !info.lightModes.isEmpty();
-    DDataManager::instance()->setHaveSideLight(sideLights);
+    if (DDataManager *hub = hubIfShown())
+        hub->setHaveSideLight(sideLights);
     if (m_hidInterface)
         m_hidInterface->setLightFramePackets(deviceModelTable::lightFramePackets(m_hidName, sideLights));
     m_openReplyReceived = true;
@@ -407,7 +422,8 @@ void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
     // Both times travel in seconds and are kept in seconds.
     const int lightSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
     const int keyboardSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
-    DDataManager::instance()->setProhibitSleep(report[p::device::NoSleep]);
+    if (DDataManager *hub = hubIfShown())
+        hub->setProhibitSleep(report[p::device::NoSleep]);
     CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
                                            lightSeconds, keyboardSeconds);
 }
@@ -417,14 +433,23 @@ void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
     emit sigWaitForDataReturn_0x0d(hidPath(), hidInputDecoder::identityField(report, IdentityModelField));
 }
 
+void DDeviceKeyboardLink::parseSnapTapStatus(const unsigned char *report)
+{
+    if (DDataManager *hub = hubIfShown())
+        hub->emitQuerySnaptapBindingKeyStatus_BackInfo(report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
+                                                       report[p::onboard::SnapTapToggleKey2]);
+}
+
 void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
 {
     namespace t = p::trigger;
-    DDataManager *hub = DDataManager::instance();
+    // What this keyboard says is its own; the hub and the pages hear it only while it is the one shown.
+    DDataManager *hub = hubIfShown();
     switch (report[t::AnswerSelector]) {
     case t::AnswerLiveTravel:
-        hub->emitBackDynamicDisplaySensitivityNum(report[t::LiveRow], report[t::LiveColumn],
-                                                  report[t::LiveDepth]);
+        if (hub)
+            hub->emitBackDynamicDisplaySensitivityNum(report[t::LiveRow], report[t::LiveColumn],
+                                                      report[t::LiveDepth]);
         break;
     case t::TravelQuery:
         m_maxTravel = hidInputDecoder::splitWord(report, t::TravelMaxLow, t::TravelMaxHigh);
@@ -436,17 +461,22 @@ void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
         parseOneKeyTrigger(report);
         break;
     case t::CalibrateKey:
-        hub->emitTheMagneticKeyboardCalibrationStatusBack(report[t::CalibrationStatus]);
+        if (hub)
+            hub->emitTheMagneticKeyboardCalibrationStatusBack(report[t::CalibrationStatus]);
         break;
     case t::CalibrateAll:
     case t::CalibratePressedStart:
         parseCalibration(report);
         break;
     case t::ReportRate:
-        hub->setKeyRateOfReturnNum(report[t::QueryOrSet]);
+        m_reportRate = report[t::QueryOrSet];
+        if (hub)
+            hub->setKeyRateOfReturnNum(m_reportRate);
         break;
     case t::AntiShake:
-        hub->setKeyAntiShakeNum(report[t::QueryOrSet]);
+        m_antiShake = report[t::QueryOrSet];
+        if (hub)
+            hub->setKeyAntiShakeNum(m_antiShake);
         break;
     default:
         break;
@@ -465,8 +495,8 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
     const int quickPress = value(2);
     const int quickRelease = value(3);
     if (!m_oneKeyQueryArmed) {
-        DDataManager::instance()->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress,
-                                                                             quickRelease);
+        if (DDataManager *hub = hubIfShown())
+            hub->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress, quickRelease);
         return;
     }
     // The keyboard's answer names no key: it answers the last query it had been sent when it was read.
@@ -497,7 +527,8 @@ void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
             if (it.value() != 0)
                 m_calibratedColumns.insert(it.key(), it.value());
     }
-    DDataManager::instance()->emitMagneticKeyboardAllKeysCalibrationStatusBack(status);
+    if (DDataManager *hub = hubIfShown())
+        hub->emitMagneticKeyboardAllKeysCalibrationStatusBack(status);
 }
 
 void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
@@ -508,7 +539,9 @@ void DDeviceKeyboardLink::parseSwitchTypes(const unsigned char *report)
         QList<int> ids;
         for (int i = 0; i < count; ++i)
             ids << report[t::TypeList + i];
-        DDataManager::instance()->setAxialTypeIdList(ids);
+        m_switchTypeIds = ids;
+        if (DDataManager *hub = hubIfShown())
+            hub->setAxialTypeIdList(ids);
         m_axialTypes.clear();
         m_axialTypesComplete = false;
         m_axialTypeAnswer.reset();
@@ -767,6 +800,16 @@ void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
 QList<oneKeyTriggerRecord> DDeviceKeyboardLink::getOneKeyQueryResults() const
 {
     return m_oneKeyResults;
+}
+
+QList<int> DDeviceKeyboardLink::getSwitchTypeIds() const
+{
+    return m_switchTypeIds;
+}
+
+int DDeviceKeyboardLink::getKeyboardMode() const
+{
+    return m_lastKeyboardMode;
 }
 
 QList<int> DDeviceKeyboardLink::getAxialTypeList() const

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 
+class DDataManager;
 class DDeviceHidCmdSend;
 class HostKeyActions;
 class MainHidInterFace;
@@ -68,6 +69,11 @@ public:
     // data hub when the keyboard becomes the one shown: the hub holds the shown keyboard's flags only.
     int getFeatureBits() const;
     void applyFeatureBitsToHub();
+    // Hands the hub what this keyboard reported while another one was shown: feature bits, switch-type
+    // ids, report rate and anti-shake. The page calls it when the keyboard becomes the one shown.
+    void applyToHub();
+    // The working mode the keyboard last reported, -1 before it reported one (or for a model without).
+    int getKeyboardMode() const;
     QMap<int, int> getCalibratedColumns() const;
     // While armed, asks for one key's trigger values and keeps the answer for that key. An answer goes to
     // the last key whose query had been written when the answer was read, so one that is handled late
@@ -75,6 +81,8 @@ public:
     bool askOneKey(int keyCode, int row, int column);
     void setOneKeyQueryArmed(bool armed);
     QList<oneKeyTriggerRecord> getOneKeyQueryResults() const;
+    // The switch types the keyboard offers (its answer to the switch-type query), empty before it.
+    QList<int> getSwitchTypeIds() const;
     QList<int> getAxialTypeList() const;
     bool isAxialTypeListComplete() const;
     QList<QPair<int, int>> getDeadZoneList() const;
@@ -118,6 +126,9 @@ private:
     void dispatchReport(const unsigned char *report);
     void parseStatus(const unsigned char *report);
     bool isShownKeyboard() const;
+    // The hub while this keyboard is the one shown, else null.
+    DDataManager *hubIfShown() const;
+    void parseSnapTapStatus(const unsigned char *report);
     void parseModeList(const unsigned char *report);
     void parseLightConfig(const unsigned char *report);
     void parseCustomLightIndex(const unsigned char *report);
@@ -181,6 +192,9 @@ private:
     int m_minTravel = 0;
     bool m_featureBitsReported = false;
     int m_featureBits = -1;
+    QList<int> m_switchTypeIds;
+    int m_reportRate = -1;
+    int m_antiShake = -1;
     QList<int> m_axialTypes;
     bool m_axialTypesComplete = false;
     multiPacketAnswer m_axialTypeAnswer;

@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "wait.h"
 
+#include "ui/keyboard/dragshowarea.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
@@ -131,6 +132,31 @@ private:
     void chooseTab(const char *name)
     {
         child<CustomButton>(m_trigger, name)->click();
+    }
+
+    // A click on the key as the pointer does it: over the key, down, up, then away from the picture.
+    void clickKey(int keyCode)
+    {
+        const keyboardButCustom *key = keyOf(keyCode);
+        const QPoint centre = cornerOf(m_page, keyCode) + QPoint(key->width() / 2, key->height() / 2);
+        hidDeviceJoinFrame *picture = pictureOf(m_page);
+        picture->hoverKeyAt(centre.x(), centre.y(), 4);
+        picture->pressOrReleaseOnKey(true);
+        picture->pressOrReleaseOnKey(false);
+    }
+    void pointerLeavesPicture()
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_page->findChild<dragShowArea *>(), &leave);
+    }
+    static QList<int> framedKeys()
+    {
+        QList<int> framed;
+        for (const keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            if (key->getKeyCode() != 0 && (key->isDragSelected() || key->isHovered()))
+                framed << key->getKeyCode();
+        }
+        return framed;
     }
 
 private slots:
@@ -262,6 +288,46 @@ private slots:
         expected[8] = char(chosen);
         QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 9), expected, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("reportRate")).toInt(), chosen, 5000);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    // What the picture frames is what the dead-zone "+" acts on, whichever tab the key was clicked on.
+    void theDeadZoneStepActsOnTheFramedKeys_data()
+    {
+        QTest::addColumn<QString>("clickedOn");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QList<int>>("framed");
+        QTest::newRow("clicked on the travel tab") << "toolButton_Travel" << 1 << QList<int>{kEsc};
+        QTest::newRow("clicked on the dead-zone tab") << "toolButton_DeadZone" << 1 << QList<int>{kEsc};
+        QTest::newRow("clicked twice on the travel tab") << "toolButton_Travel" << 2 << QList<int>{};
+    }
+    void theDeadZoneStepActsOnTheFramedKeys()
+    {
+        QFETCH(QString, clickedOn);
+        QFETCH(int, clicks);
+        QFETCH(QList<int>, framed);
+        QVERIFY(openTriggerPage(QStringLiteral("FramedZones")));
+        const QByteArray before = stateBytes(m_keyboard, "deadZones").mid(2 * cellOf(kEsc), 2);
+        QCOMPARE(before.size(), 2);
+        chooseTab(clickedOn.toLatin1().constData());
+        for (int i = 0; i < clicks; ++i)
+            clickKey(kEsc);
+        pointerLeavesPicture();
+        chooseTab("toolButton_DeadZone");
+        QCOMPARE(framedKeys(), framed);
+        const int sentBefore = countReceived(m_keyboard, 0x92);
+
+        child<QWidget>(m_trigger, "widget_DeadZone_Top")->findChild<QPushButton *>(QStringLiteral("rightBut"))->click();
+        if (framed.isEmpty()) {
+            QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Please select one Key first"));
+            QCOMPARE(countReceived(m_keyboard, 0x92), sentBefore);
+        } else {
+            QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));
+            QByteArray after = before;
+            after[0] = char(before.at(0) + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(stateBytes(m_keyboard, "deadZones").mid(2 * cellOf(kEsc), 2), after, 5000);
+        }
+        QCOMPARE(framedKeys(), framed);
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 

@@ -250,7 +250,7 @@ private slots:
         QTest::newRow("plain") << "TK104" << -1 << "Keyboard_TK104.png";
         QTest::newRow("mode 1") << "TK75HE" << 1 << "Keyboard_TK75HE_1.png";
         QTest::newRow("other mode") << "TK75HE" << 7 << "Keyboard_TK75HE.png";
-        QTest::newRow("no photo for a mode") << "TK104" << 2 << "";
+        QTest::newRow("no photo for a mode") << "TK104" << 2 << "Keyboard_TK104.png";
         QTest::newRow("style-sheet text in the id") << "a);} QWidget{background:url(/etc/passwd" << -1 << "";
     }
     void photoIsPaintedNotStyled()

@@ -80,6 +80,9 @@ public:
         record.isOnline = 1;
         record.is24G = receiver ? 1 : 0;
         m_record = record;
+        // The keyboard streamed to is the one shown: the hub holds the shown keyboard's side-light flag.
+        DDataManager::instance()->setCurrentHidName(QStringLiteral("TK75HE"));
+        DDataManager::instance()->setCurrentHidPath(m_keyboard.devicePath());
         link = std::make_unique<DDeviceKeyboardLink>();
         link->openDevice(0, record);
     }

@@ -15,16 +15,20 @@
 
 namespace {
 
-// A link whose keyboard could not be opened: it parses what it is given and sends nothing back.
+// A link whose keyboard could not be opened: it parses what it is given and sends nothing back. Unless told
+// otherwise its keyboard is the one shown.
 struct parserFixture
 {
     DDeviceKeyboardLink link;
 
-    explicit parserFixture(const char *model)
+    explicit parserFixture(const char *model, bool shown = true)
     {
         hidStructInfoAll info{};
         std::strcpy(info.hidPath, "virtual:/nonexistent/keyboard");
         std::strcpy(info.hidName, model);
+        DDataManager *hub = DDataManager::instance();
+        hub->setCurrentHidName(QLatin1String(shown ? model : "TK104"));
+        hub->setCurrentHidPath(QLatin1String(shown ? info.hidPath : "virtual:/nonexistent/shown"));
         link.openDevice(0, info);
     }
 
@@ -136,10 +140,9 @@ private slots:
         QFETCH(QString, shownModel);
         QFETCH(bool, reported);
         DDataManager *hub = DDataManager::instance();
-        hub->setCurrentHidName(shownModel);
         hub->setSupportAxialType(0);
         hub->setSupportDeadZone(0);
-        parserFixture f("TK75HE");
+        parserFixture f("TK75HE", shownModel == QLatin1String("TK75HE"));
         f.feed(QStringLiteral("01 01 00 00 00 0d 00 00 00 00 64 00 00 00 00 01 00 00 15"));
         QCOMPARE(f.link.isFeatureBitsReported(), reported);
         QCOMPARE(hub->isSupportAxialType(), reported ? 1 : 0);
@@ -252,6 +255,54 @@ private slots:
         QVERIFY(f.link.getCalibratedColumns().isEmpty());
         QCOMPARE(calibration.count(), 2);
         QCOMPARE(calibration.at(1).at(0).toInt(), 2);
+    }
+
+    // What a keyboard not shown answers stays with its link: the hub and the pages hold the shown one's.
+    void aKeyboardNotShownLeavesTheHubAlone_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("side-light modes") << "01 02 00 00 00 08 00 01 02 03 05 5a 04 04";
+        QTest::newRow("switch types") << "01 25 00 00 00 05 00 03 01 02 07";
+        QTest::newRow("report rate") << "01 21 00 00 00 02 09 04";
+        QTest::newRow("anti-shake") << "01 21 00 00 00 02 0a 03";
+        QTest::newRow("all-keys calibration") << "01 21 00 00 00 18 08 01 3f 00 21";
+        QTest::newRow("key calibration") << "01 21 00 00 00 02 07 01";
+        QTest::newRow("live travel") << "01 21 00 00 00 04 01 02 03 40";
+        QTest::newRow("key trigger values") << "01 21 00 00 00 10 05 01 2c 00 05 06 01 01 00 00";
+        QTest::newRow("sleep times") << "01 14 02 00 00 05 00 00 00 02 58 07 08 01";
+        QTest::newRow("SnapTap status") << "01 24 02 00 00 06 01 00 00 00 e0 2c";
+    }
+    void aKeyboardNotShownLeavesTheHubAlone()
+    {
+        QFETCH(QString, report);
+        DDataManager *hub = DDataManager::instance();
+        const auto held = [hub] {
+            QStringList values{QString::number(hub->isHaveSideLight()), QString::number(hub->getKeyRateOfReturnNum()),
+                               QString::number(hub->getKeyAntiShakeNum()), QString::number(hub->isProhibitSleep())};
+            for (int id : hub->getAxialTypeIdList())
+                values << QString::number(id);
+            return values;
+        };
+        // The same report from the keyboard shown does reach the hub.
+        for (const bool shown : {true, false}) {
+            hub->setHaveSideLight(false);
+            hub->setAxialTypeIdList({9});
+            hub->setKeyRateOfReturnNum(1);
+            hub->setKeyAntiShakeNum(1);
+            hub->setProhibitSleep(0);
+            const QStringList before = held();
+            QSignalSpy allKeys(hub, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
+            QSignalSpy oneKey(hub, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
+            QSignalSpy travel(hub, &DDataManager::sigBackDynamicDisplaySensitivityNum);
+            QSignalSpy values(hub, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+            QSignalSpy snapTap(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+            {
+                parserFixture f("TK75HE", shown);
+                f.feed(report);
+            }
+            const int heard = allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();
+            QCOMPARE(held() != before || heard > 0, shown);
+        }
     }
 
     void switchTypesAreAssembledByPacketNumber()

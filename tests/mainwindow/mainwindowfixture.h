@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/hotplug/hotplugmonitor.h"
+#include "testenvironment.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "virtualkeyboardprocess.h"
 
+#include <QDebug>
 #include <QDialog>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -85,6 +89,30 @@ public:
     {
         emit deviceRemoved(path, vendorId, productId);
     }
+};
+
+// The test's folder of virtual keyboards, named to the program through the environment, and the keyboards
+// started in it.
+class KeyboardFolder
+{
+public:
+    // Once the test's environment is isolated (initTestCase).
+    void create()
+    {
+        m_folder = makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+    }
+
+    bool start(VirtualKeyboardProcess &keyboard, const QString &model, const QString &stateFile = {}) const
+    {
+        const bool started = keyboard.start(model, QString(), m_folder, stateFile);
+        if (!started)
+            qWarning() << keyboard.errorString();
+        return started;
+    }
+
+private:
+    QString m_folder;
 };
 
 // Collects the program's log lines (every debug message) while it lives.

@@ -44,14 +44,11 @@ class TestMainWidgetHotplug : public QObject
 {
     Q_OBJECT
 private:
-    QString m_folder;
+    tovrel::test::KeyboardFolder m_keyboards;
 
     bool startKeyboard(VirtualKeyboardProcess &keyboard, const QString &model)
     {
-        const bool started = keyboard.start(model, QString(), m_folder);
-        if (!started)
-            qWarning() << keyboard.errorString();
-        return started;
+        return m_keyboards.start(keyboard, model);
     }
 
     // One keyboard attached before the window starts, so the window's first listing finds it.
@@ -76,8 +73,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+        m_keyboards.create();
     }
 
     void keyboardsComeAndGoAsEntries()

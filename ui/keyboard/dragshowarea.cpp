@@ -90,6 +90,14 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
     emit sigDragArea(m_start.x(), m_start.y(), m_release.x(), m_release.y());
 }
 
+void dragShowArea::leaveEvent(QEvent *event)
+{
+    // A key framed under the pointer would stay framed after the pointer left, looking selected.
+    if (m_enabled && !m_dragging)
+        emit sigDragShowAreaMouseMovePoint(-1, -1);
+    QWidget::leaveEvent(event);
+}
+
 void dragShowArea::paintEvent(QPaintEvent *)
 {
     if (!m_enabled || !m_dragging)

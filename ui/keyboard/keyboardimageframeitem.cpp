@@ -49,9 +49,11 @@ void keyboardImageFrameItem::setHidInfo(const QString &modelId)
 
 void keyboardImageFrameItem::setKeyboardMode(int mode)
 {
-    if (mode >= 0 && mode <= 2)
+    // A mode without a photo of its own keeps the model's photo: an empty picture would tell nothing.
+    const bool photographedMode = mode >= 0 && mode <= 2;
+    if (photographedMode)
         showPhoto(m_modelId + "_" + QString::number(mode));
-    else
+    if (!photographedMode || m_photo.isNull())
         showPhoto(m_modelId);
 }
 

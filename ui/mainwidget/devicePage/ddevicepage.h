@@ -218,7 +218,13 @@ private slots:
     void onSetSnaptapBindingKeyStatus(int statusNum);
 
 private:
+    // True when a keyboard link other than the one in use sent the signal being handled.
+    bool isFromAnotherKeyboard() const;
     bool isKeySelectionMode() const;
+    // The selection as the trigger page's tab `tab` shows it: mixed switch types on the travel tab, the one
+    // selected key's dead zones on the dead-zone tab.
+    void showSelectionOnTriggerTab(int tab);
+    void showMixedSwitchTypes();
     // The band as left, top, right, bottom; empty (all zero) when it has no width or no height.
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
@@ -302,6 +308,10 @@ private:
     void markRows(DDeviceListItem *selected);
     void emitNoKeyboard();
     void chooseReplacementKeyboard();
+    // The keyboard in use was asked for something it restarts for (game-pad mode, report rate): it is shown
+    // again when it comes back, whichever keyboard stood in for it meanwhile.
+    void expectRestartOfKeyboardInUse();
+    bool isReturningFromRestart(const QString &path);
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
     void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
     void closeLink(DDeviceKeyboardLink *link);
@@ -389,4 +399,5 @@ private:
     DDownloadRun *m_downloadRun = nullptr;
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;
+    QString m_restartingSerial;
 };

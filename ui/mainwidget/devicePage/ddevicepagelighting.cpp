@@ -148,7 +148,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    if (sender() && sender() != m_currentLink)
+    if (isFromAnotherKeyboard())
         return; // another attached keyboard's lights are not on this page
     lightsConfigPage()->reloadAfterDeviceLightChange(hidType, ledType);
     if (hidType == 0) {
@@ -167,7 +167,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    if (sender() && sender() != m_currentLink)
+    if (isFromAnotherKeyboard())
         return;
     if (m_currentMainPage != kTriggerPage) {
         if (m_hidDeviceJoinFrame)

@@ -214,6 +214,9 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         m_isOpeningDevice = false;
         return;
     }
+    // The user's own choice outranks showing a restarting keyboard again.
+    if (row)
+        m_restartingSerial.clear();
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();
@@ -275,7 +278,8 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
                          : "-------------------- *** [Insert --- Need open hid (Just create connect)] *** "
                            "--------------------");
     connectKeyboardLinkSignals(record);
-    if (!record.is24G && (onlyOne || !m_currentListItem || !m_currentLink))
+    const bool returning = isReturningFromRestart(arrived);
+    if (!record.is24G && (onlyOne || !m_currentListItem || !m_currentLink || returning))
         onHidItemMouseClicked(record);
     if (!m_currentListItem || !m_currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -369,6 +373,23 @@ void DDevicePage::releaseDepartedLinks()
     }
 }
 
+void DDevicePage::expectRestartOfKeyboardInUse()
+{
+    m_restartingSerial = m_currentLink ? m_currentLink->getCurrentSN() : QString();
+}
+
+bool DDevicePage::isReturningFromRestart(const QString &path)
+{
+    const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    // A keyboard may come back under another path (a game-pad mode has a product id of its own); its
+    // serial stays.
+    if (m_restartingSerial.isEmpty() || !link || link->getCurrentSN() != m_restartingSerial)
+        return false;
+    qDebug() << "The keyboard restarted at the program's request is back; it is shown again";
+    m_restartingSerial.clear();
+    return true;
+}
+
 void DDevicePage::chooseReplacementKeyboard()
 {
     for (auto it = m_onlineDeviceMap.cbegin(); it != m_onlineDeviceMap.cend(); ++it) {
@@ -454,7 +475,9 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
 {
     if (KeyboardMode == 1 && is24GValid == 1)
         return;
-    if (strCurrentSN != m_currentSN)
+    // Only the keyboard in use drives the gauge. Its link tells: a serial not yet settled is empty for every
+    // keyboard alike.
+    if (isFromAnotherKeyboard() || strCurrentSN != m_currentSN)
         return;
     if (ChargingStatus == 1 || ChargingStatus == 2) {
         ui->label_Charging->show();
@@ -572,8 +595,17 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     Q_UNUSED(strHidName)
 }
 
+bool DDevicePage::isFromAnotherKeyboard() const
+{
+    // Every keyboard's link feeds the same slots; a direct call (no sender) speaks for the keyboard in use.
+    const QObject *link = sender();
+    return link && link != m_currentLink;
+}
+
 void DDevicePage::onSleepTimeSetSuccessful()
 {
+    if (isFromAnotherKeyboard())
+        return;
     m_sleepTimeAck = true;
 }
 
@@ -584,6 +616,8 @@ void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
+    if (isFromAnotherKeyboard())
+        return;
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setKeyboardMode(mode);
 }

@@ -128,7 +128,7 @@ bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
     m_currentLink = link;
     m_currentHidInterface = link->getHidInterface();
     DDataManager::instance()->setCurrentHidPath(DAttachedKeyboards::pathOf(record));
-    link->applyFeatureBitsToHub();
+    link->applyToHub();
     const QString serial = link->getCurrentSN();
     if (serial.isEmpty() || !m_currentHidInterface || !m_currentHidInterface->isSerialNumberReceived()) {
         failOpening("openTheUsingDevice  Step1 [SN == NULL]");
@@ -166,6 +166,9 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     m_dragShowArea->setRubberBandColor(band.red(), band.green(), band.blue());
     m_hidDeviceJoinFrame->setWindowFlags(m_hidDeviceJoinFrame->windowFlags() | Qt::WindowStaysOnTopHint);
     m_hidDeviceJoinFrame->setHidInfo(record);
+    // The mode the keyboard reported before it was shown: it reports a mode again only when it changes.
+    if (m_currentLink->getKeyboardMode() >= 0)
+        m_hidDeviceJoinFrame->setKeyboardMode(m_currentLink->getKeyboardMode());
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->addWidget(m_hidDeviceJoinFrame);
@@ -305,7 +308,7 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         if (m_currentLink != link)
             return;
         const QList<int> types = link->getAxialTypeList();
-        const QList<int> knownTypes = data->getAxialTypeIdList();
+        const QList<int> knownTypes = link->getSwitchTypeIds();
         for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
             keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
             if (!key)
@@ -341,6 +344,8 @@ void DDevicePage::readSwitchTypesAndDeadZones()
 
 void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
+    if (isFromAnotherKeyboard())
+        return;
     m_oneKeyDataBack = true;
 }
 

@@ -102,8 +102,8 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
         performancePage()->showGamePadMode();
         return;
     }
-    if (m_currentLink)
-        m_currentLink->setGamePadMode(gamePadIndex);
+    if (m_currentLink && m_currentLink->setGamePadMode(gamePadIndex) >= 0)
+        expectRestartOfKeyboardInUse();
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)

@@ -281,7 +281,8 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!m_currentLink || m_xmlProfilePath.isEmpty())
+    // A profile key pressed on another keyboard names a profile of that keyboard's store, not this one's.
+    if (!m_currentLink || isFromAnotherKeyboard() || m_xmlProfilePath.isEmpty())
         return;
     // The number comes from a key function stored on the keyboard: it may name a profile long deleted.
     if (!DProfileStore(m_xmlProfilePath).contains(changeProfileIndex)) {

@@ -65,6 +65,32 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
         m_dragShowArea->setMoveOneKey(isSelectedOneKey);
 }
 
+void DDevicePage::showMixedSwitchTypes()
+{
+    if (DDataManager::instance()->isSupportAxialType() != 1 || !m_hidDeviceJoinFrame)
+        return;
+    QSet<int> types;
+    for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
+        types.insert(key->getAxialType());
+    if (types.size() < 2) {
+        ui->widget_MoveTip->hide();
+    } else if (ui->widget_MoveTip->isHidden()) {
+        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+        ui->widget_MoveTip->show();
+    }
+}
+
+void DDevicePage::showSelectionOnTriggerTab(int tab)
+{
+    if (m_currentMainPage != kTriggerPage || !m_hidDeviceJoinFrame)
+        return;
+    const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
+    if (tab == kTravelTab)
+        showMixedSwitchTypes();
+    else if (tab == kDeadZoneTab && selected.size() == 1)
+        triggerSettingPage()->setDeadZoneValues(selected.first()->getDeadZoneTop(), selected.first()->getDeadZoneBottom());
+}
+
 // A change of the selection: on the travel tab it names mixed switch types, while tracking it moves the
 // keyboard's live travel reports to the selected keys, and a click on one key asks for that key's values.
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
@@ -76,20 +102,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
             triggerSettingPage()->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
         return;
     }
-    if (m_currentMainPage == kTriggerPage && hub->isSupportAxialType() == 1 && m_triggerFunctionIndex == kTravelTab &&
-        m_hidDeviceJoinFrame) {
-        QSet<int> types;
-        for (keyboardButCustom *key : m_hidDeviceJoinFrame->getSelectedKeys())
-            types.insert(key->getAxialType());
-        if (types.size() >= 2) {
-            if (ui->widget_MoveTip->isHidden()) {
-                ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
-                ui->widget_MoveTip->show();
-            }
-        } else {
-            ui->widget_MoveTip->hide();
-        }
-    }
+    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kTravelTab)
+        showMixedSwitchTypes();
     if (m_currentMainPage != kTriggerPage || !m_isTrackingOn) {
         if (operateType == 1)
             hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);

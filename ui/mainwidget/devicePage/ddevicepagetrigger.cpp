@@ -83,6 +83,7 @@ void DDevicePage::onTriggerSettingPage_CurrFunction(int currFunctionIndex)
     if (currFunctionIndex != 0)
         ui->widget_MoveTip->hide();
     m_triggerFunctionIndex = currFunctionIndex;
+    showSelectionOnTriggerTab(currFunctionIndex);
 }
 
 void DDevicePage::showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record)
@@ -172,8 +173,10 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
     // The box may have run long enough for the keyboard to leave.
     if (!m_currentHidInterface)
         return;
-    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData()))
+    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData())) {
         DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+        expectRestartOfKeyboardInUse();
+    }
     onEveryPageBackTip(tr("Operate successful"));
 }
 

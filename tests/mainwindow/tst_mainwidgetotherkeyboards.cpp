@@ -1,0 +1,246 @@
+#include "mainwindowfixture.h"
+#include "testenvironment.h"
+#include "testmain.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include "tovrelprotocol.h"
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "ui/keyboard/hiddevicejoinframe.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/keyboard/keyboardimageframeitem.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/widgets/batteryitem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using tovrel::test::LogCapture;
+using tovrel::test::MainWindowUnderTest;
+using tovrel::test::VirtualKeyboardProcess;
+namespace p = tovrel::protocol;
+
+namespace {
+constexpr int kSettledMs = 30000;
+
+// How often a keyboard has been opened, as the log tells: first at the start, then at each switch.
+int opens(const LogCapture &log)
+{
+    return log.count(QStringLiteral("Over open first device")) + log.count(QStringLiteral("Over chang device"));
+}
+
+DDeviceKeyboardLink *linkOf(DDevicePage *page, const QString &path)
+{
+    return page->getKeyboardLinkMap().value(path);
+}
+
+// A keyboard's link has taken in its first answers and two status reports (the working mode comes with
+// the second).
+bool hasSettled(DDevicePage *page, const QString &path)
+{
+    const DDeviceKeyboardLink *link = linkOf(page, path);
+    return link && link->getOpenReplyFlag() && link->getFeatureBits() >= 0 &&
+           (link->getKeyboardMode() >= 0 || link->getModelId() != QLatin1String("TK75HE"));
+}
+
+// What the window shows of the keyboard in use, one "name=value" line per item.
+QStringList shownKeyboard(DMainWidget &window)
+{
+    DDevicePage *page = window.devicePage();
+    DDataManager *hub = DDataManager::instance();
+    const auto *picture = window.findChild<hidDeviceJoinFrame *>();
+    QStringList switchTypes;
+    for (const keyboardButCustom *key : hub->getKeyButtonList())
+        switchTypes << QString::number(key->getAxialType());
+    QStringList typeIds;
+    for (int id : hub->getAxialTypeIdList())
+        typeIds << QString::number(id);
+    return {QStringLiteral("path=") + page->currentHidPath(),
+            QStringLiteral("photo=") + (picture ? picture->photoLayer()->photoPath() : QString()),
+            QStringLiteral("keys=") + QString::number(hub->getKeyButtonList().size()),
+            QStringLiteral("side lights=") + QString::number(hub->isHaveSideLight()),
+            QStringLiteral("switch types=") + switchTypes.join(QLatin1Char(',')),
+            QStringLiteral("switch type ids=") + typeIds.join(QLatin1Char(',')),
+            QStringLiteral("report rate=") + QString::number(hub->getKeyRateOfReturnNum()),
+            QStringLiteral("anti-shake=") + QString::number(hub->getKeyAntiShakeNum()),
+            QStringLiteral("battery=") + window.findChild<BatteryItem *>()->percentText(),
+            QStringLiteral("connection=") + window.findChild<QLabel *>(QStringLiteral("label_Mode"))->text(),
+            QStringLiteral("charging=") +
+                QString::number(window.findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisibleTo(page))};
+}
+
+// Answers the next modal message box with its button `caption`; gives up with the test's bound.
+class BoxAnswer : public QObject
+{
+public:
+    explicit BoxAnswer(const QString &caption)
+    {
+        connect(&m_look, &QTimer::timeout, this, [this, caption] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+                if (button->text() == caption) {
+                    m_look.stop();
+                    button->click();
+                }
+            }
+        });
+        m_look.start(10);
+    }
+
+private:
+    QTimer m_look;
+};
+} // namespace
+
+// Two virtual keyboards on the main window's own hot-plug road: what one keyboard does reaches the page of
+// the other one never, and the keyboard the program restarts comes back to the screen.
+class TestMainWidgetOtherKeyboards : public QObject
+{
+    Q_OBJECT
+private:
+    tovrel::test::KeyboardFolder m_keyboards;
+
+    bool startKeyboard(VirtualKeyboardProcess &keyboard, const QString &model, const QString &stateFile = {})
+    {
+        return m_keyboards.start(keyboard, model, stateFile);
+    }
+
+    // The window with `keyboard` open in it.
+    static bool showsOpened(MainWindowUnderTest &window, const LogCapture &log, const QString &path, int opened)
+    {
+        return tovrel::test::waitUntil(
+            [&] {
+                return window.devicePage()->currentHidPath() == path &&
+                       opens(log) >= opened &&
+                       hasSettled(window.devicePage(), path);
+            },
+            kSettledMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_keyboards.create();
+    }
+
+    void anotherKeyboardComingAndGoingLeavesTheShownOneAsItWas_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wired keyboard shown") << "TK104";
+        QTest::newRow("magnetic keyboard shown") << "TK68HE";
+    }
+    void anotherKeyboardComingAndGoingLeavesTheShownOneAsItWas()
+    {
+        QFETCH(QString, shown);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, shown));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        // The gauge has taken the shown keyboard's own level.
+        QVERIFY(first.setStatus(QStringLiteral("battery"), 50));
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<BatteryItem *>()->percentText(), QStringLiteral("50%"), kSettledMs);
+        const QStringList before = shownKeyboard(window);
+        QVERIFY(!before.contains(QStringLiteral("photo=")));
+
+        // The other keyboard differs in everything the page shows: side lights, switch types, working
+        // mode, battery, report rate and anti-shake.
+        const QString otherState = QDir(tovrel::test::makeScratchDir(QStringLiteral("other"))).filePath("state.json");
+        QFile state(otherState);
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write(R"({"reportRate": 3, "antiShake": 6})");
+        state.close();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK75HE"), otherState));
+        QVERIFY(other.setStatus(QStringLiteral("battery"), 37));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        QCOMPARE(shownKeyboard(window), before);
+
+        QVERIFY(other.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(!linkOf(page, other.devicePath()), kSettledMs);
+        QCOMPARE(shownKeyboard(window), before);
+
+        QVERIFY(other.plug());
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        QCOMPARE(shownKeyboard(window), before);
+
+        // Its list of switch types, as it answers a query for them, is its own.
+        QByteArray typeList(int(p::kReportSize), '\0');
+        const auto put = [&typeList](std::size_t at, int value) { typeList[int(at)] = char(value); };
+        put(p::kReportIdByte, p::kReportId);
+        put(p::kCommandByte, p::in::SwitchTypeAnswer);
+        put(p::kSubCommandByte, p::tables::Query);
+        put(p::tables::TypeCount, 2);
+        put(p::tables::TypeList, 2);
+        put(p::tables::TypeList + 1, 3);
+        QVERIFY(other.commandOk(QStringLiteral("send ") + QString::fromLatin1(typeList.toHex())));
+        QTRY_COMPARE_WITH_TIMEOUT(linkOf(page, other.devicePath())->getSwitchTypeIds(), (QList<int>{2, 3}), kSettledMs);
+        QCOMPARE(shownKeyboard(window), before);
+
+        const QPointer<DDeviceKeyboardLink> beforeRestart = linkOf(page, other.devicePath());
+        QVERIFY(other.commandOk(QStringLiteral("restart")));
+        QTRY_VERIFY_WITH_TIMEOUT(!beforeRestart && hasSettled(page, other.devicePath()), kSettledMs);
+        QCOMPARE(shownKeyboard(window), before);
+
+        QCOMPARE(log.count(QStringLiteral("keyboard photo missing")), 0);
+        QCOMPARE(log.count(QStringLiteral("reported the unknown type")), 0);
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    void aKeyboardRestartedAtTheProgramsRequestIsShownAgain()
+    {
+        LogCapture log;
+        VirtualKeyboardProcess gamePad;
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(gamePad, QStringLiteral("TK61GP")));
+        QVERIFY(startKeyboard(other, QStringLiteral("TK104")));
+        MainWindowUnderTest window;
+        window.show();
+        DDevicePage *page = window.devicePage();
+        QTRY_COMPARE_WITH_TIMEOUT(page->deviceListItems().size(), 2, kSettledMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->currentHidPath().isEmpty(), kSettledMs);
+        const bool shownFirst = page->currentHidPath() == gamePad.devicePath();
+        if (!shownFirst) {
+            QVERIFY(showsOpened(window, log, other.devicePath(), 1));
+            for (DDeviceListItem *row : page->deviceListItems()) {
+                if (QString::fromLatin1(row->getHidInfo().hidPath) == gamePad.devicePath())
+                    QTest::mouseClick(row, Qt::LeftButton);
+            }
+        }
+        QVERIFY(showsOpened(window, log, gamePad.devicePath(), shownFirst ? 1 : 2));
+        const int opened = opens(log);
+
+        BoxAnswer yes(QStringLiteral("Yes"));
+        QVERIFY(QMetaObject::invokeMethod(page, "onSetCurrentGamePadModeIndex", Qt::QueuedConnection, Q_ARG(int, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(gamePad.dumpState().value(QStringLiteral("gamePadMode")).toInt(), 1, kSettledMs);
+        // Back under the product id of its new mode, so under a path of its own.
+        const auto gamePadShownAgain = [&] {
+            const DDeviceKeyboardLink *link = linkOf(page, page->currentHidPath());
+            return page->currentHidPath() != gamePad.devicePath() && link &&
+                   link->getModelId() == QLatin1String("TK61GP") &&
+                   opens(log) > opened;
+        };
+        QVERIFY(tovrel::test::waitUntil(gamePadShownAgain, 2 * kSettledMs));
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel *>(QStringLiteral("label_GamePadMode"))->text(),
+                                  QStringLiteral("GamePad Xbox360"), kSettledMs);
+        QCOMPARE(gamePad.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+};
+
+TOVREL_TEST_MAIN(TestMainWidgetOtherKeyboards)
+#include "tst_mainwidgetotherkeyboards.moc"
