@@ -297,7 +297,8 @@ private slots:
         QTest::addColumn<QString>("clickedOn");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QList<int>>("framed");
-        QTest::newRow("clicked on the travel tab") << "toolButton_Travel" << 1 << QList<int>{kEsc};
+        // A tab change clears the selection, and with it every frame.
+        QTest::newRow("clicked on the travel tab") << "toolButton_Travel" << 1 << QList<int>{};
         QTest::newRow("clicked on the dead-zone tab") << "toolButton_DeadZone" << 1 << QList<int>{kEsc};
         QTest::newRow("clicked twice on the travel tab") << "toolButton_Travel" << 2 << QList<int>{};
     }
@@ -313,7 +314,8 @@ private slots:
         for (int i = 0; i < clicks; ++i)
             clickKey(kEsc);
         pointerLeavesPicture();
-        chooseTab("toolButton_DeadZone");
+        if (clickedOn != QLatin1String("toolButton_DeadZone"))
+            chooseTab("toolButton_DeadZone");
         QCOMPARE(framedKeys(), framed);
         const int sentBefore = countReceived(m_keyboard, 0x92);
 

@@ -34,10 +34,9 @@ void DDevicePage::createTriggerSettingPage()
         {SIGNAL(sigKeyCalibrationStartRuning()), SLOT(onKeyCalibrationStartRuning())},
         {SIGNAL(sigAllKeysCalibrationMode(int, int)), SLOT(onAllKeysCalibrationMode(int, int))},
         {SIGNAL(sigIntensityTrackingListenStatus(bool)), SLOT(onIntensityTrackingListenStatus(bool))},
+        {SIGNAL(sigDragArea_TriggerSettingPage(int, int, int, int)), SLOT(onDragArea_SelectKeys(int, int, int, int))},
         {SIGNAL(sigTriggerSettingPage_CurrFunction(int)), SLOT(onTriggerSettingPage_CurrFunction(int))},
         {SIGNAL(sigDeadZoneNumHaveChanged_TopOrBottom(int, int)), SLOT(onDeadZoneNumHaveChanged_TopOrBottom(int, int))}};
-    // The page's empty band at a tab change is not taken: the keys framed on one tab stay selected on the
-    // next, so that what is framed is what a change acts on.
     for (const auto &route : routes)
         connect(m_triggerSettingPage, route.signal, this, route.slot);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CbNotice;
+struct themeColorInfo;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class DMacroPageForm;
@@ -91,6 +92,8 @@ protected:
 private:
     void translateTexts();
     void applyTheme();
+    // The header's picture buttons, drawn in the theme's text colour where their grey does not read.
+    void styleHeaderIcons(const themeColorInfo &t);
     void initButtonGroups();
     void loadMacroList();
     // Selects the row (when given) and shows that macro's stored events.

@@ -4,6 +4,7 @@
 #include "dmacropage.h"
 #include "dmacropageform.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -67,6 +68,7 @@ void DMacroPage::applyTheme()
                              .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
     ui->widget_5->setStyleSheet(m_scrollStyleSheet);
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
+    styleHeaderIcons(t);
     ui->label_TotalTime->setStyleSheet(QStringLiteral("color: rgb(%1); font: 75 11pt \"%2\";").arg(t.TextDefaultColor, t.TextFont));
     QFont bold = hub->getThemeFont(0);
     bold.setPointSize(12);
@@ -82,4 +84,27 @@ void DMacroPage::applyTheme()
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(m_scrollStyleSheet);
+}
+
+void DMacroPage::styleHeaderIcons(const themeColorInfo &t)
+{
+    const QColor text = DThemeColor::color(t.TextDefaultColor);
+    const QColor accent = DThemeColor::color(t.TextCheckedColor);
+    const struct
+    {
+        QPushButton *button;
+        const char *picture;
+        const QString &background;
+    } icons[] = {
+        {ui->pushButton_Close, ":/images/mainpage/closeWindow", t.SettingsTitleColorStart},
+        {ui->pushButton_Import, ":/images/macro/download", t.MacroLeftBgColor},
+        {ui->pushButton_Add, ":/images/macro/add", t.MacroLeftBgColor},
+        {ui->pushButton_ClearMacroLst, ":/images/macro/clearMacro", t.MacroCenterBgColor},
+        {ui->pushButton_MoveUp, ":/images/macro/moveUp", t.MacroCenterBgColor},
+        {ui->pushButton_MoveDown, ":/images/macro/moveDown", t.MacroCenterBgColor},
+        {ui->pushButton_2, ":/images/macro/time", t.MacroCenterBgColor},
+    };
+    for (const auto &icon : icons)
+        DThemedIcon::styleImageButton(icon.button, QLatin1String(icon.picture), DThemeColor::color(icon.background),
+                                      text, accent);
 }

@@ -3,6 +3,8 @@
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui_dperformancepage.h"
 
 namespace {
@@ -70,6 +72,8 @@ void DPerformancePage::styleControls()
                  c.DeviceRightBgColor, c.TextCheckedColor);
     for (QPushButton *button : {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties})
         button->setStyleSheet(buttonSheet);
+    DThemedIcon::setReadableIcon(ui->pushButton_keyboardProperties, QStringLiteral(":/images/capabilitySel.png"),
+                                 DThemeColor::color(c.DeviceRightBgColor), DThemeColor::color(c.TextDefaultColor));
     ui->frame_GamePad->setStyleSheet(
         frameRule(c) + toggleRules("QRadioButton", c) +
         QStringLiteral("QRadioButton::indicator:checked{background-color:rgb(%1);border-radius:6px;"
