@@ -2,6 +2,7 @@
 
 #include "keyboardmodeltraits.h"
 #include "layerrepaint.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -51,6 +52,7 @@ keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
     setWindowOpacity(0.5);
+    keycaption::showLeftToRight(this);
 }
 
 void keyboardButCustom::setKeySize(int w, int h)

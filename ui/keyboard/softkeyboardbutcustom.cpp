@@ -45,6 +45,7 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int inputMode, QWidget *parent)
         installEventFilter(this);
     }
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    keycaption::showLeftToRight(this);
     showNormalLook();
 }
 

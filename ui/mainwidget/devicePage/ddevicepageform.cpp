@@ -295,7 +295,8 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
 {
     frame_4 = makeFrame(frame_2, "frame_4");
     frame_4->setMaximumWidth(145);
-    auto *profileLayout = makeLayout<QHBoxLayout>(frame_4, 6, 0, 9, 0, 0);
+    // The leading gap keeps the profile list and the name field off the connection caption beside them.
+    auto *profileLayout = makeLayout<QHBoxLayout>(frame_4, 6, 6, 9, 0, 0);
     stackedWidget_2 = make<QStackedWidget>(frame_4, "stackedWidget_2");
     page_ProfileList = make<QWidget>(stackedWidget_2, "page_ProfileList");
     stackedWidget_2->addWidget(page_ProfileList);

@@ -96,6 +96,8 @@ void DMacroListItem::buildForm()
     modifyLayout->addWidget(pushButton_Cancel);
     stackedWidget->addWidget(page_ModifyName);
     QMetaObject::connectSlotsByName(this);
+    // Enter in the name field confirms as the tick does: renaming needs no mouse.
+    connect(lineEdit_MacroName, &QLineEdit::returnPressed, this, &DMacroListItem::on_pushButton_Save_clicked);
 }
 
 void DMacroListItem::setXmlPath(const char *path)

@@ -4,6 +4,7 @@
 DAllKeysItemKey::DAllKeysItemKey(QWidget *parent)
     : QPushButton(parent)
 {
+    keycaption::showLeftToRight(this);
 }
 
 void DAllKeysItemKey::setKey(int keyDec, const QString &keyCharacter)

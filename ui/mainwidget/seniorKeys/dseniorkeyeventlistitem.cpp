@@ -5,6 +5,7 @@
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -71,6 +72,7 @@ void DSeniorKeyEventListItem::setupUi()
         m_keyLabels[i]->setMinimumSize(60, 30);
         m_keyLabels[i]->setMaximumWidth(60);
         m_keyLabels[i]->setAlignment(Qt::AlignCenter);
+        keycaption::showLeftToRight(m_keyLabels[i]);
         m_keyLabels[i]->setFullText(QCoreApplication::translate("DSeniorKeyEventListItem", placeholders[i]));
         centre->addWidget(m_keyLabels[i]);
     }

@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/editorstyle.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -33,6 +34,7 @@ QLabel *keyLabel(const char *name, QWidget *parent)
     label->setMinimumSize(60, 30);
     label->setMaximumWidth(60);
     label->setAlignment(Qt::AlignCenter);
+    keycaption::showLeftToRight(label);
     return label;
 }
 
@@ -159,10 +161,10 @@ void DSnapTapEventListItem::setItemSelected(bool selected)
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     frame_BgABC01->setStyleSheet(editorstyle::listRowSheet(theme, selected));
     pushButton_DeleteEvent->setStyleSheet(
-        QStringLiteral("QPushButton{background:rgb(0,0,0,0);border-image:url(:/images/macro/deleteDef.png);}"
+        QStringLiteral("QPushButton{background:transparent;border-image:url(:/images/macro/deleteDef.png);}"
                        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/macro/deleteSel.png);}"));
     pushButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:rgb(0,0,0,0);border-image:url(:/images/publicIco/plusSel.png);}"));
+        QStringLiteral("QPushButton{background:transparent;border-image:url(:/images/publicIco/plusSel.png);}"));
     const QString keyLook = QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";border:1px solid rgb(%3);"
                                            "border-radius:6px;}")
                                 .arg(theme.TextDefaultColor, theme.TextFont, theme.MacroBorderColor);

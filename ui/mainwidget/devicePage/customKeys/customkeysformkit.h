@@ -4,6 +4,7 @@
 // and the style sheets look them up by.
 
 #include "ui/widgets/formbuilders.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -46,6 +47,7 @@ inline QLabel *addKeyCaptionPanel(QWidget *page, QBoxLayout *column, int maximum
     QFrame *panel = makePanel(page, "frame_12");
     auto *label = make<QLabel>(panel, "label_KeyChar");
     label->setAlignment(Qt::AlignCenter);
+    keycaption::showLeftToRight(label);
     label->setMinimumHeight(30);
     label->setMaximumSize(maximumWidth, 30);
     makeLayout<QHBoxLayout>(panel, 6)->addWidget(label);

@@ -182,6 +182,7 @@ void DCustomKeysPageForm::setupKeyColumn(QFrame *row)
     label_KeyChar = make<QLabel>(keyFrame, "label_KeyChar");
     label_KeyChar->setMinimumHeight(40);
     label_KeyChar->setAlignment(Qt::AlignCenter);
+    keycaption::showLeftToRight(label_KeyChar);
     label_KeyChar->setStyleSheet(QStringLiteral(
         "QLabel{color:rgb(255,143,31);font:75 11pt;border:3px solid rgb(52,52,86);border-radius:8px;}"));
     frame_8 = panel(keyFrame, "frame_8");
