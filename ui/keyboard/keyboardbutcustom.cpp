@@ -2,7 +2,6 @@
 
 #include "keyboardmodeltraits.h"
 #include "layerrepaint.h"
-#include "ui/widgets/keycaption.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -52,7 +51,6 @@ keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
     setWindowOpacity(0.5);
-    keycaption::showLeftToRight(this);
 }
 
 void keyboardButCustom::setKeySize(int w, int h)

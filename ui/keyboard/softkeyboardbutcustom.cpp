@@ -45,7 +45,6 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int inputMode, QWidget *parent)
         installEventFilter(this);
     }
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    keycaption::showLeftToRight(this);
     showNormalLook();
 }
 

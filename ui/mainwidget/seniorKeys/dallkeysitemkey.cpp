@@ -4,7 +4,6 @@
 DAllKeysItemKey::DAllKeysItemKey(QWidget *parent)
     : QPushButton(parent)
 {
-    keycaption::showLeftToRight(this);
 }
 
 void DAllKeysItemKey::setKey(int keyDec, const QString &keyCharacter)

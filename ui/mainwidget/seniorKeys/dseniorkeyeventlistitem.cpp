@@ -72,7 +72,6 @@ void DSeniorKeyEventListItem::setupUi()
         m_keyLabels[i]->setMinimumSize(60, 30);
         m_keyLabels[i]->setMaximumWidth(60);
         m_keyLabels[i]->setAlignment(Qt::AlignCenter);
-        keycaption::showLeftToRight(m_keyLabels[i]);
         m_keyLabels[i]->setFullText(QCoreApplication::translate("DSeniorKeyEventListItem", placeholders[i]));
         centre->addWidget(m_keyLabels[i]);
     }
@@ -133,7 +132,7 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoItem record)
 
 QString DSeniorKeyEventListItem::keyText(const QString &keyField) const
 {
-    return seniorKeyRecord::displayText(keyField.toLatin1(), m_keyNames);
+    return keycaption::leftToRight(seniorKeyRecord::displayText(keyField.toLatin1(), m_keyNames));
 }
 
 void DSeniorKeyEventListItem::setSelected(bool selected)

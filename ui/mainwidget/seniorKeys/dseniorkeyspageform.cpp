@@ -2,7 +2,6 @@
 
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
-#include "ui/widgets/keycaption.h"
 #include "ui/widgets/myslider.h"
 
 #include <QCoreApplication>
@@ -42,7 +41,6 @@ QToolButton *slotButton(QWidget *parent, const char *name, int width, int height
 {
     QToolButton *button = make<QToolButton>(parent, name);
     button->setCheckable(true);
-    keycaption::showLeftToRight(button);
     if (fixed) {
         button->setFixedSize(width, height);
     } else {

@@ -34,7 +34,6 @@ QLabel *keyLabel(const char *name, QWidget *parent)
     label->setMinimumSize(60, 30);
     label->setMaximumWidth(60);
     label->setAlignment(Qt::AlignCenter);
-    keycaption::showLeftToRight(label);
     return label;
 }
 
@@ -150,8 +149,10 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapNodeInfo info)
 {
     m_nodeInfo = info;
     label_Name->setText(QObject::tr("PRCS") + QString::number(m_rowNumber));
-    label_Key01->setText(QString::fromLatin1(info.key1Name, static_cast<int>(qstrnlen(info.key1Name, sizeof info.key1Name))));
-    label_Key02->setText(QString::fromLatin1(info.key2Name, static_cast<int>(qstrnlen(info.key2Name, sizeof info.key2Name))));
+    label_Key01->setText(keycaption::leftToRight(
+        QString::fromLatin1(info.key1Name, static_cast<int>(qstrnlen(info.key1Name, sizeof info.key1Name)))));
+    label_Key02->setText(keycaption::leftToRight(
+        QString::fromLatin1(info.key2Name, static_cast<int>(qstrnlen(info.key2Name, sizeof info.key2Name)))));
     const QSignalBlocker blocker(comboBox_ModeSel);
     comboBox_ModeSel->setCurrentIndex(info.mode);
 }

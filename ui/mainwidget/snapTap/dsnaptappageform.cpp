@@ -1,7 +1,6 @@
 #include "ui/mainwidget/snapTap/dsnaptappageform.h"
 
 #include "ui/widgets/editorstyle.h"
-#include "ui/widgets/keycaption.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -73,7 +72,6 @@ QToolButton *keyButton(const char *name, QWidget *parent)
 {
     QToolButton *button = named<QToolButton>(name, parent);
     button->setCheckable(true);
-    keycaption::showLeftToRight(button);
     button->setMinimumSize(120, 40);
     button->setMaximumSize(120, 40);
     return button;

@@ -4,7 +4,6 @@
 // and the style sheets look them up by.
 
 #include "ui/widgets/formbuilders.h"
-#include "ui/widgets/keycaption.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -47,7 +46,6 @@ inline QLabel *addKeyCaptionPanel(QWidget *page, QBoxLayout *column, int maximum
     QFrame *panel = makePanel(page, "frame_12");
     auto *label = make<QLabel>(panel, "label_KeyChar");
     label->setAlignment(Qt::AlignCenter);
-    keycaption::showLeftToRight(label);
     label->setMinimumHeight(30);
     label->setMaximumSize(maximumWidth, 30);
     makeLayout<QHBoxLayout>(panel, 6)->addWidget(label);

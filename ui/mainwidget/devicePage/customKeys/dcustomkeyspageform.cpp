@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
+#include "ui/widgets/centredlabelbutton.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QCoreApplication>
@@ -182,7 +183,6 @@ void DCustomKeysPageForm::setupKeyColumn(QFrame *row)
     label_KeyChar = make<QLabel>(keyFrame, "label_KeyChar");
     label_KeyChar->setMinimumHeight(40);
     label_KeyChar->setAlignment(Qt::AlignCenter);
-    keycaption::showLeftToRight(label_KeyChar);
     label_KeyChar->setStyleSheet(QStringLiteral(
         "QLabel{color:rgb(255,143,31);font:75 11pt;border:3px solid rgb(52,52,86);border-radius:8px;}"));
     frame_8 = panel(keyFrame, "frame_8");
@@ -211,7 +211,7 @@ void DCustomKeysPageForm::setupKeyColumn(QFrame *row)
     makeLayout<QHBoxLayout>(loadingFrame, 6)->addWidget(label_Loading);
     column->addWidget(loadingFrame);
     QFrame *downloadFrame = panel(frame_5, "frame_7");
-    pushButton_Download = make<QPushButton>(downloadFrame, "pushButton_Download");
+    pushButton_Download = make<CentredLabelButton>(downloadFrame, "pushButton_Download");
     pushButton_Download->setMinimumSize(185, 40);
     pushButton_Download->setIcon(QIcon(QStringLiteral(":/images/DownloadSel.png")));
     pushButton_Download->setIconSize(QSize(20, 20));
