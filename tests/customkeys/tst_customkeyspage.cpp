@@ -3,6 +3,7 @@
 #include "app/dtypedkeyfilter.h"
 #include "customkeysfixture.h"
 #include "renderedcolours.h"
+#include "showntext.h"
 #include "testmain.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
@@ -569,17 +570,17 @@ private slots:
             german.load(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation/German.qm")));
         CustomKeysFixture f(QStringLiteral("key-box"));
         QLabel *keyBox = f.page()->form()->label_KeyChar;
-        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("NULL"));
         QCoreApplication::installTranslator(&german);
         f.page()->retranslate();
         QCOMPARE(f.page()->form()->label_3->text(), QStringLiteral("Taste"));
-        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("NULL"));
         f.clickKey(KeyB, QStringLiteral("B"));
         f.page()->retranslate();
         QCoreApplication::removeTranslator(&german);
-        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("B"));
         f.page()->retranslate();
-        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("B"));
     }
 
     // Option captions as the page draws them after its theme step: the theme's text colour on the panel,

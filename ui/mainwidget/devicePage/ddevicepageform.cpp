@@ -296,8 +296,7 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
 {
     frame_4 = makeFrame(frame_2, "frame_4");
     frame_4->setMaximumWidth(145);
-    // The leading gap keeps the profile list and the name field off the connection caption beside them.
-    auto *profileLayout = makeLayout<QHBoxLayout>(frame_4, 6, 6, 9, 0, 0);
+    auto *profileLayout = makeLayout<QHBoxLayout>(frame_4, 6, 0, 9, 0, 0);
     stackedWidget_2 = make<QStackedWidget>(frame_4, "stackedWidget_2");
     page_ProfileList = make<QWidget>(stackedWidget_2, "page_ProfileList");
     stackedWidget_2->addWidget(page_ProfileList);
@@ -333,6 +332,9 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
                                                 ":/images/publicIco/dianDef.png", ":/images/publicIco/dianSel.png",
                                                 QSize(22, 20));
     makeLayout<QVBoxLayout>(frame_5, 6, 3, 14, 0, 0)->addWidget(pushButton_ProfileOperate);
+    // A gap keeps the profile list and the name field off the connection caption before them (a spacing of
+    // the row, not a margin of the frame, so that it stays on that side right to left as well).
+    row->addSpacing(6);
     row->addWidget(frame_4);
     row->addWidget(frame_5);
 }
