@@ -3,6 +3,7 @@
 #include "app/dtypedkeyfilter.h"
 #include "customkeysfixture.h"
 #include "renderedcolours.h"
+#include "showntext.h"
 #include "testmain.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
@@ -19,6 +20,7 @@
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
 #include "ui/mainwidget/devicePage/customKeys/dresetdefaultpage.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/wrappingradiobutton.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -509,6 +513,54 @@ private slots:
         QCOMPARE(QString::fromUtf8(stored.value), QStringLiteral("Hello world"));
     }
 
+    // Long translations of the play modes stay inside the function box, even where the window leaves the box
+    // its narrowest: every caption whole, no sideways scrolling, the count field and the macro list in view.
+    void theMacroPageFitsItsBoxInLongLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("German");
+        QTest::newRow("Russian") << QStringLiteral("Russian");
+    }
+    void theMacroPageFitsItsBoxInLongLanguages()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation/") + language +
+                                QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        CustomKeysFixture f(QStringLiteral("macro-fits-") + language);
+        f.page()->retranslate();
+        f.page()->applyTheme();
+        f.page()->resize(f.page()->minimumSizeHint().width(), 343);
+        f.page()->show();
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionMacro)->click();
+        auto *macroPage = pageOf<DMacroCmdPage>(f, DCustomKeysPage::FunctionMacro);
+        auto *area = macroPage->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(area);
+        QTRY_VERIFY_WITH_TIMEOUT(macroPage->isVisible() && area->viewport()->width() > 0, 10000);
+        QCoreApplication::processEvents();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("contents %1 wide in a view of %2")
+                                .arg(area->widget()->width())
+                                .arg(area->viewport()->width())));
+        const auto rightEdge = [area](const QWidget *shown) {
+            return shown->mapTo(area->viewport(), QPoint(shown->width(), 0)).x();
+        };
+        const int viewWidth = area->viewport()->width();
+        QVERIFY(rightEdge(macroPage->countEdit()) <= viewWidth);
+        QVERIFY(rightEdge(macroPage->macroBox()) <= viewWidth);
+        for (int mode = 1; mode <= 4; ++mode) {
+            auto *button = qobject_cast<WrappingRadioButton *>(macroPage->modeButton(mode));
+            QVERIFY(button);
+            QVERIFY(rightEdge(button) <= viewWidth);
+            // Every word of the caption is shown, on as many lines as it takes.
+            QCOMPARE(button->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')), button->fullText());
+            QVERIFY2(button->height() >= button->heightForWidth(button->width()), qPrintable(button->fullText()));
+        }
+    }
+
     // The key box names the key chosen, or "NULL" in every language while none is; a language switch
     // never puts a key there that was not chosen.
     void theKeyBoxSurvivesALanguageSwitch()
@@ -518,17 +570,17 @@ private slots:
             german.load(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation/German.qm")));
         CustomKeysFixture f(QStringLiteral("key-box"));
         QLabel *keyBox = f.page()->form()->label_KeyChar;
-        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("NULL"));
         QCoreApplication::installTranslator(&german);
         f.page()->retranslate();
         QCOMPARE(f.page()->form()->label_3->text(), QStringLiteral("Taste"));
-        QCOMPARE(keyBox->text(), QStringLiteral("NULL"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("NULL"));
         f.clickKey(KeyB, QStringLiteral("B"));
         f.page()->retranslate();
         QCoreApplication::removeTranslator(&german);
-        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("B"));
         f.page()->retranslate();
-        QCOMPARE(keyBox->text(), QStringLiteral("B"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(keyBox->text()), QStringLiteral("B"));
     }
 
     // Option captions as the page draws them after its theme step: the theme's text colour on the panel,

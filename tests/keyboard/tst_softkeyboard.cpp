@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "showntext.h"
 #include "testmain.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
 #include "ui/keyboard/dvirtualkeyboardtool.h"
@@ -54,15 +55,15 @@ private slots:
         QCOMPARE(host.value(999), 40);
         QCOMPARE(host.value(998), 88);
         QCOMPARE(host.value(65), 4);
-        QCOMPARE(page->keyButton(36)->text(), QStringLiteral("7&&"));
-        QCOMPARE(page->keyButton(230)->text(), QStringLiteral("Alt"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(page->keyButton(36)->text()), QStringLiteral("7&&"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(page->keyButton(230)->text()), QStringLiteral("Alt"));
         QCOMPARE(page->keyButton(43)->geometry(), QRect(19, 89, 52, 33));
         QCOMPARE(page->keyButton(88)->geometry(), QRect(951, 169, 30, 73));
         // Every caption fits its key, the long ones on two lines.
         for (SoftKeyboardButCustom *key : page->findChildren<SoftKeyboardButCustom *>())
             QVERIFY2(SoftKeyboardButCustom::textFits(key->text(), key->fontMetrics(), key->width(), key->height()),
                      qPrintable(key->text()));
-        QCOMPARE(page->keyButton(144)->text(), QStringLiteral("Korean/\nEnglish"));
+        QCOMPARE(tovrel::test::withoutDirectionMarks(page->keyButton(144)->text()), QStringLiteral("Korean/\nEnglish"));
     }
 
     void everyHostCodeIsUnique()

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -331,6 +332,22 @@ private slots:
             QVERIFY2(engine->previewColor(cell).alpha() <= 200, qPrintable(QString::number(cell)));
         QVERIFY(playing([&] { return litKey->getLightColor().alpha() == 200; }));
         QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    // The colour panel keeps its place whether the effect shows speed and direction or not.
+    void theColourPanelStaysPutAcrossEffects()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("ColourPlace")));
+        auto *panel = control<QWidget>("frame_C");
+        QVERIFY(panel);
+        QList<int> places;
+        for (const char *button : {"toolButton_Static", "toolButton_Wave", "toolButton_Breath", "toolButton_Radar",
+                                   "toolButton_Static"}) {
+            QVERIFY2(chooseEffect(button), button);
+            QCoreApplication::processEvents();
+            places << panel->mapTo(m_page, QPoint(0, 0)).x();
+        }
+        QCOMPARE(QSet<int>(places.begin(), places.end()).size(), 1);
     }
 
     void slidersDirectionsColoursAndFullColourEachSendOneReport()

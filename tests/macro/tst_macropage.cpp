@@ -159,6 +159,32 @@ private slots:
         QCOMPARE(page->currentMacroName(), QStringLiteral("Spiel ü"));
     }
 
+    // Renaming needs no mouse: Enter (of either kind) in the name field confirms as the tick does, and the
+    // editor stays open around the list.
+    void enterConfirmsARename_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterConfirmsARename()
+    {
+        QFETCH(int, key);
+        MacroStoreFixture store(QStringLiteral("rename-enter"));
+        store.addMacro(1, "Macro1", MacroStoreFixture::keyPair(1, 4, "A"));
+        PagePtr page(store.openEditor());
+        page->show();
+        DMacroListItem *row = page->macroRows().at(0);
+        QTest::mouseDClick(row, Qt::LeftButton);
+        QCOMPARE(row->stackedWidget->currentIndex(), 1);
+        row->lineEdit_MacroName->setText(QStringLiteral("Spiel"));
+        QTest::keyClick(row->lineEdit_MacroName, Qt::Key(key));
+        QCOMPARE(store.macroNames(), QStringList{"1:Spiel"});
+        QCOMPARE(row->stackedWidget->currentIndex(), 0);
+        QCOMPARE(row->label_MacroName->text(), QStringLiteral("Spiel"));
+        QVERIFY(page->isVisible());
+    }
+
     void insertKeepsTheSelectionOnItsRowAndEmptyDelayIsZero()
     {
         MacroStoreFixture store(QStringLiteral("insert"));

@@ -1,5 +1,6 @@
 #include "testmain.h"
 #include "showntext.h"
+#include "readingdirection.h"
 #include "testenvironment.h"
 
 #include "app/ddatamanager.h"
@@ -44,6 +45,8 @@ private slots:
     void brokenTables_data();
     void brokenTables();
     void clicksReportCodeAndCaption();
+    void captionsReadLeftToRightInEveryLanguage_data();
+    void captionsReadLeftToRightInEveryLanguage();
     void explanationPages_data();
     void explanationPages();
 };
@@ -58,7 +61,7 @@ void TestAllKeysPicker::everyKeyOfTheTableInThreeSections()
     QCOMPARE(names.size(), 111 + 1);
     QCOMPARE(names.value(250), QStringLiteral("FN"));
     QCOMPARE(buttonsOf(page, 0).first()->getKeyDec(), 225);
-    QCOMPARE(buttonsOf(page, 0).first()->text(), QStringLiteral("L_Shift"));
+    QCOMPARE(tovrel::test::shownText(buttonsOf(page, 0).first()), QStringLiteral("L_Shift"));
     // Captions as the table's escaped text shows them, and the one fixed caption.
     QCOMPARE(names.value(49), QStringLiteral("\\|"));
     QCOMPARE(names.value(52), QStringLiteral("' \""));
@@ -152,6 +155,23 @@ void TestAllKeysPicker::clicksReportCodeAndCaption()
     seven->click();
     QCOMPARE(clicks.last().at(1).toString(), QStringLiteral("7&"));
     QCOMPARE(page.getDecKeyNameMap().value(36), QStringLiteral("7&"));
+}
+
+void TestAllKeysPicker::captionsReadLeftToRightInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("caption");
+    for (const char *caption : {"9(", "Num.+", "1!", "-_"})
+        QTest::newRow(caption) << QString::fromLatin1(caption);
+}
+
+// A right-to-left language would otherwise show "9(" as ")9" and "Num.+" as "+.Num".
+void TestAllKeysPicker::captionsReadLeftToRightInEveryLanguage()
+{
+    QFETCH(QString, caption);
+    DAllKeysItemKey key;
+    key.resize(60, 30);
+    key.setKey(38, caption);
+    QVERIFY(tovrel::test::drawsAlikeInBothDirections(&key));
 }
 
 void TestAllKeysPicker::explanationPages_data()

@@ -206,9 +206,9 @@ void TestSeniorKeysPage::singleKeysFillTheSelectedSlot()
     const Ui_DSeniorKeysPage &ui = m_page->form();
     ui.toolButton_SeniorKey03->click();
     pick(41);
-    QCOMPARE(ui.toolButton_SeniorKey03->text(), QStringLiteral("Esc"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_SeniorKey03->text()), QStringLiteral("Esc"));
     QCOMPARE(field(m_store->record(1), 2), QByteArray("41"));
-    QCOMPARE(row(1)->keyLabel(2)->fullText(), QStringLiteral("Esc"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(row(1)->keyLabel(2)->fullText()), QStringLiteral("Esc"));
     QCOMPARE(field(m_page->dksCanvas()->getSeniorKeyInfo(), 2), QByteArray("41"));
     create(seniorKeyRecord::ModTap);
     ui.toolButton_ClickKey->click();
@@ -219,11 +219,11 @@ void TestSeniorKeysPage::singleKeysFillTheSelectedSlot()
     pick(5);
     QCOMPARE(m_store->record(3).tglKeySet, 1);
     QCOMPARE(field(m_store->record(3), 0), QByteArray("5"));
-    QCOMPARE(ui.toolButton_TglKey->text(), QStringLiteral("B"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_TglKey->text()), QStringLiteral("B"));
     // A caption holding "&" shows as written, picked and loaded again.
     pick(36);
     QCOMPARE(tovrel::test::shownText(ui.toolButton_TglKey), QStringLiteral("7&"));
-    QCOMPARE(row(3)->keyLabel(0)->text(), QStringLiteral("7&"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(row(3)->keyLabel(0)->text()), QStringLiteral("7&"));
     select(1);
     select(3);
     QCOMPARE(tovrel::test::shownText(ui.toolButton_TglKey), QStringLiteral("7&"));
@@ -254,10 +254,10 @@ void TestSeniorKeysPage::combinations()
     m_page->form().radioButton_CombinationKeys->click();
     for (int i = 0; i < picks.size(); ++i) {
         pick(picks[i]);
-        QCOMPARE(m_page->form().toolButton_SeniorKey01->text(), shown[i]);
+        QCOMPARE(tovrel::test::withoutDirectionMarks(m_page->form().toolButton_SeniorKey01->text()), shown[i]);
         QCOMPARE(field(m_store->record(1), 0), i + 1 < picks.size() ? QByteArray() : stored);
     }
-    QCOMPARE(row(1)->keyLabel(0)->fullText(), shown.last());
+    QCOMPARE(tovrel::test::withoutDirectionMarks(row(1)->keyLabel(0)->fullText()), shown.last());
 }
 
 void TestSeniorKeysPage::combinationStaysWithItsRecordAndSlot()
@@ -268,7 +268,7 @@ void TestSeniorKeysPage::combinationStaysWithItsRecordAndSlot()
     const Ui_DSeniorKeysPage &ui = m_page->form();
     ui.radioButton_CombinationKeys->click();
     pick(224);
-    QCOMPARE(ui.toolButton_SeniorKey01->text(), QStringLiteral("L_CTRL"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_SeniorKey01->text()), QStringLiteral("L_CTRL"));
     // Another record: the unfinished combination is dropped, not finished there.
     select(1);
     pick(4);
@@ -277,7 +277,7 @@ void TestSeniorKeysPage::combinationStaysWithItsRecordAndSlot()
     // Another slot of the same record: the first slot shows its stored key again.
     pick(225);
     ui.toolButton_SeniorKey02->click();
-    QCOMPARE(ui.toolButton_SeniorKey01->text(), QString());
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_SeniorKey01->text()), QString());
     pick(4);
     QCOMPARE(field(m_store->record(1), 1), QByteArray());
     pick(226);
@@ -291,12 +291,12 @@ void TestSeniorKeysPage::rightClickClearsTheHoveredSlot()
     create(seniorKeyRecord::Toggle);
     pick(4);
     const Ui_DSeniorKeysPage &ui = m_page->form();
-    QCOMPARE(ui.toolButton_TglKey->text(), QStringLiteral("A"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_TglKey->text()), QStringLiteral("A"));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(ui.toolButton_TglKey, &enter);
     QCOMPARE(m_page->hoverSlot(), 7);
     QTest::mousePress(m_page.data(), Qt::RightButton, {}, QPoint(5, 5));
-    QCOMPARE(ui.toolButton_TglKey->text(), QString());
+    QCOMPARE(tovrel::test::withoutDirectionMarks(ui.toolButton_TglKey->text()), QString());
     QCOMPARE(m_store->record(1).tglKeySet, 0);
     QCOMPARE(field(m_store->record(1), 0), QByteArray());
     QEvent leave(QEvent::Leave);
@@ -399,7 +399,7 @@ void TestSeniorKeysPage::rowsShowTheKeyFields()
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(item->keyLabel(i)->isHidden(), i >= r.keys.size());
             if (i < r.keys.size())
-                QCOMPARE(item->keyLabel(i)->fullText(), r.keys[i]);
+                QCOMPARE(tovrel::test::withoutDirectionMarks(item->keyLabel(i)->fullText()), r.keys[i]);
         }
     }
     QSignalSpy clicks(row(8), &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick);
@@ -408,7 +408,7 @@ void TestSeniorKeysPage::rowsShowTheKeyFields()
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(m_page->currentRecord().id, 8);
     QCOMPARE(m_page->form().stackedWidget_2->currentWidget(), m_page->form().page_MT);
-    QCOMPARE(m_page->form().toolButton_HoldKey->text(), QStringLiteral("L_CTRL+L_ALT"));
+    QCOMPARE(tovrel::test::withoutDirectionMarks(m_page->form().toolButton_HoldKey->text()), QStringLiteral("L_CTRL+L_ALT"));
 }
 
 void TestSeniorKeysPage::duplicateNamesAreMadeUnique()

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "readingdirection.h"
 #include "showntext.h"
 #include "testenvironment.h"
 
@@ -56,6 +57,7 @@ private slots:
     void rightClickClearsOnlyTheHoveredKey();
     void modeBoxIgnoresTheWheelAndStoresPicks();
     void rowShowsTheRowNumberAndEmptyKeys();
+    void rowKeysReadLeftToRightAndItsSheetsParse();
     void switchWithoutKeyboardReportsFailure();
     void saveWaitsForTheResultAndIgnoresRepeats();
     void escapeAnnouncesTheCloseOnce();
@@ -201,8 +203,8 @@ void TestSnapTapPage::keysGoToTheChosenSideAndRowClickReturnsToKey1()
     QCOMPARE(stored.key1Code, 4);
     QCOMPARE(stored.key2Code, 4);
     QCOMPARE(QByteArray(stored.key2Name), QByteArray("A"));
-    QCOMPARE(ui.toolButton_Key02->text(), QStringLiteral("A"));
-    QCOMPARE(page->rows().value(2)->key2Label()->text(), QStringLiteral("A"));
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_Key02), QStringLiteral("A"));
+    QCOMPARE(tovrel::test::shownText(page->rows().value(2)->key2Label()), QStringLiteral("A"));
     // A caption holding "&" shows as written, picked and shown again with its pair.
     page->onKeyListClicked(36, QStringLiteral("7&"));
     QCOMPARE(tovrel::test::shownText(ui.toolButton_Key02), QStringLiteral("7&"));
@@ -245,8 +247,8 @@ void TestSnapTapPage::rightClickClearsOnlyTheHoveredKey()
     QCOMPARE(stored.key2Code, 0);
     QCOMPARE(QByteArray(stored.key2Name), QByteArray());
     QCOMPARE(stored.key1Code, 4);
-    QCOMPARE(ui.toolButton_Key02->text(), QString());
-    QCOMPARE(page->rows().value(1)->key2Label()->text(), QString());
+    QCOMPARE(tovrel::test::shownText(ui.toolButton_Key02), QString());
+    QCOMPARE(tovrel::test::shownText(page->rows().value(1)->key2Label()), QString());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(ui.toolButton_Key02, &leave);
     QCoreApplication::sendEvent(ui.toolButton_Key01, &enter);
@@ -301,6 +303,42 @@ void TestSnapTapPage::rowShowsTheRowNumberAndEmptyKeys()
     QTest::mouseClick(row.nameLabel(), Qt::RightButton);
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.first().first().toInt(), 17);
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The offscreen platform's own remark on window hints is no fault of the row.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("propagateSizeHints")))
+        g_warnings << message;
+}
+} // namespace
+
+// A pair row in either look (selected or not), drawn: its key captions keep their order in a right-to-left
+// language, and Qt finds nothing to complain about in its style sheets.
+void TestSnapTapPage::rowKeysReadLeftToRightAndItsSheetsParse()
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    {
+        DSnapTapEventListItem row(1, nullptr);
+        snapTapNodeInfo info{};
+        info.id = 3;
+        qstrncpy(info.key1Name, "9(", sizeof info.key1Name);
+        qstrncpy(info.key2Name, "Num.+", sizeof info.key2Name);
+        row.setSnapTapInfo(info);
+        for (bool selected : {true, false}) {
+            row.setItemSelected(selected);
+            row.show();
+            QVERIFY(tovrel::test::drawsAlikeInBothDirections(row.key1Label()));
+            QVERIFY(tovrel::test::drawsAlikeInBothDirections(row.key2Label()));
+            row.grab();
+        }
+        QCOMPARE(tovrel::test::shownText(row.key2Label()), QStringLiteral("Num.+"));
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
 
 void TestSnapTapPage::switchWithoutKeyboardReportsFailure()

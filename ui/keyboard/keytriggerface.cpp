@@ -260,6 +260,8 @@ QVector<keyFaceText> keyTriggerFace::texts() const
 void keyTriggerFace::paint(QPainter &p) const
 {
     p.save();
+    // Legends are key captions and values: left to right in every language, also on a painter of an image.
+    p.setLayoutDirection(Qt::LeftToRight);
     QPainterPath face;
     face.addRoundedRect(QRectF(m_face).adjusted(0.5, 0.5, -0.5, -0.5), kFaceRadius, kFaceRadius);
     p.setPen(Qt::NoPen);

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 
 #include "ui/widgets/batteryitem.h"
+#include "ui/widgets/centredlabelbutton.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/textmovewidget.h"
@@ -236,7 +237,7 @@ void DDevicePageForm::setupOperateRow(QFrame *parent, QVBoxLayout *layout)
     frame_7 = makeFrame(parent, "frame_7");
     frame_7->setFixedWidth(200);
     auto *resetLayout = makeLayout<QHBoxLayout>(frame_7, 6, 9, 0, 0, 0);
-    pushButton_Reset = make<QPushButton>(frame_7, "pushButton_Reset");
+    pushButton_Reset = make<CentredLabelButton>(frame_7, "pushButton_Reset");
     pushButton_Reset->setMinimumSize(180, 30);
     pushButton_Reset->setIcon(QIcon(QStringLiteral(":/images/Reset.png")));
     pushButton_Reset->setIconSize(QSize(18, 18));
@@ -331,6 +332,9 @@ void DDevicePageForm::setupProfileFrames(QHBoxLayout *row)
                                                 ":/images/publicIco/dianDef.png", ":/images/publicIco/dianSel.png",
                                                 QSize(22, 20));
     makeLayout<QVBoxLayout>(frame_5, 6, 3, 14, 0, 0)->addWidget(pushButton_ProfileOperate);
+    // A gap keeps the profile list and the name field off the connection caption before them (a spacing of
+    // the row, not a margin of the frame, so that it stays on that side right to left as well).
+    row->addSpacing(6);
     row->addWidget(frame_4);
     row->addWidget(frame_5);
 }

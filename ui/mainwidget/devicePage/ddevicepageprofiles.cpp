@@ -27,6 +27,30 @@
 
 using Outcome = DProfileStore::Outcome;
 
+namespace {
+constexpr int kMenuWidth = 167;
+constexpr int kMenuHeight = 180;
+constexpr int kMenuArrowOffset = 120; // left corner of the arrow, in a left-to-right layout
+constexpr int kMenuArrowWidth = 15;
+constexpr int kMenuApex = 127;        // the arrow's tip, from the balloon's left edge
+constexpr int kMenuRise = 200;        // from the button's lower part to the balloon's top
+
+// The balloon opens towards the inside of the window from the button it points at: to the button's left in
+// a left-to-right layout, to its right in a right-to-left one, where the button stands at the window's left
+// edge. A window too narrow for that still gets the whole balloon, its arrow then a little off the button.
+void placeProfileMenu(ArrowWidget *menu, const QWidget *button)
+{
+    const bool mirrored = button->layoutDirection() == Qt::RightToLeft;
+    menu->setArrowOffset(mirrored ? kMenuWidth - kMenuArrowOffset - kMenuArrowWidth : kMenuArrowOffset);
+    const int apex = mirrored ? kMenuWidth - kMenuApex - 1 : kMenuApex;
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    const QWidget *window = button->window();
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const int x = qBound(inside.left(), anchor.x() - apex, qMax(inside.left(), inside.right() + 1 - kMenuWidth));
+    menu->move(x, anchor.y() - kMenuRise);
+}
+} // namespace
+
 void DDevicePage::showProfileNotice(const QString &text)
 {
     m_notice->showTextAt(text, noticePoint());
@@ -65,12 +89,9 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     if (m_profileMenuPopup)
         m_profileMenuPopup->deleteLater();
     m_profileMenuPopup = new ArrowWidget(ArrowWidget::ArrowDown, this);
-    m_profileMenuPopup->setPopupSize(167, 180);
-    m_profileMenuPopup->setArrowOffset(120);
+    m_profileMenuPopup->setPopupSize(kMenuWidth, kMenuHeight);
     m_profileMenuPopup->setContentWidget(menu);
-    QPushButton *button = ui->pushButton_ProfileOperate;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_profileMenuPopup->move(anchor - QPoint(127, 200));
+    placeProfileMenu(m_profileMenuPopup, ui->pushButton_ProfileOperate);
     m_profileMenuPopup->show();
     m_profileMenuPopup->activateWindow();
 }

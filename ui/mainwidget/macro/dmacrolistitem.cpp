@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -96,6 +97,8 @@ void DMacroListItem::buildForm()
     modifyLayout->addWidget(pushButton_Cancel);
     stackedWidget->addWidget(page_ModifyName);
     QMetaObject::connectSlotsByName(this);
+    // Enter in the name field confirms as the tick does: renaming needs no mouse (see keyPressEvent).
+    connect(lineEdit_MacroName, &QLineEdit::returnPressed, this, &DMacroListItem::on_pushButton_Save_clicked);
 }
 
 void DMacroListItem::setXmlPath(const char *path)
@@ -187,6 +190,17 @@ void DMacroListItem::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
+}
+
+void DMacroListItem::keyPressEvent(QKeyEvent *event)
+{
+    // The name field passes its Enter on after confirming; the editor around the list would take it as its
+    // own and close.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -131,7 +132,7 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoItem record)
 
 QString DSeniorKeyEventListItem::keyText(const QString &keyField) const
 {
-    return seniorKeyRecord::displayText(keyField.toLatin1(), m_keyNames);
+    return keycaption::leftToRight(seniorKeyRecord::displayText(keyField.toLatin1(), m_keyNames));
 }
 
 void DSeniorKeyEventListItem::setSelected(bool selected)

@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "ui/widgets/dcombopopupstyle.h"
 #include "ui/widgets/editorstyle.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -148,8 +149,10 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapNodeInfo info)
 {
     m_nodeInfo = info;
     label_Name->setText(QObject::tr("PRCS") + QString::number(m_rowNumber));
-    label_Key01->setText(QString::fromLatin1(info.key1Name, static_cast<int>(qstrnlen(info.key1Name, sizeof info.key1Name))));
-    label_Key02->setText(QString::fromLatin1(info.key2Name, static_cast<int>(qstrnlen(info.key2Name, sizeof info.key2Name))));
+    label_Key01->setText(keycaption::leftToRight(
+        QString::fromLatin1(info.key1Name, static_cast<int>(qstrnlen(info.key1Name, sizeof info.key1Name)))));
+    label_Key02->setText(keycaption::leftToRight(
+        QString::fromLatin1(info.key2Name, static_cast<int>(qstrnlen(info.key2Name, sizeof info.key2Name)))));
     const QSignalBlocker blocker(comboBox_ModeSel);
     comboBox_ModeSel->setCurrentIndex(info.mode);
 }
@@ -159,10 +162,10 @@ void DSnapTapEventListItem::setItemSelected(bool selected)
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     frame_BgABC01->setStyleSheet(editorstyle::listRowSheet(theme, selected));
     pushButton_DeleteEvent->setStyleSheet(
-        QStringLiteral("QPushButton{background:rgb(0,0,0,0);border-image:url(:/images/macro/deleteDef.png);}"
+        QStringLiteral("QPushButton{background:transparent;border-image:url(:/images/macro/deleteDef.png);}"
                        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/macro/deleteSel.png);}"));
     pushButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:rgb(0,0,0,0);border-image:url(:/images/publicIco/plusSel.png);}"));
+        QStringLiteral("QPushButton{background:transparent;border-image:url(:/images/publicIco/plusSel.png);}"));
     const QString keyLook = QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";border:1px solid rgb(%3);"
                                            "border-radius:6px;}")
                                 .arg(theme.TextDefaultColor, theme.TextFont, theme.MacroBorderColor);

@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/customKeys/extended/dseniorkeysbindingpage.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dsidelightcustomeventpage.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -304,7 +305,7 @@ void DCustomKeysPage::setProfileIndex(int index)
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
 {
     emit sigAutoIntoCustomKeysPage();
-    ui->label_KeyChar->setText(strChar);
+    ui->label_KeyChar->setText(keycaption::leftToRight(strChar));
     keyOperateInfo record;
     bool found = DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(keyCode, &record);
     DDataManager *hub = DDataManager::instance();

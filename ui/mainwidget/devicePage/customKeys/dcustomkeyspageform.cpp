@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
+#include "ui/widgets/centredlabelbutton.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QCoreApplication>
@@ -210,7 +211,7 @@ void DCustomKeysPageForm::setupKeyColumn(QFrame *row)
     makeLayout<QHBoxLayout>(loadingFrame, 6)->addWidget(label_Loading);
     column->addWidget(loadingFrame);
     QFrame *downloadFrame = panel(frame_5, "frame_7");
-    pushButton_Download = make<QPushButton>(downloadFrame, "pushButton_Download");
+    pushButton_Download = make<CentredLabelButton>(downloadFrame, "pushButton_Download");
     pushButton_Download->setMinimumSize(185, 40);
     pushButton_Download->setIcon(QIcon(QStringLiteral(":/images/DownloadSel.png")));
     pushButton_Download->setIconSize(QSize(20, 20));

@@ -2,6 +2,7 @@
 
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,5 +45,5 @@ void DKeyDisablePage::applyTheme()
 void DKeyDisablePage::loadKeyFunction()
 {
     takeKeyFromHub();
-    m_keyChar->setText(m_keyName);
+    m_keyChar->setText(keycaption::leftToRight(m_keyName));
 }

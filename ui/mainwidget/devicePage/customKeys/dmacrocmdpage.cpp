@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/dcombopopupstyle.h"
+#include "ui/widgets/wrappingradiobutton.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,7 +61,8 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(8);
     for (int i = 0; i < 4; ++i) {
-        m_modes[i] = make<QRadioButton>(modeFrame, kModeNames[i]);
+        // Long translations of the captions ("while the assigned key is pressed") wrap within the box.
+        m_modes[i] = make<WrappingRadioButton>(modeFrame, kModeNames[i]);
         m_modes[i]->setMinimumHeight(18);
         grid->addWidget(m_modes[i], i, 0);
         connect(m_modes[i], &QRadioButton::clicked, this, [this, i] { onModeClicked(i + 1); });
@@ -83,6 +85,9 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     m_macroTitle = make<QLabel>(macroFrame, "label_2");
     m_macros = make<QComboBox>(macroFrame, "comboBox_Macro");
     m_macros->setMinimumHeight(24);
+    // A long macro name is cut in the closed list rather than widening the page past its box.
+    m_macros->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_macros->setMinimumContentsLength(8);
     macroColumn->addWidget(m_macroTitle);
     macroColumn->addWidget(m_macros);
     column->addWidget(macroFrame);
@@ -108,7 +113,7 @@ void DMacroCmdPage::retranslate()
 {
     m_modeTitle->setText(tr("Play Type"));
     for (int i = 0; i < 4; ++i)
-        m_modes[i]->setText(tr(kModeCaptions[i]));
+        m_modes[i]->setFullText(tr(kModeCaptions[i]));
     m_countTitle->setText(tr("Play Number"));
     m_count->setPlaceholderText(tr("Play Number 1,2,3..."));
     m_macroTitle->setText(tr("Assign Macro"));

@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class WrappingRadioButton;
 
 // The "Macro" function: binds a recorded macro with a play mode (and, for one mode, a repeat count) to
 // the key. Every choice is stored at once. The profile keeps its own copy of each macro a key uses
@@ -48,7 +49,7 @@ private:
     QLabel *m_modeTitle = nullptr;
     QLabel *m_countTitle = nullptr;
     QLabel *m_macroTitle = nullptr;
-    QRadioButton *m_modes[4] = {};
+    WrappingRadioButton *m_modes[4] = {};
     QLineEdit *m_count = nullptr;
     QComboBox *m_macros = nullptr;
     QByteArray m_macroXmlPath;

@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/dpressmodeselector.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
+#include "ui/widgets/keycaption.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +66,7 @@ void DResetDefaultPage::clearKey()
 {
     m_keyCode = -1;
     m_keyName = QStringLiteral("NULL");
-    m_keyChar->setText(m_keyName);
+    m_keyChar->setText(keycaption::leftToRight(m_keyName));
 }
 
 void DResetDefaultPage::loadKeyFunction()
@@ -73,7 +74,7 @@ void DResetDefaultPage::loadKeyFunction()
     takeKeyFromHub();
     if (m_keyCode == -1)
         m_keyName = QStringLiteral("NULL");
-    m_keyChar->setText(m_keyName);
+    m_keyChar->setText(keycaption::leftToRight(m_keyName));
     m_selector->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_pressModeSelectorVisible);
     m_selector->select(0);
     onCurIndexChanged_ModeSel(0);

@@ -288,6 +288,9 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
     inner->addWidget(buttons);
     column->addWidget(frame_DirectionMain);
     column->addItem(verticalSpacer());
+    // The column asks for its full width whichever controls the effect shows, so that the colour panel beside
+    // it keeps its place from one effect to the next.
+    column->addItem(new QSpacerItem(200, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
     row->addWidget(frame_A);
 }
 
