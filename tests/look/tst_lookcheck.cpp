@@ -42,10 +42,6 @@ const struct
     const char *pattern;
     const char *fault;
 } kKnownFindings[] = {
-    {"^language\\S+ keys-macro: scrolls sideways: .*/DCustomKeysPage/", "Key Custom's Macro sub-page too wide in longer languages"},
-    {"-Arabic profile-menu/ArrowWidget: off screen: ", "the profile menu opens off the left edge from right to left"},
-    {"^theme-blue-\\S+ trigger-\\S+: contrast: .*/keyboardButCustom ", "Blue: travel values blue on black on trigger key faces"},
-    {" trigger-\\S+: small text: .*/keyboardButCustom ", "trigger key faces print values and legends under 8 px"},
     {"^theme-(pink|blue)-\\S+ lighting(-custom)?/ArrowWidget: contrast: DToolTipExplain/", "Pink, Blue: the effect tip's text on the balloon's dark fill"},
 };
 
