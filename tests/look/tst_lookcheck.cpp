@@ -35,16 +35,6 @@ const QString kDarkTheme = QStringLiteral("Dark");
 // Themes the settings list leaves out that a stored choice still brings: the user sees them too.
 const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
 
-// KNOWN FINDINGS: faults seen today whose mends are under way elsewhere; each line goes once its mend is in.
-// A pattern is matched against "<data tag>-<language> <view>: <finding>".
-const struct
-{
-    const char *pattern;
-    const char *fault;
-} kKnownFindings[] = {
-    {"^theme-(pink|blue)-\\S+ lighting(-custom)?/ArrowWidget: contrast: DToolTipExplain/", "Pink, Blue: the effect tip's text on the balloon's dark fill"},
-};
-
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 constexpr int kGamePadFunction = 45;
 
@@ -252,16 +242,9 @@ private slots:
         QCoreApplication::removeTranslator(&catalogue);
         for (const QString &lookup : catalogue.wrongContexts())
             found << QStringLiteral("lookup: ") + lookup;
-        QStringList failures;
-        for (const QString &failure : qAsConst(found)) {
-            if (const char *fault = knownFault(row + QLatin1Char(' ') + failure)) {
-                qInfo().noquote() << row << failure << "(known:" << fault << ")";
-                continue;
-            }
+        for (const QString &failure : qAsConst(found))
             qWarning().noquote() << row << failure;
-            failures << failure;
-        }
-        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, row)));
+        QVERIFY2(found.isEmpty(), qPrintable(summary(found, row)));
     }
 
     // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
@@ -310,15 +293,6 @@ private:
     {
         const QRect shape = window->mask().isEmpty() ? window->rect() : window->mask().boundingRect();
         return shape.translated(window->geometry().topLeft());
-    }
-
-    static const char *knownFault(const QString &failure)
-    {
-        for (const auto &known : kKnownFindings) {
-            if (QRegularExpression(QLatin1String(known.pattern)).match(failure).hasMatch())
-                return known.fault;
-        }
-        return nullptr;
     }
 
     // The first findings in the failure message itself: a busy log may drop the warnings.

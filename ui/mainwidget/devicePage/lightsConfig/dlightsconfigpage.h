@@ -172,6 +172,8 @@ private:
     bool m_resetSlot = true;
     QString m_scrollSheet;
     int m_tipTextColour[3] = {205, 205, 205};
+    // The balloon takes the theme's background: its text colour is made to read there, not on a fixed grey.
+    QColor m_tipFillColour = QColor(45, 45, 45);
     QButtonGroup *m_keyGroup = nullptr;
     QButtonGroup *m_sideGroup = nullptr;
     QButtonGroup *m_colourGroup = nullptr;

@@ -253,6 +253,7 @@ void DLightsConfigPage::showEffectTip(int width)
         m_tipPopup->setArrowOffset(30);
         m_tipPopup->setContentWidget(tip);
     }
+    m_tipPopup->setFillColor(m_tipFillColour.red(), m_tipFillColour.green(), m_tipFillColour.blue());
     if (auto *tip = m_tipPopup->findChild<DToolTipExplain *>()) {
         tip->applyThemeStyle(m_tipTextColour[0], m_tipTextColour[1], m_tipTextColour[2]);
         tip->setText(QObject::tr("Keyboard/Ambient"));
