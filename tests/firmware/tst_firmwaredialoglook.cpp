@@ -122,14 +122,35 @@ private slots:
         QCOMPARE(m_second.protocolErrors(), 0);
     }
 
-    // The dialog as the program opens it after its automatic firmware check: the key pressed next
-    // reaches it, and Escape closes it as it closes every other editor.
+    // The dialog as the program opens it, after its automatic firmware check or from the settings dialog's
+    // button: the key pressed next reaches it, and Escape closes it as it closes every other editor.
+    void escapeClosesTheDialog_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("automatic check") << false;
+        QTest::newRow("settings dialog") << true;
+    }
     void escapeClosesTheDialog()
     {
+        QFETCH(bool, fromSettings);
         XTestInjector keys;
         QVERIFY(keys.isOpen());
         QVERIFY(showWindow());
-        QPointer<DUpdateFirmwareDia> dialog = openDialog(DFirmwareUpgradeManager::Automatic);
+        QPointer<DUpdateFirmwareDia> dialog;
+        if (fromSettings) {
+            m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+            QPushButton *check = nullptr;
+            QVERIFY(tovrel::test::waitUntil(
+                [&] { return (check = m_window->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))); },
+                kShownMs));
+            QVERIFY(QTest::qWaitForWindowExposed(check->window(), kShownMs));
+            check->click();
+            QVERIFY(tovrel::test::waitUntil([&] { return firmware()->dialog() != nullptr; }, kShownMs));
+            dialog = firmware()->dialog();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        } else {
+            dialog = openDialog(DFirmwareUpgradeManager::Automatic);
+        }
         QVERIFY(dialog);
         QSignalSpy closes(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         // The key as the keyboard sends it, to whichever window has the focus.
