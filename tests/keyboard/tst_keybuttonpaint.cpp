@@ -4,6 +4,7 @@
 #include "tests/look/lookinspector.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -248,10 +249,11 @@ private slots:
     }
 
     // On the trigger page a key shows its legend, the actuation travel and the strip's values, each whole in
-    // its own part of the key and at least 8 px high: on the smallest and the largest keys of the magnetic
-    // keyboards, the wide ones and the L-shaped Enter, with the widest figures. Two figures too wide to sit
-    // side by side go one under the other, as do the words of a long switch name; a key too low for four
-    // readable rows leaves out its legend.
+    // its own part of the key, its figures at least 8 px high: on the smallest and the largest keys of the
+    // magnetic keyboards, the wide ones and the L-shaped Enter, with the widest figures and legends whose
+    // brackets or descenders reach past their figures. Two figures too wide to sit side by side go one under
+    // the other, as do the words of a long switch name; a key too low for four readable rows leaves out its
+    // legend.
     void triggerTextsStayWholeAndApart_data()
     {
         QTest::addColumn<QSize>("size");
@@ -263,6 +265,10 @@ private slots:
         const keySetup split = [](keyboardButCustom &k) { k.setTravelInfo(13, 1, 2, 400, 0, 0, 388, 399, true); };
         const keySetup dotted = [](keyboardButCustom &k) {
             k.setTravelInfo(13, 1, 2, 200, 0, 0, 30, 40, true);
+            k.setAxialTypeInfo(1, 0, "HM1", QColor(0, 120, 255));
+        };
+        const keySetup travelOnly = [](keyboardButCustom &k) {
+            k.setTravelInfo(0, 1, 2, 200, 0, 0, 0, 0, true);
             k.setAxialTypeInfo(1, 0, "HM1", QColor(0, 120, 255));
         };
         const keySetup zones = [](keyboardButCustom &k) {
@@ -281,18 +287,27 @@ private slots:
             bool enter;
             const char *legend;
             bool fourRows; // room for the legend above travel, press and release
-        } keys[] = {{"smallest", {30, 30}, false, "PrtSc", false}, {"laptop", {33, 33}, false, "Q", false},
-                    {"picture at 1366x768", {36, 36}, false, "Home", true},
-                    {"largest", {46, 46}, false, "PgUp", true},   {"space bar", {227, 33}, false, "Space", true},
-                    {"L-shaped Enter", {60, 64}, true, "Enter", true}};
+            bool besideDot; // room for the legend beside the switch-type dot
+        } keys[] = {{"smallest", {30, 30}, false, "PrtSc", false, false},
+                    {"laptop", {33, 33}, false, "Q", false, true},
+                    {"picture at 1366x768", {36, 36}, false, "Home", true, true},
+                    {"bracket legend", {36, 36}, false, "9(", false, true},
+                    {"descender legend", {36, 36}, false, "PgDn", false, true},
+                    {"slash legend", {33, 33}, false, "\\|", false, true},
+                    {"largest", {46, 46}, false, "PgUp", true, true},
+                    {"space bar", {227, 33}, false, "Space", true, true},
+                    {"L-shaped Enter", {60, 64}, true, "Enter", true, true}};
         for (const auto &key : keys) {
             const QStringList legend = key.fourRows ? QStringList{key.legend} : QStringList();
+            const QStringList besideDot = key.besideDot ? QStringList{key.legend} : QStringList();
             QTest::addRow("%s: one quick-trigger value", key.name)
                 << key.size << key.enter << key.legend << quick << QStringList{key.legend, "4.00", "3.88"};
             QTest::addRow("%s: press and release", key.name)
                 << key.size << key.enter << key.legend << split << legend + QStringList{"4.00", "3.88", "3.99"};
             QTest::addRow("%s: switch-type dot", key.name)
                 << key.size << key.enter << key.legend << dotted << legend + QStringList{"2.00", "0.30", "0.40"};
+            QTest::addRow("%s: travel alone", key.name)
+                << key.size << key.enter << key.legend << travelOnly << besideDot + QStringList{"2.00"};
             QTest::addRow("%s: dead zones", key.name)
                 << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"};
             QTest::addRow("%s: switch name", key.name)
@@ -323,7 +338,9 @@ private slots:
             QVERIFY2(key->rect().contains(text.room) && text.room.contains(text.ink),
                      qPrintable(QString("%1 in %2,%3 %4x%5").arg(text.text).arg(text.ink.x()).arg(text.ink.y())
                                     .arg(text.ink.width()).arg(text.ink.height())));
-            QVERIFY2(text.ink.height() >= 8, qPrintable(QString("%1 is %2 px high").arg(text.text).arg(text.ink.height())));
+            // Brackets and descenders make a text's ink taller than its figures, which are what must read.
+            const int figures = QFontMetrics(text.font).tightBoundingRect(QStringLiteral("0")).height();
+            QVERIFY2(figures >= 8, qPrintable(QString("%1 has figures %2 px high").arg(text.text).arg(figures)));
             for (int j = i + 1; j < painted.size(); ++j)
                 QVERIFY2(!text.room.intersects(painted.at(j).room), qPrintable(text.text + " / " + painted.at(j).text));
         }

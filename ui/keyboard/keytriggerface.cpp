@@ -42,9 +42,15 @@ int inkHeight(const QFont &font, const QString &text)
     return QFontMetrics(font).tightBoundingRect(text).height();
 }
 
-int inkHeight(const QString &family, const QString &text, const QSize &room)
+// How high the font sets its figures: what makes a text readable, whatever its brackets or descenders.
+int figureHeight(const QFont &font)
 {
-    return inkHeight(fittedFont(family, text, room), text);
+    return inkHeight(font, QStringLiteral("0"));
+}
+
+int figureHeight(const QString &family, const QString &text, const QSize &room)
+{
+    return figureHeight(fittedFont(family, text, room));
 }
 
 // A word too wide for its room at a readable size is set narrower rather than smaller, down to a width
@@ -54,10 +60,22 @@ QFont condensedToFit(const QString &family, const QString &text, const QSize &ro
     QFont font;
     for (const int stretch : {100, 85, 70}) {
         font = fittedFont(family, text, room, stretch);
-        if (inkHeight(font, text) >= kSmallestInk)
+        if (figureHeight(font) >= kSmallestInk)
             break;
     }
     return font;
+}
+
+// The height a text's letters take in the smallest font whose figures are readable.
+int readableInkHeight(const QString &family, const QString &text)
+{
+    QFont font(family);
+    font.setWeight(QFont::Normal);
+    int px = kSmallestPixelSize;
+    do {
+        font.setPixelSize(px++);
+    } while (figureHeight(font) < kSmallestInk && px < 4 * kSmallestInk);
+    return inkHeight(font, text);
 }
 
 } // namespace
@@ -125,7 +143,7 @@ QVector<keyTriggerFace::Value> keyTriggerFace::stripValues() const
     const int rows = (m_legend.isEmpty() ? 0 : 1) + 1;
     const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
     const Value &value = m_values.first();
-    if (inkHeight(m_theme.fontFamily, value.text, QSize(m_inner.width(), height)) >= kSmallestInk)
+    if (figureHeight(m_theme.fontFamily, value.text, QSize(m_inner.width(), height)) >= kSmallestInk)
         return m_values;
     // A name of several words too long for one line takes a line a word.
     QVector<Value> words;
@@ -143,7 +161,7 @@ bool keyTriggerFace::valuesSideBySide() const
     const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
     const int each = (m_inner.width() - (values.size() - 1) * kValueGap) / values.size();
     return std::all_of(values.cbegin(), values.cend(), [&](const Value &value) {
-        return inkHeight(m_theme.fontFamily, value.text, QSize(each, height)) >= kSmallestInk;
+        return figureHeight(m_theme.fontFamily, value.text, QSize(each, height)) >= kSmallestInk;
     });
 }
 
@@ -160,19 +178,29 @@ bool keyTriggerFace::showsLegend() const
         return false;
     // The figures are what the page is for: on a key too small for every part at a readable size the
     // legend gives way (the key's place on the picture still names it).
-    const int others = (m_travel.isEmpty() ? 0 : 1) + stripRows();
-    if (others < 2)
-        return true;
+    const int others = figureRows();
     const int rows = qMax(3, others + 1);
-    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
-    return height >= kSmallestInk &&
-           inkHeight(condensedToFit(m_theme.fontFamily, m_legend, QSize(m_inner.width() - m_corner, height)),
-                     m_legend) >= kSmallestInk;
+    const int least = legendHeight();
+    if (m_inner.height() - others * (kSmallestInk + gapFor(rows)) < least)
+        return false;
+    return figureHeight(condensedToFit(m_theme.fontFamily, m_legend, QSize(m_inner.width() - m_corner, least))) >=
+           kSmallestInk;
+}
+
+int keyTriggerFace::figureRows() const
+{
+    // An empty strip keeps its place, so the travel stands where it does on the faces with values.
+    return (m_travel.isEmpty() ? 0 : 1) + qMax(1, stripRows());
+}
+
+int keyTriggerFace::legendHeight() const
+{
+    return readableInkHeight(m_theme.fontFamily, m_legend);
 }
 
 int keyTriggerFace::rowCount() const
 {
-    return (showsLegend() ? 1 : 0) + (m_travel.isEmpty() ? 0 : 1) + stripRows();
+    return (showsLegend() ? 1 : 0) + figureRows();
 }
 
 int keyTriggerFace::gapFor(int rows) const
@@ -183,9 +211,14 @@ int keyTriggerFace::gapFor(int rows) const
 
 int keyTriggerFace::rowHeight() const
 {
-    // The legend, travel and strip of the plain three-part face keep their thirds of the key.
+    // The legend, travel and strip of the plain three-part face keep their thirds of the key, unless the
+    // legend's brackets or descenders need more: then the figures give it what it lacks.
     const int rows = qMax(3, rowCount());
-    return (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+    const int even = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+    const int figures = figureRows();
+    if (!showsLegend())
+        return even;
+    return qMin(even, (m_inner.height() - legendHeight() - figures * gapFor(rows)) / figures);
 }
 
 int keyTriggerFace::gap() const
@@ -213,11 +246,12 @@ QRect keyTriggerFace::legendRoom() const
 }
 
 keyFaceText keyTriggerFace::place(const QString &text, const QRect &room, const QColor &colour,
-                                  const QColor &backdrop, bool condense) const
+                                  const QColor &backdrop, bool legend) const
 {
     // A legend with the key's height to itself is still set in a row's size, like its neighbours'.
-    const QSize letters(room.width(), qMin(room.height(), rowHeight()));
-    const QFont font = condense ? condensedToFit(m_theme.fontFamily, text, letters)
+    const int size = legend ? qMax(rowHeight(), legendHeight()) : rowHeight();
+    const QSize letters(room.width(), qMin(room.height(), size));
+    const QFont font = legend ? condensedToFit(m_theme.fontFamily, text, letters)
                                 : fittedFont(m_theme.fontFamily, text, letters);
     keyFaceText placed{text, room, QRect(), font, readable(colour, backdrop), backdrop};
     const QRect tight = QFontMetrics(placed.font).tightBoundingRect(text);

@@ -63,6 +63,9 @@ private:
     bool valuesSideBySide() const;
     int stripRows() const;
     bool showsLegend() const;
+    int figureRows() const;
+    // What the legend's letters need for readable figures.
+    int legendHeight() const;
     int rowCount() const;
     int gapFor(int rows) const;
     int gap() const;
@@ -72,7 +75,7 @@ private:
     int rowHeight() const;
     // A legend may be set narrower to stay readable; figures keep their shape.
     keyFaceText place(const QString &text, const QRect &room, const QColor &colour, const QColor &backdrop,
-                      bool condense = false) const;
+                      bool legend = false) const;
 
     QRect m_face;
     QRect m_inner;
