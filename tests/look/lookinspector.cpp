@@ -134,7 +134,10 @@ std::optional<TextBox> buttonText(QAbstractButton *button)
         return std::nullopt;
     }
     box.room = button->style()->subElementRect(contents, &option, button);
-    box.need = lineSize(button->font(), text);
+    // A caption broken into lines (a wrapping button's) is as wide as its longest line and as high as all
+    // of them; one line's height is the button's own business.
+    box.checkHeight = text.contains(QLatin1Char('\n'));
+    box.need = box.checkHeight ? plainTextSize(button->font(), text, 0) : lineSize(button->font(), text);
     if (!button->icon().isNull()) {
         // Icon and text are laid out side by side; the text's own part is what is measured for contrast.
         const int iconPart = button->iconSize().width() + 4;

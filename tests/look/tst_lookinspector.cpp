@@ -1,5 +1,6 @@
 #include "lookcatalogue.h"
 #include "lookinspector.h"
+#include "ui/widgets/wrappingradiobutton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -196,6 +198,52 @@ private slots:
         // Where a column too short for its lines puts the second one.
         lower->move(0, 50 - overlap);
         const QStringList found = findingsOf(&window, looktest::Placement);
+        QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // A caption broken into lines is measured line by line: a wrapping button in a narrow column shows
+    // it whole, while lines squeezed into one line's height, or one line wider than its button, are cut.
+    void aCaptionIsMeasuredByItsLines_data()
+    {
+        QTest::addColumn<bool>("wrapping");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("fixedSize");
+        QTest::addColumn<int>("findings");
+        const QString longCaption = QStringLiteral("Play while the assigned key is held down");
+        QTest::newRow("wrapped in a narrow column") << true << longCaption << QSize() << 0;
+        QTest::newRow("two lines with room for both") << false << QStringLiteral("Play while\nheld") << QSize(160, 60)
+                                                      << 0;
+        QTest::newRow("two lines in one line's height") << false << QStringLiteral("Play while\nheld")
+                                                        << QSize(160, 18) << 1;
+        QTest::newRow("one line wider than its button") << false << longCaption << QSize(160, 30) << 1;
+    }
+
+    void aCaptionIsMeasuredByItsLines()
+    {
+        QFETCH(bool, wrapping);
+        QFETCH(QString, caption);
+        QFETCH(QSize, fixedSize);
+        QFETCH(int, findings);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QRadioButton { font-size: 14px; }"));
+        auto *column = new QVBoxLayout(&window);
+        QRadioButton *button = nullptr;
+        if (wrapping) {
+            auto *wrapped = new WrappingRadioButton;
+            wrapped->setFullText(caption);
+            button = wrapped;
+        } else {
+            button = new QRadioButton(caption);
+            button->setFixedSize(fixedSize);
+        }
+        button->setObjectName(QStringLiteral("caption"));
+        column->addWidget(button);
+        column->addStretch(1);
+        window.setFixedSize(180, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!wrapping || button->text().contains(QLatin1Char('\n')));
+        const QStringList found = findingsOf(&window, looktest::TextFit);
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
     }
 

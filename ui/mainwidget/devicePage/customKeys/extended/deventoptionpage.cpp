@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/dscrollbarpolish.h"
+#include "ui/widgets/wrappingradiobutton.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -35,7 +36,8 @@ DEventOptionPage::DEventOptionPage(int operateType, const FormNames &names, Desc
     setObjectName(QLatin1String(names.page));
     auto *outer = makeLayout<QVBoxLayout>(this, 9, 4, 4, 3, 3);
     m_title = make<QLabel>(this, names.title);
-    m_title->setMaximumHeight(20);
+    // As high as its font needs: accents over capitals in some languages take more than a plain line.
+    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     outer->addWidget(m_title);
     if (names.scrollable) {
         m_area = make<QWidget>(this, "widget_4");
@@ -60,7 +62,8 @@ DEventOptionPage::DEventOptionPage(int operateType, const FormNames &names, Desc
     column->addStretch(1);
     for (int i = 0; i < m_options.size(); ++i) {
         const Option &entry = m_options.at(i);
-        auto *button = make<QRadioButton>(m_contents, entry.objectName);
+        // Two columns of captions share the page's width: a long translation takes more lines, not more width.
+        auto *button = make<WrappingRadioButton>(m_contents, entry.objectName);
         button->setMinimumHeight(18);
         grid->addWidget(button, entry.row, entry.column);
         button->setVisible(entry.visible);
@@ -85,7 +88,7 @@ void DEventOptionPage::retranslate()
         record.param1 = "1";
         record.param2 = QByteArray::number(m_options[i].param2);
         record.value = valueText(m_options[i]);
-        m_buttons[i]->setText(m_describe(record));
+        m_buttons[i]->setFullText(m_describe(record));
     }
 }
 
@@ -104,7 +107,7 @@ void DEventOptionPage::applyTheme()
 
 QRadioButton *DEventOptionPage::optionButton(const char *objectName) const
 {
-    for (QRadioButton *button : m_buttons) {
+    for (WrappingRadioButton *button : m_buttons) {
         if (button->objectName() == QLatin1String(objectName))
             return button;
     }
@@ -113,7 +116,7 @@ QRadioButton *DEventOptionPage::optionButton(const char *objectName) const
 
 void DEventOptionPage::setOptionShown(int index, bool shown)
 {
-    if (QRadioButton *button = m_buttons.value(index))
+    if (WrappingRadioButton *button = m_buttons.value(index))
         button->setVisible(shown && m_options.at(index).visible);
 }
 
@@ -154,7 +157,7 @@ int DEventOptionPage::optionForRecord(const QList<Option> &options, const keyOpe
 void DEventOptionPage::clearOptions()
 {
     // The buttons are exclusive for the user's clicks only: a load must be able to leave all of them clear.
-    for (QRadioButton *button : qAsConst(m_buttons)) {
+    for (WrappingRadioButton *button : qAsConst(m_buttons)) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);

@@ -2,12 +2,12 @@
 
 #include "app/dkeyoperatefields.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
+#include "ui/widgets/wrappingradiobutton.h"
 
 #include <QList>
 
 class QGridLayout;
 class QLabel;
-class QRadioButton;
 
 // A key-function page of events the keyboard carries out itself (light events, key configuration): a grid
 // of radio buttons, each standing for one operate type with its value and second parameter. A click
@@ -69,7 +69,7 @@ private:
     FormNames m_names;
     Describe m_describe;
     QList<Option> m_options;
-    QList<QRadioButton *> m_buttons;
+    QList<WrappingRadioButton *> m_buttons;
     QLabel *m_title = nullptr;
     QWidget *m_area = nullptr;     // holds the scroll area when the page scrolls
     QWidget *m_contents = nullptr; // parent of the radio buttons, so they exclude each other
