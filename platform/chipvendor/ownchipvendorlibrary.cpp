@@ -4,8 +4,6 @@
 #include "tovrelfirmware.h"
 #include "tovrelhid.h"
 
-#include <QDir>
-#include <QTemporaryFile>
 #include <QtDebug>
 #include <atomic>
 #include <algorithm>
@@ -135,18 +133,14 @@ int OwnChipVendorLibrary::upgradeDevice(char drive, int, int, ChipVendorUpgrade:
     const fw::UfwImage image = loadedImage(&present);
     if (!present)
         return kNoImage;
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tovrel-ufw-XXXXXX.bin"));
-    if (!file.open() ||
-        file.write(reinterpret_cast<const char *>(image.plain.data()), static_cast<qint64>(image.plain.size())) !=
-            static_cast<qint64>(image.plain.size()) ||
-        !file.flush())
-        return kWriteFailed;
     const int handle = openDrive(driveIndex(drive), image.name);
     if (handle <= 0)
         return kNoDevice;
     g_progress = progress;
-    const int result = CTovrelHid_FirmwareUpgrade(handle, QFile::encodeName(file.fileName()).constData(),
-                                                  static_cast<int>(image.plain.size()), 0, 0, &forwardPercent);
+    // The bytes unpacked and checked here are the ones written; no file between them that another
+    // process could change.
+    const int result = CTovrelHid_FirmwareUpgradeImage(handle, image.plain.data(), static_cast<int>(image.plain.size()),
+                                                       static_cast<int>(image.plain.size()), 0, 0, &forwardPercent);
     g_progress = nullptr;
     CTovrelHid_Close(handle);
     if (result != TOVREL_FW_OK)
