@@ -334,12 +334,20 @@ private slots:
         int faults = 0;
         int checkedPasses = 0;
         bool passHasBaseline = false;
+        // Picture refreshes since the last pass began, and before the pass now open.
+        int refreshesCounting = 0;
+        int refreshesBeforePass = 0;
+        connect(&engine, &lightDealMain::previewRefreshed, this, [&] { ++refreshesCounting; });
         auto closePass = [&] {
-            // The pass that just ended painted exactly what had changed before it began, in one event.
+            // The pass that just ended painted exactly what had changed before it began, in one event. On a
+            // busy machine two refreshes can come before one pass, and a key may change and change back
+            // between them: it is painted without a net change, so only the keys that changed must be.
             if (passHasBaseline) {
                 ++checkedPasses;
                 const QSet<QObject *> painted = watch.paintedOf(all) + watch.paintedOf(segments);
-                if (painted != changedSincePass || watch.layerPaints > 1)
+                const bool exact = refreshesBeforePass <= 1;
+                if ((exact ? painted != changedSincePass : !painted.contains(changedSincePass)) ||
+                    watch.layerPaints > 1)
                     ++faults;
             }
             watch.layerPainted = QRegion();
@@ -347,6 +355,8 @@ private slots:
         };
         watch.onPassStart = [&] {
             closePass();
+            refreshesBeforePass = refreshesCounting;
+            refreshesCounting = 0;
             passHasBaseline = !shownBefore.isEmpty();
             changedSincePass.clear();
             for (keyboardButCustom *key : all) {
