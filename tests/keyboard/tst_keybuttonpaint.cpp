@@ -392,15 +392,8 @@ private slots:
         QFETCH(keySetup, setup);
         DDataManager::instance()->loadTheme(theme);
         const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
-        keyTriggerTheme colours;
-        // A theme without trigger colours leaves the key its own, as the device page does.
-        if (!c.MagneticAxisTravelValueColor.isEmpty()) {
-            colours.travelValue = DThemeColor::color(c.MagneticAxisTravelValueColor);
-            colours.press = DThemeColor::color(c.QuickTriggerPressColor);
-            colours.release = DThemeColor::color(c.QuickTriggerReleaseColor);
-            colours.pressAndRelease = DThemeColor::color(c.QuickTriggerPressAndReleaseColor);
-            colours.pressAndReleaseBackground = DThemeColor::color(c.QuickTriggerPressAndReleaseBgColor);
-        }
+        // The colours as the device page gives them to its keys.
+        const keyTriggerTheme colours = keyTriggerTheme::fromTheme(c);
         auto key = makeKey(4);
         key->setTriggerThemeColors(colours);
         setup(*key);

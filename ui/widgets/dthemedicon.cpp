@@ -61,8 +61,10 @@ void DThemedIcon::styleImageButton(QPushButton *button, const QString &base, con
     }
     button->setIcon(QIcon(tinted(normal, textColour)));
     button->setIconSize(button->size());
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;border-radius:4px;}"
-                                         "QPushButton:hover,QPushButton:pressed{background-color:%1;}")
+    // A ring on hover: a filled accent would sit behind the icon's own text colour, which need not read on it.
+    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid transparent;background:transparent;"
+                                         "border-radius:4px;}"
+                                         "QPushButton:hover,QPushButton:pressed{border-color:%1;}")
                               .arg(accent.name()));
 }
 

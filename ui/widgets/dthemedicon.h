@@ -21,7 +21,7 @@ public:
     static bool readsOn(const QColor &icon, const QColor &background);
 
     // A button drawn as "<base>Def.png", "<base>Sel.png" on hover: kept as it is where Def reads on the
-    // background, otherwise drawn as an icon in `textColour` with the accent behind it on hover.
+    // background, otherwise drawn as an icon in `textColour`, ringed in the accent on hover.
     static void styleImageButton(QPushButton *button, const QString &base, const QColor &background,
                                  const QColor &textColour, const QColor &accent);
     // A button's icon from `path`, tinted in `textColour` when the picture does not read on the background.

@@ -222,16 +222,7 @@ void DDevicePage::themePictureAndTabs(const themeColorInfo &c)
 
 void DDevicePage::themeKeys(const themeColorInfo &c)
 {
-    keyTriggerTheme trigger;
-    // Before a theme is read the keys keep their own colours rather than black.
-    if (!c.MagneticAxisTravelValueColor.isEmpty()) {
-        trigger.travelValue = DThemeColor::color(c.MagneticAxisTravelValueColor);
-        trigger.press = DThemeColor::color(c.QuickTriggerPressColor);
-        trigger.release = DThemeColor::color(c.QuickTriggerReleaseColor);
-        trigger.pressAndRelease = DThemeColor::color(c.QuickTriggerPressAndReleaseColor);
-        trigger.pressAndReleaseBackground = DThemeColor::color(c.QuickTriggerPressAndReleaseBgColor);
-        trigger.fontFamily = c.TextFont;
-    }
+    const keyTriggerTheme trigger = keyTriggerTheme::fromTheme(c);
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
         key->setTriggerThemeColors(trigger);
         key->setThemeColors(QColor(220, 40, 45), DThemeColor::color(c.TextCheckedColor));
