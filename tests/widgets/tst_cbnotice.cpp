@@ -3,6 +3,8 @@
 #include "ui/widgets/cbnotice.h"
 #include "widgettesthelpers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -209,6 +211,26 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QVERIFY(toast.isHidden());
         QCOMPARE(animationOf(toast)->state(), QAbstractAnimation::Stopped);
+    }
+
+    // A toast of the window beneath tells while the user types in a dialog over it: the dialog keeps the keyboard.
+    void aToastLeavesTheKeyboardWhereItIs()
+    {
+        Screen screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QDialog dialog(&screen);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.show();
+        dialog.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(&dialog), 5000);
+        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+        CbNotice toast(&screen);
+        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        QVERIFY(toast.isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(focus.count(), 0);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&dialog));
     }
 
     void secondMessageRestartsTheRun()

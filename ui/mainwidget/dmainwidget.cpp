@@ -14,6 +14,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui_dmainwidget.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     ui->setupUi(this);
     mainWidgetInstance = this;
+    new DModalFocusKeeper(this);
     setupFrame();
     createFloatingButtons();
     readDefaultConfiguration();

@@ -30,6 +30,7 @@ CbNotice::CbNotice(QWidget *parent)
                           QPoint(screen.width() / 2, screen.height() * 2 / 3);
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
         setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
     }
 
     m_effect = new QGraphicsOpacityEffect(this);
@@ -96,9 +97,9 @@ void CbNotice::runAt(const QPoint &centre, Sizing sizing)
     move(parentWidget() ? DToastPlacement::place(parentWidget(), this, wanted).topLeft() : wanted.topLeft());
 
     m_animation->stop();
+    // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
     show();
     raise();
-    activateWindow();
     m_effect->setOpacity(1);
     // The effect clamps opacity to 1, so starting above 1 keeps the toast opaque until the value has
     // fallen to 1 and the last second is the fade.
