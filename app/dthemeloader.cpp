@@ -56,10 +56,16 @@ QFont DThemeLoader::themeFont(const QString &family, bool bold)
 
 void DThemeLoader::installFontSubstitutions()
 {
-    // The themes and widgets name a Windows family; prefer a CJK-capable font so every language renders.
+    // The themes, forms and style sheets name one Windows family, under its English and its Chinese name.
+    // Each character is drawn by the first of these faces that has it in the weight asked for: the CJK face
+    // covers Chinese, Japanese, Korean, Latin and Cyrillic, DejaVu Sans Arabic in its book and bold weights.
+    // A style sheet's "font: 75 10pt" asks for a very light weight, in which DejaVu Sans may have only a
+    // face without Arabic; the system's fallback then took a monospaced face whose Arabic letters stand
+    // apart. Its condensed family has no light face, so such Arabic comes in its book weight, as compact as
+    // the rest; Noto Sans Arabic, whose lines are much taller, is the last resort.
     const QStringList wanted = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"),
-                                QStringLiteral("DejaVu Sans")};
-    const QString family = QStringLiteral("Microsoft YaHei");
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Noto Sans Arabic")};
     const QStringList present = QFontDatabase().families();
     QStringList substitutes;
     for (const QString &w : wanted) {
@@ -68,6 +74,8 @@ void DThemeLoader::installFontSubstitutions()
     }
     if (substitutes.isEmpty())
         substitutes = wanted;
-    QFont::removeSubstitutions(family);
-    QFont::insertSubstitutions(family, substitutes);
+    for (const QString &family : {QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑")}) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, substitutes);
+    }
 }

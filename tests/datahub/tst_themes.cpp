@@ -254,12 +254,21 @@ private slots:
         QVERIFY(hub->getThemeFont(0) != bold);
     }
 
+    // The forms and style sheets name the family in English and in Chinese.
+    void themeFamilyRendersWithAnInstalledFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("English name") << QStringLiteral("Microsoft YaHei");
+        QTest::newRow("Chinese name") << QStringLiteral("微软雅黑");
+    }
     void themeFamilyRendersWithAnInstalledFont()
     {
+        QFETCH(QString, family);
         DDataManager::instance();
-        const QFontInfo info(QFont(QStringLiteral("Microsoft YaHei"), 10));
+        const QFontInfo info(QFont(family, 10));
         QVERIFY2(QFontDatabase().families().contains(info.family()), qPrintable(info.family()));
-        QVERIFY(!QFont::substitutes(QStringLiteral("Microsoft YaHei")).isEmpty());
+        QCOMPARE(QFont::substitutes(family), QFont::substitutes(QStringLiteral("Microsoft YaHei")));
+        QVERIFY(!QFont::substitutes(family).isEmpty());
     }
 };
 

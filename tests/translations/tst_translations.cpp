@@ -9,11 +9,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <memory>
 
@@ -65,6 +69,19 @@ void visitTabs(QWidget *page)
         tab->click();
         QCoreApplication::processEvents();
     }
+}
+
+// The glyphs a text is drawn with in a font, the faces it falls back to included.
+QVector<quint32> glyphsOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QVector<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
 }
 
 } // namespace
@@ -131,6 +148,45 @@ private slots:
         QCOMPARE(panel.shownText(), triggertexts::oneKeyCalibrationSteps());
         QCOMPARE(triggertexts::oneKeyCalibrationSteps().count(QLatin1Char('\n')), 4);
         config.remove(QStringLiteral("Language"));
+    }
+
+    // Arabic in every font the style sheets ask for is drawn joined and in proportion. "font: 75 10pt" is a
+    // very light weight to Qt; in it Arabic once fell back to a monospaced face, each letter in a cell of
+    // its own, which cannot be read.
+    void arabicIsJoinedInEveryStyleSheetFont_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("weight 75") << QStringLiteral("font: 75 10pt \"Microsoft YaHei\";");
+        QTest::newRow("weight 75, Chinese family name") << QStringLiteral("font: 75 12pt \"微软雅黑\";");
+        QTest::newRow("bold") << QStringLiteral("font: bold 10pt \"Microsoft YaHei\";");
+        QTest::newRow("bold weight, Chinese family name")
+            << QStringLiteral("font-family: \"微软雅黑\"; font-size: 12pt; font-weight: bold;");
+        QTest::newRow("regular") << QStringLiteral("font: 10pt \"Microsoft YaHei\";");
+    }
+    void arabicIsJoinedInEveryStyleSheetFont()
+    {
+        QFETCH(QString, styleSheet);
+        loadLanguage(QtLinguist::Arabic);
+        MainWindowUnderTest window;
+        auto *label = new QLabel(QStringLiteral("حدث لوحة المفاتيح"), &window);
+        label->setStyleSheet(styleSheet);
+        label->ensurePolished();
+        const QFont font = label->font();
+
+        QVERIFY2(!glyphsOf(label->text(), font).contains(0), "a letter without a glyph");
+        // A joining letter takes another form at the start, in the middle and at the end of a word.
+        const QVector<quint32> alone = glyphsOf(QStringLiteral("ب"), font);
+        const QVector<quint32> joined = glyphsOf(QStringLiteral("ببب"), font);
+        QCOMPARE(alone.size(), 1);
+        QCOMPARE(joined.size(), 3);
+        QVERIFY2(!joined.contains(alone.first()), "letters drawn in their isolated form");
+        QVERIFY2(joined.at(0) != joined.at(1) && joined.at(1) != joined.at(2) && joined.at(0) != joined.at(2),
+                 "letters not joined");
+        // Alef is a narrow letter and meem a wide one; only a monospaced face gives them one width.
+        const QFontMetricsF metrics(font);
+        QVERIFY2(metrics.horizontalAdvance(QStringLiteral("ا")) <
+                     metrics.horizontalAdvance(QStringLiteral("م")),
+                 qPrintable(QStringLiteral("Arabic in a monospaced face, weight %1").arg(font.weight())));
     }
 
     void mainWindowAndSettingsDialogAreTranslated_data() { addLanguages(); }
