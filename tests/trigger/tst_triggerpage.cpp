@@ -1,3 +1,4 @@
+#include "renderedcolours.h"
 #include "testmain.h"
 
 #include "app/ddatamanager.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -82,23 +82,14 @@ void keyboardReports(int maxTravel, int unit, int minTravel, int features)
     hub->setKeyRateOfReturnNum(2);
     hub->setKeyAntiShakeNum(3);
 }
+
 // The gaps left and right of the first line of text a label draws: the topmost band of rows with ink in
-// them, ink being whatever differs from the colour most of the label shows.
+// them, ink being whatever stands out from the colour most of the label shows.
 QPair<int, int> firstLineInk(QLabel *label)
 {
-    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb ground = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(ground))
-            ground = it.key();
-    const auto inked = [&](int x, int y) {
-        const QRgb c = image.pixel(x, y);
-        return qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground)) + qAbs(qBlue(c) - qBlue(ground)) > 90;
-    };
+    const QImage image = tovrel::test::rendered(label);
+    const QColor ground = tovrel::test::dominantColour(image);
+    const auto inked = [&](int x, int y) { return !tovrel::test::sameColour(image.pixelColor(x, y), ground, 30); };
     int left = image.width();
     int right = -1;
     bool inLine = false;
