@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,6 +62,30 @@ private slots:
         QVERIFY2(window.contains(menu->geometry()),
                  qPrintable(QStringLiteral("menu at %1, %2, window from %3 to %4")
                                 .arg(menu->x()).arg(menu->y()).arg(window.left()).arg(window.right())));
+    }
+
+    // The balloon's arrow hangs from its lower edge onto the ⋮ button in either direction, and the window,
+    // cut to the balloon's shape where no compositing manager blends it, keeps the arrow.
+    void theProfileMenuPointsAtItsButton_data() { directions(); }
+    void theProfileMenuPointsAtItsButton()
+    {
+        auto *button = child<QPushButton>("pushButton_ProfileOperate");
+        QTest::mouseClick(button, Qt::LeftButton);
+        ArrowWidget *menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = m_page->findChild<ArrowWidget *>()) && menu->isVisible(), 10000);
+        // The arrow is 15 pixels wide with its tip in the middle, at the balloon's lower edge.
+        const QPoint tip(menu->arrowOffset() + 7, menu->height() - 2);
+        const QPainterPath outline = ArrowWidget::outline(ArrowWidget::ArrowDown, menu->size(), menu->arrowOffset());
+        QVERIFY2(outline.contains(tip), qPrintable(QStringLiteral("offset %1").arg(menu->arrowOffset())));
+        const int tipX = menu->mapToGlobal(tip).x();
+        const QRect target = globalRect(button);
+        QVERIFY2(tipX >= target.left() && tipX <= target.right(),
+                 qPrintable(QStringLiteral("arrow at %1, button from %2 to %3")
+                                .arg(tipX)
+                                .arg(target.left())
+                                .arg(target.right())));
+        if (!menu->mask().isEmpty())
+            QVERIFY(menu->mask().contains(tip));
     }
 
     // The name field keeps a gap to the connection caption ("USB") a wired keyboard shows beside it.

@@ -9,8 +9,10 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeysrecordexplaindia.h"
 #include "ui/widgets/flowlayout.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -47,6 +49,8 @@ private slots:
     void clicksReportCodeAndCaption();
     void captionsReadLeftToRightInEveryLanguage_data();
     void captionsReadLeftToRightInEveryLanguage();
+    void keysStartAtTheReadingEdge_data();
+    void keysStartAtTheReadingEdge();
     void explanationPages_data();
     void explanationPages();
 };
@@ -172,6 +176,41 @@ void TestAllKeysPicker::captionsReadLeftToRightInEveryLanguage()
     key.resize(60, 30);
     key.setKey(38, caption);
     QVERIFY(tovrel::test::drawsAlikeInBothDirections(&key));
+}
+
+void TestAllKeysPicker::keysStartAtTheReadingEdge_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The picker as Arabic shows it: each section's keys run from the right edge towards the left.
+void TestAllKeysPicker::keysStartAtTheReadingEdge()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    DAllKeysShowPage page(DAllKeysShowPage::AllKeys);
+    page.resize(432, 516);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int section = 0; section < 3; ++section) {
+        const QList<DAllKeysItemKey *> keys = buttonsOf(page, section);
+        QVERIFY(keys.size() >= 2);
+        const QRect first = keys.at(0)->geometry();
+        const QRect second = keys.at(1)->geometry();
+        const QWidget *area = keys.at(0)->parentWidget();
+        const QMargins margins = page.section(section)->contentsMargins();
+        QCOMPARE(first.top(), second.top());
+        if (direction == Qt::RightToLeft) {
+            QCOMPARE(area->width() - 1 - first.right(), margins.right());
+            QVERIFY(second.right() < first.left());
+        } else {
+            QCOMPARE(first.left(), margins.left());
+            QVERIFY(second.left() > first.right());
+        }
+    }
 }
 
 void TestAllKeysPicker::explanationPages_data()

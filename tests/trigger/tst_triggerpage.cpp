@@ -1,6 +1,8 @@
+#include "renderedcolours.h"
 #include "testmain.h"
 
 #include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
 #include "ui/mainwidget/devicePage/triggerSetting/daxialtypelistshowpage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dsensitivityshowwidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
@@ -9,12 +11,17 @@
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/myslider.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <memory>
 
 namespace {
 template <typename T>
@@ -74,6 +81,32 @@ void keyboardReports(int maxTravel, int unit, int minTravel, int features)
     hub->setStatusFeatureFlag0(features == 1 ? 0 : -1);
     hub->setKeyRateOfReturnNum(2);
     hub->setKeyAntiShakeNum(3);
+}
+
+// The gaps left and right of the first line of text a label draws: the topmost band of rows with ink in
+// them, ink being whatever stands out from the colour most of the label shows.
+QPair<int, int> firstLineInk(QLabel *label)
+{
+    const QImage image = tovrel::test::rendered(label);
+    const QColor ground = tovrel::test::dominantColour(image);
+    const auto inked = [&](int x, int y) { return !tovrel::test::sameColour(image.pixelColor(x, y), ground, 30); };
+    int left = image.width();
+    int right = -1;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool rowInked = false;
+        for (int x = 0; x < image.width(); ++x) {
+            if (inked(x, y)) {
+                rowInked = true;
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+        if (inLine && !rowInked)
+            break;
+        inLine = rowInked;
+    }
+    return {left, image.width() - 1 - right};
 }
 } // namespace
 
@@ -261,6 +294,58 @@ private slots:
         QVERIFY(!DDataManager::instance()->isCalibrationMode());
         QCOMPARE(applies(mode), QList<QList<int>>{{1}});
         QCOMPARE(start.count(), 2);
+    }
+
+    // Each numbered step starts at the edge its language reads from: the left one, or the right one in Arabic.
+    // (Like any Qt label, a line stands where its own text reads from: an untranslated English line would
+    // stand at the left in a right-to-left window too.)
+    void calibrationStepsStandAtTheReadingEdge_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("features");
+        QTest::newRow("left to right") << 0 << Qt::LeftToRight << 1;
+        QTest::newRow("left to right, any keys") << 0 << Qt::LeftToRight << -1;
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic) << Qt::RightToLeft << 1;
+        QTest::newRow("Arabic, any keys") << int(QtLinguist::Arabic) << Qt::RightToLeft << -1;
+    }
+    void calibrationStepsStandAtTheReadingEdge()
+    {
+        QFETCH(int, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, features);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        std::unique_ptr<QtLinguist> linguist;
+        if (language) {
+            linguist = std::make_unique<QtLinguist>(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation"));
+            QVERIFY(linguist->setLanguage(language));
+        } else {
+            QApplication::setLayoutDirection(direction);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::layoutDirection(), direction, 10000);
+        keyboardReports(400, 1, 10, features);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        page.resize(1126, 340);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        child<CustomButton>(&page, "toolButton_Calibration")->click();
+        int seen = 0;
+        for (QLabel *steps : page.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_\\w+Calibration$")))) {
+            if (!steps->isVisible())
+                continue;
+            ++seen;
+            QTRY_VERIFY_WITH_TIMEOUT(steps->width() > 200, 10000);
+            const QPair<int, int> gaps = firstLineInk(steps); // from the left edge, from the right edge
+            const int near = direction == Qt::RightToLeft ? gaps.second : gaps.first;
+            const int far = direction == Qt::RightToLeft ? gaps.first : gaps.second;
+            QVERIFY2(near <= 3 && far > 20, qPrintable(QStringLiteral("%1 %2 wide: %3 left, %4 right of the first line")
+                                                           .arg(steps->objectName())
+                                                           .arg(steps->width())
+                                                           .arg(gaps.first)
+                                                           .arg(gaps.second)));
+        }
+        QCOMPARE(seen, features == 1 ? 2 : 1);
     }
 
     void reportRateChoicesAndTheKeyboardsRate()

@@ -116,6 +116,31 @@ private slots:
         QCOMPARE(ArrowWidget::outline(direction, size, offset).boundingRect(), bounds);
     }
 
+    // The arrow goes where it is asked to point, but never onto the body's rounded corners or past them.
+    void pointArrowAtKeepsToTheStraightEdge_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("free") << 167 << 127 << 120;
+        QTest::newRow("first place") << 167 << 27 << 20;
+        QTest::newRow("left of the body") << 167 << 3 << 20;
+        QTest::newRow("last place") << 167 << 139 << 132;
+        QTest::newRow("right of the body") << 167 << 200 << 132;
+        QTest::newRow("too narrow for an arrow") << 40 << 20 << 20;
+    }
+
+    void pointArrowAtKeepsToTheStraightEdge()
+    {
+        QFETCH(int, width);
+        QFETCH(int, x);
+        QFETCH(int, offset);
+        ArrowWidget popup(ArrowWidget::ArrowDown);
+        popup.setPopupSize(width, 180);
+        popup.pointArrowAt(x);
+        QCOMPARE(popup.arrowOffset(), offset);
+    }
+
     void contentSitsOnTheBody_data()
     {
         QTest::addColumn<int>("direction");

@@ -66,6 +66,13 @@ void ArrowWidget::setArrowOffset(int x)
         setMask(opaqueShape());
 }
 
+void ArrowWidget::pointArrowAt(int x)
+{
+    const int first = kShadowBand + kCornerRadius;
+    const int last = width() - kShadowBand - kCornerRadius - kArrowWidth;
+    setArrowOffset(qBound(first, x - kArrowApex, qMax(first, last)));
+}
+
 void ArrowWidget::setContentWidget(QWidget *content)
 {
     auto *layout = new QHBoxLayout(this);

@@ -20,6 +20,9 @@ public:
     void setPopupSize(int width, int height);
     void setArrowOffset(int x);
     int arrowOffset() const { return m_arrowOffset; }
+    // Puts the arrow's tip at `x` (from the pop-up's left edge, after setPopupSize), or as near to it as the
+    // straight part of the body's edge allows.
+    void pointArrowAt(int x);
     void setContentWidget(QWidget *content);
     void setFillColor(int r, int g, int b);
 

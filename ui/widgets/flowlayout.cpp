@@ -1,5 +1,6 @@
 #include "flowlayout.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
@@ -103,6 +104,13 @@ int FlowLayout::parentSpacing(QStyle::PixelMetric metric) const
     return static_cast<QLayout *>(owner)->spacing();
 }
 
+// As Qt's own layouts do: a line starts at the edge where the parent widget's text starts.
+Qt::LayoutDirection FlowLayout::layoutDirection() const
+{
+    const QWidget *owner = parentWidget();
+    return owner ? owner->layoutDirection() : QGuiApplication::layoutDirection();
+}
+
 int FlowLayout::itemGap(QLayoutItem *item, int gap, Qt::Orientation orientation)
 {
     if (gap != -1)
@@ -122,6 +130,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
     int lineHeight = 0;
     const int hGap = horizontalGap();
     const int vGap = verticalGap();
+    const Qt::LayoutDirection direction = layoutDirection();
 
     for (QLayoutItem *item : m_items) {
         const QSize hint = item->sizeHint();
@@ -135,7 +144,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
             lineHeight = 0;
         }
         if (!measureOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+            item->setGeometry(QStyle::visualRect(direction, area, QRect(QPoint(x, y), hint)));
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }

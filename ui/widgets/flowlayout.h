@@ -4,8 +4,9 @@
 #include <QList>
 #include <QStyle>
 
-// Places widgets left to right in insertion order and wraps to a new line when the next one would cross
-// the right edge; the height follows from the width (heightForWidth).
+// Places widgets in insertion order along a line in the reading direction of the parent widget (from the
+// left edge, or from the right one right to left) and wraps to a new line when the next one would cross the
+// far edge; the height follows from the width (heightForWidth).
 class FlowLayout : public QLayout
 {
 public:
@@ -31,6 +32,7 @@ public:
 private:
     int arrangeItems(const QRect &rect, bool measureOnly) const;
     int parentSpacing(QStyle::PixelMetric metric) const;
+    Qt::LayoutDirection layoutDirection() const;
     static int itemGap(QLayoutItem *item, int gap, Qt::Orientation orientation);
 
     QList<QLayoutItem *> m_items;

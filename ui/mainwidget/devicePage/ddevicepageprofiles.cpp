@@ -30,24 +30,22 @@ using Outcome = DProfileStore::Outcome;
 namespace {
 constexpr int kMenuWidth = 167;
 constexpr int kMenuHeight = 180;
-constexpr int kMenuArrowOffset = 120; // left corner of the arrow, in a left-to-right layout
-constexpr int kMenuArrowWidth = 15;
-constexpr int kMenuApex = 127;        // the arrow's tip, from the balloon's left edge
-constexpr int kMenuRise = 200;        // from the button's lower part to the balloon's top
+constexpr int kMenuApex = 127; // the arrow's tip, from the balloon's left edge, in a left-to-right layout
+constexpr int kMenuRise = 200; // from the button's lower part to the balloon's top
 
 // The balloon opens towards the inside of the window from the button it points at: to the button's left in
 // a left-to-right layout, to its right in a right-to-left one, where the button stands at the window's left
-// edge. A window too narrow for that still gets the whole balloon, its arrow then a little off the button.
+// edge. Near the window's edge the balloon stays whole inside it and its arrow moves along to the button.
 void placeProfileMenu(ArrowWidget *menu, const QWidget *button)
 {
     const bool mirrored = button->layoutDirection() == Qt::RightToLeft;
-    menu->setArrowOffset(mirrored ? kMenuWidth - kMenuArrowOffset - kMenuArrowWidth : kMenuArrowOffset);
     const int apex = mirrored ? kMenuWidth - kMenuApex - 1 : kMenuApex;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     const QWidget *window = button->window();
     const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
     const int x = qBound(inside.left(), anchor.x() - apex, qMax(inside.left(), inside.right() + 1 - kMenuWidth));
     menu->move(x, anchor.y() - kMenuRise);
+    menu->pointArrowAt(anchor.x() - x);
 }
 } // namespace
 
