@@ -262,14 +262,17 @@ private slots:
     void iconsStandOut_data()
     {
         QTest::addColumn<QString>("theme");
-        for (const QString &theme : qAsConst(m_themes)) {
-            if (m_share.takeNext())
-                QTest::addRow("icons-%s", qPrintable(theme.toLower())) << theme;
-        }
+        // Every part of the check lists every row (a test without rows cannot run), and takes only its own.
+        QTest::addColumn<bool>("taken");
+        for (const QString &theme : qAsConst(m_themes))
+            QTest::addRow("icons-%s", qPrintable(theme.toLower())) << theme << m_share.takeNext();
     }
     void iconsStandOut()
     {
         QFETCH(QString, theme);
+        QFETCH(bool, taken);
+        if (!taken)
+            QSKIP("another part of the check looks at this theme's icons");
         QVERIFY(m_road->chooseLanguage(kEnglishRow));
         QVERIFY(m_road->chooseTheme(theme));
         m_road->showOnScreen(kScreens[0]);
@@ -295,6 +298,9 @@ private slots:
         QVERIFY(moveUp);
         QTRY_VERIFY_WITH_TIMEOUT(!moveUp->isEnabled(), kStartMs);
         failures << enabledIconFindings(editor, "frame_RecordIco");
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            editor->grab().save(QDir(shots).filePath(QStringLiteral("icons-%1-recording.png").arg(theme.toLower())));
         for (const char *name : kMacroHeaderIcons) {
             auto *icon = editor->findChild<QWidget *>(QLatin1String(name));
             if (icon && !icon->isEnabled() && iconContrast(icon) < kDisabledIconContrast)
