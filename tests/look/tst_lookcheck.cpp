@@ -5,6 +5,7 @@
 #include "lookinspector.h"
 #include "lookpopups.h"
 #include "lookroad.h"
+#include "renderedcolours.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -18,6 +19,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QDir>
+#include <QFrame>
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QTest>
@@ -37,6 +39,13 @@ const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("P
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 constexpr int kGamePadFunction = 45;
+// Marks that are not text need 3:1 to be seen; a disabled one stays visible, and clearly dimmer.
+constexpr double kIconContrast = 3.0;
+constexpr double kDisabledIconContrast = 1.8;
+constexpr double kDisabledDimming = 1.3;
+const char *const kTitleIcons[] = {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"};
+const char *const kMacroHeaderIcons[] = {"pushButton_Close",         "pushButton_Import", "pushButton_Add",
+                                         "pushButton_ClearMacroLst", "pushButton_MoveUp", "pushButton_MoveDown"};
 
 // The part of the check's cases this run takes: TOVREL_TEST_SHARD=k/n gives every n-th case from the k-th on
 // (the build runs the parts side by side); without it, a run takes them all.
@@ -247,6 +256,65 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(summary(found, row)));
     }
 
+    // The icons of the window's title bar and of the macro editor, as the program draws them in each theme,
+    // stand out from what lies behind them; disabled ones (the editor's clock, the lists' buttons while a
+    // recording runs) stay visible, dimmer than when enabled.
+    void iconsStandOut_data()
+    {
+        QTest::addColumn<QString>("theme");
+        // Every part of the check lists every row (a test without rows cannot run), and takes only its own.
+        QTest::addColumn<bool>("taken");
+        for (const QString &theme : qAsConst(m_themes))
+            QTest::addRow("icons-%s", qPrintable(theme.toLower())) << theme << m_share.takeNext();
+    }
+    void iconsStandOut()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, taken);
+        if (!taken)
+            QSKIP("another part of the check looks at this theme's icons");
+        QVERIFY(m_road->chooseLanguage(kEnglishRow));
+        QVERIFY(m_road->chooseTheme(theme));
+        m_road->showOnScreen(kScreens[0]);
+        QStringList failures;
+        for (const char *name : kTitleIcons)
+            failures << enabledIconFindings(m_road->window(), name);
+
+        const LookRoad::View editorView = view(QStringLiteral("macro-editor"));
+        QWidget *editor = editorView.open(*m_road);
+        QVERIFY(editor);
+        if (!editor->findChild<QWidget *>(QStringLiteral("pushButton_MacroOperate")))
+            QVERIFY(LookRoad::clickChild(editor, "pushButton_Add"));
+        for (const char *name : kMacroHeaderIcons)
+            failures << enabledIconFindings(editor, name);
+        failures << enabledIconFindings(editor, "frame_RecordIco");
+        failures << clockFindings(editor);
+
+        // Recording: the record icon in its recording look, the lists' buttons disabled.
+        auto *record = editor->findChild<QFrame *>(QStringLiteral("frame_Record"));
+        QVERIFY(record);
+        QTest::mouseRelease(record, Qt::LeftButton, {}, record->rect().center());
+        auto *moveUp = editor->findChild<QWidget *>(QStringLiteral("pushButton_MoveUp"));
+        QVERIFY(moveUp);
+        QTRY_VERIFY_WITH_TIMEOUT(!moveUp->isEnabled(), kStartMs);
+        failures << enabledIconFindings(editor, "frame_RecordIco");
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            editor->grab().save(QDir(shots).filePath(QStringLiteral("icons-%1-recording.png").arg(theme.toLower())));
+        for (const char *name : kMacroHeaderIcons) {
+            auto *icon = editor->findChild<QWidget *>(QLatin1String(name));
+            if (icon && !icon->isEnabled() && iconContrast(icon) < kDisabledIconContrast)
+                failures << QStringLiteral("%1 disabled: %2:1").arg(QLatin1String(name)).arg(iconContrast(icon), 0, 'f', 2);
+        }
+        QTest::mouseRelease(record, Qt::LeftButton, {}, record->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(moveUp->isEnabled(), kStartMs);
+        editorView.leave(*m_road, editor);
+
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << theme << failure;
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, theme)));
+    }
+
     // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
     // control a frame on the page's own surface, never a light button face; the page's texts readable.
     // It comes last: the other keyboard in use would change what the views above show.
@@ -301,6 +369,69 @@ private:
         return QStringLiteral("%1 findings in %2, the first: %3")
             .arg(failures.size())
             .arg(where, failures.mid(0, 5).join(QStringLiteral("; ")));
+    }
+
+    static LookRoad::View view(const QString &name)
+    {
+        for (const LookRoad::View &v : LookRoad::views()) {
+            if (v.name == name)
+                return v;
+        }
+        return {};
+    }
+
+    // An icon as the window shows it: the colour most pixels in and around it have, the pixel of the icon
+    // that differs from it most, and how many of its pixels are neither of the two nor a blend of them.
+    struct IconLook
+    {
+        double contrast = 1.0;
+        int strayPixels = 0;
+    };
+    static IconLook iconLook(QWidget *icon)
+    {
+        QWidget *window = icon->window();
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(icon->mapTo(window, QPoint(0, 0)), icon->size());
+        const QColor behind = tovrel::test::dominantColour(shot, area.adjusted(-4, -4, 4, 4));
+        const QColor ink = tovrel::test::inkOn(shot, behind, area);
+        IconLook look;
+        look.contrast = tovrel::test::contrast(ink, behind);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                look.strayPixels += !tovrel::test::onBlend(QColor::fromRgb(shot.pixel(x, y)), behind, ink, 6);
+        }
+        return look;
+    }
+    static double iconContrast(QWidget *icon) { return iconLook(icon).contrast; }
+
+    // An enabled icon reads, drawn in one colour on what lies behind it.
+    static QStringList enabledIconFindings(QWidget *window, const char *name)
+    {
+        auto *icon = window->findChild<QWidget *>(QLatin1String(name));
+        if (!icon || !icon->isVisible())
+            return {QStringLiteral("%1 is not shown").arg(QLatin1String(name))};
+        const IconLook look = iconLook(icon);
+        if (look.contrast >= kIconContrast && look.strayPixels == 0)
+            return {};
+        return {QStringLiteral("%1: %2:1, %3 stray pixels")
+                    .arg(QLatin1String(name))
+                    .arg(look.contrast, 0, 'f', 2)
+                    .arg(look.strayPixels)};
+    }
+
+    // The clock beside the total time is a disabled button: visible, and dimmer than it would be enabled.
+    static QStringList clockFindings(QWidget *editor)
+    {
+        auto *clock = editor->findChild<QWidget *>(QStringLiteral("pushButton_2"));
+        if (!clock || clock->isEnabled())
+            return {QStringLiteral("the clock is not a disabled button")};
+        const double disabled = iconContrast(clock);
+        clock->setEnabled(true);
+        const double enabled = iconContrast(clock);
+        clock->setEnabled(false);
+        if (enabled >= kIconContrast && disabled >= kDisabledIconContrast && enabled >= disabled * kDisabledDimming)
+            return {};
+        return {QStringLiteral("clock: %1:1 enabled, %2:1 disabled").arg(enabled, 0, 'f', 2).arg(disabled, 0, 'f', 2)};
     }
 
     // Between a control's 2-pixel frame and its icon, in a corner the icon leaves free, the page shows through.

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/dmodalfocuskeeper.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
 
 #include <QAction>
@@ -717,9 +718,16 @@ void DMainWidget::on_pushButton_Min_clicked()
 
 void DMainWidget::setMaxButtonPictures(const QString &stem)
 {
-    ui->pushButton_Max->setStyleSheet(buttonPictures(
-        ui->pushButton_Max->objectName(), QStringLiteral(":/images/mainpage/%1Def.png").arg(stem),
-        QStringLiteral(":/images/mainpage/%1Sel.png").arg(stem)));
+    m_maxButtonStem = stem;
+    styleTitleButton(ui->pushButton_Max, stem);
+}
+
+void DMainWidget::styleTitleButton(QPushButton *button, const QString &stem)
+{
+    const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+    DThemedIcon::styleImageButton(button, QStringLiteral(":/images/mainpage/") + stem,
+                                  DThemeColor::color(colors.MainWidgetTitleColorStart),
+                                  DThemeColor::color(colors.TextDefaultColor), DThemeColor::color(colors.TextCheckedColor));
 }
 
 void DMainWidget::on_pushButton_Max_clicked()
@@ -822,6 +830,10 @@ void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &n
         QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
     ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
+    styleTitleButton(ui->pushButton_Setting, QStringLiteral("setting"));
+    styleTitleButton(ui->pushButton_Min, QStringLiteral("minWindow"));
+    setMaxButtonPictures(m_maxButtonStem);
+    styleTitleButton(ui->pushButton_Close, QStringLiteral("closeWindow"));
 
     if (DDataManager::instance()->isBgImageUsing()) {
         const QString folder = DDataManager::instance()->getAppDirPath() + QStringLiteral("/images/");

@@ -173,6 +173,8 @@ private:
     void placeFloatingButtons();
     void applyTitleTheme(const themeColorInfo &colors, const QString &themeName);
     void setMaxButtonPictures(const QString &stem);
+    // A title-bar button's "<stem>Def/Sel" pictures, drawn to read on the theme's title bar.
+    void styleTitleButton(QPushButton *button, const QString &stem);
     bool isCloseToTray() const;
 
     // The chip vendor's upgrade road; every entry stays null while the road is closed.
@@ -180,6 +182,7 @@ private:
 
     Ui::DMainWidget *ui;
     QPushButton *m_listCtrlButton = nullptr;
+    QString m_maxButtonStem = QStringLiteral("maxWindow");
     bool m_deviceListShown = true;
     // The theme's fills of the window's bands, taken when the theme is applied, not on every paint.
     QColor m_listBandColor;

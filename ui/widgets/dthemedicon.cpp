@@ -2,20 +2,53 @@
 
 #include "app/dthemecolor.h"
 
-#include <QIcon>
+#include <QDebug>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
 constexpr double kMarkContrast = 3.0;
+// A disabled icon keeps at least this much contrast: plainly there, plainly not the enabled one.
+constexpr double kDisabledContrast = 2.0;
+constexpr int kDimSteps = 64;
+const char kFramePicture[] = "label_FramePicture";
 
 QString imageButtonSheet(const QString &base)
 {
     return QStringLiteral("QPushButton{border-image:url(%1Def.png);}"
                           "QPushButton:hover,QPushButton:pressed{border-image:url(%1Sel.png);}")
         .arg(base);
+}
+
+int ownSide(const QPixmap &picture)
+{
+    return qMax(picture.width(), picture.height());
+}
+
+int squareSide(const QWidget *widget)
+{
+    return qMin(widget->width(), widget->height());
+}
+
+QColor blended(const QColor &from, const QColor &to, double share)
+{
+    const auto mix = [share](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
+}
+
+QPixmap loaded(const QString &path)
+{
+    const QPixmap picture(path);
+    if (picture.isNull())
+        qWarning() << "Icon picture missing:" << path;
+    return picture;
 }
 
 } // namespace
@@ -45,22 +78,78 @@ QPixmap DThemedIcon::tinted(const QPixmap &picture, const QColor &colour)
     return result;
 }
 
+QPixmap DThemedIcon::tintedAt(const QPixmap &picture, const QColor &colour, int side)
+{
+    const int own = ownSide(picture);
+    QImage image = picture.toImage();
+    if (side > 0 && side != own)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Scaling may hand back premultiplied pixels; the loop below writes plain ones.
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in cover.
+    const double thicken = side > 0 && side < own ? double(own) / side : 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qMin(255, int(std::lround(qAlpha(line[x]) * thicken)));
+            line[x] = qRgba(colour.red(), colour.green(), colour.blue(), alpha);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 bool DThemedIcon::readsOn(const QColor &icon, const QColor &background)
 {
     return DThemeColor::contrast(icon, background) >= kMarkContrast;
 }
 
+QColor DThemedIcon::markColour(const QPixmap &picture, const QColor &background, const QColor &textColour)
+{
+    const QColor own = strokeColour(picture);
+    return readsOn(own, background) ? own : DThemeColor::readableOn(textColour, background);
+}
+
+QColor DThemedIcon::dimmedColour(const QColor &mark, const QColor &background)
+{
+    // Halfway to the background on the contrast scale, but never below what is plainly seen.
+    const double target = qMax(kDisabledContrast, std::sqrt(DThemeColor::contrast(mark, background)));
+    QColor dimmed = mark;
+    for (int step = 1; step <= kDimSteps; ++step) {
+        const QColor next = blended(mark, background, double(step) / kDimSteps);
+        if (DThemeColor::contrast(next, background) < target)
+            break;
+        dimmed = next;
+    }
+    return dimmed;
+}
+
+QIcon DThemedIcon::icon(const QPixmap &picture, int side, const QColor &mark, const QColor &background)
+{
+    const QColor dimmed = dimmedColour(mark, background);
+    // The shown size, and the picture's own for screens that ask for more pixels.
+    QList<int> sizes{side};
+    if (side != ownSide(picture))
+        sizes << ownSide(picture);
+    QIcon result;
+    for (const int size : qAsConst(sizes)) {
+        result.addPixmap(tintedAt(picture, mark, size), QIcon::Normal);
+        result.addPixmap(tintedAt(picture, dimmed, size), QIcon::Disabled);
+    }
+    return result;
+}
+
 void DThemedIcon::styleImageButton(QPushButton *button, const QString &base, const QColor &background,
                                    const QColor &textColour, const QColor &accent)
 {
-    const QPixmap normal(base + QStringLiteral("Def.png"));
+    const QPixmap normal = loaded(base + QStringLiteral("Def.png"));
     if (normal.isNull() || readsOn(strokeColour(normal), background)) {
         button->setIcon(QIcon());
         button->setStyleSheet(imageButtonSheet(base));
         return;
     }
-    button->setIcon(QIcon(tinted(normal, textColour)));
-    button->setIconSize(button->size());
+    const int side = squareSide(button);
+    button->setIcon(icon(normal, side, markColour(normal, background, textColour), background));
+    button->setIconSize(QSize(side, side));
     // A ring on hover: a filled accent would sit behind the icon's own text colour, which need not read on it.
     button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid transparent;background:transparent;"
                                          "border-radius:4px;}"
@@ -71,9 +160,47 @@ void DThemedIcon::styleImageButton(QPushButton *button, const QString &base, con
 void DThemedIcon::setReadableIcon(QAbstractButton *button, const QString &path, const QColor &background,
                                   const QColor &textColour)
 {
-    const QPixmap picture(path);
-    if (picture.isNull() || readsOn(strokeColour(picture), background))
+    const QPixmap picture = loaded(path);
+    if (picture.isNull() || readsOn(strokeColour(picture), background)) {
         button->setIcon(QIcon(picture));
-    else
-        button->setIcon(QIcon(tinted(picture, textColour)));
+        return;
+    }
+    const QSize size = button->iconSize();
+    button->setIcon(icon(picture, qMax(size.width(), size.height()), markColour(picture, background, textColour),
+                         background));
+}
+
+void DThemedIcon::styleStillIcon(QPushButton *button, const QString &base, const QColor &background,
+                                 const QColor &textColour)
+{
+    const QPixmap picture = loaded(base + QStringLiteral("Def.png"));
+    if (picture.isNull())
+        return;
+    const int side = squareSide(button);
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    button->setIcon(icon(picture, side, markColour(picture, background, textColour), background));
+    button->setIconSize(QSize(side, side));
+}
+
+void DThemedIcon::showOnFrame(QFrame *frame, const QString &path, const QColor &background, const QColor &textColour)
+{
+    auto *drawn = frame->findChild<QLabel *>(QLatin1String(kFramePicture), Qt::FindDirectChildrenOnly);
+    const QPixmap picture = loaded(path);
+    if (picture.isNull() || readsOn(strokeColour(picture), background)) {
+        if (drawn)
+            drawn->hide();
+        frame->setStyleSheet(QStringLiteral("border-image:url(%1);").arg(path));
+        return;
+    }
+    if (!drawn) {
+        drawn = new QLabel(frame);
+        drawn->setObjectName(QLatin1String(kFramePicture));
+        drawn->setAlignment(Qt::AlignCenter);
+        // Clicks belong to whatever the frame is part of.
+        drawn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    frame->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
+    drawn->setGeometry(frame->rect());
+    drawn->setPixmap(tintedAt(picture, markColour(picture, background, textColour), squareSide(frame)));
+    drawn->show();
 }

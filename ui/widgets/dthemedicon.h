@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
 class QAbstractButton;
+class QFrame;
 class QPushButton;
 
 // The icons are drawn once, in a fixed grey (the "Def" picture) or the accent (the "Sel" picture). A theme
 // whose background is near that colour swallows them (grey or orange on pink); there the picture is drawn
-// in the theme's own text colour instead, which every theme makes readable on its background.
+// in the theme's own text colour instead, moved just far enough to read on the background.
 class DThemedIcon
 {
 public:
@@ -17,8 +19,19 @@ public:
     static QColor strokeColour(const QPixmap &picture);
     // The picture with every pixel in `colour`, its alpha kept.
     static QPixmap tinted(const QPixmap &picture, const QColor &colour);
+    // The picture in `colour`, `side` pixels square: strokes keep the width in pixels they have on the
+    // picture's own grid, so that a smaller icon does not fade into thin, half-covered pixels.
+    static QPixmap tintedAt(const QPixmap &picture, const QColor &colour, int side);
     // Whether marks in `icon` stand out from `background` (3:1, the contrast asked of non-text marks).
     static bool readsOn(const QColor &icon, const QColor &background);
+    // What a picture's marks are shown in on `background`: their own colour where it reads, otherwise
+    // `textColour`, moved just far enough to read.
+    static QColor markColour(const QPixmap &picture, const QColor &background, const QColor &textColour);
+    // A disabled icon's colour: `mark` moved towards the background, clearly dimmer yet still visible.
+    static QColor dimmedColour(const QColor &mark, const QColor &background);
+    // The picture as an icon of `side` pixels in `mark`, and in its dimmed colour while disabled: the
+    // toolkit's own disabled look greys a tinted picture until it vanishes on a coloured background.
+    static QIcon icon(const QPixmap &picture, int side, const QColor &mark, const QColor &background);
 
     // A button drawn as "<base>Def.png", "<base>Sel.png" on hover: kept as it is where Def reads on the
     // background, otherwise drawn as an icon in `textColour`, ringed in the accent on hover.
@@ -27,4 +40,11 @@ public:
     // A button's icon from `path`, tinted in `textColour` when the picture does not read on the background.
     static void setReadableIcon(QAbstractButton *button, const QString &path, const QColor &background,
                                 const QColor &textColour);
+    // A button that only shows "<base>Def.png" and never reacts (a disabled sign beside a value): the
+    // picture in a colour that reads, dimmed while the button is disabled, in every theme alike.
+    static void styleStillIcon(QPushButton *button, const QString &base, const QColor &background,
+                               const QColor &textColour);
+    // A frame that shows the picture at `path` as its border image: kept so where the picture reads on the
+    // background, otherwise the picture drawn in `textColour` over the frame.
+    static void showOnFrame(QFrame *frame, const QString &path, const QColor &background, const QColor &textColour);
 };

@@ -5,6 +5,8 @@
 #include "dmacropageform.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -117,8 +119,11 @@ void DMacroPage::setRecordLook(bool recording)
         QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);\t}\t\t\t\t\t"
                        "QFrame#frame_Record:hover{ border: 2px solid rgb(%2); }\t\t\t\t")
             .arg(recording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor));
-    ui->frame_RecordIco->setStyleSheet(recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
-                                                 : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
+    DThemedIcon::showOnFrame(ui->frame_RecordIco,
+                             recording ? QStringLiteral(":/images/macro/recordSel.png")
+                                       : QStringLiteral(":/images/macro/recordDef.png"),
+                             DThemeColor::color(theme.MacroLeftBgColor),
+                             DThemeColor::color(recording ? theme.TextCheckedColor : theme.TextDefaultColor));
     ui->label->setText(recording ? QObject::tr("Stop record") : QObject::tr("Start record"));
 }
 

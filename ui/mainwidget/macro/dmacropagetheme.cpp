@@ -102,9 +102,11 @@ void DMacroPage::styleHeaderIcons(const themeColorInfo &t)
         {ui->pushButton_ClearMacroLst, ":/images/macro/clearMacro", t.MacroCenterBgColor},
         {ui->pushButton_MoveUp, ":/images/macro/moveUp", t.MacroCenterBgColor},
         {ui->pushButton_MoveDown, ":/images/macro/moveDown", t.MacroCenterBgColor},
-        {ui->pushButton_2, ":/images/macro/time", t.MacroCenterBgColor},
     };
     for (const auto &icon : icons)
         DThemedIcon::styleImageButton(icon.button, QLatin1String(icon.picture), DThemeColor::color(icon.background),
                                       text, accent);
+    // The clock only marks the total time: a disabled button, which looks it in every theme.
+    DThemedIcon::styleStillIcon(ui->pushButton_2, QStringLiteral(":/images/macro/time"),
+                                DThemeColor::color(t.MacroLeftBgColor), text);
 }
