@@ -54,20 +54,23 @@ QFont DThemeLoader::themeFont(const QString &family, bool bold)
     return font;
 }
 
-void DThemeLoader::installFontSubstitutions()
+QStringList DThemeLoader::fontSubstitutes()
 {
     // The themes and widgets name a Windows family; prefer a CJK-capable font so every language renders.
     const QStringList wanted = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"),
                                 QStringLiteral("DejaVu Sans")};
-    const QString family = QStringLiteral("Microsoft YaHei");
     const QStringList present = QFontDatabase().families();
     QStringList substitutes;
     for (const QString &w : wanted) {
         if (present.contains(w, Qt::CaseInsensitive))
             substitutes << w;
     }
-    if (substitutes.isEmpty())
-        substitutes = wanted;
+    return substitutes.isEmpty() ? wanted : substitutes;
+}
+
+void DThemeLoader::installFontSubstitutions()
+{
+    const QString family = QStringLiteral("Microsoft YaHei");
     QFont::removeSubstitutions(family);
-    QFont::insertSubstitutions(family, substitutes);
+    QFont::insertSubstitutions(family, fontSubstitutes());
 }
