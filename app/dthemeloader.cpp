@@ -54,7 +54,7 @@ QFont DThemeLoader::themeFont(const QString &family, bool bold)
     return font;
 }
 
-void DThemeLoader::installFontSubstitutions()
+QStringList DThemeLoader::fontSubstitutes()
 {
     // The themes, forms and style sheets name one Windows family, under its English and its Chinese name.
     // Each character is drawn by the first of these faces that has it in the weight asked for: the CJK face
@@ -72,8 +72,12 @@ void DThemeLoader::installFontSubstitutions()
         if (present.contains(w, Qt::CaseInsensitive))
             substitutes << w;
     }
-    if (substitutes.isEmpty())
-        substitutes = wanted;
+    return substitutes.isEmpty() ? wanted : substitutes;
+}
+
+void DThemeLoader::installFontSubstitutions()
+{
+    const QStringList substitutes = fontSubstitutes();
     for (const QString &family : {QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑")}) {
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, substitutes);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // Reads a theme file into the colour record and builds the theme's fonts.
 class DThemeLoader
@@ -23,6 +24,8 @@ public:
 
     static QFont themeFont(const QString &family, bool bold);
 
+    // The fonts of this system that stand for the family the themes name, the preferred one first.
+    static QStringList fontSubstitutes();
     // The families the themes name are mapped onto fonts this system has; safe to call more than once.
     static void installFontSubstitutions();
 };

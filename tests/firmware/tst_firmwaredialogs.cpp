@@ -1,5 +1,7 @@
 #include "testmain.h"
 #include "app/ddatamanager.h"
+#include "tovrelhid.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/firmware/dfirwareinfoitem.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
@@ -157,6 +159,62 @@ private slots:
         QTest::mouseClick(updateButton(&row), Qt::LeftButton);
         QTest::mouseClick(updateButton(&row), Qt::LeftButton);
         QCOMPARE(started.size(), 1);
+    }
+
+    // The like-name follows the product name only where it adds something to it.
+    void rowNameTakesTheLikeNameWhereItAddsSomething_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("like");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("another word") << "Alpha" << "Lite" << "Alpha Lite";
+        QTest::newRow("model already named") << "Tovrel TK68 HE" << "TK68 HE" << "Tovrel TK68 HE";
+        QTest::newRow("model named in other letters") << "Tovrel tk68 HE" << "TK68 HE" << "Tovrel tk68 HE";
+        QTest::newRow("model only inside a word") << "Tovrel TK680" << "TK68 HE" << "Tovrel TK680 TK68 HE";
+        QTest::newRow("no product name") << "" << " TK68 HE" << "TK68 HE";
+        QTest::newRow("no like-name") << "Tovrel TK68 HE" << "" << "Tovrel TK68 HE";
+    }
+    void rowNameTakesTheLikeNameWhereItAddsSomething()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, like);
+        QFETCH(QString, shown);
+        UpdateFirmwareInfoItem row;
+        row.setInfo(candidate("virtual:/x", product.toUtf8().constData(), like.toUtf8().constData()), nullptr,
+                    QStringLiteral("SN"));
+        QCOMPARE(row.findChild<ElidingLabel *>(QStringLiteral("label_HidLikeName"))->fullText(), shown);
+    }
+
+    // Every model of the model table, in the record the device page builds for it: the row names the model
+    // once, also where the product name already holds the like-name.
+    void rowNamesEachModelOnce_data()
+    {
+        QTest::addColumn<hidStructInfoAll>("record");
+        QStringList models;
+        for (const hidStructInfoAll &record : DAttachedKeyboards::scan().rows()) {
+            const QString model = DAttachedKeyboards::modelOf(record);
+            if (!models.contains(model))
+                QTest::newRow(qPrintable(model)) << record;
+            models << model;
+        }
+        std::map<std::string, hidSupportInfoStu> table;
+        CTovrelHid_GetHidInfoStuMapList(&table);
+        QVERIFY(!table.empty());
+        models.removeDuplicates();
+        QCOMPARE(models.size(), int(table.size()));
+    }
+    void rowNamesEachModelOnce()
+    {
+        QFETCH(hidStructInfoAll, record);
+        FirmwareCandidate offered;
+        offered.record = record;
+        UpdateFirmwareInfoItem row;
+        row.setInfo(offered, nullptr, QStringLiteral("SN"));
+        const QString shown = row.findChild<ElidingLabel *>(QStringLiteral("label_HidLikeName"))->fullText();
+        const QString product = QString::fromUtf8(record.productName);
+        const QString model = QString::fromUtf8(record.likeName).section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!product.isEmpty() && !model.isEmpty());
+        QVERIFY2(shown.count(product) == 1 && shown.count(model) == 1, qPrintable(shown));
     }
 
     void informationDialogListsEachIdentityOnce()

@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
         auto *told = window.findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
         QVERIFY(told);
-        QCOMPARE(told->text(), QStringLiteral("The firmware update for Tovrel TK68 HE TK68 HE could not be verified"));
+        QCOMPARE(told->text(), QStringLiteral("The firmware update for Tovrel TK68 HE could not be verified"));
         const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
         if (!shots.isEmpty()) {
             QVERIFY(tovrel::test::waitUntil([&] { return told->isVisible(); }, 10000));

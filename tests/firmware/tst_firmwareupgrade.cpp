@@ -198,11 +198,14 @@ private:
         }
     };
 
-    // A sound image (its CRC holds) that nobody signed, where the checked one lies in the download folder.
-    static bool plantForgedImage()
+    // A sound image (its CRC holds) that nobody signed, where the checked one of the model lies in the
+    // download folder. `identity`: that of the checked image; the forged one claims another version.
+    static bool plantForgedImage(const std::string &identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31")
     {
-        return tovrel::test::writeFile(downloadFolder() + QStringLiteral("/TK68HE.bin"),
-                                       tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V6.66"));
+        const std::string model = fw::Identity::parse(identity).modelId;
+        return tovrel::test::writeFile(
+            downloadFolder() + QStringLiteral("/%1.bin").arg(QString::fromStdString(model)),
+            tovrel::test::firmwareImage(fw::kLayout256, identity.substr(0, identity.rfind(',')) + ",V6.66"));
     }
 
     // The keyboard back in normal mode with `version`.
@@ -365,15 +368,27 @@ private slots:
     }
 
     // With two keyboards offered, the box that refuses one keyboard's image opens above the firmware
-    // dialog, is the active window, and names that keyboard.
+    // dialog, is the active window, and names that keyboard, its model once, for each model that takes
+    // its image from the update server.
+    void refusalBoxIsOnTopAndNamesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("identity"); // of the newer image the server offers
+        QTest::newRow("TK68HE") << QStringLiteral("TK68HE") << QStringLiteral("TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        QTest::newRow("TK75HE") << QStringLiteral("TK75HE") << QStringLiteral("TVL32,0075,KB,TOVREL,TK75HE,V2.11");
+        QTest::newRow("TK87RGB") << QStringLiteral("TK87RGB") << QStringLiteral("TVL32,0087,KB,TOVREL,TK87RGB,V1.13");
+        QTest::newRow("TK61GP") << QStringLiteral("TK61GP") << QStringLiteral("TVL32,0061,KB,TOVREL,TK61GP,V1.03");
+    }
     void refusalBoxIsOnTopAndNamesTheKeyboard()
     {
+        QFETCH(QString, model);
+        QFETCH(QString, identity);
         ServerImage server;
-        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
+        QVERIFY(server.publish(fw::kLayout256, identity.toStdString()));
         VirtualKeyboardProcess other;
         QVERIFY2(other.start(QStringLiteral("TK104"), QString(), m_folder), qPrintable(other.errorString()));
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK68HE"), 2));
+        QVERIFY(startSession(session, model, 2));
         server.use(session);
         QVERIFY(session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
@@ -381,12 +396,17 @@ private slots:
         QCOMPARE(dialog->rows().size(), 2);
         UpdateFirmwareInfoItem *row = nullptr;
         for (UpdateFirmwareInfoItem *candidate : dialog->rows()) {
-            if (candidate->hidName() == QLatin1String("TK68HE"))
+            if (candidate->hidName() == model)
                 row = candidate;
         }
         QVERIFY(row);
+        const hidStructInfoAll record =
+            session.window->devicePage()->getAttachedHidInfoMap().value(session.keyboard.devicePath());
+        const QString product = QString::fromUtf8(record.productName);
+        const QString modelName = QString::fromUtf8(record.likeName).section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!product.isEmpty() && !modelName.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
-        QVERIFY(plantForgedImage());
+        QVERIFY(plantForgedImage(identity.toStdString()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Firmware image .* refused: ")));
         pressUpdate(row);
         QMessageBox *told = nullptr;
@@ -396,7 +416,7 @@ private slots:
         QCOMPARE(told->parentWidget(), static_cast<QWidget *>(dialog));
         QTRY_VERIFY_WITH_TIMEOUT(told->isVisible(), kListedMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(told), kListedMs);
-        QVERIFY2(told->text().contains(QLatin1String("Tovrel TK68 HE TK68 HE")), qPrintable(told->text()));
+        QVERIFY2(told->text().count(product) == 1 && told->text().count(modelName) == 1, qPrintable(told->text()));
         QVERIFY(!told->text().contains(QLatin1String("TK104")));
         QCOMPARE(session.keyboard.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);

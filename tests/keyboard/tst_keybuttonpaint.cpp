@@ -1,5 +1,6 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
+#include "app/dthemeloader.h"
 #include "testmain.h"
 #include "tests/look/lookinspector.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -251,9 +252,9 @@ private slots:
     // On the trigger page a key shows its legend, the actuation travel and the strip's values, each whole in
     // its own part of the key, its figures at least 8 px high: on the smallest and the largest keys of the
     // magnetic keyboards, the wide ones and the L-shaped Enter, with the widest figures and legends whose
-    // brackets or descenders reach past their figures. Two figures too wide to sit side by side go one under
-    // the other, as do the words of a long switch name; a key too low for four readable rows leaves out its
-    // legend.
+    // brackets or descenders reach past their figures, and the minus key, whose dash and underscore sit lower
+    // on their line than figures. Two figures too wide to sit side by side go one under the other, as do the
+    // words of a long switch name; a key too low for four readable rows leaves out its legend.
     void triggerTextsStayWholeAndApart_data()
     {
         QTest::addColumn<QSize>("size");
@@ -261,6 +262,7 @@ private slots:
         QTest::addColumn<QString>("legend");
         QTest::addColumn<keySetup>("setup");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("family");
         const keySetup quick = [](keyboardButCustom &k) { k.setTravelInfo(12, 1, 2, 400, 0, 388, 0, 0, true); };
         const keySetup split = [](keyboardButCustom &k) { k.setTravelInfo(13, 1, 2, 400, 0, 0, 388, 399, true); };
         const keySetup dotted = [](keyboardButCustom &k) {
@@ -288,30 +290,36 @@ private slots:
             const char *legend;
             bool fourRows; // room for the legend above travel, press and release
             bool besideDot; // room for the legend beside the switch-type dot
-        } keys[] = {{"smallest", {30, 30}, false, "PrtSc", false, false},
-                    {"laptop", {33, 33}, false, "Q", false, true},
-                    {"picture at 1366x768", {36, 36}, false, "Home", true, true},
-                    {"bracket legend", {36, 36}, false, "9(", false, true},
-                    {"descender legend", {36, 36}, false, "PgDn", false, true},
-                    {"slash legend", {33, 33}, false, "\\|", false, true},
-                    {"largest", {46, 46}, false, "PgUp", true, true},
-                    {"space bar", {227, 33}, false, "Space", true, true},
-                    {"L-shaped Enter", {60, 64}, true, "Enter", true, true}};
+            bool programFont; // in the font the program's themes end up with on this system
+        } keys[] = {{"smallest", {30, 30}, false, "PrtSc", false, false, false},
+                    {"laptop", {33, 33}, false, "Q", false, true, false},
+                    {"picture at 1366x768", {36, 36}, false, "Home", true, true, false},
+                    {"bracket legend", {36, 36}, false, "9(", false, true, false},
+                    {"descender legend", {36, 36}, false, "PgDn", false, true, false},
+                    {"slash legend", {33, 33}, false, "\\|", false, true, false},
+                    // Its dash and underscore are lower marks than letters or figures.
+                    {"minus key, 75 % keyboard", {33, 33}, false, "-_", false, true, true},
+                    {"minus key, 75 % keyboard at 1366x768", {36, 36}, false, "-_", false, true, true},
+                    {"minus key, compact keyboard at 1366x768", {42, 42}, false, "-_", true, true, true},
+                    {"largest", {46, 46}, false, "PgUp", true, true, false},
+                    {"space bar", {227, 33}, false, "Space", true, true, false},
+                    {"L-shaped Enter", {60, 64}, true, "Enter", true, true, false}};
         for (const auto &key : keys) {
+            const QString family = key.programFont ? DThemeLoader::fontSubstitutes().value(0) : QString();
             const QStringList legend = key.fourRows ? QStringList{key.legend} : QStringList();
             const QStringList besideDot = key.besideDot ? QStringList{key.legend} : QStringList();
             QTest::addRow("%s: one quick-trigger value", key.name)
-                << key.size << key.enter << key.legend << quick << QStringList{key.legend, "4.00", "3.88"};
+                << key.size << key.enter << key.legend << quick << QStringList{key.legend, "4.00", "3.88"} << family;
             QTest::addRow("%s: press and release", key.name)
-                << key.size << key.enter << key.legend << split << legend + QStringList{"4.00", "3.88", "3.99"};
+                << key.size << key.enter << key.legend << split << legend + QStringList{"4.00", "3.88", "3.99"} << family;
             QTest::addRow("%s: switch-type dot", key.name)
-                << key.size << key.enter << key.legend << dotted << legend + QStringList{"2.00", "0.30", "0.40"};
+                << key.size << key.enter << key.legend << dotted << legend + QStringList{"2.00", "0.30", "0.40"} << family;
             QTest::addRow("%s: travel alone", key.name)
-                << key.size << key.enter << key.legend << travelOnly << besideDot + QStringList{"2.00"};
+                << key.size << key.enter << key.legend << travelOnly << besideDot + QStringList{"2.00"} << family;
             QTest::addRow("%s: dead zones", key.name)
-                << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"};
+                << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"} << family;
             QTest::addRow("%s: switch name", key.name)
-                << key.size << key.enter << key.legend << axial << QStringList{key.legend, "HM1 Pro"};
+                << key.size << key.enter << key.legend << axial << QStringList{key.legend, "HM1 Pro"} << family;
         }
     }
     void triggerTextsStayWholeAndApart()
@@ -321,7 +329,13 @@ private slots:
         QFETCH(QString, legend);
         QFETCH(keySetup, setup);
         QFETCH(QStringList, texts);
+        QFETCH(QString, family);
         auto key = makeKey(4, QStringLiteral("TK75HE"));
+        if (!family.isEmpty()) {
+            keyTriggerTheme theme;
+            theme.fontFamily = family;
+            key->setTriggerThemeColors(theme);
+        }
         key->setKeySize(size.width(), size.height());
         key->setKeyInfo(4, legend);
         key->setSpecialEnter(specialEnter);

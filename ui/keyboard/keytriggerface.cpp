@@ -21,6 +21,20 @@ constexpr qreal kFaceRadius = 5;
 // Between the strip's two values, so they read as two numbers.
 constexpr int kValueGap = 2;
 
+// Where a text's letters stand on their line: across their own ink, and from top to bottom at least as
+// far as the figures. Marks that sit low or high on the line (a dash and an underscore, quotes) take the
+// height of a row of letters, so they are set in the size of their neighbours, not measured by their few
+// pixels of ink.
+QRect lineInk(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(text);
+    const QRect figure = metrics.tightBoundingRect(QStringLiteral("0"));
+    const int top = qMin(ink.top(), figure.top());
+    const int bottom = qMax(ink.bottom(), figure.bottom());
+    return QRect(ink.left(), top, ink.width(), bottom - top + 1);
+}
+
 // The largest font of the family whose letters fit the room, at the given width (percent).
 QFont fittedFont(const QString &family, const QString &text, const QSize &room, int stretch = 100)
 {
@@ -29,7 +43,7 @@ QFont fittedFont(const QString &family, const QString &text, const QSize &room, 
     font.setStretch(stretch);
     for (int px = qMax(kSmallestPixelSize, room.height() * 2); px > kSmallestPixelSize; --px) {
         font.setPixelSize(px);
-        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        const QRect ink = lineInk(font, text);
         if (ink.width() <= room.width() && ink.height() <= room.height())
             return font;
     }
@@ -39,7 +53,7 @@ QFont fittedFont(const QString &family, const QString &text, const QSize &room, 
 
 int inkHeight(const QFont &font, const QString &text)
 {
-    return QFontMetrics(font).tightBoundingRect(text).height();
+    return lineInk(font, text).height();
 }
 
 // How high the font sets its figures: what makes a text readable, whatever its brackets or descenders.
@@ -254,7 +268,7 @@ keyFaceText keyTriggerFace::place(const QString &text, const QRect &room, const 
     const QFont font = legend ? condensedToFit(m_theme.fontFamily, text, letters)
                                 : fittedFont(m_theme.fontFamily, text, letters);
     keyFaceText placed{text, room, QRect(), font, readable(colour, backdrop), backdrop};
-    const QRect tight = QFontMetrics(placed.font).tightBoundingRect(text);
+    const QRect tight = lineInk(placed.font, text);
     // The letters themselves are centred, not the font's line box, which is taller than a row of a key.
     const QPoint origin(room.left() + (room.width() - tight.width()) / 2 - tight.left(),
                         room.top() + (room.height() - tight.height()) / 2 - tight.top());
@@ -308,7 +322,7 @@ void keyTriggerFace::paint(QPainter &p) const
     for (const keyFaceText &text : texts()) {
         p.setFont(text.font);
         p.setPen(text.colour);
-        const QRect tight = QFontMetrics(text.font).tightBoundingRect(text.text);
+        const QRect tight = lineInk(text.font, text.text);
         p.drawText(text.ink.topLeft() - tight.topLeft(), text.text);
     }
     p.restore();

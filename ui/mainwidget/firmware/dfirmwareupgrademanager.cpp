@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/dsignatureverifier.h"
@@ -207,8 +208,7 @@ QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
     for (const hidStructInfoAll &record : qAsConst(records)) {
         if (QString::fromUtf8(record.hidName) != modelId)
             continue;
-        const QString name =
-            (QString::fromUtf8(record.productName) + QLatin1Char(' ') + QString::fromUtf8(record.likeName)).simplified();
+        const QString name = DFirmwareKeyboardName::of(record);
         if (!name.isEmpty())
             return name;
     }

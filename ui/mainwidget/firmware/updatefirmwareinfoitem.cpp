@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
@@ -157,8 +158,7 @@ void UpdateFirmwareInfoItem::setInfo(const FirmwareCandidate &candidate, DDevice
     m_strHidName = QString::fromUtf8(record.hidName);
     m_hidUsbOrDongle = record.is24G;
     m_strNewVersion = candidate.newVersion;
-    label_HidLikeName->setFullText(QString::fromUtf8(record.productName) + QLatin1Char(' ') +
-                                   QString::fromUtf8(record.likeName));
+    label_HidLikeName->setFullText(DFirmwareKeyboardName::of(record));
     label_OldVer->setText(QString::fromUtf8(record.hidFirmwareVer));
     label_NewVer->setText(candidate.newVersion);
 }
