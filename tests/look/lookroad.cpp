@@ -109,9 +109,19 @@ QWidget *openMacroRowMenu(LookRoad &road)
     QWidget *editor = openMacroEditor(road);
     if (!editor)
         return nullptr;
-    if (!editor->findChild<QWidget *>(QStringLiteral("pushButton_MacroOperate")))
+    const auto shownMenuButton = [editor]() -> QWidget * {
+        for (QWidget *button : editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
+            if (button->isVisible() && button->isEnabled())
+                return button;
+        }
+        return nullptr;
+    };
+    if (!shownMenuButton())
         LookRoad::clickChild(editor, "pushButton_Add");
-    return LookRoad::clickChild(editor, "pushButton_MacroOperate") ? editor : nullptr;
+    // The new row is laid out and shown by posted events; a row being renamed shows no menu button.
+    QWidget *button = nullptr;
+    tovrel::test::waitUntil([&] { return (button = shownMenuButton()) != nullptr; }, kOpenMs);
+    return LookRoad::click(button) ? editor : nullptr;
 }
 
 // Inserting with no place chosen answers with a toast.
