@@ -8,7 +8,6 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/cbnotice.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -358,12 +357,13 @@ void TestOnboardDownload::closingThePageMidRunEndsIt()
     startRun();
     QVERIFY(tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).count(QStringLiteral("18")) >= 2; },
                                     kRunMs));
-    QElapsedTimer clock;
-    clock.start();
     m_fixture->closePage();
     m_page = nullptr;
-    // The links close with the page; the run is cut off them instead of waiting out the whole download.
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    // The links close with the page; the run is cut off them instead of the page waiting out the whole
+    // download, whose last reports are the SnapTap pairs.
+    QVERIFY(!tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).contains(QLatin1String("90")); },
+                                     3000));
+    QVERIFY(commands(withoutResends(reportsSinceStart())).count(QStringLiteral("18")) < 50);
 }
 
 TOVREL_TEST_MAIN(TestOnboardDownload)
