@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/custombutton.h"
+#include "tovrelxml.h"
 #include "wait.h"
 
 #include <QAbstractButton>
@@ -104,14 +105,35 @@ QWidget *openMacroEditor(LookRoad &road)
     return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
 }
 
+// A macro in the store, so that the editor has a row to show.
+bool storeHasAMacro()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getMacroXmlPath(path, sizeof path);
+    std::vector<macroNodeInfo> macros;
+    if (CTovrelXML_SelectMacroAllNodes(path, &macros) && !macros.empty())
+        return true;
+    return CTovrelXML_CreateMacroXmlParentNode(path, "1", "Macro1");
+}
+
+// The editor lists the stored macros a moment after it opens and builds its rows anew then: the row's
+// button is clicked once the listing has shown it, not one of rows that are about to go.
 QWidget *openMacroRowMenu(LookRoad &road)
 {
+    if (!storeHasAMacro())
+        return nullptr;
     QWidget *editor = openMacroEditor(road);
     if (!editor)
         return nullptr;
-    if (!editor->findChild<QWidget *>(QStringLiteral("pushButton_MacroOperate")))
-        LookRoad::clickChild(editor, "pushButton_Add");
-    return LookRoad::clickChild(editor, "pushButton_MacroOperate") ? editor : nullptr;
+    QWidget *button = nullptr;
+    const auto rowButtonShown = [editor, &button] {
+        for (QWidget *candidate : editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
+            if (candidate->isVisible() && candidate->isEnabled())
+                button = candidate;
+        }
+        return button != nullptr;
+    };
+    return tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button) ? editor : nullptr;
 }
 
 // Inserting with no place chosen answers with a toast.
