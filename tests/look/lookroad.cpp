@@ -105,6 +105,16 @@ QWidget *openMacroEditor(LookRoad &road)
     return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
 }
 
+// The editor when what the view shows in it came; otherwise it is closed, so that the views after this one
+// see the window as they expect.
+QWidget *keptOpenIf(LookRoad &road, QWidget *editor, bool shown)
+{
+    if (shown)
+        return editor;
+    road.closeDialog(editor);
+    return nullptr;
+}
+
 // A macro in the store, so that the editor has a row to show.
 bool storeHasAMacro()
 {
@@ -133,14 +143,14 @@ QWidget *openMacroRowMenu(LookRoad &road)
         }
         return button != nullptr;
     };
-    return tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button) ? editor : nullptr;
+    return keptOpenIf(road, editor, tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button));
 }
 
 // Inserting with no place chosen answers with a toast.
 QWidget *showMacroToast(LookRoad &road)
 {
     QWidget *editor = openMacroEditor(road);
-    return editor && LookRoad::clickChild(editor, "pushButton_InsertMacro") ? editor : nullptr;
+    return editor ? keptOpenIf(road, editor, LookRoad::clickChild(editor, "pushButton_InsertMacro")) : nullptr;
 }
 
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
