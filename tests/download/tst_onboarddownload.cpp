@@ -8,7 +8,6 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/cbnotice.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,6 +36,25 @@ QString commands(const QList<QByteArray> &reports)
     for (const QByteArray &report : reports)
         text += QString::number(static_cast<uint8_t>(report[1]), 16) + QLatin1Char(' ');
     return text.trimmed();
+}
+
+// The reports as the keyboard took them in, each macro packet once: a macro packet whose acknowledgement is
+// late is sent again, and how often that happens depends on how busy the machine is. A copy is recognised
+// by being the same bytes as the macro packet before it, since every packet of a run has its own slot and
+// packet number.
+QList<QByteArray> withoutResends(const QList<QByteArray> &reports)
+{
+    QList<QByteArray> taken;
+    QByteArray lastMacro;
+    for (const QByteArray &report : reports) {
+        if (static_cast<uint8_t>(report[1]) == 0x18) {
+            if (report == lastMacro)
+                continue;
+            lastMacro = report;
+        }
+        taken.append(report);
+    }
+    return taken;
 }
 
 QString toastText(const DDevicePage *page)
@@ -234,7 +252,7 @@ void TestOnboardDownload::fullConfigurationReadBackFromTheKeyboard()
                                  QByteArray::fromHex("0101") + QByteArray(1, char(keys[4])) + QByteArray(1, char(keys[5])));
     QCOMPARE(pairs.mid(12), QByteArray(68, '\0'));
     // One attempt: 20 key tables, 50 macro reports, 40 advanced keys, 2 SnapTap packets.
-    const QString sent = commands(reportsSinceStart());
+    const QString sent = commands(withoutResends(reportsSinceStart()));
     QCOMPARE(sent.count(QStringLiteral("17")), 20);
     QCOMPARE(sent.count(QStringLiteral("18")), 50);
     QCOMPARE(sent.count(QStringLiteral("2a")), 40);
@@ -276,7 +294,7 @@ void TestOnboardDownload::requestsWhileARunGoesWaitTheirTurn()
     // Two whole downloads, one after the other.
     const QString one = QStringLiteral("17 ").repeated(20) + QStringLiteral("18 ").repeated(50) +
                         QStringLiteral("2a ").repeated(40) + QStringLiteral("90 90");
-    QCOMPARE(commands(reportsSinceStart()), one + QLatin1Char(' ') + one);
+    QCOMPARE(commands(withoutResends(reportsSinceStart())), one + QLatin1Char(' ') + one);
     QVERIFY(!fromMainWindow.wait(300)); // no third run
 }
 
@@ -306,7 +324,7 @@ void TestOnboardDownload::keysBeyondTheSlotsFailTheRunOnce()
     QCOMPARE(toastText(m_page), QStringLiteral("Too many macro or advanced keys: at most 10 and 40 fit the keyboard"));
     // Everything that fits went down once; trying again would change nothing.
     QTRY_COMPARE_WITH_TIMEOUT(commands(reportsSinceStart()).count(QStringLiteral("90")), 2, 5000);
-    const QString sent = commands(reportsSinceStart());
+    const QString sent = commands(withoutResends(reportsSinceStart()));
     QCOMPARE(sent.count(QStringLiteral("17")), 20);
     QCOMPARE(sent.count(QStringLiteral("18")), 50);
     const QByteArray table =
@@ -339,12 +357,13 @@ void TestOnboardDownload::closingThePageMidRunEndsIt()
     startRun();
     QVERIFY(tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).count(QStringLiteral("18")) >= 2; },
                                     kRunMs));
-    QElapsedTimer clock;
-    clock.start();
     m_fixture->closePage();
     m_page = nullptr;
-    // The links close with the page; the run is cut off them instead of waiting out the whole download.
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    // The links close with the page; the run is cut off them instead of the page waiting out the whole
+    // download, whose last reports are the SnapTap pairs.
+    QVERIFY(!tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).contains(QLatin1String("90")); },
+                                     3000));
+    QVERIFY(commands(withoutResends(reportsSinceStart())).count(QStringLiteral("18")) < 50);
 }
 
 TOVREL_TEST_MAIN(TestOnboardDownload)

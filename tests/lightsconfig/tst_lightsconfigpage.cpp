@@ -165,6 +165,10 @@ class TestLightsConfigPage : public RelayTest
         m_page->resize(1366, 768);
         m_page->show();
         m_lights = m_page->lightsConfigPage();
+        // The opening sends the profile's key effect; counts of a test start once the keyboard has it, not
+        // while it may still be on its way.
+        if (!tovrel::test::waitUntil([this] { return keyEffectReceived(m_lights->keyboardEffectId()); }, 10000))
+            return false;
         m_log = SignalLog();
         connect(m_lights, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this, [this](int id, colorInfoData c) {
             m_log.entries << QStringLiteral("kb %1").arg(id);
@@ -190,6 +194,15 @@ class TestLightsConfigPage : public RelayTest
     T *control(const char *name)
     {
         return m_lights->findChild<T *>(QLatin1String(name));
+    }
+
+    bool keyEffectReceived(int effect) const
+    {
+        for (const QByteArray &report : lightReports(m_keyboard)) {
+            if (uchar(report.at(1)) == 0x06 && report.at(2) == 0 && uchar(report.at(6)) == effect)
+                return true;
+        }
+        return false;
     }
 
     // Waits until the keyboard received `count` light reports more than `before`.

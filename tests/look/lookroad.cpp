@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/custombutton.h"
+#include "tovrelxml.h"
 #include "wait.h"
 
 #include <QAbstractButton>
@@ -104,31 +105,52 @@ QWidget *openMacroEditor(LookRoad &road)
     return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
 }
 
+// The editor when what the view shows in it came; otherwise it is closed, so that the views after this one
+// see the window as they expect.
+QWidget *keptOpenIf(LookRoad &road, QWidget *editor, bool shown)
+{
+    if (shown)
+        return editor;
+    road.closeDialog(editor);
+    return nullptr;
+}
+
+// A macro in the store, so that the editor has a row to show.
+bool storeHasAMacro()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getMacroXmlPath(path, sizeof path);
+    std::vector<macroNodeInfo> macros;
+    if (CTovrelXML_SelectMacroAllNodes(path, &macros) && !macros.empty())
+        return true;
+    return CTovrelXML_CreateMacroXmlParentNode(path, "1", "Macro1");
+}
+
+// The editor lists the stored macros a moment after it opens and builds its rows anew then: the row's
+// button is clicked once the listing has shown it, not one of rows that are about to go.
 QWidget *openMacroRowMenu(LookRoad &road)
 {
+    if (!storeHasAMacro())
+        return nullptr;
     QWidget *editor = openMacroEditor(road);
     if (!editor)
         return nullptr;
-    const auto shownMenuButton = [editor]() -> QWidget * {
-        for (QWidget *button : editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
-            if (button->isVisible() && button->isEnabled())
-                return button;
-        }
-        return nullptr;
-    };
-    if (!shownMenuButton())
-        LookRoad::clickChild(editor, "pushButton_Add");
-    // The new row is laid out and shown by posted events; a row being renamed shows no menu button.
     QWidget *button = nullptr;
-    tovrel::test::waitUntil([&] { return (button = shownMenuButton()) != nullptr; }, kOpenMs);
-    return LookRoad::click(button) ? editor : nullptr;
+    const auto rowButtonShown = [editor, &button] {
+        for (QWidget *candidate : editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
+            if (candidate->isVisible() && candidate->isEnabled())
+                button = candidate;
+        }
+        return button != nullptr;
+    };
+    return keptOpenIf(road, editor, tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button));
 }
 
 // Inserting with no place chosen answers with a toast.
 QWidget *showMacroToast(LookRoad &road)
 {
     QWidget *editor = openMacroEditor(road);
-    return editor && LookRoad::clickChild(editor, "pushButton_InsertMacro") ? editor : nullptr;
+    return editor ? keptOpenIf(road, editor, LookRoad::clickChild(editor, "pushButton_InsertMacro")) : nullptr;
 }
 
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)

@@ -29,6 +29,13 @@ const QString kLightsStopped = QStringLiteral("[Close] lighting engine stopped")
 constexpr quint16 kVendor = 0x1209;
 constexpr quint16 kWiredTk75 = 0x0002;
 
+// Whether the spied signal came: one that must come gets a bound a busy machine meets, one that must not
+// is given `quietMs` to show up anyway.
+bool came(QSignalSpy &spy, bool expected, int quietMs)
+{
+    return spy.wait(expected ? 10000 : quietMs);
+}
+
 int fails()
 {
     return -1;
@@ -146,7 +153,7 @@ private slots:
         QSignalSpy arrivals(window, &DMainWidget::sigHidDeviceConnectChanging_Into);
         m_hotplug->arrive(QStringLiteral("virtual:/k"), kVendor, kWiredTk75);
         if (started)
-            QVERIFY(arrivals.wait(2000));
+            QVERIFY(arrivals.wait(10000));
         else
             QVERIFY(!arrivals.wait(3 * DMainWidget::hotplugSettleMs));
     }
@@ -186,18 +193,18 @@ private slots:
         m_hotplug->arrive(path, quint16(vendor), quint16(product));
         QCOMPARE(arrivals.count(), 0); // never inside the event itself
 
-        QCOMPARE(arrivals.wait(4 * DMainWidget::hotplugSettleMs), keyboard);
+        QCOMPARE(came(arrivals, keyboard, 4 * DMainWidget::hotplugSettleMs), keyboard);
         if (keyboard) {
             QVERIFY2(clock.elapsed() >= DMainWidget::hotplugSettleMs - 5,
                      qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(arrivals.count(), 1);
         }
-        QCOMPARE(handOffs.count() > 0 || handOffs.wait(2 * DMainWidget::bootloaderHandOffMs), bootloader);
+        QCOMPARE(handOffs.count() > 0 || came(handOffs, bootloader, 2 * DMainWidget::bootloaderHandOffMs), bootloader);
         if (bootloader)
             QVERIFY(clock.elapsed() >= DMainWidget::bootloaderHandOffMs - 5);
 
         m_hotplug->leave(path, quint16(vendor), quint16(product));
-        QCOMPARE(removals.wait(4 * DMainWidget::hotplugSettleMs), keyboard);
+        QCOMPARE(came(removals, keyboard, 4 * DMainWidget::hotplugSettleMs), keyboard);
         QCOMPARE(handOffs.count(), bootloader ? 1 : 0);
     }
 

@@ -4,20 +4,23 @@
 #include "wait.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QFile>
 #include <QTest>
 #include <QThreadPool>
+#include <memory>
 
 namespace {
-// A program that notes its arguments in `note` and then stays a while, like a settings window.
+// A program that notes its arguments in `note`, stays a while like a settings window, and leaves `note`.ended
+// when it ends.
 void writeProgram(const QString &folder, const QString &name, const QString &note, bool executable = true)
 {
     QFile file(folder + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     // Absolute tools: the tests run it with a PATH of nothing but its own folder.
-    file.write(QStringLiteral("#!/bin/sh\necho \"$0 $*\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\nexec /bin/sleep 10\n")
+    file.write(QStringLiteral("#!/bin/sh\necho \"$0 $*\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\n/bin/sleep 10\n"
+                              ": > '%1.ended'\n")
                    .arg(note)
                    .toUtf8());
     file.close();
@@ -35,6 +38,24 @@ QString installAlone(const QString &name, const char *desktop)
     qputenv("XDG_CURRENT_DESKTOP", desktop);
     return folder;
 }
+// Keeps every thread of the global pool busy until it goes out of scope; work started meanwhile waits.
+class WorkersHeld
+{
+public:
+    WorkersHeld()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_workers = pool->maxThreadCount();
+        // Shared: a worker may still be leaving acquire() when this object is gone.
+        for (int i = 0; i < m_workers; ++i)
+            pool->start([release = m_release] { release->acquire(); });
+    }
+    ~WorkersHeld() { m_release->release(m_workers); }
+
+private:
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+    int m_workers = 0;
+};
 } // namespace
 
 class TestKeyboardSettings : public QObject
@@ -91,11 +112,9 @@ private slots:
         const QString folder = installAlone(QStringLiteral("gnome-control-center"), "GNOME");
         const QString note = folder + QStringLiteral("/note");
         QString started;
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(KeyboardSettingsLauncher::launch(&started), KeyboardSettingsLauncher::Result::Started);
-        // The program runs on for 10 s; the caller is back long before.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // The caller is back while the program still runs.
+        QVERIFY(!QFile::exists(note + QStringLiteral(".ended")));
         QCOMPARE(started, folder + QStringLiteral("/gnome-control-center"));
         QVERIFY(tovrel::test::waitUntil([&] { return QFile::exists(note); }));
         QFile noted(note);
@@ -108,10 +127,14 @@ private slots:
         const QString note = installAlone(QStringLiteral("xfce4-keyboard-settings"), "XFCE") + QStringLiteral("/note");
         QObject receiver;
         QList<KeyboardSettingsLauncher::Result> results;
-        QElapsedTimer clock;
-        clock.start();
-        KeyboardSettingsLauncher::launchInBackground(&receiver, [&](KeyboardSettingsLauncher::Result r) { results << r; });
-        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        {
+            // Every worker is held, so the launch cannot even begin before the caller is back.
+            WorkersHeld held;
+            KeyboardSettingsLauncher::launchInBackground(&receiver, [&](KeyboardSettingsLauncher::Result r) { results << r; });
+            QCoreApplication::processEvents();
+            QVERIFY(results.isEmpty());
+            QVERIFY(!QFile::exists(note));
+        }
         QVERIFY(tovrel::test::waitUntil([&] { return !results.isEmpty(); }));
         QCOMPARE(results, QList<KeyboardSettingsLauncher::Result>{KeyboardSettingsLauncher::Result::Started});
         QVERIFY(tovrel::test::waitUntil([&] { return QFile::exists(note); }));

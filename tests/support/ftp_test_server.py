@@ -2,6 +2,8 @@
 
 Prints "PORT <n>" once it listens (port 0 lets the system pick a free one) and serves until it is
 terminated. --rate-limit throttles downloads (bytes per second), so a test can watch a transfer run.
+--log-commands prints "COMMAND <verb> <argument>" for every command before it is answered, so a test can
+count what a client asked once the client has its answer.
 """
 import argparse
 import logging
@@ -12,6 +14,12 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+class CommandLoggingHandler(FTPHandler):
+    def pre_process_command(self, line, cmd, arg):
+        print("COMMAND %s %s" % (cmd, arg or ""), flush=True)
+        super().pre_process_command(line, cmd, arg)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -19,12 +27,13 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--rate-limit", type=int, default=0)
+    parser.add_argument("--log-commands", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING, stream=sys.stderr)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elr")
-    handler = FTPHandler
+    handler = CommandLoggingHandler if args.log_commands else FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
     if args.rate_limit > 0:

@@ -26,6 +26,9 @@ bool FtpServerProcess::start(const Options &options, int timeoutMs)
                           QStringLiteral("--port"), QString::number(options.port)};
     if (options.rateLimit > 0)
         arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit);
+    if (options.logCommands)
+        arguments << QStringLiteral("--log-commands");
+    m_output.clear();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     // Debian's interpreter: another python3 earlier on PATH may lack Debian's pyftpdlib.
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -44,7 +47,22 @@ bool FtpServerProcess::start(const Options &options, int timeoutMs)
         return false;
     }
     m_port = line.mid(5).toInt();
+    m_output = out.mid(out.indexOf('\n') + 1);
     return m_port > 0;
+}
+
+QStringList FtpServerProcess::commands()
+{
+    // The server writes a command's line before it answers, so the lines of every answered command are
+    // already in the pipe.
+    m_process.waitForReadyRead(0);
+    m_output += m_process.readAllStandardOutput();
+    QStringList found;
+    for (const QByteArray &line : m_output.split('\n')) {
+        if (line.startsWith("COMMAND "))
+            found << QString::fromUtf8(line.mid(8).trimmed());
+    }
+    return found;
 }
 
 void FtpServerProcess::stop()

@@ -19,6 +19,7 @@ public:
         QString password = QStringLiteral("secret-pass");
         int port = 0;        // 0: any free port
         int rateLimit = 0;   // bytes per second of downloads; 0: unlimited
+        bool logCommands = false; // for commands()
     };
 
     FtpServerProcess() = default;
@@ -38,11 +39,14 @@ public:
     // the user settings; before the data hub is first used (it reads them once).
     static void configureEndpoints(const QString &first, const QString &second, const Options &account);
     QString errorString() const { return m_error; }
+    // With logCommands: every command answered so far, as "VERB argument" (e.g. "SIZE /a.bin"), in order.
+    QStringList commands();
 
 private:
     TestChildProcess m_process;
     int m_port = 0;
     QString m_error;
+    QByteArray m_output;
 };
 
 } // namespace tovrel::test

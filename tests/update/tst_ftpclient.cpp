@@ -133,13 +133,15 @@ private slots:
 
     void sizeOfAFileAndOfAMissingOne()
     {
-        CurlFtpClient c = client();
+        FtpServerProcess counting;
+        FtpServerProcess::Options options = m_options;
+        options.logCommands = true;
+        QVERIFY2(counting.start(options), qPrintable(counting.errorString()));
+        CurlFtpClient c(m_options.user.toStdString(), m_options.password.toStdString(), counting.url().toStdString());
         QCOMPARE(c.getFileSize("/big.bin"), std::int64_t(300000));
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(c.getFileSize("/nothing.bin"), std::int64_t(0));
         QCOMPARE(c.lastResultCode(), 78); // the file is missing: not asked three times
-        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(counting.commands().count(QStringLiteral("SIZE nothing.bin")), 1);
     }
 
     void downloadReportsProgressToItsOwnClient()
