@@ -1,5 +1,7 @@
 #include "update/dupdatejournal.h"
 
+#include "update/dfolderwalk.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,39 @@ bool isInsidePath(const QString &path)
             return false;
     }
     return true;
+}
+
+QString folderOf(const QString &relativePath)
+{
+    const int slash = relativePath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relativePath.left(slash);
+}
+
+QString nameOf(const QString &relativePath)
+{
+    return relativePath.mid(relativePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString inside(const QString &folder, const QString &relativePath)
+{
+    return relativePath.isEmpty() ? folder : folder + QLatin1Char('/') + relativePath;
+}
+
+// The entry `name` in a walked folder; Absent also when the folder itself is not there.
+DFolderWalk::Entry entryIn(const DFolderWalk &folder, const QString &name, QString *error)
+{
+    if (folder.result() == DFolderWalk::Result::Refused) {
+        *error = folder.error();
+        return DFolderWalk::Entry::Refused;
+    }
+    return folder.result() == DFolderWalk::Result::Open ? folder.entry(name, error) : DFolderWalk::Entry::Absent;
+}
+
+bool fail(const DUpdateJournal::Entry &entry, QString *error)
+{
+    if (error->isEmpty())
+        *error = QStringLiteral("%1 is not what the journal left there").arg(entry.relativePath);
+    return false;
 }
 
 char codeOf(DUpdateJournal::Change change)
@@ -171,9 +206,11 @@ DUpdateJournal::Repair DUpdateJournal::repair(QString *error)
 bool DUpdateJournal::read(QList<Entry> *entries, QString *error) const
 {
     QFile file(target(fileName()));
-    if (!isKind(file.fileName(), S_IFREG) || !file.open(QIODevice::ReadOnly) ||
-        file.size() > kLargestJournal) {
-        *error = QStringLiteral("its journal %1 cannot be read").arg(file.fileName());
+    QString untrusted;
+    if (DFolderWalk(m_lockFd, QString()).entry(fileName(), &untrusted) != DFolderWalk::Entry::File ||
+        !file.open(QIODevice::ReadOnly) || file.size() > kLargestJournal) {
+        *error = untrusted.isEmpty() ? QStringLiteral("its journal %1 cannot be read").arg(file.fileName())
+                                     : QStringLiteral("its journal is refused: %1").arg(untrusted);
         return false;
     }
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -199,25 +236,60 @@ bool DUpdateJournal::read(QList<Entry> *entries, QString *error) const
 
 bool DUpdateJournal::rollBack(const QList<Entry> &entries, QString *error)
 {
-    for (int i = entries.size() - 1; i >= 0; --i) {
-        const Entry &entry = entries[i];
-        const QByteArray place = native(target(entry.relativePath));
-        int result = 0;
-        // Each step first looks whether it is still to be done, so a repeated roll-back skips it.
-        if (entry.change == Change::Replaced && isKind(backup(entry.relativePath), S_IFREG))
-            result = std::rename(native(backup(entry.relativePath)).constData(), place.constData());
-        else if (entry.change == Change::Added && isAbsent(staged(entry.relativePath)) &&
-                 isKind(target(entry.relativePath), S_IFREG))
-            result = unlink(place.constData());
-        else if (entry.change == Change::NewFolder && rmdir(place.constData()) != 0 && errno != ENOENT &&
-                 errno != ENOTEMPTY)
-            result = -1;
-        if (result != 0) {
-            *error = QStringLiteral("%1: %2").arg(entry.relativePath, systemError());
+    // Every step is examined before the first one moves anything: one path through a link (or, with
+    // raised rights, one a user could change) refuses the whole roll-back.
+    for (const Entry &entry : entries) {
+        if (!undo(entry, false, error))
             return false;
-        }
+    }
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        if (!undo(entries[i], true, error))
+            return false;
     }
     return syncFolder();
+}
+
+bool DUpdateJournal::undo(const Entry &entry, bool apply, QString *error)
+{
+    // Each step first looks whether it is still to be done, so a repeated roll-back skips it.
+    const QString folder = folderOf(entry.relativePath);
+    const QByteArray name = native(nameOf(entry.relativePath));
+    const DFolderWalk place(m_lockFd, folder);
+    if (place.result() == DFolderWalk::Result::Refused) {
+        *error = place.error();
+        return false;
+    }
+    const DFolderWalk::Entry now = place.result() == DFolderWalk::Result::Open
+                                       ? place.entry(nameOf(entry.relativePath), error)
+                                       : DFolderWalk::Entry::Absent;
+    if (now == DFolderWalk::Entry::Refused)
+        return false;
+    int result = 0;
+    if (entry.change == Change::Replaced) {
+        const DFolderWalk saved(m_lockFd, inside(backupFolderName(), folder));
+        const DFolderWalk::Entry old = entryIn(saved, nameOf(entry.relativePath), error);
+        if (old == DFolderWalk::Entry::Refused || now == DFolderWalk::Entry::Folder)
+            return fail(entry, error);
+        if (old == DFolderWalk::Entry::File && apply)
+            result = renameat(saved.fd(), name.constData(), place.fd(), name.constData());
+    } else if (entry.change == Change::Added) {
+        const DFolderWalk staging(m_lockFd, inside(stagingFolderName(), folder));
+        const DFolderWalk::Entry waiting = entryIn(staging, nameOf(entry.relativePath), error);
+        if (waiting == DFolderWalk::Entry::Refused || now == DFolderWalk::Entry::Folder)
+            return fail(entry, error);
+        if (waiting == DFolderWalk::Entry::Absent && now == DFolderWalk::Entry::File && apply)
+            result = unlinkat(place.fd(), name.constData(), 0);
+    } else if (now == DFolderWalk::Entry::File) {
+        return fail(entry, error);
+    } else if (now == DFolderWalk::Entry::Folder && apply && unlinkat(place.fd(), name.constData(), AT_REMOVEDIR) != 0 &&
+               errno != ENOENT && errno != ENOTEMPTY) {
+        result = -1;
+    }
+    if (result != 0) {
+        *error = QStringLiteral("%1: %2").arg(entry.relativePath, systemError());
+        return false;
+    }
+    return true;
 }
 
 bool DUpdateJournal::begin(const QList<Entry> &entries, QString *error)

@@ -51,6 +51,8 @@ public:
 private:
     bool read(QList<Entry> *entries, QString *error) const;
     bool rollBack(const QList<Entry> &entries, QString *error);
+    // Undoes one change, or with `apply` false only checks that it may be undone.
+    bool undo(const Entry &entry, bool apply, QString *error);
     bool removeJournal(QString *error);
     void removeLeftovers();
     bool syncFolder() const;

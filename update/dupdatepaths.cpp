@@ -54,6 +54,11 @@ QStringList DUpdatePaths::packageFolders(const QString &version)
     return folders;
 }
 
+QString DUpdatePaths::packageManifest()
+{
+    return QStringLiteral("package-manifest.txt");
+}
+
 QString DUpdatePaths::packageFolder(const QString &edition, const QString &folder)
 {
     return QStringLiteral("/TovrelUIV2/%1/%2/").arg(edition, folder);

@@ -24,6 +24,9 @@ public:
     static QString packageRoot(const QString &version);                       // "AppDataUpdate_%1"
     // The package root and its sub-folders, in the order they are fetched.
     static QStringList packageFolders(const QString &version);
+    // The release's signed list of a data package, in the package root: every file's path, size and
+    // SHA-256 and the package's version ("package-manifest.txt"; scripts/sign-release writes it).
+    static QString packageManifest();
     static QString packageFolder(const QString &edition, const QString &folder); // "/TovrelUIV2/%1/%2/"
 
     // The installer's local path: the download folder, "/", the version and ".deb".

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "update/dsignatureverifier.h"
+#include "update/dupdatepaths.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -75,6 +78,36 @@ public:
         QFile signature(path + QStringLiteral(".sig"));
         return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() &&
                signature.open(QIODevice::WriteOnly) && signature.write(sign(data)) == 64;
+    }
+
+    // The list a release signs for a data package (scripts/sign-release --package): every file in `folder`
+    // but the signatures and checksums beside them, with each file's size and SHA-256, and the package's
+    // `version`.
+    static QByteArray packageList(const QString &folder, const QString &version)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = it.next().mid(folder.size() + 1);
+            if (!relative.endsWith(QLatin1String(".sig")) && !relative.endsWith(QLatin1String(".sha256")) &&
+                relative != DUpdatePaths::packageManifest())
+                files << relative;
+        }
+        files.sort();
+        QByteArray list = "tovrel-package 1\nversion " + version.toUtf8() + '\n';
+        for (const QString &file : files) {
+            QFile content(folder + QLatin1Char('/') + file);
+            const QByteArray bytes = content.open(QIODevice::ReadOnly) ? content.readAll() : QByteArray();
+            list += "file " + QByteArray::number(bytes.size()) + ' ' +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' + file.toUtf8() + '\n';
+        }
+        return list;
+    }
+
+    // Writes that list into the package with its signature beside it, as the program downloads it.
+    bool signPackage(const QString &folder, const QString &version) const
+    {
+        return writeSigned(folder + QLatin1Char('/') + DUpdatePaths::packageManifest(), packageList(folder, version));
     }
 
 private:

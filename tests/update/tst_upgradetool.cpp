@@ -1,5 +1,6 @@
 #include "installerpackage.h"
 #include "packageinstaller.h"
+#include "packagemanifest.h"
 #include "packagetree.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -38,6 +39,11 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QString writeFileReturningPath(const QString &path, const QByteArray &bytes)
+{
+    return writeFile(path, bytes) ? path : QString();
+}
+
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -73,6 +79,20 @@ const DSignatureVerifier &verifier()
     static const DSignatureVerifier check(writeKeyFile(tovrel::test::makeScratchDir(QStringLiteral("key"))));
     return check;
 }
+
+// A package laid out as released, read as the updater reads it: its files and the list signed for them.
+struct ReleasedPackage
+{
+    PackageTree tree;
+    PackageManifest manifest;
+
+    bool read(const QString &folder, QString *error)
+    {
+        const QString version = QStringLiteral("V_2.06.04");
+        return releaseKey().signPackage(folder, version) && tree.read(folder, error) &&
+               manifest.read(tree, verifier(), version, error);
+    }
+};
 
 bool copyExecutable(const QString &from, const QString &to)
 {
@@ -111,7 +131,8 @@ struct TestInstall
     QString package;
     QString record;
 
-    bool create(const QString &name)
+    // `updaterBuild`: the updater as installed, or its tests' build whose package tool is a stand-in.
+    bool create(const QString &name, const QString &updaterBuild = QStringLiteral("tovrel-upgrade-tool"))
     {
         root = tovrel::test::makeScratchDir(name);
         bin = root + QStringLiteral("/bin");
@@ -119,7 +140,7 @@ struct TestInstall
         package = root + QStringLiteral("/downloads/AppDataUpdate_V_2.06.04");
         record = root + QStringLiteral("/starts.txt");
         const QString built = QFileInfo(DUpdatePaths::updaterProgram(tovrel::test::binDir())).absolutePath();
-        return copyExecutable(built + QStringLiteral("/tovrel-upgrade-tool"), updater()) &&
+        return copyExecutable(built + QLatin1Char('/') + updaterBuild, updater()) &&
                copyExecutable(tovrel::test::binDir() + QStringLiteral("/tovrel-test-restartrecorder"), program()) &&
                writeFile(bin + QStringLiteral("/models/models.json"), "{}") && !writeKeyFile(bin).isEmpty() &&
                writeFile(bin + QStringLiteral("/translation/German.qm"), "old german") &&
@@ -206,6 +227,7 @@ private slots:
         QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK68HE.png"), "added picture"));
         QVERIFY(writeSigned(install.package + QStringLiteral("/UpdateFirmware/TK104.bin"), "firmware"));
         QVERIFY(writeSigned(install.package + QStringLiteral("/readme.txt"), "root file"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
 
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 0);
         QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppOK V_2.06.04"));
@@ -221,8 +243,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(install.data(PackageInstaller::stagingFolderName())));
         QVERIFY(!QFileInfo::exists(install.data(PackageInstaller::backupFolderName())));
         QVERIFY(!QFileInfo::exists(install.data(DUpdateJournal::fileName())));
-        // Signatures check the files; they are not data of the program.
+        // The list and the signatures check the files; they are not data of the program.
         QVERIFY(!QFileInfo::exists(install.data(QStringLiteral("readme.txt.sig"))));
+        QVERIFY(!QFileInfo::exists(install.data(DUpdatePaths::packageManifest())));
+    }
+
+    // scripts/sign-release, as the README tells a data package to be signed: the updater takes the folder
+    // exactly as the script leaves it, signatures and checksums beside every file included.
+    void aPackageSignedByTheReleaseScriptIsInstalledAsTheScriptLeavesIt()
+    {
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("sign-release")));
+        QVERIFY(writeFile(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(writeFile(install.package + QStringLiteral("/images/hidImages/Keyboard TK68HE (2).png"), "added"));
+        QVERIFY(writeFile(install.package + QStringLiteral("/readme.txt"), "root file"));
+        const QString key = writeFileReturningPath(install.root + QStringLiteral("/release-private.pem"),
+                                                   releaseKey().privatePem());
+        QVERIFY(!key.isEmpty());
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral("/bin/sh"), {tovrel::test::sourceDir() + QStringLiteral("/scripts/sign-release"), key,
+                                                 QStringLiteral("--package"), install.package,
+                                                 install.updaterArguments().last()});
+        QVERIFY(script.waitForFinished(kRunMs));
+        QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0, script.readAll().constData());
+        QVERIFY(QFileInfo::exists(install.package + QStringLiteral("/translation/German.qm.sha256")));
+
+        QCOMPARE(runUpdaterAgainstRunningProgram(install), 0);
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppOK V_2.06.04"));
+        QCOMPARE(readFile(install.data(QStringLiteral("translation/German.qm"))), QByteArray("new german"));
+        QCOMPARE(readFile(install.data(QStringLiteral("images/hidImages/Keyboard TK68HE (2).png"))), QByteArray("added"));
+        QCOMPARE(readFile(install.data(QStringLiteral("readme.txt"))), QByteArray("root file"));
+        QVERIFY(!QFileInfo::exists(install.data(QStringLiteral("readme.txt.sha256"))));
+        QVERIFY(!QFileInfo::exists(install.data(DUpdatePaths::packageManifest())));
     }
 
     void aPackageThatCannotBeInstalledLeavesTheOldFilesAndRestartsTheOldProgram()
@@ -232,6 +285,7 @@ private slots:
         QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
         // The installation has a folder where the package has a file: found before anything is moved.
         QVERIFY(writeSigned(install.package + QStringLiteral("/images"), "a file"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
         const QMap<QString, QByteArray> before = snapshot(install.bin);
 
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
@@ -333,11 +387,11 @@ private slots:
         QVERIFY(writeFile(outside + QStringLiteral("/picture.png"), "outside"));
         QVERIFY(QDir().mkpath(target));
         QVERIFY(QFile::link(outside, target + QStringLiteral("/images")));
-        const QMap<QString, QByteArray> before = snapshot(root);
-        PackageTree tree;
+        ReleasedPackage released;
         QString error;
-        QVERIFY2(tree.read(package, &error), qPrintable(error));
-        PackageInstaller installer(tree, target, verifier());
+        QVERIFY2(released.read(package, &error), qPrintable(error));
+        const QMap<QString, QByteArray> before = snapshot(root);
+        PackageInstaller installer(released.tree, released.manifest, target);
         QVERIFY(!installer.install(&error));
         QVERIFY(error.contains(QLatin1String("images")));
         QCOMPARE(snapshot(root), before);
@@ -369,10 +423,10 @@ private slots:
         QVERIFY(writeFile(target + QStringLiteral("/images/other.png"), "other"));
         const QMap<QString, QByteArray> before = snapshot(target);
 
-        PackageTree tree;
+        ReleasedPackage released;
         QString error;
-        QVERIFY2(tree.read(package, &error), qPrintable(error));
-        PackageInstaller installer(tree, target, verifier());
+        QVERIFY2(released.read(package, &error), qPrintable(error));
+        PackageInstaller installer(released.tree, released.manifest, target);
         installer.setFault([&](PackageInstaller::Step at, const QString &file) {
             const bool here = static_cast<int>(at) == step && file == failingFile;
             return here ? PackageInstaller::Fault::Fail : PackageInstaller::Fault::None;
@@ -414,10 +468,10 @@ private slots:
         QVERIFY(writeSigned(install.package + QStringLiteral("/new/folder/c.png"), "added"));
         const QMap<QString, QByteArray> before = snapshot(install.bin);
         {
-            PackageTree tree;
+            ReleasedPackage package;
             QString error;
-            QVERIFY2(tree.read(install.package, &error), qPrintable(error));
-            PackageInstaller installer(tree, install.bin, verifier());
+            QVERIFY2(package.read(install.package, &error), qPrintable(error));
+            PackageInstaller installer(package.tree, package.manifest, install.bin);
             installer.setFault([&](PackageInstaller::Step at, const QString &file) {
                 const bool here = at == PackageInstaller::Step::Commit && file == cutAt;
                 return here ? PackageInstaller::Fault::Cut : PackageInstaller::Fault::None;
@@ -464,41 +518,58 @@ private slots:
         QCOMPARE(snapshot(root), before);
     }
 
-    // Only files the release key signed are installed, checked on the copy that is placed; anything else
-    // stops the whole package before a file changes, also on the road with raised rights.
-    void unverifiedPackagesChangeNothing_data()
+    // Only what the release key's list names is installed: each listed file at its listed place, with its
+    // listed size and SHA-256, for the version asked for, checked on the copy that is placed. Anything
+    // else stops the whole package before a file changes, also on the road with raised rights.
+    void unreleasedPackagesChangeNothing_data()
     {
         QTest::addColumn<QString>("planted");
         QTest::addColumn<bool>("elevated");
         for (const bool elevated : {false, true}) {
             const char *road = elevated ? "with raised rights" : "as the user";
-            for (const char *planted : {"unsigned file", "signature of other bytes", "signed by another key",
-                                        "signed by the key the user's settings name", "a new release key"})
+            for (const char *planted :
+                 {"a released file under another name", "a list of another version", "a file not in the list",
+                  "only signatures", "a list of no file", "no list", "a file changed after its list",
+                  "a file longer than listed", "a list signed by another key",
+                  "a list signed by the key the user's settings name", "a new release key"})
                 QTest::addRow("%s, %s", planted, road) << QString::fromLatin1(planted) << elevated;
         }
     }
-    void unverifiedPackagesChangeNothing()
+    void unreleasedPackagesChangeNothing()
     {
         QFETCH(QString, planted);
         QFETCH(bool, elevated);
         if (elevated && geteuid() != 0)
             QSKIP("the road with raised rights runs as root");
         TestInstall install;
-        QVERIFY(install.create(QStringLiteral("unverified")));
-        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
-        const QString plantedFile = install.package + QStringLiteral("/images/planted.png");
+        QVERIFY(install.create(QStringLiteral("unreleased")));
+        const QString german = install.package + QStringLiteral("/translation/German.qm");
+        QVERIFY(writeSigned(german, "new german"));
+        const QString version = install.updaterArguments().last();
         tovrel::test::TestReleaseKey stranger;
-        if (planted == QLatin1String("unsigned file")) {
-            QVERIFY(writeFile(plantedFile, "planted"));
-        } else if (planted == QLatin1String("signature of other bytes")) {
-            QVERIFY(writeSigned(plantedFile, "what was released"));
-            QVERIFY(writeFile(plantedFile, "planted"));
-        } else if (planted == QLatin1String("a new release key")) {
+        if (planted == QLatin1String("a new release key"))
             QVERIFY(writeSigned(DUpdatePaths::releaseKeyFile(install.package), stranger.publicPem()));
-        } else {
-            QVERIFY(stranger.writeSigned(plantedFile, "planted"));
-        }
-        if (planted.contains(QLatin1String("settings"))) {
+        if (planted == QLatin1String("only signatures") || planted == QLatin1String("a list of no file"))
+            QVERIFY(QFile::remove(german));
+        if (planted.startsWith(QLatin1String("a list signed by")))
+            QVERIFY(stranger.signPackage(install.package, version));
+        else if (planted == QLatin1String("a list of another version"))
+            QVERIFY(releaseKey().signPackage(install.package, QStringLiteral("V_2.06.03")));
+        else if (planted != QLatin1String("no list") && planted != QLatin1String("only signatures"))
+            QVERIFY(releaseKey().signPackage(install.package, version));
+
+        if (planted == QLatin1String("a released file under another name")) {
+            // The translation the list names, with its signature, where the program's model table lies.
+            const QString moved = install.package + QStringLiteral("/models/models.json");
+            QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+            QVERIFY(QFile::rename(german, moved) && QFile::rename(german + ".sig", moved + ".sig"));
+        } else if (planted == QLatin1String("a file not in the list")) {
+            QVERIFY(writeSigned(install.package + QStringLiteral("/images/planted.png"), "planted"));
+        } else if (planted == QLatin1String("a file changed after its list")) {
+            QVERIFY(writeSigned(german, "old german"));
+        } else if (planted == QLatin1String("a file longer than listed")) {
+            QVERIFY(writeSigned(german, "new german, and more"));
+        } else if (planted.contains(QLatin1String("settings"))) {
             const QString key = install.root + QStringLiteral("/stranger.pem");
             QVERIFY(stranger.writePublicKey(key));
             QSettings user(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -518,34 +589,91 @@ private slots:
         QCOMPARE(snapshot(install.bin), before);
     }
 
-    // With raised rights the updater installs only into an installation, with a key, that only root can
-    // change; a user who could write either could have chosen what is installed.
+    // With raised rights the updater installs only into an installation that only root can change: the
+    // data folder, the key, and every folder and file inside that the install replaces. A user who could
+    // write any of them could have chosen what is installed, or where root's renames lead.
     void theRoadWithRaisedRightsTrustsOnlyRootsInstallation_data()
     {
-        QTest::addColumn<QString>("writableByOthers");
-        QTest::newRow("data folder") << "";
-        QTest::newRow("key folder") << "keys";
-        QTest::newRow("key file") << "keys/tovrel-release-ed25519.pem";
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("userOwned");
+        QTest::newRow("root's alone") << "" << -1 << false;
+        QTest::newRow("data folder writable by others") << "" << 0777 << false;
+        QTest::newRow("key folder writable by others") << "keys" << 0777 << false;
+        QTest::newRow("key file writable by others") << "keys/tovrel-release-ed25519.pem" << 0777 << false;
+        QTest::newRow("a folder writable by its group") << "translation" << 0775 << false;
+        QTest::newRow("a folder writable by others") << "translation" << 0757 << false;
+        QTest::newRow("a folder of a user") << "translation" << -1 << true;
+        QTest::newRow("a deeper folder of a user") << "images/hidImages" << -1 << true;
+        QTest::newRow("a replaced file of a user") << "translation/German.qm" << -1 << true;
+        QTest::newRow("a replaced file writable by others") << "translation/German.qm" << 0646 << false;
     }
     void theRoadWithRaisedRightsTrustsOnlyRootsInstallation()
     {
-        QFETCH(QString, writableByOthers);
+        QFETCH(QString, opened);
+        QFETCH(int, mode);
+        QFETCH(bool, userOwned);
         if (geteuid() != 0)
             QSKIP("the road with raised rights runs as root");
         TestInstall install;
         QVERIFY(install.create(QStringLiteral("trust")));
         QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
-        const QString opened = writableByOthers.isEmpty() ? install.bin : install.data(writableByOthers);
-        QVERIFY(chmod(QFile::encodeName(opened).constData(), 0777) == 0);
+        QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK104.png"), "new picture"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
+        const QByteArray path = QFile::encodeName(opened.isEmpty() ? install.bin : install.data(opened));
+        if (mode >= 0)
+            QCOMPARE(chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+        if (userOwned)
+            QCOMPARE(lchown(path.constData(), 65534, 65534), 0);
+        const bool trusted = mode < 0 && !userOwned;
         const QMap<QString, QByteArray> before = snapshot(install.bin);
         QByteArray output;
-        QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments(), &output), 1);
+        const int result =
+            runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments(), &output);
+        if (trusted) {
+            QVERIFY2(result == 0, output.constData());
+            QCOMPARE(readFile(install.data(QStringLiteral("translation/German.qm"))), QByteArray("new german"));
+            QCOMPARE(readFile(install.data(QStringLiteral("images/hidImages/Keyboard_TK104.png"))), QByteArray("new picture"));
+            return;
+        }
+        QCOMPARE(result, 1);
         QVERIFY2(output.contains("users other than root"), output.constData());
         QCOMPARE(snapshot(install.bin), before);
     }
 
-    // The installer road: the package tool gets a copy in a folder only root writes, and only a copy
-    // whose signature holds.
+    // The roll-back moves files only inside the data folder: a journal line through a link (a folder of the
+    // installation swapped for a link, or the backup folder made one) is refused, and nothing outside moves.
+    void theRollBackFollowsNoLink_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("an added file in a linked folder") << QByteArray("A link/x.qm\n") << "link";
+        QTest::newRow("a replaced file in a linked folder") << QByteArray("R link/x.qm\n") << "link";
+        QTest::newRow("a replaced file from a linked backup") << QByteArray("R x.qm\n")
+                                                              << PackageInstaller::backupFolderName();
+    }
+    void theRollBackFollowsNoLink()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QString, link);
+        const QString root = tovrel::test::makeScratchDir(QStringLiteral("journal-link"));
+        const QString target = root + QStringLiteral("/target");
+        const QString outside = root + QStringLiteral("/outside");
+        QVERIFY(writeFile(outside + QStringLiteral("/x.qm"), "outside"));
+        QVERIFY(writeFile(target + QStringLiteral("/x.qm"), "inside"));
+        QVERIFY(writeFile(target + QLatin1Char('/') + PackageInstaller::backupFolderName() + QStringLiteral("/link/x.qm"),
+                          "backup"));
+        if (link == PackageInstaller::backupFolderName())
+            QVERIFY(QDir(target + QLatin1Char('/') + link).removeRecursively());
+        QVERIFY(QFile::link(outside, target + QLatin1Char('/') + link));
+        QVERIFY(writeFile(target + QLatin1Char('/') + DUpdateJournal::fileName(), journal));
+        const QMap<QString, QByteArray> before = snapshot(root);
+        QCOMPARE(DUpdateJournal::repairAtStart(target), DUpdateJournal::Repair::Failed);
+        QCOMPARE(snapshot(root), before);
+    }
+
+    // The installer road as pkexec runs it, with an empty environment: the package tool gets a copy in a
+    // folder only root writes, only a copy whose signature holds, and a search path of its own.
     void theInstallerPackageIsCheckedOnTheCopyThePackageToolReads_data()
     {
         QTest::addColumn<QString>("download");
@@ -562,8 +690,9 @@ private slots:
         QFETCH(bool, installed);
         if (geteuid() != 0)
             QSKIP("the installer road runs as root");
-        const QString root = tovrel::test::makeScratchDir(QStringLiteral("installer"));
-        const QString deb = root + QStringLiteral("/downloads/V_2.06.04.deb");
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("installer"), QStringLiteral("tovrel-test-upgrade-tool")));
+        const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
         const QByteArray released = "the released package";
         tovrel::test::TestReleaseKey stranger;
         if (download == QLatin1String("signed") || download == QLatin1String("hard link"))
@@ -575,24 +704,36 @@ private slots:
         else
             QVERIFY(stranger.writeSigned(deb, released));
         if (download == QLatin1String("hard link"))
-            QCOMPARE(link(QFile::encodeName(deb).constData(), QFile::encodeName(root + QStringLiteral("/second")).constData()), 0);
-        // A package tool that notes what it was given.
-        const QString tool = root + QStringLiteral("/package-tool");
-        QVERIFY(writeFile(tool, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.path\"\ncat \"$1\" > \"$0.bytes\"\n"
-                                "stat -c '%u %a' \"$(dirname \"$1\")\" > \"$0.folder\"\n"));
+            QCOMPARE(link(QFile::encodeName(deb).constData(), QFile::encodeName(install.root + QStringLiteral("/second")).constData()), 0);
+        // The stand-in the tests' build of the updater runs as its package tool: it notes what it was given.
+        const QString tool = install.updaterFolder + QStringLiteral("/test-package-tool");
+        QVERIFY(writeFile(tool, "#!/bin/sh\nfor copy; do :; done\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n"
+                                "cat \"$copy\" > \"$0.bytes\"\nstat -c '%u %a' \"$(dirname \"$copy\")\" > \"$0.folder\"\n"
+                                "printf '%s' \"$PATH\" > \"$0.path\"\n"));
         QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        InstallerPackage package(verifier(), tool, {}, tovrel::test::makeScratchDir(QStringLiteral("work")));
-        QString error;
-        QCOMPARE(package.install(deb, &error) == 0, installed);
-        QCOMPARE(QFileInfo::exists(tool + QStringLiteral(".path")), installed);
+        QProcess updater;
+        QProcessEnvironment cleared;
+        cleared.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        updater.setProcessEnvironment(cleared);
+        updater.setProcessChannelMode(QProcess::MergedChannels);
+        updater.start(install.updater(), {QStringLiteral("--install-package"), deb});
+        QVERIFY(updater.waitForStarted() && updater.waitForFinished(kRunMs));
+        const QByteArray output = updater.readAll();
+        QVERIFY2((updater.exitStatus() == QProcess::NormalExit && updater.exitCode() == 0) == installed, output.constData());
+        QCOMPARE(QFileInfo::exists(tool + QStringLiteral(".arguments")), installed);
         if (!installed)
             return;
-        const QString copy = QString::fromUtf8(readFile(tool + QStringLiteral(".path")));
-        QVERIFY2(!copy.startsWith(root + QStringLiteral("/downloads")), qPrintable(copy));
+        const QStringList arguments = QString::fromUtf8(readFile(tool + QStringLiteral(".arguments"))).split(QLatin1Char('\n'));
+        QCOMPARE(arguments.mid(0, 2), (QStringList{QStringLiteral("install"), QStringLiteral("-y")}));
+        const QString copy = arguments.value(2);
+        QVERIFY2(copy.endsWith(QStringLiteral("/V_2.06.04.deb")) && !copy.startsWith(install.root), qPrintable(copy));
         QCOMPARE(readFile(tool + QStringLiteral(".bytes")), released);
         QCOMPARE(readFile(tool + QStringLiteral(".folder")).trimmed(), QByteArray("0 755"));
+        // The package tool's own helpers (dpkg runs ldconfig from /usr/sbin) are found without the caller's path.
+        QVERIFY(readFile(tool + QStringLiteral(".path")).split(':').contains("/usr/sbin"));
         QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
     }
 };
 

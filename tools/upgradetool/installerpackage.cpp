@@ -43,8 +43,6 @@ int InstallerPackage::install(const QString &packagePath, QString *error)
         *error = QStringLiteral("%1 is no installer package (an absolute path to a .deb)").arg(packagePath);
         return 2;
     }
-    if (!RootOnlyPath::check(m_workParent, error))
-        return 1;
     QByteArray pattern = QFile::encodeName(m_workParent + QStringLiteral("/tovrel-package.XXXXXX"));
     if (!mkdtemp(pattern.data())) {
         *error =
@@ -52,6 +50,12 @@ int InstallerPackage::install(const QString &packagePath, QString *error)
         return 1;
     }
     const QString folder = QFile::decodeName(pattern);
+    // The folder just made, and every one above it, must be out of other users' reach; a sticky parent
+    // such as /tmp is, since nobody else can rename or remove what root made in it.
+    if (!RootOnlyPath::check(folder, error)) {
+        rmdir(pattern.constData());
+        return 1;
+    }
     const QString copy = folder + QLatin1Char('/') + package.fileName();
     QByteArray signature;
     int result = 1;
@@ -94,6 +98,11 @@ int InstallerPackage::runPackageTool(const QString &copy, QString *error) const
     qDebug().noquote() << "installing the checked copy" << copy << "with" << m_packageTool;
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Whatever environment this step was started with (pkexec leaves almost none): the package tool and
+    // the helpers it runs (dpkg needs ldconfig from sbin) are found on the system's own path.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"));
+    tool.setProcessEnvironment(environment);
     tool.start(m_packageTool, QStringList(m_toolArguments) << copy);
     if (!tool.waitForStarted() || !tool.waitForFinished(kPackageToolMs)) {
         tool.kill();

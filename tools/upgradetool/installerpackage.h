@@ -14,7 +14,7 @@ class InstallerPackage
 public:
     static constexpr int kPackageToolMs = 30 * 60 * 1000;
 
-    // `workParent` holds the private copy's folder; it must be writable by root alone.
+    // `workParent` holds the private copy's folder, which is checked to be out of other users' reach.
     InstallerPackage(const DSignatureVerifier &verifier, QString packageTool, QStringList toolArguments,
                      QString workParent);
 

@@ -20,6 +20,20 @@
 #include <QDebug>
 #include <QDir>
 
+namespace {
+// The system's package tool, fixed when the updater is built. Only the tests' own build of the updater
+// (never installed) hands the package to a stand-in beside itself instead.
+QString packageTool(const QString &updaterFolder)
+{
+#ifdef TOVREL_TEST_PACKAGE_TOOL
+    return updaterFolder + QStringLiteral("/" TOVREL_TEST_PACKAGE_TOOL);
+#else
+    Q_UNUSED(updaterFolder)
+    return QStringLiteral("/usr/bin/apt-get");
+#endif
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -27,7 +41,7 @@ int main(int argc, char *argv[])
     const QString updaterFolder = QCoreApplication::applicationDirPath();
     if (arguments.value(0) == InstallerPackage::option()) {
         if (arguments.size() == 2)
-            return UpgradeRun::installInstallerPackage(arguments[1], updaterFolder);
+            return UpgradeRun::installInstallerPackage(arguments[1], updaterFolder, packageTool(updaterFolder));
         qWarning().noquote() << "usage:" << InstallerPackage::option() << "PACKAGE.deb";
         return 2;
     }

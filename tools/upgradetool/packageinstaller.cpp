@@ -1,7 +1,8 @@
 #include "packageinstaller.h"
 
+#include "packagemanifest.h"
 #include "plainfile.h"
-#include "update/dsignatureverifier.h"
+#include "update/dfolderwalk.h"
 #include "update/dupdatepaths.h"
 
 #include <QDir>
@@ -20,8 +21,6 @@ constexpr mode_t kFileMode = 0644;
 constexpr mode_t kFolderMode = 0755;
 // Nobody but the updater looks into its copies before they are checked and placed.
 constexpr mode_t kStagingMode = 0700;
-
-const QString kSignatureSuffix = QStringLiteral(".sig");
 
 QString systemError()
 {
@@ -46,11 +45,6 @@ Kind kindOf(const QString &path)
     return S_ISDIR(info.st_mode) ? Kind::Folder : Kind::Other;
 }
 
-bool isSignature(const QString &relativePath)
-{
-    return relativePath.endsWith(kSignatureSuffix);
-}
-
 QString folderOf(const QString &relativePath)
 {
     const int slash = relativePath.lastIndexOf(QLatin1Char('/'));
@@ -63,21 +57,16 @@ bool moveFile(const QString &from, const QString &to)
 }
 } // namespace
 
-PackageInstaller::PackageInstaller(const PackageTree &package, QString targetFolder, const DSignatureVerifier &verifier)
+PackageInstaller::PackageInstaller(const PackageTree &package, const PackageManifest &manifest, QString targetFolder)
     : m_package(package)
+    , m_manifest(manifest)
     , m_target(std::move(targetFolder))
-    , m_verifier(verifier)
     , m_journal(m_target)
 {}
 
 QStringList PackageInstaller::installedFiles() const
 {
-    QStringList files;
-    for (const QString &file : m_package.files()) {
-        if (!isSignature(file))
-            files.append(file);
-    }
-    return files;
+    return m_manifest.paths();
 }
 
 PackageInstaller::Fault PackageInstaller::faultAt(Step step, const QString &relativePath) const
@@ -107,7 +96,7 @@ bool PackageInstaller::install(QString *error)
 {
     if (!m_journal.lock(error) || m_journal.repair(error) == DUpdateJournal::Repair::Failed)
         return false;
-    if (!checkTargets(error) || !checkSignaturesPresent(error))
+    if (!checkKeyUntouched(error) || !checkTargets(error))
         return false;
     if (!stage(error)) {
         if (!m_cut)
@@ -123,16 +112,11 @@ bool PackageInstaller::install(QString *error)
     return m_journal.finish(error);
 }
 
-bool PackageInstaller::checkSignaturesPresent(QString *error) const
+bool PackageInstaller::checkKeyUntouched(QString *error) const
 {
-    const QStringList all = m_package.files();
     for (const QString &file : installedFiles()) {
         if (file.section(QLatin1Char('/'), 0, 0) == DUpdatePaths::releaseKeyFolderName()) {
             *error = QStringLiteral("%1: a package may not replace the release key; nothing was installed").arg(file);
-            return false;
-        }
-        if (!all.contains(file + kSignatureSuffix)) {
-            *error = QStringLiteral("%1 has no release signature beside it; nothing was installed").arg(file);
             return false;
         }
     }
@@ -141,27 +125,32 @@ bool PackageInstaller::checkSignaturesPresent(QString *error) const
 
 bool PackageInstaller::checkTargets(QString *error) const
 {
-    if (kindOf(m_target) != Kind::Folder && !QFileInfo(m_target).isDir()) {
+    const int targetFd = open(native(m_target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (targetFd < 0) {
         *error = QStringLiteral("the program's data folder %1 is not a folder").arg(m_target);
         return false;
     }
+    bool ok = true;
     for (const QString &file : installedFiles()) {
-        const QStringList parts = file.split(QLatin1Char('/'));
-        QString path;
-        for (int i = 0; i < parts.size(); ++i) {
-            path += (i ? QStringLiteral("/") : QString()) + parts[i];
-            const Kind kind = kindOf(target(path));
-            const Kind wanted = i + 1 == parts.size() ? Kind::File : Kind::Folder;
-            if (kind == Kind::Absent)
-                break;
-            if (kind != wanted) {
-                *error = QStringLiteral("%1 in the program's data folder is not a plain %2; nothing was changed")
-                             .arg(path, wanted == Kind::File ? QStringLiteral("file") : QStringLiteral("folder"));
-                return false;
-            }
-        }
+        if (!(ok = checkTarget(targetFd, file, error)))
+            break;
     }
-    return true;
+    close(targetFd);
+    return ok;
+}
+
+bool PackageInstaller::checkTarget(int targetFd, const QString &relativePath, QString *error) const
+{
+    // Every folder on the way and the file replaced, as they are now; a folder not there yet is made.
+    const DFolderWalk folder(targetFd, folderOf(relativePath));
+    QString reason = folder.error();
+    if (folder.result() == DFolderWalk::Result::Open &&
+        folder.entry(relativePath.section(QLatin1Char('/'), -1), &reason) == DFolderWalk::Entry::Folder)
+        reason = QStringLiteral("%1 is a folder").arg(relativePath);
+    if (reason.isEmpty())
+        return true;
+    *error = QStringLiteral("in the program's data folder, %1; nothing was changed").arg(reason);
+    return false;
 }
 
 bool PackageInstaller::makeFolders(const QString &base, const QString &relativeFolder)
@@ -211,7 +200,9 @@ bool PackageInstaller::copyIntoStaging(const QString &relativePath, QString *err
     }
     const int out = open(native(staged(relativePath)).constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
-    bool ok = out >= 0 && fchmod(out, kFileMode) == 0 && PlainFile::copy(in, out);
+    // A file larger than its list says is copied one byte past that size, which the check refuses.
+    const qint64 listed = m_manifest.file(relativePath).size;
+    bool ok = out >= 0 && fchmod(out, kFileMode) == 0 && PlainFile::copy(in, out, listed + 1);
     if (!ok)
         *error = QStringLiteral("cannot copy %1: %2").arg(relativePath, systemError());
     if (out >= 0 && close(out) != 0 && ok) {
@@ -224,11 +215,18 @@ bool PackageInstaller::copyIntoStaging(const QString &relativePath, QString *err
 
 bool PackageInstaller::verifyStaged(const QString &relativePath, QString *error) const
 {
-    // The signature is read once, into memory; the copy it is checked against is the one that is placed.
-    const QByteArray signature = PlainFile::readSignature(m_package.openFile(relativePath + kSignatureSuffix));
-    if (m_verifier.verifyFile(staged(relativePath), signature))
+    // The copy that is placed is the one checked, in the staging folder only this process writes.
+    const PackageManifest::File listed = m_manifest.file(relativePath);
+    const int fd = PlainFile::open(staged(relativePath));
+    struct stat info
+    {};
+    const bool sized = fd >= 0 && fstat(fd, &info) == 0 && info.st_size == listed.size;
+    if (sized && PlainFile::digest(fd) == listed.digest)
         return true;
-    *error = QStringLiteral("%1: its release signature does not hold; nothing was installed").arg(relativePath);
+    if (!sized && fd >= 0)
+        close(fd);
+    *error = QStringLiteral("%1 is not the file the release lists (%2); nothing was installed")
+                 .arg(relativePath, sized ? QStringLiteral("another SHA-256") : QStringLiteral("another size"));
     return false;
 }
 

@@ -7,18 +7,20 @@
 #include <QStringList>
 #include <functional>
 
-class DSignatureVerifier;
+class PackageManifest;
 
 // Installs a package tree over a target folder so that a failure at any point leaves the old files:
-// every file is first copied into a staging folder inside the target (same file system, so the final
-// moves are renames) and checked there, on the copy that is installed, against its release signature
-// ("<file>.sig" in the package; signatures themselves are not installed). Only when every copy holds are
-// the old files moved into a backup folder and the new ones renamed into place, under a journal
+// every file the package's signed list names (PackageManifest) is first copied into a staging folder
+// inside the target (same file system, so the final moves are renames) and checked there, on the copy
+// that is installed, against the size and SHA-256 the list gives it. Only when every copy holds are the
+// old files moved into a backup folder and the new ones renamed into place, under a journal
 // (DUpdateJournal) that a failed rename, or the next start after a run that was cut off, rolls back from.
-// A file without a valid signature, or one for the release key's own folder, refuses the whole package.
+// A file that does not hold, or one for the release key's own folder, refuses the whole package.
 //
 // Nothing is written through a link: the target's own folders must be plain folders and an existing
-// target must be a plain file. New files get mode 0644 and new folders 0755, whoever runs the updater.
+// target must be a plain file; with raised rights each of them must also be root's alone (DFolderWalk),
+// all checked before anything changes. New files get mode 0644 and new folders 0755, whoever runs the
+// updater.
 class PackageInstaller
 {
 public:
@@ -28,12 +30,12 @@ public:
     enum class Fault { None, Fail, Cut };
     using FaultHook = std::function<Fault(Step step, const QString &relativePath)>;
 
-    PackageInstaller(const PackageTree &package, QString targetFolder, const DSignatureVerifier &verifier);
+    PackageInstaller(const PackageTree &package, const PackageManifest &manifest, QString targetFolder);
 
     void setFault(FaultHook fault) { m_fault = std::move(fault); }
     bool install(QString *error);
 
-    // The files that are installed: the package's files but their signatures.
+    // The files that are installed: those the package's list names.
     QStringList installedFiles() const;
     // Whether every folder that receives a file can be written by this process.
     bool targetWritable() const;
@@ -43,10 +45,11 @@ public:
 
 private:
     bool checkTargets(QString *error) const;
-    bool checkSignaturesPresent(QString *error) const;
+    bool checkKeyUntouched(QString *error) const;
     bool stage(QString *error);
     bool copyIntoStaging(const QString &relativePath, QString *error);
     bool verifyStaged(const QString &relativePath, QString *error) const;
+    bool checkTarget(int targetFd, const QString &relativePath, QString *error) const;
     QList<DUpdateJournal::Entry> plan() const;
     bool commit(QString *error);
     bool place(const DUpdateJournal::Entry &entry);
@@ -57,8 +60,8 @@ private:
     QString backup(const QString &relativePath) const { return m_journal.backup(relativePath); }
 
     const PackageTree &m_package;
+    const PackageManifest &m_manifest;
     QString m_target;
-    const DSignatureVerifier &m_verifier;
     DUpdateJournal m_journal;
     FaultHook m_fault;
     bool m_cut = false;

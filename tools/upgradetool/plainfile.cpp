@@ -2,6 +2,7 @@
 
 #include "update/dsignatureverifier.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -37,11 +38,11 @@ int PlainFile::open(const QString &path)
     return fd;
 }
 
-bool PlainFile::copy(int in, int out)
+bool PlainFile::copy(int in, int out, qint64 maxBytes)
 {
     char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(in, buffer, sizeof buffer);
+    for (qint64 left = maxBytes;;) {
+        const ssize_t n = read(in, buffer, static_cast<size_t>(qMin<qint64>(left, sizeof buffer)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -50,6 +51,43 @@ bool PlainFile::copy(int in, int out)
             return fsync(out) == 0;
         if (!writeAll(out, buffer, n))
             return false;
+        left -= n;
+    }
+}
+
+QByteArray PlainFile::readAll(int fd, qint64 maxBytes)
+{
+    if (fd < 0)
+        return QByteArray();
+    QByteArray content(0, '\0');
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || content.size() + n > maxBytes) {
+            close(fd);
+            return n == 0 ? content : QByteArray();
+        }
+        content.append(buffer, static_cast<int>(n));
+    }
+}
+
+QByteArray PlainFile::digest(int fd)
+{
+    if (fd < 0)
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            close(fd);
+            return n == 0 ? hash.result().toHex() : QByteArray();
+        }
+        hash.addData(buffer, static_cast<int>(n));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "installerpackage.h"
 #include "packageinstaller.h"
+#include "packagemanifest.h"
 #include "packagetree.h"
 #include "programwait.h"
 #include "rootonlypath.h"
@@ -53,7 +54,12 @@ int UpgradeRun::installPackage(const UpgradeRequest &request, const std::functio
     }
     // The installation's own key, never one the request or the user's settings could name.
     const DSignatureVerifier verifier(DUpdatePaths::releaseKeyFile(request.dataFolder()));
-    PackageInstaller installer(package, request.dataFolder(), verifier);
+    PackageManifest manifest;
+    if (!manifest.read(package, verifier, request.version(), &error)) {
+        qWarning().noquote() << "Upgrade tool: the package is refused:" << error;
+        return 1;
+    }
+    PackageInstaller installer(package, manifest, request.dataFolder());
     if (withRaisedRights && !installer.targetWritable())
         return withRaisedRights();
     if (!installer.install(&error)) {
@@ -107,7 +113,8 @@ int UpgradeRun::installOnly(const UpgradeRequest &request)
     return installPackage(request, {});
 }
 
-int UpgradeRun::installInstallerPackage(const QString &packagePath, const QString &updaterFolder)
+int UpgradeRun::installInstallerPackage(const QString &packagePath, const QString &updaterFolder,
+                                        const QString &packageTool)
 {
     QString error;
     const QString key = DUpdatePaths::releaseKeyFile(UpgradeRequest::installationDataFolder(updaterFolder));
@@ -116,8 +123,9 @@ int UpgradeRun::installInstallerPackage(const QString &packagePath, const QStrin
         return 1;
     }
     const DSignatureVerifier verifier(key);
-    InstallerPackage package(verifier, QStringLiteral("/usr/bin/apt-get"),
-                             {QStringLiteral("install"), QStringLiteral("-y")}, QDir::tempPath());
+    // Not the caller's TMPDIR: the folder the copy lies in is checked to be root's alone.
+    InstallerPackage package(verifier, packageTool, {QStringLiteral("install"), QStringLiteral("-y")},
+                             QStringLiteral("/tmp"));
     const int result = package.install(packagePath, &error);
     if (result != 0)
         qWarning().noquote() << "Upgrade tool: the installer package was not installed:" << error;

@@ -26,8 +26,10 @@ public:
     // The install step alone (what runs with raised rights): only over an installation, and with a key,
     // that no user can change; 0 on success.
     static int installOnly(const UpgradeRequest &request);
-    // The installer road with raised rights (see InstallerPackage); 0 on success.
-    static int installInstallerPackage(const QString &packagePath, const QString &updaterFolder);
+    // The installer road with raised rights (see InstallerPackage), handing the checked copy to
+    // `packageTool` (apt-get); 0 on success.
+    static int installInstallerPackage(const QString &packagePath, const QString &updaterFolder,
+                                       const QString &packageTool);
     static QString elevatedOption(); // "--install-elevated"
 
 private:
