@@ -229,10 +229,13 @@ private slots:
         publish(editionFolder() + QStringLiteral("/V_2.06.05.deb"), pattern(4000) + "tampered", pattern(4000));
         const QString package = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.06");
         publish(package + QStringLiteral("/a.png"), "picture", "picture");
-        writeFile(package + QStringLiteral("/b"), "no dot");
-        writeFile(package + QStringLiteral("/c."), "ends in a dot");
         publish(package + QStringLiteral("/images/x.png"), "x picture", "x picture");
         publish(package + QStringLiteral("/translation/de.qm"), "deutsch", "deutsch");
+        // The release's list of those files lies in the package root, signed like any package file.
+        const QByteArray list = tovrel::test::TestReleaseKey::packageList(package, QStringLiteral("V_2.06.06"));
+        publish(package + QLatin1Char('/') + DUpdatePaths::packageManifest(), list, list);
+        writeFile(package + QStringLiteral("/b"), "no dot");
+        writeFile(package + QStringLiteral("/c."), "ends in a dot");
         const QString bad = editionFolder() + QStringLiteral("/AppDataUpdate_V_2.06.07");
         publish(bad + QStringLiteral("/a.png"), "picture", "another picture");
         // Signed by another key, and not signed at all.
@@ -390,8 +393,13 @@ private slots:
         QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
         QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
         QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
-        // Each file keeps its signature beside it: the updater checks its own copy again before placing it.
-        QCOMPARE(QDir(local).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("a.png.sig")}));
+        // The list comes along with its signature: the updater installs only what it names, checked again on
+        // its own copies.
+        const QString list = DUpdatePaths::packageManifest();
+        QCOMPARE(QDir(local).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("a.png.sig"),
+                                                                  list, list + QStringLiteral(".sig")}));
+        QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QLatin1Char('/') + list,
+                                                                 readFile(local + QLatin1Char('/') + list + QStringLiteral(".sig"))));
         QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QStringLiteral("/translation/de.qm"),
                                                                  readFile(local + QStringLiteral("/translation/de.qm.sig"))));
         const QString appFile = QCoreApplication::applicationFilePath();
