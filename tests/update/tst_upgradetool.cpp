@@ -39,11 +39,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QString writeFileReturningPath(const QString &path, const QByteArray &bytes)
-{
-    return writeFile(path, bytes) ? path : QString();
-}
-
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -257,9 +252,8 @@ private slots:
         QVERIFY(writeFile(install.package + QStringLiteral("/translation/German.qm"), "new german"));
         QVERIFY(writeFile(install.package + QStringLiteral("/images/hidImages/Keyboard TK68HE (2).png"), "added"));
         QVERIFY(writeFile(install.package + QStringLiteral("/readme.txt"), "root file"));
-        const QString key = writeFileReturningPath(install.root + QStringLiteral("/release-private.pem"),
-                                                   releaseKey().privatePem());
-        QVERIFY(!key.isEmpty());
+        const QString key = install.root + QStringLiteral("/release-private.pem");
+        QVERIFY(writeFile(key, releaseKey().privatePem()));
         QProcess script;
         script.setProcessChannelMode(QProcess::MergedChannels);
         script.start(QStringLiteral("/bin/sh"), {tovrel::test::sourceDir() + QStringLiteral("/scripts/sign-release"), key,
