@@ -1,4 +1,3 @@
-#include "installerpackage.h"
 #include "packageinstaller.h"
 #include "packagemanifest.h"
 #include "packagetree.h"
