@@ -243,14 +243,25 @@ private slots:
     }
 
     // scripts/sign-release, as the README tells a data package to be signed: the updater takes the folder
-    // exactly as the script leaves it, signatures and checksums beside every file included.
+    // exactly as the script leaves it, signatures and checksums beside every file included. A file the
+    // program would not download (and so the updater would miss) stops the script instead.
+    void aPackageSignedByTheReleaseScriptIsInstalledAsTheScriptLeavesIt_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("as released") << QString();
+        QTest::newRow("a file in a folder the program does not fetch") << "keylayouts/KeyInfo_TK75HE.config";
+        QTest::newRow("a name the program does not fetch") << "translation/README";
+    }
     void aPackageSignedByTheReleaseScriptIsInstalledAsTheScriptLeavesIt()
     {
+        QFETCH(QString, extra);
         TestInstall install;
         QVERIFY(install.create(QStringLiteral("sign-release")));
         QVERIFY(writeFile(install.package + QStringLiteral("/translation/German.qm"), "new german"));
         QVERIFY(writeFile(install.package + QStringLiteral("/images/hidImages/Keyboard TK68HE (2).png"), "added"));
         QVERIFY(writeFile(install.package + QStringLiteral("/readme.txt"), "root file"));
+        if (!extra.isEmpty())
+            QVERIFY(writeFile(install.package + QLatin1Char('/') + extra, "extra"));
         const QString key = install.root + QStringLiteral("/release-private.pem");
         QVERIFY(writeFile(key, releaseKey().privatePem()));
         QProcess script;
@@ -259,7 +270,14 @@ private slots:
                                                  QStringLiteral("--package"), install.package,
                                                  install.updaterArguments().last()});
         QVERIFY(script.waitForFinished(kRunMs));
-        QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0, script.readAll().constData());
+        const QByteArray said = script.readAll();
+        if (!extra.isEmpty()) {
+            QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 1, said.constData());
+            QVERIFY2(said.contains(extra.toUtf8()), said.constData());
+            QVERIFY(!QFileInfo::exists(install.package + QLatin1Char('/') + DUpdatePaths::packageManifest()));
+            return;
+        }
+        QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0, said.constData());
         QVERIFY(QFileInfo::exists(install.package + QStringLiteral("/translation/German.qm.sha256")));
 
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 0);
