@@ -9,6 +9,7 @@
 #include "update/donlineversioncheck.h"
 #include "update/dsignatureverifier.h"
 #include "update/dupdateappinfromdiaform.h"
+#include "update/dupdatedownloads.h"
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
 #include "update/dverifieddownload.h"
@@ -265,6 +266,13 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
     if (!checkNamesForPaths(&edition))
         return;
     const QString downloads = DDataManager::instance()->getDownloadDirPath();
+    // What an earlier attempt left (files the server no longer lists, a package the updater refused) is
+    // never installed with the new files: every attempt starts from an empty folder.
+    if (!DUpdateDownloads::discardPackage(downloads, m_strNewAppVersion)) {
+        qWarning() << "Online Download -> Over Failed [an earlier download cannot be removed]";
+        emit sigDownloadFailed(failedDownloadText());
+        return;
+    }
     qDebug() << "Online Download -> Creeate DownloadFile dir 01 ...";
     const QStringList folders = DUpdatePaths::packageFolders(m_strNewAppVersion);
     for (const QString &folder : folders)

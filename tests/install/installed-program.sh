@@ -77,11 +77,16 @@ log="$log_dir/$(date +%Y-%m-%d).log"
 pids+=($!)
 wait_for 20 compgen -G "$work/keyboards/*.sock" >/dev/null || fail "the installed virtual keyboard did not start"
 
+# The variables that exist for the tests of a build tree do nothing to an installed program: it neither
+# crashes on request nor reads another model table (an empty one would hide the keyboard).
+printf '{"models": []}\n' >"$work/no-models.json"
+
 # A clean environment: nothing may point the program at the build or source tree.
 env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 LANGUAGE=en \
   XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
   XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
   TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" \
+  TOVREL_TEST_CRASH=segv TOVREL_MODELS_FILE="$work/no-models.json" \
   "$prefix/bin/tovrel-keyboard" >"$work/program.out" 2>&1 &
 program=$!
 pids+=("$program")
@@ -108,6 +113,11 @@ if grep -q -e "$source" -e "$build" "$log"; then
   fail "the installed program used a file of the build or source tree"
 fi
 
+grep -q "TOVREL_TEST_CRASH is set but ignored" "$log" || fail "the installed program did not say it ignores TOVREL_TEST_CRASH"
+grep -q "no-models.json" "$log" && fail "the installed program read the model table TOVREL_MODELS_FILE names"
+kill -0 "$program" 2>/dev/null || fail "the installed program ended before it was asked to"
+
 kill -TERM "$program"
 wait_for 20 bash -c "! kill -0 $program 2>/dev/null" || fail "the installed program did not end on SIGTERM"
+wait "$program" || fail "the installed program did not end cleanly on SIGTERM (status $?)"
 echo "installed program ran from $prefix"

@@ -379,6 +379,11 @@ private slots:
 
     void packageDownloadTakesTheCheckedFilesToTheUpdater()
     {
+        // An earlier attempt (one the updater refused) left files the server does not list: they are never
+        // handed to the updater again.
+        const QString local = downloads() + QStringLiteral("/AppDataUpdate_V_2.06.06");
+        writeFile(local + QStringLiteral("/planted.png"), "left by an earlier attempt");
+        writeFile(local + QStringLiteral("/images/planted.png"), "left by an earlier attempt");
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.06"), -1);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
         answerNextBox(QMessageBox::Yes);
@@ -386,12 +391,12 @@ private slots:
         QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadFileProgress);
         QVERIFY(updatetest::logged(QStringLiteral("APP Online upgrade Mode 0 [Into ...]")));
         QVERIFY(quit.wait(30000));
-        const QString local = downloads() + QStringLiteral("/AppDataUpdate_V_2.06.06");
         QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
         QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
         QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
         // Each file keeps its signature beside it: the updater checks its own copy again before placing it.
         QCOMPARE(QDir(local).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("a.png.sig")}));
+        QVERIFY(!QFileInfo::exists(local + QStringLiteral("/images/planted.png")));
         QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QStringLiteral("/translation/de.qm"),
                                                                  readFile(local + QStringLiteral("/translation/de.qm.sig"))));
         const QString appFile = QCoreApplication::applicationFilePath();

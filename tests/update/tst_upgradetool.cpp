@@ -235,8 +235,68 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(install.bin);
 
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
-        QCOMPARE(readLines(install.record).last(), QString());
+        // The program is told, in fixed words, so that it can tell the user.
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 failed"));
         QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // A journal that cannot be rolled back stops every install over it; the program is told why.
+    void aDamagedJournalIsHandedToTheRestartedProgram()
+    {
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("damaged")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(writeFile(install.data(DUpdateJournal::fileName()), "X a.qm\n"));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 damaged"));
+        QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // A staging cut off before its swap (no journal yet: no old file moved) leaves its copies; the next
+    // start of the updater, or of the program, removes them, a link in their place as a link.
+    void leftoverStagingIsRemovedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("updaterStarts");
+        for (const bool updater : {true, false}) {
+            const char *who = updater ? "updater" : "program";
+            QTest::addRow("staging folder, next the %s", who) << false << updater;
+            QTest::addRow("a link in its place, next the %s", who) << true << updater;
+        }
+    }
+    void leftoverStagingIsRemovedAtTheNextStart()
+    {
+        QFETCH(bool, link);
+        QFETCH(bool, updaterStarts);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("staging")));
+        const QString outside = install.root + QStringLiteral("/outside");
+        QVERIFY(writeFile(outside + QStringLiteral("/secret.txt"), "outside"));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        const QString staging = install.data(PackageInstaller::stagingFolderName());
+        if (link) {
+            QVERIFY(QFile::link(outside, staging));
+        } else {
+            QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK68HE.png"), "new picture"));
+            QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+            PackageTree tree;
+            QString error;
+            QVERIFY2(tree.read(install.package, &error), qPrintable(error));
+            PackageInstaller installer(tree, install.bin, verifier());
+            installer.setFault([](PackageInstaller::Step at, const QString &file) {
+                const bool here = at == PackageInstaller::Step::Stage && file == QLatin1String("translation/German.qm");
+                return here ? PackageInstaller::Fault::Cut : PackageInstaller::Fault::None;
+            });
+            QVERIFY(!installer.install(&error));
+        }
+        QVERIFY(QFileInfo(staging).isSymLink() || QFileInfo(staging).isDir());
+        if (updaterStarts)
+            QCOMPARE(runUpdater(install, {}), 2);
+        else
+            QCOMPARE(DUpdateJournal::repairAtStart(install.bin), DUpdateJournal::Repair::Clean);
+        QCOMPARE(snapshot(install.bin), before);
+        QCOMPARE(readFile(outside + QStringLiteral("/secret.txt")), QByteArray("outside"));
     }
 
     void requestsOutsideTheUpdatersInstallationAreRefused_data()
@@ -510,10 +570,11 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(install.bin);
 
         if (elevated) {
-            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments()), 1);
+            // The exit code tells the updater that started the step why (see UpgradeRun::exitCodeOf).
+            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments()), 3);
         } else {
             QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
-            QCOMPARE(readLines(install.record).last(), QString());
+            QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 unverified"));
         }
         QCOMPARE(snapshot(install.bin), before);
     }

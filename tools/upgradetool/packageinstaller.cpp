@@ -107,7 +107,11 @@ bool PackageInstaller::install(QString *error)
 {
     if (!m_journal.lock(error) || m_journal.repair(error) == DUpdateJournal::Repair::Failed)
         return false;
-    if (!checkTargets(error) || !checkSignaturesPresent(error))
+    m_refused = false;
+    if (!checkTargets(error))
+        return false;
+    m_refused = !checkSignaturesPresent(error);
+    if (m_refused)
         return false;
     if (!stage(error)) {
         if (!m_cut)
@@ -196,7 +200,10 @@ bool PackageInstaller::stage(QString *error)
             *error = QStringLiteral("cannot create a folder for %1: %2").arg(staged(file), systemError());
             return false;
         }
-        if (!copyIntoStaging(file, error) || !verifyStaged(file, error))
+        if (!copyIntoStaging(file, error))
+            return false;
+        m_refused = !verifyStaged(file, error);
+        if (m_refused)
             return false;
     }
     return true;
