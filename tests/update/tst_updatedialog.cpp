@@ -44,12 +44,14 @@ public:
     bool succeeds = true;
     Obstacle obstacle = Obstacle::None;
     QStringList installed;
+    QList<QStringList> installerCalls;
     QList<QStringList> updaterCalls;
     Obstacle installerObstacle() const override { return obstacle; }
     Obstacle updaterObstacle() const override { return obstacle; }
-    bool startInstaller(const QString &packagePath) override
+    bool startInstaller(const QStringList &arguments) override
     {
-        installed << packagePath;
+        installed << arguments.value(0);
+        installerCalls << arguments;
         return succeeds;
     }
     bool startUpdater(const QStringList &arguments) override
@@ -270,6 +272,7 @@ private slots:
         g_launcher->succeeds = true;
         g_launcher->obstacle = DUpdateLauncher::Obstacle::None;
         g_launcher->installed.clear();
+        g_launcher->installerCalls.clear();
         g_launcher->updaterCalls.clear();
         updatetest::clearLog();
     }
@@ -302,6 +305,10 @@ private slots:
         QVERIFY(quit.wait(30000));
         QCOMPARE(dialog ? dialog->progressMax() : 100, 100);
         QCOMPARE(g_launcher->installed, QStringList{installer});
+        // The updater installs it once the program has ended, and starts the program again with the result.
+        QCOMPARE(g_launcher->installerCalls.at(0).mid(1),
+                 (QStringList{QCoreApplication::applicationDirPath(),
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QStringLiteral("V_2.06.04")}));
         QCOMPARE(readFile(installer), pattern(300000));
         QCOMPARE(closing.size(), 1);
         QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));

@@ -8,6 +8,7 @@
 #include "update/dupdatejournal.h"
 #include "update/dupdatepaths.h"
 #include "upgraderequest.h"
+#include "upgraderun.h"
 #include "wait.h"
 
 #include <QDir>
@@ -251,6 +252,49 @@ private slots:
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
         QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 damaged"));
         QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // The installer road: the updater, not the program, asks for the rights to install the package, once
+    // the program has ended, and starts the program again with what came of it; a refusal is never told as
+    // a success.
+    void theInstallerRoadHandsItsResultToTheRestartedProgram_data()
+    {
+        QTest::addColumn<int>("promptExit");
+        QTest::addColumn<QString>("restartedWith");
+        QTest::newRow("installed") << 0 << "UpgradeAppOK V_2.06.04";
+        QTest::newRow("prompt dismissed") << 126 << "UpgradeAppFailed V_2.06.04 not-authorised";
+        QTest::newRow("not authorised") << 127 << "UpgradeAppFailed V_2.06.04 not-authorised";
+        QTest::newRow("package refused") << 1 << "UpgradeAppFailed V_2.06.04 failed";
+    }
+    void theInstallerRoadHandsItsResultToTheRestartedProgram()
+    {
+        QFETCH(int, promptExit);
+        QFETCH(QString, restartedWith);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("installer-road")));
+        const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+        QVERIFY(writeSigned(deb, "the released package"));
+        // Stands in for pkexec: notes what it was asked to run and answers as the prompt would.
+        const QString prompt = install.root + QStringLiteral("/pkexec");
+        QVERIFY(writeFile(prompt, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit %1\n")
+                                      .arg(promptExit)
+                                      .toUtf8()));
+        QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QString error;
+        const UpgradeRequest request = UpgradeRequest::parse({deb, install.bin, QStringLiteral("tovrel-keyboard"),
+                                                              QStringLiteral("V_2.06.04")},
+                                                             install.updaterFolder, &error);
+        QVERIFY2(request.isValid(), qPrintable(error));
+        qputenv("TOVREL_TEST_RECORD", QFile::encodeName(install.record));
+        UpgradeRun run(request, install.updater());
+        run.setElevationProgram(prompt);
+        QCOMPARE(run.run(), promptExit == 0 ? 0 : 1);
+        qunsetenv("TOVREL_TEST_RECORD");
+        QCOMPARE(QString::fromUtf8(readFile(prompt + QStringLiteral(".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{install.updater(), InstallerPackage::option(), deb}));
+        QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 1; }, kRunMs));
+        QCOMPARE(readLines(install.record).last(), restartedWith);
     }
 
     // A staging cut off before its swap (no journal yet: no old file moved) leaves its copies; the next

@@ -18,7 +18,8 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
     const QString fileName = arguments[2];
     const QString version = arguments[3];
     const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
-    if (!package.isAbsolute() || !package.isDir()) {
+    const bool installerPackage = package.isFile() && package.fileName().endsWith(QLatin1String(".deb"));
+    if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
         *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
     } else if (!folder.isAbsolute() ||
                folder.canonicalFilePath() != QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
@@ -40,6 +41,7 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
         request.m_programFileName = fileName;
         request.m_program = program.absoluteFilePath();
         request.m_version = version;
+        request.m_installerPackage = installerPackage;
     }
     return request;
 }

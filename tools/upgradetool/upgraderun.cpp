@@ -41,6 +41,8 @@ int UpgradeRun::run()
 
 UpgradeRun::Result UpgradeRun::install()
 {
+    if (m_request.isInstallerPackage())
+        return installInstallerPackageElevated();
     return installPackage(m_request, [this] { return installElevated(); });
 }
 
@@ -105,18 +107,28 @@ UpgradeRun::Result UpgradeRun::resultOfExitCode(int exitCode)
 
 UpgradeRun::Result UpgradeRun::installElevated()
 {
+    qDebug() << "Upgrade tool: the data folder" << m_request.dataFolder() << "is not writable for this user";
+    return runWithRaisedRights(QStringList{elevatedOption()} + m_request.arguments(), kElevatedInstallMs);
+}
+
+UpgradeRun::Result UpgradeRun::installInstallerPackageElevated()
+{
+    return runWithRaisedRights({InstallerPackage::option(), m_request.packageFolder()},
+                               kElevatedInstallMs + InstallerPackage::kPackageToolMs);
+}
+
+UpgradeRun::Result UpgradeRun::runWithRaisedRights(const QStringList &arguments, int timeoutMs)
+{
     const QFileInfo elevation(m_elevation);
     if (!elevation.isFile() || !elevation.isExecutable()) {
-        qWarning() << "Upgrade tool: the data folder" << m_request.dataFolder()
-                   << "is not writable for this user and" << m_elevation
-                   << "(pkexec) is not installed; nothing was installed";
+        qWarning() << "Upgrade tool:" << m_elevation << "(pkexec) is not installed; nothing was installed";
         return Result::NotAuthorised;
     }
-    qDebug() << "Upgrade tool: the data folder is not writable for this user; asking through" << m_elevation;
+    qDebug() << "Upgrade tool: asking for the rights to install through" << m_elevation;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(m_elevation, QStringList{m_updaterPath, elevatedOption()} + m_request.arguments());
-    const bool finished = process.waitForStarted() && process.waitForFinished(kElevatedInstallMs);
+    process.start(m_elevation, QStringList{m_updaterPath} + arguments);
+    const bool finished = process.waitForStarted() && process.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (!output.isEmpty())
         qDebug() << "Upgrade tool: install step said:" << output;
@@ -133,7 +145,7 @@ UpgradeRun::Result UpgradeRun::installElevated()
                    << process.exitCode() << "); the old files are kept";
         return result;
     }
-    qDebug() << "Upgrade tool: installed with raised rights into" << m_request.dataFolder();
+    qDebug() << "Upgrade tool: installed with raised rights" << m_request.packageFolder();
     return result;
 }
 

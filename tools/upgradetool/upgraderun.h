@@ -43,6 +43,9 @@ private:
     // given) takes over.
     static Result installPackage(const UpgradeRequest &request, const std::function<Result()> &withRaisedRights);
     Result installElevated();
+    // The installer road: the installer package, through the prompt, by this updater's own step.
+    Result installInstallerPackageElevated();
+    Result runWithRaisedRights(const QStringList &arguments, int timeoutMs);
     bool restartProgram(Result result);
 
     UpgradeRequest m_request;
