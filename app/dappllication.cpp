@@ -63,8 +63,12 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
         return;
     const QStringList args = QCoreApplication::arguments();
     // Before the login, which shows the main window and with it what is to be told.
+    DUpgradeOutcome::Result failure = DUpgradeOutcome::Result::Failed;
     const QString failedInstall = DUpdateStartNotice(DDataManager::instance()->getDownloadDirPath(), userConfigFile())
-                                      .takeFailedInstall(args.mid(1));
+                                      .takeFailedInstall(args.mid(1), &failure);
+    // A damaged journal that stopped the install is said by the updater's reason; not twice.
+    if (failure == DUpgradeOutcome::Result::Damaged)
+        m_updateNotices.clear();
     if (!failedInstall.isEmpty())
         m_updateNotices.append(failedInstall);
     showLoginWidget();

@@ -52,7 +52,7 @@ QString DUpdateStartNotice::damagedJournalText()
            QStringLiteral("\n\n") + reinstallText();
 }
 
-QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments) const
+QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments, DUpgradeOutcome::Result *reason) const
 {
     if (arguments.value(0) != DUpgradeOutcome::failedArgument())
         return QString();
@@ -66,6 +66,8 @@ QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments) cons
                          << DUpgradeOutcome::token(result) << "; the download is removed";
     DUpdateDownloads::discardPackage(m_downloadDir, version);
     DUpdateDownloads::discardInstaller(m_downloadDir, version);
+    if (reason)
+        *reason = result;
     return failedInstallText(result, version);
 }
 

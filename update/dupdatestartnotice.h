@@ -17,7 +17,8 @@ public:
 
     // For a failure hand-off: its sentence, with the download of that version removed, so that the next
     // update fetches it afresh. Empty when the arguments (after the program's file) are no such hand-off.
-    QString takeFailedInstall(const QStringList &arguments) const;
+    // `result` (when given) receives the updater's reason.
+    QString takeFailedInstall(const QStringList &arguments, DUpgradeOutcome::Result *result = nullptr) const;
     // For a journal in `dataFolder` that the start could not roll back: its sentence, once per journal.
     QString takeDamagedJournal(const QString &dataFolder, DUpdateJournal::Repair repair) const;
 
