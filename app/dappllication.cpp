@@ -4,8 +4,8 @@
 #include "app/dlogfile.h"
 #include "app/dloginwidget.h"
 #include "app/dsingleinstance.h"
-#include "app/dversiontext.h"
 #include "app/dtypedkeyfilter.h"
+#include "app/dversiontext.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
 #include "platform/session/sessionendwatch.h"
@@ -64,8 +64,9 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     // Before the login, which shows the main window and with it what is to be told.
     DUpgradeOutcome::Result failure = DUpgradeOutcome::Result::Failed;
-    const QString failedInstall = DUpdateStartNotice(DDataManager::instance()->getDownloadDirPath(), userConfigFile())
-                                      .takeFailedInstall(args.mid(1), &failure);
+    const QString failedInstall =
+        DUpdateStartNotice(DDataManager::instance()->getDownloadDirPath(), userConfigFile())
+            .takeFailedInstall(args.mid(1), &failure);
     // A damaged journal that stopped the install is said by the updater's reason; not twice.
     if (failure == DUpgradeOutcome::Result::Damaged)
         m_updateNotices.clear();
@@ -304,8 +305,8 @@ void DAppllication::reportPreviousCrash()
 void DAppllication::reportUpdateProblems()
 {
     for (const QString &text : qAsConst(m_updateNotices)) {
-        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Software upgrade"), text, QMessageBox::Ok,
-                                    m_mainWidget);
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Software upgrade"), text,
+                                    QMessageBox::Ok, m_mainWidget);
         box->setObjectName(QStringLiteral("updateNotice"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         DThemedMessageBox::applyTheme(box);

@@ -257,8 +257,8 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
 QStringList DUpdateAppInfromDia::updaterArguments(const QString &download) const
 {
     const QString appFile = QCoreApplication::applicationFilePath();
-    return {download, QCoreApplication::applicationDirPath(), appFile.mid(appFile.lastIndexOf(QLatin1Char('/')) + 1),
-            m_strNewAppVersion};
+    return {download, QCoreApplication::applicationDirPath(),
+            appFile.mid(appFile.lastIndexOf(QLatin1Char('/')) + 1), m_strNewAppVersion};
 }
 
 QString DUpdateAppInfromDia::localPackageFolder() const

@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QStringList>
-
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -45,7 +44,8 @@ bool removeContents(int fd, int depth)
 bool removeEntry(int parentFd, const std::string &name, int depth)
 {
     struct stat info
-    {};
+    {
+    };
     if (fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     if (!S_ISDIR(info.st_mode))
@@ -55,7 +55,8 @@ bool removeEntry(int parentFd, const std::string &name, int depth)
     const int fd = openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    return removeContents(fd, depth + 1) && (unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+    return removeContents(fd, depth + 1) &&
+           (unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
 } // namespace
 

@@ -117,8 +117,8 @@ DUpdateJournal::Repair DUpdateJournal::repairAtStart(const QString &dataFolder)
     DUpdateJournal journal(dataFolder);
     QString error;
     // Looked at without the lock first: a clean folder, the common case, is not opened at all.
-    if (dataFolder.isEmpty() || (isAbsent(journal.target(fileName())) && isAbsent(journal.staged(QString())) &&
-                                 isAbsent(journal.backup(QString()))))
+    if (dataFolder.isEmpty() || (isAbsent(journal.target(fileName())) &&
+                                 isAbsent(journal.staged(QString())) && isAbsent(journal.backup(QString()))))
         return Repair::Clean;
     if (!journal.lock(&error)) {
         qWarning().noquote() << "Update: an interrupted update of" << dataFolder

@@ -40,7 +40,8 @@ class DProcessUpdateLauncher : public DUpdateLauncher
 {
 public:
     DProcessUpdateLauncher();
-    DProcessUpdateLauncher(QString authorisationProgram, QString updaterProgram, QString dataFolder = QString());
+    DProcessUpdateLauncher(QString authorisationProgram, QString updaterProgram,
+                           QString dataFolder = QString());
 
     bool startInstaller(const QStringList &arguments) override;
     bool startUpdater(const QStringList &arguments) override;

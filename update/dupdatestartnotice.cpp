@@ -14,7 +14,8 @@ QString reasonText(DUpgradeOutcome::Result result)
 {
     switch (result) {
     case DUpgradeOutcome::Result::Unverified:
-        return QObject::tr("the downloaded files did not pass the security check (a file is not signed by the publisher).");
+        return QObject::tr(
+            "the downloaded files did not pass the security check (a file is not signed by the publisher).");
     case DUpgradeOutcome::Result::NotAuthorised:
         return QObject::tr("the authorisation to install it was refused or cancelled.");
     case DUpgradeOutcome::Result::Damaged:
@@ -28,7 +29,8 @@ QString reasonText(DUpgradeOutcome::Result result)
 
 QString reinstallText()
 {
-    return QObject::tr("Reinstall the program with the package manager of your system; until then no update can be installed.");
+    return QObject::tr("Reinstall the program with the package manager of your system; until then no update "
+                       "can be installed.");
 }
 } // namespace
 
@@ -39,10 +41,13 @@ DUpdateStartNotice::DUpdateStartNotice(QString downloadDir, QString userConfigFi
 
 QString DUpdateStartNotice::failedInstallText(DUpgradeOutcome::Result result, const QString &version)
 {
-    const QString what = QObject::tr("The update to version %1 could not be installed: %2").arg(version, reasonText(result));
-    const QString next = result == DUpgradeOutcome::Result::Damaged
-                             ? reinstallText()
-                             : QObject::tr("Nothing was changed. The download was deleted; the next update fetches it afresh.");
+    const QString what =
+        QObject::tr("The update to version %1 could not be installed: %2").arg(version, reasonText(result));
+    const QString next =
+        result == DUpgradeOutcome::Result::Damaged
+            ? reinstallText()
+            : QObject::tr(
+                  "Nothing was changed. The download was deleted; the next update fetches it afresh.");
     return what + QStringLiteral("\n\n") + next;
 }
 
@@ -52,14 +57,16 @@ QString DUpdateStartNotice::damagedJournalText()
            QStringLiteral("\n\n") + reinstallText();
 }
 
-QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments, DUpgradeOutcome::Result *reason) const
+QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments,
+                                              DUpgradeOutcome::Result *reason) const
 {
     if (arguments.value(0) != DUpgradeOutcome::failedArgument())
         return QString();
     DUpgradeOutcome::Result result = DUpgradeOutcome::Result::Failed;
     QString version;
     if (!DUpgradeOutcome::parseFailure(arguments, &result, &version)) {
-        qWarning() << "UpgradeAppFailed refused: not a version and a known reason:" << arguments.mid(1, 2).join(QLatin1Char(' ')).left(96);
+        qWarning() << "UpgradeAppFailed refused: not a version and a known reason:"
+                   << arguments.mid(1, 2).join(QLatin1Char(' ')).left(96);
         return QString();
     }
     qWarning().noquote() << "App upgrade: the updater could not install" << version << "-"

@@ -45,7 +45,8 @@ QStringList DUpgradeOutcome::arguments(Result result, const QString &version)
 
 bool DUpgradeOutcome::parseFailure(const QStringList &arguments, Result *result, QString *version)
 {
-    if (arguments.size() != 3 || arguments[0] != failedArgument() || !DUpdatePaths::isVersionText(arguments[1]))
+    if (arguments.size() != 3 || arguments[0] != failedArgument() ||
+        !DUpdatePaths::isVersionText(arguments[1]))
         return false;
     for (const Token &token : kTokens) {
         if (arguments[2] == QLatin1String(token.text)) {

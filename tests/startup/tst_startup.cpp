@@ -248,8 +248,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("title");
-        QTest::newRow("English") << "en_US.UTF-8" << "Software upgrade";
-        QTest::newRow("German") << "de_DE.UTF-8" << "Software-Update";
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "Software upgrade";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Software-Update";
     }
 
     void aRefusedInstallIsToldAfterTheRestart()
@@ -264,17 +266,20 @@ private slots:
             QFile planted(file);
             QVERIFY(planted.open(QIODevice::WriteOnly));
         }
-        const QMap<QString, QString> language{{QStringLiteral("LC_ALL"), locale}, {QStringLiteral("LANG"), locale}};
+        const QMap<QString, QString> language{{QStringLiteral("LC_ALL"), locale},
+                                              {QStringLiteral("LANG"), locale}};
         const QString noticeTitle = QLatin1Char('^') + title + QLatin1Char('$');
-        QProcess *restarted = account.start({QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"),
-                                             QStringLiteral("unverified")},
-                                            language);
+        QProcess *restarted = account.start(
+            {QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"), QStringLiteral("unverified")},
+            language);
         QVERIFY(waitForWindow(restarted, noticeTitle));
         QVERIFY(!QFileInfo::exists(package));
         QVERIFY(QFileInfo::exists(other));
-        QVERIFY(account.logText().contains(QStringLiteral("the updater could not install V_2.07.01 - unverified")));
+        QVERIFY(account.logText().contains(
+            QStringLiteral("the updater could not install V_2.07.01 - unverified")));
         // Not a version the user skipped: the next check offers it again, as a fresh download.
-        QVERIFY(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString() != QStringLiteral("V_2.07.01"));
+        QVERIFY(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString() !=
+                QStringLiteral("V_2.07.01"));
         restarted->kill();
         QVERIFY(finishes(restarted));
 

@@ -308,7 +308,8 @@ private slots:
         // The updater installs it once the program has ended, and starts the program again with the result.
         QCOMPARE(g_launcher->installerCalls.at(0).mid(1),
                  (QStringList{QCoreApplication::applicationDirPath(),
-                              QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QStringLiteral("V_2.06.04")}));
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                              QStringLiteral("V_2.06.04")}));
         QCOMPARE(readFile(installer), pattern(300000));
         QCOMPARE(closing.size(), 1);
         QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));

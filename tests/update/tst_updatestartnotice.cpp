@@ -46,7 +46,8 @@ struct Downloads
                writeFile(folder + QStringLiteral("/AppDataUpdate_V_2.07.02/a.png"), "another version") &&
                writeFile(outside + QStringLiteral("/keep/secret.txt"), "outside") &&
                QFile::link(outside + QStringLiteral("/keep"), package + QStringLiteral("/translation")) &&
-               QFile::link(outside + QStringLiteral("/keep/secret.txt"), package + QStringLiteral("/secret.txt"));
+               QFile::link(outside + QStringLiteral("/keep/secret.txt"),
+                           package + QStringLiteral("/secret.txt"));
     }
 
     bool untouchedAround() const
@@ -69,10 +70,14 @@ private slots:
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unverified") << "unverified" << "security check";
-        QTest::newRow("failed") << "failed" << "could not be written";
-        QTest::newRow("not authorised") << "not-authorised" << "authorisation";
-        QTest::newRow("damaged") << "damaged" << "Reinstall the program";
+        QTest::newRow("unverified") << "unverified"
+                                    << "security check";
+        QTest::newRow("failed") << "failed"
+                                << "could not be written";
+        QTest::newRow("not authorised") << "not-authorised"
+                                        << "authorisation";
+        QTest::newRow("damaged") << "damaged"
+                                 << "Reinstall the program";
     }
     void aFailedInstallIsToldAndItsDownloadRemoved()
     {
@@ -81,7 +86,8 @@ private slots:
         Downloads downloads;
         QVERIFY(downloads.create());
         const DUpdateStartNotice notice(downloads.folder, downloads.root + QStringLiteral("/user.ini"));
-        const QString text = notice.takeFailedInstall({DUpgradeOutcome::failedArgument(), QStringLiteral("V_2.07.01"), token});
+        const QString text =
+            notice.takeFailedInstall({DUpgradeOutcome::failedArgument(), QStringLiteral("V_2.07.01"), token});
         QVERIFY2(text.contains(QLatin1String("V_2.07.01")) && text.contains(reason), qPrintable(text));
         QVERIFY(!exists(downloads.folder + QStringLiteral("/AppDataUpdate_V_2.07.01")));
         QVERIFY(!exists(downloads.folder + QStringLiteral("/V_2.07.01.deb")));
@@ -95,10 +101,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no arguments") << QStringList();
         QTest::newRow("success") << QStringList{"UpgradeAppOK", "V_2.07.01"};
-        QTest::newRow("free text as the reason") << QStringList{"UpgradeAppFailed", "V_2.07.01", "<b>Your PC is at risk</b>"};
+        QTest::newRow("free text as the reason")
+            << QStringList{"UpgradeAppFailed", "V_2.07.01", "<b>Your PC is at risk</b>"};
         QTest::newRow("no reason") << QStringList{"UpgradeAppFailed", "V_2.07.01"};
         QTest::newRow("a path as the version") << QStringList{"UpgradeAppFailed", "../../outside", "failed"};
-        QTest::newRow("a version with a line feed") << QStringList{"UpgradeAppFailed", "V_2.07.01\n", "failed"};
+        QTest::newRow("a version with a line feed")
+            << QStringList{"UpgradeAppFailed", "V_2.07.01\n", "failed"};
         QTest::newRow("one argument more") << QStringList{"UpgradeAppFailed", "V_2.07.01", "failed", "x"};
     }
     void otherArgumentsTellNothingAndRemoveNothing()
@@ -108,7 +116,8 @@ private slots:
         QVERIFY(downloads.create());
         const DUpdateStartNotice notice(downloads.folder, downloads.root + QStringLiteral("/user.ini"));
         QCOMPARE(notice.takeFailedInstall(arguments), QString());
-        QVERIFY(QFileInfo::exists(downloads.folder + QStringLiteral("/AppDataUpdate_V_2.07.01/images/planted.png")));
+        QVERIFY(QFileInfo::exists(downloads.folder +
+                                  QStringLiteral("/AppDataUpdate_V_2.07.01/images/planted.png")));
         QVERIFY(QFileInfo::exists(downloads.folder + QStringLiteral("/V_2.07.01.deb")));
         QVERIFY(downloads.untouchedAround());
     }
@@ -133,8 +142,11 @@ private slots:
         const QString data = root + QStringLiteral("/data");
         const QString journal = data + QLatin1Char('/') + DUpdateJournal::fileName();
         QVERIFY(writeFile(journal, "R ../outside/secret.txt\n"));
-        const DUpdateStartNotice notice(root + QStringLiteral("/downloads"), root + QStringLiteral("/user.ini"));
-        const auto start = [&] { return notice.takeDamagedJournal(data, DUpdateJournal::repairAtStart(data)); };
+        const DUpdateStartNotice notice(root + QStringLiteral("/downloads"),
+                                        root + QStringLiteral("/user.ini"));
+        const auto start = [&] {
+            return notice.takeDamagedJournal(data, DUpdateJournal::repairAtStart(data));
+        };
 
         QCOMPARE(start(), DUpdateStartNotice::damagedJournalText());
         QCOMPARE(start(), QString());

@@ -13,9 +13,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QMap>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -282,16 +282,17 @@ private slots:
         QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         QString error;
-        const UpgradeRequest request = UpgradeRequest::parse({deb, install.bin, QStringLiteral("tovrel-keyboard"),
-                                                              QStringLiteral("V_2.06.04")},
-                                                             install.updaterFolder, &error);
+        const UpgradeRequest request = UpgradeRequest::parse(
+            {deb, install.bin, QStringLiteral("tovrel-keyboard"), QStringLiteral("V_2.06.04")},
+            install.updaterFolder, &error);
         QVERIFY2(request.isValid(), qPrintable(error));
         qputenv("TOVREL_TEST_RECORD", QFile::encodeName(install.record));
         UpgradeRun run(request, install.updater());
         run.setElevationProgram(prompt);
         QCOMPARE(run.run(), promptExit == 0 ? 0 : 1);
         qunsetenv("TOVREL_TEST_RECORD");
-        QCOMPARE(QString::fromUtf8(readFile(prompt + QStringLiteral(".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        QCOMPARE(QString::fromUtf8(readFile(prompt + QStringLiteral(".args")))
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  (QStringList{install.updater(), InstallerPackage::option(), deb}));
         QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 1; }, kRunMs));
         QCOMPARE(readLines(install.record).last(), restartedWith);
@@ -322,14 +323,16 @@ private slots:
         if (link) {
             QVERIFY(QFile::link(outside, staging));
         } else {
-            QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK68HE.png"), "new picture"));
+            QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK68HE.png"),
+                                "new picture"));
             QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
             PackageTree tree;
             QString error;
             QVERIFY2(tree.read(install.package, &error), qPrintable(error));
             PackageInstaller installer(tree, install.bin, verifier());
             installer.setFault([](PackageInstaller::Step at, const QString &file) {
-                const bool here = at == PackageInstaller::Step::Stage && file == QLatin1String("translation/German.qm");
+                const bool here =
+                    at == PackageInstaller::Step::Stage && file == QLatin1String("translation/German.qm");
                 return here ? PackageInstaller::Fault::Cut : PackageInstaller::Fault::None;
             });
             QVERIFY(!installer.install(&error));
@@ -615,10 +618,13 @@ private slots:
 
         if (elevated) {
             // The exit code tells the updater that started the step why (see UpgradeRun::exitCodeOf).
-            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments()), 3);
+            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} +
+                                             install.updaterArguments()),
+                     3);
         } else {
             QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
-            QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 unverified"));
+            QCOMPARE(readLines(install.record).last(),
+                     QStringLiteral("UpgradeAppFailed V_2.06.04 unverified"));
         }
         QCOMPARE(snapshot(install.bin), before);
     }

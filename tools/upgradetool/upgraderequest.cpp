@@ -22,11 +22,12 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
     if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
         *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
     } else if (!folder.isAbsolute() ||
-               folder.canonicalFilePath() != QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
+               folder.canonicalFilePath() !=
+                   QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
         *error = QStringLiteral("the program folder %1 is not the one of the updater's installation (%2)")
                      .arg(arguments[1], DUpdatePaths::programFolderOfUpdater(updaterFolder));
-    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.startsWith(QLatin1Char('.')) ||
-               !program.isFile() || !program.isExecutable()) {
+    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
+               fileName.startsWith(QLatin1Char('.')) || !program.isFile() || !program.isExecutable()) {
         *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
     } else if (!DUpdatePaths::isVersionText(version)) {
         *error = QStringLiteral("\"%1\" is not a version").arg(version);

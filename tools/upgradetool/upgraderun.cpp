@@ -65,7 +65,8 @@ UpgradeRun::Result UpgradeRun::installPackage(const UpgradeRequest &request,
         if (installer.refused())
             return Result::Unverified;
         // A journal still there is a cut-off swap that could not be rolled back.
-        const bool damaged = QFileInfo::exists(request.dataFolder() + QLatin1Char('/') + DUpdateJournal::fileName());
+        const bool damaged =
+            QFileInfo::exists(request.dataFolder() + QLatin1Char('/') + DUpdateJournal::fileName());
         return damaged ? Result::Damaged : Result::Failed;
     }
     qDebug() << "Upgrade tool: installed" << installer.installedFiles().size() << "files into" << request.dataFolder();

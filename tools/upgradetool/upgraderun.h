@@ -41,7 +41,8 @@ private:
     Result install();
     // Installs with the installation's key; where this process may not write, `withRaisedRights` (when
     // given) takes over.
-    static Result installPackage(const UpgradeRequest &request, const std::function<Result()> &withRaisedRights);
+    static Result installPackage(const UpgradeRequest &request,
+                                 const std::function<Result()> &withRaisedRights);
     Result installElevated();
     // The installer road: the installer package, through the prompt, by this updater's own step.
     Result installInstallerPackageElevated();
