@@ -168,10 +168,6 @@ void DAppllication::initApplication()
     // An update cut off while it swapped the data files left old and new ones mixed: undone before any
     // of them is read.
     const DUpdateJournal::Repair repair = DUpdateJournal::repairAtStart(hub->getAppDirPath());
-    const QString damaged = DUpdateStartNotice(hub->getDownloadDirPath(), userConfigFile())
-                                .takeDamagedJournal(hub->getAppDirPath(), repair);
-    if (!damaged.isEmpty())
-        m_updateNotices.append(damaged);
 
     QtLinguist *linguist = getLinguist();
     int language = linguist->getDefaultLanguage();
@@ -184,6 +180,12 @@ void DAppllication::initApplication()
     linguist->setLanguage(language);
     settings.setValue(QLatin1String(kLanguageKey), language);
     hub->setLanguageIndex(language);
+
+    // In the user's language, so once it is loaded.
+    const QString damaged = DUpdateStartNotice(hub->getDownloadDirPath(), userConfigFile())
+                                .takeDamagedJournal(hub->getAppDirPath(), repair);
+    if (!damaged.isEmpty())
+        m_updateNotices.append(damaged);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
@@ -305,6 +307,8 @@ void DAppllication::reportPreviousCrash()
 void DAppllication::reportUpdateProblems()
 {
     for (const QString &text : qAsConst(m_updateNotices)) {
+        qWarning().noquote() << "Update notice shown:"
+                             << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
         auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Software upgrade"), text,
                                     QMessageBox::Ok, m_mainWidget);
         box->setObjectName(QStringLiteral("updateNotice"));
