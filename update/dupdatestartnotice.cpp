@@ -70,7 +70,7 @@ QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments,
         return QString();
     }
     qWarning().noquote() << "App upgrade: the updater could not install" << version << "-"
-                         << DUpgradeOutcome::token(result) << "; the download is removed";
+                         << DUpgradeOutcome::token(result) + QStringLiteral("; the download is removed");
     DUpdateDownloads::discardPackage(m_downloadDir, version);
     DUpdateDownloads::discardInstaller(m_downloadDir, version);
     if (reason)
