@@ -20,7 +20,7 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
     const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
     const bool installerPackage = package.isFile() && package.fileName().endsWith(QLatin1String(".deb"));
     if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
-        *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
+        *error = QStringLiteral("the package %1 is neither a folder nor a .deb file").arg(arguments[0]);
     } else if (!folder.isAbsolute() ||
                folder.canonicalFilePath() !=
                    QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
