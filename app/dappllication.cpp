@@ -4,14 +4,17 @@
 #include "app/dlogfile.h"
 #include "app/dloginwidget.h"
 #include "app/dsingleinstance.h"
-#include "app/dversiontext.h"
 #include "app/dtypedkeyfilter.h"
+#include "app/dversiontext.h"
 #include "app/qtlinguist.h"
 #include "platform/crash/crashreporter.h"
 #include "platform/session/sessionendwatch.h"
+#include "tovreldatafolder.h"
 #include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "update/dupdatejournal.h"
+#include "update/dupdatestartnotice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,8 +61,18 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     checkRunningInstance();
     if (m_alreadyRunning)
         return;
-    showLoginWidget();
     const QStringList args = QCoreApplication::arguments();
+    // Before the login, which shows the main window and with it what is to be told.
+    DUpgradeOutcome::Result failure = DUpgradeOutcome::Result::Failed;
+    const QString failedInstall =
+        DUpdateStartNotice(DDataManager::instance()->getDownloadDirPath(), userConfigFile())
+            .takeFailedInstall(args.mid(1), &failure);
+    // A damaged journal that stopped the install is said by the updater's reason; not twice.
+    if (failure == DUpgradeOutcome::Result::Damaged)
+        m_updateNotices.clear();
+    if (!failedInstall.isEmpty())
+        m_updateNotices.append(failedInstall);
+    showLoginWidget();
     if (args.size() >= 2)
         handleUpgradeAppOK(args.at(1), args.value(2));
     watchSessionEnd();
@@ -154,7 +167,7 @@ void DAppllication::initApplication()
     hub->initSystemInfo();
     // An update cut off while it swapped the data files left old and new ones mixed: undone before any
     // of them is read.
-    DUpdateJournal::repairAtStart(hub->getAppDirPath());
+    const DUpdateJournal::Repair repair = DUpdateJournal::repairAtStart(hub->getAppDirPath());
 
     QtLinguist *linguist = getLinguist();
     int language = linguist->getDefaultLanguage();
@@ -167,6 +180,12 @@ void DAppllication::initApplication()
     linguist->setLanguage(language);
     settings.setValue(QLatin1String(kLanguageKey), language);
     hub->setLanguageIndex(language);
+
+    // In the user's language, so once it is loaded.
+    const QString damaged = DUpdateStartNotice(hub->getDownloadDirPath(), userConfigFile())
+                                .takeDamagedJournal(hub->getAppDirPath(), repair);
+    if (!damaged.isEmpty())
+        m_updateNotices.append(damaged);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
@@ -253,6 +272,7 @@ void DAppllication::onLoginFinished(bool bok)
         m_mainWidget->hide();
 
     reportPreviousCrash();
+    reportUpdateProblems();
 }
 
 void DAppllication::handleUpgradeAppOK(const QString &first, const QString &second)
@@ -284,11 +304,28 @@ void DAppllication::reportPreviousCrash()
     box->show();
 }
 
+void DAppllication::reportUpdateProblems()
+{
+    for (const QString &text : qAsConst(m_updateNotices)) {
+        qWarning().noquote() << "Update notice shown:"
+                             << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Software upgrade"), text,
+                                    QMessageBox::Ok, m_mainWidget);
+        box->setObjectName(QStringLiteral("updateNotice"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        DThemedMessageBox::applyTheme(box);
+        box->show();
+    }
+    m_updateNotices.clear();
+}
+
 void DAppllication::applyTestHooks()
 {
-    // Lets the process tests crash a real run; nothing sets it in normal use.
+    // Lets the process tests crash a real run of the built program; an installed one ignores it.
     const QString crash = qEnvironmentVariable("TOVREL_TEST_CRASH");
-    if (!crash.isEmpty())
+    if (!crash.isEmpty() && !tovrel::sdk::runsFromBuildTree())
+        qWarning() << "TOVREL_TEST_CRASH is set but ignored: it is for the tests of a build tree";
+    else if (!crash.isEmpty())
         QTimer::singleShot(0, this, [crash] { CrashReporter::crashForTesting(crash); });
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class DLoginWidget;
 class DMainWidget;
@@ -49,6 +50,7 @@ private:
     void showLoginWidget();
     void handleUpgradeAppOK(const QString &first, const QString &second);
     void reportPreviousCrash();
+    void reportUpdateProblems();
     void applyTestHooks();
     void watchSessionEnd();
     static void onUnplannedExit();
@@ -65,4 +67,6 @@ private:
     SessionEndWatch *m_sessionEnd = nullptr;
     QString m_serverName;
     QPointer<QWidget> m_windowToRaise;
+    // What start-up found about updates, told once the main window shows.
+    QStringList m_updateNotices;
 };

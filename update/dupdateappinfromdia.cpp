@@ -9,6 +9,7 @@
 #include "update/donlineversioncheck.h"
 #include "update/dsignatureverifier.h"
 #include "update/dupdateappinfromdiaform.h"
+#include "update/dupdatedownloads.h"
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
 #include "update/dverifieddownload.h"
@@ -253,6 +254,13 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
     emit sigFtpFileDownloadOver_AppDownload();
 }
 
+QStringList DUpdateAppInfromDia::updaterArguments(const QString &download) const
+{
+    const QString appFile = QCoreApplication::applicationFilePath();
+    return {download, QCoreApplication::applicationDirPath(),
+            appFile.mid(appFile.lastIndexOf(QLatin1Char('/')) + 1), m_strNewAppVersion};
+}
+
 QString DUpdateAppInfromDia::localPackageFolder() const
 {
     return QStringLiteral("%1/%2").arg(DDataManager::instance()->getDownloadDirPath(),
@@ -265,6 +273,13 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
     if (!checkNamesForPaths(&edition))
         return;
     const QString downloads = DDataManager::instance()->getDownloadDirPath();
+    // What an earlier attempt left (files the server no longer lists, a package the updater refused) is
+    // never installed with the new files: every attempt starts from an empty folder.
+    if (!DUpdateDownloads::discardPackage(downloads, m_strNewAppVersion)) {
+        qWarning() << "Online Download -> Over Failed [an earlier download cannot be removed]";
+        emit sigDownloadFailed(failedDownloadText());
+        return;
+    }
     qDebug() << "Online Download -> Creeate DownloadFile dir 01 ...";
     const QStringList folders = DUpdatePaths::packageFolders(m_strNewAppVersion);
     for (const QString &folder : folders)
@@ -413,7 +428,7 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
         onDownloadFailed(failedCheckText());
         return;
     }
-    if (!DUpdateLauncher::current().startInstaller(m_strInstallerPath)) {
+    if (!DUpdateLauncher::current().startInstaller(updaterArguments(m_strInstallerPath))) {
         onDownloadFailed(QObject::tr("The installer could not be started"));
         return;
     }
@@ -426,14 +441,10 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver()
     if (cannotInstallHere(DUpdateLauncher::current().updaterObstacle(), localPackageFolder()) || !askToInstall())
         return;
     qDebug() << "App upgrade Runing -> Start ...";
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString appFile = QCoreApplication::applicationFilePath();
     const QString running = DDataManager::instance()->getCurrentAppVersion();
-    const QStringList arguments{localPackageFolder(), appDir, appFile.mid(appFile.lastIndexOf(QLatin1Char('/')) + 1),
-                                m_strNewAppVersion};
     qDebug() << "App upgrade Runing -> AppVersion ( From " << running << " To " << m_strNewAppVersion << " )";
-    qDebug() << "App upgrade Runing -> exeRuningDirPath:" << appDir;
-    if (!DUpdateLauncher::current().startUpdater(arguments)) {
+    qDebug() << "App upgrade Runing -> exeRuningDirPath:" << QCoreApplication::applicationDirPath();
+    if (!DUpdateLauncher::current().startUpdater(updaterArguments(localPackageFolder()))) {
         onDownloadFailed(QObject::tr("The updater could not be started"));
         return;
     }

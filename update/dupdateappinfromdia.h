@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class CbNotice;
 class DUpdateAppInfromDiaForm;
@@ -65,6 +66,8 @@ private:
     void runPackageDownload(DUpdateTask &task);
     bool checkNamesForPaths(QString *edition);
     QString localPackageFolder() const;
+    // What the updater is started with for a download (the installer package or the package folder).
+    QStringList updaterArguments(const QString &download) const;
 
     DUpdateAppInfromDiaForm *ui;
     CbNotice *m_pNotice = nullptr;

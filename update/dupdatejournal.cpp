@@ -2,6 +2,7 @@
 
 #include "update/dfolderwalk.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -150,14 +151,24 @@ DUpdateJournal::Repair DUpdateJournal::repairAtStart(const QString &dataFolder)
 {
     DUpdateJournal journal(dataFolder);
     QString error;
-    if (dataFolder.isEmpty() || !isKind(journal.target(fileName()), S_IFREG))
+    // Looked at without the lock first: a clean folder, the common case, is not opened at all.
+    if (dataFolder.isEmpty() || (isAbsent(journal.target(fileName())) &&
+                                 isAbsent(journal.staged(QString())) && isAbsent(journal.backup(QString()))))
         return Repair::Clean;
     if (!journal.lock(&error)) {
         qWarning().noquote() << "Update: an interrupted update of" << dataFolder
                              << "is not repaired now:" << error;
-        return Repair::Failed;
+        return Repair::Busy;
     }
     return journal.repair(&error);
+}
+
+QByteArray DUpdateJournal::journalDigest(const QString &dataFolder)
+{
+    QFile file(DUpdateJournal(dataFolder).target(fileName()));
+    if (!isKind(file.fileName(), S_IFREG) || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.read(kLargestJournal), QCryptographicHash::Sha256).toHex();
 }
 
 bool DUpdateJournal::lock(QString *error)
@@ -187,7 +198,8 @@ DUpdateJournal::Repair DUpdateJournal::repair(QString *error)
 {
     const QString journal = target(fileName());
     if (isAbsent(journal)) {
-        // A staging that failed, or a finished swap cut off while it tidied up: nothing to undo.
+        // A staging that failed or was cut off, or a finished swap cut off while it tidied up: nothing to
+        // undo, and no old file is in the backup folder that is not also in its place.
         removeLeftovers();
         return Repair::Clean;
     }
@@ -326,7 +338,11 @@ bool DUpdateJournal::removeJournal(QString *error)
 void DUpdateJournal::removeLeftovers()
 {
     for (const QString &folder : {staged(QString()), backup(QString())}) {
-        if (isKind(folder, S_IFDIR))
-            QDir(folder).removeRecursively();
+        // The folder itself is looked at without following a link; inside it, removeRecursively removes
+        // links, never what they point to.
+        if (isKind(folder, S_IFDIR) && !QDir(folder).removeRecursively())
+            qWarning().noquote() << "Update: what an earlier update left in" << folder << "cannot be removed";
+        else if (isKind(folder, S_IFLNK) && unlink(native(folder).constData()) != 0)
+            qWarning().noquote() << "Update: the link" << folder << "cannot be removed:" << systemError();
     }
 }

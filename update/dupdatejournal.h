@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -21,7 +22,8 @@ public:
         Change change;
         QString relativePath;
     };
-    enum class Repair { Clean, RolledBack, Failed };
+    // Busy: another process holds the data folder (an update at work); nothing was looked at.
+    enum class Repair { Clean, RolledBack, Failed, Busy };
 
     explicit DUpdateJournal(QString dataFolder);
     ~DUpdateJournal();
@@ -32,8 +34,8 @@ public:
     static QString stagingFolderName(); // ".tovrel-upgrade-new"
     static QString backupFolderName();  // ".tovrel-upgrade-old"
 
-    // Locks the data folder and rolls back a swap that was cut off, with a log line; what the program
-    // and the updater do when they start.
+    // Locks the data folder and rolls back a swap that was cut off, with a log line, and removes what a
+    // staging cut off before its swap left; what the program and the updater do when they start.
     static Repair repairAtStart(const QString &dataFolder);
 
     // False when another process holds the data folder (or it cannot be opened).
@@ -47,6 +49,8 @@ public:
     QString target(const QString &relativePath) const;
     QString staged(const QString &relativePath) const;
     QString backup(const QString &relativePath) const;
+    // The journal's bytes, to tell one damaged journal from another; empty without one.
+    static QByteArray journalDigest(const QString &dataFolder);
 
 private:
     bool read(QList<Entry> *entries, QString *error) const;

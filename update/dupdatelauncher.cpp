@@ -34,23 +34,20 @@ void DUpdateLauncher::install(std::unique_ptr<DUpdateLauncher> launcher)
 
 DProcessUpdateLauncher::DProcessUpdateLauncher()
     : DProcessUpdateLauncher(QStringLiteral("/usr/bin/pkexec"),
-                             {DUpdatePaths::updaterProgram(QCoreApplication::applicationDirPath()),
-                              QStringLiteral("--install-package")},
                              DUpdatePaths::updaterProgram(QCoreApplication::applicationDirPath()),
                              QString::fromStdString(tovrel::sdk::programDataFolder()))
 {}
 
-DProcessUpdateLauncher::DProcessUpdateLauncher(QString installerProgram, QStringList installerArguments,
-                                               QString updaterProgram, QString dataFolder)
-    : m_installerProgram(std::move(installerProgram))
-    , m_installerArguments(std::move(installerArguments))
+DProcessUpdateLauncher::DProcessUpdateLauncher(QString authorisationProgram, QString updaterProgram,
+                                               QString dataFolder)
+    : m_authorisationProgram(std::move(authorisationProgram))
     , m_updaterProgram(std::move(updaterProgram))
     , m_dataFolder(std::move(dataFolder))
 {}
 
 DUpdateLauncher::Obstacle DProcessUpdateLauncher::installerObstacle() const
 {
-    if (!isExecutableFile(m_installerProgram))
+    if (!isExecutableFile(m_authorisationProgram))
         return Obstacle::NoAuthorisation;
     // The package is checked and installed by the updater, with raised rights.
     return isExecutableFile(m_updaterProgram) ? Obstacle::None : Obstacle::NoUpdater;
@@ -61,7 +58,7 @@ DUpdateLauncher::Obstacle DProcessUpdateLauncher::updaterObstacle() const
     if (!isExecutableFile(m_updaterProgram))
         return Obstacle::NoUpdater;
     const bool writable = !m_dataFolder.isEmpty() && access(QFile::encodeName(m_dataFolder).constData(), W_OK) == 0;
-    return writable || isExecutableFile(m_installerProgram) ? Obstacle::None : Obstacle::NoAuthorisation;
+    return writable || isExecutableFile(m_authorisationProgram) ? Obstacle::None : Obstacle::NoAuthorisation;
 }
 
 bool DProcessUpdateLauncher::isExecutableFile(const QString &program)
@@ -75,14 +72,16 @@ QString DProcessUpdateLauncher::updaterFileName()
     return QStringLiteral("tovrel-upgrade-tool");
 }
 
-bool DProcessUpdateLauncher::startInstaller(const QString &packagePath)
+bool DProcessUpdateLauncher::startInstaller(const QStringList &arguments)
 {
-    const QFileInfo package(packagePath);
+    const QFileInfo package(arguments.value(0));
     if (!package.isAbsolute() || !package.isFile()) {
-        qWarning() << "App upgrade: the installer package is not an existing file:" << packagePath;
+        qWarning() << "App upgrade: the installer package is not an existing file:" << arguments.value(0);
         return false;
     }
-    return startProgram(m_installerProgram, QStringList(m_installerArguments) << package.absoluteFilePath());
+    // The updater asks for the rights to install it once the program has ended, and starts it again
+    // with the result.
+    return startProgram(m_updaterProgram, arguments);
 }
 
 bool DProcessUpdateLauncher::startUpdater(const QStringList &arguments)

@@ -6,7 +6,8 @@
 #include <memory>
 
 // Hands a downloaded and verified update to the program that installs it: the installer role takes a
-// package file, the updater role takes the downloaded package folder. Programs are started detached, as
+// package file, the updater role takes the downloaded package folder, each as the first of the updater's
+// four arguments (package, program folder, program file name, version). Programs are started detached, as
 // absolute executables with an argument list, never through a shell. One launcher serves the process;
 // tests install a fake.
 class DUpdateLauncher
@@ -18,8 +19,8 @@ public:
     // the user and ends.
     enum class Obstacle { None, NoAuthorisation, NoUpdater };
 
-    // True once the installer runs with the package.
-    virtual bool startInstaller(const QString &packagePath) = 0;
+    // True once the installer runs with the package (the first argument, an existing file).
+    virtual bool startInstaller(const QStringList &arguments) = 0;
     // True once the updater runs with these arguments.
     virtual bool startUpdater(const QStringList &arguments) = 0;
     virtual Obstacle installerObstacle() const { return Obstacle::None; }
@@ -30,18 +31,19 @@ public:
 };
 
 // The launcher of a Linux desktop. Both roads go to the program's private updater
-// (DUpdatePaths::updaterProgram): a ".deb" through the desktop's authorisation prompt (pkexec updater
-// --install-package), which checks a copy the user cannot change and gives it to the system's package
-// tool; the package folder directly, the updater asking through the same prompt when the program's data
-// folder is not writable for the user.
+// (DUpdatePaths::updaterProgram), which waits for the program to end, installs, and starts it again with
+// the result: a ".deb" through the desktop's authorisation prompt (pkexec updater --install-package),
+// which checks a copy the user cannot change and gives it to the system's package tool; the package
+// folder directly, the updater asking through the same prompt when the program's data folder is not
+// writable for the user.
 class DProcessUpdateLauncher : public DUpdateLauncher
 {
 public:
     DProcessUpdateLauncher();
-    DProcessUpdateLauncher(QString installerProgram, QStringList installerArguments, QString updaterProgram,
+    DProcessUpdateLauncher(QString authorisationProgram, QString updaterProgram,
                            QString dataFolder = QString());
 
-    bool startInstaller(const QString &packagePath) override;
+    bool startInstaller(const QStringList &arguments) override;
     bool startUpdater(const QStringList &arguments) override;
     // The installer always needs the authorisation prompt and the updater; the updater needs the prompt
     // only for a data folder the user may not write.
@@ -55,8 +57,7 @@ public:
     static bool isExecutableFile(const QString &program);
 
 private:
-    QString m_installerProgram;
-    QStringList m_installerArguments;
+    QString m_authorisationProgram;
     QString m_updaterProgram;
     QString m_dataFolder;
 };

@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>تم تنزيل الإصدار الجديد، لكن لا يمكن تثبيته من هنا: برنامج التحديث غير موجود بجانب البرنامج. الملفات التي تم تنزيلها محفوظة هنا:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>تعذّر تثبيت التحديث إلى الإصدار %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>لم تجتز الملفات التي تم تنزيلها فحص الأمان (أحد الملفات غير موقّع من الناشر).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>تعذّرت كتابة ملفاته في مجلد البرنامج.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>رُفض إذن تثبيته أو أُلغي.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>انقطع تحديث سابق وتعذّرت استعادة ملفاته.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>لم يتغير شيء. حُذف التنزيل؛ وسيُنزَّل من جديد في التحديث التالي.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>أعد تثبيت البرنامج باستخدام مدير الحزم في نظامك؛ وحتى ذلك الحين لا يمكن تثبيت أي تحديث.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>انقطع تحديث سابق للبرنامج وتعذّرت استعادة ملفاته.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>إعادة تعيين المفتاح</translation>
     </message>

@@ -3129,6 +3129,38 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Nová verze byla stažena, ale odsud ji nelze nainstalovat: aktualizační program vedle programu chybí. Stažené soubory jsou uloženy zde:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Aktualizaci na verzi %1 nebylo možné nainstalovat: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>stažené soubory neprošly bezpečnostní kontrolou (soubor není podepsán vydavatelem).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>její soubory nebylo možné zapsat do složky programu.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>oprávnění k instalaci bylo odepřeno nebo zrušeno.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>předchozí aktualizace byla přerušena a její soubory nebylo možné obnovit.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Nic nebylo změněno. Stažené soubory byly smazány; příští aktualizace je stáhne znovu.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Přeinstalujte program pomocí správce balíčků vašeho systému; do té doby nelze nainstalovat žádnou aktualizaci.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Předchozí aktualizace programu byla přerušena a její soubory nebylo možné obnovit.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Přemapovat klávesu</translation>
     </message>

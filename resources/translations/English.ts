@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>The new version has been downloaded, but it cannot be installed from here: the updater beside the program is missing. The download is kept here:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>The update to version %1 could not be installed: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>the downloaded files did not pass the security check (a file is not signed by the publisher).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>its files could not be written into the folder of the program.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>the authorisation to install it was refused or cancelled.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>an earlier update was cut off and its files could not be put back.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Nothing was changed. The download was deleted; the next update fetches it afresh.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Reinstall the program with the package manager of your system; until then no update can be installed.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>An earlier update of the program was cut off and its files could not be put back.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Remap Key</translation>
     </message>

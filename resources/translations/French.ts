@@ -3129,6 +3129,38 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>La nouvelle version a été téléchargée, mais elle ne peut pas être installée d'ici : le programme de mise à jour est absent à côté du programme. Le téléchargement est conservé ici :</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>La mise à jour vers la version %1 n'a pas pu être installée : %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>les fichiers téléchargés n'ont pas passé le contrôle de sécurité (un fichier n'est pas signé par l'éditeur).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>ses fichiers n'ont pas pu être écrits dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>l'autorisation de l'installer a été refusée ou annulée.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>une mise à jour précédente a été interrompue et ses fichiers n'ont pas pu être restaurés.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Rien n'a été modifié. Le téléchargement a été supprimé ; la prochaine mise à jour le téléchargera à nouveau.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Réinstallez le programme avec le gestionnaire de paquets de votre système ; d'ici là, aucune mise à jour ne peut être installée.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Une mise à jour précédente du programme a été interrompue et ses fichiers n'ont pas pu être restaurés.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Réattribuer la touche</translation>
     </message>

@@ -3129,6 +3129,38 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Die neue Version wurde heruntergeladen, kann aber von hier aus nicht installiert werden: Das Aktualisierungsprogramm neben dem Programm fehlt. Der Download liegt hier:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Das Update auf Version %1 konnte nicht installiert werden: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>die heruntergeladenen Dateien haben die Sicherheitsprüfung nicht bestanden (eine Datei ist nicht vom Herausgeber signiert).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>seine Dateien konnten nicht in den Programmordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>die Berechtigung zur Installation wurde verweigert oder abgebrochen.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>ein früheres Update wurde abgebrochen, und seine Dateien konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Es wurde nichts geändert. Der Download wurde gelöscht; beim nächsten Update wird er neu heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Installieren Sie das Programm mit der Paketverwaltung Ihres Systems neu; bis dahin kann kein Update installiert werden.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Ein früheres Update des Programms wurde abgebrochen, und seine Dateien konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Taste neu belegen</translation>
     </message>

@@ -3129,6 +3129,38 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>La nuova versione è stata scaricata, ma non può essere installata da qui: manca il programma di aggiornamento accanto al programma. Il download è conservato qui:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Impossibile installare l'aggiornamento alla versione %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>i file scaricati non hanno superato il controllo di sicurezza (un file non è firmato dall'editore).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>non è stato possibile scrivere i suoi file nella cartella del programma.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>l'autorizzazione all'installazione è stata negata o annullata.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>un aggiornamento precedente è stato interrotto e non è stato possibile ripristinarne i file.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Non è stato modificato nulla. Il download è stato eliminato; il prossimo aggiornamento lo scaricherà di nuovo.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Reinstallare il programma con il gestore di pacchetti del sistema; fino ad allora non è possibile installare alcun aggiornamento.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Un aggiornamento precedente del programma è stato interrotto e non è stato possibile ripristinarne i file.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Riassegna tasto</translation>
     </message>

@@ -3133,6 +3133,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>新しいバージョンはダウンロードされましたが、ここからはインストールできません：プログラムの横にアップデーターがありません。ダウンロードしたファイルはここに保存されています：</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>バージョン %1 への更新をインストールできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>ダウンロードしたファイルがセキュリティチェックに合格しませんでした (発行元の署名がないファイルがあります)。</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>更新のファイルをプログラムのフォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>インストールの認証が拒否されたか、キャンセルされました。</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>以前の更新が中断され、そのファイルを元に戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>何も変更されていません。ダウンロードは削除されました。次回の更新で新たにダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>システムのパッケージマネージャーでプログラムを再インストールしてください。それまで更新はインストールできません。</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>プログラムの以前の更新が中断され、そのファイルを元に戻せませんでした。</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>キーの割り当て変更</translation>
     </message>

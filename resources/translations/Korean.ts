@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>새 버전을 다운로드했지만 여기에서 설치할 수 없습니다: 프로그램 옆에 업데이트 프로그램이 없습니다. 다운로드한 파일은 여기에 보관되어 있습니다:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>버전 %1(으)로의 업데이트를 설치할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>다운로드한 파일이 보안 검사를 통과하지 못했습니다(게시자가 서명하지 않은 파일이 있습니다).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>업데이트 파일을 프로그램 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>설치 권한이 거부되었거나 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>이전 업데이트가 중단되어 해당 파일을 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>아무것도 변경되지 않았습니다. 다운로드한 파일은 삭제되었으며 다음 업데이트 시 새로 다운로드합니다.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>시스템의 패키지 관리자로 프로그램을 다시 설치하십시오. 그때까지는 업데이트를 설치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>프로그램의 이전 업데이트가 중단되어 해당 파일을 복원할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>키 다시 지정</translation>
     </message>

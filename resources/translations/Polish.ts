@@ -3129,6 +3129,38 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Nowa wersja została pobrana, ale nie można jej stąd zainstalować: brak programu aktualizującego obok programu. Pobrane pliki są zachowane tutaj:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Nie udało się zainstalować aktualizacji do wersji %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>pobrane pliki nie przeszły kontroli bezpieczeństwa (plik nie jest podpisany przez wydawcę).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>nie udało się zapisać jej plików w folderze programu.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>odmówiono lub anulowano autoryzację instalacji.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>poprzednia aktualizacja została przerwana, a jej plików nie udało się przywrócić.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Nic nie zostało zmienione. Pobrane pliki usunięto; następna aktualizacja pobierze je od nowa.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Zainstaluj program ponownie za pomocą menedżera pakietów systemu; do tego czasu nie można zainstalować żadnej aktualizacji.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Poprzednia aktualizacja programu została przerwana, a jej plików nie udało się przywrócić.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Zmień przypisanie klawisza</translation>
     </message>

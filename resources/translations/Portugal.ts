@@ -3129,6 +3129,38 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>A nova versão foi transferida, mas não pode ser instalada a partir daqui: falta o programa de atualização ao lado do programa. A transferência está guardada aqui:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Não foi possível instalar a atualização para a versão %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>os ficheiros transferidos não passaram na verificação de segurança (um ficheiro não está assinado pelo editor).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>não foi possível gravar os seus ficheiros na pasta do programa.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>a autorização para a instalar foi recusada ou cancelada.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>uma atualização anterior foi interrompida e não foi possível repor os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Nada foi alterado. A transferência foi eliminada; a próxima atualização volta a transferi-la.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Reinstale o programa com o gestor de pacotes do seu sistema; até lá não é possível instalar nenhuma atualização.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Uma atualização anterior do programa foi interrompida e não foi possível repor os seus ficheiros.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Reatribuir tecla</translation>
     </message>

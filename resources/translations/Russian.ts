@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Новая версия загружена, но установить её отсюда нельзя: рядом с программой нет программы обновления. Загруженные файлы сохранены здесь:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Не удалось установить обновление до версии %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>загруженные файлы не прошли проверку безопасности (файл не подписан издателем).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>не удалось записать его файлы в папку программы.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>разрешение на установку было отклонено или отменено.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>предыдущее обновление было прервано, и его файлы не удалось восстановить.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Ничего не изменено. Загрузка удалена; при следующем обновлении она будет загружена заново.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Переустановите программу с помощью менеджера пакетов вашей системы; до этого обновления устанавливать нельзя.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Предыдущее обновление программы было прервано, и его файлы не удалось восстановить.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Переназначить клавишу</translation>
     </message>

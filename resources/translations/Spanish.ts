@@ -3129,6 +3129,38 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>La nueva versión se ha descargado, pero no se puede instalar desde aquí: falta el actualizador junto al programa. La descarga se conserva aquí:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>No se pudo instalar la actualización a la versión %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>los archivos descargados no superaron la comprobación de seguridad (un archivo no está firmado por el editor).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>no se pudieron escribir sus archivos en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>la autorización para instalarla fue denegada o cancelada.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>una actualización anterior se interrumpió y sus archivos no se pudieron restaurar.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>No se cambió nada. La descarga se eliminó; la próxima actualización la descargará de nuevo.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Reinstale el programa con el gestor de paquetes de su sistema; hasta entonces no se puede instalar ninguna actualización.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Una actualización anterior del programa se interrumpió y sus archivos no se pudieron restaurar.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Reasignar tecla</translation>
     </message>

@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Yeni sürüm indirildi, ancak buradan kurulamıyor: programın yanındaki güncelleyici eksik. İndirilen dosyalar burada tutuluyor:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>%1 sürümüne güncelleme yüklenemedi: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>indirilen dosyalar güvenlik denetiminden geçemedi (bir dosya yayıncı tarafından imzalanmamış).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>dosyaları programın klasörüne yazılamadı.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>yükleme yetkisi reddedildi veya iptal edildi.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>önceki bir güncelleme yarıda kesildi ve dosyaları geri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Hiçbir şey değiştirilmedi. İndirilen dosyalar silindi; bir sonraki güncelleme bunları yeniden indirecek.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Programı sisteminizin paket yöneticisiyle yeniden yükleyin; o zamana kadar hiçbir güncelleme yüklenemez.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Programın önceki bir güncellemesi yarıda kesildi ve dosyaları geri yüklenemedi.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Tuşu yeniden ata</translation>
     </message>

@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Нову версію завантажено, але встановити її звідси неможливо: поруч із програмою немає програми оновлення. Завантажені файли збережено тут:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Не вдалося встановити оновлення до версії %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>завантажені файли не пройшли перевірку безпеки (файл не підписаний видавцем).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>не вдалося записати його файли до теки програми.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>дозвіл на встановлення було відхилено або скасовано.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>попереднє оновлення було перервано, і його файли не вдалося відновити.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Нічого не змінено. Завантаження видалено; під час наступного оновлення його буде завантажено заново.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Перевстановіть програму за допомогою менеджера пакунків вашої системи; доти жодне оновлення не можна встановити.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Попереднє оновлення програми було перервано, і його файли не вдалося відновити.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Перепризначити клавішу</translation>
     </message>

@@ -3129,6 +3129,38 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Phiên bản mới đã được tải xuống nhưng không thể cài đặt từ đây: thiếu chương trình cập nhật bên cạnh chương trình. Tệp đã tải xuống được giữ tại đây:</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>Không thể cài đặt bản cập nhật lên phiên bản %1: %2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>các tệp đã tải xuống không vượt qua kiểm tra bảo mật (một tệp không được nhà phát hành ký).</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>không thể ghi các tệp của bản cập nhật vào thư mục của chương trình.</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>quyền cài đặt đã bị từ chối hoặc bị hủy.</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>một bản cập nhật trước đó đã bị gián đoạn và không thể khôi phục các tệp của nó.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>Không có gì thay đổi. Bản tải xuống đã bị xóa; lần cập nhật tiếp theo sẽ tải lại từ đầu.</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>Hãy cài đặt lại chương trình bằng trình quản lý gói của hệ thống; cho đến lúc đó không thể cài đặt bản cập nhật nào.</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>Một bản cập nhật trước đó của chương trình đã bị gián đoạn và không thể khôi phục các tệp của nó.</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>Gán lại phím</translation>
     </message>

@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>新版本已下载，但无法在此安装：程序旁缺少更新程序。下载的文件保存在此处：</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>无法安装版本 %1 的更新：%2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>下载的文件未通过安全检查（有文件未经发布者签名）。</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>无法将其文件写入程序文件夹。</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>安装授权被拒绝或已取消。</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>之前的更新被中断，其文件无法恢复。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>未做任何更改。下载内容已删除；下次更新时将重新下载。</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>请使用系统的软件包管理器重新安装本程序；在此之前无法安装任何更新。</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>程序之前的更新被中断，其文件无法恢复。</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>按键重映射</translation>
     </message>

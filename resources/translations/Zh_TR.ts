@@ -3129,6 +3129,38 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>新版本已下載，但無法在此安裝：程式旁缺少更新程式。下載的檔案保存在此處：</translation>
     </message>
     <message>
+        <source>The update to version %1 could not be installed: %2</source>
+        <translation>無法安裝版本 %1 的更新：%2</translation>
+    </message>
+    <message>
+        <source>the downloaded files did not pass the security check (a file is not signed by the publisher).</source>
+        <translation>下載的檔案未通過安全檢查（有檔案未經發行者簽署）。</translation>
+    </message>
+    <message>
+        <source>its files could not be written into the folder of the program.</source>
+        <translation>無法將其檔案寫入程式資料夾。</translation>
+    </message>
+    <message>
+        <source>the authorisation to install it was refused or cancelled.</source>
+        <translation>安裝授權遭拒絕或已取消。</translation>
+    </message>
+    <message>
+        <source>an earlier update was cut off and its files could not be put back.</source>
+        <translation>先前的更新被中斷，其檔案無法還原。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
+        <translation>未做任何變更。下載內容已刪除；下次更新時將重新下載。</translation>
+    </message>
+    <message>
+        <source>Reinstall the program with the package manager of your system; until then no update can be installed.</source>
+        <translation>請使用系統的套件管理員重新安裝本程式；在此之前無法安裝任何更新。</translation>
+    </message>
+    <message>
+        <source>An earlier update of the program was cut off and its files could not be put back.</source>
+        <translation>程式先前的更新被中斷，其檔案無法還原。</translation>
+    </message>
+    <message>
         <source>Remap Key</source>
         <translation>按鍵重新對應</translation>
     </message>

@@ -16,4 +16,9 @@ std::string programDataFolderFor(const std::string &executableFolder);
 // The folder of the running executable, from /proc/self/exe; empty when it cannot be read.
 std::string executableFolder();
 
+// Whether the running executable sits in a build tree, its data beside it. Variables that exist for the
+// tests (a crash on request, another model table) are honoured only there: an installed program keeps
+// its data in <prefix>/share, and no setting of the environment changes what it runs on.
+bool runsFromBuildTree();
+
 } // namespace tovrel::sdk

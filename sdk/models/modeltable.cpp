@@ -99,7 +99,7 @@ bool parseUsbId(const std::string &text, uint16_t *value)
 
 std::string ModelTable::locate()
 {
-    if (const char *chosen = std::getenv("TOVREL_MODELS_FILE"); chosen && *chosen)
+    if (const char *chosen = std::getenv("TOVREL_MODELS_FILE"); chosen && *chosen && runsFromBuildTree())
         return chosen;
     if (const std::string data = programDataFolder(); !data.empty())
         return data + "/models/models.json";

@@ -41,8 +41,8 @@ struct UsbIdPair
 };
 
 // The model table (resources/models/models.json), read once. It is looked for beside the executable
-// ("models/models.json"), then in the source tree the library was built from; TOVREL_MODELS_FILE names
-// another file.
+// ("models/models.json"), then in the source tree the library was built from; in a build tree,
+// TOVREL_MODELS_FILE names another file (an installed program ignores it).
 class ModelTable
 {
 public:

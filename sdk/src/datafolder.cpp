@@ -34,6 +34,12 @@ std::string programDataFolderFor(const std::string &folder)
     return holdsModelTable(installed) ? installed : std::string();
 }
 
+bool runsFromBuildTree()
+{
+    static const bool buildTree = holdsModelTable(executableFolder());
+    return buildTree;
+}
+
 std::string programDataFolder()
 {
     static const std::string folder = programDataFolderFor(executableFolder());

@@ -77,17 +77,35 @@ log="$log_dir/$(date +%Y-%m-%d).log"
 pids+=($!)
 wait_for 20 compgen -G "$work/keyboards/*.sock" >/dev/null || fail "the installed virtual keyboard did not start"
 
-# A clean environment: nothing may point the program at the build or source tree.
-env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 LANGUAGE=en \
-  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-  TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" \
-  "$prefix/bin/tovrel-keyboard" >"$work/program.out" 2>&1 &
-program=$!
-pids+=("$program")
+# The variables that exist for the tests of a build tree do nothing to an installed program: it neither
+# crashes on request nor reads another model table (an empty one would hide the keyboard).
+printf '{"models": []}\n' >"$work/no-models.json"
 
-opened() { [[ -f "$log" ]] && grep -q "keyboard photo: \"$data/images/hidImages/Keyboard_TK75HE" "$log"; }
-wait_for 60 opened || fail "the installed program did not show the keyboard's picture from the prefix"
+# Starts the installed program in a clean environment (nothing may point it at the build or source tree),
+# with the variables given, and waits until it shows the keyboard's picture from the prefix.
+photo_line="keyboard photo: \"$data/images/hidImages/Keyboard_TK75HE"
+photos() { local n; n=$(grep -c "$photo_line" "$log" 2>/dev/null); echo "${n:-0}"; }
+more_photos_than() { (( $(photos) > $1 )); }
+start_installed() {
+  local before
+  before=$(photos)
+  env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 LANGUAGE=en \
+    XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
+    TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" "$@" \
+    "$prefix/bin/tovrel-keyboard" >>"$work/program.out" 2>&1 &
+  program=$!
+  pids+=("$program")
+  wait_for 60 more_photos_than "$before" ||
+    fail "the installed program did not show the keyboard's picture from the prefix"
+}
+stop_installed() {
+  kill -TERM "$program"
+  wait_for 20 bash -c "! kill -0 $program 2>/dev/null" || fail "the installed program did not end on SIGTERM"
+  wait "$program" || fail "the installed program did not end cleanly on SIGTERM (status $?)"
+}
+
+start_installed TOVREL_TEST_CRASH=segv TOVREL_MODELS_FILE="$work/no-models.json"
 grep -q "Language file loaded: \"$data/translation/" "$log" || fail "translations not loaded from the prefix"
 # One version everywhere: the package's number, as the program shows it ("2.6.3" is "V_2.06.03").
 package_version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -108,6 +126,23 @@ if grep -q -e "$source" -e "$build" "$log"; then
   fail "the installed program used a file of the build or source tree"
 fi
 
-kill -TERM "$program"
-wait_for 20 bash -c "! kill -0 $program 2>/dev/null" || fail "the installed program did not end on SIGTERM"
+grep -q "TOVREL_TEST_CRASH is set but ignored" "$log" || fail "the installed program did not say it ignores TOVREL_TEST_CRASH"
+grep -q "no-models.json" "$log" && fail "the installed program read the model table TOVREL_MODELS_FILE names"
+kill -0 "$program" 2>/dev/null || fail "the installed program ended before it was asked to"
+
+stop_installed
+
+# A journal that cannot be rolled back (it names a change no updater writes) is told once, in the user's
+# language, with what to do; the next start says nothing more about it.
+printf 'X translation/German.qm\n' >"$data/.tovrel-upgrade-journal"
+sed -i 's/^selectLanguageIndex=.*/selectLanguageIndex=10/' "$home/data/tovrel-keyboard/UserConfig/TovrelConfig.ini"
+told() { grep -c "Update notice shown: Ein früheres Update des Programms wurde abgebrochen" "$log" || true; }
+told_once() { [[ $(told) == 1 ]]; }
+start_installed
+wait_for 20 told_once || fail "the journal that cannot be rolled back was not told in German ($(told) times)"
+stop_installed
+# The notice comes before the window's keyboard is opened, which start_installed waits for.
+start_installed
+told_once || fail "the journal that cannot be rolled back was told again ($(told) times)"
+stop_installed
 echo "installed program ran from $prefix"

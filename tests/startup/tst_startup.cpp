@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +42,7 @@ public:
     QString appDataDir() const { return m_root + QStringLiteral("/data/tovrel-keyboard"); }
     QString userConfigFile() const { return appDataDir() + QStringLiteral("/UserConfig/TovrelConfig.ini"); }
     QString dumpDir() const { return appDataDir() + QStringLiteral("/dump"); }
+    QString downloadDir() const { return m_root + QStringLiteral("/data/OnlineDownload/tovrel-keyboard"); }
 
     void writeUserConfig(const QString &key, const QVariant &value) const
     {
@@ -237,6 +239,53 @@ private slots:
                                   version, kStartMs);
         QTRY_COMPARE_WITH_TIMEOUT(account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString(),
                                   version, kStartMs);
+    }
+
+    // The updater starts the program again with why an install did not happen: the program says so in
+    // the user's language, at that start only, and removes the refused download so that the next update
+    // fetches it afresh.
+    void aRefusedInstallIsToldAfterTheRestart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "Software upgrade";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Software-Update";
+    }
+
+    void aRefusedInstallIsToldAfterTheRestart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        Account account;
+        const QString package = account.downloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.01");
+        const QString other = account.downloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.02/a.png");
+        for (const QString &file : {package + QStringLiteral("/images/planted.png"), other}) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QFile planted(file);
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+        }
+        const QMap<QString, QString> language{{QStringLiteral("LC_ALL"), locale},
+                                              {QStringLiteral("LANG"), locale}};
+        const QString noticeTitle = QLatin1Char('^') + title + QLatin1Char('$');
+        QProcess *restarted = account.start(
+            {QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"), QStringLiteral("unverified")},
+            language);
+        QVERIFY(waitForWindow(restarted, noticeTitle));
+        QVERIFY(!QFileInfo::exists(package));
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(account.logText().contains(
+            QStringLiteral("the updater could not install V_2.07.01 - unverified")));
+        // Not a version the user skipped: the next check offers it again, as a fresh download.
+        QVERIFY(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString() !=
+                QStringLiteral("V_2.07.01"));
+        restarted->kill();
+        QVERIFY(finishes(restarted));
+
+        QProcess *later = account.start({}, language);
+        QVERIFY(waitForWindow(later, kMainTitle));
+        QCOMPARE(windowCount(later, noticeTitle, false), 0);
     }
 
     void startLanguage_data()

@@ -44,12 +44,14 @@ public:
     bool succeeds = true;
     Obstacle obstacle = Obstacle::None;
     QStringList installed;
+    QList<QStringList> installerCalls;
     QList<QStringList> updaterCalls;
     Obstacle installerObstacle() const override { return obstacle; }
     Obstacle updaterObstacle() const override { return obstacle; }
-    bool startInstaller(const QString &packagePath) override
+    bool startInstaller(const QStringList &arguments) override
     {
-        installed << packagePath;
+        installed << arguments.value(0);
+        installerCalls << arguments;
         return succeeds;
     }
     bool startUpdater(const QStringList &arguments) override
@@ -273,6 +275,7 @@ private slots:
         g_launcher->succeeds = true;
         g_launcher->obstacle = DUpdateLauncher::Obstacle::None;
         g_launcher->installed.clear();
+        g_launcher->installerCalls.clear();
         g_launcher->updaterCalls.clear();
         updatetest::clearLog();
     }
@@ -305,6 +308,11 @@ private slots:
         QVERIFY(quit.wait(30000));
         QCOMPARE(dialog ? dialog->progressMax() : 100, 100);
         QCOMPARE(g_launcher->installed, QStringList{installer});
+        // The updater installs it once the program has ended, and starts the program again with the result.
+        QCOMPARE(g_launcher->installerCalls.at(0).mid(1),
+                 (QStringList{QCoreApplication::applicationDirPath(),
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                              QStringLiteral("V_2.06.04")}));
         QCOMPARE(readFile(installer), pattern(300000));
         QCOMPARE(closing.size(), 1);
         QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));
@@ -382,6 +390,11 @@ private slots:
 
     void packageDownloadTakesTheCheckedFilesToTheUpdater()
     {
+        // An earlier attempt (one the updater refused) left files the server does not list: they are never
+        // handed to the updater again.
+        const QString local = downloads() + QStringLiteral("/AppDataUpdate_V_2.06.06");
+        writeFile(local + QStringLiteral("/planted.png"), "left by an earlier attempt");
+        writeFile(local + QStringLiteral("/images/planted.png"), "left by an earlier attempt");
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.06"), -1);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
         answerNextBox(QMessageBox::Yes);
@@ -389,7 +402,6 @@ private slots:
         QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadFileProgress);
         QVERIFY(updatetest::logged(QStringLiteral("APP Online upgrade Mode 0 [Into ...]")));
         QVERIFY(quit.wait(30000));
-        const QString local = downloads() + QStringLiteral("/AppDataUpdate_V_2.06.06");
         QCOMPARE(readFile(local + QStringLiteral("/a.png")), QByteArray("picture"));
         QCOMPARE(readFile(local + QStringLiteral("/images/x.png")), QByteArray("x picture"));
         QCOMPARE(readFile(local + QStringLiteral("/translation/de.qm")), QByteArray("deutsch"));
@@ -400,6 +412,7 @@ private slots:
                                                                   list, list + QStringLiteral(".sig")}));
         QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QLatin1Char('/') + list,
                                                                  readFile(local + QLatin1Char('/') + list + QStringLiteral(".sig"))));
+        QVERIFY(!QFileInfo::exists(local + QStringLiteral("/images/planted.png")));
         QVERIFY(DSignatureVerifier::releaseVerifier().verifyFile(local + QStringLiteral("/translation/de.qm"),
                                                                  readFile(local + QStringLiteral("/translation/de.qm.sig"))));
         const QString appFile = QCoreApplication::applicationFilePath();

@@ -37,7 +37,9 @@ class TestUpdateLauncher : public QObject
 {
     Q_OBJECT
 private slots:
-    void installerGetsThePackageAsOneArgument()
+    // The installer package goes to the updater, which asks for the rights once the program has ended
+    // and starts the program again with the result.
+    void installerPackageGoesToTheUpdaterAsOneArgument()
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("installer"));
         const QString out = folder + QStringLiteral("/args.txt");
@@ -45,11 +47,12 @@ private slots:
         QFile file(package);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        DProcessUpdateLauncher launcher(recorder(folder, out), {QStringLiteral("install"), QStringLiteral("-y")},
-                                        QString());
-        QVERIFY(launcher.startInstaller(package));
-        QVERIFY(tovrel::test::waitUntil([&] { return readLines(out).size() == 3; }));
-        QCOMPARE(readLines(out), (QStringList{QStringLiteral("install"), QStringLiteral("-y"), package}));
+        DProcessUpdateLauncher launcher(QString(), recorder(folder, out));
+        const QStringList arguments{package, QStringLiteral("/opt/app"), QStringLiteral("tovrel-keyboard"),
+                                    QStringLiteral("V_2.06.06")};
+        QVERIFY(launcher.startInstaller(arguments));
+        QVERIFY(tovrel::test::waitUntil([&] { return readLines(out).size() == 4; }));
+        QCOMPARE(readLines(out), arguments);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/pwned.deb")));
     }
 
@@ -57,7 +60,7 @@ private slots:
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("updater"));
         const QString out = folder + QStringLiteral("/args.txt");
-        DProcessUpdateLauncher launcher(QString(), {}, recorder(folder, out));
+        DProcessUpdateLauncher launcher(QString(), recorder(folder, out));
         const QStringList arguments{QStringLiteral("/a b/AppDataUpdate_V_2.06.06"), QStringLiteral("/opt/app"),
                                     QStringLiteral("tovrel-keyboard"), QStringLiteral("V_2.06.06")};
         QVERIFY(launcher.startUpdater(arguments));
@@ -87,8 +90,8 @@ private slots:
             QFile file(package);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        DProcessUpdateLauncher launcher(program, {}, program);
-        QVERIFY(!launcher.startInstaller(package));
+        DProcessUpdateLauncher launcher(program, program);
+        QVERIFY(!launcher.startInstaller({package}));
         if (packageExists)
             QVERIFY(!launcher.startUpdater({package}));
     }
@@ -123,7 +126,7 @@ private slots:
         const QString missing = folder + QStringLiteral("/missing");
         // A data folder nobody may write: one that is not there (the tests run with every right).
         const QString data = dataFolderWritable ? folder : folder + QStringLiteral("/no-data-folder");
-        DProcessUpdateLauncher launcher(pkexec ? present : missing, {}, updater ? present : missing, data);
+        DProcessUpdateLauncher launcher(pkexec ? present : missing, updater ? present : missing, data);
         QCOMPARE(static_cast<int>(launcher.installerObstacle()), installerObstacle);
         QCOMPARE(static_cast<int>(launcher.updaterObstacle()), updaterObstacle);
     }

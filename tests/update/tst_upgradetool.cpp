@@ -1,3 +1,4 @@
+#include "installerpackage.h"
 #include "packageinstaller.h"
 #include "packagemanifest.h"
 #include "packagetree.h"
@@ -8,13 +9,14 @@
 #include "update/dupdatejournal.h"
 #include "update/dupdatepaths.h"
 #include "upgraderequest.h"
+#include "upgraderun.h"
 #include "wait.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QMap>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -300,8 +302,115 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(install.bin);
 
         QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
-        QCOMPARE(readLines(install.record).last(), QString());
+        // The program is told, in fixed words, so that it can tell the user.
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 failed"));
         QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // A journal that cannot be rolled back stops every install over it; the program is told why.
+    void aDamagedJournalIsHandedToTheRestartedProgram()
+    {
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("damaged")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
+        QVERIFY(writeFile(install.data(DUpdateJournal::fileName()), "X a.qm\n"));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 damaged"));
+        QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // The installer road: the updater, not the program, asks for the rights to install the package, once
+    // the program has ended, and starts the program again with what came of it; a refusal is never told as
+    // a success.
+    void theInstallerRoadHandsItsResultToTheRestartedProgram_data()
+    {
+        QTest::addColumn<int>("promptExit");
+        QTest::addColumn<QString>("restartedWith");
+        QTest::newRow("installed") << 0 << "UpgradeAppOK V_2.06.04";
+        QTest::newRow("prompt dismissed") << 126 << "UpgradeAppFailed V_2.06.04 not-authorised";
+        QTest::newRow("not authorised") << 127 << "UpgradeAppFailed V_2.06.04 not-authorised";
+        QTest::newRow("package refused") << 1 << "UpgradeAppFailed V_2.06.04 failed";
+    }
+    void theInstallerRoadHandsItsResultToTheRestartedProgram()
+    {
+        QFETCH(int, promptExit);
+        QFETCH(QString, restartedWith);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("installer-road")));
+        const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+        QVERIFY(writeSigned(deb, "the released package"));
+        // Stands in for pkexec: notes what it was asked to run and answers as the prompt would.
+        const QString prompt = install.root + QStringLiteral("/pkexec");
+        QVERIFY(writeFile(prompt, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit %1\n")
+                                      .arg(promptExit)
+                                      .toUtf8()));
+        QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QString error;
+        const UpgradeRequest request = UpgradeRequest::parse(
+            {deb, install.bin, QStringLiteral("tovrel-keyboard"), QStringLiteral("V_2.06.04")},
+            install.updaterFolder, &error);
+        QVERIFY2(request.isValid(), qPrintable(error));
+        qputenv("TOVREL_TEST_RECORD", QFile::encodeName(install.record));
+        UpgradeRun run(request, install.updater());
+        run.setElevationProgram(prompt);
+        QCOMPARE(run.run(), promptExit == 0 ? 0 : 1);
+        qunsetenv("TOVREL_TEST_RECORD");
+        QCOMPARE(QString::fromUtf8(readFile(prompt + QStringLiteral(".args")))
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{install.updater(), InstallerPackage::option(), deb}));
+        QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 1; }, kRunMs));
+        QCOMPARE(readLines(install.record).last(), restartedWith);
+    }
+
+    // A staging cut off before its swap (no journal yet: no old file moved) leaves its copies; the next
+    // start of the updater, or of the program, removes them, a link in their place as a link.
+    void leftoverStagingIsRemovedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("updaterStarts");
+        for (const bool updater : {true, false}) {
+            const char *who = updater ? "updater" : "program";
+            QTest::addRow("staging folder, next the %s", who) << false << updater;
+            QTest::addRow("a link in its place, next the %s", who) << true << updater;
+        }
+    }
+    void leftoverStagingIsRemovedAtTheNextStart()
+    {
+        QFETCH(bool, link);
+        QFETCH(bool, updaterStarts);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("staging")));
+        const QString outside = install.root + QStringLiteral("/outside");
+        QVERIFY(writeFile(outside + QStringLiteral("/secret.txt"), "outside"));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        const QString staging = install.data(PackageInstaller::stagingFolderName());
+        if (link) {
+            QVERIFY(QFile::link(outside, staging));
+        } else {
+            QVERIFY(writeSigned(install.package + QStringLiteral("/images/hidImages/Keyboard_TK68HE.png"),
+                                "new picture"));
+            QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+            ReleasedPackage package;
+            QString error;
+            QVERIFY2(package.read(install.package, &error), qPrintable(error));
+            PackageInstaller installer(package.tree, package.manifest, install.bin);
+            installer.setFault([](PackageInstaller::Step at, const QString &file) {
+                const bool here =
+                    at == PackageInstaller::Step::Stage && file == QLatin1String("translation/German.qm");
+                return here ? PackageInstaller::Fault::Cut : PackageInstaller::Fault::None;
+            });
+            QVERIFY(!installer.install(&error));
+        }
+        QVERIFY(QFileInfo(staging).isSymLink() || QFileInfo(staging).isDir());
+        if (updaterStarts)
+            QCOMPARE(runUpdater(install, {}), 2);
+        else
+            QCOMPARE(DUpdateJournal::repairAtStart(install.bin), DUpdateJournal::Repair::Clean);
+        QCOMPARE(snapshot(install.bin), before);
+        QCOMPARE(readFile(outside + QStringLiteral("/secret.txt")), QByteArray("outside"));
     }
 
     void requestsOutsideTheUpdatersInstallationAreRefused_data()
@@ -592,10 +701,14 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(install.bin);
 
         if (elevated) {
-            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} + install.updaterArguments()), 1);
+            // The exit code tells the updater that started the step why (see UpgradeRun::exitCodeOf).
+            QCOMPARE(runUpdater(install, QStringList{QStringLiteral("--install-elevated")} +
+                                             install.updaterArguments()),
+                     3);
         } else {
             QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
-            QCOMPARE(readLines(install.record).last(), QString());
+            QCOMPARE(readLines(install.record).last(),
+                     QStringLiteral("UpgradeAppFailed V_2.06.04 unverified"));
         }
         QCOMPARE(snapshot(install.bin), before);
     }

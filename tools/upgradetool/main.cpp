@@ -1,6 +1,8 @@
-// tovrel-upgrade-tool PACKAGE_FOLDER PROGRAM_FOLDER PROGRAM_FILE_NAME VERSION
-//   installs a downloaded data package over the program's data files once the program has ended, then
-//   starts it again with "UpgradeAppOK VERSION"; lines go to the program's own dated log.
+// tovrel-upgrade-tool PACKAGE_FOLDER|PACKAGE.deb PROGRAM_FOLDER PROGRAM_FILE_NAME VERSION
+//   installs a downloaded data package over the program's data files (or an installer package through
+//   the authorisation prompt, as below) once the program has ended, then starts it again with
+//   "UpgradeAppOK VERSION" or "UpgradeAppFailed VERSION REASON" (DUpgradeOutcome); lines go to the
+//   program's own dated log.
 // tovrel-upgrade-tool --install-elevated (same four arguments)
 //   the install step alone, as run through pkexec; lines go to the standard error.
 // tovrel-upgrade-tool --install-package PACKAGE.deb

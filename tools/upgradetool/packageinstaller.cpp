@@ -95,7 +95,9 @@ bool PackageInstaller::install(QString *error)
 {
     if (!m_journal.lock(error) || m_journal.repair(error) == DUpdateJournal::Repair::Failed)
         return false;
-    if (!checkKeyUntouched(error) || !checkTargets(error))
+    // A package that would replace the release key is refused as unverified, not as a failed write.
+    m_refused = !checkKeyUntouched(error);
+    if (m_refused || !checkTargets(error))
         return false;
     if (!stage(error)) {
         if (!m_cut)
@@ -184,7 +186,10 @@ bool PackageInstaller::stage(QString *error)
             *error = QStringLiteral("cannot create a folder for %1: %2").arg(staged(file), systemError());
             return false;
         }
-        if (!copyIntoStaging(file, error) || !verifyStaged(file, error))
+        if (!copyIntoStaging(file, error))
+            return false;
+        m_refused = !verifyStaged(file, error);
+        if (m_refused)
             return false;
     }
     return true;

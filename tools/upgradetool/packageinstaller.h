@@ -34,6 +34,9 @@ public:
 
     void setFault(FaultHook fault) { m_fault = std::move(fault); }
     bool install(QString *error);
+    // After a failed install: whether the package itself was refused (a file unsigned or its signature
+    // not holding), as opposed to the installation not taking it.
+    bool refused() const { return m_refused; }
 
     // The files that are installed: those the package's list names.
     QStringList installedFiles() const;
@@ -65,4 +68,5 @@ private:
     DUpdateJournal m_journal;
     FaultHook m_fault;
     bool m_cut = false;
+    bool m_refused = false;
 };

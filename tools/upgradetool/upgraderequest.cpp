@@ -18,14 +18,16 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
     const QString fileName = arguments[2];
     const QString version = arguments[3];
     const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
-    if (!package.isAbsolute() || !package.isDir()) {
-        *error = QStringLiteral("the package folder %1 does not exist").arg(arguments[0]);
+    const bool installerPackage = package.isFile() && package.fileName().endsWith(QLatin1String(".deb"));
+    if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
+        *error = QStringLiteral("the package %1 is neither a folder nor a .deb file").arg(arguments[0]);
     } else if (!folder.isAbsolute() ||
-               folder.canonicalFilePath() != QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
+               folder.canonicalFilePath() !=
+                   QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
         *error = QStringLiteral("the program folder %1 is not the one of the updater's installation (%2)")
                      .arg(arguments[1], DUpdatePaths::programFolderOfUpdater(updaterFolder));
-    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.startsWith(QLatin1Char('.')) ||
-               !program.isFile() || !program.isExecutable()) {
+    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
+               fileName.startsWith(QLatin1Char('.')) || !program.isFile() || !program.isExecutable()) {
         *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
     } else if (!DUpdatePaths::isVersionText(version)) {
         *error = QStringLiteral("\"%1\" is not a version").arg(version);
@@ -40,6 +42,7 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
         request.m_programFileName = fileName;
         request.m_program = program.absoluteFilePath();
         request.m_version = version;
+        request.m_installerPackage = installerPackage;
     }
     return request;
 }

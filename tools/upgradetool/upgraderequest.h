@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The four arguments the program hands its updater: the downloaded package folder, the program's folder,
-// the program's file name and the version being installed. They are checked before anything is touched:
-// the package an existing folder, the program an executable file in the program folder of the updater's
+// The four arguments the program hands its updater: the downloaded package folder (or installer package),
+// the program's folder, the program's file name and the version being installed. They are checked before
+// anything is touched: the package an existing folder or ".deb" file, the program an executable file in
+// the program folder of the updater's
 // own installation (the updater only ever replaces the installation it belongs to), the version a
 // version text.
 class UpgradeRequest
@@ -19,6 +20,8 @@ public:
     QString programFileName() const { return m_programFileName; }
     QString program() const { return m_program; }
     QString version() const { return m_version; }
+    // The package is an installer package for the system's package tool, not a data package folder.
+    bool isInstallerPackage() const { return m_installerPackage; }
     // The folder the package is installed over: the program's data folder.
     QString dataFolder() const { return m_dataFolder; }
     QStringList arguments() const;
@@ -33,4 +36,5 @@ private:
     QString m_program;
     QString m_version;
     QString m_dataFolder;
+    bool m_installerPackage = false;
 };

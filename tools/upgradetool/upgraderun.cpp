@@ -7,6 +7,7 @@
 #include "programwait.h"
 #include "rootonlypath.h"
 #include "update/dsignatureverifier.h"
+#include "update/dupdatejournal.h"
 #include "update/dupdatepaths.h"
 
 #include <QDebug>
@@ -34,56 +35,107 @@ int UpgradeRun::run()
         qWarning() << "Upgrade tool: the program did not end within" << kProgramEndMs << "ms; nothing was installed";
         return 1;
     }
-    const bool installed = install();
-    const bool restarted = restartProgram(installed);
-    return installed && restarted ? 0 : 1;
+    const Result result = install();
+    const bool restarted = restartProgram(result);
+    return result == Result::Installed && restarted ? 0 : 1;
 }
 
-bool UpgradeRun::install()
+UpgradeRun::Result UpgradeRun::install()
 {
-    return installPackage(m_request, [this] { return installElevated() ? 0 : 1; }) == 0;
+    if (m_request.isInstallerPackage())
+        return installInstallerPackageElevated();
+    return installPackage(m_request, [this] { return installElevated(); });
 }
 
-int UpgradeRun::installPackage(const UpgradeRequest &request, const std::function<int()> &withRaisedRights)
+UpgradeRun::Result UpgradeRun::installPackage(const UpgradeRequest &request,
+                                              const std::function<Result()> &withRaisedRights)
 {
     PackageTree package;
     QString error;
     if (!package.read(request.packageFolder(), &error)) {
         qWarning().noquote() << "Upgrade tool: the package is refused:" << error;
-        return 1;
+        return Result::Unverified;
     }
     // The installation's own key, never one the request or the user's settings could name.
     const DSignatureVerifier verifier(DUpdatePaths::releaseKeyFile(request.dataFolder()));
     PackageManifest manifest;
     if (!manifest.read(package, verifier, request.version(), &error)) {
         qWarning().noquote() << "Upgrade tool: the package is refused:" << error;
-        return 1;
+        return Result::Unverified;
     }
     PackageInstaller installer(package, manifest, request.dataFolder());
     if (withRaisedRights && !installer.targetWritable())
         return withRaisedRights();
     if (!installer.install(&error)) {
         qWarning().noquote() << "Upgrade tool: install failed, the old files are kept:" << error;
-        return 1;
+        if (installer.refused())
+            return Result::Unverified;
+        // A journal still there is a cut-off swap that could not be rolled back.
+        const bool damaged =
+            QFileInfo::exists(request.dataFolder() + QLatin1Char('/') + DUpdateJournal::fileName());
+        return damaged ? Result::Damaged : Result::Failed;
     }
     qDebug() << "Upgrade tool: installed" << installer.installedFiles().size() << "files into" << request.dataFolder();
-    return 0;
+    return Result::Installed;
 }
 
-bool UpgradeRun::installElevated()
+int UpgradeRun::exitCodeOf(Result result)
+{
+    switch (result) {
+    case Result::Installed:
+        return 0;
+    case Result::Unverified:
+        return 3;
+    case Result::Damaged:
+        return 4;
+    case Result::NotAuthorised:
+    case Result::Failed:
+        break;
+    }
+    return 1;
+}
+
+UpgradeRun::Result UpgradeRun::resultOfExitCode(int exitCode)
+{
+    switch (exitCode) {
+    case 0:
+        return Result::Installed;
+    case 3:
+        return Result::Unverified;
+    case 4:
+        return Result::Damaged;
+    case 126: // the prompt was dismissed
+    case 127: // not authorised
+        return Result::NotAuthorised;
+    default:
+        return Result::Failed;
+    }
+}
+
+UpgradeRun::Result UpgradeRun::installElevated()
+{
+    qDebug() << "Upgrade tool: the data folder" << m_request.dataFolder() << "is not writable for this user";
+    return runWithRaisedRights(QStringList{elevatedOption()} + m_request.arguments(), kElevatedInstallMs);
+}
+
+UpgradeRun::Result UpgradeRun::installInstallerPackageElevated()
+{
+    return runWithRaisedRights({InstallerPackage::option(), m_request.packageFolder()},
+                               kElevatedInstallMs + InstallerPackage::kPackageToolMs);
+}
+
+UpgradeRun::Result UpgradeRun::runWithRaisedRights(const QStringList &arguments, int timeoutMs)
 {
     const QFileInfo elevation(m_elevation);
     if (!elevation.isFile() || !elevation.isExecutable()) {
-        qWarning() << "Upgrade tool: the data folder" << m_request.dataFolder()
-                   << "is not writable for this user and" << m_elevation
-                   << "(pkexec) is not installed; nothing was installed";
-        return false;
+        qWarning() << "Upgrade tool:" << m_elevation << "(pkexec) is not installed; nothing was installed";
+        return Result::NotAuthorised;
     }
-    qDebug() << "Upgrade tool: the data folder is not writable for this user; asking through" << m_elevation;
+    qDebug() << "Upgrade tool: asking for the rights to install through" << m_elevation;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(m_elevation, QStringList{m_updaterPath, elevatedOption()} + m_request.arguments());
-    const bool finished = process.waitForStarted() && process.waitForFinished(kElevatedInstallMs);
+    process.start(m_elevation, QStringList{m_updaterPath} + arguments);
+    const bool finished = process.waitForStarted() && process.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (!output.isEmpty())
         qDebug() << "Upgrade tool: install step said:" << output;
@@ -91,15 +143,17 @@ bool UpgradeRun::installElevated()
         process.kill();
         process.waitForFinished();
         qWarning() << "Upgrade tool: the authorised install step did not finish; nothing was installed";
-        return false;
+        return Result::Failed;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    const Result result =
+        process.exitStatus() == QProcess::NormalExit ? resultOfExitCode(process.exitCode()) : Result::Failed;
+    if (result != Result::Installed) {
         qWarning() << "Upgrade tool: the authorised install step failed or was refused (exit code"
                    << process.exitCode() << "); the old files are kept";
-        return false;
+        return result;
     }
-    qDebug() << "Upgrade tool: installed with raised rights into" << m_request.dataFolder();
-    return true;
+    qDebug() << "Upgrade tool: installed with raised rights" << m_request.packageFolder();
+    return result;
 }
 
 int UpgradeRun::installOnly(const UpgradeRequest &request)
@@ -108,9 +162,9 @@ int UpgradeRun::installOnly(const UpgradeRequest &request)
     if (!RootOnlyPath::check(request.dataFolder(), &error) ||
         !RootOnlyPath::check(DUpdatePaths::releaseKeyFile(request.dataFolder()), &error)) {
         qWarning().noquote() << "Upgrade tool: the installation is not trusted with raised rights:" << error;
-        return 1;
+        return exitCodeOf(Result::Failed);
     }
-    return installPackage(request, {});
+    return exitCodeOf(installPackage(request, {}));
 }
 
 int UpgradeRun::installInstallerPackage(const QString &packagePath, const QString &updaterFolder,
@@ -132,10 +186,9 @@ int UpgradeRun::installInstallerPackage(const QString &packagePath, const QStrin
     return result;
 }
 
-bool UpgradeRun::restartProgram(bool upgraded)
+bool UpgradeRun::restartProgram(Result result)
 {
-    const QStringList arguments =
-        upgraded ? QStringList{QStringLiteral("UpgradeAppOK"), m_request.version()} : QStringList();
+    const QStringList arguments = DUpgradeOutcome::arguments(result, m_request.version());
     qDebug() << "Upgrade tool: starting" << m_request.program() << arguments;
     if (QProcess::startDetached(m_request.program(), arguments, m_request.programFolder()))
         return true;

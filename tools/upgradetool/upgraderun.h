@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/dupgradeoutcome.h"
 #include "upgraderequest.h"
 
 #include <QString>
@@ -9,8 +10,8 @@
 // program's data folder, directly where this user may write it, otherwise through the desktop's
 // authorisation prompt (pkexec running this updater's install step alone, under the updater's own polkit
 // action), and start the program again:
-// with "UpgradeAppOK" and the version after a success, as it was after a failure (whose old files are
-// all still in place).
+// with "UpgradeAppOK" and the version after a success, with "UpgradeAppFailed", the version and a reason
+// token after a failure (whose old files are all still in place), so that the program tells the user.
 class UpgradeRun
 {
 public:
@@ -24,7 +25,7 @@ public:
     // 0 after a successful install and restart.
     int run();
     // The install step alone (what runs with raised rights): only over an installation, and with a key,
-    // that no user can change; 0 on success.
+    // that no user can change; 0 on success, else the exit code of its result (exitCodeOf).
     static int installOnly(const UpgradeRequest &request);
     // The installer road with raised rights (see InstallerPackage), handing the checked copy to
     // `packageTool` (apt-get); 0 on success.
@@ -32,13 +33,23 @@ public:
                                        const QString &packageTool);
     static QString elevatedOption(); // "--install-elevated"
 
+    // How the install step with raised rights reports its result through its exit code, and back; the
+    // authorisation prompt's own codes for a refusal (126, 127) read as NotAuthorised.
+    static int exitCodeOf(DUpgradeOutcome::Result result);
+    static DUpgradeOutcome::Result resultOfExitCode(int exitCode);
+
 private:
-    bool install();
+    using Result = DUpgradeOutcome::Result;
+    Result install();
     // Installs with the installation's key; where this process may not write, `withRaisedRights` (when
     // given) takes over.
-    static int installPackage(const UpgradeRequest &request, const std::function<int()> &withRaisedRights);
-    bool installElevated();
-    bool restartProgram(bool upgraded);
+    static Result installPackage(const UpgradeRequest &request,
+                                 const std::function<Result()> &withRaisedRights);
+    Result installElevated();
+    // The installer road: the installer package, through the prompt, by this updater's own step.
+    Result installInstallerPackageElevated();
+    Result runWithRaisedRights(const QStringList &arguments, int timeoutMs);
+    bool restartProgram(Result result);
 
     UpgradeRequest m_request;
     QString m_updaterPath;
