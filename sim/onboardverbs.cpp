@@ -1,4 +1,5 @@
-// Test controls of the onboard download: answers of one kind dropped or delayed, and USB pacing.
+// Test controls of the onboard download: answers of one kind dropped or delayed, a chosen report lost on its
+// way in, and USB pacing.
 
 #include "sim/virtualkeyboarddevice.h"
 
@@ -20,24 +21,37 @@ bool parseKind(const QString &text, uint8_t *kind)
 
 void VirtualKeyboardDevice::registerOnboardVerbs()
 {
-    const auto kindVerb = [this](const QString &name, const QString &usage,
-                                 std::function<void(uint8_t, int)> action) {
-        m_control.addVerb(name, usage, 2, [action, usage](const QStringList &arguments) {
+    // KIND VALUE, and an optional second value (-1 when not given).
+    const auto kindVerb = [this](const QString &name, const QString &usage, bool secondValue,
+                                 std::function<void(uint8_t, int, int)> action) {
+        m_control.addVerb(name, usage, -1, [action, usage, secondValue](const QStringList &arguments) {
             uint8_t kind = 0;
-            bool ok = false;
-            const int value = arguments[1].toInt(&ok);
-            if (!parseKind(arguments[0], &kind) || !ok)
+            bool ok = arguments.size() == 2 || (secondValue && arguments.size() == 3);
+            const int value = ok ? arguments[1].toInt(&ok) : 0;
+            int second = -1;
+            if (ok && arguments.size() == 3)
+                second = arguments[2].toInt(&ok);
+            if (!ok || !parseKind(arguments[0], &kind))
                 return ControlServer::error(QStringLiteral("usage: ") + usage);
-            action(kind, value);
+            action(kind, value, second);
             return ControlServer::ok();
         });
     };
     kindVerb(QStringLiteral("ack-drop"), QStringLiteral("ack-drop KIND COUNT (KIND in hex, COUNT -1: all)"),
-             [this](uint8_t kind, int count) { m_keyboard->answerFilter().setDrop(kind, count); });
-    kindVerb(QStringLiteral("ack-delay"), QStringLiteral("ack-delay KIND MS (KIND in hex)"),
-             [this](uint8_t kind, int ms) { m_keyboard->answerFilter().setDelay(kind, ms); });
-    m_control.addVerb(QStringLiteral("pace"), QStringLiteral("pace MS (one report per MS each way; 0: off)"), 1,
-                      [this](const QStringList &arguments) {
+             false,
+             [this](uint8_t kind, int count, int) { m_keyboard->answerFilter().setDrop(kind, count); });
+    kindVerb(
+        QStringLiteral("ack-delay"),
+        QStringLiteral("ack-delay KIND MS [MAXMS] (KIND in hex; each answer MS to MAXMS late, in order)"),
+        true,
+        [this](uint8_t kind, int ms, int maxMs) { m_keyboard->answerFilter().setDelay(kind, ms, maxMs); });
+    kindVerb(
+        QStringLiteral("lose-report"),
+        QStringLiteral("lose-report KIND NTH (KIND in hex; the NTH report of the kind from now, 1 the next, "
+                       "is lost: neither taken nor answered; 0 none)"),
+        false, [this](uint8_t kind, int nth, int) { m_keyboard->reportLoss().loseNth(kind, nth); });
+    m_control.addVerb(QStringLiteral("pace"), QStringLiteral("pace MS (one report per MS each way; 0: off)"),
+                      1, [this](const QStringList &arguments) {
                           bool ok = false;
                           const int ms = arguments[0].toInt(&ok);
                           if (!ok || ms < 0)

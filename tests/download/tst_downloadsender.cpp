@@ -1,7 +1,7 @@
 #include "downloadstorefixture.h"
-#include "ui/mainwidget/devicePage/download/downloadsender.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/download/downloadsender.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -13,15 +13,20 @@
 namespace {
 constexpr int Default = onboardReports::DefaultLayerCode;
 
-// A keyboard on its own thread: takes every report the channel writes and acknowledges macro reports
-// (0x19) and SnapTap packets (0x24) unless told not to, as a keyboard link would on the GUI thread.
+// A keyboard on its own thread: takes every report the channel writes and acknowledges key tables (0x18),
+// macro reports (0x19) and SnapTap packets (0x24) unless told not to, as a keyboard link would on the GUI
+// thread. It can answer late (in order), leave the packet byte of its answers 0, and lose one report.
 class fakeKeyboard
 {
 public:
     std::atomic<bool> acknowledgeMacros{true};
     std::atomic<bool> refuseWrites{false};
-    std::atomic<int> refuseAfter{-1}; // refuse every write after this many
-    std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this late
+    std::atomic<int> refuseAfter{-1};      // refuse every write after this many
+    std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this much later
+    std::atomic<int> ackDelayMs{0};        // every acknowledgement this late
+    std::atomic<bool> echoPackets{true};
+    std::atomic<int> lostCommand{0}; // the lostNth report of this command is lost: not taken, not answered
+    std::atomic<int> lostNth{0};
 
     fakeKeyboard()
         : channel([this](const unsigned char *report) { return take(report); })
@@ -37,22 +42,41 @@ public:
         m_thread.join();
     }
 
+    // Every report queued, lost or not.
     QList<QByteArray> written()
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_written;
     }
+    // The reports that reached the keyboard.
+    QList<QByteArray> taken()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_taken;
+    }
 
     downloadChannel channel;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Answer
+    {
+        QByteArray report;
+        Clock::time_point due;
+    };
+
     int take(const unsigned char *report)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (refuseWrites || (refuseAfter >= 0 && m_written.size() >= refuseAfter))
             return -1;
-        m_written.append(QByteArray(reinterpret_cast<const char *>(report), 64));
-        m_pending.push_back(report[1]);
+        const QByteArray bytes(reinterpret_cast<const char *>(report), 64);
+        m_written.append(bytes);
+        if (report[1] == lostCommand && ++m_seenOfLost == lostNth)
+            return 0;
+        m_taken.append(bytes);
+        const int delayMs = ackDelayMs + (report[1] == 0x90 ? snapTapAckDelayMs.load() : 0);
+        m_pending.push_back(Answer{bytes, Clock::now() + std::chrono::milliseconds(delayMs)});
         m_wake.notify_all();
         return 0;
     }
@@ -64,26 +88,43 @@ private:
             m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
             if (m_stop)
                 return;
-            const uint8_t command = m_pending.front();
+            // Answers go in the order of their reports, each once its time has come.
+            if (m_wake.wait_until(lock, m_pending.front().due, [this] { return m_stop; }))
+                return;
+            const QByteArray report = m_pending.front().report;
             m_pending.pop_front();
             lock.unlock();
-            if (command == 0x18 && acknowledgeMacros)
-                channel.acknowledge(downloadChannel::MacroAck);
+            answer(report);
             lock.lock();
-            if (command == 0x90 && snapTapAckDelayMs > 0 &&
-                m_wake.wait_for(lock, std::chrono::milliseconds(snapTapAckDelayMs), [this] { return m_stop; }))
-                return;
-            lock.unlock();
-            if (command == 0x90)
-                channel.acknowledge(downloadChannel::SnapTapAck);
-            lock.lock();
+        }
+    }
+
+    void answer(const QByteArray &report)
+    {
+        const int sub = static_cast<uint8_t>(report[2]);
+        const int packet = echoPackets ? static_cast<uint8_t>(report[4]) : 0;
+        switch (static_cast<uint8_t>(report[1])) {
+        case 0x17:
+            channel.acknowledge(downloadChannel::KeyTableAck, sub, packet);
+            break;
+        case 0x18:
+            if (acknowledgeMacros)
+                channel.acknowledge(downloadChannel::MacroAck, sub, packet);
+            break;
+        case 0x90:
+            channel.acknowledge(downloadChannel::SnapTapAck, sub, packet);
+            break;
+        default:
+            break;
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     QList<QByteArray> m_written;
-    std::deque<uint8_t> m_pending;
+    QList<QByteArray> m_taken;
+    std::deque<Answer> m_pending;
+    int m_seenOfLost = 0;
     bool m_stop = false;
     std::thread m_thread;
 };
@@ -143,6 +184,8 @@ private slots:
     void everythingInWireOrder();
     void unacknowledgedMacroReportIsResentThreeTimes();
     void lateSnapTapAcknowledgementsStillCount();
+    void lateAndLostReportsNeverEndInAWrongSuccess_data();
+    void lateAndLostReportsNeverEndInAWrongSuccess();
     void refusedWriteEndsTheAttempt();
     void detachingEndsEveryWait();
 
@@ -206,6 +249,56 @@ void TestDownloadSender::lateSnapTapAcknowledgementsStillCount()
     QVERIFY(attempt.runAttempt());
     // Each packet went once: a late acknowledgement asks for no second copy.
     QCOMPARE(keyboard.written(), expectedOrder(m_plan));
+}
+
+void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess_data()
+{
+    QTest::addColumn<bool>("echoes");      // the keyboard's answers carry the packet number
+    QTest::addColumn<bool>("late");        // every answer comes after its report's wait
+    QTest::addColumn<int>("lostCommand");  // the command of the report lost on its way, 0 none
+    QTest::addColumn<int>("nth");          // which report of that command
+    QTest::addColumn<bool>("mustSucceed"); // the answers let the attempt be sure of every report
+
+    // The third macro report is slot 0's packet 2, the second key table the Default layer's packet 1.
+    QTest::newRow("echoing, macro late") << true << true << 0 << 0 << true;
+    QTest::newRow("echoing, macro lost") << true << false << 0x18 << 3 << true;
+    QTest::newRow("echoing, macro late and lost") << true << true << 0x18 << 3 << false;
+    QTest::newRow("not echoing, macro late") << false << true << 0 << 0 << true;
+    QTest::newRow("not echoing, macro lost") << false << false << 0x18 << 3 << false;
+    QTest::newRow("not echoing, macro late and lost") << false << true << 0x18 << 3 << false;
+    QTest::newRow("echoing, key table late and lost") << true << true << 0x17 << 2 << false;
+    QTest::newRow("not echoing, key table late and lost") << false << true << 0x17 << 2 << false;
+    QTest::newRow("echoing, SnapTap late and lost") << true << true << 0x90 << 1 << false;
+    QTest::newRow("not echoing, SnapTap late and lost") << false << true << 0x90 << 1 << false;
+}
+
+void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess()
+{
+    QFETCH(bool, echoes);
+    QFETCH(bool, late);
+    QFETCH(int, lostCommand);
+    QFETCH(int, nth);
+    QFETCH(bool, mustSucceed);
+    fakeKeyboard keyboard;
+    downloadSender::Timing timing = fastPauses();
+    // The waits shortened alike, so that fifty macro reports answered late stay a short test.
+    timing.ackWaitMs = 40;
+    keyboard.ackDelayMs = late ? 55 : 0;
+    keyboard.echoPackets = echoes;
+    keyboard.lostCommand = lostCommand;
+    keyboard.lostNth = nth;
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(timing);
+    const bool succeeded = attempt.runAttempt();
+    QVERIFY(succeeded || !mustSucceed);
+    if (lostCommand != 0)
+        QCOMPARE(keyboard.written().size(), keyboard.taken().size() + 1);
+    if (succeeded) {
+        // Every report of the attempt reached the keyboard as itself, at least once.
+        const QList<QByteArray> taken = keyboard.taken();
+        for (const QByteArray &report : expectedOrder(m_plan))
+            QVERIFY2(taken.contains(report), qPrintable(QString::fromLatin1(report.left(6).toHex())));
+    }
 }
 
 void TestDownloadSender::refusedWriteEndsTheAttempt()
