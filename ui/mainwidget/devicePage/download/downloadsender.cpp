@@ -139,6 +139,9 @@ bool downloadSender::awaitPendingAcknowledgement()
     const auto answered = [this](const acknowledgementTally &answers) {
         return m_pendingMacro.answered(answers);
     };
+    const auto confirmed = [this](const acknowledgementTally &answers) {
+        return m_pendingMacro.confirmed(answers);
+    };
     int timeouts = 0;
     while (m_downloadOk) {
         if (m_channel.waitForAcknowledgements(downloadChannel::MacroAck, answered, m_timing.ackWaitMs))
@@ -159,13 +162,8 @@ bool downloadSender::awaitPendingAcknowledgement()
     }
     // Where the answers do not name their packet, an unanswered copy's answer could still come and be
     // taken for the next report: the next one goes only once every copy was answered.
-    const bool confirmed = m_downloadOk && m_channel.waitForAcknowledgements(
-                                               downloadChannel::MacroAck,
-                                               [this](const acknowledgementTally &answers) {
-                                                   return m_pendingMacro.confirmed(answers);
-                                               },
-                                               m_timing.lateAckMs);
-    if (m_downloadOk && !confirmed)
+    if (m_downloadOk &&
+        !m_channel.waitForAcknowledgements(downloadChannel::MacroAck, confirmed, m_timing.lateAckMs))
         fail("[Download] a resent macro report was answered fewer times than it was sent; which copy the "
              "keyboard took cannot be told");
     if (m_downloadOk)
