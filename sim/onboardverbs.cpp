@@ -3,6 +3,8 @@
 
 #include "sim/virtualkeyboarddevice.h"
 
+#include <QVector>
+
 namespace {
 // "19", "0x19": an answer kind in hex.
 bool parseKind(const QString &text, uint8_t *kind)
@@ -21,35 +23,39 @@ bool parseKind(const QString &text, uint8_t *kind)
 
 void VirtualKeyboardDevice::registerOnboardVerbs()
 {
-    // KIND VALUE, and an optional second value (-1 when not given).
-    const auto kindVerb = [this](const QString &name, const QString &usage, bool secondValue,
-                                 std::function<void(uint8_t, int, int)> action) {
-        m_control.addVerb(name, usage, -1, [action, usage, secondValue](const QStringList &arguments) {
+    // KIND (hex) followed by `least` to `most` decimal values.
+    const auto kindVerb = [this](const QString &name, const QString &usage, int least, int most,
+                                 std::function<void(uint8_t, const QVector<int> &)> action) {
+        m_control.addVerb(name, usage, -1, [action, usage, least, most](const QStringList &arguments) {
             uint8_t kind = 0;
-            bool ok = arguments.size() == 2 || (secondValue && arguments.size() == 3);
-            const int value = ok ? arguments[1].toInt(&ok) : 0;
-            int second = -1;
-            if (ok && arguments.size() == 3)
-                second = arguments[2].toInt(&ok);
-            if (!ok || !parseKind(arguments[0], &kind))
+            bool ok =
+                arguments.size() > least && arguments.size() <= most + 1 && parseKind(arguments[0], &kind);
+            QVector<int> values;
+            for (int i = 1; ok && i < arguments.size(); ++i)
+                values.append(arguments[i].toInt(&ok));
+            if (!ok)
                 return ControlServer::error(QStringLiteral("usage: ") + usage);
-            action(kind, value, second);
+            action(kind, values);
             return ControlServer::ok();
         });
     };
     kindVerb(QStringLiteral("ack-drop"), QStringLiteral("ack-drop KIND COUNT (KIND in hex, COUNT -1: all)"),
-             false,
-             [this](uint8_t kind, int count, int) { m_keyboard->answerFilter().setDrop(kind, count); });
+             1, 1, [this](uint8_t kind, const QVector<int> &values) {
+                 m_keyboard->answerFilter().setDrop(kind, values[0]);
+             });
     kindVerb(
         QStringLiteral("ack-delay"),
-        QStringLiteral("ack-delay KIND MS [MAXMS] (KIND in hex; each answer MS to MAXMS late, in order)"),
-        true,
-        [this](uint8_t kind, int ms, int maxMs) { m_keyboard->answerFilter().setDelay(kind, ms, maxMs); });
-    kindVerb(
-        QStringLiteral("lose-report"),
-        QStringLiteral("lose-report KIND NTH (KIND in hex; the NTH report of the kind from now, 1 the next, "
-                       "is lost: neither taken nor answered; 0 none)"),
-        false, [this](uint8_t kind, int nth, int) { m_keyboard->reportLoss().loseNth(kind, nth); });
+        QStringLiteral("ack-delay KIND MS [MAXMS] (KIND in hex; each answer MS to MAXMS late, in order)"), 1,
+        2, [this](uint8_t kind, const QVector<int> &values) {
+            m_keyboard->answerFilter().setDelay(kind, values[0], values.value(1));
+        });
+    kindVerb(QStringLiteral("lose-report"),
+             QStringLiteral(
+                 "lose-report KIND SUB PACKET (KIND in hex; the next such report is lost, neither taken "
+                 "nor answered; a copy sent again is taken)"),
+             2, 2, [this](uint8_t kind, const QVector<int> &values) {
+                 m_keyboard->reportLoss().loseFirst(kind, uint8_t(values[0]), uint8_t(values[1]));
+             });
     m_control.addVerb(QStringLiteral("pace"), QStringLiteral("pace MS (one report per MS each way; 0: off)"),
                       1, [this](const QStringList &arguments) {
                           bool ok = false;

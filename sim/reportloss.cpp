@@ -1,18 +1,13 @@
 #include "sim/reportloss.h"
 
-#include <QtGlobal>
-
-void ReportLoss::loseNth(uint8_t kind, int nth)
+void ReportLoss::loseFirst(uint8_t kind, uint8_t sub, uint8_t packet)
 {
-    m_countdown.insert(kind, qMax(0, nth));
+    m_chosen.insert(key(kind, sub, packet));
 }
 
-bool ReportLoss::takes(uint8_t kind)
+bool ReportLoss::takes(uint8_t kind, uint8_t sub, uint8_t packet)
 {
-    const auto it = m_countdown.find(kind);
-    if (it == m_countdown.end() || *it == 0)
-        return true;
-    if (--*it > 0)
+    if (!m_chosen.remove(key(kind, sub, packet)))
         return true;
     ++m_lost[kind];
     return false;

@@ -37,7 +37,7 @@ void VirtualKeyboard::receive(const QByteArray &bytes)
         refuse(QStringLiteral("a report of %1 bytes instead of 64").arg(bytes.size()), bytes);
         return;
     }
-    if (!m_reportLoss.takes(report.command()))
+    if (!m_reportLoss.takes(report.command(), report.sub(), report.packet()))
         return;
     const QString reason = m_commands.handle(report);
     if (!reason.isEmpty())

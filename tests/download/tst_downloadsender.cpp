@@ -25,8 +25,10 @@ public:
     std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this much later
     std::atomic<int> ackDelayMs{0};        // every acknowledgement this late
     std::atomic<bool> echoPackets{true};
-    std::atomic<int> lostCommand{0}; // the lostNth report of this command is lost: not taken, not answered
-    std::atomic<int> lostNth{0};
+    // The first report of this command, sub-command and packet is lost: neither taken nor answered.
+    std::atomic<int> lostCommand{0};
+    std::atomic<int> lostSub{0};
+    std::atomic<int> lostPacket{0};
 
     fakeKeyboard()
         : channel([this](const unsigned char *report) { return take(report); })
@@ -72,8 +74,10 @@ private:
             return -1;
         const QByteArray bytes(reinterpret_cast<const char *>(report), 64);
         m_written.append(bytes);
-        if (report[1] == lostCommand && ++m_seenOfLost == lostNth)
+        if (report[1] == lostCommand && report[2] == lostSub && report[4] == lostPacket && !m_lostOne) {
+            m_lostOne = true;
             return 0;
+        }
         m_taken.append(bytes);
         const int delayMs = ackDelayMs + (report[1] == 0x90 ? snapTapAckDelayMs.load() : 0);
         m_pending.push_back(Answer{bytes, Clock::now() + std::chrono::milliseconds(delayMs)});
@@ -124,7 +128,7 @@ private:
     QList<QByteArray> m_written;
     QList<QByteArray> m_taken;
     std::deque<Answer> m_pending;
-    int m_seenOfLost = 0;
+    bool m_lostOne = false;
     bool m_stop = false;
     std::thread m_thread;
 };
@@ -255,43 +259,47 @@ void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess_data()
 {
     QTest::addColumn<bool>("echoes");      // the keyboard's answers carry the packet number
     QTest::addColumn<bool>("late");        // every answer comes after its report's wait
-    QTest::addColumn<int>("lostCommand");  // the command of the report lost on its way, 0 none
-    QTest::addColumn<int>("nth");          // which report of that command
+    QTest::addColumn<QVector<int>>("lost"); // the report lost on its way: command, sub-command, packet
     QTest::addColumn<bool>("mustSucceed"); // the answers let the attempt be sure of every report
 
-    // The third macro report is slot 0's packet 2, the second key table the Default layer's packet 1.
-    QTest::newRow("echoing, macro late") << true << true << 0 << 0 << true;
-    QTest::newRow("echoing, macro lost") << true << false << 0x18 << 3 << true;
-    QTest::newRow("echoing, macro late and lost") << true << true << 0x18 << 3 << false;
-    QTest::newRow("not echoing, macro late") << false << true << 0 << 0 << true;
-    QTest::newRow("not echoing, macro lost") << false << false << 0x18 << 3 << false;
-    QTest::newRow("not echoing, macro late and lost") << false << true << 0x18 << 3 << false;
-    QTest::newRow("echoing, key table late and lost") << true << true << 0x17 << 2 << false;
-    QTest::newRow("not echoing, key table late and lost") << false << true << 0x17 << 2 << false;
-    QTest::newRow("echoing, SnapTap late and lost") << true << true << 0x90 << 1 << false;
-    QTest::newRow("not echoing, SnapTap late and lost") << false << true << 0x90 << 1 << false;
+    const QVector<int> macro = {0x18, 0, 2};
+    const QVector<int> keyTable = {0x17, Default, 1};
+    const QVector<int> pairs = {0x90, 0, 0};
+    QTest::newRow("echoing, macro late") << true << true << QVector<int>() << true;
+    QTest::newRow("echoing, macro lost") << true << false << macro << true;
+    QTest::newRow("echoing, macro late and lost") << true << true << macro << false;
+    QTest::newRow("not echoing, macro late") << false << true << QVector<int>() << true;
+    QTest::newRow("not echoing, macro lost") << false << false << macro << false;
+    QTest::newRow("not echoing, macro late and lost") << false << true << macro << false;
+    QTest::newRow("echoing, key table late and lost") << true << true << keyTable << false;
+    QTest::newRow("not echoing, key table late and lost") << false << true << keyTable << false;
+    QTest::newRow("echoing, SnapTap late and lost") << true << true << pairs << false;
+    QTest::newRow("not echoing, SnapTap late and lost") << false << true << pairs << false;
 }
 
 void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess()
 {
     QFETCH(bool, echoes);
     QFETCH(bool, late);
-    QFETCH(int, lostCommand);
-    QFETCH(int, nth);
+    QFETCH(QVector<int>, lost);
     QFETCH(bool, mustSucceed);
     fakeKeyboard keyboard;
     downloadSender::Timing timing = fastPauses();
-    // The waits shortened alike, so that fifty macro reports answered late stay a short test.
-    timing.ackWaitMs = 40;
-    keyboard.ackDelayMs = late ? 55 : 0;
+    // The wait shortened and the answers as late as 130 ms to a wait of 100, so that fifty macro reports
+    // answered late stay a short test: a resend's answer comes while the report after it waits for its own.
+    timing.ackWaitMs = 50;
+    keyboard.ackDelayMs = late ? 65 : 0;
     keyboard.echoPackets = echoes;
-    keyboard.lostCommand = lostCommand;
-    keyboard.lostNth = nth;
+    if (!lost.isEmpty()) {
+        keyboard.lostCommand = lost[0];
+        keyboard.lostSub = lost[1];
+        keyboard.lostPacket = lost[2];
+    }
     downloadSender attempt(keyboard.channel, m_plan, true, true);
     attempt.setTiming(timing);
     const bool succeeded = attempt.runAttempt();
     QVERIFY(succeeded || !mustSucceed);
-    if (lostCommand != 0)
+    if (!lost.isEmpty())
         QCOMPARE(keyboard.written().size(), keyboard.taken().size() + 1);
     if (succeeded) {
         // Every report of the attempt reached the keyboard as itself, at least once.

@@ -106,8 +106,8 @@ private:
     // packets of its slot.
     downloadPlan storeEveryKind();
     // The onboard memory of a factory-fresh keyboard of the same model that took every report of the plan
-    // once, losing the `nth` report of command `lostKind` when one is given.
-    static QJsonObject memoryAfter(const downloadPlan &plan, uint8_t lostKind = 0, int nth = 0);
+    // once, but for the chosen report (command, sub-command, packet) when one is given.
+    static QJsonObject memoryAfter(const downloadPlan &plan, const QVector<int> &lost = {});
     // Starts a download from the key-assignment page; what the keyboard receives from here on is the run's.
     void startRun();
     // The result of a download from the key-assignment page; -1 when none came in time.
@@ -203,7 +203,7 @@ downloadPlan TestOnboardDownload::storeEveryKind()
     return plan;
 }
 
-QJsonObject TestOnboardDownload::memoryAfter(const downloadPlan &plan, uint8_t lostKind, int nth)
+QJsonObject TestOnboardDownload::memoryAfter(const downloadPlan &plan, const QVector<int> &lost)
 {
     SimModel model;
     QString error;
@@ -211,7 +211,8 @@ QJsonObject TestOnboardDownload::memoryAfter(const downloadPlan &plan, uint8_t l
         return {};
     VirtualKeyboard keyboard(model, KeyboardState::factory(model));
     keyboard.setStatusPeriod(0);
-    keyboard.reportLoss().loseNth(lostKind, nth);
+    if (lost.size() == 3)
+        keyboard.reportLoss().loseFirst(uint8_t(lost[0]), uint8_t(lost[1]), uint8_t(lost[2]));
     const auto take = [&keyboard](const onboardReports::Report &report) {
         keyboard.receive(QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size())));
     };
@@ -434,44 +435,50 @@ void TestOnboardDownload::closingThePageMidRunEndsIt()
 
 void TestOnboardDownload::lateAndLostReportsNeverEndInAWrongSuccess_data()
 {
-    QTest::addColumn<QStringList>("lateAnswers"); // answer kinds that come 120 to 150 ms late
-    QTest::addColumn<int>("lostKind");            // the command of the report lost on its way, 0 none
-    QTest::addColumn<int>("nth");                 // which report of that command is lost
+    QTest::addColumn<QStringList>("lateAnswers"); // answer kinds (hex) with how late they come, in ms
+    QTest::addColumn<QVector<int>>("lost");       // the report lost on its way: command, sub-command, packet
     QTest::addColumn<bool>("mustSucceed");        // each half alone is handled: the download succeeds
 
     const QStringList none;
-    const QStringList every = {QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("24")};
-    // The third macro packet is slot 0 packet 2, the third key table the Default layer's packet 2 and the
-    // first SnapTap packet the one holding the pairs: each leaves the keyboard different when it is lost.
-    QTest::newRow("macro late") << QStringList{QStringLiteral("19")} << 0 << 0 << true;
-    QTest::newRow("macro lost") << none << 0x18 << 3 << true;
-    QTest::newRow("macro late and lost") << QStringList{QStringLiteral("19")} << 0x18 << 3 << false;
-    QTest::newRow("key table late") << QStringList{QStringLiteral("18")} << 0 << 0 << true;
-    QTest::newRow("key table lost") << none << 0x17 << 3 << true;
-    QTest::newRow("key table late and lost") << QStringList{QStringLiteral("18")} << 0x17 << 3 << false;
-    QTest::newRow("SnapTap late") << QStringList{QStringLiteral("24")} << 0 << 0 << true;
-    QTest::newRow("SnapTap lost") << none << 0x90 << 1 << true;
-    QTest::newRow("SnapTap late and lost") << QStringList{QStringLiteral("24")} << 0x90 << 1 << false;
-    QTest::newRow("every answer late, a macro lost") << every << 0x18 << 3 << false;
+    // 130 ms: the answer to a report's resend comes once the report after it went.
+    const QStringList macros = {QStringLiteral("19 130")};
+    const QStringList keyTables = {QStringLiteral("18 130")};
+    const QStringList snapTap = {QStringLiteral("24 130")};
+    const QStringList every = {QStringLiteral("18 120 150"), QStringLiteral("19 120 150"),
+                               QStringLiteral("24 120 150")};
+    // Each of these leaves the keyboard different when it is lost: slot 0's third packet, the Default
+    // layer's third key table, the SnapTap packet holding the pairs.
+    const QVector<int> macro = {0x18, 0, 2};
+    const QVector<int> keyTable = {0x17, Default, 2};
+    const QVector<int> pairs = {0x90, 0, 0};
+    QTest::newRow("macro late") << macros << QVector<int>() << true;
+    QTest::newRow("macro lost") << none << macro << true;
+    QTest::newRow("macro late and lost") << macros << macro << false;
+    QTest::newRow("key table late") << keyTables << QVector<int>() << true;
+    QTest::newRow("key table lost") << none << keyTable << true;
+    QTest::newRow("key table late and lost") << keyTables << keyTable << false;
+    QTest::newRow("SnapTap late") << snapTap << QVector<int>() << true;
+    QTest::newRow("SnapTap lost") << none << pairs << true;
+    QTest::newRow("SnapTap late and lost") << snapTap << pairs << false;
+    QTest::newRow("every answer 120 to 150 ms late, a macro lost") << every << macro << false;
 }
 
 void TestOnboardDownload::lateAndLostReportsNeverEndInAWrongSuccess()
 {
     QFETCH(QStringList, lateAnswers);
-    QFETCH(int, lostKind);
-    QFETCH(int, nth);
+    QFETCH(QVector<int>, lost);
     QFETCH(bool, mustSucceed);
     QVERIFY(openKeyboard(QStringLiteral("late-lost")));
     const downloadPlan plan = storeEveryKind();
     const QJsonObject planned = memoryAfter(plan);
     QVERIFY(!planned.isEmpty());
-    if (lostKind != 0)
-        QVERIFY2(memoryAfter(plan, uint8_t(lostKind), nth) != planned,
-                 "the lost report would change nothing");
-    for (const QString &kind : lateAnswers)
-        QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-delay %1 120 150").arg(kind)));
-    if (lostKind != 0)
-        QVERIFY(m_keyboard->commandOk(QStringLiteral("lose-report %1 %2").arg(lostKind, 0, 16).arg(nth)));
+    if (!lost.isEmpty())
+        QVERIFY2(memoryAfter(plan, lost) != planned, "the lost report would change nothing");
+    for (const QString &late : lateAnswers)
+        QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-delay ") + late));
+    if (!lost.isEmpty())
+        QVERIFY(m_keyboard->commandOk(
+            QStringLiteral("lose-report %1 %2 %3").arg(lost[0], 0, 16).arg(lost[1]).arg(lost[2])));
 
     const int result = runDownload();
     QVERIFY(result == 0 || result == 1);
@@ -479,12 +486,10 @@ void TestOnboardDownload::lateAndLostReportsNeverEndInAWrongSuccess()
     QTRY_VERIFY_WITH_TIMEOUT(commands(reportsSinceStart()).endsWith(QLatin1String("90 90")), 5000);
     const QJsonObject state = m_keyboard->dumpState();
     QCOMPARE(state.value(QStringLiteral("protocolErrors")).toInt(), 0);
-    if (lostKind != 0)
-        QCOMPARE(state.value(QStringLiteral("lostReports"))
-                     .toObject()
-                     .value(QStringLiteral("0x%1").arg(lostKind, 2, 16, QLatin1Char('0')))
-                     .toInt(),
-                 1);
+    if (!lost.isEmpty()) {
+        const QString kind = QStringLiteral("0x%1").arg(lost[0], 2, 16, QLatin1Char('0'));
+        QCOMPARE(state.value(QStringLiteral("lostReports")).toObject().value(kind).toInt(), 1);
+    }
     if (result == 1) {
         QCOMPARE(toastText(m_page), QStringLiteral("Download config successful"));
         // A success holds the keyboard to exactly what the program meant to send, byte for byte.

@@ -122,17 +122,18 @@ void TestSimOnboardControls::lateAnswersWithinARangeKeepTheirOrder()
 
 void TestSimOnboardControls::losesOneChosenReportUnanswered()
 {
-    m_keyboard->reportLoss().loseNth(0x18, 2);
+    m_keyboard->reportLoss().loseFirst(0x18, 2, 1);
     const QByteArray before = m_keyboard->state().macroSlots[2];
     QByteArray second = macroPacket(2, 1);
     second[6] = 0x55;
     m_keyboard->receive(macroPacket(2, 0));
-    m_keyboard->receive(snapTapPacket(0)); // another kind does not count
+    m_keyboard->receive(macroPacket(3, 1)); // another slot's packet 1 is not the one chosen
     m_keyboard->receive(second);
     m_keyboard->receive(macroPacket(2, 2));
     // Packet 1 neither answered nor stored; the reports around it are.
     QCOMPARE(m_out->size(), 3);
     QCOMPARE(m_out->at(0).at(0).toByteArray().left(5), QByteArray::fromHex("0119020000"));
+    QCOMPARE(m_out->at(1).at(0).toByteArray().left(5), QByteArray::fromHex("0119030001"));
     QCOMPARE(m_out->at(2).at(0).toByteArray().left(5), QByteArray::fromHex("0119020002"));
     QCOMPARE(m_keyboard->state().macroSlots[2], before);
     QCOMPARE(m_keyboard->dump()
@@ -141,7 +142,7 @@ void TestSimOnboardControls::losesOneChosenReportUnanswered()
                  .value(QStringLiteral("0x18"))
                  .toInt(),
              1);
-    // Only the one chosen: the same packet sent again is taken.
+    // Lost once: the same packet sent again is taken.
     m_keyboard->receive(second);
     QCOMPARE(m_out->size(), 4);
     QCOMPARE(m_keyboard->state().macroSlots[2].at(0x3A), char(0x55));
