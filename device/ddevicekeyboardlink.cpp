@@ -257,17 +257,17 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
             parseSleepTimes(report);
         break;
     case p::in::KeyTableAck:
-        emit sigRuningOnboard0x18Cmd();
+        emit sigRuningOnboard0x18Cmd(subCommand, report[p::kPacketByte]);
         break;
     case p::in::MacroAck:
-        emit sigRuningOnboard0x19Cmd();
+        emit sigRuningOnboard0x19Cmd(subCommand, report[p::kPacketByte]);
         break;
     case p::in::TriggerAnswer:
         parseSwitchAnswer(report);
         break;
     case p::in::SnapTapAnswer:
         if (subCommand == p::onboard::SnapTapStore)
-            emit sigRuningOnboard0x24Cmd();
+            emit sigRuningOnboard0x24Cmd(subCommand, report[p::kPacketByte]);
         else if (subCommand == p::onboard::SnapTapStatusQuery)
             parseSnapTapStatus(report);
         break;

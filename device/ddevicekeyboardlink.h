@@ -97,9 +97,11 @@ signals:
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void sigSleepTimeSetSuccessful();
-    void sigRuningOnboard0x19Cmd();
-    void sigRuningOnboard0x18Cmd();
-    void sigRuningOnboard0x24Cmd();
+    // Acknowledgements of the onboard download, with the sub-command (macro slot, layer) and packet bytes
+    // of the answer, so that each can be matched to the report it answers.
+    void sigRuningOnboard0x19Cmd(int slot, int packet);
+    void sigRuningOnboard0x18Cmd(int layer, int packet);
+    void sigRuningOnboard0x24Cmd(int sub, int packet);
     void sigRuningOnboardDownloadStatus(int statusNun);
     void sigQN9080Recv0x0bCmd(int recvNum);
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);

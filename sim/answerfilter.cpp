@@ -1,5 +1,6 @@
 #include "sim/answerfilter.h"
 
+#include <QRandomGenerator>
 #include <QtGlobal>
 
 void AnswerFilter::setDrop(uint8_t kind, int count)
@@ -7,12 +8,13 @@ void AnswerFilter::setDrop(uint8_t kind, int count)
     m_drop.insert(kind, qMax(-1, count));
 }
 
-void AnswerFilter::setDelay(uint8_t kind, int ms)
+void AnswerFilter::setDelay(uint8_t kind, int ms, int maxMs)
 {
-    m_delay.insert(kind, qMax(0, ms));
+    const int least = qMax(0, ms);
+    m_delay.insert(kind, qMakePair(least, qMax(least, maxMs)));
 }
 
-int AnswerFilter::decide(uint8_t kind)
+int AnswerFilter::decide(uint8_t kind, qint64 nowMs)
 {
     int &drop = m_drop[kind];
     if (drop != 0) {
@@ -21,7 +23,15 @@ int AnswerFilter::decide(uint8_t kind)
         ++m_dropped[kind];
         return Drop;
     }
-    return m_delay.value(kind, 0);
+    const QPair<int, int> range = m_delay.value(kind, qMakePair(0, 0));
+    if (range.second == 0)
+        return 0;
+    const int delayMs =
+        range.first + static_cast<int>(QRandomGenerator::global()->bounded(range.second - range.first + 1));
+    // Never before the answer of the kind that went late before it.
+    qint64 &lastDue = m_lastDue[kind];
+    lastDue = qMax(lastDue, nowMs + delayMs);
+    return static_cast<int>(lastDue - nowMs);
 }
 
 QJsonObject AnswerFilter::toJson() const

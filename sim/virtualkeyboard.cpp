@@ -37,6 +37,8 @@ void VirtualKeyboard::receive(const QByteArray &bytes)
         refuse(QStringLiteral("a report of %1 bytes instead of 64").arg(bytes.size()), bytes);
         return;
     }
+    if (!m_reportLoss.takes(report.command(), report.sub(), report.packet()))
+        return;
     const QString reason = m_commands.handle(report);
     if (!reason.isEmpty())
         refuse(reason, bytes);
@@ -56,7 +58,7 @@ void VirtualKeyboard::answer(const Report &report)
 {
     if (m_silent)
         return;
-    const int kindDelayMs = m_answerFilter.decide(report.command());
+    const int kindDelayMs = m_answerFilter.decide(report.command(), m_clock.elapsed());
     if (kindDelayMs == AnswerFilter::Drop)
         return;
     if (m_dropAnswers != 0) {
@@ -155,6 +157,7 @@ QJsonObject VirtualKeyboard::dump() const
     json.insert(QStringLiteral("trackedKeys"), QString::fromLatin1(m_trackedKeys.toHex()));
     json.insert(QStringLiteral("streaming"), m_streaming);
     json.insert(QStringLiteral("droppedAnswers"), m_answerFilter.toJson());
+    json.insert(QStringLiteral("lostReports"), m_reportLoss.toJson());
     json.insert(QStringLiteral("serialWritable"), m_serialWritable);
     json.insert(QStringLiteral("handshakes"), m_handshakes);
     json.insert(QStringLiteral("msSinceHandshake"),

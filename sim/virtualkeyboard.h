@@ -6,6 +6,7 @@
 #include "sim/keyboardkeys.h"
 #include "sim/keyboardstate.h"
 #include "sim/report.h"
+#include "sim/reportloss.h"
 #include "sim/simmodel.h"
 #include "sim/statusvalues.h"
 
@@ -52,6 +53,8 @@ public:
     bool isSilent() const { return m_silent; }
     // Drops or delays the answers of one kind only (acknowledgements, for example).
     AnswerFilter &answerFilter() { return m_answerFilter; }
+    // Loses a chosen report on its way in: neither taken nor answered.
+    ReportLoss &reportLoss() { return m_reportLoss; }
     void sendStatusReport();
     // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
     void setSerialWritable(bool writable) { m_serialWritable = writable; }
@@ -106,4 +109,5 @@ private:
     int m_dropAnswers = 0;
     bool m_silent = false;
     AnswerFilter m_answerFilter;
+    ReportLoss m_reportLoss;
 };

@@ -1,7 +1,7 @@
 #include "downloadstorefixture.h"
-#include "ui/mainwidget/devicePage/download/downloadsender.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/download/downloadsender.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -13,15 +13,22 @@
 namespace {
 constexpr int Default = onboardReports::DefaultLayerCode;
 
-// A keyboard on its own thread: takes every report the channel writes and acknowledges macro reports
-// (0x19) and SnapTap packets (0x24) unless told not to, as a keyboard link would on the GUI thread.
+// A keyboard on its own thread: takes every report the channel writes and acknowledges key tables (0x18),
+// macro reports (0x19) and SnapTap packets (0x24) unless told not to, as a keyboard link would on the GUI
+// thread. It can answer late (in order), leave the packet byte of its answers 0, and lose one report.
 class fakeKeyboard
 {
 public:
     std::atomic<bool> acknowledgeMacros{true};
     std::atomic<bool> refuseWrites{false};
-    std::atomic<int> refuseAfter{-1}; // refuse every write after this many
-    std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this late
+    std::atomic<int> refuseAfter{-1};      // refuse every write after this many
+    std::atomic<int> snapTapAckDelayMs{0}; // a busy machine: each SnapTap acknowledgement this much later
+    std::atomic<int> ackDelayMs{0};        // every acknowledgement this late
+    std::atomic<bool> echoPackets{true};
+    // The first report of this command, sub-command and packet is lost: neither taken nor answered.
+    std::atomic<int> lostCommand{0};
+    std::atomic<int> lostSub{0};
+    std::atomic<int> lostPacket{0};
 
     fakeKeyboard()
         : channel([this](const unsigned char *report) { return take(report); })
@@ -37,22 +44,43 @@ public:
         m_thread.join();
     }
 
+    // Every report queued, lost or not.
     QList<QByteArray> written()
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_written;
     }
+    // The reports that reached the keyboard.
+    QList<QByteArray> taken()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_taken;
+    }
 
     downloadChannel channel;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Answer
+    {
+        QByteArray report;
+        Clock::time_point due;
+    };
+
     int take(const unsigned char *report)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (refuseWrites || (refuseAfter >= 0 && m_written.size() >= refuseAfter))
             return -1;
-        m_written.append(QByteArray(reinterpret_cast<const char *>(report), 64));
-        m_pending.push_back(report[1]);
+        const QByteArray bytes(reinterpret_cast<const char *>(report), 64);
+        m_written.append(bytes);
+        if (report[1] == lostCommand && report[2] == lostSub && report[4] == lostPacket && !m_lostOne) {
+            m_lostOne = true;
+            return 0;
+        }
+        m_taken.append(bytes);
+        const int delayMs = ackDelayMs + (report[1] == 0x90 ? snapTapAckDelayMs.load() : 0);
+        m_pending.push_back(Answer{bytes, Clock::now() + std::chrono::milliseconds(delayMs)});
         m_wake.notify_all();
         return 0;
     }
@@ -64,26 +92,43 @@ private:
             m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
             if (m_stop)
                 return;
-            const uint8_t command = m_pending.front();
+            // Answers go in the order of their reports, each once its time has come.
+            if (m_wake.wait_until(lock, m_pending.front().due, [this] { return m_stop; }))
+                return;
+            const QByteArray report = m_pending.front().report;
             m_pending.pop_front();
             lock.unlock();
-            if (command == 0x18 && acknowledgeMacros)
-                channel.acknowledge(downloadChannel::MacroAck);
+            answer(report);
             lock.lock();
-            if (command == 0x90 && snapTapAckDelayMs > 0 &&
-                m_wake.wait_for(lock, std::chrono::milliseconds(snapTapAckDelayMs), [this] { return m_stop; }))
-                return;
-            lock.unlock();
-            if (command == 0x90)
-                channel.acknowledge(downloadChannel::SnapTapAck);
-            lock.lock();
+        }
+    }
+
+    void answer(const QByteArray &report)
+    {
+        const int sub = static_cast<uint8_t>(report[2]);
+        const int packet = echoPackets ? static_cast<uint8_t>(report[4]) : 0;
+        switch (static_cast<uint8_t>(report[1])) {
+        case 0x17:
+            channel.acknowledge(downloadChannel::KeyTableAck, sub, packet);
+            break;
+        case 0x18:
+            if (acknowledgeMacros)
+                channel.acknowledge(downloadChannel::MacroAck, sub, packet);
+            break;
+        case 0x90:
+            channel.acknowledge(downloadChannel::SnapTapAck, sub, packet);
+            break;
+        default:
+            break;
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     QList<QByteArray> m_written;
-    std::deque<uint8_t> m_pending;
+    QList<QByteArray> m_taken;
+    std::deque<Answer> m_pending;
+    bool m_lostOne = false;
     bool m_stop = false;
     std::thread m_thread;
 };
@@ -143,6 +188,8 @@ private slots:
     void everythingInWireOrder();
     void unacknowledgedMacroReportIsResentThreeTimes();
     void lateSnapTapAcknowledgementsStillCount();
+    void lateAndLostReportsNeverEndInAWrongSuccess_data();
+    void lateAndLostReportsNeverEndInAWrongSuccess();
     void refusedWriteEndsTheAttempt();
     void detachingEndsEveryWait();
 
@@ -206,6 +253,60 @@ void TestDownloadSender::lateSnapTapAcknowledgementsStillCount()
     QVERIFY(attempt.runAttempt());
     // Each packet went once: a late acknowledgement asks for no second copy.
     QCOMPARE(keyboard.written(), expectedOrder(m_plan));
+}
+
+void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess_data()
+{
+    QTest::addColumn<bool>("echoes");      // the keyboard's answers carry the packet number
+    QTest::addColumn<bool>("late");        // every answer comes after its report's wait
+    QTest::addColumn<QVector<int>>("lost"); // the report lost on its way: command, sub-command, packet
+    QTest::addColumn<bool>("mustSucceed"); // the answers let the attempt be sure of every report
+
+    const QVector<int> macro = {0x18, 0, 2};
+    const QVector<int> keyTable = {0x17, Default, 1};
+    const QVector<int> pairs = {0x90, 0, 0};
+    QTest::newRow("echoing, macro late") << true << true << QVector<int>() << true;
+    QTest::newRow("echoing, macro lost") << true << false << macro << true;
+    QTest::newRow("echoing, macro late and lost") << true << true << macro << false;
+    QTest::newRow("not echoing, macro late") << false << true << QVector<int>() << true;
+    QTest::newRow("not echoing, macro lost") << false << false << macro << false;
+    QTest::newRow("not echoing, macro late and lost") << false << true << macro << false;
+    QTest::newRow("echoing, key table late and lost") << true << true << keyTable << false;
+    QTest::newRow("not echoing, key table late and lost") << false << true << keyTable << false;
+    QTest::newRow("echoing, SnapTap late and lost") << true << true << pairs << false;
+    QTest::newRow("not echoing, SnapTap late and lost") << false << true << pairs << false;
+}
+
+void TestDownloadSender::lateAndLostReportsNeverEndInAWrongSuccess()
+{
+    QFETCH(bool, echoes);
+    QFETCH(bool, late);
+    QFETCH(QVector<int>, lost);
+    QFETCH(bool, mustSucceed);
+    fakeKeyboard keyboard;
+    downloadSender::Timing timing = fastPauses();
+    // The wait shortened and the answers as late as 130 ms to a wait of 100, so that fifty macro reports
+    // answered late stay a short test: a resend's answer comes while the report after it waits for its own.
+    timing.ackWaitMs = 50;
+    keyboard.ackDelayMs = late ? 65 : 0;
+    keyboard.echoPackets = echoes;
+    if (!lost.isEmpty()) {
+        keyboard.lostCommand = lost[0];
+        keyboard.lostSub = lost[1];
+        keyboard.lostPacket = lost[2];
+    }
+    downloadSender attempt(keyboard.channel, m_plan, true, true);
+    attempt.setTiming(timing);
+    const bool succeeded = attempt.runAttempt();
+    QVERIFY(succeeded || !mustSucceed);
+    if (!lost.isEmpty())
+        QCOMPARE(keyboard.written().size(), keyboard.taken().size() + 1);
+    if (succeeded) {
+        // Every report of the attempt reached the keyboard as itself, at least once.
+        const QList<QByteArray> taken = keyboard.taken();
+        for (const QByteArray &report : expectedOrder(m_plan))
+            QVERIFY2(taken.contains(report), qPrintable(QString::fromLatin1(report.left(6).toHex())));
+    }
 }
 
 void TestDownloadSender::refusedWriteEndsTheAttempt()

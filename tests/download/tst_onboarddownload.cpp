@@ -1,12 +1,13 @@
+#include "app/ddatamanager.h"
+#include "device/devicemodeltable.h"
 #include "devicepagefixture.h"
 #include "downloadstorefixture.h"
-#include "testmain.h"
+#include "sim/virtualkeyboard.h"
 #include "testenvironment.h"
-#include "wait.h"
-
-#include "app/ddatamanager.h"
+#include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/cbnotice.h"
+#include "wait.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,6 +58,19 @@ QList<QByteArray> withoutResends(const QList<QByteArray> &reports)
     return taken;
 }
 
+// What a download writes into the keyboard's memory, as dumped by the virtual keyboard.
+const QStringList kOnboardMemory = {QStringLiteral("keyTableDefault"), QStringLiteral("keyTableFn"),
+                                    QStringLiteral("macroSlots"), QStringLiteral("advancedSlots"),
+                                    QStringLiteral("snapTapPairs")};
+
+QJsonObject onboardMemory(const QJsonObject &state)
+{
+    QJsonObject memory;
+    for (const QString &field : kOnboardMemory)
+        memory.insert(field, state.value(field));
+    return memory;
+}
+
 QString toastText(const DDevicePage *page)
 {
     const CbNotice *notice = page->findChild<CbNotice *>();
@@ -78,6 +92,8 @@ private slots:
     void keysBeyondTheSlotsFailTheRunOnce();
     void unplugMidRunFailsCleanly();
     void closingThePageMidRunEndsIt();
+    void lateAndLostReportsNeverEndInAWrongSuccess_data();
+    void lateAndLostReportsNeverEndInAWrongSuccess();
 
 private:
     bool openKeyboard(const QString &tag);
@@ -86,6 +102,12 @@ private:
     // The picture's keys with their own codes below 255, each once, in list order.
     QList<int> distinctKeys() const;
     QList<QByteArray> reportsSinceStart() const;
+    // Ten macro keys, forty advanced keys and three SnapTap pairs, every macro long enough to fill all five
+    // packets of its slot.
+    downloadPlan storeEveryKind();
+    // The onboard memory of a factory-fresh keyboard of the same model that took every report of the plan
+    // once, but for the chosen report (command, sub-command, packet) when one is given.
+    static QJsonObject memoryAfter(const downloadPlan &plan, const QVector<int> &lost = {});
     // Starts a download from the key-assignment page; what the keyboard receives from here on is the run's.
     void startRun();
     // The result of a download from the key-assignment page; -1 when none came in time.
@@ -156,6 +178,51 @@ QList<int> TestOnboardDownload::distinctKeys() const
 QList<QByteArray> TestOnboardDownload::reportsSinceStart() const
 {
     return DevicePageFixture::receivedReports(m_keyboard).mid(m_reportsBefore);
+}
+
+downloadPlan TestOnboardDownload::storeEveryKind()
+{
+    std::unique_ptr<downloadStoreFixture> store = storeOfPage();
+    const QList<int> keys = distinctKeys();
+    for (int i = 0; i < 10; ++i)
+        store->bindMacro(i < 5 ? Default : Fn, keys[i], 100 + i,
+                         downloadStoreFixture::taps(keys[i], 30, 5 + i));
+    for (int i = 0; i < 40; ++i) {
+        store->addSeniorKey(downloadStoreFixture::modTap(i + 1, keys[i], keys[i + 1], 150 + 10 * i));
+        store->setKey(i < 20 ? Default : Fn, keys[10 + i], 40, QByteArray::number(i + 1));
+    }
+    for (int i = 0; i < 3; ++i)
+        store->addSnapTapPair(i + 1, i, keys[2 * i], keys[2 * i + 1]);
+    downloadSnapshot snapshot = store->snapshot(keyCodesOfPicture().toVector(), true, true);
+    snapshot.modelId = DDataManager::instance()->getCurrentHidName();
+    snapshot.capabilities.codeLessMediaKeys = deviceModelTable::hasCodeLessMediaKeys(snapshot.modelId);
+    snapshot.capabilities.extendedKeyCodes = deviceModelTable::hasExtendedKeyCodes(snapshot.modelId);
+    downloadPlan plan;
+    if (!store->ok() || !plan.build(snapshot))
+        qWarning() << "the store could not be filled or planned";
+    return plan;
+}
+
+QJsonObject TestOnboardDownload::memoryAfter(const downloadPlan &plan, const QVector<int> &lost)
+{
+    SimModel model;
+    QString error;
+    if (!SimModel::load(QStringLiteral("TK75HE"), &model, &error))
+        return {};
+    VirtualKeyboard keyboard(model, KeyboardState::factory(model));
+    keyboard.setStatusPeriod(0);
+    if (lost.size() == 3)
+        keyboard.reportLoss().loseFirst(uint8_t(lost[0]), uint8_t(lost[1]), uint8_t(lost[2]));
+    const auto take = [&keyboard](const onboardReports::Report &report) {
+        keyboard.receive(QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size())));
+    };
+    for (const downloadPlan::Step &step : plan.layerSteps())
+        take(step.report);
+    for (const auto *reports : {&plan.macroClearing(), &plan.seniorKeyClearing(), &plan.snapTapPackets()}) {
+        for (const onboardReports::Report &report : *reports)
+            take(report);
+    }
+    return keyboard.protocolErrors() == 0 ? onboardMemory(keyboard.dump()) : QJsonObject();
 }
 
 void TestOnboardDownload::startRun()
@@ -364,6 +431,74 @@ void TestOnboardDownload::closingThePageMidRunEndsIt()
     QVERIFY(!tovrel::test::waitUntil([this] { return commands(reportsSinceStart()).contains(QLatin1String("90")); },
                                      3000));
     QVERIFY(commands(withoutResends(reportsSinceStart())).count(QStringLiteral("18")) < 50);
+}
+
+void TestOnboardDownload::lateAndLostReportsNeverEndInAWrongSuccess_data()
+{
+    QTest::addColumn<QStringList>("lateAnswers"); // answer kinds (hex) with how late they come, in ms
+    QTest::addColumn<QVector<int>>("lost");       // the report lost on its way: command, sub-command, packet
+    QTest::addColumn<bool>("mustSucceed");        // each half alone is handled: the download succeeds
+
+    const QStringList none;
+    // 130 ms: the answer to a report's resend comes once the report after it went.
+    const QStringList macros = {QStringLiteral("19 130")};
+    const QStringList keyTables = {QStringLiteral("18 130")};
+    const QStringList snapTap = {QStringLiteral("24 130")};
+    const QStringList every = {QStringLiteral("18 120 150"), QStringLiteral("19 120 150"),
+                               QStringLiteral("24 120 150")};
+    // Each of these leaves the keyboard different when it is lost: slot 0's third packet, the Default
+    // layer's third key table, the SnapTap packet holding the pairs.
+    const QVector<int> macro = {0x18, 0, 2};
+    const QVector<int> keyTable = {0x17, Default, 2};
+    const QVector<int> pairs = {0x90, 0, 0};
+    QTest::newRow("macro late") << macros << QVector<int>() << true;
+    QTest::newRow("macro lost") << none << macro << true;
+    QTest::newRow("macro late and lost") << macros << macro << false;
+    QTest::newRow("key table late") << keyTables << QVector<int>() << true;
+    QTest::newRow("key table lost") << none << keyTable << true;
+    QTest::newRow("key table late and lost") << keyTables << keyTable << false;
+    QTest::newRow("SnapTap late") << snapTap << QVector<int>() << true;
+    QTest::newRow("SnapTap lost") << none << pairs << true;
+    QTest::newRow("SnapTap late and lost") << snapTap << pairs << false;
+    QTest::newRow("every answer 120 to 150 ms late, a macro lost") << every << macro << false;
+}
+
+void TestOnboardDownload::lateAndLostReportsNeverEndInAWrongSuccess()
+{
+    QFETCH(QStringList, lateAnswers);
+    QFETCH(QVector<int>, lost);
+    QFETCH(bool, mustSucceed);
+    QVERIFY(openKeyboard(QStringLiteral("late-lost")));
+    const downloadPlan plan = storeEveryKind();
+    const QJsonObject planned = memoryAfter(plan);
+    QVERIFY(!planned.isEmpty());
+    if (!lost.isEmpty())
+        QVERIFY2(memoryAfter(plan, lost) != planned, "the lost report would change nothing");
+    for (const QString &late : lateAnswers)
+        QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-delay ") + late));
+    if (!lost.isEmpty())
+        QVERIFY(m_keyboard->commandOk(
+            QStringLiteral("lose-report %1 %2 %3").arg(lost[0], 0, 16).arg(lost[1]).arg(lost[2])));
+
+    const int result = runDownload();
+    QVERIFY(result == 0 || result == 1);
+    QVERIFY(result == 1 || !mustSucceed);
+    QTRY_VERIFY_WITH_TIMEOUT(commands(reportsSinceStart()).endsWith(QLatin1String("90 90")), 5000);
+    const QJsonObject state = m_keyboard->dumpState();
+    QCOMPARE(state.value(QStringLiteral("protocolErrors")).toInt(), 0);
+    if (!lost.isEmpty()) {
+        const QString kind = QStringLiteral("0x%1").arg(lost[0], 2, 16, QLatin1Char('0'));
+        QCOMPARE(state.value(QStringLiteral("lostReports")).toObject().value(kind).toInt(), 1);
+    }
+    if (result == 1) {
+        QCOMPARE(toastText(m_page), QStringLiteral("Download config successful"));
+        // A success holds the keyboard to exactly what the program meant to send, byte for byte.
+        const QJsonObject held = onboardMemory(state);
+        for (const QString &field : kOnboardMemory)
+            QVERIFY2(held.value(field) == planned.value(field), qPrintable(field));
+    } else {
+        QCOMPARE(toastText(m_page), QStringLiteral("Download config failed, Please try again"));
+    }
 }
 
 TOVREL_TEST_MAIN(TestOnboardDownload)

@@ -40,6 +40,8 @@ private slots:
     void cleanup();
     void dropsAcknowledgementsOfOneKind();
     void delaysAcknowledgementsOfOneKind();
+    void lateAnswersWithinARangeKeepTheirOrder();
+    void losesOneChosenReportUnanswered();
     void pacerPassesOneReportPerInterval();
     void pacerWithoutIntervalAndClear();
 
@@ -100,6 +102,50 @@ void TestSimOnboardControls::delaysAcknowledgementsOfOneKind()
     QVERIFY(m_out->wait(2000));
     QVERIFY(clock.elapsed() >= 55);
     QCOMPARE(m_out->at(1).at(0).toByteArray().left(2), QByteArray::fromHex("0124"));
+}
+
+void TestSimOnboardControls::lateAnswersWithinARangeKeepTheirOrder()
+{
+    m_keyboard->answerFilter().setDelay(0x19, 40, 90);
+    QElapsedTimer clock;
+    clock.start();
+    for (int packet = 0; packet < 5; ++packet)
+        m_keyboard->receive(macroPacket(1, packet));
+    QCOMPARE(m_out->size(), 0);
+    QVERIFY(tovrel::test::waitUntil([this] { return m_out->size() == 5; }, 5000));
+    QVERIFY(clock.elapsed() >= 35);
+    // However each answer's delay fell, none overtakes the one before it.
+    for (int packet = 0; packet < 5; ++packet)
+        QCOMPARE(m_out->at(packet).at(0).toByteArray().left(5),
+                 QByteArray::fromHex("01190100") + char(packet));
+}
+
+void TestSimOnboardControls::losesOneChosenReportUnanswered()
+{
+    m_keyboard->reportLoss().loseFirst(0x18, 2, 1);
+    const QByteArray before = m_keyboard->state().macroSlots[2];
+    QByteArray second = macroPacket(2, 1);
+    second[6] = 0x55;
+    m_keyboard->receive(macroPacket(2, 0));
+    m_keyboard->receive(macroPacket(3, 1)); // another slot's packet 1 is not the one chosen
+    m_keyboard->receive(second);
+    m_keyboard->receive(macroPacket(2, 2));
+    // Packet 1 neither answered nor stored; the reports around it are.
+    QCOMPARE(m_out->size(), 3);
+    QCOMPARE(m_out->at(0).at(0).toByteArray().left(5), QByteArray::fromHex("0119020000"));
+    QCOMPARE(m_out->at(1).at(0).toByteArray().left(5), QByteArray::fromHex("0119030001"));
+    QCOMPARE(m_out->at(2).at(0).toByteArray().left(5), QByteArray::fromHex("0119020002"));
+    QCOMPARE(m_keyboard->state().macroSlots[2], before);
+    QCOMPARE(m_keyboard->dump()
+                 .value(QStringLiteral("lostReports"))
+                 .toObject()
+                 .value(QStringLiteral("0x18"))
+                 .toInt(),
+             1);
+    // Lost once: the same packet sent again is taken.
+    m_keyboard->receive(second);
+    QCOMPARE(m_out->size(), 4);
+    QCOMPARE(m_keyboard->state().macroSlots[2].at(0x3A), char(0x55));
 }
 
 void TestSimOnboardControls::pacerPassesOneReportPerInterval()

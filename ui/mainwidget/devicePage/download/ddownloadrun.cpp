@@ -4,8 +4,8 @@
 #include "device/mainhidinterface.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QThread>
 
 DDownloadRun::DDownloadRun(SnapshotFunction snapshotFunction, QObject *parent)
@@ -124,21 +124,23 @@ bool DDownloadRun::wait(int timeoutMs)
     return m_thread->wait(deadline);
 }
 
-void DDownloadRun::onRuningOnboard0x19Cmd()
+void DDownloadRun::onRuningOnboard0x19Cmd(int slot, int packet)
 {
     if (m_channel)
-        m_channel->acknowledge(downloadChannel::MacroAck);
+        m_channel->acknowledge(downloadChannel::MacroAck, slot, packet);
 }
 
-void DDownloadRun::onRuningOnboard0x18Cmd()
+void DDownloadRun::onRuningOnboard0x18Cmd(int layer, int packet)
 {
     m_onboard0x18Back = true;
+    if (m_channel)
+        m_channel->acknowledge(downloadChannel::KeyTableAck, layer, packet);
 }
 
-void DDownloadRun::onRuningOnboard0x24Cmd()
+void DDownloadRun::onRuningOnboard0x24Cmd(int sub, int packet)
 {
     if (m_channel)
-        m_channel->acknowledge(downloadChannel::SnapTapAck);
+        m_channel->acknowledge(downloadChannel::SnapTapAck, sub, packet);
 }
 
 void DDownloadRun::onRuningOnboardDownloadStatus(int statusNun)

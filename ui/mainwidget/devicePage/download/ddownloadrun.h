@@ -57,9 +57,9 @@ signals:
     void sigDownloadFinished(int signalFrom, int statusNum, QString message);
 
 public slots:
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onRuningOnboard0x24Cmd();
+    void onRuningOnboard0x19Cmd(int slot, int packet);
+    void onRuningOnboard0x18Cmd(int layer, int packet);
+    void onRuningOnboard0x24Cmd(int sub, int packet);
     void onRuningOnboardDownloadStatus(int statusNun);
 
 private:

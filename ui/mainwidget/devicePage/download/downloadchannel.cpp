@@ -31,44 +31,33 @@ bool downloadChannel::isDetached() const
     return m_detached;
 }
 
-void downloadChannel::acknowledge(Acknowledgement kind)
+void downloadChannel::acknowledge(Acknowledgement kind, int sub, int packet)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        ++m_acknowledgements[kind];
+        m_acknowledgements[kind].add(sub, packet);
     }
-    setAcknowledged(kind, true);
+    m_changed.notify_all();
 }
 
-void downloadChannel::resetAcknowledgementCount(Acknowledgement kind)
+void downloadChannel::clearAcknowledgements(Acknowledgement kind)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_acknowledgements[kind] = 0;
+    m_acknowledgements[kind].clear();
 }
 
-bool downloadChannel::waitForAcknowledgementCount(Acknowledgement kind, int count, int ms)
+acknowledgementTally downloadChannel::acknowledgements(Acknowledgement kind) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_acknowledgements[kind];
+}
+
+bool downloadChannel::waitForAcknowledgements(Acknowledgement kind, const Condition &done, int ms)
 {
     std::unique_lock<std::mutex> lock(m_lock);
     m_changed.wait_for(lock, std::chrono::milliseconds(ms),
-                       [&] { return m_acknowledgements[kind] >= count || m_detached; });
-    return m_acknowledgements[kind] >= count;
-}
-
-void downloadChannel::setAcknowledged(Acknowledgement kind, bool on)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_acknowledged[kind] = on;
-    }
-    if (on)
-        m_changed.notify_all();
-}
-
-bool downloadChannel::waitForAcknowledgement(Acknowledgement kind, int ms)
-{
-    std::unique_lock<std::mutex> lock(m_lock);
-    m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_acknowledged[kind] || m_detached; });
-    return m_acknowledged[kind];
+                       [&] { return done(m_acknowledgements[kind]) || m_detached; });
+    return done(m_acknowledgements[kind]);
 }
 
 bool downloadChannel::pause(int ms)

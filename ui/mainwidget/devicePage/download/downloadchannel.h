@@ -1,5 +1,7 @@
 #pragma once
 
+#include "acknowledgementtally.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -15,8 +17,9 @@ class downloadChannel
 public:
     // Returns what MainHidInterFace::hidApi_Write returns: 0 queued, negative not queued.
     using Writer = std::function<int(const unsigned char *report)>;
+    using Condition = std::function<bool(const acknowledgementTally &)>;
 
-    enum Acknowledgement { MacroAck, SnapTapAck, AckKinds };
+    enum Acknowledgement { KeyTableAck, MacroAck, SnapTapAck, AckKinds };
 
     explicit downloadChannel(Writer writer);
 
@@ -25,16 +28,14 @@ public:
     void detach();
     bool isDetached() const;
 
-    // GUI thread: the keyboard acknowledged.
-    void acknowledge(Acknowledgement kind);
-    // The flag as a wait sees it.
-    void setAcknowledged(Acknowledgement kind, bool on);
-    // Waits until the flag is set, the channel is detached or `ms` passed; true when the flag is set.
-    bool waitForAcknowledgement(Acknowledgement kind, int ms);
-    // Acknowledgements of a kind counted since the last reset; a late one still counts.
-    void resetAcknowledgementCount(Acknowledgement kind);
-    // Waits until `count` acknowledgements of the kind came in, the channel is detached or `ms` passed.
-    bool waitForAcknowledgementCount(Acknowledgement kind, int count, int ms);
+    // GUI thread: the keyboard acknowledged, naming the sub-command and packet bytes of its answer.
+    void acknowledge(Acknowledgement kind, int sub, int packet);
+    // Forgets the answers of a kind that came so far (what the keyboard showed of itself stays known).
+    void clearAcknowledgements(Acknowledgement kind);
+    acknowledgementTally acknowledgements(Acknowledgement kind) const;
+    // Waits until `done` holds for the kind's answers, the channel is detached or `ms` passed; true when
+    // it holds.
+    bool waitForAcknowledgements(Acknowledgement kind, const Condition &done, int ms);
     // A pause that ends early when the channel is detached; false then.
     bool pause(int ms);
 
@@ -43,6 +44,5 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
     bool m_detached = false;
-    bool m_acknowledged[AckKinds] = {true, true};
-    int m_acknowledgements[AckKinds] = {0, 0};
+    acknowledgementTally m_acknowledgements[AckKinds];
 };
