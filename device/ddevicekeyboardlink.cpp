@@ -208,8 +208,8 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     const std::unique_ptr<unsigned char[]> owner(data);
     if (m_closing)
         return;
-    if (length < hidInputDecoder::ReportSize) {
-        m_shortReportWarning.note(QStringLiteral("Short input report ignored; kind %1 bytes %2")
+    if (length != hidInputDecoder::ReportSize) {
+        m_badReportWarning.note(QStringLiteral("Input report of the wrong length ignored; kind %1 bytes %2")
                                       .arg(length > 1 ? data[p::kCommandByte] : -1)
                                       .arg(length));
         return;
