@@ -165,7 +165,9 @@ void DAppllication::initApplication()
             language = stored;
     }
     linguist->setLanguage(language);
-    settings.setValue(QLatin1String(kLanguageKey), language);
+    // Set only when it differs: every setting set, even to what it holds, rewrites the file at each start.
+    if (!settings.contains(QLatin1String(kLanguageKey)) || settings.value(QLatin1String(kLanguageKey)).toInt() != language)
+        settings.setValue(QLatin1String(kLanguageKey), language);
     hub->setLanguageIndex(language);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
