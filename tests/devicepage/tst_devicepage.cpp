@@ -646,6 +646,39 @@ private slots:
         QCOMPARE(DevicePageFixture::receivedReports(keyboard).count(keyQuery(5, 21)), queriesBefore);
     }
 
+    // A cabled keyboard whose status once said 2.4 GHz and then out of reach is listed offline; once its
+    // status says USB again it is reachable, listed online and used again.
+    void aCabledKeyboardWhoseStatusSaysReachableAgainIsOnlineAgain()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Cable"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        // The keyboard's row as listed now (the list is rebuilt on every status change): its record's
+        // online and 2.4G fields, or nothing while it is not listed.
+        const auto listed = [&] {
+            for (const DDeviceListItem *row : page->allDeviceListItems()) {
+                const hidStructInfoAll record = row->getHidInfo();
+                if (QString::fromLatin1(record.hidPath) == keyboard->devicePath())
+                    return QList<int>{record.isOnline, record.is24G};
+            }
+            return QList<int>();
+        };
+        QCOMPARE(listed(), (QList<int>{1, 0}));
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 1));
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{0, 0}), kStatusMs);
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{1, 0}), kStatusMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(), DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
     void aDepartedReceiverKeyboardStaysOfflineWhenTheListIsRebuilt()
     {
         DevicePageFixture fixture;
