@@ -302,12 +302,14 @@ private slots:
         QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "1", "0", "0", "5"));
         QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "999", "?", "1", "0", "0", "5"));
 
-        // A second open reads what is there and changes nothing.
+        // A second open reads what is there and changes nothing: not a file is written again.
         const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(modelFolder);
+        const QMap<QString, QString> written = DevicePageFixture::identities(modelFolder);
         fixture.closePage();
         page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QCOMPARE(DevicePageFixture::snapshot(modelFolder), before);
+        QCOMPARE(DevicePageFixture::identities(modelFolder), written);
     }
 
     void aSerialThatIsNoFolderNameIsReplacedForTheSession()
