@@ -202,7 +202,8 @@ void KeyboardSocket::sendTo(int fd, const QByteArray &report, int times)
         }
         pollfd room{fd, POLLOUT, 0};
         if (times == 1 || ::poll(&room, 1, FloodRoomWaitMs) <= 0) {
-            warn(QStringLiteral("a program does not read its reports; %1 were dropped").arg(times - sent));
+            warn(times - sent == 1 ? QStringLiteral("a program does not read its reports; one was dropped")
+                                   : QStringLiteral("a program does not read its reports; %1 were dropped").arg(times - sent));
             return;
         }
     }
