@@ -166,7 +166,8 @@ void DAppllication::initApplication()
     }
     linguist->setLanguage(language);
     // Set only when it differs: every setting set, even to what it holds, rewrites the file at each start.
-    if (!settings.contains(QLatin1String(kLanguageKey)) || settings.value(QLatin1String(kLanguageKey)).toInt() != language)
+    if (!settings.contains(QLatin1String(kLanguageKey)) ||
+        settings.value(QLatin1String(kLanguageKey)).toInt() != language)
         settings.setValue(QLatin1String(kLanguageKey), language);
     hub->setLanguageIndex(language);
 

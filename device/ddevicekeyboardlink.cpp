@@ -210,8 +210,8 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
         return;
     if (length != hidInputDecoder::ReportSize) {
         m_badReportWarning.note(QStringLiteral("Input report of the wrong length ignored; kind %1 bytes %2")
-                                      .arg(length > 1 ? data[p::kCommandByte] : -1)
-                                      .arg(length));
+                                    .arg(length > 1 ? data[p::kCommandByte] : -1)
+                                    .arg(length));
         return;
     }
     dispatchReport(data);

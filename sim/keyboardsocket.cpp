@@ -192,7 +192,8 @@ void KeyboardSocket::sendTo(int fd, const QByteArray &report, int times)
 {
     constexpr int FloodRoomWaitMs = 5000;
     for (int sent = 0; sent < times;) {
-        if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0) {
+        if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()),
+                   MSG_NOSIGNAL | MSG_DONTWAIT) >= 0) {
             ++sent;
             continue;
         }
@@ -203,7 +204,8 @@ void KeyboardSocket::sendTo(int fd, const QByteArray &report, int times)
         pollfd room{fd, POLLOUT, 0};
         if (times == 1 || ::poll(&room, 1, FloodRoomWaitMs) <= 0) {
             warn(times - sent == 1 ? QStringLiteral("a program does not read its reports; one was dropped")
-                                   : QStringLiteral("a program does not read its reports; %1 were dropped").arg(times - sent));
+                                   : QStringLiteral("a program does not read its reports; %1 were dropped")
+                                         .arg(times - sent));
             return;
         }
     }

@@ -100,10 +100,9 @@ QMap<QString, QString> DevicePageFixture::identities(const QString &folder)
         {
         };
         ::stat(QFile::encodeName(path).constData(), &info);
-        files.insert(QDir(folder).relativeFilePath(path), QStringLiteral("%1 %2.%3")
-                                                               .arg(info.st_ino)
-                                                               .arg(info.st_mtim.tv_sec)
-                                                               .arg(info.st_mtim.tv_nsec));
+        files.insert(
+            QDir(folder).relativeFilePath(path),
+            QStringLiteral("%1 %2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec));
     }
     return files;
 }

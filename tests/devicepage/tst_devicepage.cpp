@@ -653,7 +653,8 @@ private slots:
     void aCabledKeyboardWhoseStatusSaysReachableAgainIsOnlineAgain()
     {
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Cable"));
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Cable"));
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
@@ -676,7 +677,8 @@ private slots:
         QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
         QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 0));
         QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{1, 0}), kStatusMs);
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(), DevicePageFixture::OpenTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(),
+                                  DevicePageFixture::OpenTimeoutMs);
         QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }

@@ -235,7 +235,8 @@ private slots:
     // left alone, not emptied and filled again.
     void answersEqualToTheStoreLeaveTheFileAlone()
     {
-        const QString path = tovrel::test::makeScratchDir(QStringLiteral("trigger")) + QStringLiteral("/t.xml");
+        const QString path =
+            tovrel::test::makeScratchDir(QStringLiteral("trigger")) + QStringLiteral("/t.xml");
         DTriggerStore store(path);
         const QList<axisTriggerKeyData> stored{{41, 0, 0, 0, 200, 200, 1, 1}, {20, 2, 1, 13, 50, 60, 1, 1}};
         store.create({1}, 2, stored);

@@ -179,15 +179,19 @@ private slots:
         QVERIFY(m_keyboard);
         static QStringList answerLines;
         answerLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) {
-            if (line.startsWith(QLatin1String("Switch types")) || line.startsWith(QLatin1String("Dead zones")))
-                answerLines << line;
-        });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) {
+                if (line.startsWith(QLatin1String("Switch types")) ||
+                    line.startsWith(QLatin1String("Dead zones")))
+                    answerLines << line;
+            });
         m_page = m_fixture->startPage();
         qInstallMessageHandler(previous);
         QCOMPARE(answerLines.size(), 2);
-        QVERIFY2(answerLines.first().contains(QLatin1String("cell 0 type 99")), qPrintable(answerLines.first()));
-        QVERIFY2(answerLines.last().contains(QLatin1String("cell 0 zones 12 3")), qPrintable(answerLines.last()));
+        QVERIFY2(answerLines.first().contains(QLatin1String("cell 0 type 99")),
+                 qPrintable(answerLines.first()));
+        QVERIFY2(answerLines.last().contains(QLatin1String("cell 0 zones 12 3")),
+                 qPrintable(answerLines.last()));
         QVERIFY(keyOf(kEsc) && keyOf(kQ));
         QCOMPARE(cellOf(kEsc), 0);
         QCOMPARE(keyOf(kEsc)->getAxialType(), -1);

@@ -2,9 +2,9 @@
 #include "app/dlogfile.h"
 #include "device/mainhidinterface.h"
 #include "device/onekeytriggerrecord.h"
-#include "testenvironment.h"
 #include "reportbytes.h"
 #include "sim/simmodel.h"
+#include "testenvironment.h"
 #include "testmain.h"
 #include "tovrelhid.h"
 #include "tovrellogsink.h"
@@ -16,9 +16,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 
 using tovrel::test::VirtualKeyboardProcess;
 using tovrel::test::waitUntil;
@@ -338,8 +338,10 @@ private slots:
             auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
             QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 10000);
             QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-            const QByteArray bad = reportFromHex(QStringLiteral("01 01 00 00 00 0d")).left(size).leftJustified(size, '\x20');
-            QVERIFY(keyboard->commandOk(QStringLiteral("send %1 %2").arg(QString::fromLatin1(bad.toHex())).arg(reports)));
+            const QByteArray bad =
+                reportFromHex(QStringLiteral("01 01 00 00 00 0d")).left(size).leftJustified(size, '\x20');
+            QVERIFY(keyboard->commandOk(
+                QStringLiteral("send %1 %2").arg(QString::fromLatin1(bad.toHex())).arg(reports)));
             // A good report behind the flood is still read.
             QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 33));
             QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(1).toInt() == 33, 20000);
@@ -356,7 +358,8 @@ private slots:
                 lines << line;
         // One line a minute at most while the flood goes on, so a slow machine may add one.
         QVERIFY2(lines.size() >= 1 && lines.size() <= 3, QByteArray::number(lines.size()).constData());
-        QVERIFY2(lines.first().contains(QStringLiteral("kind 1 bytes %1\r").arg(size).toLatin1()), lines.first().constData());
+        QVERIFY2(lines.first().contains(QStringLiteral("kind 1 bytes %1\r").arg(size).toLatin1()),
+                 lines.first().constData());
         const QRegularExpression more(QStringLiteral("\\((\\d+) more times since the last such line\\)"));
         quint64 counted = 1;
         for (const QByteArray &line : lines.mid(1))

@@ -292,7 +292,8 @@ private slots:
             QString::fromLatin1(HidTestClient::report(p::kReportId, p::in::HostKey).toHex())));
         unsigned char buffer[TOVREL_HID_REPORT_SIZE] = {};
         int first = 0;
-        QVERIFY(tovrel::test::waitUntil([&] { return (first = CTovrelHid_HidReadBuff(handle, buffer)) != 0; }, 3000));
+        QVERIFY(tovrel::test::waitUntil([&] { return (first = CTovrelHid_HidReadBuff(handle, buffer)) != 0; },
+                                        3000));
         if (handedOn > 0) {
             QCOMPARE(first, handedOn);
             QCOMPARE(buffer[TOVREL_HID_REPORT_SIZE - 1], uint8_t(size >= TOVREL_HID_REPORT_SIZE ? 0x20 : 0));

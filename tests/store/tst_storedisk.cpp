@@ -147,13 +147,14 @@ private slots:
         const auto store = [&](int value) {
             switch (call) {
             case 0:
-                return CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1",
-                                                                 std::to_string(value).c_str());
+                return CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1",
+                                                                 "1", std::to_string(value).c_str());
             case 1:
                 return CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), "1", value * 30, value);
             default:
                 return CTovrelXML_AxisTriggerData_AddDataInfoItem(
-                    path.constData(), {{4, 1, 2, 0, value, value, 1, 1}, {5, 1, 3, 0, value, value, 1, 1}}, "1");
+                    path.constData(), {{4, 1, 2, 0, value, value, 1, 1}, {5, 1, 3, 0, value, value, 1, 1}},
+                    "1");
             }
         };
         const auto identity = [&] {

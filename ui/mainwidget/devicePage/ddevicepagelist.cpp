@@ -458,8 +458,8 @@ void DDevicePage::onUpdateDeviceListShow()
         DDeviceListItem *row = createListItem(record);
         // A keyboard that still has its link is attached even while it is out of reach (a cabled one whose
         // status said its receiver lost it): it stays filed under its path, where its next status finds it.
-        const bool attached =
-            record.isOnline == 1 || record.is24G == 1 || KeyboardLinkListMap.contains(DAttachedKeyboards::pathOf(record));
+        const bool attached = record.isOnline == 1 || record.is24G == 1 ||
+                              KeyboardLinkListMap.contains(DAttachedKeyboards::pathOf(record));
         const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
         m_deviceListItemMap.insert(key, row);
         if (attached)

@@ -65,8 +65,9 @@ void warnCellsLeftUnset(const char *answer, const QStringList &cells)
     constexpr int NamedCells = 8;
     if (cells.isEmpty())
         return;
-    qWarning().noquote() << QStringLiteral("%1: the keyboard reported values it does not support for %2 cells, left "
-                                           "unset: %3%4")
+    qWarning().noquote() << QStringLiteral(
+                                "%1: the keyboard reported values it does not support for %2 cells, left "
+                                "unset: %3%4")
                                 .arg(QLatin1String(answer))
                                 .arg(cells.size())
                                 .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
@@ -351,7 +352,10 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         QStringList badCells;
         for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
             if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
-                badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
+                badCells << QStringLiteral("cell %1 zones %2 %3")
+                                .arg(cell)
+                                .arg(zones[cell].first)
+                                .arg(zones[cell].second);
                 continue;
             }
             if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])

@@ -5,8 +5,8 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QFile>
-#include <QtDebug>
 #include <QMap>
+#include <QtDebug>
 #include <algorithm>
 #include <list>
 #include <tuple>
@@ -95,8 +95,9 @@ bool DTriggerStore::sameRecords(const QList<axisTriggerKeyData> &a, const QList<
         return std::tie(r.keyCode, r.row, r.column, r.selMode, r.strengthNum_L, r.strengthNum_R,
                         r.strengthNum_QuickTrigger_L, r.strengthNum_QuickTrigger_R);
     };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](const axisTriggerKeyData &x, const axisTriggerKeyData &y) { return fields(x) == fields(y); });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [&](const axisTriggerKeyData &x, const axisTriggerKeyData &y) { return fields(x) == fields(y); });
 }
 
 QList<axisTriggerKeyData> DTriggerStore::records(int profile) const
