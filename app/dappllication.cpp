@@ -178,7 +178,10 @@ void DAppllication::initApplication()
             language = stored;
     }
     linguist->setLanguage(language);
-    settings.setValue(QLatin1String(kLanguageKey), language);
+    // Set only when it differs: every setting set, even to what it holds, rewrites the file at each start.
+    if (!settings.contains(QLatin1String(kLanguageKey)) ||
+        settings.value(QLatin1String(kLanguageKey)).toInt() != language)
+        settings.setValue(QLatin1String(kLanguageKey), language);
     hub->setLanguageIndex(language);
 
     // In the user's language, so once it is loaded.

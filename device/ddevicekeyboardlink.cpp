@@ -208,10 +208,10 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     const std::unique_ptr<unsigned char[]> owner(data);
     if (m_closing)
         return;
-    if (length < hidInputDecoder::ReportSize) {
-        m_shortReportWarning.note(QStringLiteral("Short input report ignored; kind %1 bytes %2")
-                                      .arg(length > 1 ? data[p::kCommandByte] : -1)
-                                      .arg(length));
+    if (length != hidInputDecoder::ReportSize) {
+        m_badReportWarning.note(QStringLiteral("Input report of the wrong length ignored; kind %1 bytes %2")
+                                    .arg(length > 1 ? data[p::kCommandByte] : -1)
+                                    .arg(length));
         return;
     }
     dispatchReport(data);
@@ -291,8 +291,12 @@ void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
                                              report[p::status::Connection],
                                              report[p::status::ReceiverOutOfReach], m_currentSN);
     if (m_dongleMonitoring) {
-        const int outOfReach = report[p::status::ReceiverOutOfReach];
-        if (report[p::status::Connection] == 1 && outOfReach != m_last24GValid)
+        // Out of reach means something only while the keyboard runs over its receiver: a status that says
+        // USB says the keyboard is reachable, so one that went out of reach is usable again, whatever the
+        // receiver's byte still holds.
+        const bool overReceiver = report[p::status::Connection] == 1;
+        const int outOfReach = overReceiver ? report[p::status::ReceiverOutOfReach] : 0;
+        if (outOfReach != m_last24GValid && (overReceiver || m_last24GValid == 1))
             emit sigDongleStatus(outOfReach, hidPath(), m_hidName);
         m_last24GValid = outOfReach;
     }

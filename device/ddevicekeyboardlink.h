@@ -212,6 +212,7 @@ private:
     int m_serialWrites = 0;
     QTimer *m_serialReadBackTimer;
 
-    // A faulty keyboard may send nothing else: its reports are counted, not logged one by one.
-    RepeatedWarning m_shortReportWarning;
+    // A faulty keyboard may send nothing else: its reports of the wrong length, short or long, are counted,
+    // not logged one by one. The transports hand them on with their length so that this is the one count.
+    RepeatedWarning m_badReportWarning;
 };

@@ -182,15 +182,31 @@ void KeyboardSocket::dropClient(int fd)
     close(fd);
 }
 
-void KeyboardSocket::send(const QByteArray &report)
+void KeyboardSocket::send(const QByteArray &report, int times)
 {
-    for (int fd : m_clients.keys()) {
+    for (int fd : m_clients.keys())
+        sendTo(fd, report, times);
+}
+
+void KeyboardSocket::sendTo(int fd, const QByteArray &report, int times)
+{
+    constexpr int FloodRoomWaitMs = 5000;
+    for (int sent = 0; sent < times;) {
         if (::send(fd, report.constData(), static_cast<std::size_t>(report.size()),
-                   MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
+                   MSG_NOSIGNAL | MSG_DONTWAIT) >= 0) {
+            ++sent;
             continue;
-        if (errno == EAGAIN)
-            warn(QStringLiteral("a program does not read its reports; one was dropped"));
-        else
+        }
+        if (errno != EAGAIN) {
             dropClient(fd);
+            return;
+        }
+        pollfd room{fd, POLLOUT, 0};
+        if (times == 1 || ::poll(&room, 1, FloodRoomWaitMs) <= 0) {
+            warn(times - sent == 1 ? QStringLiteral("a program does not read its reports; one was dropped")
+                                   : QStringLiteral("a program does not read its reports; %1 were dropped")
+                                         .arg(times - sent));
+            return;
+        }
     }
 }

@@ -29,7 +29,9 @@ public:
 
     bool isPresent() const { return m_listenFd >= 0; }
     QString socketPath() const { return m_socketPath; }
-    void send(const QByteArray &report);
+    // A report sent `times` times in a row: a flood waits (bounded) for room in a program's socket instead
+    // of dropping what does not fit, so that the program is sent every copy.
+    void send(const QByteArray &report, int times = 1);
 
 signals:
     void reportIn(const QByteArray &report);
@@ -38,6 +40,7 @@ private:
     void acceptClient();
     void readClient(int fd);
     void dropClient(int fd);
+    void sendTo(int fd, const QByteArray &report, int times);
     bool removeStaleSocket(const QString &path, QString *error);
     static int listenAt(const QString &socketPath, QString *error);
 

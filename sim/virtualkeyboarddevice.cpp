@@ -416,10 +416,15 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                           return ControlServer::ok();
                       });
     m_control.addVerb(QStringLiteral("send"),
-                      QStringLiteral("send [HEX] (an input report of any length, for tests of bad input)"),
+                      QStringLiteral("send [HEX [COUNT]] (an input report of any length, COUNT times (1 ... "
+                                     "100000), for tests of bad input)"),
                       -1, [this](const QStringList &arguments) {
                           const QByteArray bytes = QByteArray::fromHex(arguments.value(0).toLatin1());
-                          m_socket.send(bytes);
+                          bool ok = true;
+                          const int count = arguments.size() > 1 ? arguments[1].toInt(&ok) : 1;
+                          if (!ok || count < 1 || count > 100000)
+                              return ControlServer::error(QStringLiteral("usage: send [HEX [COUNT]]"));
+                          m_socket.send(bytes, count);
                           return ControlServer::ok();
                       });
 }

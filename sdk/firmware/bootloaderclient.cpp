@@ -46,13 +46,18 @@ int BootloaderClient::exchange(const uint8_t *report, uint8_t *answer)
         return TOVREL_FW_GONE;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    int wrongLength = 0;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (left <= 0) {
+            if (wrongLength > 0)
+                logLine("firmware: %d answers of the wrong length were ignored", wrongLength);
             return TOVREL_FW_NO_ANSWER;
+        }
         const int n = m_transport.read(answer, static_cast<int>(left));
         if (n < 0)
             return TOVREL_FW_GONE;
+        wrongLength += n > 0 && n != kReportSize ? 1 : 0;
         if (n == kReportSize && answer[0] == bl::kReportId && answer[bl::kCommandByte] == report[bl::kCommandByte])
             return TOVREL_FW_OK;
     }

@@ -3,6 +3,7 @@
 #include "hid/sdklog.h"
 #include "tovrelhid.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
@@ -77,12 +78,10 @@ int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
         return markGone("read failed");
     if (received == 0)
         return 0;
-    if (received != TOVREL_HID_REPORT_SIZE) {
-        logLine("keyboard %s sent a report of %d bytes instead of 64; dropped", name().c_str(), received);
-        return 0;
-    }
-    std::copy(report, report + TOVREL_HID_REPORT_SIZE, buffer);
-    return TOVREL_HID_REPORT_SIZE;
+    // A report of another length goes up with its length (hidapi cuts a longer one at 65 bytes), where the
+    // program counts such reports instead of logging each.
+    std::copy(report, report + std::min(received, TOVREL_HID_REPORT_SIZE), buffer);
+    return received;
 }
 
 } // namespace tovrel::sdk

@@ -14,8 +14,8 @@ public:
 
     // 64 when written, -1 on failure.
     virtual int write(const unsigned char *report) = 0;
-    // Waits up to timeoutMs (0: not at all) for one report: 64 when read, 0 when none (or a malformed
-    // one was dropped), -1 when the device is gone.
+    // Waits up to timeoutMs (0: not at all) for one report: its length when read (64, or another length
+    // for a faulty report, of which at most 64 bytes are copied), 0 when none, -1 when the device is gone.
     virtual int read(unsigned char *buffer, int timeoutMs) = 0;
     // Wakes a reader that waits in another thread; the transport is closed when its last user lets go.
     virtual void interrupt() {}

@@ -3,6 +3,7 @@
 #include "hid/sdklog.h"
 #include "tovrelhid.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -72,13 +73,20 @@ int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
     // An empty datagram also reads as 0 bytes; only a hang-up means the keyboard closed its end.
     if (received == 0 && (waiting.revents & (POLLHUP | POLLRDHUP)))
         return markGone("closed by the keyboard");
-    if (received != TOVREL_HID_REPORT_SIZE) {
-        logLine("virtual keyboard %s sent a report of %zd bytes instead of 64; dropped", name().c_str(),
-                received);
-        return 0;
-    }
-    std::memcpy(buffer, datagram, TOVREL_HID_REPORT_SIZE);
-    return TOVREL_HID_REPORT_SIZE;
+    if (received == 0)
+        return noteEmptyReport();
+    // A report of another length goes up with its length, where the program counts such reports; a log
+    // line here for each would grow the log by one line per report of a faulty keyboard.
+    std::memcpy(buffer, datagram, std::min<std::size_t>(std::size_t(received), TOVREL_HID_REPORT_SIZE));
+    return static_cast<int>(received);
+}
+
+int VirtualTransport::noteEmptyReport()
+{
+    if (!m_emptyReportLogged)
+        logLine("virtual keyboard %s sent an empty report; empty reports are ignored", name().c_str());
+    m_emptyReportLogged = true;
+    return 0;
 }
 
 int VirtualTransport::pollDescriptor()

@@ -18,8 +18,12 @@ public:
 
 private:
     VirtualTransport(int fd, const std::string &socketPath);
+    // An empty report reads as none, as it would from a real keyboard, where the two cannot be told
+    // apart; the first one is logged.
+    int noteEmptyReport();
 
     int m_fd;
+    bool m_emptyReportLogged = false;
 };
 
 } // namespace tovrel::sdk

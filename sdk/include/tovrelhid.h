@@ -36,8 +36,9 @@ int CTovrelLight_Init(void);
 int CTovrelHid_OpenPath(const char *path);
 // nonblock 1: a read returns at once when no report waits; 0: a read waits up to one second.
 int CTovrelHid_SetNonblocking(int handle, int nonblock);
-// Reads one 64-byte input report into `buffer`: 64 when a report was read, 0 when none waits (or a
-// malformed one was dropped), -1 when the handle is not open or the device is gone.
+// Reads one input report into the 64-byte `buffer`: the report's length when one was read, 0 when none
+// waits, -1 when the handle is not open or the device is gone. A faulty keyboard's report of another
+// length is handed on with its length (at most 64 of its bytes copied), for the caller to count and skip.
 int CTovrelHid_HidReadBuff(int handle, unsigned char *buffer);
 // Writes one 64-byte report (byte 0 included). 64 on success, -1 on failure. `path` names the device in
 // log lines only.

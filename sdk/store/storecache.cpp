@@ -108,13 +108,17 @@ bool StoreCache::save(const std::string &path, StoreDocument &document)
         }
         storeLog("%s was kept aside as %s; a fresh store replaces it", path.c_str(), aside.c_str());
     }
-    StoreFile::Identity written;
     document.serialize(m_saveBuffer);
+    // A change that puts back what the file holds (a default stored again at every start) costs no write
+    // and no wait for the disk.
+    if (document.isOnDisk(m_saveBuffer))
+        return true;
+    StoreFile::Identity written;
     if (!StoreFile::replace(path, m_saveBuffer, written)) {
         m_documents.erase(path);
         return false;
     }
-    document.markSaved(written);
+    document.markSaved(written, m_saveBuffer);
     return true;
 }
 

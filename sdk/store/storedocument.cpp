@@ -17,6 +17,7 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
     changedAnywhere();
     m_document.reset();
     m_root = pugi::xml_node();
+    m_fileBytes.clear();
     m_identity = identity;
     if (!identity.exists) {
         m_state = State::Missing;
@@ -45,6 +46,7 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
     } else {
         m_state = State::Valid;
         m_root = element;
+        m_fileBytes = std::move(bytes);
         return;
     }
     m_document.reset();
@@ -53,6 +55,7 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
 void StoreDocument::makeFresh()
 {
     changedAnywhere();
+    m_fileBytes.clear();
     m_document.reset();
     pugi::xml_node declaration = m_document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -73,10 +76,16 @@ void StoreDocument::changedWithin(pugi::xml_node part)
         found->second.clear();
 }
 
-void StoreDocument::markSaved(const StoreFile::Identity &identity)
+bool StoreDocument::isOnDisk(const std::string &bytes) const
+{
+    return m_state == State::Valid && bytes == m_fileBytes;
+}
+
+void StoreDocument::markSaved(const StoreFile::Identity &identity, std::string &bytes)
 {
     m_state = State::Valid;
     m_identity = identity;
+    m_fileBytes.swap(bytes);
 }
 
 } // namespace tovrel::store

@@ -35,7 +35,10 @@ public:
 
     State state() const { return m_state; }
     const StoreFile::Identity &identity() const { return m_identity; }
-    void markSaved(const StoreFile::Identity &identity);
+    // True when the file on disk already holds exactly these bytes, so saving them would change nothing.
+    bool isOnDisk(const std::string &bytes) const;
+    // The file now holds `bytes` as written with `identity`; `bytes` gets the previous text's memory back.
+    void markSaved(const StoreFile::Identity &identity, std::string &bytes);
     // The root element of a valid or fresh store; a null node otherwise, on which every lookup finds nothing.
     pugi::xml_node root() const { return m_root; }
 
@@ -48,6 +51,8 @@ private:
     State m_state = State::Missing;
     StoreFile::Identity m_identity;
     StoreSerializer::PartTexts m_partTexts;
+    // What the file holds while the state is Valid: an unchanged save is told by comparing with it.
+    std::string m_fileBytes;
 };
 
 } // namespace tovrel::store

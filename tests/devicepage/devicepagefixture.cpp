@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
 
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -85,6 +86,23 @@ QMap<QString, QByteArray> DevicePageFixture::snapshot(const QString &folder)
         QFile file(path);
         files.insert(QDir(folder).relativeFilePath(path),
                      it.fileInfo().isDir() ? QByteArray("<dir>") : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
+    }
+    return files;
+}
+
+QMap<QString, QString> DevicePageFixture::identities(const QString &folder)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info
+        {
+        };
+        ::stat(QFile::encodeName(path).constData(), &info);
+        files.insert(
+            QDir(folder).relativeFilePath(path),
+            QStringLiteral("%1 %2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec));
     }
     return files;
 }

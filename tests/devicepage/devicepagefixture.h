@@ -36,6 +36,9 @@ public:
     static QString serialFor(const QString &tag);
     // Every file under the folder with its contents.
     static QMap<QString, QByteArray> snapshot(const QString &folder);
+    // Every file under the folder with its inode and modification time: a file written again, even with
+    // the same contents, shows a new one.
+    static QMap<QString, QString> identities(const QString &folder);
 
 private:
     static QList<QByteArray> tracedReports(const tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &direction);

@@ -302,12 +302,14 @@ private slots:
         QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "1", "0", "0", "5"));
         QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "999", "?", "1", "0", "0", "5"));
 
-        // A second open reads what is there and changes nothing.
+        // A second open reads what is there and changes nothing: not a file is written again.
         const QMap<QString, QByteArray> before = DevicePageFixture::snapshot(modelFolder);
+        const QMap<QString, QString> written = DevicePageFixture::identities(modelFolder);
         fixture.closePage();
         page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
         QCOMPARE(DevicePageFixture::snapshot(modelFolder), before);
+        QCOMPARE(DevicePageFixture::identities(modelFolder), written);
     }
 
     void aSerialThatIsNoFolderNameIsReplacedForTheSession()
@@ -644,6 +646,41 @@ private slots:
                     reinterpret_cast<const unsigned char *>(marker.constData())) == 0);
         QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
         QCOMPARE(DevicePageFixture::receivedReports(keyboard).count(keyQuery(5, 21)), queriesBefore);
+    }
+
+    // A cabled keyboard whose status once said 2.4 GHz and then out of reach is listed offline; once its
+    // status says USB again it is reachable, listed online and used again.
+    void aCabledKeyboardWhoseStatusSaysReachableAgainIsOnlineAgain()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Cable"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QCOMPARE(page->currentHidPath(), keyboard->devicePath());
+        // The keyboard's row as listed now (the list is rebuilt on every status change): its record's
+        // online and 2.4G fields, or nothing while it is not listed.
+        const auto listed = [&] {
+            for (const DDeviceListItem *row : page->allDeviceListItems()) {
+                const hidStructInfoAll record = row->getHidInfo();
+                if (QString::fromLatin1(record.hidPath) == keyboard->devicePath())
+                    return QList<int>{record.isOnline, record.is24G};
+            }
+            return QList<int>();
+        };
+        QCOMPARE(listed(), (QList<int>{1, 0}));
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 1));
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{0, 0}), kStatusMs);
+
+        QVERIFY(keyboard->setStatus(QStringLiteral("connection"), 0));
+        QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{1, 0}), kStatusMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(),
+                                  DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
     void aDepartedReceiverKeyboardStaysOfflineWhenTheListIsRebuilt()

@@ -16,8 +16,9 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
-#include <list>
 #include <cstring>
+#include <list>
+#include <sys/stat.h>
 
 // The device page's pieces that decide names and stored data without a keyboard.
 class TestDevicePageStore : public QObject
@@ -228,6 +229,29 @@ private slots:
                                                                      QByteArray::number(profile).constData(),
                                                                      &records));
         }
+    }
+
+    // Every start asks the keyboard again, which usually answers what the store holds: the file is then
+    // left alone, not emptied and filled again.
+    void answersEqualToTheStoreLeaveTheFileAlone()
+    {
+        const QString path =
+            tovrel::test::makeScratchDir(QStringLiteral("trigger")) + QStringLiteral("/t.xml");
+        DTriggerStore store(path);
+        const QList<axisTriggerKeyData> stored{{41, 0, 0, 0, 200, 200, 1, 1}, {20, 2, 1, 13, 50, 60, 1, 1}};
+        store.create({1}, 2, stored);
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        store.replaceWithAnswers(1, {stored[1], stored[0]});
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(store.records(1).size(), 2);
     }
 
     void defaultRecordsUseHalfTheTravel()

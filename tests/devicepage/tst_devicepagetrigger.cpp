@@ -162,18 +162,36 @@ private slots:
         QCOMPARE(stateBytes(m_keyboard, "deadZones"), zones);
     }
 
+    // The whole first row of the answers is nonsense: it is left unset, and each answer costs the log one
+    // line, not one per cell.
     void unknownSwitchTypesAndDeadZonesFromTheKeyboardAreNotTaken()
     {
         QByteArray types(132, '\x02');
-        types[0] = 99;
         QByteArray zones(264, '\x05');
-        zones[0] = 12;
-        zones[1] = 3;
+        for (int cell = 0; cell < 22; ++cell) {
+            types[cell] = 99;
+            zones[2 * cell] = 12;
+            zones[2 * cell + 1] = 3;
+        }
         const QString state = QStringLiteral("{\"switchTypes\": \"%1\", \"deadZones\": \"%2\"}")
                                   .arg(QString::fromLatin1(types.toHex()), QString::fromLatin1(zones.toHex()));
         m_keyboard = m_fixture->startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Damaged"), false, state);
         QVERIFY(m_keyboard);
+        static QStringList answerLines;
+        answerLines.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) {
+                if (line.startsWith(QLatin1String("Switch types")) ||
+                    line.startsWith(QLatin1String("Dead zones")))
+                    answerLines << line;
+            });
         m_page = m_fixture->startPage();
+        qInstallMessageHandler(previous);
+        QCOMPARE(answerLines.size(), 2);
+        QVERIFY2(answerLines.first().contains(QLatin1String("cell 0 type 99")),
+                 qPrintable(answerLines.first()));
+        QVERIFY2(answerLines.last().contains(QLatin1String("cell 0 zones 12 3")),
+                 qPrintable(answerLines.last()));
         QVERIFY(keyOf(kEsc) && keyOf(kQ));
         QCOMPARE(cellOf(kEsc), 0);
         QCOMPARE(keyOf(kEsc)->getAxialType(), -1);

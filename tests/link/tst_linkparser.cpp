@@ -74,7 +74,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray log = file.readAll();
         QVERIFY(log.contains("[Warning]-[flie:"));
-        QVERIFY(log.contains("> Short input report ignored; kind 1 bytes 6\r\n"));
+        QVERIFY(log.contains("> Input report of the wrong length ignored; kind 1 bytes 6\r\n"));
         QVERIFY(log.contains("> tovrelsdk: cannot open virtual keyboard /nonexistent/keyboard"));
     }
 
@@ -97,11 +97,11 @@ private slots:
         QVERIFY(file.seek(logged));
         QList<QByteArray> lines;
         for (const QByteArray &line : file.readAll().split('\n'))
-            if (line.contains("Short input report ignored"))
+            if (line.contains("Input report of the wrong length ignored"))
                 lines << line;
         // One line a minute at most while the fault goes on, so a slow machine may add one.
         QVERIFY2(lines.size() >= 2 && lines.size() <= 3, QByteArray::number(lines.size()).constData());
-        QVERIFY(lines.first().contains("> Short input report ignored; kind 1 bytes 6\r"));
+        QVERIFY(lines.first().contains("> Input report of the wrong length ignored; kind 1 bytes 6\r"));
         const QRegularExpression more(QStringLiteral("\\((\\d+) more times since the last such line\\)"));
         int counted = 1;
         for (const QByteArray &line : lines.mid(1)) {

@@ -1,11 +1,13 @@
 #include "app/ddatamanager.h"
+#include "app/dlogfile.h"
 #include "device/mainhidinterface.h"
 #include "device/onekeytriggerrecord.h"
-#include "testenvironment.h"
 #include "reportbytes.h"
 #include "sim/simmodel.h"
+#include "testenvironment.h"
 #include "testmain.h"
 #include "tovrelhid.h"
+#include "tovrellogsink.h"
 #include "virtuallinkfixture.h"
 #include "wait.h"
 
@@ -14,9 +16,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 
 using tovrel::test::VirtualKeyboardProcess;
 using tovrel::test::waitUntil;
@@ -308,6 +310,61 @@ private slots:
         QVERIFY(keyboard->commandOk(QStringLiteral("relay full")));
         QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010400000015")));
         QVERIFY(fixture.noProtocolErrors());
+    }
+
+    // A faulty keyboard that floods reports of the wrong length costs the day's log a few lines, whatever
+    // carries them up: the first is logged, the rest counted once a minute and when the link goes.
+    void floodsOfReportsOfTheWrongLengthCostAFewLogLines_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("short") << 10;
+        QTest::newRow("long") << 100;
+    }
+
+    void floodsOfReportsOfTheWrongLengthCostAFewLogLines()
+    {
+        QFETCH(int, size);
+        constexpr int reports = 500;
+        prepareLogDir(QString());
+        QFile file(DLogFile::logFilePath(DLogFile::now().date()));
+        const qint64 logged = file.exists() ? file.size() : 0;
+        const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
+        quint64 droppedByTheQueue = 0;
+        {
+            virtualLinkFixture fixture;
+            VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), StoredSerial);
+            QVERIFY(keyboard);
+            auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
+            QTRY_VERIFY_WITH_TIMEOUT(link->getOpenReplyFlag(), 10000);
+            QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+            const QByteArray bad =
+                reportFromHex(QStringLiteral("01 01 00 00 00 0d")).left(size).leftJustified(size, '\x20');
+            QVERIFY(keyboard->commandOk(
+                QStringLiteral("send %1 %2").arg(QString::fromLatin1(bad.toHex())).arg(reports)));
+            // A good report behind the flood is still read.
+            QVERIFY(keyboard->setStatus(QStringLiteral("battery"), 33));
+            QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(1).toInt() == 33, 20000);
+            droppedByTheQueue = link->getHidInterface()->droppedInputReports();
+            QVERIFY(fixture.noProtocolErrors());
+        }
+        tovrel::setLogSink(nullptr);
+        qInstallMessageHandler(previous);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek(logged));
+        QList<QByteArray> lines;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.contains("wrong length") || line.contains("instead of 64"))
+                lines << line;
+        // One line a minute at most while the flood goes on, so a slow machine may add one.
+        QVERIFY2(lines.size() >= 1 && lines.size() <= 3, QByteArray::number(lines.size()).constData());
+        QVERIFY2(lines.first().contains(QStringLiteral("kind 1 bytes %1\r").arg(size).toLatin1()),
+                 lines.first().constData());
+        const QRegularExpression more(QStringLiteral("\\((\\d+) more times since the last such line\\)"));
+        quint64 counted = 1;
+        for (const QByteArray &line : lines.mid(1))
+            counted += more.match(QString::fromLatin1(line)).captured(1).toULongLong();
+        QCOMPARE(counted + droppedByTheQueue, quint64(reports));
     }
 
     void unpluggingMidChainEndsTheLinkCleanly()

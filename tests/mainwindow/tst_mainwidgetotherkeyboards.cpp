@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(shownKeyboard(window), before);
 
         QCOMPARE(log.count(QStringLiteral("keyboard photo missing")), 0);
-        QCOMPARE(log.count(QStringLiteral("reported the unknown type")), 0);
+        QCOMPARE(log.count(QStringLiteral("values it does not support")), 0);
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

@@ -263,17 +263,23 @@ private slots:
         QCOMPARE(attachedPaths().size(), std::size_t(1));
     }
 
-    void reportsOfTheWrongSizeAreDropped_data()
+    // A report of the wrong size is handed on with its size (the program counts such reports instead of
+    // the library logging each); an empty one reads as none. The good report behind it arrives, and the
+    // handle stays usable.
+    void reportsOfTheWrongSizeAreHandedOnWithTheirSize_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("short") << 10;
-        QTest::newRow("one byte long") << 65;
-        QTest::newRow("empty") << 0;
+        QTest::addColumn<int>("handedOn");
+        QTest::newRow("short") << 10 << 10;
+        QTest::newRow("one byte long") << 65 << 65;
+        QTest::newRow("long") << 100 << 100;
+        QTest::newRow("empty") << 0 << 0;
     }
 
-    void reportsOfTheWrongSizeAreDropped()
+    void reportsOfTheWrongSizeAreHandedOnWithTheirSize()
     {
         QFETCH(int, size);
+        QFETCH(int, handedOn);
         VirtualKeyboardProcess *keyboard = startKeyboard(QStringLiteral("TK104"), QString());
         QVERIFY(keyboard);
         const int handle = CTovrelHid_OpenPath(keyboard->devicePath().toLatin1().constData());
@@ -284,10 +290,21 @@ private slots:
         QVERIFY(keyboard->commandOk(
             QStringLiteral("send ") +
             QString::fromLatin1(HidTestClient::report(p::kReportId, p::in::HostKey).toHex())));
-        // The bad report is skipped, the good one behind it arrives, and the handle stays usable.
+        unsigned char buffer[TOVREL_HID_REPORT_SIZE] = {};
+        int first = 0;
+        QVERIFY(tovrel::test::waitUntil([&] { return (first = CTovrelHid_HidReadBuff(handle, buffer)) != 0; },
+                                        3000));
+        if (handedOn > 0) {
+            QCOMPARE(first, handedOn);
+            QCOMPARE(buffer[TOVREL_HID_REPORT_SIZE - 1], uint8_t(size >= TOVREL_HID_REPORT_SIZE ? 0x20 : 0));
+            QCOMPARE(buffer[0], uint8_t(0x20));
+        } else {
+            QCOMPARE(first, TOVREL_HID_REPORT_SIZE);
+            QCOMPARE(buffer[1], uint8_t(p::in::HostKey));
+        }
         int lastRead = 0;
-        QCOMPARE(HidTestClient::readKind(handle, p::in::HostKey, 3000, &lastRead).size(), 64);
-        QCOMPARE(lastRead, 64);
+        if (handedOn > 0)
+            QCOMPARE(HidTestClient::readKind(handle, p::in::HostKey, 3000, &lastRead).size(), 64);
         QCOMPARE(CTovrelHid_Close(handle), 0);
     }
 

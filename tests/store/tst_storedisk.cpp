@@ -1,5 +1,6 @@
 #include "storefixture.h"
 #include "testmain.h"
+#include "tovrelstoreflush.h"
 #include "wait.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <atomic>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -120,6 +122,66 @@ private slots:
         };
         QCOMPARE(::stat(path.constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 07777), modeAfter);
+    }
+
+    // A store call that puts back what the file already holds (the program stores its defaults again at
+    // every start) leaves the file alone: no new file renamed into place and no wait for the disk, whether
+    // the file is still cached or read again from the disk, as by the program's next start. A real change
+    // after it is written as always.
+    void storingWhatTheFileHoldsWritesNothing_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("readAgain");
+        const char *names[] = {"key function", "sleep times", "trigger records"};
+        for (int call = 0; call < 3; ++call) {
+            QTest::addRow("%s, cached", names[call]) << call << false;
+            QTest::addRow("%s, read again", names[call]) << call << true;
+        }
+    }
+
+    void storingWhatTheFileHoldsWritesNothing()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, readAgain);
+        const QByteArray path = profileFile();
+        const auto store = [&](int value) {
+            switch (call) {
+            case 0:
+                return CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1",
+                                                                 "1", std::to_string(value).c_str());
+            case 1:
+                return CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), "1", value * 30, value);
+            default:
+                return CTovrelXML_AxisTriggerData_AddDataInfoItem(
+                    path.constData(), {{4, 1, 2, 0, value, value, 1, 1}, {5, 1, 3, 0, value, value, 1, 1}},
+                    "1");
+            }
+        };
+        const auto identity = [&] {
+            struct stat info
+            {
+            };
+            ::stat(path.constData(), &info);
+            return std::make_pair(info.st_ino, info.st_mtim.tv_nsec + 1000000000LL * info.st_mtim.tv_sec);
+        };
+        QVERIFY(store(20));
+        if (readAgain)
+            touchLater(path);
+        const auto before = identity();
+        const QByteArray bytes = fileBytes(path);
+        static std::atomic<int> flushes;
+        flushes = 0;
+        tovrel::setStoreFlushObserver([](const char *) { ++flushes; });
+        const bool storedAgain = store(20);
+        tovrel::setStoreFlushObserver(nullptr);
+        QVERIFY(storedAgain);
+        QCOMPARE(identity(), before);
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(flushes.load(), 0);
+
+        QVERIFY(store(30));
+        QVERIFY(identity() != before);
+        QVERIFY(fileBytes(path) != bytes);
     }
 
     void changeByAnotherWriterIsSeenThroughTheCache()

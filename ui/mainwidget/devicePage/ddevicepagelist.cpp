@@ -456,7 +456,10 @@ void DDevicePage::onUpdateDeviceListShow()
     m_currentListItem = nullptr;
     for (const hidStructInfoAll &record : qAsConst(records)) {
         DDeviceListItem *row = createListItem(record);
-        const bool attached = record.isOnline == 1 || record.is24G == 1;
+        // A keyboard that still has its link is attached even while it is out of reach (a cabled one whose
+        // status said its receiver lost it): it stays filed under its path, where its next status finds it.
+        const bool attached = record.isOnline == 1 || record.is24G == 1 ||
+                              KeyboardLinkListMap.contains(DAttachedKeyboards::pathOf(record));
         const QString key = attached ? DAttachedKeyboards::pathOf(record) : DAttachedKeyboards::modelOf(record);
         m_deviceListItemMap.insert(key, row);
         if (attached)

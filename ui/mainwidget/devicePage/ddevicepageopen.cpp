@@ -57,6 +57,24 @@
 namespace p = tovrel::protocol;
 using namespace devicepagedetail;
 
+namespace {
+// One line for a whole inconsistent answer: a keyboard reporting nonsense for every key would otherwise
+// write a line per cell. The first few cells are named, which is enough to tell the fault.
+void warnCellsLeftUnset(const char *answer, const QStringList &cells)
+{
+    constexpr int NamedCells = 8;
+    if (cells.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral(
+                                "%1: the keyboard reported values it does not support for %2 cells, left "
+                                "unset: %3%4")
+                                .arg(QLatin1String(answer))
+                                .arg(cells.size())
+                                .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
+                                     cells.size() > NamedCells ? QStringLiteral(", ...") : QString());
+}
+} // namespace
+
 // ---- Opening the keyboard in use ------------------------------------------------------------------------
 
 void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
@@ -309,6 +327,7 @@ void DDevicePage::readSwitchTypesAndDeadZones()
             return;
         const QList<int> types = link->getAxialTypeList();
         const QList<int> knownTypes = link->getSwitchTypeIds();
+        QStringList unknownCells;
         for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
             keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
             if (!key)
@@ -316,13 +335,13 @@ void DDevicePage::readSwitchTypesAndDeadZones()
             // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
             if (!knownTypes.contains(types[cell])) {
                 if (types[cell] != 0)
-                    qWarning() << "Switch types: the keyboard reported the unknown type" << types[cell] << "for cell"
-                               << cell << "; left unset";
+                    unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(types[cell]);
                 continue;
             }
             const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
             key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
         }
+        warnCellsLeftUnset("Switch types", unknownCells);
     }
     if (data->isSupportDeadZone() == 1) {
         qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
@@ -330,15 +349,19 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         waitFor(SwitchTypeWaitMs, [link] { return link->isDeadZoneListComplete(); });
         const QList<QPair<int, int>> zones = link->getDeadZoneList();
         const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
+        QStringList badCells;
         for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
             if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
-                qWarning() << "Dead zones: the keyboard reported" << zones[cell].first << zones[cell].second
-                           << "for cell" << cell << "; left unset";
+                badCells << QStringLiteral("cell %1 zones %2 %3")
+                                .arg(cell)
+                                .arg(zones[cell].first)
+                                .arg(zones[cell].second);
                 continue;
             }
             if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])
                 key->setDeadZoneNum(zones[cell].first, zones[cell].second);
         }
+        warnCellsLeftUnset("Dead zones", badCells);
     }
 }
 

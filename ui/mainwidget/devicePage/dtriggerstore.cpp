@@ -5,9 +5,11 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QFile>
-#include <QtDebug>
 #include <QMap>
+#include <QtDebug>
+#include <algorithm>
 #include <list>
+#include <tuple>
 
 namespace {
 QByteArray number(int profile)
@@ -66,7 +68,8 @@ void DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyDa
     QMap<int, axisTriggerKeyData> merged;
     const auto cell = [](const axisTriggerKeyData &record) { return record.row * 32 + record.column; };
     int unusable = 0;
-    for (const axisTriggerKeyData &record : records(profile)) {
+    const QList<axisTriggerKeyData> stored = records(profile);
+    for (const axisTriggerKeyData &record : stored) {
         if (isUsable(record))
             merged.insert(cell(record), record);
         else
@@ -77,8 +80,24 @@ void DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyDa
                    << "records with values out of range left out; the keyboard's values replace them";
     for (const axisTriggerKeyData &record : answers)
         merged.insert(cell(record), record);
+    // The keyboard usually answers what its store already holds (every start asks again): the file is left
+    // alone then, instead of being emptied and filled again with the same records.
+    const QList<axisTriggerKeyData> replacement = merged.values();
+    if (sameRecords(replacement, stored))
+        return;
     CTovrelXML_AxisTriggerData_CleanNode(m_path.constData(), number(profile).constData());
-    store(profile, merged.values());
+    store(profile, replacement);
+}
+
+bool DTriggerStore::sameRecords(const QList<axisTriggerKeyData> &a, const QList<axisTriggerKeyData> &b)
+{
+    const auto fields = [](const axisTriggerKeyData &r) {
+        return std::tie(r.keyCode, r.row, r.column, r.selMode, r.strengthNum_L, r.strengthNum_R,
+                        r.strengthNum_QuickTrigger_L, r.strengthNum_QuickTrigger_R);
+    };
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [&](const axisTriggerKeyData &x, const axisTriggerKeyData &y) { return fields(x) == fields(y); });
 }
 
 QList<axisTriggerKeyData> DTriggerStore::records(int profile) const

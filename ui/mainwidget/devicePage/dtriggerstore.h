@@ -41,6 +41,7 @@ public:
 
 private:
     void store(int profile, const QList<axisTriggerKeyData> &records);
+    static bool sameRecords(const QList<axisTriggerKeyData> &a, const QList<axisTriggerKeyData> &b);
 
     QByteArray m_path;
 };
