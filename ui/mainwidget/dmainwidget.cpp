@@ -14,6 +14,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "ui/widgets/ddialogplacement.h"
 #include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
@@ -32,6 +33,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 #include <QtDebug>
 #include <cstring>
 
@@ -515,9 +517,18 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::showEditor(QDialog *editor)
 {
-    editor->move(x() + (width() - editor->width()) / 2, y() + (height() - editor->height()) / 2);
+    editor->move(dialogPosition(editor->size()));
     editor->setWindowModality(Qt::WindowModal);
     editor->show();
+}
+
+QPoint DMainWidget::dialogPosition(const QSize &dialog) const
+{
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    const int titleBottom = ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y();
+    const QRect belowTitle(corner.x(), corner.y() + titleBottom, width(), height() - titleBottom);
+    const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    return DDialogPlacement::topLeft(dialog, belowTitle, screen ? screen->availableGeometry() : QRect());
 }
 
 void DMainWidget::onMacroPageClose()

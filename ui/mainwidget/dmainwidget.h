@@ -156,6 +156,8 @@ private:
     // editors and overlay
     QDialog *openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot);
     void showEditor(QDialog *editor);
+    // Where a dialog of the given size opens over this window: below its title bar.
+    QPoint dialogPosition(const QSize &dialog) const;
     void showOverlay();
     void removeOverlay();
     QDialog *openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
