@@ -405,36 +405,6 @@ private slots:
                      qPrintable(seen.join(QLatin1Char('\n'))));
     }
 
-    // Pictures of the page in key effects, Snake and side lights, for a person to look at
-    // (TOVREL_SHOTS_DIR).
-    void screenshotsOfTheEffectKinds()
-    {
-        const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
-        if (folder.isEmpty())
-            QSKIP("TOVREL_SHOTS_DIR names no folder");
-        QVERIFY(openLightingPage(QStringLiteral("KindShots")));
-        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
-            m_page->resize(size);
-            const auto shoot = [&](const char *view) {
-                QCoreApplication::processEvents();
-                QVERIFY(m_page->grab().save(QStringLiteral("%1/lights-kind-%2x%3-%4.png")
-                                                .arg(folder)
-                                                .arg(size.width())
-                                                .arg(size.height())
-                                                .arg(QLatin1String(view))));
-            };
-            QVERIFY(chooseEffect("toolButton_Wave"));
-            shoot("key-wave");
-            QVERIFY(chooseEffect("toolButton_Snack"));
-            shoot("snake");
-            QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
-            QVERIFY(chooseEffect("toolButton_SideBreath"));
-            shoot("side");
-            QTest::mouseClick(control<QToolButton>("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
-        }
-        QCOMPARE(m_keyboard->protocolErrors(), 0);
-    }
-
     void slidersDirectionsColoursAndFullColourEachSendOneReport()
     {
         QVERIFY(openLightingPage(QStringLiteral("Params")));
@@ -721,7 +691,8 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
-    // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).
+    // Pictures of the page in every theme and view (a key effect, Snake, custom and side lights), for a person
+    // to look at (TOVREL_SHOTS_DIR).
     void screenshotsInEveryTheme()
     {
         const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
@@ -744,6 +715,8 @@ private slots:
                 };
                 QVERIFY(chooseEffect("toolButton_Wave"));
                 shoot("wave");
+                QVERIFY(chooseEffect("toolButton_Snack"));
+                shoot("snake");
                 QVERIFY(chooseEffect("toolButton_CustomLed"));
                 selectKeys(m_page, kEsc, kF2);
                 shoot("custom");

@@ -271,7 +271,8 @@ private slots:
     }
 
     // An editor opens below the window's title bar, whose buttons stay in reach, and centred across the
-    // window: one that fits is centred on the room below the title bar, a taller one starts right under it.
+    // window: one that fits is centred on the room below the title bar; a taller one, whose content can do
+    // with less, gives up height down to that room and stays on the screen.
     void editorsOpenBelowTheTitleBar_data()
     {
         QTest::addColumn<int>("heightLeft"); // the window's height less the editor's
@@ -299,6 +300,8 @@ private slots:
                      qPrintable(QStringLiteral("editor centre %1, room centre %2").arg(editor.center().y()).arg(belowTitle.center().y())));
         else
             QCOMPARE(editor.top(), belowTitle.top());
+        QVERIFY2(editor.bottom() <= window->screen()->availableGeometry().bottom(),
+                 qPrintable(QStringLiteral("editor bottom %1").arg(editor.bottom())));
     }
 
     void keyboardInUseRemovedClosesOnlyDeviceBoundEditors_data()

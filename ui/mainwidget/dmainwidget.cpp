@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -517,18 +518,28 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::showEditor(QDialog *editor)
 {
-    editor->move(dialogPosition(editor->size()));
+    const QRect below = belowTitleBar();
+    const QRect screen = screenArea();
+    const int least = editor->layout() ? editor->layout()->minimumSize().height() : 0;
+    const int height = DDialogPlacement::fittedHeight(editor->height(), least, below, screen);
+    if (height != editor->height())
+        editor->setFixedHeight(height);
+    editor->move(DDialogPlacement::topLeft(editor->size(), below, screen));
     editor->setWindowModality(Qt::WindowModal);
     editor->show();
 }
 
-QPoint DMainWidget::dialogPosition(const QSize &dialog) const
+QRect DMainWidget::belowTitleBar() const
 {
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     const int titleBottom = ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y();
-    const QRect belowTitle(corner.x(), corner.y() + titleBottom, width(), height() - titleBottom);
+    return QRect(corner.x(), corner.y() + titleBottom, width(), height() - titleBottom);
+}
+
+QRect DMainWidget::screenArea() const
+{
     const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    return DDialogPlacement::topLeft(dialog, belowTitle, screen ? screen->availableGeometry() : QRect());
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void DMainWidget::onMacroPageClose()

@@ -16,3 +16,11 @@ QPoint DDialogPlacement::topLeft(const QSize &dialog, const QRect &belowTitle, c
     // past the screen's bottom rather than over the title bar.
     return QPoint(x, qMax(y, belowTitle.top()));
 }
+
+int DDialogPlacement::fittedHeight(int height, int least, const QRect &belowTitle, const QRect &screen)
+{
+    const QRect room = screen.isValid() ? belowTitle.intersected(screen) : belowTitle;
+    if (height <= room.height())
+        return height;
+    return qMax(room.height(), least);
+}
