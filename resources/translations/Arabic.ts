@@ -1604,6 +1604,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 Tovrel, all rights reserved.</source>
+        <translation>حقوق النشر (C) 2026 Tovrel، جميع الحقوق محفوظة.</translation>
+    </message>
 </context>
 <context>
     <name>DSideLightCustomEventPage</name>
@@ -3287,6 +3291,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>GamePad Classical</source>
         <translation>ذراع تحكم كلاسيكي</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>مللي ث</translation>
     </message>
 </context>
 <context>

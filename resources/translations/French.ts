@@ -1604,6 +1604,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 Tovrel, all rights reserved.</source>
+        <translation>Copyright (C) 2026 Tovrel, tous droits réservés.</translation>
+    </message>
 </context>
 <context>
     <name>DSideLightCustomEventPage</name>
@@ -3287,6 +3291,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>GamePad Classical</source>
         <translation>Manette classique</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -1604,6 +1604,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 Tovrel, all rights reserved.</source>
+        <translation>Copyright (C) 2026 Tovrel, tutti i diritti riservati.</translation>
+    </message>
 </context>
 <context>
     <name>DSideLightCustomEventPage</name>
@@ -3287,6 +3291,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>GamePad Classical</source>
         <translation>Gamepad classico</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

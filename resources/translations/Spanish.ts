@@ -1604,6 +1604,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 Tovrel, all rights reserved.</source>
+        <translation>Copyright (C) 2026 Tovrel, todos los derechos reservados.</translation>
+    </message>
 </context>
 <context>
     <name>DSideLightCustomEventPage</name>
@@ -3287,6 +3291,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>GamePad Classical</source>
         <translation>Mando clásico</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,12 @@
 #include "testmain.h"
 
 #include "device/ddevicekeyboardlink.h"
+#include "ui/mainwidget/ddevicelistitem.h"
 
 #include <QDir>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using tovrel::test::VirtualKeyboardProcess;
@@ -69,6 +72,48 @@ private slots:
                                   qPrintable(QStringLiteral("%1 threads, %2 before").arg(runningThreads()).arg(threads)),
                                   20000);
         QCOMPARE(roaming->protocolErrors(), 0);
+    }
+
+    // The keyboard shown restarts (as after a new game-pad mode) while the list is scrolled away from its row:
+    // when it is back, the list, sorted anew, shows its row in view and marked.
+    void theShownKeyboardsRowIsInViewAndMarkedAfterItsRestart()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *shown = fixture.startKeyboard(QStringLiteral("TK61GP"), QStringLiteral("Restarts"));
+        QVERIFY(shown);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page);
+        page->resize(1366, 768);
+        page->show();
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), shown->devicePath(), 10000);
+        auto *list = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+        QScrollBar *bar = list->verticalScrollBar();
+        // The list also holds a row for each model not attached, more than its height shows.
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 10000);
+        bar->setValue(bar->maximum());
+
+        QVERIFY(shown->unplug());
+        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(shown->plug());
+        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), shown->devicePath(), 10000);
+        DDeviceListItem *row = nullptr;
+        for (DDeviceListItem *candidate : page->deviceListItems()) {
+            if (QString::fromLatin1(candidate->getHidInfo().hidPath) == shown->devicePath())
+                row = candidate;
+        }
+        QVERIFY(row);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            list->viewport()->rect().contains(QRect(row->mapTo(list->viewport(), QPoint(0, 0)), row->size())),
+            qPrintable(QStringLiteral("row at %1, list scrolled to %2 of %3")
+                           .arg(row->mapTo(list->viewport(), QPoint(0, 0)).y())
+                           .arg(bar->value())
+                           .arg(bar->maximum())),
+            5000);
+        QVERIFY(row->isSelected());
+        for (DDeviceListItem *other : page->deviceListItems())
+            QVERIFY(other == row || !other->isSelected());
+        QCOMPARE(shown->protocolErrors(), 0);
     }
 };
 

@@ -347,20 +347,62 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
-    // The colour panel keeps its place whether the effect shows speed and direction or not.
-    void theColourPanelStaysPutAcrossEffects()
+    // The page keeps its controls in place whatever runs: a key effect with or without speed, direction and
+    // colours, Snake from the header, a side-light effect or the side lights switched off. The effect list
+    // marks the effect that runs and nothing else.
+    void theControlsStayPutAndTheListMarksTheRunningEffect()
     {
-        QVERIFY(openLightingPage(QStringLiteral("ColourPlace")));
-        auto *panel = control<QWidget>("frame_C");
-        QVERIFY(panel);
-        QList<int> places;
-        for (const char *button : {"toolButton_Static", "toolButton_Wave", "toolButton_Breath", "toolButton_Radar",
-                                   "toolButton_Static"}) {
-            QVERIFY2(chooseEffect(button), button);
+        QVERIFY(openLightingPage(QStringLiteral("Places")));
+        const char *const switchView = "toolButton_LightSelectTypeChanged";
+        struct Step
+        {
+            const char *click;
+            const char *runs; // the button of the effect that runs afterwards
+        };
+        const Step steps[] = {{"toolButton_Static", "toolButton_Static"},
+                              {"toolButton_Wave", "toolButton_Wave"},
+                              {"toolButton_Breath", "toolButton_Breath"},
+                              {"toolButton_Snack", "toolButton_Snack"},
+                              {switchView, "toolButton_SideWave"},
+                              {"toolButton_SideStatic", "toolButton_SideStatic"},
+                              {"toolButton_SideBreath", "toolButton_SideBreath"},
+                              {"toolButton_SideClose", "toolButton_SideClose"},
+                              {switchView, "toolButton_Snack"},
+                              {"toolButton_SpeedRespond", "toolButton_SpeedRespond"},
+                              {"toolButton_Radar", "toolButton_Radar"}};
+        // The first effect of the list shown, the parameters' first caption, the effect's name and the colour
+        // controls.
+        const auto places = [this] {
+            const bool side = control<QWidget>("page_SideLightMode")->isVisible();
+            QStringList at;
+            for (const char *name : {side ? "toolButton_SideStatic" : "toolButton_Static", "label_24", "label_LightMode",
+                                     "pushButton_TopColor", "frame_Color", "label_Color01"}) {
+                const QPoint p = control<QWidget>(name)->mapTo(m_page, QPoint(0, 0));
+                at << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+            }
+            return at.join(QLatin1Char(' '));
+        };
+        QStringList seen;
+        for (const Step &step : steps) {
+            if (step.click == switchView)
+                QTest::mouseClick(control<QToolButton>(switchView), Qt::LeftButton);
+            else
+                QVERIFY2(chooseEffect(step.click), step.click);
             QCoreApplication::processEvents();
-            places << panel->mapTo(m_page, QPoint(0, 0)).x();
+            seen << QStringLiteral("%1: %2").arg(QLatin1String(step.click), places());
+            QStringList marked;
+            for (QAbstractButton *button : m_lights->findChildren<QAbstractButton *>()) {
+                const auto *listed = qobject_cast<CustomButton *>(button);
+                const bool header = button->objectName() == QLatin1String("toolButton_Snack") ||
+                                    button->objectName() == QLatin1String("toolButton_MouseDPI");
+                if (button->isVisible() && ((listed && listed->isSelected()) || (header && button->isChecked())))
+                    marked << button->objectName();
+            }
+            QCOMPARE(marked.join(QLatin1Char(',')), QString::fromLatin1(step.runs));
         }
-        QCOMPARE(QSet<int>(places.begin(), places.end()).size(), 1);
+        for (const QString &place : qAsConst(seen))
+            QVERIFY2(place.section(QLatin1String(": "), 1) == seen.first().section(QLatin1String(": "), 1),
+                     qPrintable(seen.join(QLatin1Char('\n'))));
     }
 
     void slidersDirectionsColoursAndFullColourEachSendOneReport()
@@ -649,7 +691,8 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
-    // Pictures of the page in every theme and view, for a person to look at (TOVREL_SHOTS_DIR).
+    // Pictures of the page in every theme and view (a key effect, Snake, custom and side lights), for a person
+    // to look at (TOVREL_SHOTS_DIR).
     void screenshotsInEveryTheme()
     {
         const QString folder = qEnvironmentVariable("TOVREL_SHOTS_DIR");
@@ -672,6 +715,8 @@ private slots:
                 };
                 QVERIFY(chooseEffect("toolButton_Wave"));
                 shoot("wave");
+                QVERIFY(chooseEffect("toolButton_Snack"));
+                shoot("snake");
                 QVERIFY(chooseEffect("toolButton_CustomLed"));
                 selectKeys(m_page, kEsc, kF2);
                 shoot("custom");

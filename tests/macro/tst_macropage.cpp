@@ -159,18 +159,21 @@ private slots:
         QCOMPARE(page->currentMacroName(), QStringLiteral("Spiel ü"));
     }
 
-    // Renaming needs no mouse: Enter (of either kind) in the name field confirms as the tick does, and the
-    // editor stays open around the list.
-    void enterConfirmsARename_data()
+    // Renaming needs no mouse: Enter (of either kind) in the name field confirms as the tick does, Escape
+    // drops the edit as the cross does, and the editor stays open around the list either way.
+    void keysEndARename_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("Spiel");
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("Spiel");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("Macro1");
     }
-    void enterConfirmsARename()
+    void keysEndARename()
     {
         QFETCH(int, key);
-        MacroStoreFixture store(QStringLiteral("rename-enter"));
+        QFETCH(QString, name);
+        MacroStoreFixture store(QStringLiteral("rename-keys"));
         store.addMacro(1, "Macro1", MacroStoreFixture::keyPair(1, 4, "A"));
         PagePtr page(store.openEditor());
         page->show();
@@ -179,9 +182,9 @@ private slots:
         QCOMPARE(row->stackedWidget->currentIndex(), 1);
         row->lineEdit_MacroName->setText(QStringLiteral("Spiel"));
         QTest::keyClick(row->lineEdit_MacroName, Qt::Key(key));
-        QCOMPARE(store.macroNames(), QStringList{"1:Spiel"});
+        QCOMPARE(store.macroNames(), QStringList{"1:" + name});
         QCOMPARE(row->stackedWidget->currentIndex(), 0);
-        QCOMPARE(row->label_MacroName->text(), QStringLiteral("Spiel"));
+        QCOMPARE(row->label_MacroName->text(), name);
         QVERIFY(page->isVisible());
     }
 

@@ -62,6 +62,8 @@ public:
     using DMainWidget::DMainWidget;
 
     QPointer<StandInEditor> lastEditor;
+    // The size the next stand-in editor is built with.
+    QSize editorSize{400, 300};
 
     // Opening slots by name, as the device page and the title bar reach them.
     void request(const char *slot) { QMetaObject::invokeMethod(this, slot); }
@@ -70,6 +72,7 @@ protected:
     QDialog *createEditor(EditorKind) override
     {
         lastEditor = new StandInEditor(this);
+        lastEditor->resize(editorSize);
         return lastEditor;
     }
 };

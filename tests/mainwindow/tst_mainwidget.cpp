@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -267,6 +268,40 @@ private slots:
 
         window->lastEditor->pressCloseButton("sigMacroPageClose");
         QTRY_COMPARE(overlays(window).size(), 0);
+    }
+
+    // An editor opens below the window's title bar, whose buttons stay in reach, and centred across the
+    // window: one that fits is centred on the room below the title bar; a taller one, whose content can do
+    // with less, gives up height down to that room and stays on the screen.
+    void editorsOpenBelowTheTitleBar_data()
+    {
+        QTest::addColumn<int>("heightLeft"); // the window's height less the editor's
+        QTest::newRow("short editor") << 300;
+        QTest::newRow("editor just fitting below the title bar") << 60;
+        QTest::newRow("editor taller than the room below the title bar") << 20;
+        QTest::newRow("editor taller than the window") << -40;
+    }
+    void editorsOpenBelowTheTitleBar()
+    {
+        QFETCH(int, heightLeft);
+        MainWindowUnderTest *window = makeWindow();
+        window->editorSize = QSize(400, window->height() - heightLeft);
+        window->request("onShowMacroPage");
+        QVERIFY(window->lastEditor);
+        auto *title = child<QFrame>(window, "frame_Title");
+        const QRect belowTitle(QPoint(window->geometry().left(), title->mapToGlobal(QPoint(0, title->height())).y()),
+                               window->geometry().bottomRight());
+        const QRect editor = window->lastEditor->geometry();
+        QVERIFY2(editor.top() >= belowTitle.top(),
+                 qPrintable(QStringLiteral("editor top %1, title bar bottom %2").arg(editor.top()).arg(belowTitle.top())));
+        QVERIFY(qAbs(editor.center().x() - belowTitle.center().x()) <= 1);
+        if (editor.height() <= belowTitle.height())
+            QVERIFY2(qAbs(editor.center().y() - belowTitle.center().y()) <= 1,
+                     qPrintable(QStringLiteral("editor centre %1, room centre %2").arg(editor.center().y()).arg(belowTitle.center().y())));
+        else
+            QCOMPARE(editor.top(), belowTitle.top());
+        QVERIFY2(editor.bottom() <= window->screen()->availableGeometry().bottom(),
+                 qPrintable(QStringLiteral("editor bottom %1").arg(editor.bottom())));
     }
 
     void keyboardInUseRemovedClosesOnlyDeviceBoundEditors_data()

@@ -294,18 +294,35 @@ private slots:
         QCOMPARE(noticeText(page), QStringLiteral("Need keep at least one profile"));
         QCOMPARE(profileNodes(file).size(), 1);
 
-        // A name typed through the application-wide key rule keeps its space; Return presses no button.
+        // A name typed through the application-wide key rule keeps its space. Escape drops the edit as the
+        // cross does and Enter keeps it as the tick does: renaming needs no mouse.
         DTypedKeyFilter keyRule;
         qApp->installEventFilter(&keyRule);
+        const QStringList kept = profileNodes(file);
+        invoke(page, "onProfileModifyName");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Never"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ProfileList"));
+        QCOMPARE(profileNodes(file), kept);
         invoke(page, "onProfileModifyName");
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("My Game"));
+        saveShot(page, QStringLiteral("profile-rename-typed-1920x1080.png"));
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
-        QTest::mouseClick(child<QPushButton>(page, "pushButton_Save"), Qt::LeftButton);
-        qApp->removeEventFilter(&keyRule);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ProfileList"));
+        QCOMPARE(noticeText(page), QStringLiteral("Modify profile info successful"));
         QCOMPARE(combo->currentText(), QStringLiteral("My Game"));
         QVERIFY(profileNodes(file).constFirst().endsWith(QStringLiteral(":My Game")));
+        page->resize(1366, 768);
+        saveShot(page, QStringLiteral("profile-renamed-by-enter-1366x768.png"));
+        // The keypad's Enter confirms alike.
+        invoke(page, "onProfileModifyName");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Pad"));
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        qApp->removeEventFilter(&keyRule);
+        QCOMPARE(combo->currentText(), QStringLiteral("Pad"));
     }
 
     void layerSwitchMarksTheKeysOfTheKeyboardsMap()

@@ -5,6 +5,8 @@
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 
 #include <QAbstractButton>
@@ -209,6 +211,27 @@ private slots:
             dialog->close();
             QCoreApplication::processEvents();
         }
+        verifyNothingMissing();
+    }
+
+    // Texts that no form carries: the About line, read from the edition's configuration file, and the unit of
+    // the macro editor's delays.
+    void aboutLineAndDelayUnitAreTranslated()
+    {
+        loadLanguage(QtLinguist::German);
+        DSettingsDia settings(nullptr, DDataManager::instance()->getEditionCode());
+        QTest::mouseClick(settings.findChild<QAbstractButton *>(QStringLiteral("pushButton_About")), Qt::LeftButton);
+        QCOMPARE(settings.findChild<QLabel *>(QStringLiteral("label_Copyright"))->text(),
+                 QStringLiteral("Copyright (C) 2026 Tovrel, alle Rechte vorbehalten."));
+        const QString shots = qEnvironmentVariable("TOVREL_SHOTS_DIR");
+        if (!shots.isEmpty()) {
+            settings.show();
+            QVERIFY(settings.grab().save(shots + QStringLiteral("/about-german.png")));
+        }
+        DMacroPage macros;
+        for (const char *unit : {"label_11", "label_8", "label_9"})
+            QCOMPARE(macros.findChild<QLabel *>(QLatin1String(unit))->text(), QStringLiteral("ms"));
+        QCOMPARE(macros.form()->label_TotalTime->text(), QStringLiteral("0 ms"));
         verifyNothingMissing();
     }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -231,6 +232,31 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(focus.count(), 0);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&dialog));
+    }
+
+    // A question box that opens over a toast's window hides the toast, which would otherwise show through the
+    // box beneath its text; a toast asked for while the box is open waits for no one and stays hidden. A
+    // toast of the box itself shows.
+    void aQuestionBoxHidesTheToastsBeneathIt()
+    {
+        Screen screen;
+        screen.show();
+        CbNotice toast(&screen);
+        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        QVERIFY(toast.isVisible());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"), QStringLiteral("Restore the factory settings?"),
+                        QMessageBox::Yes | QMessageBox::No, &screen);
+        box.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 5000);
+        toast.showTextAt(QStringLiteral("Saved again"), QPoint());
+        QCoreApplication::processEvents();
+        QVERIFY(!toast.isVisible());
+        CbNotice own(&box);
+        own.showTextAt(QStringLiteral("Answer first"), QPoint());
+        QVERIFY(own.isVisible());
+        box.hide();
+        toast.showTextAt(QStringLiteral("Saved at last"), QPoint());
+        QVERIFY(toast.isVisible());
     }
 
     void secondMessageRestartsTheRun()

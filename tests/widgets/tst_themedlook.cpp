@@ -162,6 +162,13 @@ private slots:
         const QImage shot = rendered(&box);
         const QColor surface = dominantColour(shot);
         QVERIFY(sameColour(surface, DThemeColor::color(c.AllBgColor), 2));
+        // Its edge stands out from the window it opens over, which has that same background, on every side.
+        for (const QPoint edge : {QPoint(0, shot.height() / 2), QPoint(shot.width() - 1, shot.height() / 2),
+                                  QPoint(shot.width() / 2, 0), QPoint(shot.width() / 2, shot.height() - 1)}) {
+            const QColor line = shot.pixelColor(edge);
+            QVERIFY2(contrast(line, DThemeColor::color(c.AllBgColor)) >= 3.0,
+                     qPrintable(QStringLiteral("edge %1 at %2,%3").arg(line.name()).arg(edge.x()).arg(edge.y())));
+        }
         auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(text);
         QVERIFY(contrast(inkOn(shot, surface, text->geometry()), surface) >= 3.0);

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "ui/widgets/ddialogplacement.h"
 #include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 #include <QtDebug>
 #include <cstring>
 
@@ -515,9 +518,28 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::showEditor(QDialog *editor)
 {
-    editor->move(x() + (width() - editor->width()) / 2, y() + (height() - editor->height()) / 2);
+    const QRect below = belowTitleBar();
+    const QRect screen = screenArea();
+    const int least = editor->layout() ? editor->layout()->minimumSize().height() : 0;
+    const int height = DDialogPlacement::fittedHeight(editor->height(), least, below, screen);
+    if (height != editor->height())
+        editor->setFixedHeight(height);
+    editor->move(DDialogPlacement::topLeft(editor->size(), below, screen));
     editor->setWindowModality(Qt::WindowModal);
     editor->show();
+}
+
+QRect DMainWidget::belowTitleBar() const
+{
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    const int titleBottom = ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y();
+    return QRect(corner.x(), corner.y() + titleBottom, width(), height() - titleBottom);
+}
+
+QRect DMainWidget::screenArea() const
+{
+    const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void DMainWidget::onMacroPageClose()

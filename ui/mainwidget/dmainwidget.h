@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -156,6 +157,10 @@ private:
     // editors and overlay
     QDialog *openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot);
     void showEditor(QDialog *editor);
+    // The window's area below its title bar, where dialogs open, and the usable area of its screen; both in
+    // screen coordinates.
+    QRect belowTitleBar() const;
+    QRect screenArea() const;
     void showOverlay();
     void removeOverlay();
     QDialog *openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,

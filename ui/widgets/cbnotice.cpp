@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGraphicsOpacityEffect>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QtDebug>
 
 namespace {
 // Room beside the text, the widest a toast grows, and its distance to the screen's edges.
@@ -97,6 +99,10 @@ void CbNotice::runAt(const QPoint &centre, Sizing sizing)
     move(parentWidget() ? DToastPlacement::place(parentWidget(), this, wanted).topLeft() : wanted.topLeft());
 
     m_animation->stop();
+    if (isUnderQuestionBox(QApplication::activeModalWidget())) {
+        qDebug() << "[Toast] not shown under the open question box:" << m_text;
+        return;
+    }
     // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
     show();
     raise();
@@ -150,6 +156,31 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+}
+
+bool CbNotice::isUnderQuestionBox(const QWidget *box) const
+{
+    return qobject_cast<const QMessageBox *>(box) && box->isVisible() && !box->isAncestorOf(this);
+}
+
+void CbNotice::showEvent(QShowEvent *event)
+{
+    // Only while a toast shows does it watch for question boxes: at rest it costs nothing.
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void CbNotice::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool CbNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && isUnderQuestionBox(static_cast<QWidget *>(watched)))
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

@@ -10,7 +10,7 @@ class QPropertyAnimation;
 
 // The toast: a half-transparent pill with a short message over its parent screen. It stays opaque for
 // a while, fades out and hides itself; a press hides it at once. A long message wraps within a bounded
-// width, and the toast moves off the screen's controls where it can.
+// width, and the toast moves off the screen's controls where it can. A question box that opens hides it.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -38,10 +38,15 @@ public slots:
     void onHideAnimotionFinish();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // A question box of another window is open: a toast would show through it, beneath its text.
+    bool isUnderQuestionBox(const QWidget *box) const;
     enum class Sizing { Fixed, Resize };
     void runAt(const QPoint &centre, Sizing sizing);
     QSize pillSize() const;

@@ -12,9 +12,13 @@ void DThemedMessageBox::applyTheme(QMessageBox *box)
 {
     // The box is a window of its own: its surfaces are opaque, and its own rules outweigh inherited ones.
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+    // The box has the window's own background: without an edge of its own it melts into the window it opens
+    // over.
+    const QColor window = DThemeColor::color(c.AllBgColor);
+    const QColor edge = DThemeColor::readableOn(DThemeColor::color(c.SettingsControlBorderColor), window);
     box->setStyleSheet(
         QStringLiteral(
-            "QMessageBox{background-color:%1;}"
+            "QMessageBox{background-color:%1;border:2px solid %6;}"
             "QMessageBox QLabel{color:%2;background:transparent;font-size:10pt;}"
             "QMessageBox QPushButton{background-color:%3;color:%2;border:2px solid %4;border-radius:6px;"
             "min-width:70px;padding:4px 12px;}"
@@ -23,7 +27,7 @@ void DThemedMessageBox::applyTheme(QMessageBox *box)
             .arg(DThemeColor::opaqueCss(c.AllBgColor), DThemeColor::opaqueCss(c.TextDefaultColor),
                  DThemeColor::opaqueCss(c.SettingsControlDefaultColor),
                  DThemeColor::opaqueCss(c.SettingsControlBorderColor),
-                 DThemeColor::opaqueCss(c.TextCheckedColor)));
+                 DThemeColor::opaqueCss(c.TextCheckedColor), edge.name()));
     // The buttons were polished when the box made them, before these rules existed: without a fresh
     // polish they first show in the platform's light look.
     for (QWidget *child : box->findChildren<QWidget *>()) {

@@ -30,6 +30,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/dnameeditkeys.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QButtonGroup>
@@ -88,6 +89,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    new DNameEditKeys(ui->lineEdit_profileName, [this] { on_pushButton_Save_clicked(); },
+                      [this] { on_pushButton_Cancel_clicked(); });
 
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->addButton(ui->toolButton_CustomKey, 0);

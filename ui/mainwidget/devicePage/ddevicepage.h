@@ -318,6 +318,8 @@ private:
     void releaseDepartedLinks();
     void discardRow(DDeviceListItem *row);
     void sortDeviceList();
+    // Marks the row of the keyboard shown and scrolls the list to it.
+    void keepCurrentRowInView();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
     bool waitFor(int timeoutMs, const std::function<bool()> &condition);

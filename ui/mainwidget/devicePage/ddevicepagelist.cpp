@@ -438,7 +438,19 @@ void DDevicePage::sortDeviceList()
     for (DDeviceListItem *row : allDeviceListItems())
         ui->verticalLayout_17->removeWidget(row);
     placeRows(groups[0] + groups[1] + groups[2]);
+    keepCurrentRowInView();
     qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
+}
+
+void DDevicePage::keepCurrentRowInView()
+{
+    // The rows move with every sort while the list keeps its scroll position: the row of the keyboard shown
+    // would end up out of view (it goes first, the list may have been scrolled down).
+    markRows(m_currentListItem);
+    if (!m_currentListItem)
+        return;
+    ui->verticalLayout_17->activate();
+    ui->scrollArea_2->ensureWidgetVisible(m_currentListItem, 0, 0);
 }
 
 void DDevicePage::onUpdateDeviceListShow()
@@ -468,7 +480,7 @@ void DDevicePage::onUpdateDeviceListShow()
             m_currentListItem = row;
     }
     m_onlineDeviceMap = online;
-    markRows(m_currentListItem);
+    keepCurrentRowInView();
 }
 
 // ---- Status reports --------------------------------------------------------------------------------------

@@ -135,7 +135,7 @@ void DCatchKeyAndMouseItem::setEvent(int delay, QString type, int keyCode, QStri
 void DCatchKeyAndMouseItem::setDelay(int delay)
 {
     this->delay = QString::number(delay);
-    label_DelayTime->setText(QString::number(delay) + QStringLiteral(" MS"));
+    label_DelayTime->setText(QString::number(delay) + QLatin1Char(' ') + QObject::tr("MS"));
 }
 
 void DCatchKeyAndMouseItem::setHighlighted(bool on)

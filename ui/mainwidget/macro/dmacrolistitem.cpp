@@ -5,11 +5,11 @@
 #include "macromenutoolwidget.h"
 #include "sdk/include/tovrelxml.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dnameeditkeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -97,8 +97,9 @@ void DMacroListItem::buildForm()
     modifyLayout->addWidget(pushButton_Cancel);
     stackedWidget->addWidget(page_ModifyName);
     QMetaObject::connectSlotsByName(this);
-    // Enter in the name field confirms as the tick does: renaming needs no mouse (see keyPressEvent).
-    connect(lineEdit_MacroName, &QLineEdit::returnPressed, this, &DMacroListItem::on_pushButton_Save_clicked);
+    // Renaming needs no mouse; Escape leaves the editor around the list open.
+    new DNameEditKeys(lineEdit_MacroName, [this] { on_pushButton_Save_clicked(); },
+                      [this] { on_pushButton_Cancel_clicked(); });
 }
 
 void DMacroListItem::setXmlPath(const char *path)
@@ -190,17 +191,6 @@ void DMacroListItem::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
-}
-
-void DMacroListItem::keyPressEvent(QKeyEvent *event)
-{
-    // The name field passes its Enter on after confirming; the editor around the list would take it as its
-    // own and close.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)

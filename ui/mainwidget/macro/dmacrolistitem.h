@@ -53,7 +53,6 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

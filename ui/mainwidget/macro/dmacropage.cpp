@@ -141,6 +141,9 @@ void DMacroPage::translateTexts()
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             button->setText(tr(entry.text));
     }
+    for (QLabel *unit : {ui->label_11, ui->label_8, ui->label_9})
+        unit->setText(QObject::tr("MS"));
+    updateTotalTime();
     ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
     ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
     ui->lineEdit_EnterDelayNum->setPlaceholderText(QObject::tr("Please enter delay number"));
@@ -456,7 +459,7 @@ void DMacroPage::noticeText(const QString &text)
 
 void DMacroPage::updateTotalTime()
 {
-    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(QString::number(m_totalTime) + QLatin1Char(' ') + QObject::tr("MS"));
 }
 
 std::list<DMacroEvent> DMacroPage::storedEvents(const QString &index) const

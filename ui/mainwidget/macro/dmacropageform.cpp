@@ -217,7 +217,8 @@ QFrame *DMacroPageForm::buildLeft(QWidget *parent)
     lineEdit_DefaultDelayNum->setMaximumSize(45, 18);
     fixed->addWidget(radioButton_DefaultDelay);
     fixed->addWidget(lineEdit_DefaultDelayNum);
-    fixed->addWidget(make<QLabel>(frame_28, "label_11", QStringLiteral("MS")));
+    label_11 = make<QLabel>(frame_28, "label_11", QStringLiteral("MS"));
+    fixed->addWidget(label_11);
     fixed->addStretch(1);
     modes->addWidget(frame_28);
     delayLayout->addWidget(frame_34);
@@ -342,7 +343,8 @@ QFrame *DMacroPageForm::buildInsertPanel(QWidget *parent)
     lineEdit_EnterDelayNum->setMinimumHeight(26);
     auto *delayRow = hbox(page_Delay, 6, 0, 0, 0, 0);
     delayRow->addWidget(lineEdit_EnterDelayNum);
-    delayRow->addWidget(make<QLabel>(page_Delay, "label_8", QStringLiteral("MS")));
+    label_8 = make<QLabel>(page_Delay, "label_8", QStringLiteral("MS"));
+    delayRow->addWidget(label_8);
     panel->addWidget(stackedWidget);
     pushButton_InsertMacro = make<QPushButton>(frame_8, "pushButton_InsertMacro", QStringLiteral("Insert"));
     pushButton_InsertMacro->setMinimumHeight(33);
@@ -367,7 +369,8 @@ QFrame *DMacroPageForm::buildPropertyPanel(QWidget *parent)
     lineEdit_DelayNum->setMinimumHeight(26);
     lineEdit_DelayNum->setPlaceholderText(QStringLiteral("0"));
     delayRow->addWidget(lineEdit_DelayNum);
-    delayRow->addWidget(make<QLabel>(frame_22, "label_9", QStringLiteral("MS")));
+    label_9 = make<QLabel>(frame_22, "label_9", QStringLiteral("MS"));
+    delayRow->addWidget(label_9);
     panel->addWidget(frame_22);
     label_4 = make<QLabel>(frame_13, "label_4", QStringLiteral("Event"));
     panel->addWidget(label_4);

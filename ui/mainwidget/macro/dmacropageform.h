@@ -61,6 +61,10 @@ public:
     QLabel *label_14 = nullptr;
     QPushButton *pushButton_2 = nullptr;
     QLabel *label_TotalTime = nullptr;
+    // The unit beside each delay field.
+    QLabel *label_11 = nullptr;
+    QLabel *label_8 = nullptr;
+    QLabel *label_9 = nullptr;
     QFrame *frame_Right = nullptr;
     QFrame *frame_6 = nullptr;
     QLabel *label_InsertMacro = nullptr;

@@ -257,7 +257,10 @@ void DSettingsDia::refreshAboutPage()
     const DAboutInfo about = DAboutInfo::read(DStartupConfiguration::defaultConfigFile());
     ui->label_AppVersion->setText(DDataManager::instance()->getCurrentAppVersion());
     ui->label_AppName->setText(about.companyName);
-    ui->label_Copyright->setText(about.copyright);
+    // The line comes from the edition's configuration file. The program's own line is in the catalogues; an
+    // edition's own wording is shown as it was written.
+    static const char *const kOwnCopyright = QT_TR_NOOP("Copyright (C) 2026 Tovrel, all rights reserved.");
+    ui->label_Copyright->setText(about.copyright == QLatin1String(kOwnCopyright) ? tr(kOwnCopyright) : about.copyright);
     companyLink = about.companyLink;
     ui->label_Link->setVisible(about.showLink);
     companyName = about.companyName;

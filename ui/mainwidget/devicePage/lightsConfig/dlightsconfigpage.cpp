@@ -215,8 +215,7 @@ void DLightsConfigPage::loadCurrentKeyboardLightMode()
 {
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         key->setLightColorEnabled(true);
-    m_keyboardView = true;
-    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+    showLightsView(true);
     setSliderSteps(m_keyLevels);
     ui->frame_D->hide();
     for (QAbstractButton *button : m_keyGroup->buttons())
@@ -227,6 +226,15 @@ void DLightsConfigPage::loadCurrentKeyboardLightMode()
         return;
     onCurIndexChanged_KB_LightMode(button);
     keyButton(button)->setChecked(true);
+}
+
+void DLightsConfigPage::showLightsView(bool keyboard)
+{
+    m_keyboardView = keyboard;
+    ui->stackedWidget->setCurrentWidget(keyboard ? ui->page_KeyboardLightMode : ui->page_SideLightMode);
+    // Snake and DPI are key effects: beside the side-light list their marks would name an effect that list
+    // does not hold.
+    ui->frame_17->setVisible(keyboard);
 }
 
 void DLightsConfigPage::reloadAfterDeviceLightChange(int hidType, int ledType)
@@ -491,16 +499,14 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
         }
         ui->frame_D->hide();
         setSliderSteps(m_sideLevels);
-        m_keyboardView = false;
-        ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
+        showLightsView(false);
         m_sideEffect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath, profileText().constData(), 1);
         loadEffectConfig(fx::SideLights);
         updateSideEffectControls(m_sideEffect);
         return;
     }
     setSliderSteps(m_keyLevels);
-    m_keyboardView = true;
-    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+    showLightsView(true);
     m_keyboardEffect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath, profileText().constData(), 0);
     loadEffectConfig(fx::KeyLights);
     updateKeyboardEffectControls(m_keyboardEffect);

@@ -113,6 +113,8 @@ private:
     void updateKeyboardEffectControls(int effectId);
     void updateSideEffectControls(int sideEffectId);
     void applyEffectControls(bool brightness, bool speed, bool colours, const bool directions[8]);
+    // Shows the key-light or the side-light effects.
+    void showLightsView(bool keyboard);
     void setSliderSteps(const lightModeSupportInfo &levels);
     void checkDirectionButton(int direction);
     QAbstractButton *keyButton(int buttonIndex) const;

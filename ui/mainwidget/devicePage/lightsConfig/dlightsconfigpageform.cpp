@@ -106,6 +106,15 @@ void shrinkableColumn(QFrame *column, int minimum, int full)
     column->setSizePolicy(QSizePolicy::Expanding, column->sizePolicy().verticalPolicy());
 }
 
+// A control that some effects hide keeps its room: the controls after it stay where they are from one effect
+// to the next instead of moving up or across into the gap.
+void keepPlaceWhenHidden(QWidget *control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
 QLabel *centredLabel(QWidget *parent, const char *name)
 {
     auto *label = make<QLabel>(parent, name);
@@ -173,6 +182,7 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     small->addWidget(toolButton_Snack);
     small->addWidget(toolButton_MouseDPI);
     header->addWidget(frame_17);
+    keepPlaceWhenHidden(frame_17);
     column->addWidget(frame_2);
 
     frame_3 = makePanel(frame_Top, "frame_3");
@@ -211,12 +221,12 @@ void Ui_DLightsConfigPage::setupEffectColumn(QHBoxLayout *row)
     toolButton_Static->setChecked(true);
     stackedWidget->addWidget(page_KeyboardLightMode);
 
+    // The side effects start where the key effects do, so switching between the two lists moves nothing.
     page_SideLightMode = make<QWidget>(nullptr, "page_SideLightMode");
-    auto *sideRow = makeLayout<QHBoxLayout>(page_SideLightMode, 0, 9, 0, 9, 0);
-    sideRow->addItem(horizontalSpacer());
+    auto *sideRow = makeLayout<QHBoxLayout>(page_SideLightMode, 0);
     QFrame *sideFrame = makePanel(page_SideLightMode, "frame_16");
     sideFrame->setMinimumWidth(50);
-    auto *sideColumn = makeLayout<QVBoxLayout>(sideFrame, 6, -1, 0, -1, -1);
+    auto *sideColumn = makeLayout<QVBoxLayout>(sideFrame, 6, 0, 0, -1, 0);
     toolButton_SideStatic = effectButton(sideFrame, "toolButton_SideStatic", sideColumn);
     toolButton_SideNeon = effectButton(sideFrame, "toolButton_SideNeon", sideColumn);
     toolButton_SideBreath = effectButton(sideFrame, "toolButton_SideBreath", sideColumn);
@@ -287,6 +297,8 @@ void Ui_DLightsConfigPage::setupParameterColumn(QHBoxLayout *row)
     horizontalLayout_12->addItem(horizontalSpacer());
     inner->addWidget(buttons);
     column->addWidget(frame_DirectionMain);
+    for (QFrame *hidable : {frame_Brightness, frame_Speed, frame_DirectionMain})
+        keepPlaceWhenHidden(hidable);
     column->addItem(verticalSpacer());
     // The column asks for its full width whichever controls the effect shows, so that the colour panel beside
     // it keeps its place from one effect to the next.
@@ -364,6 +376,8 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
         inner->addWidget(*c.label);
         switchRow->addWidget(*c.frame);
     }
+    keepPlaceWhenHidden(frame_23);
+    keepPlaceWhenHidden(frame_25);
     column->addWidget(switches);
 }
 
