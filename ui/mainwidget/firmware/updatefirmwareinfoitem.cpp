@@ -217,6 +217,13 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bUpdateClicked)
         return;
     m_bUpdateClicked = true;
+    // A keyboard in its upgrade mode has left the list and waits for an image: it only goes there with one.
+    if (m_checkImage && !m_checkImage(*this)) {
+        m_bUpdateClicked = false;
+        qWarning() << "Firmware upgrade of" << m_strHidName << "not started: its image was refused";
+        emit sigImageRefused();
+        return;
+    }
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;
