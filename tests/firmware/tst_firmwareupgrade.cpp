@@ -84,12 +84,15 @@ QString downloadFolder()
     return DDataManager::instance()->getDownloadDirPath();
 }
 
-// Set TOVREL_SHOT_DIR (and run on an X server) to keep a picture of the whole screen.
-void saveScreen(const QString &name)
+// Set TOVREL_SHOT_DIR (and run on an X server) to keep a picture of the whole screen once `shown` is on it.
+void saveScreen(const QString &name, QWidget *shown)
 {
     const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
     if (shots.isEmpty() || name.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
+    if (!QTest::qWaitForWindowExposed(shown))
+        return;
+    QCoreApplication::processEvents();
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(shots, name));
 }
 
@@ -272,13 +275,15 @@ private:
     {
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        // As a user's click, on the dialog once it is on the screen.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
         pressUpdate(row);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kUpgradeMs);
         QMessageBox *told = dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
         QVERIFY(told);
         QVERIFY(told->text().startsWith(QLatin1String("The firmware update for ")));
-        QTRY_VERIFY_WITH_TIMEOUT(told->isVisible(), kListedMs);
-        saveScreen(shot);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(told), kListedMs);
+        saveScreen(shot, told);
         QCOMPARE(session.enterUpgradeReports(), 0);
         QVERIFY(session.isListed());
         QVERIFY(!row->isUpdateClicked());

@@ -339,6 +339,7 @@ void DFirmwareUpgradeManager::tellIfImageRefused()
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
     box->open();
     box->raise();
     box->activateWindow();
