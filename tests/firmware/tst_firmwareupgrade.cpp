@@ -248,6 +248,18 @@ private:
         }
     };
 
+    // The keyboard of the image's model listed, the server offering the image of `identity`, and the
+    // firmware dialog open with the keyboard's row.
+    UpdateFirmwareInfoItem *offeredByServer(ServerImage &server, Session &session, const std::string &identity)
+    {
+        const fw::Identity offered = fw::Identity::parse(identity);
+        if (!server.publish(fw::kLayout256, identity) ||
+            !startSession(session, QString::fromStdString(offered.modelId)))
+            return nullptr;
+        server.use(session);
+        return checkAndOpen(session, QString::fromStdString(offered.version));
+    }
+
     // A sound image (its CRC holds) that nobody signed, where the checked one of the model lies in the
     // download folder. `identity`: that of the checked image; the forged one claims another version.
     static bool plantForgedImage(const std::string &identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31")
@@ -413,11 +425,8 @@ private slots:
     void swappedServerImageIsNotWritten()
     {
         ServerImage server;
-        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        server.use(session);
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
         QVERIFY(row);
         Reports reports(session.firmware->dialog());
         QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail 1")));
@@ -450,11 +459,8 @@ private slots:
         QFETCH(QByteArray, served);
         const std::string identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31";
         ServerImage server;
-        QVERIFY(server.publish(fw::kLayout256, identity));
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        server.use(session);
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, identity);
         QVERIFY(row);
         const QString local = downloadFolder() + QStringLiteral("/TK68HE.bin");
         if (planted) {
@@ -463,7 +469,8 @@ private slots:
             QVERIFY(QFile::remove(local));
             QVERIFY(server.replace(QStringLiteral("TK68HE"), served));
         }
-        const QString shot = QStringLiteral("firmware-refused-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString shot = QStringLiteral("firmware-refused-") +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
         refusedWithoutLeaving(session, row, shot);
         if (QTest::currentTestFailed())
             return;
@@ -480,11 +487,8 @@ private slots:
     {
         const std::string identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31";
         ServerImage server;
-        QVERIFY(server.publish(fw::kLayout256, identity));
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        server.use(session);
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, identity);
         QVERIFY(row);
         QVERIFY(session.keyboard.enterBootloader());
         QTRY_VERIFY_WITH_TIMEOUT(session.window->devicePage()->getKeyboardLinkMap().isEmpty(), kListedMs);
