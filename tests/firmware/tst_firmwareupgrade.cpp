@@ -481,27 +481,61 @@ private slots:
     }
 
     // A keyboard already in its upgrade mode (as after a cut upgrade) whose image in the download folder
-    // is refused is never left waiting: the refused file is deleted, and the next Update fetches the
-    // server's image anew and writes it.
+    // is refused is never left waiting: the refused file is deleted, and the next Update in the dialog, or
+    // the next arrival once the dialog is closed, fetches the server's image anew and writes it.
+    void keyboardInItsUpgradeModeGetsAFreshImage_data()
+    {
+        QTest::addColumn<bool>("dialogClosed");
+        QTest::newRow("Update in the open dialog") << false;
+        QTest::newRow("arriving again after the dialog closed") << true;
+    }
     void keyboardInItsUpgradeModeGetsAFreshImage()
     {
+        QFETCH(bool, dialogClosed);
         const std::string identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31";
         ServerImage server;
         Session session;
         UpdateFirmwareInfoItem *row = offeredByServer(server, session, identity);
         QVERIFY(row);
+        QVERIFY(plantForgedImage(identity));
+        if (dialogClosed)
+            session.firmware->onUpdateFirmwareWindowClose();
         QVERIFY(session.keyboard.enterBootloader());
         QTRY_VERIFY_WITH_TIMEOUT(session.window->devicePage()->getKeyboardLinkMap().isEmpty(), kListedMs);
-        QVERIFY(plantForgedImage(identity));
-        Reports reports(session.firmware->dialog());
-        pressUpdate(row);
-        QTRY_COMPARE_WITH_TIMEOUT(reports.failed.size(), 1, kUpgradeMs);
-        QVERIFY(session.firmware->dialog()->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused")));
-        QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
-        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
-
-        pressUpdate(row);
-        QTRY_COMPARE_WITH_TIMEOUT(reports.succeeded.size(), 1, kUpgradeMs);
+        const auto told = [&session] {
+            QMessageBox *box = nullptr;
+            const bool shown = tovrel::test::waitUntil(
+                [&] { return (box = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"))); },
+                kListedMs);
+            return shown ? box : nullptr;
+        };
+        if (dialogClosed) {
+            // Its arrival met the planted file.
+            QMessageBox *box = told();
+            QVERIFY(box);
+            QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+            box->close();
+            // Handed over again, as when it is plugged in once more.
+            session.firmware->bootloaderArrived();
+            QMessageBox *question = nullptr;
+            QVERIFY(tovrel::test::waitUntil(
+                [&] {
+                    return (question = session.window->findChild<QMessageBox *>(
+                                QStringLiteral("firmwareBootloaderQuestion")));
+                },
+                kListedMs));
+            question->button(QMessageBox::Yes)->click();
+        } else {
+            Reports reports(session.firmware->dialog());
+            pressUpdate(row);
+            QTRY_COMPARE_WITH_TIMEOUT(reports.failed.size(), 1, kUpgradeMs);
+            QVERIFY(told());
+            QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+            pressUpdate(row);
+            QTRY_COMPARE_WITH_TIMEOUT(reports.succeeded.size(), 1, kUpgradeMs);
+        }
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.31")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
