@@ -23,8 +23,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <cstring>
@@ -100,7 +100,8 @@ void saveScreen(const QString &name, QWidget *shown)
 bool g_refuseChipVendorImage = false;
 int loadUnlessRefused(const void *image, int size)
 {
-    return g_refuseChipVendorImage ? OwnChipVendorLibrary::kBadImage : OwnChipVendorLibrary::loadUfwData(image, size);
+    return g_refuseChipVendorImage ? OwnChipVendorLibrary::kBadImage
+                                   : OwnChipVendorLibrary::loadUfwData(image, size);
 }
 } // namespace
 
@@ -144,7 +145,8 @@ private:
         VirtualKeyboardProcess::Options options;
         options.model = model;
         options.folder = m_folder;
-        options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
+        options.tracePath =
+            tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
         session.trace = options.tracePath;
         if (!session.keyboard.start(options)) {
             qWarning() << session.keyboard.errorString();
@@ -228,7 +230,8 @@ private:
             root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
             const QByteArray image = tovrel::test::firmwareImage(layout, identity);
             return key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))) &&
-                   replace(QString::fromStdString(fw::Identity::parse(identity).modelId), image) && server.start(root);
+                   replace(QString::fromStdString(fw::Identity::parse(identity).modelId), image) &&
+                   server.start(root);
         }
 
         // The server's image of `model` becomes `image`, signed by the release key.
@@ -250,7 +253,8 @@ private:
 
     // The keyboard of the image's model listed, the server offering the image of `identity`, and the
     // firmware dialog open with the keyboard's row.
-    UpdateFirmwareInfoItem *offeredByServer(ServerImage &server, Session &session, const std::string &identity)
+    UpdateFirmwareInfoItem *offeredByServer(ServerImage &server, Session &session,
+                                            const std::string &identity)
     {
         const fw::Identity offered = fw::Identity::parse(identity);
         if (!server.publish(fw::kLayout256, identity) ||
@@ -469,14 +473,16 @@ private slots:
             QVERIFY(QFile::remove(local));
             QVERIFY(server.replace(QStringLiteral("TK68HE"), served));
         }
-        const QString shot = QStringLiteral("firmware-refused-") +
-                             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString tag =
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString shot = QStringLiteral("firmware-refused-") + tag;
         refusedWithoutLeaving(session, row, shot);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!QFile::exists(local));
 
-        QVERIFY(server.replace(QStringLiteral("TK68HE"), tovrel::test::firmwareImage(fw::kLayout256, identity)));
+        const QByteArray sound = tovrel::test::firmwareImage(fw::kLayout256, identity);
+        QVERIFY(server.replace(QStringLiteral("TK68HE"), sound));
         writtenOnTheNextPress(session, row, QStringLiteral("V1.31"));
     }
 
@@ -505,7 +511,10 @@ private slots:
         const auto told = [&session] {
             QMessageBox *box = nullptr;
             const bool shown = tovrel::test::waitUntil(
-                [&] { return (box = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"))); },
+                [&] {
+                    return (box = session.window->findChild<QMessageBox *>(
+                                QStringLiteral("firmwareImageRefused")));
+                },
                 kListedMs);
             return shown ? box : nullptr;
         };

@@ -130,7 +130,8 @@ void DFirmwareUpgradeManager::createDialog()
     m_dialog->setImageCheck([this](const UpdateFirmwareInfoItem &row) {
         return checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0);
     });
-    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, &DFirmwareUpgradeManager::tellIfImageRefused);
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this,
+            &DFirmwareUpgradeManager::tellIfImageRefused);
     const QRect frame = m_window->geometry();
     m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
                    frame.y() + (frame.height() - m_dialog->height()) / 2);
@@ -246,7 +247,8 @@ bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
         // The vendor's road writes the image its library holds: this keyboard's, loaded and checked again
         // now, since the check may have loaded another keyboard's last.
         QString version;
-        sound = offer && makeCheck().loadChipVendorImage(offer->record, &version) && version == offer->newVersion;
+        sound = offer && makeCheck().loadChipVendorImage(offer->record, &version) &&
+                version == offer->newVersion;
         if (!sound)
             m_refused << keyboardName(modelId);
     } else if (family != FirmwareFamily::None) {
@@ -254,7 +256,8 @@ bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
         sound = !checked.image.bytes.isEmpty();
     }
     if (!sound) {
-        qWarning() << "Firmware upgrade of" << modelId << "not started: no checked image for it; the keyboard stays as it is";
+        qWarning() << "Firmware upgrade of" << modelId
+                   << "not started: no checked image for it; the keyboard stays as it is";
         return false;
     }
     m_checked = checked;

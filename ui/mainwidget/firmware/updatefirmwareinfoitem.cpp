@@ -217,10 +217,10 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bUpdateClicked)
         return;
     m_bUpdateClicked = true;
-    // A keyboard in its upgrade mode has left the list and waits for an image: it only goes there with one.
+    // In its upgrade mode the keyboard leaves the list and can only wait for an image: it goes there only
+    // once the image it will get is at hand and checked.
     if (m_checkImage && !m_checkImage(*this)) {
         m_bUpdateClicked = false;
-        qWarning() << "Firmware upgrade of" << m_strHidName << "not started: its image was refused";
         emit sigImageRefused();
         return;
     }
