@@ -54,10 +54,19 @@ bool parseUfw(const uint8_t *data, std::size_t size, UfwImage *image)
     const uint32_t crc = word(data + 28);
     if (crc32(data + kUfwHeaderSize, plainSize) != crc)
         return false;
-    image->name = field(data + 4, kUfwNameSize);
-    image->version = field(data + 20, kUfwVersionSize);
-    image->crc = crc;
-    image->plain.assign(data + kUfwHeaderSize, data + size);
+    UfwImage parsed;
+    parsed.name = field(data + 4, kUfwNameSize);
+    parsed.version = field(data + 20, kUfwVersionSize);
+    parsed.crc = crc;
+    parsed.plain.assign(data + kUfwHeaderSize, data + size);
+    // The plain image inside is checked as a plain image from anywhere else, before the keyboard is sent
+    // into its upgrade mode for it: sound, and of the model and version the header names.
+    Identity named = Identity::parse(identityTextAt(parsed.plain, layoutOfSize(plainSize)->identityOffset));
+    named.modelId = parsed.name;
+    Identity found;
+    if (checkImage(parsed.plain, plainSize, named, &found) != Verdict::Ok || found.version != parsed.version)
+        return false;
+    *image = std::move(parsed);
     return true;
 }
 

@@ -28,7 +28,8 @@ constexpr std::size_t kUfwVersionSize = 4;
 
 // A .ufw of the plain image built from `identity` (its version cut to 4 characters).
 std::vector<uint8_t> buildUfw(const Identity &identity);
-// False for anything that is not a whole, undamaged .ufw of ours.
+// False for anything that is not a whole, undamaged .ufw of ours, whose plain image is sound and of the
+// model and version its header names. `image` is untouched unless true.
 bool parseUfw(const uint8_t *data, std::size_t size, UfwImage *image);
 
 } // namespace tovrel::sdk::firmware

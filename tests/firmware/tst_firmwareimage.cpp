@@ -143,6 +143,41 @@ private slots:
         QVERIFY(!fw::parseUfw(ufw.data(), 10, &image));
     }
 
+    // The plain image inside a chip vendor image is checked when the image is read, not first by the
+    // keyboard in its upgrade mode: each fault below keeps the outer CRC whole.
+    void chipVendorImageIsCheckedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("name");    // written over the header's model id; empty: kept
+        QTest::addColumn<QByteArray>("version"); // written over the header's version; empty: kept
+        QTest::addColumn<int>("flipped");        // offset in the plain image of a flipped byte; -1: none
+        QTest::newRow("damaged plain image") << QByteArray() << QByteArray() << 0x100;
+        QTest::newRow("plain image of another model") << QByteArray("TK75HE") << QByteArray() << -1;
+        QTest::newRow("plain image of another version") << QByteArray() << QByteArray("V103") << -1;
+    }
+    void chipVendorImageIsCheckedWhole()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, version);
+        QFETCH(int, flipped);
+        std::vector<uint8_t> ufw = fw::buildUfw(fw::Identity::parse("JL70,0098,KB,TOVREL,TK98BT,V102"));
+        if (!name.isEmpty()) {
+            std::fill(ufw.begin() + 4, ufw.begin() + 4 + fw::kUfwNameSize, 0);
+            std::copy(name.begin(), name.end(), ufw.begin() + 4);
+        }
+        if (!version.isEmpty())
+            std::copy(version.begin(), version.end(), ufw.begin() + 20);
+        if (flipped >= 0) {
+            uint8_t *plain = ufw.data() + fw::kUfwHeaderSize;
+            plain[flipped] ^= 0x01;
+            const uint32_t crc = fw::crc32(plain, ufw.size() - fw::kUfwHeaderSize);
+            for (int i = 0; i < 4; ++i)
+                ufw[28 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        }
+        fw::UfwImage image;
+        QVERIFY(!fw::parseUfw(ufw.data(), ufw.size(), &image));
+        QVERIFY(image.plain.empty());
+    }
+
     void crcIsTheIeeeOne()
     {
         const char text[] = "123456789";

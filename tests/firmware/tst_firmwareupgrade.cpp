@@ -2,6 +2,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "firmwaretestsupport.h"
 #include "hidtestclient.h"
+#include "platform/chipvendor/ownchipvendorlibrary.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "tovrelfirmware.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <cstring>
@@ -81,6 +83,26 @@ QString downloadFolder()
 {
     return DDataManager::instance()->getDownloadDirPath();
 }
+
+// Set TOVREL_SHOT_DIR (and run on an X server) to keep a picture of the whole screen once `shown` is on it.
+void saveScreen(const QString &name, QWidget *shown)
+{
+    const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+    if (shots.isEmpty() || name.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (!QTest::qWaitForWindowExposed(shown))
+        return;
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(shots, name));
+}
+
+// The chip vendor's library, refusing the image it is given while the test says so.
+bool g_refuseChipVendorImage = false;
+int loadUnlessRefused(const void *image, int size)
+{
+    return g_refuseChipVendorImage ? OwnChipVendorLibrary::kBadImage
+                                   : OwnChipVendorLibrary::loadUfwData(image, size);
+}
 } // namespace
 
 // Firmware upgrades of virtual keyboards: the device library's checks and transfer, and the whole road
@@ -96,12 +118,37 @@ private:
         VirtualKeyboardProcess keyboard;
         std::unique_ptr<DMainWidget> window;
         DFirmwareUpgradeManager *firmware = nullptr;
+        QString trace; // every report the keyboard received or sent
+
+        // The enter-upgrade reports (0x01 0x0A) that reached the keyboard.
+        int enterUpgradeReports() const
+        {
+            QFile file(trace);
+            int count = 0;
+            if (file.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : file.readAll().split('\n'))
+                    count += line.startsWith("in ") && line.split(' ').value(2).startsWith("010a");
+            }
+            return count;
+        }
+        // The keyboard in its normal mode and listed by the window.
+        bool isListed()
+        {
+            return !keyboard.info().value(QStringLiteral("bootloader")).toBool(true) &&
+                   window->devicePage()->getKeyboardLinkMap().contains(keyboard.devicePath());
+        }
     };
 
     // `listed`: the keyboards the window must list, this one and those the test started before.
     bool startSession(Session &session, const QString &model, int listed = 1)
     {
-        if (!session.keyboard.start(model, QString(), m_folder)) {
+        VirtualKeyboardProcess::Options options;
+        options.model = model;
+        options.folder = m_folder;
+        options.tracePath =
+            tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
+        session.trace = options.tracePath;
+        if (!session.keyboard.start(options)) {
             qWarning() << session.keyboard.errorString();
             return false;
         }
@@ -176,17 +223,23 @@ private:
     {
         tovrel::test::TestReleaseKey key;
         tovrel::test::LoopbackFtpServer server;
+        QString root;
 
         bool publish(const fw::Layout &layout, const std::string &identity)
         {
-            const QString root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
+            root = tovrel::test::makeScratchDir(QStringLiteral("ftproot"));
             const QByteArray image = tovrel::test::firmwareImage(layout, identity);
-            const QString name = QStringLiteral("/FirmwareKB/%1.bin")
-                                     .arg(QString::fromStdString(fw::Identity::parse(identity).modelId));
             return key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))) &&
-                   tovrel::test::writeFile(root + name, image) &&
-                   tovrel::test::writeFile(root + name + QStringLiteral(".sig"), key.sign(image)) &&
+                   replace(QString::fromStdString(fw::Identity::parse(identity).modelId), image) &&
                    server.start(root);
+        }
+
+        // The server's image of `model` becomes `image`, signed by the release key.
+        bool replace(const QString &model, const QByteArray &image)
+        {
+            const QString name = root + QStringLiteral("/FirmwareKB/%1.bin").arg(model);
+            return tovrel::test::writeFile(name, image) &&
+                   tovrel::test::writeFile(name + QStringLiteral(".sig"), key.sign(image));
         }
 
         void use(Session &session)
@@ -197,6 +250,19 @@ private:
             session.firmware->setDownloader(DFirmwareDownload(downloadFolder(), [] { return true; }));
         }
     };
+
+    // The keyboard of the image's model listed, the server offering the image of `identity`, and the
+    // firmware dialog open with the keyboard's row.
+    UpdateFirmwareInfoItem *offeredByServer(ServerImage &server, Session &session,
+                                            const std::string &identity)
+    {
+        const fw::Identity offered = fw::Identity::parse(identity);
+        if (!server.publish(fw::kLayout256, identity) ||
+            !startSession(session, QString::fromStdString(offered.modelId)))
+            return nullptr;
+        server.use(session);
+        return checkAndOpen(session, QString::fromStdString(offered.version));
+    }
 
     // A sound image (its CRC holds) that nobody signed, where the checked one of the model lies in the
     // download folder. `identity`: that of the checked image; the forged one claims another version.
@@ -217,6 +283,41 @@ private:
                        keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString() == version;
             },
             kUpgradeMs);
+    }
+
+    // Update on `row` is refused: the keyboard got no enter-upgrade report, stays in its normal mode and
+    // listed, the row is ready again and the user is told (`shot`: pictures of the screen then).
+    static void refusedWithoutLeaving(Session &session, UpdateFirmwareInfoItem *row, const QString &shot = {})
+    {
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        // As a user's click, on the dialog once it is on the screen.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
+        pressUpdate(row);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kUpgradeMs);
+        QMessageBox *told = dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
+        QVERIFY(told);
+        QVERIFY(told->text().startsWith(QLatin1String("The firmware update for ")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(told), kListedMs);
+        saveScreen(shot, told);
+        QCOMPARE(session.enterUpgradeReports(), 0);
+        QVERIFY(session.isListed());
+        QVERIFY(!row->isUpdateClicked());
+        QVERIFY(!showsComplete(row));
+        told->close();
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // The next Update writes `version`, after one enter-upgrade report.
+    static void writtenOnTheNextPress(Session &session, UpdateFirmwareInfoItem *row, const QString &version)
+    {
+        QSignalSpy succeeded(session.firmware->dialog(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        pressUpdate(row);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, kUpgradeMs);
+        QVERIFY(showsComplete(row));
+        QVERIFY(runsVersion(session.keyboard, version));
+        QCOMPARE(session.enterUpgradeReports(), 1);
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 
 private slots:
@@ -323,48 +424,154 @@ private slots:
     }
 
     // What goes into the keyboard is the image the release key signed, read once and checked in memory: a
-    // file put in its place in the download folder after the check is never written, neither when it lies
-    // there before Update is pressed (refused, told and logged) nor when it arrives between a failed
-    // attempt and its retry (the retry writes the checked image).
-    void swappedServerImageIsNotWritten_data()
-    {
-        QTest::addColumn<bool>("beforeUpdate");
-        QTest::addColumn<QString>("finalVersion");
-        QTest::newRow("while the dialog waits") << true << QStringLiteral("V1.30");
-        QTest::newRow("between a failed attempt and its retry") << false << QStringLiteral("V1.31");
-    }
+    // file put in its place in the download folder between a failed attempt and its retry is never
+    // written (the retry writes the checked image).
     void swappedServerImageIsNotWritten()
     {
-        QFETCH(bool, beforeUpdate);
-        QFETCH(QString, finalVersion);
         ServerImage server;
-        QVERIFY(server.publish(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31"));
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK68HE")));
-        server.use(session);
-        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.31"));
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
         QVERIFY(row);
-        DUpdateFirmwareDia *dialog = session.firmware->dialog();
-        Reports reports(dialog);
-        if (beforeUpdate) {
-            QVERIFY(plantForgedImage());
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                                   "Firmware image .*TK68HE.bin.* refused: it is not the image the release key signed")));
+        Reports reports(session.firmware->dialog());
+        QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail 1")));
+        pressUpdate(row);
+        QVERIFY(reports.progress.wait(kUpgradeMs));
+        QVERIFY(plantForgedImage());
+        QVERIFY(reports.succeeded.wait(kUpgradeMs));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 2);
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.31")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // An image refused when Update is pressed sends nothing to the keyboard: no enter-upgrade report, so
+    // it stays in its normal mode and listed, and the user is told. The refused file is gone, and the
+    // next Update, with a sound image on the server, fetches it anew and writes it.
+    void refusedImageLeavesTheKeyboardInItsNormalMode_data()
+    {
+        QTest::addColumn<bool>("planted");   // an unsigned file lies where the checked image was
+        QTest::addColumn<QByteArray>("served"); // else: the server's image, signed, once the check is over
+        QByteArray damaged = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        damaged[0x20000] = static_cast<char>(damaged[0x20000] ^ 0x01);
+        QTest::newRow("unsigned file planted") << true << QByteArray();
+        QTest::newRow("image of another model")
+            << false << tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0075,KB,TOVREL,TK75HE,V1.31");
+        QTest::newRow("damaged image") << false << damaged;
+    }
+    void refusedImageLeavesTheKeyboardInItsNormalMode()
+    {
+        QFETCH(bool, planted);
+        QFETCH(QByteArray, served);
+        const std::string identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31";
+        ServerImage server;
+        Session session;
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, identity);
+        QVERIFY(row);
+        const QString local = downloadFolder() + QStringLiteral("/TK68HE.bin");
+        if (planted) {
+            QVERIFY(plantForgedImage(identity));
+        } else {
+            QVERIFY(QFile::remove(local));
+            QVERIFY(server.replace(QStringLiteral("TK68HE"), served));
+        }
+        const QString tag =
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString shot = QStringLiteral("firmware-refused-") + tag;
+        refusedWithoutLeaving(session, row, shot);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!QFile::exists(local));
+
+        const QByteArray sound = tovrel::test::firmwareImage(fw::kLayout256, identity);
+        QVERIFY(server.replace(QStringLiteral("TK68HE"), sound));
+        writtenOnTheNextPress(session, row, QStringLiteral("V1.31"));
+    }
+
+    // A keyboard already in its upgrade mode (as after a cut upgrade) whose image in the download folder
+    // is refused is never left waiting: the refused file is deleted, and the next Update in the dialog, or
+    // the next arrival once the dialog is closed, fetches the server's image anew and writes it.
+    void keyboardInItsUpgradeModeGetsAFreshImage_data()
+    {
+        QTest::addColumn<bool>("dialogClosed");
+        QTest::newRow("Update in the open dialog") << false;
+        QTest::newRow("arriving again after the dialog closed") << true;
+    }
+    void keyboardInItsUpgradeModeGetsAFreshImage()
+    {
+        QFETCH(bool, dialogClosed);
+        const std::string identity = "TVL32,0068,KB,TOVREL,TK68HE,V1.31";
+        ServerImage server;
+        Session session;
+        UpdateFirmwareInfoItem *row = offeredByServer(server, session, identity);
+        QVERIFY(row);
+        QVERIFY(plantForgedImage(identity));
+        if (dialogClosed)
+            session.firmware->onUpdateFirmwareWindowClose();
+        QVERIFY(session.keyboard.enterBootloader());
+        QTRY_VERIFY_WITH_TIMEOUT(session.window->devicePage()->getKeyboardLinkMap().isEmpty(), kListedMs);
+        const auto told = [&session] {
+            QMessageBox *box = nullptr;
+            const bool shown = tovrel::test::waitUntil(
+                [&] {
+                    return (box = session.window->findChild<QMessageBox *>(
+                                QStringLiteral("firmwareImageRefused")));
+                },
+                kListedMs);
+            return shown ? box : nullptr;
+        };
+        if (dialogClosed) {
+            // Its arrival met the planted file.
+            QMessageBox *box = told();
+            QVERIFY(box);
+            QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+            box->close();
+            // Handed over again, as when it is plugged in once more.
+            session.firmware->bootloaderArrived();
+            QMessageBox *question = nullptr;
+            QVERIFY(tovrel::test::waitUntil(
+                [&] {
+                    return (question = session.window->findChild<QMessageBox *>(
+                                QStringLiteral("firmwareBootloaderQuestion")));
+                },
+                kListedMs));
+            question->button(QMessageBox::Yes)->click();
+        } else {
+            Reports reports(session.firmware->dialog());
             pressUpdate(row);
             QTRY_COMPARE_WITH_TIMEOUT(reports.failed.size(), 1, kUpgradeMs);
-            QVERIFY(dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused")));
-            QVERIFY(!showsComplete(row));
-        } else {
-            QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-fail 1")));
+            QVERIFY(told());
+            QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
             pressUpdate(row);
-            QVERIFY(reports.progress.wait(kUpgradeMs));
-            QVERIFY(plantForgedImage());
-            QVERIFY(reports.succeeded.wait(kUpgradeMs));
-            QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 2);
-            QVERIFY(runsVersion(session.keyboard, finalVersion));
+            QTRY_COMPARE_WITH_TIMEOUT(reports.succeeded.size(), 1, kUpgradeMs);
         }
-        QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), finalVersion);
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.31")));
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // The chip vendor's road keeps the same rule: when its library does not take the keyboard's image
+    // again at Update, the keyboard is not sent into its upgrade mode.
+    void chipVendorImageRefusedBeforeTheKeyboardLeaves()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK98BT")));
+        ChipVendorUpgrade::EntryPoints library = OwnChipVendorLibrary::entryPoints();
+        library.loadUfwData = &loadUnlessRefused;
+        g_refuseChipVendorImage = false;
+        auto *firmware = new DFirmwareUpgradeManager(session.window.get(), library);
+        firmware->setDevicePage(session.window->devicePage());
+        QVERIFY(firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QCOMPARE(firmware->dialog()->rows().size(), 1);
+        UpdateFirmwareInfoItem *row = firmware->dialog()->rows().first();
+        QCOMPARE(row->newVersion(), QStringLiteral("V102"));
+        g_refuseChipVendorImage = true;
+        session.firmware = firmware;
+        refusedWithoutLeaving(session, row);
+        if (QTest::currentTestFailed())
+            return;
+        g_refuseChipVendorImage = false;
+        writtenOnTheNextPress(session, row, QStringLiteral("V102"));
     }
 
     // With two keyboards offered, the box that refuses one keyboard's image opens above the firmware

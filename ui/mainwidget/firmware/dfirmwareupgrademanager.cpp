@@ -7,6 +7,7 @@
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/dsignatureverifier.h"
 
@@ -126,6 +127,11 @@ void DFirmwareUpgradeManager::createDialog()
     connect(m_dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpgradeManager::onUpdateFirmwareWindowClose);
     connect(m_dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DFirmwareUpgradeManager::onStartHidUpgrade);
+    m_dialog->setImageCheck([this](const UpdateFirmwareInfoItem &row) {
+        return checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0);
+    });
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this,
+            &DFirmwareUpgradeManager::tellIfImageRefused);
     const QRect frame = m_window->geometry();
     m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
                    frame.y() + (frame.height() - m_dialog->height()) / 2);
@@ -143,7 +149,7 @@ void DFirmwareUpgradeManager::onUpdateFirmwareWindowClose()
 }
 
 DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId, FirmwareFamily family,
-                                                                    bool receiver, const FirmwareCandidate *offer)
+                                                                    bool receiver, FirmwareCandidate *offer)
 {
     DFirmwareImageReader::Wanted wanted;
     wanted.modelId = modelId;
@@ -158,16 +164,30 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QStrin
     const QString folder = downloadFolder();
     if (name.isEmpty() || folder.isEmpty())
         return {};
+    const QString path = QDir(folder).filePath(name);
     // Anyone may have written the download folder since the image arrived: it counts only when it still
-    // is what the release key signed. Without a signature kept from the check, the image is fetched anew.
+    // is what the release key signed. Without a signature kept from the check, or without the file it was
+    // kept for, the image is fetched anew.
     wanted.signature = offer ? offer->signature : QByteArray();
-    if (wanted.signature.isEmpty() && !(m_downloader && m_downloader(name, &wanted.signature)))
-        return {};
+    if (wanted.signature.isEmpty() || !QFile::exists(path)) {
+        wanted.signature.clear();
+        if (!(m_downloader && m_downloader(name, &wanted.signature)))
+            return {};
+    }
     const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
     wanted.verifier = &verifier;
-    DFirmwareUpgradeRunner::Image image = readImage(QDir(folder).filePath(name), wanted);
-    if (!image.bytes.isEmpty())
-        image.downloadedFile = QDir(folder).filePath(name);
+    DFirmwareUpgradeRunner::Image image = readImage(path, wanted);
+    if (!image.bytes.isEmpty()) {
+        image.downloadedFile = path;
+        if (offer)
+            offer->signature = wanted.signature;
+        return image;
+    }
+    // A refused file is no image to offer again, and its signature holds for nothing that is left: the
+    // next attempt fetches the server's image anew instead of meeting the same file.
+    QFile::remove(path);
+    if (offer)
+        offer->signature.clear();
     return image;
 }
 
@@ -187,9 +207,9 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::readImage(const QString &
     return image;
 }
 
-const FirmwareCandidate *DFirmwareUpgradeManager::offerFor(const QString &hidPath, const QString &modelId) const
+FirmwareCandidate *DFirmwareUpgradeManager::offerFor(const QString &hidPath, const QString &modelId)
 {
-    for (const FirmwareCandidate &candidate : m_needUpdate) {
+    for (FirmwareCandidate &candidate : m_needUpdate) {
         if (hidPath.isEmpty() ? QString::fromUtf8(candidate.record.hidName) == modelId
                               : QString::fromUtf8(candidate.record.hidPath) == hidPath)
             return &candidate;
@@ -215,33 +235,56 @@ QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
     return modelId;
 }
 
+bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver)
+{
+    m_checked.reset();
+    m_refused.clear();
+    const FirmwareFamily family = DFirmwareSource::familyOf(modelId);
+    FirmwareCandidate *offer = offerFor(hidPath, modelId);
+    Checked checked{hidPath, modelId, {}};
+    bool sound = false;
+    if (family == FirmwareFamily::ChipVendor) {
+        // The vendor's road writes the image its library holds: this keyboard's, loaded and checked again
+        // now, since the check may have loaded another keyboard's last.
+        QString version;
+        sound = offer && makeCheck().loadChipVendorImage(offer->record, &version) &&
+                version == offer->newVersion;
+        if (!sound)
+            m_refused << keyboardName(modelId);
+    } else if (family != FirmwareFamily::None) {
+        checked.image = prepareImage(modelId, family, receiver, offer);
+        sound = !checked.image.bytes.isEmpty();
+    }
+    if (!sound) {
+        qWarning() << "Firmware upgrade of" << modelId
+                   << "not started: no checked image for it; the keyboard stays as it is";
+        return false;
+    }
+    m_checked = checked;
+    return true;
+}
+
 void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName,
                                                 int hidUsbOrDongle)
 {
     Q_UNUSED(strSN)
     const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
-    const FirmwareCandidate *offer = offerFor(strHidPath, strHidName);
-    if (family == FirmwareFamily::ChipVendor) {
-        // Each keyboard gets its own image: the check may have loaded another one last.
-        if (offer) {
-            DFirmwareCheck check = makeCheck();
-            check.loadChipVendorImage(offer->record);
-        }
-        m_chipVendorRoad->start();
-        return;
-    }
     if (family == FirmwareFamily::None)
         return;
-    m_refused.clear();
-    const DFirmwareUpgradeRunner::Image image = prepareImage(strHidName, family, hidUsbOrDongle != 0, offer);
-    if (image.bytes.isEmpty()) {
-        qWarning() << "Firmware upgrade of" << strHidName << "failed: no image for it";
+    // The image was checked when the row's Update was pressed; a start request of no such press (a row
+    // without an image check) has it checked here.
+    const bool checked = m_checked && m_checked->hidPath == strHidPath && m_checked->modelId == strHidName;
+    if (!checked && !checkBeforeStart(strHidPath, strHidName, hidUsbOrDongle != 0)) {
         deliverFailure();
         // After the dialog's toast, which brings the dialog forward: the box stays above it.
         tellIfImageRefused();
         return;
     }
-    if (!m_runner->request(strHidName, image, hidUsbOrDongle != 0))
+    const DFirmwareUpgradeRunner::Image image = m_checked->image;
+    m_checked.reset();
+    if (family == FirmwareFamily::ChipVendor)
+        m_chipVendorRoad->start();
+    else if (!m_runner->request(strHidName, image, hidUsbOrDongle != 0))
         deliverFailure();
 }
 
@@ -299,6 +342,7 @@ void DFirmwareUpgradeManager::tellIfImageRefused()
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
     box->open();
     box->raise();
     box->activateWindow();

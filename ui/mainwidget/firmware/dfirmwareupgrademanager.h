@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class DChipVendorRoad;
 class DDeviceKeyboardLink;
@@ -53,11 +54,16 @@ private:
     DFirmwareCheck makeCheck() const;
     void createDialog();
     // The checked image to write; `offer` (when known) is what the firmware check found for the keyboard.
+    // A server image that is missing is fetched anew; one that is refused is deleted and its signature
+    // forgotten, so the next attempt fetches it anew too.
     DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver,
-                                               const FirmwareCandidate *offer);
+                                               FirmwareCandidate *offer);
     DFirmwareUpgradeRunner::Image readImage(const QString &path, const DFirmwareImageReader::Wanted &wanted);
+    // Update pressed on a row: the keyboard's image is read and checked before the keyboard is sent into
+    // its upgrade mode; the checked image is kept for the start request that follows. False: refused.
+    bool checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver);
     // What the last check found for the keyboard at `hidPath` (or, without a path, for the model).
-    const FirmwareCandidate *offerFor(const QString &hidPath, const QString &modelId) const;
+    FirmwareCandidate *offerFor(const QString &hidPath, const QString &modelId);
     QString keyboardName(const QString &modelId) const;
     void deliverProgress(int total, int done);
     void deliverSuccess();
@@ -75,6 +81,14 @@ private:
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
     QStringList m_refused; // keyboards whose image could not be verified, not yet told
+    // The image checked when Update was pressed, for the start request of that same press.
+    struct Checked
+    {
+        QString hidPath;
+        QString modelId;
+        DFirmwareUpgradeRunner::Image image; // empty for the chip vendor's road: its library holds the image
+    };
+    std::optional<Checked> m_checked;
     QPointer<DUpdateFirmwareDia> m_dialog;
     QPointer<QWidget> m_overlay;
     DFirmwareUpgradeRunner *m_runner;

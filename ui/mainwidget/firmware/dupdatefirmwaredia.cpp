@@ -212,7 +212,9 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
     row->setInfo(device, link, serial);
     row->setLinkFinder(m_findLink);
+    row->setImageCheck(m_checkImage);
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    connect(row, &UpdateFirmwareInfoItem::sigImageRefused, this, &DUpdateFirmwareDia::onImageRefused);
     m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
     m_itemList.append(row);
     fitToRows();
@@ -224,6 +226,13 @@ void DUpdateFirmwareDia::setLinkFinder(const std::function<DDeviceKeyboardLink *
     m_findLink = finder;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
         row->setLinkFinder(finder);
+}
+
+void DUpdateFirmwareDia::setImageCheck(const std::function<bool(const UpdateFirmwareInfoItem &)> &check)
+{
+    m_checkImage = check;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
+        row->setImageCheck(check);
 }
 
 int DUpdateFirmwareDia::percentOf(int total, int done)
@@ -269,6 +278,17 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
         item->setUpdateButtonEnabled(item == row);
     emit sigStartHidUpgrade(row->hidPath(), row->serial(), row->hidName(), row->hidUsbOrDongle());
+}
+
+void DUpdateFirmwareDia::onImageRefused()
+{
+    auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    if (!row)
+        return;
+    // Shown as a failed upgrade of that row; the other rows were never held back.
+    m_pCurrentItem = row;
+    emit sigUpgradeFirmwareFailed();
+    emit sigUpgradeImageRefused();
 }
 
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)

@@ -36,6 +36,8 @@ public:
     void setDeviceList(const QList<FirmwareCandidate> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
     // How rows find a keyboard's new link after the one they were given went away.
     void setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder);
+    // How rows have their keyboard's image read and checked before the keyboard leaves its normal mode.
+    void setImageCheck(const std::function<bool(const UpdateFirmwareInfoItem &)> &check);
     // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
     UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
     void emitUpgradeProgress(int total, int done);
@@ -63,9 +65,12 @@ signals:
     void sigUpgradeProgress(int ProgressNum);
     void sigUpgradeFirmwareSuc();
     void sigUpgradeFirmwareFailed();
+    // A row's image was refused before anything went to its keyboard; the row shows the failure already.
+    void sigUpgradeImageRefused();
 
 private slots:
     void onStartUpgradeing();
+    void onImageRefused();
     void onUpgradeProgress(int ProgressNum);
     void onUpgradeFirmwareSuc();
     void onUpgradeFirmwareFailed();
@@ -94,6 +99,7 @@ private:
     int m_maxProgress = -1;
     bool m_keyboardLost = false;
     std::function<DDeviceKeyboardLink *(const QString &, const QString &)> m_findLink;
+    std::function<bool(const UpdateFirmwareInfoItem &)> m_checkImage;
     bool m_closing = false;
 
     QFrame *frame_Bg = nullptr;

@@ -217,6 +217,13 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bUpdateClicked)
         return;
     m_bUpdateClicked = true;
+    // In its upgrade mode the keyboard leaves the list and can only wait for an image: it goes there only
+    // once the image it will get is at hand and checked.
+    if (m_checkImage && !m_checkImage(*this)) {
+        m_bUpdateClicked = false;
+        emit sigImageRefused();
+        return;
+    }
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;

@@ -17,7 +17,9 @@ class QPushButton;
 class QStackedWidget;
 
 // One keyboard's line in the firmware update dialog: name, current and new version, progress and the
-// Update button, which sends the keyboard into its firmware-upgrade mode and tells the dialog.
+// Update button. Update first has the keyboard's image read and checked; only a checked image sends the
+// keyboard into its firmware-upgrade mode and tells the dialog. A refused image leaves the keyboard as it
+// is, in its normal mode, and the row ready for the next press.
 class UpdateFirmwareInfoItem : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,10 @@ public:
     // refused write when there is none; without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
     void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
+    // Reads and checks the image for this row's keyboard before it is sent into its upgrade mode; false
+    // when the image was refused. Without one, the row sends the keyboard at once.
+    using ImageCheck = std::function<bool(const UpdateFirmwareInfoItem &row)>;
+    void setImageCheck(ImageCheck check) { m_checkImage = std::move(check); }
     // The widths the row's columns (captions and values, left and centre) want, and the widths to give
     // them: the dialog gives every row the widest of each column, so the rows line up.
     QVector<int> columnWidths() const;
@@ -55,6 +61,8 @@ public:
 
 signals:
     void sigStartUpgradeing();
+    // Update was pressed and the image refused: nothing was sent to the keyboard.
+    void sigImageRefused();
 
 private slots:
     void on_pushButton_Update_clicked();
@@ -67,6 +75,7 @@ private:
 
     QPointer<DDeviceKeyboardLink> m_link;
     LinkFinder m_findLink;
+    ImageCheck m_checkImage;
     QString m_strHidPath;
     QString m_strSn;
     QString m_strHidName;
