@@ -12,6 +12,7 @@
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
 #include "update/dverifieddownload.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -150,6 +151,7 @@ void DUpdateAppInfromDia::applyTheme()
     QFont toastFont(c.TextFont);
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);
+    DThemedIcon::themeImageButtons(this, c.UpgradeBgColor);
 }
 
 void DUpdateAppInfromDia::closeDialog()

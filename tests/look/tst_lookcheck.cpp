@@ -3,6 +3,7 @@
 #include "app/qtlinguist.h"
 #include "lookcatalogue.h"
 #include "lookinspector.h"
+#include "lookmarks.h"
 #include "lookpopups.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
@@ -153,6 +154,8 @@ private:
             if (!view.popupsOnly) {
                 lookAt(shown, view.name);
                 LookRoad::hoverExplanations(shown);
+                if (checks & looktest::Contrast)
+                    failures << marksFindings(shown, view.name);
             } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
                 failures << view.name + QStringLiteral(": opens no pop-up");
             }
@@ -160,6 +163,22 @@ private:
                 view.leave(*m_road, shown);
         }
         return failures;
+    }
+
+    // What tells a state without words, looked at in each theme: the focus after each Tab in a dialog, the
+    // chosen layer of the key-assignment page.
+    QStringList marksFindings(QWidget *shown, const QString &name)
+    {
+        QStringList findings;
+        // The layer buttons stand on every view of the key-assignment page; one look at them is enough.
+        if (name == QLatin1String("keys-default"))
+            findings << looktest::LookMarks::chosenMarkFindings(
+                shown, shown->findChildren<QWidget *>(QRegularExpression(QStringLiteral("Layer$"))));
+        if (shown != m_road->window())
+            findings << looktest::LookMarks::focusFindings(shown);
+        for (QString &finding : findings)
+            finding.prepend(name + QStringLiteral(": "));
+        return findings;
     }
 
 private slots:

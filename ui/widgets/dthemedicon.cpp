@@ -1,5 +1,6 @@
 #include "ui/widgets/dthemedicon.h"
 
+#include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -18,6 +20,40 @@ constexpr double kMarkContrast = 3.0;
 constexpr double kDisabledContrast = 2.0;
 constexpr int kDimSteps = 64;
 const char kFramePicture[] = "label_FramePicture";
+// The style sheet a button had from its window, and the one the rule gave it in its place.
+const char kOwnSheet[] = "themedIconOwnSheet";
+const char kGivenSheet[] = "themedIconGivenSheet";
+
+// The pictures a button's style sheet shows: at rest, and while it is checked (empty when none).
+struct SheetPictures
+{
+    QString normal;
+    QString checked;
+};
+
+SheetPictures picturesOf(const QString &sheet)
+{
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+    static const QRegularExpression url(QStringLiteral("image\\s*:\\s*url\\(\\s*([^)\\s]+)\\s*\\)"));
+    SheetPictures found;
+    if (!sheet.contains(QLatin1Char('{'))) {
+        found.normal = url.match(sheet).captured(1);
+        return found;
+    }
+    auto rules = rule.globalMatch(sheet);
+    while (rules.hasNext()) {
+        const QRegularExpressionMatch match = rules.next();
+        const QString selector = match.captured(1);
+        const QString picture = url.match(match.captured(2)).captured(1);
+        if (picture.isEmpty())
+            continue;
+        if (selector.contains(QLatin1String(":checked")) && found.checked.isEmpty())
+            found.checked = picture;
+        else if (!selector.contains(QLatin1Char(':')) && found.normal.isEmpty())
+            found.normal = picture;
+    }
+    return found;
+}
 
 QString imageButtonSheet(const QString &base)
 {
@@ -203,4 +239,60 @@ void DThemedIcon::showOnFrame(QFrame *frame, const QString &path, const QColor &
     drawn->setGeometry(frame->rect());
     drawn->setPixmap(tintedAt(picture, markColour(picture, background, textColour), squareSide(frame)));
     drawn->show();
+}
+
+void DThemedIcon::themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
+                                    const QColor &accent)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty())
+            themeImageButton(button, background, textColour, accent);
+    }
+}
+
+void DThemedIcon::themeImageButtons(QWidget *root, const QString &background)
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    themeImageButtons(root, DThemeColor::color(background), DThemeColor::color(theme.TextDefaultColor),
+                      DThemeColor::color(theme.TextCheckedColor));
+}
+
+void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &background, const QColor &textColour,
+                                   const QColor &accent)
+{
+    // A sheet the program set after the rule gave its own is the button's own now.
+    const QString current = button->styleSheet();
+    if (current != button->property(kGivenSheet).toString())
+        button->setProperty(kOwnSheet, current);
+    const QString own = button->property(kOwnSheet).toString();
+    const SheetPictures pictures = picturesOf(own);
+    if (pictures.normal.isEmpty() || pictures.normal.endsWith(QLatin1String(".gif")))
+        return;
+    const QPixmap normal = loaded(pictures.normal);
+    const QPixmap checked = pictures.checked.isEmpty() ? QPixmap() : loaded(pictures.checked);
+    const bool reads = !normal.isNull() && readsOn(strokeColour(normal), background) &&
+                       (checked.isNull() || readsOn(strokeColour(checked), background));
+    if (normal.isNull() || reads) {
+        if (current != own) {
+            button->setIcon(QIcon());
+            button->setStyleSheet(own);
+        }
+        button->setProperty(kGivenSheet, own);
+        return;
+    }
+    const int side = squareSide(button);
+    QIcon themed = icon(normal, side, markColour(normal, background, textColour), background);
+    if (!checked.isNull()) {
+        themed.addPixmap(tintedAt(checked, markColour(checked, background, accent), side), QIcon::Normal, QIcon::On);
+        themed.addPixmap(tintedAt(normal, markColour(normal, background, textColour), side), QIcon::Normal,
+                         QIcon::Off);
+    }
+    const QString given = QStringLiteral("QAbstractButton{border:1px solid transparent;background:transparent;"
+                                         "border-radius:4px;}"
+                                         "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
+                              .arg(DThemeColor::readableOn(accent, background).name());
+    button->setIcon(themed);
+    button->setIconSize(QSize(side, side));
+    button->setProperty(kGivenSheet, given);
+    button->setStyleSheet(given);
 }

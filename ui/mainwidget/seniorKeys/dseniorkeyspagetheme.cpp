@@ -7,6 +7,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/myslider.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -118,6 +119,7 @@ void DSeniorKeysPage::applyTheme()
             .arg(DThemeColor::css(t.AllScrollBarColorDef), DThemeColor::css(t.AllScrollBarColorHover),
                  DThemeColor::css(t.AllScrollBgColor));
     QTimer::singleShot(kScrollSheetDelayMs, this, &DSeniorKeysPage::onScrollSheetSet);
+    DThemedIcon::themeImageButtons(this, t.MacroRightBgColor);
 }
 
 void DSeniorKeysPage::onScrollSheetSet()

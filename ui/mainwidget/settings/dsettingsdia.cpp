@@ -13,6 +13,7 @@
 #include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui_dsettingsdia.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -321,6 +322,7 @@ void DSettingsDia::applyTheme()
     ui->scrollAreaWidgetContents_2->setStyleSheet(DSettingsStyle::helpContents(colors));
     ui->widget_4->setStyleSheet(DSettingsStyle::helpScrollBar(colors));
     DScrollBarPolish::repolish(ui->scrollArea_2);
+    DThemedIcon::themeImageButtons(this, colors.SettingsBgColor);
 }
 
 void DSettingsDia::showNoUpgradeableDevicesTip()
