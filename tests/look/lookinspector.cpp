@@ -252,6 +252,14 @@ QString colourText(unsigned rgb)
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
 }
 
+// The program writes its warnings in red: a text in a strong red is held to a warning's contrast.
+bool isWarningRed(unsigned rgb)
+{
+    const QColor colour = QColor::fromRgb(rgb).toHsl();
+    const int hue = colour.hslHue();
+    return (hue <= 20 || hue >= 340) && colour.hslSaturation() >= 128;
+}
+
 // The colour behind a text is the one most pixels of its box have; the text's colour is the pixel that
 // stands out most from it (the core of the glyphs, past their anti-aliased edges).
 std::optional<Finding> measureContrast(const QImage &shot, const QRect &area, double needed)
@@ -281,7 +289,7 @@ std::optional<Finding> measureContrast(const QImage &shot, const QRect &area, do
             text = it.key();
         }
     }
-    if (best >= needed)
+    if (best >= (isWarningRed(text) ? qMax(needed, kMinimumWarningContrast) : needed))
         return std::nullopt;
     return Finding{QStringLiteral("contrast"), QString(),
                    QStringLiteral("%1 on %2 is %3:1").arg(colourText(text), colourText(background)).arg(best, 0, 'f', 2),
@@ -434,6 +442,8 @@ private:
         if (box.text.contains(QChar(0x2026)) && widget->toolTip().isEmpty())
             add(QStringLiteral("elided"), widget, QStringLiteral("\"%1\" without the whole text as tool tip").arg(box.text));
         checkShown(widget, box);
+        if (box.text.contains(QChar(0x2026)))
+            checkShareOfRow(widget);
         const bool tooWide = box.need.width() > box.room.width() + kWidthSlack;
         const bool tooHigh = box.checkHeight && box.need.height() > box.room.height() + kHeightSlack;
         if (tooWide || tooHigh)
@@ -444,6 +454,39 @@ private:
                     .arg(box.need.height())
                     .arg(box.room.width())
                     .arg(box.room.height()));
+    }
+
+    // Choices side by side share their row: one cut short while a choice of its kind beside it shows its whole
+    // caption got less than its share.
+    void checkShareOfRow(QWidget *widget)
+    {
+        QBoxLayout *row = widget->parentWidget()->layout() ? rowHolding(widget->parentWidget()->layout(), widget) : nullptr;
+        if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+            return;
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget *sibling = row->itemAt(i)->widget();
+            if (!sibling || sibling == widget || !sibling->isVisibleTo(m_window) ||
+                sibling->metaObject() != widget->metaObject())
+                continue;
+            const std::optional<TextBox> other = textOf(sibling);
+            if (other && !other->text.contains(QChar(0x2026)))
+                add(QStringLiteral("unequal room"), widget,
+                    QStringLiteral("cut while \"%1\" beside it is whole").arg(other->text));
+        }
+    }
+
+    static QBoxLayout *rowHolding(QLayout *layout, const QWidget *widget)
+    {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == widget)
+                return qobject_cast<QBoxLayout *>(layout);
+            if (item->layout()) {
+                if (QBoxLayout *inner = rowHolding(item->layout(), widget))
+                    return inner;
+            }
+        }
+        return nullptr;
     }
 
     // A text may fit its widget while the widget does not show all of itself: a parent or a pop-up's

@@ -2,13 +2,13 @@
 
 #include "lookinspector.h"
 #include "lookroad.h"
+#include "renderedcolours.h"
 #include "wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QImage>
-#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +19,7 @@ constexpr double kMarkContrast = 3.0;
 constexpr int kMaxTabs = 40;
 constexpr int kAround = 4; // pixels around a control where its focus ring may lie
 constexpr int kActivateMs = 10000;
+constexpr int kSavedTabs = 3;
 
 QImage picture(QWidget *window)
 {
@@ -37,6 +38,23 @@ int markNeeded(const QSize &size)
 }
 } // namespace
 
+// Pixels of `area` that show the surface in the picture without the mark and differ by 3:1 in the one with
+// it: a caption that only changes its shade changes its own glyphs' pixels, none of the surface.
+static int markedPixels(const QImage &without, const QImage &with, const QRect &area)
+{
+    const QRect box = area.intersected(without.rect()).intersected(with.rect());
+    const QColor surface = tovrel::test::dominantColour(without, box);
+    int marked = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor before = QColor::fromRgb(without.pixel(x, y));
+            marked += tovrel::test::sameColour(before, surface, 2) &&
+                      tovrel::test::contrast(before, QColor::fromRgb(with.pixel(x, y))) >= kMarkContrast;
+        }
+    }
+    return marked;
+}
+
 int LookMarks::changedPixels(const QImage &without, const QImage &with, const QRect &area)
 {
     const QRect box = area.intersected(without.rect()).intersected(with.rect());
@@ -51,7 +69,7 @@ int LookMarks::changedPixels(const QImage &without, const QImage &with, const QR
     return changed;
 }
 
-QStringList LookMarks::focusFindings(QWidget *dialog)
+QStringList LookMarks::focusFindings(QWidget *dialog, const QString &shots)
 {
     dialog->activateWindow();
     QApplication::setActiveWindow(dialog);
@@ -71,6 +89,8 @@ QStringList LookMarks::focusFindings(QWidget *dialog)
         if (!first)
             first = focus;
         const QImage after = picture(dialog);
+        if (!shots.isEmpty() && step < kSavedTabs)
+            after.save(shots + QStringLiteral("-tab%1.png").arg(step + 1));
         const QRect area = areaOf(focus, dialog, kAround);
         const int changed = changedPixels(before, after, area);
         if (changed < markNeeded(focus->size()))
@@ -107,15 +127,9 @@ QStringList LookMarks::chosenMarkFindings(QWidget *window, const QList<QWidget *
         if (group)
             group->setExclusive(groupExclusive);
         LookRoad::settle();
-        // The caption's own pixels are left out: a caption that only changes its shade marks nothing else.
-        const QRect whole = areaOf(choice, window, 0);
-        const QFontMetrics metrics(choice->font());
-        const QRect caption = QStyle::alignedRect(choice->layoutDirection(), Qt::AlignCenter,
-                                                  metrics.size(Qt::TextSingleLine, choice->text()) + QSize(4, 4),
-                                                  whole);
-        const int changed = changedPixels(plain, chosen, whole) - changedPixels(plain, chosen, caption);
+        const int changed = markedPixels(plain, chosen, areaOf(choice, window, 0));
         if (changed < markNeeded(choice->size()))
-            findings << QStringLiteral("chosen not marked: %1 (%2 pixels outside its caption change by 3:1)")
+            findings << QStringLiteral("chosen not marked: %1 (%2 pixels of its surface change by 3:1)")
                             .arg(widgetPath(choice, window))
                             .arg(changed);
     }

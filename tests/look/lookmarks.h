@@ -19,11 +19,13 @@ public:
     static int changedPixels(const QImage &without, const QImage &with, const QRect &area);
 
     // Tabs through the dialog (which must be shown) until the focus comes back to where it started or stays
-    // put; after each Tab the control that took the focus must be marked around itself.
-    static QStringList focusFindings(QWidget *dialog);
+    // put; after each Tab the control that took the focus must be marked around itself. With `shots` (a path
+    // without its ending) the first Tabs' pictures are saved beside it.
+    static QStringList focusFindings(QWidget *dialog, const QString &shots = QString());
 
-    // The chosen button of a row of checkable ones wears a mark beside its caption: the same button's picture
-    // chosen and not chosen differ by 3:1 outside the caption. The buttons are restored as they were.
+    // The chosen button of a row of checkable ones wears a mark of its own: where the button shows its bare
+    // surface when not chosen, enough pixels differ by 3:1 once it is chosen (a caption that only changes its
+    // shade does not count). The buttons are restored as they were.
     static QStringList chosenMarkFindings(QWidget *window, const QList<QWidget *> &choices);
 };
 

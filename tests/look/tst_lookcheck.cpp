@@ -155,7 +155,8 @@ private:
                 lookAt(shown, view.name);
                 LookRoad::hoverExplanations(shown);
                 if (checks & looktest::Contrast)
-                    failures << marksFindings(shown, view.name);
+                    failures << marksFindings(shown, view.name,
+                                              shots.isEmpty() ? QString() : QDir(shots).filePath(row + QLatin1Char('-') + view.name));
             } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
                 failures << view.name + QStringLiteral(": opens no pop-up");
             }
@@ -167,7 +168,7 @@ private:
 
     // What tells a state without words, looked at in each theme: the focus after each Tab in a dialog, the
     // chosen layer of the key-assignment page.
-    QStringList marksFindings(QWidget *shown, const QString &name)
+    QStringList marksFindings(QWidget *shown, const QString &name, const QString &shotPath)
     {
         QStringList findings;
         // The layer buttons stand on every view of the key-assignment page; one look at them is enough.
@@ -175,7 +176,7 @@ private:
             findings << looktest::LookMarks::chosenMarkFindings(
                 shown, shown->findChildren<QWidget *>(QRegularExpression(QStringLiteral("Layer$"))));
         if (shown != m_road->window())
-            findings << looktest::LookMarks::focusFindings(shown);
+            findings << looktest::LookMarks::focusFindings(shown, shotPath);
         for (QString &finding : findings)
             finding.prepend(name + QStringLiteral(": "));
         return findings;

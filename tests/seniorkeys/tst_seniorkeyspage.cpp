@@ -14,6 +14,7 @@
 #include "ui/widgets/myslider.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -459,7 +460,13 @@ void TestSeniorKeysPage::explanationPopUpsPointAtTheirButtons()
         QCoreApplication::sendEvent(c.button, &enter);
         QPointer<ArrowWidget> popup = m_page->explainPopup();
         QVERIFY(popup && popup->isVisible());
-        QCOMPARE(popup->size(), QSize(395, 320));
+        // As wide as the page sets it, as tall as its explanation needs at that width: whole, no empty band.
+        QCOMPARE(popup->width(), 395);
+        QCOMPARE(popup->height(), popup->layout()->totalHeightForWidth(395));
+        for (QLabel *text : popup->findChildren<QLabel *>()) {
+            if (text->isVisible())
+                QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        }
         const QPoint buttonCentre = c.button->mapToGlobal(QPoint(c.button->width() / 2, 0));
         QCOMPARE(popup->pos(), QPoint(buttonCentre.x() - c.displacement, buttonCentre.y() + 11));
         QEvent leave(QEvent::Leave);

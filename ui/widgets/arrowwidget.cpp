@@ -90,7 +90,9 @@ void ArrowWidget::fitToContent()
     if (!box || box->isEmpty())
         return;
     box->invalidate();
-    int need = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalSizeHint().height();
+    // Text that wraps says how tall it is at a width; other content only how small it can be, and keeps the
+    // room the host gave it above that.
+    int need = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : height();
     need = qMax(need, box->totalMinimumSize().height());
     const QScreen *screen = QGuiApplication::screenAt(geometry().center());
     if (!screen)

@@ -23,6 +23,11 @@ const char kFramePicture[] = "label_FramePicture";
 // The style sheet a button had from its window, and the one the rule gave it in its place.
 const char kOwnSheet[] = "themedIconOwnSheet";
 const char kGivenSheet[] = "themedIconGivenSheet";
+// The picture a button shows as its icon (setPictureIcon).
+const char kIconPicture[] = "themedIconPicture";
+// A picture is kept as it is only with a margin over the 3:1 asked of marks: scaled down to a small
+// button, its thin strokes blend into the background.
+constexpr double kKeptPictureContrast = 4.0;
 
 // The pictures a button's style sheet shows: at rest, and while it is checked (empty when none).
 struct SheetPictures
@@ -87,6 +92,20 @@ QPixmap loaded(const QString &path)
     return picture;
 }
 
+// Whether a picture reads as it is on the background: its strokes' colour at their own opacity, with the
+// margin a picture scaled down to a small button needs.
+bool keptAsItIs(const QPixmap &picture, const QColor &background)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    int opacity = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            opacity = qMax(opacity, qAlpha(image.pixel(x, y)));
+    }
+    const QColor shown = blended(background, DThemedIcon::strokeColour(picture), opacity / 255.0);
+    return DThemeColor::contrast(shown, background) >= kKeptPictureContrast;
+}
+
 } // namespace
 
 QColor DThemedIcon::strokeColour(const QPixmap &picture)
@@ -123,7 +142,15 @@ QPixmap DThemedIcon::tintedAt(const QPixmap &picture, const QColor &colour, int 
     // Scaling may hand back premultiplied pixels; the loop below writes plain ones.
     image = image.convertToFormat(QImage::Format_ARGB32);
     // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in cover.
-    const double thicken = side > 0 && side < own ? double(own) / side : 1.0;
+    // A picture of thin strokes that no pixel covers wholly gets its core to full cover too: the mark's colour
+    // is then seen as it is, not blended into the background.
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = qMax(strongest, qAlpha(image.pixel(x, y)));
+    }
+    const double shrunk = side > 0 && side < own ? double(own) / side : 1.0;
+    const double thicken = qMax(shrunk, strongest > 0 ? 255.0 / strongest : 1.0);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -250,6 +277,12 @@ void DThemedIcon::themeImageButtons(QWidget *root, const QColor &background, con
     }
 }
 
+void DThemedIcon::setPictureIcon(QAbstractButton *button, const QString &path)
+{
+    button->setProperty(kIconPicture, path);
+    button->setIcon(QIcon(path));
+}
+
 void DThemedIcon::themeImageButtons(QWidget *root, const QString &background)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
@@ -264,14 +297,22 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
     const QString current = button->styleSheet();
     if (current != button->property(kGivenSheet).toString())
         button->setProperty(kOwnSheet, current);
+    const QString iconPicture = button->property(kIconPicture).toString();
+    if (!iconPicture.isEmpty()) {
+        const QPixmap picture = loaded(iconPicture);
+        const QSize size = button->iconSize();
+        button->setIcon(keptAsItIs(picture, background) ? QIcon(picture)
+                             : icon(picture, qMax(size.width(), size.height()),
+                                    DThemeColor::readableOn(textColour, background, kKeptPictureContrast), background));
+        return;
+    }
     const QString own = button->property(kOwnSheet).toString();
     const SheetPictures pictures = picturesOf(own);
     if (pictures.normal.isEmpty() || pictures.normal.endsWith(QLatin1String(".gif")))
         return;
     const QPixmap normal = loaded(pictures.normal);
     const QPixmap checked = pictures.checked.isEmpty() ? QPixmap() : loaded(pictures.checked);
-    const bool reads = !normal.isNull() && readsOn(strokeColour(normal), background) &&
-                       (checked.isNull() || readsOn(strokeColour(checked), background));
+    const bool reads = !normal.isNull() && keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background));
     if (normal.isNull() || reads) {
         if (current != own) {
             button->setIcon(QIcon());
@@ -281,10 +322,13 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
         return;
     }
     const int side = squareSide(button);
-    QIcon themed = icon(normal, side, markColour(normal, background, textColour), background);
+    // Tinted with the same margin a kept picture needs: small strokes lose contrast to the background.
+    const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
+    QIcon themed = icon(normal, side, mark, background);
     if (!checked.isNull()) {
-        themed.addPixmap(tintedAt(checked, markColour(checked, background, accent), side), QIcon::Normal, QIcon::On);
-        themed.addPixmap(tintedAt(normal, markColour(normal, background, textColour), side), QIcon::Normal,
+        themed.addPixmap(tintedAt(checked, DThemeColor::readableOn(accent, background, kKeptPictureContrast), side),
+                         QIcon::Normal, QIcon::On);
+        themed.addPixmap(tintedAt(normal, mark, side), QIcon::Normal,
                          QIcon::Off);
     }
     const QString given = QStringLiteral("QAbstractButton{border:1px solid transparent;background:transparent;"

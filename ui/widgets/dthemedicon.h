@@ -55,6 +55,9 @@ public:
     // Called by each window after it applied its theme.
     static void themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
                                   const QColor &accent);
+    // A button's icon from the picture at `path`, remembered so that themeImageButtons draws it in a colour
+    // that reads in each theme.
+    static void setPictureIcon(QAbstractButton *button, const QString &path);
     // The same with the current theme's text colour and accent, on a background given as a theme colour text.
     static void themeImageButtons(QWidget *root, const QString &background);
 

@@ -5,6 +5,7 @@
 #include "macromenutoolwidget.h"
 #include "sdk/include/tovrelxml.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +45,7 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent)
         QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%2\"; background-color: %3; border: none;}")
             .arg(theme.TextDefaultColor, theme.TextFont, DThemeColor::css(m_selectedColor, 0)));
     setSelected(false);
+    DThemedIcon::themeImageButtons(this, theme.MacroListItemSelectedColor);
 }
 
 void DMacroListItem::buildForm()
