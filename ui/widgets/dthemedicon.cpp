@@ -28,6 +28,7 @@ const char kIconPicture[] = "themedIconPicture";
 // A picture is kept as it is only with a margin over the 3:1 asked of marks: scaled down to a small
 // button, its thin strokes blend into the background.
 constexpr double kKeptPictureContrast = 4.0;
+constexpr int kHoverRing = 1;
 
 // The pictures a button's style sheet shows: at rest, and while it is checked (empty when none).
 struct SheetPictures
@@ -321,7 +322,8 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
         button->setProperty(kGivenSheet, own);
         return;
     }
-    const int side = squareSide(button);
+    // Inside the hover ring's pixel on each side: an icon the button must shrink to fit loses its strokes' cores.
+    const int side = squareSide(button) - 2 * kHoverRing;
     // Tinted with the same margin a kept picture needs: small strokes lose contrast to the background.
     const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
     QIcon themed = icon(normal, side, mark, background);
@@ -331,10 +333,11 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
         themed.addPixmap(tintedAt(normal, mark, side), QIcon::Normal,
                          QIcon::Off);
     }
-    const QString given = QStringLiteral("QAbstractButton{border:1px solid transparent;background:transparent;"
+    const QString given = QStringLiteral("QAbstractButton{border:%2px solid transparent;background:transparent;"
                                          "border-radius:4px;}"
                                          "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
-                              .arg(DThemeColor::readableOn(accent, background).name());
+                              .arg(DThemeColor::readableOn(accent, background).name())
+                              .arg(kHoverRing);
     button->setIcon(themed);
     button->setIconSize(QSize(side, side));
     button->setProperty(kGivenSheet, given);
