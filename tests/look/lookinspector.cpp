@@ -494,7 +494,8 @@ private:
     // by scrolling.
     void checkShown(QWidget *widget, const TextBox &box)
     {
-        if (insideScrollArea(widget, m_window))
+        // A pop-up a widget keeps as its child is a window of its own, looked at when it shows.
+        if (insideScrollArea(widget, m_window) || widget->window() != m_window)
             return;
         const QPoint offset = widget->mapTo(m_window, QPoint(0, 0));
         const QRect glyphs = glyphArea(widget, box).adjusted(kWidthSlack, kHeightSlack, -kWidthSlack, -kHeightSlack);
