@@ -16,7 +16,8 @@ namespace looktest {
 
 namespace {
 constexpr double kMarkContrast = 3.0;
-constexpr int kMaxTabs = 40;
+// Enough to go round every dialog's controls before its long key lists; the check's time stays bounded.
+constexpr int kMaxTabs = 24;
 constexpr int kAround = 4; // pixels around a control where its focus ring may lie
 constexpr int kActivateMs = 10000;
 constexpr int kSavedTabs = 3;

@@ -167,10 +167,12 @@ private:
     }
 
     // What tells a state without words, looked at in each theme: the focus after each Tab in a dialog, the
-    // chosen layer of the key-assignment page.
+    // chosen layer of the key-assignment page. Marks do not depend on the screen's size: one size is enough.
     QStringList marksFindings(QWidget *shown, const QString &name, const QString &shotPath)
     {
         QStringList findings;
+        if (m_road->screen() != kScreens[0])
+            return findings;
         // The layer buttons stand on every view of the key-assignment page; one look at them is enough.
         if (name == QLatin1String("keys-default"))
             findings << looktest::LookMarks::chosenMarkFindings(
