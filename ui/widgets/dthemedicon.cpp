@@ -93,18 +93,33 @@ QPixmap loaded(const QString &path)
     return picture;
 }
 
-// Whether a picture reads as it is on the background: its strokes' colour at their own opacity, with the
-// margin a picture scaled down to a small button needs.
-bool keptAsItIs(const QPixmap &picture, const QColor &background)
+// The alpha of a picture's most opaque pixel: thin strokes never cover a pixel wholly.
+int strongestOpacity(const QImage &image)
 {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     int opacity = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             opacity = qMax(opacity, qAlpha(image.pixel(x, y)));
     }
+    return opacity;
+}
+
+// Whether a picture reads as it is on the background: its strokes' colour at their own opacity, with the
+// margin a picture scaled down to a small button needs.
+bool keptAsItIs(const QPixmap &picture, const QColor &background)
+{
+    const int opacity = strongestOpacity(picture.toImage().convertToFormat(QImage::Format_ARGB32));
     const QColor shown = blended(background, DThemedIcon::strokeColour(picture), opacity / 255.0);
     return DThemeColor::contrast(shown, background) >= kKeptPictureContrast;
+}
+
+// What a redrawn icon button wears instead of its pictures: nothing at rest, a ring under the mouse.
+QString ringSheet(const QColor &accent, const QColor &background)
+{
+    return QStringLiteral("QAbstractButton{border:%2px solid transparent;background:transparent;border-radius:4px;}"
+                          "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
+        .arg(DThemeColor::readableOn(accent, background).name())
+        .arg(kHoverRing);
 }
 
 } // namespace
@@ -145,11 +160,7 @@ QPixmap DThemedIcon::tintedAt(const QPixmap &picture, const QColor &colour, int 
     // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in cover.
     // A picture of thin strokes that no pixel covers wholly gets its core to full cover too: the mark's colour
     // is then seen as it is, not blended into the background.
-    int strongest = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            strongest = qMax(strongest, qAlpha(image.pixel(x, y)));
-    }
+    const int strongest = strongestOpacity(image);
     const double shrunk = side > 0 && side < own ? double(own) / side : 1.0;
     const double thicken = qMax(shrunk, strongest > 0 ? 255.0 / strongest : 1.0);
     for (int y = 0; y < image.height(); ++y) {
@@ -299,23 +310,35 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
     if (current != button->property(kGivenSheet).toString())
         button->setProperty(kOwnSheet, current);
     const QString iconPicture = button->property(kIconPicture).toString();
-    if (!iconPicture.isEmpty()) {
-        const QPixmap picture = loaded(iconPicture);
-        const QSize size = button->iconSize();
-        button->setIcon(keptAsItIs(picture, background) ? QIcon(picture)
-                             : icon(picture, qMax(size.width(), size.height()),
-                                    DThemeColor::readableOn(textColour, background, kKeptPictureContrast), background));
+    if (!iconPicture.isEmpty())
+        themeIconPicture(button, loaded(iconPicture), background, textColour);
+    else
+        themeSheetPictures(button, background, textColour, accent);
+}
+
+void DThemedIcon::themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
+                                   const QColor &textColour)
+{
+    if (keptAsItIs(picture, background)) {
+        button->setIcon(QIcon(picture));
         return;
     }
+    const QSize size = button->iconSize();
+    const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
+    button->setIcon(icon(picture, qMax(size.width(), size.height()), mark, background));
+}
+
+void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &background, const QColor &textColour,
+                                     const QColor &accent)
+{
     const QString own = button->property(kOwnSheet).toString();
     const SheetPictures pictures = picturesOf(own);
     if (pictures.normal.isEmpty() || pictures.normal.endsWith(QLatin1String(".gif")))
         return;
     const QPixmap normal = loaded(pictures.normal);
     const QPixmap checked = pictures.checked.isEmpty() ? QPixmap() : loaded(pictures.checked);
-    const bool reads = !normal.isNull() && keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background));
-    if (normal.isNull() || reads) {
-        if (current != own) {
+    if (normal.isNull() || (keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background)))) {
+        if (button->styleSheet() != own) {
             button->setIcon(QIcon());
             button->setStyleSheet(own);
         }
@@ -328,16 +351,11 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
     const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
     QIcon themed = icon(normal, side, mark, background);
     if (!checked.isNull()) {
-        themed.addPixmap(tintedAt(checked, DThemeColor::readableOn(accent, background, kKeptPictureContrast), side),
-                         QIcon::Normal, QIcon::On);
-        themed.addPixmap(tintedAt(normal, mark, side), QIcon::Normal,
-                         QIcon::Off);
+        const QColor chosen = DThemeColor::readableOn(accent, background, kKeptPictureContrast);
+        themed.addPixmap(tintedAt(checked, chosen, side), QIcon::Normal, QIcon::On);
+        themed.addPixmap(tintedAt(normal, mark, side), QIcon::Normal, QIcon::Off);
     }
-    const QString given = QStringLiteral("QAbstractButton{border:%2px solid transparent;background:transparent;"
-                                         "border-radius:4px;}"
-                                         "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
-                              .arg(DThemeColor::readableOn(accent, background).name())
-                              .arg(kHoverRing);
+    const QString given = ringSheet(accent, background);
     button->setIcon(themed);
     button->setIconSize(QSize(side, side));
     button->setProperty(kGivenSheet, given);

@@ -64,4 +64,8 @@ public:
 private:
     static void themeImageButton(QAbstractButton *button, const QColor &background, const QColor &textColour,
                                  const QColor &accent);
+    static void themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
+                                 const QColor &textColour);
+    static void themeSheetPictures(QAbstractButton *button, const QColor &background, const QColor &textColour,
+                                   const QColor &accent);
 };
