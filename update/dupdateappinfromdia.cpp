@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/curlftpclient.h"
 #include "update/donlineversioncheck.h"
@@ -12,7 +13,6 @@
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
 #include "update/dverifieddownload.h"
-#include "ui/widgets/dthemedicon.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

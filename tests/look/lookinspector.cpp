@@ -1,8 +1,8 @@
 #include "lookinspector.h"
 
+#include "renderedcolours.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
-#include "renderedcolours.h"
 
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
@@ -13,15 +13,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
-#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QtMath>
-
 #include <optional>
 
 namespace looktest {
@@ -456,12 +455,14 @@ private:
                     .arg(box.room.height()));
     }
 
-    // Choices side by side share their row: one cut short while a choice of its kind beside it shows its whole
-    // caption got less than its share.
+    // Choices side by side share their row: one cut short while a choice of its kind beside it shows its
+    // whole caption got less than its share.
     void checkShareOfRow(QWidget *widget)
     {
-        QBoxLayout *row = widget->parentWidget()->layout() ? rowHolding(widget->parentWidget()->layout(), widget) : nullptr;
-        if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+        QBoxLayout *row =
+            widget->parentWidget()->layout() ? rowHolding(widget->parentWidget()->layout(), widget) : nullptr;
+        if (!row ||
+            (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
             return;
         for (int i = 0; i < row->count(); ++i) {
             QWidget *sibling = row->itemAt(i)->widget();
@@ -498,15 +499,17 @@ private:
         if (insideScrollArea(widget, m_window) || widget->window() != m_window)
             return;
         const QPoint offset = widget->mapTo(m_window, QPoint(0, 0));
-        const QRect glyphs = glyphArea(widget, box).adjusted(kWidthSlack, kHeightSlack, -kWidthSlack, -kHeightSlack);
+        const QRect glyphs =
+            glyphArea(widget, box).adjusted(kWidthSlack, kHeightSlack, -kWidthSlack, -kHeightSlack);
         QRegion shown = QRegion(widget->rect()).intersected(visibleArea(widget)).translated(offset);
         if (!m_window->mask().isEmpty())
             shown &= m_window->mask();
         const QRegion hidden = QRegion(glyphs.translated(offset)).subtracted(shown);
         if (!hidden.isEmpty())
             add(QStringLiteral("text hidden"), widget,
-                QStringLiteral("\"%1\" shows %2 of %3").arg(box.text.left(60), rectText(shown.boundingRect()),
-                                                         rectText(glyphs.translated(offset))));
+                QStringLiteral("\"%1\" shows %2 of %3")
+                    .arg(box.text.left(60), rectText(shown.boundingRect()),
+                         rectText(glyphs.translated(offset))));
     }
 
     // The part of a widget its ancestors leave inside their own rectangles.
@@ -589,7 +592,8 @@ private:
     void checkIconContrast(QWidget *icon)
     {
         const QRect area(icon->mapTo(m_window, QPoint(0, 0)), icon->size());
-        const QColor behind = tovrel::test::dominantColour(m_shot, area.adjusted(-4, -4, 4, 4).intersected(m_shot.rect()));
+        const QColor behind =
+            tovrel::test::dominantColour(m_shot, area.adjusted(-4, -4, 4, 4).intersected(m_shot.rect()));
         const QColor ink = tovrel::test::inkOn(m_shot, behind, area.intersected(m_shot.rect()));
         const double ratio = tovrel::test::contrast(ink, behind);
         if (ratio < kMinimumContrast)

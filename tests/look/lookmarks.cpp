@@ -29,7 +29,8 @@ QImage picture(QWidget *window)
 
 QRect areaOf(QWidget *widget, QWidget *window, int margin)
 {
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()).adjusted(-margin, -margin, margin, margin);
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())
+        .adjusted(-margin, -margin, margin, margin);
 }
 
 // Enough changed pixels for a line along half of the control's outline.

@@ -18,8 +18,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -156,7 +156,9 @@ private:
                 LookRoad::hoverExplanations(shown);
                 if (checks & looktest::Contrast)
                     failures << marksFindings(shown, view.name,
-                                              shots.isEmpty() ? QString() : QDir(shots).filePath(row + QLatin1Char('-') + view.name));
+                                              shots.isEmpty()
+                                                  ? QString()
+                                                  : QDir(shots).filePath(row + QLatin1Char('-') + view.name));
             } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
                 failures << view.name + QStringLiteral(": opens no pop-up");
             }

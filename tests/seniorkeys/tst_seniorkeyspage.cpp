@@ -1,8 +1,7 @@
+#include "app/ddatamanager.h"
 #include "seniorkeystorefixture.h"
 #include "showntext.h"
 #include "testmain.h"
-
-#include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
@@ -22,7 +21,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
-
 #include <memory>
 
 namespace {

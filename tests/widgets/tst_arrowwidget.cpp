@@ -190,7 +190,8 @@ private slots:
         QFETCH(int, lines);
         ArrowWidget popup(direction);
         popup.setPopupSize(300, guessedHeight);
-        auto *text = new QLabel(QStringLiteral("A line of explanation that wraps once it meets the edge.\n").repeated(lines));
+        auto *text = new QLabel(
+            QStringLiteral("A line of explanation that wraps once it meets the edge.\n").repeated(lines));
         text->setWordWrap(true);
         popup.setContentWidget(text);
         const QPoint hostPlace(100, 600);

@@ -34,7 +34,8 @@ private slots:
         m_dialog = std::make_unique<QDialog>();
         m_mark = new DFocusMark(m_dialog.get());
         auto *layout = new QVBoxLayout(m_dialog.get());
-        m_controls = {new QPushButton(QStringLiteral("First")), new QLineEdit, new QPushButton(QStringLiteral("Last"))};
+        m_controls = {new QPushButton(QStringLiteral("First")), new QLineEdit,
+                      new QPushButton(QStringLiteral("Last"))};
         for (QWidget *control : qAsConst(m_controls))
             layout->addWidget(control);
         m_controls.first()->setFocus();

@@ -16,7 +16,8 @@ constexpr double kRingContrast = 3.1;
 
 bool movedByKeyboard(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
 // The colour most pixels of the ring's band have: what the ring is seen against.
@@ -27,7 +28,8 @@ QColor bandColour(const QImage &image)
     int most = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool inBand = x < kReach || y < kReach || x >= image.width() - kReach || y >= image.height() - kReach;
+            const bool inBand =
+                x < kReach || y < kReach || x >= image.width() - kReach || y >= image.height() - kReach;
             if (!inBand)
                 continue;
             const QRgb pixel = image.pixel(x, y) | 0xff000000u;

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace {
@@ -116,8 +115,9 @@ bool keptAsItIs(const QPixmap &picture, const QColor &background)
 // What a redrawn icon button wears instead of its pictures: nothing at rest, a ring under the mouse.
 QString ringSheet(const QColor &accent, const QColor &background)
 {
-    return QStringLiteral("QAbstractButton{border:%2px solid transparent;background:transparent;border-radius:4px;}"
-                          "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
+    return QStringLiteral(
+               "QAbstractButton{border:%2px solid transparent;background:transparent;border-radius:4px;}"
+               "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
         .arg(DThemeColor::readableOn(accent, background).name())
         .arg(kHoverRing);
 }
@@ -157,9 +157,9 @@ QPixmap DThemedIcon::tintedAt(const QPixmap &picture, const QColor &colour, int 
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Scaling may hand back premultiplied pixels; the loop below writes plain ones.
     image = image.convertToFormat(QImage::Format_ARGB32);
-    // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in cover.
-    // A picture of thin strokes that no pixel covers wholly gets its core to full cover too: the mark's colour
-    // is then seen as it is, not blended into the background.
+    // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in
+    // cover. A picture of thin strokes that no pixel covers wholly gets its core to full cover too: the
+    // mark's colour is then seen as it is, not blended into the background.
     const int strongest = strongestOpacity(image);
     const double shrunk = side > 0 && side < own ? double(own) / side : 1.0;
     const double thicken = qMax(shrunk, strongest > 0 ? 255.0 / strongest : 1.0);
@@ -302,8 +302,8 @@ void DThemedIcon::themeImageButtons(QWidget *root, const QString &background)
                       DThemeColor::color(theme.TextCheckedColor));
 }
 
-void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &background, const QColor &textColour,
-                                   const QColor &accent)
+void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &background,
+                                   const QColor &textColour, const QColor &accent)
 {
     // A sheet the program set after the rule gave its own is the button's own now.
     const QString current = button->styleSheet();
@@ -328,8 +328,8 @@ void DThemedIcon::themeIconPicture(QAbstractButton *button, const QPixmap &pictu
     button->setIcon(icon(picture, qMax(size.width(), size.height()), mark, background));
 }
 
-void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &background, const QColor &textColour,
-                                     const QColor &accent)
+void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &background,
+                                     const QColor &textColour, const QColor &accent)
 {
     const QString own = button->property(kOwnSheet).toString();
     const SheetPictures pictures = picturesOf(own);
@@ -337,7 +337,8 @@ void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &back
         return;
     const QPixmap normal = loaded(pictures.normal);
     const QPixmap checked = pictures.checked.isEmpty() ? QPixmap() : loaded(pictures.checked);
-    if (normal.isNull() || (keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background)))) {
+    if (normal.isNull() ||
+        (keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background)))) {
         if (button->styleSheet() != own) {
             button->setIcon(QIcon());
             button->setStyleSheet(own);
@@ -345,7 +346,8 @@ void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &back
         button->setProperty(kGivenSheet, own);
         return;
     }
-    // Inside the hover ring's pixel on each side: an icon the button must shrink to fit loses its strokes' cores.
+    // Inside the hover ring's pixel on each side: an icon the button must shrink to fit loses its strokes'
+    // cores.
     const int side = squareSide(button) - 2 * kHoverRing;
     // Tinted with the same margin a kept picture needs: small strokes lose contrast to the background.
     const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);

@@ -66,6 +66,6 @@ private:
                                  const QColor &accent);
     static void themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
                                  const QColor &textColour);
-    static void themeSheetPictures(QAbstractButton *button, const QColor &background, const QColor &textColour,
-                                   const QColor &accent);
+    static void themeSheetPictures(QAbstractButton *button, const QColor &background,
+                                   const QColor &textColour, const QColor &accent);
 };

@@ -6,19 +6,19 @@
 #include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/textmovewidget.h"
-#include "ui/widgets/dthemedicon.h"
 
-#include <QVariant>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QVariant>
+#include <QWindow>
 
 using namespace formbuilders;
 
@@ -107,8 +107,8 @@ void DUpdateFirmwareDia::applyTheme()
     m_pNotice->setTextFont(toastFont);
 
     // The warning keeps its red, moved in lightness until it reads as a warning must on the theme's panel.
-    widget_Tip->setForeground(DThemeColor::readableOn(QColor(255, 50, 0), DThemeColor::color(colors.UpgradeBgColor),
-                                                      DThemeColor::warningContrast));
+    widget_Tip->setForeground(DThemeColor::readableOn(
+        QColor(255, 50, 0), DThemeColor::color(colors.UpgradeBgColor), DThemeColor::warningContrast));
     frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);border-radius:12px;}")
             .arg(colors.UpgradeBgColor, colors.TextCheckedColor));

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspageform.h"
 
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
-#include "ui/widgets/dthemedicon.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -5,9 +5,9 @@
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/myslider.h"
-#include "ui/widgets/dthemedicon.h"
 
 #include <QFrame>
 #include <QLabel>

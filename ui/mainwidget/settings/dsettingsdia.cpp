@@ -10,10 +10,10 @@
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
-#include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui_dsettingsdia.h"
+#include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 
 #include "app/ddatamanager.h"
 #include "ui/widgets/dcombopopupstyle.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/keycaption.h"
-#include "ui/widgets/dthemedicon.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -173,7 +173,8 @@ void DSnapTapEventListItem::setItemSelected(bool selected)
                                 .arg(theme.TextDefaultColor, theme.TextFont, theme.MacroBorderColor);
     label_Key01->setStyleSheet(keyLook);
     label_Key02->setStyleSheet(keyLook);
-    DThemedIcon::themeImageButtons(this, selected ? theme.MacroListItemSelectedColor : theme.MacroRightBgColor);
+    DThemedIcon::themeImageButtons(this,
+                                   selected ? theme.MacroListItemSelectedColor : theme.MacroRightBgColor);
 }
 
 void DSnapTapEventListItem::on_pushButton_DeleteEvent_clicked()

@@ -4,8 +4,8 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui/widgets/editorstyle.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/editorstyle.h"
 
 #include <QFrame>
 #include <QLabel>

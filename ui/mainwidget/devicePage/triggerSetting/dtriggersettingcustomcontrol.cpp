@@ -3,8 +3,8 @@
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggercss.h"
-#include "ui/widgets/formbuilders.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/formbuilders.h"
 
 #include <QEvent>
 #include <QFrame>
