@@ -21,6 +21,8 @@ public:
     // A fixed text colour (a warning red) moved in lightness, hue and saturation kept, just far enough to
     // read on the background at the contrast ratio given (WCAG); unchanged when it reads already.
     static QColor readableOn(const QColor &text, const QColor &background, double ratio = 3.1);
+    // A warning is the one line that must be read: it reads as small print does, not just as a mark.
+    static constexpr double warningContrast = 4.6;
     // The WCAG contrast ratio of two colours, 1 to 21.
     static double contrast(const QColor &a, const QColor &b);
 };

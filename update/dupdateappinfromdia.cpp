@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/curlftpclient.h"
 #include "update/donlineversioncheck.h"
@@ -151,6 +152,7 @@ void DUpdateAppInfromDia::applyTheme()
     QFont toastFont(c.TextFont);
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);
+    DThemedIcon::themeImageButtons(this, c.UpgradeBgColor);
 }
 
 void DUpdateAppInfromDia::closeDialog()

@@ -924,11 +924,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Operate</source>

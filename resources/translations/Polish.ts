@@ -924,11 +924,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -924,11 +924,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -1,5 +1,6 @@
 #include "lookinspector.h"
 
+#include "renderedcolours.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
 
@@ -14,12 +15,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QtMath>
-
 #include <optional>
 
 namespace looktest {
@@ -40,9 +41,13 @@ struct TextBox
 constexpr int kWidthSlack = 1;
 constexpr int kHeightSlack = 1;
 constexpr double kMinimumContrast = 3.0;
+// A warning is the one line that must be read: it needs the contrast of small print.
+constexpr double kMinimumWarningContrast = 4.5;
 // A key face's texts are small: they need the contrast small print needs, and a least size.
 constexpr double kMinimumKeyFaceContrast = 4.5;
 constexpr int kMinimumKeyFaceFigureHeight = 8;
+// Larger buttons without a caption are pictures of their own (a colour swatch, a keyboard image).
+constexpr int kIconButtonSide = 48;
 
 QString withoutMnemonic(QString text)
 {
@@ -246,9 +251,17 @@ QString colourText(unsigned rgb)
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
 }
 
+// The program writes its warnings in red: a text in a strong red is held to a warning's contrast.
+bool isWarningRed(unsigned rgb)
+{
+    const QColor colour = QColor::fromRgb(rgb).toHsl();
+    const int hue = colour.hslHue();
+    return (hue <= 20 || hue >= 340) && colour.hslSaturation() >= 128;
+}
+
 // The colour behind a text is the one most pixels of its box have; the text's colour is the pixel that
 // stands out most from it (the core of the glyphs, past their anti-aliased edges).
-std::optional<Finding> measureContrast(const QImage &shot, const QRect &area)
+std::optional<Finding> measureContrast(const QImage &shot, const QRect &area, double needed)
 {
     const QRect box = area.isNull() ? shot.rect() : area.intersected(shot.rect());
     if (box.width() < 2 || box.height() < 2)
@@ -275,7 +288,7 @@ std::optional<Finding> measureContrast(const QImage &shot, const QRect &area)
             text = it.key();
         }
     }
-    if (best >= kMinimumContrast)
+    if (best >= (isWarningRed(text) ? qMax(needed, kMinimumWarningContrast) : needed))
         return std::nullopt;
     return Finding{QStringLiteral("contrast"), QString(),
                    QStringLiteral("%1 on %2 is %3:1").arg(colourText(text), colourText(background)).arg(best, 0, 'f', 2),
@@ -311,6 +324,8 @@ public:
                 checkKeyFace(key);
             if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && (m_checks & TextFit))
                 checkSideways(area);
+            if ((m_checks & Contrast) && isIconButton(widget) && widget->isEnabled() && !isDimmed(widget))
+                checkIconContrast(widget);
             if (const std::optional<TextBox> box = textOf(widget)) {
                 if (m_checks & TextFit)
                     checkFit(widget, *box);
@@ -425,6 +440,9 @@ private:
                 QStringLiteral("family \"%1\" is UTF-8 read as Latin-1").arg(widget->font().family()));
         if (box.text.contains(QChar(0x2026)) && widget->toolTip().isEmpty())
             add(QStringLiteral("elided"), widget, QStringLiteral("\"%1\" without the whole text as tool tip").arg(box.text));
+        checkShown(widget, box);
+        if (box.text.contains(QChar(0x2026)))
+            checkShareOfRow(widget);
         const bool tooWide = box.need.width() > box.room.width() + kWidthSlack;
         const bool tooHigh = box.checkHeight && box.need.height() > box.room.height() + kHeightSlack;
         if (tooWide || tooHigh)
@@ -435,6 +453,75 @@ private:
                     .arg(box.need.height())
                     .arg(box.room.width())
                     .arg(box.room.height()));
+    }
+
+    // Choices side by side share their row: one cut short while a choice of its kind beside it shows its
+    // whole caption got less than its share.
+    void checkShareOfRow(QWidget *widget)
+    {
+        QBoxLayout *row =
+            widget->parentWidget()->layout() ? rowHolding(widget->parentWidget()->layout(), widget) : nullptr;
+        if (!row ||
+            (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+            return;
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget *sibling = row->itemAt(i)->widget();
+            if (!sibling || sibling == widget || !sibling->isVisibleTo(m_window) ||
+                sibling->metaObject() != widget->metaObject())
+                continue;
+            const std::optional<TextBox> other = textOf(sibling);
+            if (other && !other->text.contains(QChar(0x2026)))
+                add(QStringLiteral("unequal room"), widget,
+                    QStringLiteral("cut while \"%1\" beside it is whole").arg(other->text));
+        }
+    }
+
+    static QBoxLayout *rowHolding(QLayout *layout, const QWidget *widget)
+    {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == widget)
+                return qobject_cast<QBoxLayout *>(layout);
+            if (item->layout()) {
+                if (QBoxLayout *inner = rowHolding(item->layout(), widget))
+                    return inner;
+            }
+        }
+        return nullptr;
+    }
+
+    // A text may fit its widget while the widget does not show all of itself: a parent or a pop-up's
+    // painted shape cuts it (a balloon shorter than its explanation). Widgets in a scrolled list are shown
+    // by scrolling.
+    void checkShown(QWidget *widget, const TextBox &box)
+    {
+        // A pop-up a widget keeps as its child is a window of its own, looked at when it shows.
+        if (insideScrollArea(widget, m_window) || widget->window() != m_window)
+            return;
+        const QPoint offset = widget->mapTo(m_window, QPoint(0, 0));
+        const QRect glyphs =
+            glyphArea(widget, box).adjusted(kWidthSlack, kHeightSlack, -kWidthSlack, -kHeightSlack);
+        QRegion shown = QRegion(widget->rect()).intersected(visibleArea(widget)).translated(offset);
+        if (!m_window->mask().isEmpty())
+            shown &= m_window->mask();
+        const QRegion hidden = QRegion(glyphs.translated(offset)).subtracted(shown);
+        if (!hidden.isEmpty())
+            add(QStringLiteral("text hidden"), widget,
+                QStringLiteral("\"%1\" shows %2 of %3")
+                    .arg(box.text.left(60), rectText(shown.boundingRect()),
+                         rectText(glyphs.translated(offset))));
+    }
+
+    // The part of a widget its ancestors leave inside their own rectangles.
+    QRegion visibleArea(QWidget *widget) const
+    {
+        QRect area = widget->rect();
+        for (QWidget *w = widget; w && w != m_window; w = w->parentWidget()) {
+            QWidget *parent = w->parentWidget();
+            const QPoint toParent = widget->mapTo(parent, QPoint(0, 0));
+            area &= parent->rect().translated(-toParent);
+        }
+        return area;
     }
 
     // The texts a key of the keyboard picture paints itself: each whole inside its part of the key, none
@@ -477,14 +564,54 @@ private:
         const QRect measured = area.intersected(visible);
         const QRect pixels(qRound(measured.x() * ratio), qRound(measured.y() * ratio),
                            qRound(measured.width() * ratio), qRound(measured.height() * ratio));
-        std::optional<Finding> finding = measureContrast(m_shot, pixels);
+        const double needed = isWarning(widget) ? kMinimumWarningContrast : kMinimumContrast;
+        std::optional<Finding> finding = measureContrast(m_shot, pixels, needed);
         if (finding)
-            finding = measureContrast(finelyRendered(measured), {});
+            finding = measureContrast(finelyRendered(measured), {}, needed);
         if (finding) {
             finding->widget = widgetPath(widget, m_window);
             finding->detail.prepend(QStringLiteral("\"%1\" ").arg(box.text.left(40)));
             m_findings.append(*finding);
         }
+    }
+
+    // A button that shows a picture and no caption: the (?) buttons, a dialog's close cross, an editor's
+    // icons. (The keys of the keyboard picture paint their own captions.)
+    static bool isIconButton(QWidget *widget)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || qobject_cast<keyboardButCustom *>(widget) || qobject_cast<CustomButton *>(widget) ||
+            !withoutMnemonic(button->text()).trimmed().isEmpty())
+            return false;
+        if (button->width() > kIconButtonSide || button->height() > kIconButtonSide)
+            return false;
+        return !button->icon().isNull() || button->styleSheet().contains(QLatin1String("image"));
+    }
+
+    // An icon's marks stand out from what lies around it (3:1, as any mark that is not text).
+    void checkIconContrast(QWidget *icon)
+    {
+        const QRect area(icon->mapTo(m_window, QPoint(0, 0)), icon->size());
+        const QColor behind =
+            tovrel::test::dominantColour(m_shot, area.adjusted(-4, -4, 4, 4).intersected(m_shot.rect()));
+        const QColor ink = tovrel::test::inkOn(m_shot, behind, area.intersected(m_shot.rect()));
+        const double ratio = tovrel::test::contrast(ink, behind);
+        if (ratio < kMinimumContrast)
+            m_findings.append(Finding{QStringLiteral("icon contrast"), widgetPath(icon, m_window),
+                                      QStringLiteral("%1 on %2 is %3:1")
+                                          .arg(colourText(ink.rgb()), colourText(behind.rgb()))
+                                          .arg(ratio, 0, 'f', 2),
+                                      ink.rgb() & 0xffffffu, behind.rgb() & 0xffffffu});
+    }
+
+    // The program marks the texts that warn (the property "warning" on the text or a widget around it).
+    bool isWarning(const QWidget *widget) const
+    {
+        for (const QWidget *w = widget; w && w != m_window; w = w->parentWidget()) {
+            if (w->property("warning").toBool())
+                return true;
+        }
+        return false;
     }
 
     // A stem thinner than a pixel that lands between two never shows its full ink at the screen's own

@@ -58,6 +58,12 @@ QWidget *openSnapTapEditor(LookRoad &road)
     if (!tovrel::test::waitUntil(keysShown, kOpenMs))
         return nullptr;
     LookRoad::settle();
+    // The list of pairs, their modes and the (?) that explains the modes show once there is a pair: the
+    // first look makes one, and the store keeps it for the looks after.
+    auto *explain = editor->findChild<QWidget *>(QStringLiteral("toolButton_ExplainInfo"));
+    if (explain && !explain->isVisible() && LookRoad::clickChild(editor, "pushButton_NewCreate"))
+        tovrel::test::waitUntil([explain] { return explain->isVisible(); }, kOpenMs);
+    LookRoad::settle();
     return editor;
 }
 

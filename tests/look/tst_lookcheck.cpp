@@ -3,6 +3,7 @@
 #include "app/qtlinguist.h"
 #include "lookcatalogue.h"
 #include "lookinspector.h"
+#include "lookmarks.h"
 #include "lookpopups.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
@@ -17,8 +18,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -153,6 +154,11 @@ private:
             if (!view.popupsOnly) {
                 lookAt(shown, view.name);
                 LookRoad::hoverExplanations(shown);
+                if (checks & looktest::Contrast)
+                    failures << marksFindings(shown, view.name,
+                                              shots.isEmpty()
+                                                  ? QString()
+                                                  : QDir(shots).filePath(row + QLatin1Char('-') + view.name));
             } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
                 failures << view.name + QStringLiteral(": opens no pop-up");
             }
@@ -160,6 +166,24 @@ private:
                 view.leave(*m_road, shown);
         }
         return failures;
+    }
+
+    // What tells a state without words, looked at in each theme: the focus after each Tab in a dialog, the
+    // chosen layer of the key-assignment page. Marks do not depend on the screen's size: one size is enough.
+    QStringList marksFindings(QWidget *shown, const QString &name, const QString &shotPath)
+    {
+        QStringList findings;
+        if (m_road->screen() != kScreens[0])
+            return findings;
+        // The layer buttons stand on every view of the key-assignment page; one look at them is enough.
+        if (name == QLatin1String("keys-default"))
+            findings << looktest::LookMarks::chosenMarkFindings(
+                shown, shown->findChildren<QWidget *>(QRegularExpression(QStringLiteral("Layer$"))));
+        if (shown != m_road->window())
+            findings << looktest::LookMarks::focusFindings(shown, shotPath);
+        for (QString &finding : findings)
+            finding.prepend(name + QStringLiteral(": "));
+        return findings;
     }
 
 private slots:

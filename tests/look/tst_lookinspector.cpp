@@ -1,5 +1,6 @@
 #include "lookcatalogue.h"
 #include "lookinspector.h"
+#include "ui/widgets/elidingradiobutton.h"
 #include "ui/widgets/wrappingradiobutton.h"
 
 #include <QApplication>
@@ -7,8 +8,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -69,6 +72,89 @@ const char kCatalogue[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </TS>
 )";
 
+// Small windows with one thing a user would miss in them, or the same window without it.
+enum class Scene { CutByParent, WholeInParent, ChoiceCutBesideWholeOne, ChoicesBothWhole, RedTextAt39, GreyTextAt39,
+                   PaleIcon, DarkIcon };
+
+QLabel *plainLabel(const QString &text, const QColor &ink, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ink.name()));
+    return label;
+}
+
+// A label as long as its text, in a frame that is or is not as wide.
+void labelInFrame(QWidget *window, int frameWidth)
+{
+    auto *frame = new QFrame(window);
+    frame->setGeometry(0, 0, frameWidth, 30);
+    QLabel *label = plainLabel(QStringLiteral("An explanation that must be read whole"), Qt::black, frame);
+    label->adjustSize();
+    label->move(0, 5);
+}
+
+// Two choices side by side in a row of 300 pixels.
+void choiceRow(QWidget *window, const QString &first, const QString &second)
+{
+    auto *row = new QHBoxLayout(window);
+    for (const QString &caption : {first, second}) {
+        auto *choice = new ElidingRadioButton;
+        choice->setFullText(caption);
+        row->addWidget(choice);
+    }
+    row->addStretch(1);
+}
+
+void iconButton(QWidget *window, const QColor &ink)
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(ink, 3));
+    painter.drawEllipse(3, 3, 14, 14);
+    painter.end();
+    auto *button = new QPushButton(window);
+    button->setObjectName(QStringLiteral("icon"));
+    button->setStyleSheet(QStringLiteral("border: none;"));
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(20, 20));
+    button->setGeometry(20, 5, 24, 24);
+}
+
+std::unique_ptr<QWidget> sceneWindow(Scene scene)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(300, 40);
+    window->setStyleSheet(QStringLiteral("background: white;"));
+    switch (scene) {
+    case Scene::CutByParent:
+        labelInFrame(window.get(), 120);
+        break;
+    case Scene::WholeInParent:
+        labelInFrame(window.get(), 299);
+        break;
+    case Scene::ChoiceCutBesideWholeOne:
+        choiceRow(window.get(), QStringLiteral("A choice whose caption is far longer than the row it stands in"), QStringLiteral("Short"));
+        break;
+    case Scene::ChoicesBothWhole:
+        choiceRow(window.get(), QStringLiteral("Keys"), QStringLiteral("Mouse"));
+        break;
+    case Scene::RedTextAt39:
+        plainLabel(QStringLiteral("Do not unplug"), QColor(240, 60, 60), window.get())->move(5, 5);
+        break;
+    case Scene::GreyTextAt39:
+        plainLabel(QStringLiteral("Do not unplug"), QColor(128, 128, 128), window.get())->move(5, 5);
+        break;
+    case Scene::PaleIcon:
+        iconButton(window.get(), QColor(215, 215, 215));
+        break;
+    case Scene::DarkIcon:
+        iconButton(window.get(), QColor(90, 90, 90));
+        break;
+    }
+    return window;
+}
+
 QStringList findingsOf(QWidget *window, int checks)
 {
     QStringList found;
@@ -103,6 +189,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList found = findingsOf(window.get(), looktest::Contrast);
         QVERIFY2(found.size() == findings, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // What a window hides or shows too faintly: a text its parent cuts (as a balloon shorter than its
+    // explanation did), a choice cut short beside one that keeps its whole caption, a warning's red that reads
+    // as a mark but not as small print, an icon too pale to be seen.
+    void whatAWindowHidesIsReported_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("findings");
+        QTest::newRow("text cut by its parent") << int(Scene::CutByParent) << QStringLiteral("text hidden") << 1;
+        QTest::newRow("text whole in its parent") << int(Scene::WholeInParent) << QStringLiteral("text hidden") << 0;
+        QTest::newRow("choice cut beside a whole one")
+            << int(Scene::ChoiceCutBesideWholeOne) << QStringLiteral("unequal room") << 1;
+        QTest::newRow("choices both whole") << int(Scene::ChoicesBothWhole) << QStringLiteral("unequal room") << 0;
+        QTest::newRow("red text at 3.9:1") << int(Scene::RedTextAt39) << QStringLiteral("contrast") << 1;
+        QTest::newRow("grey text at 3.9:1") << int(Scene::GreyTextAt39) << QStringLiteral("contrast") << 0;
+        QTest::newRow("pale icon") << int(Scene::PaleIcon) << QStringLiteral("icon contrast") << 1;
+        QTest::newRow("dark icon") << int(Scene::DarkIcon) << QStringLiteral("icon contrast") << 0;
+    }
+
+    void whatAWindowHidesIsReported()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, kind);
+        QFETCH(int, findings);
+        const std::unique_ptr<QWidget> window = sceneWindow(Scene(scene));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList all = findingsOf(window.get(), looktest::TextFit | looktest::Placement | looktest::Contrast);
+        const QStringList found = all.filter(QRegularExpression(QStringLiteral("^") + kind + QStringLiteral(":")));
+        QVERIFY2(found.size() == findings, qPrintable(all.join(QLatin1Char('\n'))));
     }
 
     // A family named in a style sheet must reach the font as written; read as Latin-1 its Chinese name

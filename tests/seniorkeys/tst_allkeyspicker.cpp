@@ -235,7 +235,7 @@ void TestAllKeysPicker::explanationPages_data()
                                           "TGL:", "Click this key to switch continuous triggering on or off."};
     QTest::newRow("SnapTap modes")
         << 6 << "page_Explain06" << "label_SnapTapModleExplain"
-        << QStringList{"", "Model0:", "When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.",
+        << QStringList{"Model0:", "When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.",
                        "Model1:",
                        "When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 "
                        "and KEY2 trigger normally.",

@@ -1,8 +1,7 @@
+#include "app/ddatamanager.h"
 #include "seniorkeystorefixture.h"
 #include "showntext.h"
 #include "testmain.h"
-
-#include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/dallkeysshowpage.h"
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/myslider.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -21,7 +21,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
-
 #include <memory>
 
 namespace {
@@ -459,7 +458,13 @@ void TestSeniorKeysPage::explanationPopUpsPointAtTheirButtons()
         QCoreApplication::sendEvent(c.button, &enter);
         QPointer<ArrowWidget> popup = m_page->explainPopup();
         QVERIFY(popup && popup->isVisible());
-        QCOMPARE(popup->size(), QSize(395, 320));
+        // As wide as the page sets it, as tall as its explanation needs at that width: whole, no empty band.
+        QCOMPARE(popup->width(), 395);
+        QCOMPARE(popup->height(), popup->layout()->totalHeightForWidth(395));
+        for (QLabel *text : popup->findChildren<QLabel *>()) {
+            if (text->isVisible())
+                QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        }
         const QPoint buttonCentre = c.button->mapToGlobal(QPoint(c.button->width() / 2, 0));
         QCOMPARE(popup->pos(), QPoint(buttonCentre.x() - c.displacement, buttonCentre.y() + 11));
         QEvent leave(QEvent::Leave);

@@ -5,7 +5,10 @@
 #include "widgettesthelpers.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -164,6 +167,51 @@ private slots:
         popup.layout()->activate();
         QCOMPARE(content->geometry(), QRect(QPoint(0, 0), popup.size()).marginsRemoved(margins));
         QCOMPARE(content->parentWidget(), &popup);
+    }
+
+    // A balloon is as tall as its text at the width the host gives it, whatever height the host guessed: a
+    // long text (a longer translation) is never cut at the bottom, a short one leaves no empty band, and the
+    // arrow's tip stays where the host put it. A text taller than the screen scrolls.
+    void heightFollowsTheText_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("guessedHeight");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("long text, arrow down") << int(ArrowWidget::ArrowDown) << 60 << 12;
+        QTest::newRow("long text, arrow up") << int(ArrowWidget::ArrowUp) << 60 << 12;
+        QTest::newRow("short text, arrow down") << int(ArrowWidget::ArrowDown) << 320 << 2;
+        QTest::newRow("short text, arrow up") << int(ArrowWidget::ArrowUp) << 320 << 2;
+        QTest::newRow("taller than the screen") << int(ArrowWidget::ArrowDown) << 60 << 400;
+    }
+    void heightFollowsTheText()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, guessedHeight);
+        QFETCH(int, lines);
+        ArrowWidget popup(direction);
+        popup.setPopupSize(300, guessedHeight);
+        auto *text = new QLabel(
+            QStringLiteral("A line of explanation that wraps once it meets the edge.\n").repeated(lines));
+        text->setWordWrap(true);
+        popup.setContentWidget(text);
+        const QPoint hostPlace(100, 600);
+        popup.move(hostPlace);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const int screenHeight = popup.screen()->availableGeometry().height();
+        const int need = popup.layout()->totalHeightForWidth(300);
+        QCOMPARE(popup.width(), 300);
+        if (lines < 100) {
+            QCOMPARE(popup.height(), need);
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        } else {
+            QCOMPARE(popup.height(), screenHeight);
+            QVERIFY(text->parentWidget() && text->parentWidget()->parentWidget() &&
+                    qobject_cast<QScrollArea *>(text->parentWidget()->parentWidget()));
+        }
+        // The tip: the bottom edge for an arrow pointing down, the top edge for one pointing up.
+        const int tip = direction == ArrowWidget::ArrowDown ? popup.y() + popup.height() : popup.y();
+        QCOMPARE(tip, direction == ArrowWidget::ArrowDown ? hostPlace.y() + guessedHeight : hostPlace.y());
     }
 
     void fillFollowsTheTheme_data()

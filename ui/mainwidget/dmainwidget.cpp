@@ -15,6 +15,7 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/ddialogplacement.h"
+#include "ui/widgets/dfocusmark.h"
 #include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
@@ -108,6 +109,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->setupUi(this);
     mainWidgetInstance = this;
     new DModalFocusKeeper(this);
+    new DFocusMark(this);
     setupFrame();
     createFloatingButtons();
     readDefaultConfiguration();
@@ -841,6 +843,7 @@ void DMainWidget::onChangAppTheme(int index)
     update();
     if (m_devicePage)
         m_devicePage->applyTheme();
+    DThemedIcon::themeImageButtons(this, colors.DeviceRightBgColor);
 }
 
 void DMainWidget::applyTitleTheme(const themeColorInfo &colors, const QString &name)

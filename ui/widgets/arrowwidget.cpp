@@ -8,6 +8,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QtGui/qevent.h>
 
 namespace {
@@ -80,6 +82,49 @@ void ArrowWidget::setContentWidget(QWidget *content)
     layout->setSpacing(0);
     const int top = m_arrowDirection == ArrowUp ? kShadowBand + kUpArrowHeight : kShadowBand;
     layout->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
+}
+
+void ArrowWidget::fitToContent()
+{
+    QLayout *box = layout();
+    if (!box || box->isEmpty())
+        return;
+    box->invalidate();
+    // Text that wraps says how tall it is at a width; other content only how small it can be, and keeps the
+    // room the host gave it above that.
+    int need = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : height();
+    need = qMax(need, box->totalMinimumSize().height());
+    const QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() : need;
+    if (need > room) {
+        letContentScroll();
+        need = room;
+    }
+    const int grown = need - height();
+    if (grown == 0)
+        return;
+    setFixedSize(width(), need);
+    // An arrow on the bottom edge points down at what the pop-up explains: the pop-up grows upwards.
+    if (m_arrowDirection == ArrowDown)
+        move(x(), y() - grown);
+}
+
+void ArrowWidget::letContentScroll()
+{
+    QLayoutItem *item = layout()->itemAt(0);
+    QWidget *content = item ? item->widget() : nullptr;
+    if (!content || qobject_cast<QScrollArea *>(content))
+        return;
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
+    delete layout()->replaceWidget(content, area);
+    area->setWidget(content);
 }
 
 void ArrowWidget::setFillColor(int r, int g, int b)
@@ -163,6 +208,7 @@ void ArrowWidget::leaveEvent(QEvent *event)
 // one, counts as turning away from the pop-up.
 void ArrowWidget::showEvent(QShowEvent *event)
 {
+    fitToContent();
     qApp->installEventFilter(this);
     QDialog::showEvent(event);
 }

@@ -17,6 +17,8 @@ public:
 
     explicit ArrowWidget(int arrowDirection, QWidget *parent = nullptr);
 
+    // The width the host gives is kept; the height is the content's (see fitToContent), this one stands
+    // until the pop-up is shown.
     void setPopupSize(int width, int height);
     void setArrowOffset(int x);
     int arrowOffset() const { return m_arrowOffset; }
@@ -28,6 +30,12 @@ public:
 
     // The painted shape of a pop-up of the given size: body and, for directions 0 and 1, the arrow.
     static QPainterPath outline(int arrowDirection, const QSize &size, int arrowOffset);
+
+    // Makes the pop-up as tall as its content needs at its width: a long text (a longer translation) is never
+    // cut at the bottom, a short one leaves no empty band. The arrow's tip stays where the host put it. Where
+    // the screen is lower than the content, the pop-up takes the screen's height and its content scrolls.
+    // Called when the pop-up is shown, after the host has filled its content.
+    void fitToContent();
 
 signals:
     void sigArrowWidgetHide();
@@ -47,6 +55,7 @@ private:
     bool isOutsidePress(QObject *watched, QEvent *event) const;
     QRegion opaqueShape() const;
     void hideOnDeactivation();
+    void letContentScroll();
 
     int m_arrowOffset = 50;
     int m_arrowDirection;

@@ -1,5 +1,6 @@
 #include "ui/widgets/dthemedicon.h"
 
+#include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 
 #include <QDebug>
@@ -8,7 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,46 @@ constexpr double kMarkContrast = 3.0;
 constexpr double kDisabledContrast = 2.0;
 constexpr int kDimSteps = 64;
 const char kFramePicture[] = "label_FramePicture";
+// The style sheet a button had from its window, and the one the rule gave it in its place.
+const char kOwnSheet[] = "themedIconOwnSheet";
+const char kGivenSheet[] = "themedIconGivenSheet";
+// The picture a button shows as its icon (setPictureIcon).
+const char kIconPicture[] = "themedIconPicture";
+// A picture is kept as it is only with a margin over the 3:1 asked of marks: scaled down to a small
+// button, its thin strokes blend into the background.
+constexpr double kKeptPictureContrast = 4.0;
+constexpr int kHoverRing = 1;
+
+// The pictures a button's style sheet shows: at rest, and while it is checked (empty when none).
+struct SheetPictures
+{
+    QString normal;
+    QString checked;
+};
+
+SheetPictures picturesOf(const QString &sheet)
+{
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+    static const QRegularExpression url(QStringLiteral("image\\s*:\\s*url\\(\\s*([^)\\s]+)\\s*\\)"));
+    SheetPictures found;
+    if (!sheet.contains(QLatin1Char('{'))) {
+        found.normal = url.match(sheet).captured(1);
+        return found;
+    }
+    auto rules = rule.globalMatch(sheet);
+    while (rules.hasNext()) {
+        const QRegularExpressionMatch match = rules.next();
+        const QString selector = match.captured(1);
+        const QString picture = url.match(match.captured(2)).captured(1);
+        if (picture.isEmpty())
+            continue;
+        if (selector.contains(QLatin1String(":checked")) && found.checked.isEmpty())
+            found.checked = picture;
+        else if (!selector.contains(QLatin1Char(':')) && found.normal.isEmpty())
+            found.normal = picture;
+    }
+    return found;
+}
 
 QString imageButtonSheet(const QString &base)
 {
@@ -49,6 +90,36 @@ QPixmap loaded(const QString &path)
     if (picture.isNull())
         qWarning() << "Icon picture missing:" << path;
     return picture;
+}
+
+// The alpha of a picture's most opaque pixel: thin strokes never cover a pixel wholly.
+int strongestOpacity(const QImage &image)
+{
+    int opacity = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            opacity = qMax(opacity, qAlpha(image.pixel(x, y)));
+    }
+    return opacity;
+}
+
+// Whether a picture reads as it is on the background: its strokes' colour at their own opacity, with the
+// margin a picture scaled down to a small button needs.
+bool keptAsItIs(const QPixmap &picture, const QColor &background)
+{
+    const int opacity = strongestOpacity(picture.toImage().convertToFormat(QImage::Format_ARGB32));
+    const QColor shown = blended(background, DThemedIcon::strokeColour(picture), opacity / 255.0);
+    return DThemeColor::contrast(shown, background) >= kKeptPictureContrast;
+}
+
+// What a redrawn icon button wears instead of its pictures: nothing at rest, a ring under the mouse.
+QString ringSheet(const QColor &accent, const QColor &background)
+{
+    return QStringLiteral(
+               "QAbstractButton{border:%2px solid transparent;background:transparent;border-radius:4px;}"
+               "QAbstractButton:hover,QAbstractButton:pressed{border-color:%1;}")
+        .arg(DThemeColor::readableOn(accent, background).name())
+        .arg(kHoverRing);
 }
 
 } // namespace
@@ -86,8 +157,12 @@ QPixmap DThemedIcon::tintedAt(const QPixmap &picture, const QColor &colour, int 
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Scaling may hand back premultiplied pixels; the loop below writes plain ones.
     image = image.convertToFormat(QImage::Format_ARGB32);
-    // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in cover.
-    const double thicken = side > 0 && side < own ? double(own) / side : 1.0;
+    // Shrinking spreads a stroke's ink over more, fainter pixels; what it loses in width is given back in
+    // cover. A picture of thin strokes that no pixel covers wholly gets its core to full cover too: the
+    // mark's colour is then seen as it is, not blended into the background.
+    const int strongest = strongestOpacity(image);
+    const double shrunk = side > 0 && side < own ? double(own) / side : 1.0;
+    const double thicken = qMax(shrunk, strongest > 0 ? 255.0 / strongest : 1.0);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -203,4 +278,88 @@ void DThemedIcon::showOnFrame(QFrame *frame, const QString &path, const QColor &
     drawn->setGeometry(frame->rect());
     drawn->setPixmap(tintedAt(picture, markColour(picture, background, textColour), squareSide(frame)));
     drawn->show();
+}
+
+void DThemedIcon::themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
+                                    const QColor &accent)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty())
+            themeImageButton(button, background, textColour, accent);
+    }
+}
+
+void DThemedIcon::setPictureIcon(QAbstractButton *button, const QString &path)
+{
+    button->setProperty(kIconPicture, path);
+    button->setIcon(QIcon(path));
+}
+
+void DThemedIcon::themeImageButtons(QWidget *root, const QString &background)
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    themeImageButtons(root, DThemeColor::color(background), DThemeColor::color(theme.TextDefaultColor),
+                      DThemeColor::color(theme.TextCheckedColor));
+}
+
+void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &background,
+                                   const QColor &textColour, const QColor &accent)
+{
+    // A sheet the program set after the rule gave its own is the button's own now.
+    const QString current = button->styleSheet();
+    if (current != button->property(kGivenSheet).toString())
+        button->setProperty(kOwnSheet, current);
+    const QString iconPicture = button->property(kIconPicture).toString();
+    if (!iconPicture.isEmpty())
+        themeIconPicture(button, loaded(iconPicture), background, textColour);
+    else
+        themeSheetPictures(button, background, textColour, accent);
+}
+
+void DThemedIcon::themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
+                                   const QColor &textColour)
+{
+    if (keptAsItIs(picture, background)) {
+        button->setIcon(QIcon(picture));
+        return;
+    }
+    const QSize size = button->iconSize();
+    const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
+    button->setIcon(icon(picture, qMax(size.width(), size.height()), mark, background));
+}
+
+void DThemedIcon::themeSheetPictures(QAbstractButton *button, const QColor &background,
+                                     const QColor &textColour, const QColor &accent)
+{
+    const QString own = button->property(kOwnSheet).toString();
+    const SheetPictures pictures = picturesOf(own);
+    if (pictures.normal.isEmpty() || pictures.normal.endsWith(QLatin1String(".gif")))
+        return;
+    const QPixmap normal = loaded(pictures.normal);
+    const QPixmap checked = pictures.checked.isEmpty() ? QPixmap() : loaded(pictures.checked);
+    if (normal.isNull() ||
+        (keptAsItIs(normal, background) && (checked.isNull() || keptAsItIs(checked, background)))) {
+        if (button->styleSheet() != own) {
+            button->setIcon(QIcon());
+            button->setStyleSheet(own);
+        }
+        button->setProperty(kGivenSheet, own);
+        return;
+    }
+    // Inside the hover ring's pixel on each side: an icon the button must shrink to fit loses its strokes'
+    // cores.
+    const int side = squareSide(button) - 2 * kHoverRing;
+    // Tinted with the same margin a kept picture needs: small strokes lose contrast to the background.
+    const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
+    QIcon themed = icon(normal, side, mark, background);
+    if (!checked.isNull()) {
+        const QColor chosen = DThemeColor::readableOn(accent, background, kKeptPictureContrast);
+        themed.addPixmap(tintedAt(checked, chosen, side), QIcon::Normal, QIcon::On);
+        themed.addPixmap(tintedAt(normal, mark, side), QIcon::Normal, QIcon::Off);
+    }
+    const QString given = ringSheet(accent, background);
+    button->setIcon(themed);
+    button->setIconSize(QSize(side, side));
+    button->setProperty(kGivenSheet, given);
+    button->setStyleSheet(given);
 }

@@ -47,4 +47,25 @@ public:
     // A frame that shows the picture at `path` as its border image: kept so where the picture reads on the
     // background, otherwise the picture drawn in `textColour` over the frame.
     static void showOnFrame(QFrame *frame, const QString &path, const QColor &background, const QColor &textColour);
+
+    // The rule for every caption-less button under `root` that shows a picture through its style sheet (the
+    // (?) buttons, a dialog's close cross, an editor's icons): where its picture does not read on
+    // `background` it becomes an icon in `textColour` (a chosen button's picture in `accent`), ringed in
+    // `accent` under the mouse; in a theme where the picture reads, the button's own style sheet is back.
+    // Called by each window after it applied its theme.
+    static void themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
+                                  const QColor &accent);
+    // A button's icon from the picture at `path`, remembered so that themeImageButtons draws it in a colour
+    // that reads in each theme.
+    static void setPictureIcon(QAbstractButton *button, const QString &path);
+    // The same with the current theme's text colour and accent, on a background given as a theme colour text.
+    static void themeImageButtons(QWidget *root, const QString &background);
+
+private:
+    static void themeImageButton(QAbstractButton *button, const QColor &background, const QColor &textColour,
+                                 const QColor &accent);
+    static void themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
+                                 const QColor &textColour);
+    static void themeSheetPictures(QAbstractButton *button, const QColor &background,
+                                   const QColor &textColour, const QColor &accent);
 };

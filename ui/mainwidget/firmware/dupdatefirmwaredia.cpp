@@ -6,6 +6,7 @@
 #include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/textmovewidget.h"
 
@@ -15,8 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QVariant>
+#include <QWindow>
 
 using namespace formbuilders;
 
@@ -81,6 +83,8 @@ void DUpdateFirmwareDia::buildForm()
     frame->setFixedHeight(kTipHeight);
     auto *tipLayout = makeLayout<QHBoxLayout>(frame, 6, 9, 0, -1, 0);
     widget_Tip = make<TextMoveWidget>(frame, "widget_Tip");
+    // Read by the look check, which holds a warning to the contrast of small print.
+    widget_Tip->setProperty("warning", true);
     tipLayout->addWidget(widget_Tip);
     bodyLayout->addWidget(widget_4);
     bodyLayout->addWidget(frame);
@@ -102,8 +106,9 @@ void DUpdateFirmwareDia::applyTheme()
     toastFont.setPixelSize(14);
     m_pNotice->setTextFont(toastFont);
 
-    // The warning keeps its red, darkened where the theme's panel is too light for it.
-    widget_Tip->setForeground(DThemeColor::readableOn(QColor(255, 50, 0), DThemeColor::color(colors.UpgradeBgColor)));
+    // The warning keeps its red, moved in lightness until it reads as a warning must on the theme's panel.
+    widget_Tip->setForeground(DThemeColor::readableOn(
+        QColor(255, 50, 0), DThemeColor::color(colors.UpgradeBgColor), DThemeColor::warningContrast));
     frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);border-radius:12px;}")
             .arg(colors.UpgradeBgColor, colors.TextCheckedColor));
@@ -126,6 +131,7 @@ void DUpdateFirmwareDia::applyTheme()
     scrollArea_2->viewport()->setAutoFillBackground(false);
     scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
+    DThemedIcon::themeImageButtons(this, colors.UpgradeBgColor);
 }
 
 void DUpdateFirmwareDia::clearDeviceRows()

@@ -6,8 +6,10 @@
 #include "sdk/include/tovrelxml.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/dnameeditkeys.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +46,7 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent)
         QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%2\"; background-color: %3; border: none;}")
             .arg(theme.TextDefaultColor, theme.TextFont, DThemeColor::css(m_selectedColor, 0)));
     setSelected(false);
+    DThemedIcon::themeImageButtons(this, theme.MacroListItemSelectedColor);
 }
 
 void DMacroListItem::buildForm()

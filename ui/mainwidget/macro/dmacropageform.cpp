@@ -1,6 +1,7 @@
 #include "dmacropageform.h"
 
 #include "ui/widgets/elidingradiobutton.h"
+#include "ui/widgets/flowlayout.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -56,6 +57,13 @@ QRadioButton *elidingRadio(QWidget *parent, const char *name, const QString &tex
     auto *button = make<ElidingRadioButton>(parent, name);
     button->setFullText(text);
     return button;
+}
+
+// The kinds of event side by side while the panel holds them whole; a caption too long for that (a longer
+// translation) puts the next kind on a line of its own rather than cutting one while the other keeps all.
+FlowLayout *choiceRow(QWidget *row)
+{
+    return new FlowLayout(row, 0, 15, 4);
 }
 
 QFrame *frame(QWidget *parent, const char *name)
@@ -309,14 +317,13 @@ QFrame *DMacroPageForm::buildInsertPanel(QWidget *parent)
     label_6 = make<QLabel>(frame_8, "label_6", QStringLiteral("Event"));
     panel->addWidget(label_6);
     QFrame *frame_21 = frame(frame_8, "frame_21");
-    auto *kinds = hbox(frame_21, 15, 0, 0, 0, 0);
+    auto *kinds = choiceRow(frame_21);
     radioButton_Key = elidingRadio(frame_21, "radioButton_Key", QStringLiteral("Keyboard Event"));
     radioButton_Key->setChecked(true);
     radioButton_Mouse = elidingRadio(frame_21, "radioButton_Mouse", QStringLiteral("Mouse Event"));
     radioButton_Delay = make<QRadioButton>(frame_21, "radioButton_Delay", QStringLiteral("Delay"));
     for (QWidget *w : {radioButton_Key, radioButton_Mouse, radioButton_Delay})
         kinds->addWidget(w);
-    kinds->addStretch(1);
     panel->addWidget(frame_21);
     label_7 = make<QLabel>(frame_8, "label_7", QStringLiteral("Operate"));
     panel->addWidget(label_7);
@@ -375,13 +382,12 @@ QFrame *DMacroPageForm::buildPropertyPanel(QWidget *parent)
     label_4 = make<QLabel>(frame_13, "label_4", QStringLiteral("Event"));
     panel->addWidget(label_4);
     QFrame *frame_30 = frame(frame_13, "frame_30");
-    auto *kinds = hbox(frame_30, 15, 0, 0, 0, 0);
+    auto *kinds = choiceRow(frame_30);
     radioButton_KeyboardEvent = elidingRadio(frame_30, "radioButton_KeyboardEvent", QStringLiteral("Keyboard Event"));
     radioButton_KeyboardEvent->setChecked(true);
     radioButton_MouseEvent = elidingRadio(frame_30, "radioButton_MouseEvent", QStringLiteral("Mouse Event"));
     kinds->addWidget(radioButton_KeyboardEvent);
     kinds->addWidget(radioButton_MouseEvent);
-    kinds->addStretch(1);
     panel->addWidget(frame_30);
     stackedWidget_Property = make<QStackedWidget>(frame_13, "stackedWidget_Property");
     page_1 = stackPage(stackedWidget_Property, "page_1");

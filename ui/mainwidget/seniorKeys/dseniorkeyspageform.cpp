@@ -1,5 +1,6 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspageform.h"
 
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
@@ -231,7 +232,7 @@ QWidget *Ui_DSeniorKeysPage::setupDksPage(QWidget *stack)
         *icons[i] = make<QToolButton>(frame_UpDown, iconNames[i]);
         (*icons[i])->setMinimumSize(35, 25);
         (*icons[i])->setIconSize(QSize(18, 18));
-        (*icons[i])->setIcon(QIcon(QLatin1String(iconFiles[i])));
+        DThemedIcon::setPictureIcon(*icons[i], QLatin1String(iconFiles[i]));
         iconRow->addWidget(*icons[i]);
         iconRow->addItem(horizontalSpacer());
     }

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/myslider.h"
 
@@ -118,6 +119,7 @@ void DSeniorKeysPage::applyTheme()
             .arg(DThemeColor::css(t.AllScrollBarColorDef), DThemeColor::css(t.AllScrollBarColorHover),
                  DThemeColor::css(t.AllScrollBgColor));
     QTimer::singleShot(kScrollSheetDelayMs, this, &DSeniorKeysPage::onScrollSheetSet);
+    DThemedIcon::themeImageButtons(this, t.MacroRightBgColor);
 }
 
 void DSeniorKeysPage::onScrollSheetSet()

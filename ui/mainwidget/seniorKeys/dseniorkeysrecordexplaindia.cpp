@@ -95,10 +95,11 @@ void DSeniorKeysRecordExplainDia::showExplanation(int explainType)
             QT_TRANSLATE_NOOP("QObject", "When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, "
                        "KEY1 and KEY2 trigger normally."),
             QT_TRANSLATE_NOOP("QObject", "When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.")};
-        QString text;
+        // One entry a mode, no empty line before the first: the balloon is as tall as the text.
+        QStringList entries;
         for (int i = 0; i < 4; ++i)
-            text += QStringLiteral("\n%1%2:\n").arg(QObject::tr("Model")).arg(i) + QObject::tr(modes[i]);
-        label_SnapTapModleExplain->setText(text);
+            entries << QStringLiteral("%1%2:\n").arg(QObject::tr("Model")).arg(i) + QObject::tr(modes[i]);
+        label_SnapTapModleExplain->setText(entries.join(QLatin1Char('\n')));
         break;
     }
     default:

@@ -10,8 +10,9 @@
 #include "ui/mainwidget/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
-#include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dscrollbarpolish.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -324,6 +325,7 @@ void DSettingsDia::applyTheme()
     ui->scrollAreaWidgetContents_2->setStyleSheet(DSettingsStyle::helpContents(colors));
     ui->widget_4->setStyleSheet(DSettingsStyle::helpScrollBar(colors));
     DScrollBarPolish::repolish(ui->scrollArea_2);
+    DThemedIcon::themeImageButtons(this, colors.SettingsBgColor);
 }
 
 void DSettingsDia::showNoUpgradeableDevicesTip()

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "ui/widgets/dcombopopupstyle.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/keycaption.h"
 
@@ -135,6 +136,7 @@ void DSnapTapEventListItem::applyThemeStyle()
             .arg(theme.SettingsControlDefaultColor, theme.SettingsBorderColor, theme.TextFont,
                  theme.TextDefaultColor, theme.TextCheckedColor));
     DComboPopupStyle::apply(comboBox_ModeSel, theme.SettingsControlDefaultColor, theme.TextDefaultColor);
+    DThemedIcon::themeImageButtons(this, theme.MacroRightBgColor);
 }
 
 void DSnapTapEventListItem::fillModeBox()
@@ -171,6 +173,8 @@ void DSnapTapEventListItem::setItemSelected(bool selected)
                                 .arg(theme.TextDefaultColor, theme.TextFont, theme.MacroBorderColor);
     label_Key01->setStyleSheet(keyLook);
     label_Key02->setStyleSheet(keyLook);
+    DThemedIcon::themeImageButtons(this,
+                                   selected ? theme.MacroListItemSelectedColor : theme.MacroRightBgColor);
 }
 
 void DSnapTapEventListItem::on_pushButton_DeleteEvent_clicked()

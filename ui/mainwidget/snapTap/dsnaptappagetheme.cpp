@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 
 #include <QFrame>
@@ -107,6 +108,7 @@ void DSnapTapPage::applyThemeStyle()
     ui.label_Title->setFont(titleFont);
     ui.label_EventTotalNum->setFont(titleFont);
     QTimer::singleShot(kScrollSheetDelayMs, this, &DSnapTapPage::onScrollSheetSet);
+    DThemedIcon::themeImageButtons(this, t.MacroRightBgColor);
 }
 
 void DSnapTapPage::onScrollSheetSet()

@@ -40,12 +40,18 @@ void DCustomKeysPage::applyTheme()
         label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
         label->setFont(subpagestyle::themeFont(12));
     }
+    // The chosen layer is underlined, not only written in another shade: a shade alone is lost in themes
+    // whose accent lies near the page's colour.
+    const QString layerFrame = DThemeColor::readableOn(DThemeColor::color(c.TextCheckedColor),
+                                                       DThemeColor::color(c.DeviceRightBgColor))
+                                   .name();
     for (QPushButton *layer : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
         layer->setStyleSheet(
-            QStringLiteral("QPushButton{border-radius:8px;border:none;color:%1;}"
+            QStringLiteral("QPushButton{border:none;border-bottom:3px solid transparent;color:%1;}"
                            "QPushButton:!checked{color:%1;}"
-                           "QPushButton:hover,QPushButton:pressed,QPushButton:checked{color:%2;}")
-                .arg(DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor)));
+                           "QPushButton:hover,QPushButton:pressed,QPushButton:checked{color:%2;}"
+                           "QPushButton:checked{border-bottom-color:%3;}")
+                .arg(DThemeColor::css(c.TextDefaultColor), DThemeColor::css(c.TextCheckedColor), layerFrame));
         layer->setFont(subpagestyle::themeFont(10));
     }
     ui->label_KeyChar->setStyleSheet(

@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggercss.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QEvent>
@@ -36,8 +37,8 @@ DTriggerSettingCustomControl::DTriggerSettingCustomControl(QWidget *parent)
         button->setFixedSize(25, 25);
         button->setIconSize(QSize(14, 14));
     }
-    letBut->setIcon(QIcon(QStringLiteral(":/images/publicIco/lessenSel.png")));
-    rightBut->setIcon(QIcon(QStringLiteral(":/images/publicIco/plusSel.png")));
+    DThemedIcon::setPictureIcon(letBut, QStringLiteral(":/images/publicIco/lessenSel.png"));
+    DThemedIcon::setPictureIcon(rightBut, QStringLiteral(":/images/publicIco/plusSel.png"));
     lineEdit->setFixedWidth(45);
     lineEdit->setMaximumHeight(25);
     lineEdit->setAlignment(Qt::AlignCenter);
@@ -199,4 +200,5 @@ void DTriggerSettingCustomControl::applyTheme()
     lineEdit->setFont(font);
     font.setPointSize(10);
     UnitLabel->setFont(font);
+    DThemedIcon::themeImageButtons(this, c.DeviceRightBgColor);
 }

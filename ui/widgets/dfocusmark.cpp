@@ -1,0 +1,140 @@
+#include "dfocusmark.h"
+
+#include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "ui/widgets/dfocusring.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QImage>
+
+namespace {
+constexpr int kGap = 1; // between the control's edge and the ring, so that the ring never covers a border
+constexpr int kReach = DFocusRing::ringWidth + kGap;
+constexpr double kRingContrast = 3.1;
+
+bool movedByKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+// The colour most pixels of the ring's band have: what the ring is seen against.
+QColor bandColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inBand =
+                x < kReach || y < kReach || x >= image.width() - kReach || y >= image.height() - kReach;
+            if (!inBand)
+                continue;
+            const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+            if (++counts[pixel] > most) {
+                most = counts[pixel];
+                best = pixel;
+            }
+        }
+    }
+    return QColor::fromRgb(best);
+}
+} // namespace
+
+DFocusMark::DFocusMark(QObject *owner)
+    : QObject(owner)
+{
+    qApp->installEventFilter(this);
+}
+
+QWidget *DFocusMark::marked() const
+{
+    return m_ring && m_ring->isVisible() ? m_target.data() : nullptr;
+}
+
+bool DFocusMark::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched->isWidgetType()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (movedByKeyboard(reason))
+                m_keyboardInUse = true;
+            else if (reason == Qt::MouseFocusReason)
+                m_keyboardInUse = false;
+            // Queued: the control's own focus look and its window's layout settle first.
+            QMetaObject::invokeMethod(this, &DFocusMark::markFocus, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        m_keyboardInUse = false;
+        unmark();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (watched == m_target && m_ring && m_ring->isVisible())
+            place();
+        break;
+    case QEvent::Hide:
+        if (watched == m_target)
+            unmark();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DFocusMark::markFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!m_keyboardInUse || !focus || !focus->isVisible() || focus->isWindow() ||
+        focus->focusPolicy() == Qt::NoFocus) {
+        unmark();
+        return;
+    }
+    m_target = focus;
+    if (m_ring && m_ring->parentWidget() != focus->window())
+        delete m_ring.data();
+    if (!m_ring)
+        m_ring = new DFocusRing(focus->window());
+    place();
+}
+
+void DFocusMark::unmark()
+{
+    m_target = nullptr;
+    if (m_ring)
+        m_ring->hide();
+}
+
+// Around the part of the control that shows: a control in a scrolled list is ringed where the list shows it.
+void DFocusMark::place()
+{
+    QWidget *window = m_ring ? m_ring->parentWidget() : nullptr;
+    const QRect shown = m_target ? m_target->visibleRegion().boundingRect() : QRect();
+    if (!window || shown.isEmpty()) {
+        unmark();
+        return;
+    }
+    const QRect ring = QRect(m_target->mapTo(window, shown.topLeft()), shown.size())
+                           .adjusted(-kReach, -kReach, kReach, kReach)
+                           .intersected(window->rect());
+    m_ring->hide();
+    m_ring->setColour(ringColourFor(window, ring));
+    m_ring->setGeometry(ring);
+    m_ring->raise();
+    m_ring->show();
+}
+
+QColor DFocusMark::ringColourFor(QWidget *window, const QRect &ring)
+{
+    const QColor accent = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    const QImage around = window->grab(ring).toImage().convertToFormat(QImage::Format_RGB32);
+    if (around.isNull())
+        return accent;
+    return DThemeColor::readableOn(accent, bandColour(around), kRingContrast);
+}
