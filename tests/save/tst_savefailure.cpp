@@ -8,10 +8,13 @@
 #include "../macro/macrostorefixture.h"
 #include "../seniorkeys/seniorkeystorefixture.h"
 #include "app/ddatamanager.h"
+#include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -26,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,18 +198,225 @@ colorInfoData storedLight()
     return record;
 }
 
-SaveCase lightingCase()
+// ---- Controls of the lighting page ---------------------------------------------------------------------------
+
+namespace p = tovrel::protocol;
+
+// The effect in use of a light target, as the profile holds it.
+int storedEffect(int hidType)
 {
-    auto rig = std::make_shared<DeviceRig>();
-    SaveCase c = deviceCase(rig);
-    const auto box = [rig] {
-        return rig->page->lightsConfigPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode"));
+    return CTovrelXML_SelectProFileMouseLightTypeUsingIndex(profilePath().constData(), profileText().constData(), hidType);
+}
+
+// The effect whose button the page shows checked among `rows`, or -1.
+int checkedEffect(DLightsConfigPage *page, lightEffectTable::Target target)
+{
+    int count = 0;
+    const lightEffectTable::EffectRow *rows = lightEffectTable::rows(target, &count);
+    for (int i = 0; i < count; ++i) {
+        const auto *button = page->findChild<QAbstractButton *>(QLatin1String(rows[i].object));
+        if (button && button->isChecked())
+            return rows[i].effectId;
+    }
+    return -1;
+}
+
+// What the page shows of a target's effect: the effect it works on, when its button is the checked one.
+QString shownEffect(DLightsConfigPage *page, lightEffectTable::Target target)
+{
+    const int effect = target == lightEffectTable::KeyLights ? page->keyboardEffectId() : page->sideEffectId();
+    return checkedEffect(page, target) == effect ? QString::number(effect) : QStringLiteral("button of another effect");
+}
+
+void clickButton(DLightsConfigPage *page, const char *name)
+{
+    page->findChild<QAbstractButton *>(QLatin1String(name))->click();
+}
+
+// The effect reports (key 0x06, side 0x07) the keyboard received holding `value` at byte `at`.
+int effectReportsHolding(tovrel::test::VirtualKeyboardProcess *keyboard, int command, std::size_t at, int value)
+{
+    return countReceived(keyboard, command, int(at), value);
+}
+
+// The lighting page of a keyboard with side lights, with the key effect `button` chosen while the disk
+// had room: the row's change starts from a stored record the keyboard has taken.
+struct LightsRig
+{
+    std::shared_ptr<DeviceRig> rig = std::make_shared<DeviceRig>();
+    DLightsConfigPage *page() const { return rig->page->lightsConfigPage(); }
+
+    bool open(const QString &tag, const char *button, int effect)
+    {
+        if (!rig->open(tag, 1))
+            return false;
+        clickButton(page(), button);
+        // The keyboard has everything the opening sent once it has the chosen effect.
+        return tovrel::test::waitUntil(
+            [this, effect] { return effectReportsHolding(rig->keyboard, p::out::KeyLight, p::light::Effect, effect) > 0; },
+            DevicePageFixture::OpenTimeoutMs);
+    }
+};
+
+SaveCase lightsCase(const std::shared_ptr<LightsRig> &lights)
+{
+    SaveCase c = deviceCase(lights->rig);
+    c.owned.push_back(lights);
+    return c;
+}
+
+SaveCase keyEffectCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    constexpr int Breath = 1;
+    constexpr int Wave = 2;
+    c.open = [lights] { return lights->open(QStringLiteral("SaveKeyEffect"), "toolButton_Breath", Breath); };
+    c.change = [lights] { clickButton(lights->page(), "toolButton_Wave"); };
+    c.stored = [] { return QString::number(storedEffect(lightEffectTable::KeyLights)); };
+    c.shown = [lights] { return shownEffect(lights->page(), lightEffectTable::KeyLights); };
+    c.sent = [lights] { return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::Effect, Wave); };
+    return c;
+}
+
+SaveCase sideEffectCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    constexpr int Breath = 1;
+    constexpr int Neon = 4;
+    c.open = [lights] {
+        if (!lights->open(QStringLiteral("SaveSideEffect"), "toolButton_Static", 0))
+            return false;
+        clickButton(lights->page(), "toolButton_LightSelectTypeChanged");
+        clickButton(lights->page(), "toolButton_SideBreath");
+        return tovrel::test::waitUntil([lights] {
+            return effectReportsHolding(lights->rig->keyboard, p::out::SideLight, p::light::Effect, Breath) > 0;
+        }, DevicePageFixture::OpenTimeoutMs);
     };
-    c.open = [rig] { return rig->open(QStringLiteral("SaveLight"), 1); };
+    c.change = [lights] { clickButton(lights->page(), "toolButton_SideNeon"); };
+    c.stored = [] { return QString::number(storedEffect(lightEffectTable::SideLights)); };
+    c.shown = [lights] { return shownEffect(lights->page(), lightEffectTable::SideLights); };
+    c.sent = [lights] { return effectReportsHolding(lights->rig->keyboard, p::out::SideLight, p::light::Effect, Neon); };
+    return c;
+}
+
+// A slider of the page moved by the user to the stop after (or before) the stored one.
+SaveCase sliderCase(const QString &tag, sliderCustomWidget *(DLightsConfigPage::*slider)() const,
+                    int colorInfoData::*field, std::size_t reportByte)
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    auto target = std::make_shared<int>(0);
+    const auto stop = [lights, slider] { return (lights->page()->*slider)(); };
+    c.open = [lights, tag, stop, field, target] {
+        if (!lights->open(tag, "toolButton_Wave", 2))
+            return false;
+        const int storedStop = storedLight().*field - 1;
+        *target = storedStop + 1 < stop()->stopPositions().size() ? storedStop + 1 : storedStop - 1;
+        return true;
+    };
+    c.change = [stop, target] {
+        QTest::mouseClick(stop(), Qt::LeftButton, {}, QPoint(stop()->stopPositions().at(*target), stop()->height() / 2));
+    };
+    c.stored = [field] { return QString::number(storedLight().*field); };
+    c.shown = [stop] { return QString::number(stop()->stopPositions().indexOf(stop()->handleX()) + 1); };
+    c.sent = [lights, target, reportByte] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, reportByte, *target);
+    };
+    return c;
+}
+
+SaveCase brightnessCase()
+{
+    return sliderCase(QStringLiteral("SaveBrightness"), &DLightsConfigPage::brightnessSlider, &colorInfoData::brightness,
+                      p::light::Brightness);
+}
+
+SaveCase speedCase()
+{
+    return sliderCase(QStringLiteral("SaveSpeed"), &DLightsConfigPage::speedSlider, &colorInfoData::speed,
+                      p::light::Speed);
+}
+
+SaveCase directionCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    // In the order of their direction codes.
+    static const char *const buttons[] = {"pushButton_Right", "pushButton_Left", "pushButton_Up", "pushButton_Down"};
+    auto target = std::make_shared<int>(0);
+    c.open = [lights, target] {
+        if (!lights->open(QStringLiteral("SaveDirection"), "toolButton_Wave", 2))
+            return false;
+        *target = storedLight().direction == 0 ? 1 : 0;
+        return true;
+    };
+    c.change = [lights, target] { clickButton(lights->page(), buttons[*target]); };
+    c.stored = [] { return QString::number(storedLight().direction); };
+    c.shown = [lights] {
+        for (int code = 0; code < 4; ++code)
+            if (lights->page()->findChild<QAbstractButton *>(QLatin1String(buttons[code]))->isChecked())
+                return QString::number(code);
+        return QStringLiteral("none");
+    };
+    c.sent = [lights, target] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::Direction, *target);
+    };
+    return c;
+}
+
+SaveCase colourCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto top = [] {
+        const colorInfoData stored = storedLight();
+        return QColor(stored.colorR1, stored.colorG1, stored.colorB1);
+    };
+    // Swatch 2 is orange, swatch 13 blue: the one the stored colour is not.
+    auto picked = std::make_shared<QColor>();
+    auto swatch = std::make_shared<QString>();
+    c.open = [lights, top, picked, swatch] {
+        if (!lights->open(QStringLiteral("SaveColour"), "toolButton_Static", 0))
+            return false;
+        lights->page()->onInstallEventFilterOpen();
+        const bool orange = top() != QColor(255, 85, 0);
+        *picked = orange ? QColor(255, 85, 0) : QColor(0, 0, 255);
+        *swatch = orange ? QStringLiteral("label_Color02") : QStringLiteral("label_Color13");
+        return true;
+    };
+    c.change = [lights, swatch] { QTest::mouseClick(lights->page()->findChild<QLabel *>(*swatch), Qt::LeftButton); };
+    c.stored = [top] { return top().name(); };
+    c.shown = [lights] {
+        const auto edit = [lights](const char *name) {
+            return lights->page()->findChild<QLineEdit *>(QLatin1String(name))->text().toInt();
+        };
+        return QColor(edit("lineEdit_R"), edit("lineEdit_G"), edit("lineEdit_B")).name();
+    };
+    c.sent = [lights, picked] {
+        const QByteArray colour = QByteArray(1, char(picked->red())) + char(picked->green()) + char(picked->blue());
+        int count = 0;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(lights->rig->keyboard))
+            count += uchar(report.at(1)) == p::out::KeyLight && report.mid(int(p::light::Colour1), 3) == colour ? 1 : 0;
+        return count;
+    };
+    return c;
+}
+
+SaveCase fullColourCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto box = [lights] { return lights->page()->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode")); };
+    c.open = [lights] { return lights->open(QStringLiteral("SaveFullColour"), "toolButton_Wave", 2); };
     c.change = [box] { box()->click(); };
     c.stored = [] { return QString::number(storedLight().fullColor); };
-    // An effect report with the full-colour switch the other way (byte 16).
-    c.sent = [rig] { return countReceived(rig->keyboard, 0x06, 16, storedLight().fullColor ? 0 : 1); };
+    // An effect report with the full-colour switch the other way.
+    c.sent = [lights] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::FullColour,
+                                    storedLight().fullColor ? 0 : 1);
+    };
     c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
     return c;
 }
@@ -440,7 +651,13 @@ private slots:
     {
         QTest::addColumn<std::function<SaveCase()>>("makeCase");
         QTest::newRow("keys") << std::function<SaveCase()>(keysCase);
-        QTest::newRow("lighting") << std::function<SaveCase()>(lightingCase);
+        QTest::newRow("lighting effect") << std::function<SaveCase()>(keyEffectCase);
+        QTest::newRow("side light effect") << std::function<SaveCase()>(sideEffectCase);
+        QTest::newRow("lighting brightness") << std::function<SaveCase()>(brightnessCase);
+        QTest::newRow("lighting speed") << std::function<SaveCase()>(speedCase);
+        QTest::newRow("lighting direction") << std::function<SaveCase()>(directionCase);
+        QTest::newRow("lighting colour") << std::function<SaveCase()>(colourCase);
+        QTest::newRow("lighting full colour") << std::function<SaveCase()>(fullColourCase);
         QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
         QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
         QTest::newRow("performance") << std::function<SaveCase()>(performanceCase);
@@ -470,6 +687,11 @@ private slots:
         // What the store does not keep is not sent as if it were.
         if (c.sent)
             QCOMPARE(c.sent(), sentBefore);
+        // With room again the same change is kept and sent: the row's change is one that saves.
+        c.change();
+        QVERIFY(c.stored() != before);
+        if (c.sent)
+            QTRY_VERIFY_WITH_TIMEOUT(c.sent() > sentBefore, DevicePageFixture::OpenTimeoutMs);
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
         if (c.window)
