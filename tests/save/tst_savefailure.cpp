@@ -508,14 +508,15 @@ SaveCase keysCase()
     return c;
 }
 
-SaveCase performanceCase()
+// One lock option of the performance page: its box and its field in the store.
+SaveCase lockOptionCase(const char *boxName, char (profileFunctionInfo::*field)[8])
 {
     SaveCase c;
     const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-performance")) +
                                               QStringLiteral("/appProfile_Default.xml"));
     auto *page = hold(c, new DPerformancePage);
     auto *tips = hold(c, new QSignalSpy(page, &DPerformancePage::sigSomeMessageTip_PerformancePage));
-    const auto box = [page] { return page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey")); };
+    const auto box = [page, boxName] { return page->findChild<QCheckBox *>(QLatin1String(boxName)); };
     c.open = [page, path] {
         CTovrelXML_CreateXMLFile(path.constData());
         CTovrelXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
@@ -525,14 +526,66 @@ SaveCase performanceCase()
         return true;
     };
     c.change = [box] { box()->click(); };
-    c.stored = [path] {
+    c.stored = [path, field] {
         profileFunctionInfo info{};
-        qstrncpy(info.winKey, "0", sizeof info.winKey);
+        for (char(profileFunctionInfo::*each)[8] : {&profileFunctionInfo::altTab, &profileFunctionInfo::altF4,
+                                                      &profileFunctionInfo::shiftTab, &profileFunctionInfo::winKey})
+            qstrncpy(info.*each, "0", sizeof(info.*each));
         CTovrelXML_GetProFileFunctionInfo(path.constData(), "1", &info);
-        return QString::fromLatin1(info.winKey);
+        return QString::fromLatin1(info.*field);
     };
     c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
     c.notice = [tips] { return tips->isEmpty() ? QString() : tips->last().first().toString(); };
+    return c;
+}
+
+SaveCase windowsKeyLockCase()
+{
+    return lockOptionCase("checkBox_disableWindowsKey", &profileFunctionInfo::winKey);
+}
+
+SaveCase altTabLockCase()
+{
+    return lockOptionCase("checkBox_disableALT_TAB", &profileFunctionInfo::altTab);
+}
+
+SaveCase altF4LockCase()
+{
+    return lockOptionCase("checkBox_disableALT_F4", &profileFunctionInfo::altF4);
+}
+
+SaveCase shiftTabLockCase()
+{
+    return lockOptionCase("checkBox_disableSHIFT_TAB", &profileFunctionInfo::shiftTab);
+}
+
+// The sleep times as the store keeps them: light and keyboard, both in seconds.
+QString storedSleepTimes()
+{
+    intoSleepTimeInfo times{600, 1800};
+    CTovrelXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), profileText().constData(), &times);
+    return QStringLiteral("%1/%2").arg(times.lightSleepSeconds).arg(times.keyboardSleepSeconds);
+}
+
+SaveCase sleepTimesCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    const auto edit = [rig](const char *name) { return rig->page->findChild<QLineEdit *>(QLatin1String(name)); };
+    c.open = [rig] { return rig->open(QStringLiteral("SaveSleep"), 2); };
+    c.change = [rig, edit] {
+        edit("lineEdit_LightSleep")->setText(QStringLiteral("900"));
+        edit("lineEdit_KeyboardSleep")->setText(QStringLiteral("40"));
+        rig->page->findChild<QPushButton *>(QStringLiteral("pushButton_SubmitSleepTime"))->click();
+    };
+    c.stored = [] { return storedSleepTimes(); };
+    c.shown = [edit] {
+        return QStringLiteral("%1/%2")
+            .arg(edit("lineEdit_LightSleep")->text())
+            .arg(edit("lineEdit_KeyboardSleep")->text().toInt() * 60);
+    };
+    // Sleep times set (0x13 with sub-command 1).
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x13, 2, 1); };
     return c;
 }
 
@@ -660,7 +713,11 @@ private slots:
         QTest::newRow("lighting full colour") << std::function<SaveCase()>(fullColourCase);
         QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
         QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
-        QTest::newRow("performance") << std::function<SaveCase()>(performanceCase);
+        QTest::newRow("Windows key lock") << std::function<SaveCase()>(windowsKeyLockCase);
+        QTest::newRow("Alt+Tab lock") << std::function<SaveCase()>(altTabLockCase);
+        QTest::newRow("Alt+F4 lock") << std::function<SaveCase()>(altF4LockCase);
+        QTest::newRow("Shift+Tab lock") << std::function<SaveCase()>(shiftTabLockCase);
+        QTest::newRow("sleep times") << std::function<SaveCase()>(sleepTimesCase);
         QTest::newRow("macros") << std::function<SaveCase()>(macrosCase);
         QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
         QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
