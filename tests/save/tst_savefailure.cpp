@@ -13,6 +13,7 @@
 #include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -458,6 +459,51 @@ SaveCase customSchemeCase()
     return c;
 }
 
+// The schemes in use, as "scheme@slot" in scheme order.
+QString schemesInUse(const std::list<customLightSchemeInfo> &schemes)
+{
+    QStringList inUse;
+    for (const customLightSchemeInfo &scheme : schemes) {
+        if (QByteArray(scheme.isUsing) == "Using")
+            inUse << QStringLiteral("%1@%2").arg(QString::fromUtf8(scheme.index)).arg(scheme.usingFlagIndex);
+    }
+    return inUse.join(QLatin1Char(' '));
+}
+
+SaveCase schemeInUseCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto rows = [lights] { return lights->page()->customLightRows(); };
+    c.open = [lights] {
+        return lights->open(QStringLiteral("SaveSchemeInUse"), "toolButton_CustomLed", lightEffectTable::CustomEffect);
+    };
+    c.change = [rows] {
+        for (DCustomLightListItem *row : rows()) {
+            if (row->getUsingStatus() != QLatin1String("Using")) {
+                row->findChild<QCheckBox *>(QStringLiteral("checkBox"))->click();
+                return;
+            }
+        }
+    };
+    c.stored = [] {
+        std::list<customLightSchemeInfo> schemes;
+        CTovrelXML_SelectProFileCustomLightAllNodes(profilePath().constData(), profileText().constData(), &schemes);
+        return schemesInUse(schemes);
+    };
+    c.shown = [rows] {
+        QStringList inUse;
+        for (DCustomLightListItem *row : rows()) {
+            if (row->findChild<QCheckBox *>(QStringLiteral("checkBox"))->isChecked())
+                inUse << QStringLiteral("%1@%2").arg(row->getCustomLightIndex()).arg(row->getUsingFlagIndex());
+        }
+        return inUse.join(QLatin1Char(' '));
+    };
+    // The colours of the scheme put in use (0x08 packets).
+    c.sent = [lights] { return countReceived(lights->rig->keyboard, p::out::CustomColours); };
+    return c;
+}
+
 SaveCase profilesCase()
 {
     auto rig = std::make_shared<DeviceRig>();
@@ -712,6 +758,7 @@ private slots:
         QTest::newRow("lighting colour") << std::function<SaveCase()>(colourCase);
         QTest::newRow("lighting full colour") << std::function<SaveCase()>(fullColourCase);
         QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
+        QTest::newRow("custom scheme in use") << std::function<SaveCase()>(schemeInUseCase);
         QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
         QTest::newRow("Windows key lock") << std::function<SaveCase()>(windowsKeyLockCase);
         QTest::newRow("Alt+Tab lock") << std::function<SaveCase()>(altTabLockCase);
