@@ -504,11 +504,51 @@ SaveCase schemeInUseCase()
     return c;
 }
 
+QComboBox *profileBox(DDevicePage *page)
+{
+    return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+}
+
+// The profiles of the store, "index:name" in store order.
+QString storedProfiles()
+{
+    std::vector<profileNodeItem> profiles;
+    CTovrelXML_SelectProFileAllNodes(profilePath().constData(), &profiles);
+    QStringList items;
+    for (const profileNodeItem &profile : profiles)
+        items << QString::fromStdString(profile.index) + QLatin1Char(':') + QString::fromStdString(profile.name);
+    return items.join(QLatin1Char(' '));
+}
+
+// The profiles the page lists, in the same words.
+QString shownProfiles(DDevicePage *page)
+{
+    QStringList items;
+    for (int i = 0; i < profileBox(page)->count(); ++i)
+        items << profileBox(page)->itemData(i).toString() + QLatin1Char(':') + profileBox(page)->itemText(i);
+    return items.join(QLatin1Char(' '));
+}
+
+// The profile page of the device page, with one more profile made with room when `second` is set.
+SaveCase profileCase(const std::shared_ptr<DeviceRig> &rig, const QString &tag, bool second)
+{
+    SaveCase c = deviceCase(rig);
+    c.open = [rig, tag, second] {
+        if (!rig->open(tag, 0))
+            return false;
+        if (second)
+            invoke(rig->page, "onProfileCreate");
+        return !second || profileBox(rig->page)->count() == 2;
+    };
+    // The profile operations show their messages straight in the page's toast.
+    c.notice = [rig] { return rig->page->findChild<CbNotice *>()->text(); };
+    return c;
+}
+
 SaveCase profilesCase()
 {
     auto rig = std::make_shared<DeviceRig>();
-    SaveCase c = deviceCase(rig);
-    c.open = [rig] { return rig->open(QStringLiteral("SaveProfile"), 0); };
+    SaveCase c = profileCase(rig, QStringLiteral("SaveProfile"), false);
     c.change = [rig] {
         rig->page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText(QStringLiteral("Renamed"));
         rig->page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
@@ -518,9 +558,40 @@ SaveCase profilesCase()
         CTovrelXML_SelectProfileNodeInfo(profilePath().constData(), profileText().constData(), &info);
         return QString::fromUtf8(info.name);
     };
-    c.shown = [rig] { return rig->page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"))->currentText(); };
-    // The profile operations show their messages straight in the page's toast.
-    c.notice = [rig] { return rig->page->findChild<CbNotice *>()->text(); };
+    c.shown = [rig] { return profileBox(rig->page)->currentText(); };
+    return c;
+}
+
+SaveCase newProfileCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveNewProfile"), false);
+    c.change = [rig] { invoke(rig->page, "onProfileCreate"); };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
+SaveCase deleteProfileCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveDeleteProfile"), true);
+    c.change = [rig] { invoke(rig->page, "onProfileDelete"); };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
+SaveCase profileInUseCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveProfileInUse"), true);
+    c.change = [rig] {
+        QComboBox *box = profileBox(rig->page);
+        box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+    };
+    c.stored = [] { return QString::number(CTovrelXML_GetCreateXMLFileProfileIndex(profilePath().constData())); };
+    c.shown = [rig] { return profileBox(rig->page)->currentData().toString(); };
     return c;
 }
 
@@ -768,7 +839,10 @@ private slots:
         QTest::newRow("macros") << std::function<SaveCase()>(macrosCase);
         QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
         QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
-        QTest::newRow("profiles") << std::function<SaveCase()>(profilesCase);
+        QTest::newRow("profile name") << std::function<SaveCase()>(profilesCase);
+        QTest::newRow("new profile") << std::function<SaveCase()>(newProfileCase);
+        QTest::newRow("deleted profile") << std::function<SaveCase()>(deleteProfileCase);
+        QTest::newRow("profile in use") << std::function<SaveCase()>(profileInUseCase);
         QTest::newRow("settings") << std::function<SaveCase()>(settingsCase);
     }
 
