@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using tovrel::test::LogCapture;
@@ -298,7 +299,12 @@ private slots:
         }
         QVERIFY(showsOpened(window, log, other.devicePath(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
-        QCOMPARE(log.count(QStringLiteral("tovrel store")), 0);
+        // The update check, which finds no server here, has warnings of its own.
+        QStringList warnings = log.warnings();
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
+                       warnings.end());
+        QCOMPARE(warnings, QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
