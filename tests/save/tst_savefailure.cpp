@@ -625,6 +625,38 @@ SaveCase keysCase()
     return c;
 }
 
+// A key whose mouse function (record type 4) is reset to the default one, which removes its record.
+SaveCase keyResetCase()
+{
+    SaveCase c;
+    auto *f = hold(c, new CustomKeysFixture(QStringLiteral("save-key-reset")));
+    c.open = [f] {
+        f->storeRecord(KeyA, 4, "1", "1", "2");
+        f->clickKey(KeyA, QStringLiteral("A"));
+        return f->page()->currentFunctionId() == DCustomKeysPage::FunctionMouse;
+    };
+    c.change = [f] {
+        f->page()->functionButton(DCustomKeysPage::FunctionDefault)->click();
+        f->page()->subPage(DCustomKeysPage::FunctionDefault)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    };
+    c.stored = [f] {
+        keyOperateInfo info;
+        return f->record(KeyA, &info) ? QStringLiteral("mouse") : QStringLiteral("default");
+    };
+    c.shown = [f] {
+        switch (f->page()->currentFunctionId()) {
+        case DCustomKeysPage::FunctionMouse:
+            return QStringLiteral("mouse");
+        case DCustomKeysPage::FunctionDefault:
+            return QStringLiteral("default");
+        default:
+            return QStringLiteral("another function");
+        }
+    };
+    c.notice = [f] { return f->messageTexts().value(f->messageTexts().size() - 1); };
+    return c;
+}
+
 // One lock option of the performance page: its box and its field in the store.
 SaveCase lockOptionCase(const char *boxName, char (profileFunctionInfo::*field)[8])
 {
@@ -821,6 +853,7 @@ private slots:
     {
         QTest::addColumn<std::function<SaveCase()>>("makeCase");
         QTest::newRow("keys") << std::function<SaveCase()>(keysCase);
+        QTest::newRow("key reset to default") << std::function<SaveCase()>(keyResetCase);
         QTest::newRow("lighting effect") << std::function<SaveCase()>(keyEffectCase);
         QTest::newRow("side light effect") << std::function<SaveCase()>(sideEffectCase);
         QTest::newRow("lighting brightness") << std::function<SaveCase()>(brightnessCase);
