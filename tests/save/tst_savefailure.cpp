@@ -898,6 +898,8 @@ private slots:
         // What the store does not keep is not sent as if it were.
         if (c.sent)
             QCOMPARE(c.sent(), sentBefore);
+        if (c.window)
+            saveScreenshots(c.window(), QTest::currentDataTag());
         // With room again the same change is kept and sent: the row's change is one that saves.
         c.change();
         QVERIFY(c.stored() != before);
@@ -905,8 +907,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(c.sent() > sentBefore, DevicePageFixture::OpenTimeoutMs);
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
-        if (c.window)
-            saveScreenshots(c.window(), QTest::currentDataTag());
     }
 };
 
