@@ -738,18 +738,20 @@ SaveCase sleepTimesCase()
     return c;
 }
 
-SaveCase macrosCase()
+// The macro editor on a store of two macros; `change` acts on the editor.
+SaveCase macroEditorCase(const QString &tag, const std::function<void(DMacroPage *)> &change)
 {
     SaveCase c;
-    auto *store = hold(c, new MacroStoreFixture(QStringLiteral("save-macros")));
+    auto *store = hold(c, new MacroStoreFixture(tag));
     auto page = std::make_shared<std::unique_ptr<DMacroPage>>();
     c.owned.push_back(page);
     c.open = [store, page] {
         store->addMacro(1, QStringLiteral("Burst"), MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")));
+        store->addMacro(2, QStringLiteral("Combo"), MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")));
         page->reset(store->openEditor());
-        return true;
+        return (*page)->macroRows().size() == 2;
     };
-    c.change = [page] { (*page)->form()->pushButton_Add->click(); };
+    c.change = [page, change] { change(page->get()); };
     c.stored = [store] { return store->macroNames().join(QLatin1Char(' ')); };
     c.shown = [page] {
         QStringList names;
@@ -759,6 +761,19 @@ SaveCase macrosCase()
     };
     c.notice = [page] { return (*page)->lastNotice(); };
     return c;
+}
+
+SaveCase macrosCase()
+{
+    return macroEditorCase(QStringLiteral("save-macros"), [](DMacroPage *page) { page->form()->pushButton_Add->click(); });
+}
+
+SaveCase deletedMacroCase()
+{
+    return macroEditorCase(QStringLiteral("save-macro-delete"), [](DMacroPage *page) {
+        DMacroListItem *row = page->macroRows().last();
+        emit row->sigDeleteMacro(row->macroIndex(), row->macroName());
+    });
 }
 
 SaveCase advancedKeysCase()
@@ -869,7 +884,8 @@ private slots:
         QTest::newRow("Alt+F4 lock") << std::function<SaveCase()>(altF4LockCase);
         QTest::newRow("Shift+Tab lock") << std::function<SaveCase()>(shiftTabLockCase);
         QTest::newRow("sleep times") << std::function<SaveCase()>(sleepTimesCase);
-        QTest::newRow("macros") << std::function<SaveCase()>(macrosCase);
+        QTest::newRow("new macro") << std::function<SaveCase()>(macrosCase);
+        QTest::newRow("deleted macro") << std::function<SaveCase()>(deletedMacroCase);
         QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
         QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
         QTest::newRow("profile name") << std::function<SaveCase()>(profilesCase);
