@@ -20,7 +20,9 @@
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
+#include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
@@ -776,10 +778,11 @@ SaveCase deletedMacroCase()
     });
 }
 
-SaveCase advancedKeysCase()
+// The advanced-key editor with one advanced key made with room; `change` acts on the editor.
+SaveCase advancedKeysCase(const QString &tag, const std::function<void(DSeniorKeysPage *)> &change)
 {
     SaveCase c;
-    hold(c, new SeniorKeyStoreFixture(QStringLiteral("save")));
+    hold(c, new SeniorKeyStoreFixture(tag));
     auto *page = hold(c, new DSeniorKeysPage);
     auto *notices = hold(c, new QSignalSpy(page, &DSeniorKeysPage::sigNoticeShown));
     c.open = [page] {
@@ -789,7 +792,7 @@ SaveCase advancedKeysCase()
         page->form().pushButton_NewCreate->click();
         return page->rows().size() == 1;
     };
-    c.change = [page] { page->form().pushButton_NewCreate->click(); };
+    c.change = [page, change] { change(page); };
     c.stored = [] {
         char path[256] = {};
         DDataManager::instance()->getSeniorKeyXmlPath(path, sizeof path);
@@ -802,15 +805,28 @@ SaveCase advancedKeysCase()
     return c;
 }
 
-SaveCase snapTapCase()
+SaveCase newAdvancedKeyCase()
+{
+    return advancedKeysCase(QStringLiteral("save"), [](DSeniorKeysPage *page) { page->form().pushButton_NewCreate->click(); });
+}
+
+SaveCase deletedAdvancedKeyCase()
+{
+    return advancedKeysCase(QStringLiteral("save-delete"), [](DSeniorKeysPage *page) {
+        page->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_DeleteEvent"))->click();
+    });
+}
+
+// The SnapTap editor with one pair made with room; the editor is handed back in `editor`.
+SaveCase snapTapCase(const QString &tag, DSnapTapPage **editor)
 {
     SaveCase c;
-    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-snaptap")) +
-                                              QStringLiteral("/SnapTapConfig.xml"));
+    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(tag) + QStringLiteral("/SnapTapConfig.xml"));
     CTovrelXML_SnapTap_CreateXMLFile(path.constData());
     DDataManager::instance()->setSnapTapXmlPath(path.constData());
     auto *page = hold(c, new DSnapTapPage);
     auto *notices = hold(c, new QSignalSpy(page, &DSnapTapPage::sigNoticeShown));
+    *editor = page;
     c.open = [page] {
         page->show();
         if (!QTest::qWaitFor([page] { return page->keyPicker() != nullptr; }, 10000))
@@ -818,14 +834,39 @@ SaveCase snapTapCase()
         page->on_pushButton_NewCreate_clicked();
         return page->rows().size() == 1;
     };
+    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+std::list<snapTapNodeInfo> storedPairs()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getSnapTapXmlPath(path);
+    std::list<snapTapNodeInfo> pairs;
+    CTovrelXML_SnapTap_SelectAllNodes(path, &pairs);
+    return pairs;
+}
+
+SaveCase snapTapKeyCase()
+{
+    DSnapTapPage *page = nullptr;
+    SaveCase c = snapTapCase(QStringLiteral("save-snaptap"), &page);
     c.change = [page] { page->onKeyListClicked(KeyA, QStringLiteral("A")); };
-    c.stored = [path] {
-        std::list<snapTapNodeInfo> pairs;
-        CTovrelXML_SnapTap_SelectAllNodes(path.constData(), &pairs);
+    c.stored = [] {
+        const std::list<snapTapNodeInfo> pairs = storedPairs();
         return pairs.empty() ? QStringLiteral("none") : QString::fromLatin1(pairs.back().key1Name);
     };
     c.shown = [page] { return page->form().toolButton_Key01->text(); };
-    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+SaveCase deletedSnapTapPairCase()
+{
+    DSnapTapPage *page = nullptr;
+    SaveCase c = snapTapCase(QStringLiteral("save-snaptap-delete"), &page);
+    c.change = [page] { page->rows().first()->deleteButton()->click(); };
+    c.stored = [] { return QString::number(storedPairs().size()); };
+    c.shown = [page] { return QString::number(page->rows().size()); };
     return c;
 }
 
@@ -886,8 +927,10 @@ private slots:
         QTest::newRow("sleep times") << std::function<SaveCase()>(sleepTimesCase);
         QTest::newRow("new macro") << std::function<SaveCase()>(macrosCase);
         QTest::newRow("deleted macro") << std::function<SaveCase()>(deletedMacroCase);
-        QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
-        QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
+        QTest::newRow("new advanced key") << std::function<SaveCase()>(newAdvancedKeyCase);
+        QTest::newRow("deleted advanced key") << std::function<SaveCase()>(deletedAdvancedKeyCase);
+        QTest::newRow("SnapTap key") << std::function<SaveCase()>(snapTapKeyCase);
+        QTest::newRow("deleted SnapTap pair") << std::function<SaveCase()>(deletedSnapTapPairCase);
         QTest::newRow("profile name") << std::function<SaveCase()>(profilesCase);
         QTest::newRow("new profile") << std::function<SaveCase()>(newProfileCase);
         QTest::newRow("deleted profile") << std::function<SaveCase()>(deleteProfileCase);
