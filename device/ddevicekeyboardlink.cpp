@@ -342,6 +342,8 @@ void DDeviceKeyboardLink::applyToHub()
         hub->setKeyRateOfReturnNum(m_reportRate);
     if (m_antiShake >= 0)
         hub->setKeyAntiShakeNum(m_antiShake);
+    if (m_noSleep >= 0)
+        hub->setProhibitSleep(m_noSleep);
 }
 
 void DDeviceKeyboardLink::applyFeatureBitsToHub()
@@ -383,6 +385,8 @@ void DDeviceKeyboardLink::parseLightConfig(const unsigned char *report)
     const int target = report[p::kCommandByte] == p::in::KeyLightConfig ? 0 : 1;
     (target == 0 ? m_keyboardLightConfig : m_sideLightConfig) = hidInputDecoder::lightConfig(report, target);
     (target == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived) = true;
+    if (target == 0)
+        m_customLightShown = m_keyboardLightConfig[1] == CustomLightEffect;
     if (m_saveLightConfigArmed)
         saveLightConfigToProfile(target);
 }
@@ -390,6 +394,9 @@ void DDeviceKeyboardLink::parseLightConfig(const unsigned char *report)
 void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
 {
     if (!(hidType == 0 ? m_keyboardLightConfigReceived : m_sideLightConfigReceived))
+        return;
+    // A keyboard not opened yet has no profile: it keeps what it reported, stored when it is opened.
+    if (!hasProfile())
         return;
     const std::array<int32_t, 14> &config = hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
     const int ledType = config[1];
@@ -401,6 +408,9 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
     else
         CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), toColorInfo(config));
     CTovrelXML_ModifyProFileMouseLightUsingIndex(path, profile.constData(), hidType, ledType);
+    // The keyboard switched to a custom table after it last told its key lights.
+    if (hidType == 0 && m_customLightShown && ledType != CustomLightEffect)
+        storeCustomLightInUse();
     if (m_saveLightConfigArmed)
         emit sigLightConfigHaveChanged_HidSend(hidType, ledType);
     m_saveLightConfigArmed = true;
@@ -408,10 +418,22 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
 
 void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
 {
-    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
-                                                 CustomLightEffect);
     m_customLightIndex = report[p::kSubCommandByte];
+    m_customLightShown = true;
+    storeCustomLightInUse();
     emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, CustomLightEffect, m_customLightIndex);
+}
+
+void DDeviceKeyboardLink::storeCustomLightInUse()
+{
+    if (hasProfile())
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
+                                                     CustomLightEffect);
+}
+
+bool DDeviceKeyboardLink::hasProfile() const
+{
+    return !m_profileXmlPath.isEmpty();
 }
 
 void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
@@ -424,12 +446,23 @@ void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
 void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
 {
     // Both times travel in seconds and are kept in seconds.
-    const int lightSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
-    const int keyboardSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
+    m_lightSleepSeconds = hidInputDecoder::word(report, p::device::LightSleepHigh);
+    m_keyboardSleepSeconds = hidInputDecoder::word(report, p::device::KeyboardSleepHigh);
+    m_noSleep = report[p::device::NoSleep];
+    m_sleepTimesToStore = true;
     if (DDataManager *hub = hubIfShown())
-        hub->setProhibitSleep(report[p::device::NoSleep]);
+        hub->setProhibitSleep(m_noSleep);
+    storeSleepTimes();
+}
+
+void DDeviceKeyboardLink::storeSleepTimes()
+{
+    // A keyboard not opened yet has no profile: the times wait for the one it gets when it is opened.
+    if (!m_sleepTimesToStore || !hasProfile())
+        return;
+    m_sleepTimesToStore = false;
     CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
-                                           lightSeconds, keyboardSeconds);
+                                           m_lightSleepSeconds, m_keyboardSleepSeconds);
 }
 
 void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
@@ -709,6 +742,7 @@ void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
         m_profileXmlPath = local;
     }
     m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
+    storeSleepTimes();
 }
 
 void DDeviceKeyboardLink::setDongleMonitoring(bool on)

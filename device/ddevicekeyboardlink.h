@@ -70,7 +70,7 @@ public:
     int getFeatureBits() const;
     void applyFeatureBitsToHub();
     // Hands the hub what this keyboard reported while another one was shown: feature bits, switch-type
-    // ids, report rate and anti-shake. The page calls it when the keyboard becomes the one shown.
+    // ids, report rate, anti-shake and the no-sleep flag. The page calls it when the keyboard becomes the one shown.
     void applyToHub();
     // The working mode the keyboard last reported, -1 before it reported one (or for a model without).
     int getKeyboardMode() const;
@@ -136,6 +136,11 @@ private:
     void parseCustomLightIndex(const unsigned char *report);
     void parseLayout(const unsigned char *report);
     void parseSleepTimes(const unsigned char *report);
+    // What the keyboard reports about itself goes to its own profile; until it has one (it was never
+    // opened) the link keeps it, and these store it once the profile is set.
+    bool hasProfile() const;
+    void storeSleepTimes();
+    void storeCustomLightInUse();
     void parseIdentity(const unsigned char *report);
     void parseSwitchAnswer(const unsigned char *report);
     void parseOneKeyTrigger(const unsigned char *report);
@@ -172,6 +177,12 @@ private:
     QList<QPair<int, int>> m_customKeyPositions;
     bool m_saveLightConfigArmed = false;
     int m_customLightIndex = 0;
+    // The keyboard shows a custom table (it said so, or its key lights are the custom effect).
+    bool m_customLightShown = false;
+    int m_lightSleepSeconds = 0;
+    int m_keyboardSleepSeconds = 0;
+    int m_noSleep = -1;
+    bool m_sleepTimesToStore = false;
     int m_last24GValid = -1;
     bool m_dongleMonitoring = false;
     int m_lastKeyboardMode = -1;

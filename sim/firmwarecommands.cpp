@@ -284,13 +284,7 @@ QString FirmwareCommands::device(const Report &r)
     case p::device::SleepQuery: {
         RETURN_IF_REFUSED(Check::frame(r, p::len::Device, p::kPayloadStart));
         RETURN_IF_REFUSED(Check::oneOf("query byte", r[p::kPayloadStart], {0}));
-        const KeyboardState &state = m_keyboard.state();
-        Report answer = Report::input(p::in::SleepAnswer, p::device::SleepQuery);
-        answer[p::kLengthByte] = 8;
-        answer.put16HighFirst(p::device::LightSleepHigh, state.lightSleepSeconds);
-        answer.put16HighFirst(p::device::KeyboardSleepHigh, state.keyboardSleepSeconds);
-        answer[p::device::NoSleep] = state.noSleep;
-        m_keyboard.answer(answer);
+        m_keyboard.answer(m_keyboard.sleepTimesReport());
         return {};
     }
     case p::device::GamePad:

@@ -40,6 +40,12 @@ constexpr uint8_t Layer = 8;
 constexpr uint8_t kPalette[][3] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},    {255, 255, 0},
                                    {0, 255, 255}, {255, 0, 255}, {255, 255, 255}};
 
+bool isLightKind(uint8_t entryKind)
+{
+    return (entryKind >= kind::KeyEffectSwitch && entryKind <= kind::KeyColour) || entryKind == kind::CustomSlot ||
+           (entryKind >= kind::SideEffectSwitch && entryKind <= kind::SideColour);
+}
+
 uint8_t step(uint8_t value, bool up, int maximum)
 {
     const int next = up ? value + 1 : value - 1;
@@ -121,9 +127,7 @@ void KeyboardKeys::keyDown(int cell)
         report[p::keys::HostKeyCode] = static_cast<uint8_t>(entry[3]);
         report[p::keys::HostKeyPressed] = 1;
         m_keyboard.send(report);
-    } else if ((entryKind >= kind::KeyEffectSwitch && entryKind <= kind::KeyColour) ||
-               entryKind == kind::CustomSlot ||
-               (entryKind >= kind::SideEffectSwitch && entryKind <= kind::SideColour)) {
+    } else if (isLightKind(entryKind)) {
         lightKey(entryKind, static_cast<uint8_t>(entry[1]));
     } else if (entryKind == kind::Function) {
         configurationFunction(entry);
@@ -141,6 +145,14 @@ void KeyboardKeys::keyUp(int cell)
         report[p::keys::HostKeyCode] = static_cast<uint8_t>(entry[3]);
         m_keyboard.send(report);
     }
+}
+
+bool KeyboardKeys::pressLightKey(uint8_t entryKind, uint8_t argument)
+{
+    if (!isLightKind(entryKind))
+        return false;
+    lightKey(entryKind, argument);
+    return true;
 }
 
 void KeyboardKeys::lightKey(uint8_t entryKind, uint8_t argument)

@@ -22,6 +22,9 @@ public:
     void release(int cell) { move(cell, 0); }
     // Sends the pressed plain keys as a boot keyboard report (0x04) or a full key report (0x05).
     void sendRelayReport(bool full);
+    // What a light key of the keyboard does when it goes down (entry kind 0x02 ... 0x0D, the entry's first
+    // argument): changes the lighting and sends the keyboard's report of it. False for another kind.
+    bool pressLightKey(uint8_t kind, uint8_t argument);
 
     uint8_t activeLayer() const;
     QJsonObject toJson() const;

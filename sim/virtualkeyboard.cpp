@@ -129,6 +129,16 @@ Report VirtualKeyboard::lightConfigReport(bool side) const
     return report;
 }
 
+Report VirtualKeyboard::sleepTimesReport() const
+{
+    Report report = Report::input(p::in::SleepAnswer, p::device::SleepQuery);
+    report[p::kLengthByte] = 8;
+    report.put16HighFirst(p::device::LightSleepHigh, m_state.lightSleepSeconds);
+    report.put16HighFirst(p::device::KeyboardSleepHigh, m_state.keyboardSleepSeconds);
+    report[p::device::NoSleep] = m_state.noSleep;
+    return report;
+}
+
 Report VirtualKeyboard::modeListReport(bool side) const
 {
     Report report = Report::input(side ? p::in::SideModeList : p::in::KeyModeList);

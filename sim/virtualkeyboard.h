@@ -77,6 +77,8 @@ public:
     void noteHandshake();
     Report statusReport() const;
     Report lightConfigReport(bool side) const;
+    // The keyboard's sleep times as it tells them (0x14 sub-command 2).
+    Report sleepTimesReport() const;
     Report modeListReport(bool side) const;
     QByteArray trackedKeys() const { return m_trackedKeys; }
     void setTrackedKeys(const QByteArray &bitmap) { m_trackedKeys = bitmap; }

@@ -316,6 +316,36 @@ void VirtualKeyboardDevice::registerKeyVerbs()
                           m_keyboard->keys().sendRelayReport(arguments[0] == QLatin1String("full"));
                           return ControlServer::ok();
                       });
+    m_control.addVerb(QStringLiteral("light-key"), QStringLiteral("light-key KIND ARGUMENT (a light key pressed on the keyboard)"),
+                      2, [this](const QStringList &arguments) {
+                          bool kindOk = false;
+                          bool argumentOk = false;
+                          const uint kind = arguments[0].toUInt(&kindOk, 0);
+                          const uint argument = arguments[1].toUInt(&argumentOk);
+                          if (!kindOk || !argumentOk || kind > 0xFF || argument > 0xFF ||
+                              !m_keyboard->keys().pressLightKey(uint8_t(kind), uint8_t(argument)))
+                              return ControlServer::error(QStringLiteral("usage: light-key KIND ARGUMENT (KIND 0x02 ... 0x0D)"));
+                          return ControlServer::ok();
+                      });
+    m_control.addVerb(QStringLiteral("sleep-times"),
+                      QStringLiteral("sleep-times LIGHT KEYBOARD NOSLEEP (set on the keyboard, which tells them)"), 3,
+                      [this](const QStringList &arguments) {
+                          bool ok[3] = {false, false, false};
+                          const int light = arguments[0].toInt(&ok[0]);
+                          const int keyboard = arguments[1].toInt(&ok[1]);
+                          const int noSleep = arguments[2].toInt(&ok[2]);
+                          const auto inRange = [](int v, int most) { return v >= 0 && v <= most; };
+                          if (!ok[0] || !ok[1] || !ok[2] || !inRange(light, 0xFFFF) || !inRange(keyboard, 0xFFFF) ||
+                              !inRange(noSleep, 1))
+                              return ControlServer::error(QStringLiteral("usage: sleep-times LIGHT KEYBOARD NOSLEEP"));
+                          KeyboardState &state = m_keyboard->state();
+                          state.lightSleepSeconds = light;
+                          state.keyboardSleepSeconds = keyboard;
+                          state.noSleep = uint8_t(noSleep);
+                          m_keyboard->changed();
+                          m_keyboard->send(m_keyboard->sleepTimesReport());
+                          return ControlServer::ok();
+                      });
     m_control.addVerb(QStringLiteral("calibration-fail"), QStringLiteral("calibration-fail"), 0,
                       [this](const QStringList &) {
                           m_keyboard->calibration().fail();

@@ -306,6 +306,8 @@ TOVREL_XML_API bool CTovrelXML_SetProFileIntoSleepTimeInfo(const char *path, con
 // Overwrites the caller's preset times with the stored ones; false (record untouched) when none.
 TOVREL_XML_API bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
                                                            intoSleepTimeInfo *info);
+// Removes the stored sleep times (true when the profile holds none afterwards).
+TOVREL_XML_API bool CTovrelXML_DeleteProFileIntoSleepTimeInfo(const char *path, const char *profileIndex);
 
 // ---- Macros ----------------------------------------------------------------------------------------------
 

@@ -70,6 +70,17 @@ bool CTovrelXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profil
     });
 }
 
+bool CTovrelXML_DeleteProFileIntoSleepTimeInfo(const char *path, const char *profileIndex)
+{
+    return StoreAccess::changeProfile(path, profileIndex, [](pugi::xml_node profile) {
+        const pugi::xml_node sleep = profile.child(N::sleepTimes);
+        if (!sleep)
+            return Change::None;
+        profile.remove_child(sleep);
+        return Change::Made;
+    });
+}
+
 bool CTovrelXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
                                             intoSleepTimeInfo *info)
 {

@@ -125,6 +125,7 @@ public:
     LogCapture()
     {
         lines().clear();
+        warningLines().clear();
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
@@ -138,16 +139,30 @@ public:
         return n;
     }
 
+    // The warnings and errors among the lines, in order.
+    QStringList warnings() const
+    {
+        QMutexLocker lock(&mutex());
+        return warningLines();
+    }
+
 private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
         QMutexLocker lock(&mutex());
         lines().append(message);
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warningLines().append(message);
     }
     static QStringList &lines()
     {
         static QStringList all;
         return all;
+    }
+    static QStringList &warningLines()
+    {
+        static QStringList warnings;
+        return warnings;
     }
     static QMutex &mutex()
     {

@@ -7,23 +7,30 @@
 #include "tovrelprotocol.h"
 
 #include "app/ddatamanager.h"
+#include "app/dlogfile.h"
+#include "tovrellogsink.h"
 #include "device/ddevicekeyboardlink.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyboardimageframeitem.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/batteryitem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using tovrel::test::LogCapture;
@@ -80,6 +87,53 @@ QStringList shownKeyboard(DMainWidget &window)
                 QString::number(window.findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisibleTo(page))};
 }
 
+// A setting the keyboard keeps and can change on its own (light keys, its sleep-time setting).
+enum OwnSetting { KeyLights, SideLights, CustomLights, SleepTimes };
+
+QString lightsText(int effect, int brightness, OwnSetting setting)
+{
+    return setting == KeyLights ? QStringLiteral("effect %1, brightness %2").arg(effect).arg(brightness)
+                                : QStringLiteral("effect %1").arg(effect);
+}
+
+QString sleepText(int lightSeconds, const QString &keyboardMinutes)
+{
+    return QStringLiteral("light %1 s, keyboard %2 min").arg(lightSeconds).arg(keyboardMinutes);
+}
+
+// What the virtual keyboard holds of the setting, in the words of shownSetting.
+QString heldSetting(const QJsonObject &state, OwnSetting setting)
+{
+    if (setting == SleepTimes) {
+        const QJsonArray sleep = state.value(QStringLiteral("sleep")).toArray();
+        return sleepText(sleep.at(0).toInt(), QString::number(sleep.at(1).toInt() / 60));
+    }
+    const QJsonObject light = state.value(setting == SideLights ? QStringLiteral("sideLight") : QStringLiteral("keyLight")).toObject();
+    const int effect = light.value(QStringLiteral("current")).toInt();
+    const QByteArray block = QByteArray::fromHex(
+        light.value(QStringLiteral("blocks")).toObject().value(QString::number(effect)).toString().toLatin1());
+    // The keyboard counts brightness from 0, the program from 1.
+    return lightsText(effect, block.size() > 1 ? uchar(block.at(1)) + 1 : 0, setting);
+}
+
+// What the page of the keyboard in use shows of the setting.
+QString shownSetting(DDevicePage *page, OwnSetting setting)
+{
+    if (setting == SleepTimes) {
+        QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 2));
+        const auto edit = [page](const char *name) { return page->findChild<QLineEdit *>(QLatin1String(name))->text(); };
+        return sleepText(edit("lineEdit_LightSleep").toInt(), edit("lineEdit_KeyboardSleep"));
+    }
+    QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 1));
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    if (setting == SideLights) {
+        if (lights->isKeyboardView())
+            lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
+        return lightsText(lights->sideEffectId(), 0, setting);
+    }
+    return lightsText(lights->keyboardEffectId(), lights->currentLightRecord().brightness, setting);
+}
+
 // Answers the next modal message box with its button `caption`; gives up with the test's bound.
 class BoxAnswer : public QObject
 {
@@ -132,6 +186,8 @@ private slots:
     void initTestCase()
     {
         m_keyboards.create();
+        // The store's own lines reach the log as the program's do.
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
     }
 
     void anotherKeyboardComingAndGoingLeavesTheShownOneAsItWas_data()
@@ -197,6 +253,58 @@ private slots:
 
         QCOMPARE(log.count(QStringLiteral("keyboard photo missing")), 0);
         QCOMPARE(log.count(QStringLiteral("values it does not support")), 0);
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // A keyboard changed on itself while another one is shown: its reports go to its own profile quietly,
+    // and the page shows the keyboard's settings once it is opened.
+    void aKeyboardNotShownKeepsWhatItChangesOnItself_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("setting");
+        // Light keys: the next key effect, then brighter (0x07); the next side effect (0x08); the second
+        // custom table (0x09). The sleep times set on the keyboard, which tells them (0x14).
+        QTest::newRow("key lights") << "TK75HE" << QStringList{"light-key 2 0", "light-key 3 0"} << int(KeyLights);
+        QTest::newRow("side lights") << "TK75HE" << QStringList{"light-key 10 0"} << int(SideLights);
+        QTest::newRow("custom lights") << "TK75HE" << QStringList{"light-key 8 1"} << int(CustomLights);
+        QTest::newRow("sleep times") << "TK98BT" << QStringList{"sleep-times 900 2400 0"} << int(SleepTimes);
+    }
+    void aKeyboardNotShownKeepsWhatItChangesOnItself()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, changes);
+        QFETCH(int, setting);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, model));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        const QString factory = heldSetting(other.dumpState(), OwnSetting(setting));
+
+        for (const QString &change : changes)
+            QVERIFY2(other.commandOk(change), qPrintable(change));
+        const QString changed = heldSetting(other.dumpState(), OwnSetting(setting));
+        QVERIFY(changed != factory);
+
+        for (DDeviceListItem *row : page->deviceListItems()) {
+            if (QString::fromLatin1(row->getHidInfo().hidPath) == other.devicePath())
+                QTest::mouseClick(row, Qt::LeftButton);
+        }
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
+        // The update check, which finds no server here, has warnings of its own.
+        QStringList warnings = log.warnings();
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
+                       warnings.end());
+        QCOMPARE(warnings, QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

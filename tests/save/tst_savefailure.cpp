@@ -8,15 +8,21 @@
 #include "../macro/macrostorefixture.h"
 #include "../seniorkeys/seniorkeystorefixture.h"
 #include "app/ddatamanager.h"
+#include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
+#include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
@@ -26,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,18 +201,225 @@ colorInfoData storedLight()
     return record;
 }
 
-SaveCase lightingCase()
+// ---- Controls of the lighting page ---------------------------------------------------------------------------
+
+namespace p = tovrel::protocol;
+
+// The effect in use of a light target, as the profile holds it.
+int storedEffect(int hidType)
 {
-    auto rig = std::make_shared<DeviceRig>();
-    SaveCase c = deviceCase(rig);
-    const auto box = [rig] {
-        return rig->page->lightsConfigPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode"));
+    return CTovrelXML_SelectProFileMouseLightTypeUsingIndex(profilePath().constData(), profileText().constData(), hidType);
+}
+
+// The effect whose button the page shows checked among `rows`, or -1.
+int checkedEffect(DLightsConfigPage *page, lightEffectTable::Target target)
+{
+    int count = 0;
+    const lightEffectTable::EffectRow *rows = lightEffectTable::rows(target, &count);
+    for (int i = 0; i < count; ++i) {
+        const auto *button = page->findChild<QAbstractButton *>(QLatin1String(rows[i].object));
+        if (button && button->isChecked())
+            return rows[i].effectId;
+    }
+    return -1;
+}
+
+// What the page shows of a target's effect: the effect it works on, when its button is the checked one.
+QString shownEffect(DLightsConfigPage *page, lightEffectTable::Target target)
+{
+    const int effect = target == lightEffectTable::KeyLights ? page->keyboardEffectId() : page->sideEffectId();
+    return checkedEffect(page, target) == effect ? QString::number(effect) : QStringLiteral("button of another effect");
+}
+
+void clickButton(DLightsConfigPage *page, const char *name)
+{
+    page->findChild<QAbstractButton *>(QLatin1String(name))->click();
+}
+
+// The effect reports (key 0x06, side 0x07) the keyboard received holding `value` at byte `at`.
+int effectReportsHolding(tovrel::test::VirtualKeyboardProcess *keyboard, int command, std::size_t at, int value)
+{
+    return countReceived(keyboard, command, int(at), value);
+}
+
+// The lighting page of a keyboard with side lights, with the key effect `button` chosen while the disk
+// had room: the row's change starts from a stored record the keyboard has taken.
+struct LightsRig
+{
+    std::shared_ptr<DeviceRig> rig = std::make_shared<DeviceRig>();
+    DLightsConfigPage *page() const { return rig->page->lightsConfigPage(); }
+
+    bool open(const QString &tag, const char *button, int effect)
+    {
+        if (!rig->open(tag, 1))
+            return false;
+        clickButton(page(), button);
+        // The keyboard has everything the opening sent once it has the chosen effect.
+        return tovrel::test::waitUntil(
+            [this, effect] { return effectReportsHolding(rig->keyboard, p::out::KeyLight, p::light::Effect, effect) > 0; },
+            DevicePageFixture::OpenTimeoutMs);
+    }
+};
+
+SaveCase lightsCase(const std::shared_ptr<LightsRig> &lights)
+{
+    SaveCase c = deviceCase(lights->rig);
+    c.owned.push_back(lights);
+    return c;
+}
+
+SaveCase keyEffectCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    constexpr int Breath = 1;
+    constexpr int Wave = 2;
+    c.open = [lights] { return lights->open(QStringLiteral("SaveKeyEffect"), "toolButton_Breath", Breath); };
+    c.change = [lights] { clickButton(lights->page(), "toolButton_Wave"); };
+    c.stored = [] { return QString::number(storedEffect(lightEffectTable::KeyLights)); };
+    c.shown = [lights] { return shownEffect(lights->page(), lightEffectTable::KeyLights); };
+    c.sent = [lights] { return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::Effect, Wave); };
+    return c;
+}
+
+SaveCase sideEffectCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    constexpr int Breath = 1;
+    constexpr int Neon = 4;
+    c.open = [lights] {
+        if (!lights->open(QStringLiteral("SaveSideEffect"), "toolButton_Static", 0))
+            return false;
+        clickButton(lights->page(), "toolButton_LightSelectTypeChanged");
+        clickButton(lights->page(), "toolButton_SideBreath");
+        return tovrel::test::waitUntil([lights] {
+            return effectReportsHolding(lights->rig->keyboard, p::out::SideLight, p::light::Effect, Breath) > 0;
+        }, DevicePageFixture::OpenTimeoutMs);
     };
-    c.open = [rig] { return rig->open(QStringLiteral("SaveLight"), 1); };
+    c.change = [lights] { clickButton(lights->page(), "toolButton_SideNeon"); };
+    c.stored = [] { return QString::number(storedEffect(lightEffectTable::SideLights)); };
+    c.shown = [lights] { return shownEffect(lights->page(), lightEffectTable::SideLights); };
+    c.sent = [lights] { return effectReportsHolding(lights->rig->keyboard, p::out::SideLight, p::light::Effect, Neon); };
+    return c;
+}
+
+// A slider of the page moved by the user to the stop after (or before) the stored one.
+SaveCase sliderCase(const QString &tag, sliderCustomWidget *(DLightsConfigPage::*slider)() const,
+                    int colorInfoData::*field, std::size_t reportByte)
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    auto target = std::make_shared<int>(0);
+    const auto stop = [lights, slider] { return (lights->page()->*slider)(); };
+    c.open = [lights, tag, stop, field, target] {
+        if (!lights->open(tag, "toolButton_Wave", 2))
+            return false;
+        const int storedStop = storedLight().*field - 1;
+        *target = storedStop + 1 < stop()->stopPositions().size() ? storedStop + 1 : storedStop - 1;
+        return true;
+    };
+    c.change = [stop, target] {
+        QTest::mouseClick(stop(), Qt::LeftButton, {}, QPoint(stop()->stopPositions().at(*target), stop()->height() / 2));
+    };
+    c.stored = [field] { return QString::number(storedLight().*field); };
+    c.shown = [stop] { return QString::number(stop()->stopPositions().indexOf(stop()->handleX()) + 1); };
+    c.sent = [lights, target, reportByte] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, reportByte, *target);
+    };
+    return c;
+}
+
+SaveCase brightnessCase()
+{
+    return sliderCase(QStringLiteral("SaveBrightness"), &DLightsConfigPage::brightnessSlider, &colorInfoData::brightness,
+                      p::light::Brightness);
+}
+
+SaveCase speedCase()
+{
+    return sliderCase(QStringLiteral("SaveSpeed"), &DLightsConfigPage::speedSlider, &colorInfoData::speed,
+                      p::light::Speed);
+}
+
+SaveCase directionCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    // In the order of their direction codes.
+    static const char *const buttons[] = {"pushButton_Right", "pushButton_Left", "pushButton_Up", "pushButton_Down"};
+    auto target = std::make_shared<int>(0);
+    c.open = [lights, target] {
+        if (!lights->open(QStringLiteral("SaveDirection"), "toolButton_Wave", 2))
+            return false;
+        *target = storedLight().direction == 0 ? 1 : 0;
+        return true;
+    };
+    c.change = [lights, target] { clickButton(lights->page(), buttons[*target]); };
+    c.stored = [] { return QString::number(storedLight().direction); };
+    c.shown = [lights] {
+        for (int code = 0; code < 4; ++code)
+            if (lights->page()->findChild<QAbstractButton *>(QLatin1String(buttons[code]))->isChecked())
+                return QString::number(code);
+        return QStringLiteral("none");
+    };
+    c.sent = [lights, target] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::Direction, *target);
+    };
+    return c;
+}
+
+SaveCase colourCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto top = [] {
+        const colorInfoData stored = storedLight();
+        return QColor(stored.colorR1, stored.colorG1, stored.colorB1);
+    };
+    // Swatch 2 is orange, swatch 13 blue: the one the stored colour is not.
+    auto picked = std::make_shared<QColor>();
+    auto swatch = std::make_shared<QString>();
+    c.open = [lights, top, picked, swatch] {
+        if (!lights->open(QStringLiteral("SaveColour"), "toolButton_Static", 0))
+            return false;
+        lights->page()->onInstallEventFilterOpen();
+        const bool orange = top() != QColor(255, 85, 0);
+        *picked = orange ? QColor(255, 85, 0) : QColor(0, 0, 255);
+        *swatch = orange ? QStringLiteral("label_Color02") : QStringLiteral("label_Color13");
+        return true;
+    };
+    c.change = [lights, swatch] { QTest::mouseClick(lights->page()->findChild<QLabel *>(*swatch), Qt::LeftButton); };
+    c.stored = [top] { return top().name(); };
+    c.shown = [lights] {
+        const auto edit = [lights](const char *name) {
+            return lights->page()->findChild<QLineEdit *>(QLatin1String(name))->text().toInt();
+        };
+        return QColor(edit("lineEdit_R"), edit("lineEdit_G"), edit("lineEdit_B")).name();
+    };
+    c.sent = [lights, picked] {
+        const QByteArray colour = QByteArray(1, char(picked->red())) + char(picked->green()) + char(picked->blue());
+        int count = 0;
+        for (const QByteArray &report : DevicePageFixture::receivedReports(lights->rig->keyboard))
+            count += uchar(report.at(1)) == p::out::KeyLight && report.mid(int(p::light::Colour1), 3) == colour ? 1 : 0;
+        return count;
+    };
+    return c;
+}
+
+SaveCase fullColourCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto box = [lights] { return lights->page()->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode")); };
+    c.open = [lights] { return lights->open(QStringLiteral("SaveFullColour"), "toolButton_Wave", 2); };
     c.change = [box] { box()->click(); };
     c.stored = [] { return QString::number(storedLight().fullColor); };
-    // An effect report with the full-colour switch the other way (byte 16).
-    c.sent = [rig] { return countReceived(rig->keyboard, 0x06, 16, storedLight().fullColor ? 0 : 1); };
+    // An effect report with the full-colour switch the other way.
+    c.sent = [lights] {
+        return effectReportsHolding(lights->rig->keyboard, p::out::KeyLight, p::light::FullColour,
+                                    storedLight().fullColor ? 0 : 1);
+    };
     c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
     return c;
 }
@@ -247,11 +461,96 @@ SaveCase customSchemeCase()
     return c;
 }
 
+// The schemes in use, as "scheme@slot" in scheme order.
+QString schemesInUse(const std::list<customLightSchemeInfo> &schemes)
+{
+    QStringList inUse;
+    for (const customLightSchemeInfo &scheme : schemes) {
+        if (QByteArray(scheme.isUsing) == "Using")
+            inUse << QStringLiteral("%1@%2").arg(QString::fromUtf8(scheme.index)).arg(scheme.usingFlagIndex);
+    }
+    return inUse.join(QLatin1Char(' '));
+}
+
+SaveCase schemeInUseCase()
+{
+    auto lights = std::make_shared<LightsRig>();
+    SaveCase c = lightsCase(lights);
+    const auto rows = [lights] { return lights->page()->customLightRows(); };
+    c.open = [lights] {
+        return lights->open(QStringLiteral("SaveSchemeInUse"), "toolButton_CustomLed", lightEffectTable::CustomEffect);
+    };
+    c.change = [rows] {
+        for (DCustomLightListItem *row : rows()) {
+            if (row->getUsingStatus() != QLatin1String("Using")) {
+                row->findChild<QCheckBox *>(QStringLiteral("checkBox"))->click();
+                return;
+            }
+        }
+    };
+    c.stored = [] {
+        std::list<customLightSchemeInfo> schemes;
+        CTovrelXML_SelectProFileCustomLightAllNodes(profilePath().constData(), profileText().constData(), &schemes);
+        return schemesInUse(schemes);
+    };
+    c.shown = [rows] {
+        QStringList inUse;
+        for (DCustomLightListItem *row : rows()) {
+            if (row->findChild<QCheckBox *>(QStringLiteral("checkBox"))->isChecked())
+                inUse << QStringLiteral("%1@%2").arg(row->getCustomLightIndex()).arg(row->getUsingFlagIndex());
+        }
+        return inUse.join(QLatin1Char(' '));
+    };
+    // The colours of the scheme put in use (0x08 packets).
+    c.sent = [lights] { return countReceived(lights->rig->keyboard, p::out::CustomColours); };
+    return c;
+}
+
+QComboBox *profileBox(DDevicePage *page)
+{
+    return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+}
+
+// The profiles of the store, "index:name" in store order.
+QString storedProfiles()
+{
+    std::vector<profileNodeItem> profiles;
+    CTovrelXML_SelectProFileAllNodes(profilePath().constData(), &profiles);
+    QStringList items;
+    for (const profileNodeItem &profile : profiles)
+        items << QString::fromStdString(profile.index) + QLatin1Char(':') + QString::fromStdString(profile.name);
+    return items.join(QLatin1Char(' '));
+}
+
+// The profiles the page lists, in the same words.
+QString shownProfiles(DDevicePage *page)
+{
+    QStringList items;
+    for (int i = 0; i < profileBox(page)->count(); ++i)
+        items << profileBox(page)->itemData(i).toString() + QLatin1Char(':') + profileBox(page)->itemText(i);
+    return items.join(QLatin1Char(' '));
+}
+
+// The profile page of the device page, with one more profile made with room when `second` is set.
+SaveCase profileCase(const std::shared_ptr<DeviceRig> &rig, const QString &tag, bool second)
+{
+    SaveCase c = deviceCase(rig);
+    c.open = [rig, tag, second] {
+        if (!rig->open(tag, 0))
+            return false;
+        if (second)
+            invoke(rig->page, "onProfileCreate");
+        return !second || profileBox(rig->page)->count() == 2;
+    };
+    // The profile operations show their messages straight in the page's toast.
+    c.notice = [rig] { return rig->page->findChild<CbNotice *>()->text(); };
+    return c;
+}
+
 SaveCase profilesCase()
 {
     auto rig = std::make_shared<DeviceRig>();
-    SaveCase c = deviceCase(rig);
-    c.open = [rig] { return rig->open(QStringLiteral("SaveProfile"), 0); };
+    SaveCase c = profileCase(rig, QStringLiteral("SaveProfile"), false);
     c.change = [rig] {
         rig->page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText(QStringLiteral("Renamed"));
         rig->page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
@@ -261,9 +560,40 @@ SaveCase profilesCase()
         CTovrelXML_SelectProfileNodeInfo(profilePath().constData(), profileText().constData(), &info);
         return QString::fromUtf8(info.name);
     };
-    c.shown = [rig] { return rig->page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"))->currentText(); };
-    // The profile operations show their messages straight in the page's toast.
-    c.notice = [rig] { return rig->page->findChild<CbNotice *>()->text(); };
+    c.shown = [rig] { return profileBox(rig->page)->currentText(); };
+    return c;
+}
+
+SaveCase newProfileCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveNewProfile"), false);
+    c.change = [rig] { invoke(rig->page, "onProfileCreate"); };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
+SaveCase deleteProfileCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveDeleteProfile"), true);
+    c.change = [rig] { invoke(rig->page, "onProfileDelete"); };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
+SaveCase profileInUseCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveProfileInUse"), true);
+    c.change = [rig] {
+        QComboBox *box = profileBox(rig->page);
+        box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+    };
+    c.stored = [] { return QString::number(CTovrelXML_GetCreateXMLFileProfileIndex(profilePath().constData())); };
+    c.shown = [rig] { return profileBox(rig->page)->currentData().toString(); };
     return c;
 }
 
@@ -297,14 +627,47 @@ SaveCase keysCase()
     return c;
 }
 
-SaveCase performanceCase()
+// A key whose mouse function (record type 4) is reset to the default one, which removes its record.
+SaveCase keyResetCase()
+{
+    SaveCase c;
+    auto *f = hold(c, new CustomKeysFixture(QStringLiteral("save-key-reset")));
+    c.open = [f] {
+        f->storeRecord(KeyA, 4, "1", "1", "2");
+        f->clickKey(KeyA, QStringLiteral("A"));
+        return f->page()->currentFunctionId() == DCustomKeysPage::FunctionMouse;
+    };
+    c.change = [f] {
+        f->page()->functionButton(DCustomKeysPage::FunctionDefault)->click();
+        f->page()->subPage(DCustomKeysPage::FunctionDefault)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    };
+    c.stored = [f] {
+        keyOperateInfo info;
+        return f->record(KeyA, &info) ? QStringLiteral("mouse") : QStringLiteral("default");
+    };
+    c.shown = [f] {
+        switch (f->page()->currentFunctionId()) {
+        case DCustomKeysPage::FunctionMouse:
+            return QStringLiteral("mouse");
+        case DCustomKeysPage::FunctionDefault:
+            return QStringLiteral("default");
+        default:
+            return QStringLiteral("another function");
+        }
+    };
+    c.notice = [f] { return f->messageTexts().value(f->messageTexts().size() - 1); };
+    return c;
+}
+
+// One lock option of the performance page: its box and its field in the store.
+SaveCase lockOptionCase(const char *boxName, char (profileFunctionInfo::*field)[8])
 {
     SaveCase c;
     const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-performance")) +
                                               QStringLiteral("/appProfile_Default.xml"));
     auto *page = hold(c, new DPerformancePage);
     auto *tips = hold(c, new QSignalSpy(page, &DPerformancePage::sigSomeMessageTip_PerformancePage));
-    const auto box = [page] { return page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey")); };
+    const auto box = [page, boxName] { return page->findChild<QCheckBox *>(QLatin1String(boxName)); };
     c.open = [page, path] {
         CTovrelXML_CreateXMLFile(path.constData());
         CTovrelXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
@@ -314,29 +677,83 @@ SaveCase performanceCase()
         return true;
     };
     c.change = [box] { box()->click(); };
-    c.stored = [path] {
+    c.stored = [path, field] {
         profileFunctionInfo info{};
-        qstrncpy(info.winKey, "0", sizeof info.winKey);
+        for (char(profileFunctionInfo::*each)[8] : {&profileFunctionInfo::altTab, &profileFunctionInfo::altF4,
+                                                      &profileFunctionInfo::shiftTab, &profileFunctionInfo::winKey})
+            qstrncpy(info.*each, "0", sizeof(info.*each));
         CTovrelXML_GetProFileFunctionInfo(path.constData(), "1", &info);
-        return QString::fromLatin1(info.winKey);
+        return QString::fromLatin1(info.*field);
     };
     c.shown = [box] { return QString::number(box()->isChecked() ? 1 : 0); };
     c.notice = [tips] { return tips->isEmpty() ? QString() : tips->last().first().toString(); };
     return c;
 }
 
-SaveCase macrosCase()
+SaveCase windowsKeyLockCase()
+{
+    return lockOptionCase("checkBox_disableWindowsKey", &profileFunctionInfo::winKey);
+}
+
+SaveCase altTabLockCase()
+{
+    return lockOptionCase("checkBox_disableALT_TAB", &profileFunctionInfo::altTab);
+}
+
+SaveCase altF4LockCase()
+{
+    return lockOptionCase("checkBox_disableALT_F4", &profileFunctionInfo::altF4);
+}
+
+SaveCase shiftTabLockCase()
+{
+    return lockOptionCase("checkBox_disableSHIFT_TAB", &profileFunctionInfo::shiftTab);
+}
+
+// The sleep times as the store keeps them: light and keyboard, both in seconds.
+QString storedSleepTimes()
+{
+    intoSleepTimeInfo times{600, 1800};
+    CTovrelXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), profileText().constData(), &times);
+    return QStringLiteral("%1/%2").arg(times.lightSleepSeconds).arg(times.keyboardSleepSeconds);
+}
+
+SaveCase sleepTimesCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = deviceCase(rig);
+    const auto edit = [rig](const char *name) { return rig->page->findChild<QLineEdit *>(QLatin1String(name)); };
+    c.open = [rig] { return rig->open(QStringLiteral("SaveSleep"), 2); };
+    c.change = [rig, edit] {
+        edit("lineEdit_LightSleep")->setText(QStringLiteral("900"));
+        edit("lineEdit_KeyboardSleep")->setText(QStringLiteral("40"));
+        rig->page->findChild<QPushButton *>(QStringLiteral("pushButton_SubmitSleepTime"))->click();
+    };
+    c.stored = [] { return storedSleepTimes(); };
+    c.shown = [edit] {
+        return QStringLiteral("%1/%2")
+            .arg(edit("lineEdit_LightSleep")->text())
+            .arg(edit("lineEdit_KeyboardSleep")->text().toInt() * 60);
+    };
+    // Sleep times set (0x13 with sub-command 1).
+    c.sent = [rig] { return countReceived(rig->keyboard, 0x13, 2, 1); };
+    return c;
+}
+
+// The macro editor on a store of two macros; `change` acts on the editor.
+SaveCase macroEditorCase(const QString &tag, const std::function<void(DMacroPage *)> &change)
 {
     SaveCase c;
-    auto *store = hold(c, new MacroStoreFixture(QStringLiteral("save-macros")));
+    auto *store = hold(c, new MacroStoreFixture(tag));
     auto page = std::make_shared<std::unique_ptr<DMacroPage>>();
     c.owned.push_back(page);
     c.open = [store, page] {
         store->addMacro(1, QStringLiteral("Burst"), MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")));
+        store->addMacro(2, QStringLiteral("Combo"), MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")));
         page->reset(store->openEditor());
-        return true;
+        return (*page)->macroRows().size() == 2;
     };
-    c.change = [page] { (*page)->form()->pushButton_Add->click(); };
+    c.change = [page, change] { change(page->get()); };
     c.stored = [store] { return store->macroNames().join(QLatin1Char(' ')); };
     c.shown = [page] {
         QStringList names;
@@ -348,10 +765,24 @@ SaveCase macrosCase()
     return c;
 }
 
-SaveCase advancedKeysCase()
+SaveCase macrosCase()
+{
+    return macroEditorCase(QStringLiteral("save-macros"), [](DMacroPage *page) { page->form()->pushButton_Add->click(); });
+}
+
+SaveCase deletedMacroCase()
+{
+    return macroEditorCase(QStringLiteral("save-macro-delete"), [](DMacroPage *page) {
+        DMacroListItem *row = page->macroRows().last();
+        emit row->sigDeleteMacro(row->macroIndex(), row->macroName());
+    });
+}
+
+// The advanced-key editor with one advanced key made with room; `change` acts on the editor.
+SaveCase advancedKeysCase(const QString &tag, const std::function<void(DSeniorKeysPage *)> &change)
 {
     SaveCase c;
-    hold(c, new SeniorKeyStoreFixture(QStringLiteral("save")));
+    hold(c, new SeniorKeyStoreFixture(tag));
     auto *page = hold(c, new DSeniorKeysPage);
     auto *notices = hold(c, new QSignalSpy(page, &DSeniorKeysPage::sigNoticeShown));
     c.open = [page] {
@@ -361,7 +792,7 @@ SaveCase advancedKeysCase()
         page->form().pushButton_NewCreate->click();
         return page->rows().size() == 1;
     };
-    c.change = [page] { page->form().pushButton_NewCreate->click(); };
+    c.change = [page, change] { change(page); };
     c.stored = [] {
         char path[256] = {};
         DDataManager::instance()->getSeniorKeyXmlPath(path, sizeof path);
@@ -374,15 +805,28 @@ SaveCase advancedKeysCase()
     return c;
 }
 
-SaveCase snapTapCase()
+SaveCase newAdvancedKeyCase()
+{
+    return advancedKeysCase(QStringLiteral("save"), [](DSeniorKeysPage *page) { page->form().pushButton_NewCreate->click(); });
+}
+
+SaveCase deletedAdvancedKeyCase()
+{
+    return advancedKeysCase(QStringLiteral("save-delete"), [](DSeniorKeysPage *page) {
+        page->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_DeleteEvent"))->click();
+    });
+}
+
+// The SnapTap editor with one pair made with room; the editor is handed back in `editor`.
+SaveCase snapTapCase(const QString &tag, DSnapTapPage **editor)
 {
     SaveCase c;
-    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("save-snaptap")) +
-                                              QStringLiteral("/SnapTapConfig.xml"));
+    const QByteArray path = QFile::encodeName(tovrel::test::makeScratchDir(tag) + QStringLiteral("/SnapTapConfig.xml"));
     CTovrelXML_SnapTap_CreateXMLFile(path.constData());
     DDataManager::instance()->setSnapTapXmlPath(path.constData());
     auto *page = hold(c, new DSnapTapPage);
     auto *notices = hold(c, new QSignalSpy(page, &DSnapTapPage::sigNoticeShown));
+    *editor = page;
     c.open = [page] {
         page->show();
         if (!QTest::qWaitFor([page] { return page->keyPicker() != nullptr; }, 10000))
@@ -390,14 +834,39 @@ SaveCase snapTapCase()
         page->on_pushButton_NewCreate_clicked();
         return page->rows().size() == 1;
     };
+    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+std::list<snapTapNodeInfo> storedPairs()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getSnapTapXmlPath(path);
+    std::list<snapTapNodeInfo> pairs;
+    CTovrelXML_SnapTap_SelectAllNodes(path, &pairs);
+    return pairs;
+}
+
+SaveCase snapTapKeyCase()
+{
+    DSnapTapPage *page = nullptr;
+    SaveCase c = snapTapCase(QStringLiteral("save-snaptap"), &page);
     c.change = [page] { page->onKeyListClicked(KeyA, QStringLiteral("A")); };
-    c.stored = [path] {
-        std::list<snapTapNodeInfo> pairs;
-        CTovrelXML_SnapTap_SelectAllNodes(path.constData(), &pairs);
+    c.stored = [] {
+        const std::list<snapTapNodeInfo> pairs = storedPairs();
         return pairs.empty() ? QStringLiteral("none") : QString::fromLatin1(pairs.back().key1Name);
     };
     c.shown = [page] { return page->form().toolButton_Key01->text(); };
-    c.notice = [notices] { return notices->isEmpty() ? QString() : notices->last().first().toString(); };
+    return c;
+}
+
+SaveCase deletedSnapTapPairCase()
+{
+    DSnapTapPage *page = nullptr;
+    SaveCase c = snapTapCase(QStringLiteral("save-snaptap-delete"), &page);
+    c.change = [page] { page->rows().first()->deleteButton()->click(); };
+    c.stored = [] { return QString::number(storedPairs().size()); };
+    c.shown = [page] { return QString::number(page->rows().size()); };
     return c;
 }
 
@@ -440,14 +909,32 @@ private slots:
     {
         QTest::addColumn<std::function<SaveCase()>>("makeCase");
         QTest::newRow("keys") << std::function<SaveCase()>(keysCase);
-        QTest::newRow("lighting") << std::function<SaveCase()>(lightingCase);
+        QTest::newRow("key reset to default") << std::function<SaveCase()>(keyResetCase);
+        QTest::newRow("lighting effect") << std::function<SaveCase()>(keyEffectCase);
+        QTest::newRow("side light effect") << std::function<SaveCase()>(sideEffectCase);
+        QTest::newRow("lighting brightness") << std::function<SaveCase()>(brightnessCase);
+        QTest::newRow("lighting speed") << std::function<SaveCase()>(speedCase);
+        QTest::newRow("lighting direction") << std::function<SaveCase()>(directionCase);
+        QTest::newRow("lighting colour") << std::function<SaveCase()>(colourCase);
+        QTest::newRow("lighting full colour") << std::function<SaveCase()>(fullColourCase);
         QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
+        QTest::newRow("custom scheme in use") << std::function<SaveCase()>(schemeInUseCase);
         QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
-        QTest::newRow("performance") << std::function<SaveCase()>(performanceCase);
-        QTest::newRow("macros") << std::function<SaveCase()>(macrosCase);
-        QTest::newRow("advanced keys") << std::function<SaveCase()>(advancedKeysCase);
-        QTest::newRow("SnapTap") << std::function<SaveCase()>(snapTapCase);
-        QTest::newRow("profiles") << std::function<SaveCase()>(profilesCase);
+        QTest::newRow("Windows key lock") << std::function<SaveCase()>(windowsKeyLockCase);
+        QTest::newRow("Alt+Tab lock") << std::function<SaveCase()>(altTabLockCase);
+        QTest::newRow("Alt+F4 lock") << std::function<SaveCase()>(altF4LockCase);
+        QTest::newRow("Shift+Tab lock") << std::function<SaveCase()>(shiftTabLockCase);
+        QTest::newRow("sleep times") << std::function<SaveCase()>(sleepTimesCase);
+        QTest::newRow("new macro") << std::function<SaveCase()>(macrosCase);
+        QTest::newRow("deleted macro") << std::function<SaveCase()>(deletedMacroCase);
+        QTest::newRow("new advanced key") << std::function<SaveCase()>(newAdvancedKeyCase);
+        QTest::newRow("deleted advanced key") << std::function<SaveCase()>(deletedAdvancedKeyCase);
+        QTest::newRow("SnapTap key") << std::function<SaveCase()>(snapTapKeyCase);
+        QTest::newRow("deleted SnapTap pair") << std::function<SaveCase()>(deletedSnapTapPairCase);
+        QTest::newRow("profile name") << std::function<SaveCase()>(profilesCase);
+        QTest::newRow("new profile") << std::function<SaveCase()>(newProfileCase);
+        QTest::newRow("deleted profile") << std::function<SaveCase()>(deleteProfileCase);
+        QTest::newRow("profile in use") << std::function<SaveCase()>(profileInUseCase);
         QTest::newRow("settings") << std::function<SaveCase()>(settingsCase);
     }
 
@@ -470,10 +957,15 @@ private slots:
         // What the store does not keep is not sent as if it were.
         if (c.sent)
             QCOMPARE(c.sent(), sentBefore);
-        if (c.keyboardErrors)
-            QCOMPARE(c.keyboardErrors(), 0);
         if (c.window)
             saveScreenshots(c.window(), QTest::currentDataTag());
+        // With room again the same change is kept and sent: the row's change is one that saves.
+        c.change();
+        QVERIFY(c.stored() != before);
+        if (c.sent)
+            QTRY_VERIFY_WITH_TIMEOUT(c.sent() > sentBefore, DevicePageFixture::OpenTimeoutMs);
+        if (c.keyboardErrors)
+            QCOMPARE(c.keyboardErrors(), 0);
     }
 };
 

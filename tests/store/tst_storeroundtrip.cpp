@@ -283,6 +283,11 @@ private slots:
                  std::string("1101"));
         QCOMPARE(sleep.lightSleepSeconds, 300);
         QCOMPARE(sleep.keyboardSleepSeconds, 330);
+
+        // Removed, the profile holds no sleep times again; removing none is no failure.
+        QVERIFY(CTovrelXML_DeleteProFileIntoSleepTimeInfo(p, "1"));
+        QVERIFY(!CTovrelXML_GetProFileIntoSleepTimeInfo(p, "1", &sleep));
+        QVERIFY(CTovrelXML_DeleteProFileIntoSleepTimeInfo(p, "1"));
     }
 
     void macroEventsAreEditedByMark()

@@ -499,6 +499,8 @@ void DDevicePage::saveKeyboardLightsOnce()
         qDebug() << "openTheUsingDevice  Step6D  003";
     }
     m_currentLink->setLightConfigSavedOnce(true);
+    DProfileLightDefaults(m_xmlProfilePath, m_currentDevice.layoutNumber, DAttachedKeyboards::modelOf(m_currentDevice))
+        .addMissingKeyEffectRecord(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6D  004";
 }
 

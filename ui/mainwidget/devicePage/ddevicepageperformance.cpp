@@ -22,6 +22,17 @@ namespace p = tovrel::protocol;
 namespace {
 // The keyboard carries each time as a 16-bit number of seconds.
 constexpr int kMaxSleepSeconds = 0xFFFF;
+
+// Not confirmed by the keyboard: the profile keeps the times it had (`kept`), or none when it had none.
+void setSleepTimesBack(const QByteArray &path, const QByteArray &profile, const intoSleepTimeInfo *kept)
+{
+    const bool setBack = kept ? CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), profile.constData(),
+                                                                       kept->lightSleepSeconds, kept->keyboardSleepSeconds)
+                              : CTovrelXML_DeleteProFileIntoSleepTimeInfo(path.constData(), profile.constData());
+    if (!setBack)
+        qWarning() << "The sleep times of profile" << profile << "could not be set back after the keyboard"
+                   << "did not confirm the new ones";
+}
 } // namespace
 
 DPerformancePage *DDevicePage::performancePage()
@@ -66,23 +77,28 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     DDeviceKeyboardLink *link = m_currentLink;
     if (!link)
         return;
-    m_sleepTimeAck = false;
-    link->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    // The acknowledgement must come from this keyboard: one switched to during the wait does not count.
-    if (!waitFor(SleepTimeAckMs, [this] { return m_sleepTimeAck; }) || m_currentLink != link) {
-        onEveryPageBackTip(tr("Sleep time set failed"));
-        return;
-    }
-    DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
-    // The profile keeps both times in seconds, as the keyboard does.
-    if (!CTovrelXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(),
-                                                QByteArray::number(m_profileIndex).constData(), lightSleepTime,
+    // Kept before they are sent: times the profile cannot keep do not reach the keyboard. The profile and
+    // its index are this keyboard's even when another one is switched to during the wait.
+    const QByteArray path = m_xmlProfilePath;
+    const QByteArray profile = QByteArray::number(m_profileIndex);
+    intoSleepTimeInfo kept{DPerformancePage::DefaultLightSleepSeconds, DPerformancePage::DefaultKeyboardSleepSeconds};
+    const bool hadTimes = CTovrelXML_GetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), &kept);
+    if (!CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), lightSleepTime,
                                                 keyboardSleepTime)) {
         DStoreSaveFailure::report(QStringLiteral("The sleep times of profile %1").arg(m_profileIndex),
                                   [this] { performancePage()->loadFunctionSettings(); },
                                   [this](const QString &text) { onEveryPageBackTip(text); });
         return;
     }
+    m_sleepTimeAck = false;
+    link->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    // The acknowledgement must come from this keyboard: one switched to during the wait does not count.
+    if (!waitFor(SleepTimeAckMs, [this] { return m_sleepTimeAck; }) || m_currentLink != link) {
+        setSleepTimesBack(path, profile, hadTimes ? &kept : nullptr);
+        onEveryPageBackTip(tr("Sleep time set failed"));
+        return;
+    }
+    DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
     onEveryPageBackTip(tr("Sleep time has been set"));
 }
 

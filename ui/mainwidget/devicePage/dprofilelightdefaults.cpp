@@ -2,8 +2,10 @@
 
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 
 #include <QFile>
+#include <QtDebug>
 #include <QTemporaryDir>
 #include <list>
 
@@ -76,6 +78,17 @@ void DProfileLightDefaults::addDefaultLightInfo(int profileIndex, bool lightSync
     }
     if (lightSynchronize)
         CTovrelXML_ModifyProFileLightSynchronizeStatus(m_profilePath.constData(), profile.constData(), 1);
+}
+
+void DProfileLightDefaults::addMissingKeyEffectRecord(int profileIndex) const
+{
+    const QByteArray profile = QByteArray::number(profileIndex);
+    const int effect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.constData(), profile.constData(), 0);
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(m_profilePath.constData(), profile.constData(), 0, effect))
+        return;
+    if (!CTovrelXML_AddProFileLightInfoItem(m_profilePath.constData(), profile.constData(),
+                                            lightEffectTable::defaultRecord(lightEffectTable::KeyLights, effect)))
+        qWarning() << "the record of key effect" << effect << "in use could not be stored in profile" << profileIndex;
 }
 
 void DProfileLightDefaults::addDefaultCustomLightSchemes(int profileIndex) const

@@ -16,6 +16,9 @@ public:
     void addDefaultLightInfo(int profileIndex, bool lightSynchronize) const;
     void addDefaultCustomLightSchemes(int profileIndex) const;
     void addDefaultCustomLightItems(int profileIndex, int schemeIndex) const;
+    // Gives the key effect in use the record the lighting page starts it with when the profile holds none
+    // (a keyboard that switched to a custom table while another one was shown told no settings for it).
+    void addMissingKeyEffectRecord(int profileIndex) const;
 
 private:
     QByteArray m_profilePath;

@@ -174,7 +174,7 @@ void DCustomKeysPage::connectSubPage(DKeyFunctionSubPage *page, bool reload)
         connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveSuccessful, this,
                 &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
     connect(page, &DKeyFunctionSubPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
-    connect(page, &DKeyFunctionSubPage::sigStoreSaveFailed, this, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+    connect(page, &DKeyFunctionSubPage::sigStoreSaveFailed, this, &DCustomKeysPage::onStoreSaveFailed);
 }
 
 void DCustomKeysPage::buildFunctionTable()
@@ -306,6 +306,11 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 {
     emit sigAutoIntoCustomKeysPage();
     ui->label_KeyChar->setText(keycaption::leftToRight(strChar));
+    showStoredFunction(keyCode);
+}
+
+void DCustomKeysPage::showStoredFunction(int keyCode)
+{
     keyOperateInfo record;
     bool found = DKeyFunctionStore(m_xmlProfilePath, m_profileIndex).read(keyCode, &record);
     DDataManager *hub = DDataManager::instance();
@@ -493,6 +498,15 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         text = tr("Please record a macro first");
     else
         text = tr("Unknow");
+    emit sigSomeMessageTip_CustomKeysPage(text);
+}
+
+void DCustomKeysPage::onStoreSaveFailed(const QString &text)
+{
+    // The function page the user chose may not be the one the store still holds for the key.
+    const int keyCode = DDataManager::instance()->getKeyButtonClickedCode();
+    if (keyCode != -1)
+        showStoredFunction(keyCode);
     emit sigSomeMessageTip_CustomKeysPage(text);
 }
 

@@ -88,6 +88,7 @@ public slots:
     void onCustomKeyInfoSaveSuccessful();
     void onClickedCancel();
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    void onStoreSaveFailed(const QString &text);
     void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onSeniorKeysListItemHaveChanged();
     void onMesgStartOrStopHook(bool isStartHook);
@@ -95,6 +96,8 @@ public slots:
     void on_pushButton_Download_clicked();
 
 private:
+    // Shows the function page of what the store holds for the key (its default page when nothing).
+    void showStoredFunction(int keyCode);
     struct Function
     {
         int id;

@@ -299,7 +299,10 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     m_effectCaption = caption;
     ui->label_LightMode->setText(caption);
     qDebug() << "Operate changed Start [LightsConfig->NextItem]:" << m_keyboardEffect;
-    loadEffectConfig(fx::KeyLights);
+    if (!loadEffectConfig(fx::KeyLights)) {
+        reportEffectNotSaved(fx::KeyLights);
+        return;
+    }
     updateKeyboardEffectControls(m_keyboardEffect);
     if (m_keyboardEffect == fx::CustomEffect && m_selectedRow)
         emit sigCustomLightItemHaveChanged(m_selectedRow->getUsingFlagIndex(), m_selectedRow->getCustomLightIndex(),
@@ -326,26 +329,28 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
     }
     m_effectCaption = QObject::tr(fx::captionOf(fx::SideLights, effect));
     ui->label_LightMode->setText(m_effectCaption);
-    loadEffectConfig(fx::SideLights);
+    if (!loadEffectConfig(fx::SideLights)) {
+        reportEffectNotSaved(fx::SideLights);
+        return;
+    }
     updateSideEffectControls(m_sideEffect);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_current);
     if (m_current.hidType == 1)
         writeSideLedReport(m_current);
 }
 
-void DLightsConfigPage::loadEffectConfig(int hidType)
+bool DLightsConfigPage::loadEffectConfig(int hidType)
 {
     const fx::Target target = hidType == 0 ? fx::KeyLights : fx::SideLights;
     const int effect = hidType == 0 ? m_keyboardEffect : m_sideEffect;
     const QByteArray profile = profileText();
     colorInfoData record{};
+    bool stored = true;
     if (CTovrelXML_SelectProfileColorDataInfo(m_profilePath, profile.constData(), hidType, effect, &record)) {
         m_current = record;
     } else {
         m_current = fx::defaultRecord(target, effect);
-        if (!CTovrelXML_AddProFileLightInfoItem(m_profilePath, profile.constData(), m_current))
-            qWarning() << "[LightsConfig] the default light record could not be stored; target" << hidType << "effect"
-                       << effect;
+        stored = CTovrelXML_AddProFileLightInfoItem(m_profilePath, profile.constData(), m_current);
     }
     const int colours[6] = {m_current.colorR1, m_current.colorG1, m_current.colorB1,
                             m_current.colorR2, m_current.colorG2, m_current.colorB2};
@@ -366,8 +371,36 @@ void DLightsConfigPage::loadEffectConfig(int hidType)
     checkDirectionButton(m_current.direction);
     m_speedSlider->setCurrentPositionNum(m_current.speed - 1);
     m_brightnessSlider->setCurrentPositionNum(m_current.brightness - 1);
-    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profilePath, profile.constData(), hidType, effect);
+    // Not tried after a failed record: the reason the user is told stays the one of that failure.
+    stored = stored && CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profilePath, profile.constData(), hidType, effect);
     showCurrentEffect(hidType);
+    return stored;
+}
+
+void DLightsConfigPage::showStoredEffect(int hidType)
+{
+    const int stored = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath, profileText().constData(), hidType);
+    if (hidType == fx::KeyLights) {
+        m_keyboardEffect = stored;
+        loadEffectConfig(fx::KeyLights);
+        updateKeyboardEffectControls(m_keyboardEffect);
+        ui->frame_D->setVisible(m_keyboardEffect == fx::CustomEffect);
+        return;
+    }
+    m_sideEffect = stored;
+    loadEffectConfig(fx::SideLights);
+    updateSideEffectControls(m_sideEffect);
+}
+
+void DLightsConfigPage::reportEffectNotSaved(int hidType)
+{
+    // The keyboard and the preview keep the stored effect too: an effect the profile does not hold is
+    // neither announced nor sent.
+    DStoreSaveFailure::report(QStringLiteral("[LightsConfig] the effect %1 of light target %2")
+                                  .arg(hidType == fx::KeyLights ? m_keyboardEffect : m_sideEffect)
+                                  .arg(hidType),
+                              [this, hidType] { showStoredEffect(hidType); },
+                              [this](const QString &text) { emit sigSomeMessageTip_LightsConfigPage(text); });
 }
 
 void DLightsConfigPage::checkDirectionButton(int direction)
@@ -443,10 +476,9 @@ void DLightsConfigPage::saveAndSendLightConfig(int lightConfigChangedFrom)
         m_current.colorG2 = m_pending[4];
         m_current.colorB2 = m_pending[5];
     }
-    const QByteArray profile = profileText();
-    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType) &&
-        !CTovrelXML_ModifyProFileLightInfoItem(m_profilePath, profile.constData(), m_current.hidType, m_current.ledType,
-                                               m_current)) {
+    // Stored whether or not the profile held a record for the effect: a setting the profile does not keep
+    // is not sent.
+    if (!CTovrelXML_AddProFileLightInfoItem(m_profilePath, profileText().constData(), m_current)) {
         // The keyboard keeps the stored settings too: what is not kept here is not sent.
         const int hidType = m_current.hidType;
         DStoreSaveFailure::report(QStringLiteral("[LightsConfig] the settings of light target %1 effect %2")
@@ -500,18 +532,12 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
         ui->frame_D->hide();
         setSliderSteps(m_sideLevels);
         showLightsView(false);
-        m_sideEffect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath, profileText().constData(), 1);
-        loadEffectConfig(fx::SideLights);
-        updateSideEffectControls(m_sideEffect);
+        showStoredEffect(fx::SideLights);
         return;
     }
     setSliderSteps(m_keyLevels);
     showLightsView(true);
-    m_keyboardEffect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath, profileText().constData(), 0);
-    loadEffectConfig(fx::KeyLights);
-    updateKeyboardEffectControls(m_keyboardEffect);
-    if (m_keyboardEffect == fx::CustomEffect)
-        ui->frame_D->show();
+    showStoredEffect(fx::KeyLights);
 }
 
 // ---- Reports ---------------------------------------------------------------------------------------------------

@@ -107,7 +107,11 @@ private:
     void setupButtonGroups();
     // Effects and parameters.
     void saveAndSendLightConfig(int lightConfigChangedFrom);
-    void loadEffectConfig(int hidType);
+    // Shows the stored record of the page's effect of the target, storing the effect as the one in use
+    // (and the default record when the profile has none); false when the store kept neither.
+    bool loadEffectConfig(int hidType);
+    void showStoredEffect(int hidType);
+    void reportEffectNotSaved(int hidType);
     void showCurrentEffect(int hidType);
     void effectNameImageTable(int hidType);
     void updateKeyboardEffectControls(int effectId);
