@@ -1,3 +1,4 @@
+#include "testchildprocess.h"
 #include "testmain.h"
 #include "wait.h"
 
@@ -5,6 +6,32 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+const char kLoggingChildVariable[] = "TOVREL_HARNESS_LOGGING_CHILD";
+
+// Threads that log without pause until the application object goes, as a background thread of a singleton
+// that a post routine ends does (the data hub's network watch): they log on while QtTest ends the run.
+void startThreadsThatLogToTheEnd()
+{
+    static std::atomic<bool> running{true};
+    static std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([] {
+            while (running.load())
+                qDebug("a line of a thread that outlives the test run");
+        });
+    qAddPostRoutine([] {
+        running.store(false);
+        for (std::thread &thread : threads)
+            thread.join();
+    });
+}
+} // namespace
 
 // The fixtures every other test relies on: an isolated home and a bounded wait.
 class TestHarness : public QObject
@@ -46,6 +73,30 @@ private slots:
         QTimer::singleShot(20, [&] { fired = true; });
         QVERIFY(tovrel::test::waitUntil([&] { return fired; }, 2000));
         QVERIFY(!tovrel::test::waitUntil([] { return false; }, 30));
+    }
+
+    // Run in child processes of this test (the same function, told by the environment): each child ends
+    // its run while its threads log. A line still in QtTest's handler when the run's loggers went crashed
+    // most such runs.
+    void linesLoggedWhileTheRunEndsAreSafe()
+    {
+        if (qEnvironmentVariableIsSet(kLoggingChildVariable)) {
+            startThreadsThatLogToTheEnd();
+            return;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kLoggingChildVariable), QStringLiteral("1"));
+        for (int run = 0; run < 10; ++run) {
+            TestChildProcess child;
+            child.setProcessEnvironment(environment);
+            child.setStandardOutputFile(QProcess::nullDevice());
+            child.setStandardErrorFile(QProcess::nullDevice());
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY2(child.waitForFinished(60000), qPrintable(QStringLiteral("run %1 did not end").arg(run)));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+                     qPrintable(QStringLiteral("run %1 crashed (signal %2)").arg(run).arg(child.exitCode())));
+            QCOMPARE(child.exitCode(), 0);
+        }
     }
 
     void binaryFolderHoldsTheProgram()

@@ -7,7 +7,7 @@
 #include "lookpopups.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
-#include "testenvironment.h"
+#include "testmain.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -488,7 +488,7 @@ int main(int argc, char *argv[])
     DAppllication app(QStringLiteral("tst-lookcheck"), appArgc, argv);
     TestLookCheck tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return tovrel::test::runTests(&tc, argc, argv);
 }
 
 #include "tst_lookcheck.moc"

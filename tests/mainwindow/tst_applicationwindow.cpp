@@ -1,5 +1,5 @@
 #include "app/dappllication.h"
-#include "testenvironment.h"
+#include "testmain.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "wait.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     DAppllication app(QStringLiteral("tst-applicationwindow"), appArgc, argv);
     TestApplicationWindow tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return tovrel::test::runTests(&tc, argc, argv);
 }
 
 #include "tst_applicationwindow.moc"

@@ -4,7 +4,7 @@
 #include "app/qtlinguist.h"
 #include "platform/session/sessionautostart.h"
 #include "renderedcolours.h"
-#include "testenvironment.h"
+#include "testmain.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/cbnoticeinterface.h"
@@ -664,7 +664,7 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSettingsDialog tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return tovrel::test::runTests(&tc, argc, argv);
 }
 
 #include "tst_settingsdialog.moc"

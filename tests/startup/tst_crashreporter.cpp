@@ -165,7 +165,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     TestCrashReporter tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return tovrel::test::runTests(&tc, argc, argv);
 }
 
 #include "tst_crashreporter.moc"

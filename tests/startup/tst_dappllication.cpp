@@ -1,6 +1,6 @@
 #include "app/dappllication.h"
 #include "app/qtlinguist.h"
-#include "testenvironment.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     DAppllication app(QStringLiteral("tst-dappllication"), appArgc, argv);
     TestDAppllication tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return tovrel::test::runTests(&tc, argc, argv);
 }
 
 #include "tst_dappllication.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace tovrel::test {
+
+// Stands in front of QtTest's message handler for the length of a test run. QTest::qCleanup() destroys the
+// loggers that handler writes into, while threads of the program that outlive the run (the data hub's
+// network watch, ended only with the application object) may log at any moment: a line under way in
+// QtTest's handler then writes into freed loggers. Once closed, the gate has waited for every line under
+// way, and later lines go to the handler that was in place before the run.
+class TestLogGate
+{
+public:
+    // Call right after QTest::qInit(), which installed QtTest's handler; `outside` is the handler that was
+    // in place before it (nullptr: Qt's default).
+    static void open(QtMessageHandler outside);
+    // Call before QTest::qCleanup().
+    static void close();
+
+private:
+    static TestLogGate &instance();
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    std::mutex m_lock;
+    std::condition_variable m_idle;
+    QtMessageHandler m_testHandler = nullptr;
+    QtMessageHandler m_outside = nullptr;
+    int m_linesUnderWay = 0;
+    bool m_closed = false;
+};
+
+} // namespace tovrel::test
