@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "tovrelxml.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCheckBox>
@@ -152,12 +153,16 @@ void DCustomLightListItem::setItemSelected(bool selected)
                                               "QFrame#frame_5{\tbackground-color: rgb(%1); }")
                                    .arg(m_selectedBackground));
         label_CustomItemName->setStyleSheet(label.arg(m_selectedTextColor, m_fontName));
-        return;
+    } else {
+        frame_5->setStyleSheet(
+            QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); "
+                           "background-color: rgb(%1); } QFrame#frame_5:hover{ background-color: "
+                           "rgb(%2); }")
+                .arg(m_normalBackground, m_hoverBackground));
+        label_CustomItemName->setStyleSheet(label.arg(m_textColor, m_fontName));
     }
-    frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); "
-                                          "background-color: rgb(%1); } QFrame#frame_5:hover{ background-color: rgb(%2); }")
-                               .arg(m_normalBackground, m_hoverBackground));
-    label_CustomItemName->setStyleSheet(label.arg(m_textColor, m_fontName));
+    // The rename's tick and cross stand on the row's own background, which the selection changes.
+    DThemedIcon::themeImageButtons(this, selected ? m_selectedBackground : m_normalBackground);
 }
 
 void DCustomLightListItem::setUsingChecked(bool checked)
