@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "tovrelxml.h"
+#include "ui/widgets/dnameeditkeys.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 
@@ -43,6 +44,10 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     setupUi();
     pushButton_CustomOperate->hide();
     stackedWidget->setCurrentWidget(page_Default);
+    // Renaming needs no mouse, as the profile's and a macro's do.
+    new DNameEditKeys(
+        lineEdit_CustomItemName, [this] { on_pushButton_Save_clicked(); },
+        [this] { on_pushButton_Cancel_clicked(); });
 }
 
 void DCustomLightListItem::setupUi()
@@ -196,6 +201,9 @@ void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
     lineEdit_CustomItemName->setText(m_name);
     stackedWidget->setCurrentWidget(page_ModifyName);
+    // The keys typed next go into the field, replacing the old name, not to whatever had the focus.
+    lineEdit_CustomItemName->setFocus(Qt::MouseFocusReason);
+    lineEdit_CustomItemName->selectAll();
 }
 
 void DCustomLightListItem::on_checkBox_clicked()
