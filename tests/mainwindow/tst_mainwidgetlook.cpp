@@ -1,13 +1,24 @@
 #include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
 #include "iconcontrast.h"
 #include "mainwindowfixture.h"
 #include "renderedcolours.h"
 #include "testmain.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dmacrocmdpage.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/widgets/custombutton.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QMetaEnum>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -16,6 +27,9 @@ using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
 constexpr int kSettledMs = 30000;
+const QSize kLaptopScreen(1366, 768);
+constexpr int kKeyA = 4;
+constexpr int kMacroFunction = 1;
 
 // The logo's picture is 200 x 30: a 26-pixel badge and the name beside it, about 135 x 28 of ink.
 constexpr int kLogoInkWidth = 120;
@@ -66,26 +80,37 @@ QRect inkExtent(const QImage &shot, const QRect &area, const QColor &behind)
 }
 } // namespace
 
-// The window as it starts in each theme, the one the user chose last time: every page is built in that
-// theme, after the window applied it, and shows its pictures as the theme needs them.
-class TestMainWidgetThemes : public QObject
+// The window as it starts in the theme and language the user chose last time: every page is built in
+// them, after the window applied them, and shows its pictures and choices as they need.
+class TestMainWidgetLook : public QObject
 {
     Q_OBJECT
 private:
     tovrel::test::KeyboardFolder m_keyboards;
     VirtualKeyboardProcess m_keyboard;
+    QtLinguist m_linguist;
 
-    // A window started in the theme stored as the user's choice; the data hub loads the stored theme at the
-    // program's start, before any window exists.
-    std::unique_ptr<MainWindowUnderTest> startInTheme(int theme)
+    // A window started with the theme and language stored as the user's choice, on a screen of this size;
+    // the program loads both at its start, before any window exists. The keyboard is open in it.
+    std::unique_ptr<MainWindowUnderTest> start(int theme, int language, const QSize &screen)
     {
         QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
         user.setValue(QStringLiteral("Theme/selectThemeIndex"), theme);
         user.sync();
         DDataManager::instance()->loadTheme(theme);
+        if (!m_linguist.setLanguage(language))
+            return nullptr;
+        DDataManager::instance()->setLanguageIndex(language);
         auto window = std::make_unique<MainWindowUnderTest>();
-        window->resize(1366, 768);
+        // The window as it fills a screen of this size (it asks for more than a laptop's screen has).
+        window->setMinimumSize(window->minimumSize().boundedTo(screen));
+        window->setGeometry(QRect(QPoint(0, 0), screen));
         window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()) ||
+            !tovrel::test::waitUntil(
+                [&] { return window->devicePage()->currentHidPath() == m_keyboard.devicePath(); },
+                kSettledMs))
+            return nullptr;
         return window;
     }
 
@@ -104,7 +129,11 @@ private slots:
         QVERIFY(m_keyboards.start(m_keyboard, QStringLiteral("TK75HE")));
     }
 
-    void cleanupTestCase() { QCOMPARE(m_keyboard.protocolErrors(), 0); }
+    void cleanupTestCase()
+    {
+        QVERIFY(m_linguist.setLanguage(QtLinguist::English));
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
 
     void theLogoAndEveryIconShowInTheThemeTheWindowStartsIn_data()
     {
@@ -116,10 +145,8 @@ private slots:
     void theLogoAndEveryIconShowInTheThemeTheWindowStartsIn()
     {
         QFETCH(int, theme);
-        const std::unique_ptr<MainWindowUnderTest> window = startInTheme(theme);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->devicePage()->currentHidPath(), m_keyboard.devicePath(),
-                                  kSettledMs);
+        const std::unique_ptr<MainWindowUnderTest> window = start(theme, QtLinguist::English, kLaptopScreen);
+        QVERIFY(window);
         const QString shots = qEnvironmentVariable("TOVREL_SHOTS_DIR");
         QStringList findings;
 
@@ -178,7 +205,82 @@ private slots:
                                                     .arg(findings.size())
                                                     .arg(findings.mid(0, 3).join(QStringLiteral("; ")))));
     }
+
+    // The macro binding page on a laptop's screen, in every language: the choice the page exists for, the
+    // macro, shows whole without scrolling, below the play modes and the repeat count in that order.
+    void theMacroChoiceShowsWithoutScrollingOnALaptopScreen_data()
+    {
+        QTest::addColumn<int>("language");
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (int i = 0; i < languages.keyCount(); ++i)
+            QTest::newRow(languages.key(i)) << languages.value(i);
+    }
+    void theMacroChoiceShowsWithoutScrollingOnALaptopScreen()
+    {
+        QFETCH(int, language);
+        const std::unique_ptr<MainWindowUnderTest> window = start(0, language, kLaptopScreen);
+        QVERIFY(window);
+        auto *tab = window->findChild<QWidget *>(QStringLiteral("toolButton_CustomKey"));
+        QVERIFY(tab && tab->isVisible());
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        keyboardButCustom *key = DDataManager::instance()->getDecKeyButtonMap().value(kKeyA);
+        QVERIFY(key && key->isVisible());
+        QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        auto *keysPage = window->findChild<DCustomKeysPage *>();
+        QVERIFY(keysPage && keysPage->functionButton(kMacroFunction));
+        QWidget *function = keysPage->functionButton(kMacroFunction);
+        QTest::mouseClick(function, Qt::LeftButton, Qt::NoModifier, function->rect().center());
+        auto *page = window->findChild<DMacroCmdPage *>();
+        QVERIFY(page && page->isVisible());
+        auto *scroll = page->findChild<QAbstractScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(scroll);
+        QCOMPARE(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
+        if (!qEnvironmentVariableIsEmpty("TOVREL_SHOTS_DIR"))
+            tovrel::test::rendered(window.get())
+                .save(QStringLiteral("%1/macro-binding-%2.png")
+                          .arg(qEnvironmentVariable("TOVREL_SHOTS_DIR"),
+                               QString::fromLatin1(QTest::currentDataTag())));
+
+        // The page's controls in reading order (a title may stand beside its field), each whole inside what
+        // the box shows of it.
+        const char *const order[] = {"label",
+                                     "radioButton_playOne",
+                                     "radioButton_playMany",
+                                     "radioButton_playKeyPressRelStop",
+                                     "radioButton_playWhellKeyPress",
+                                     "label_3",
+                                     "lineEdit_playMany",
+                                     "label_2",
+                                     "comboBox_Macro"};
+        QWidget *viewport = scroll->viewport();
+        // What the box shows, cut by every widget around it up to the window.
+        QRect shown(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        for (QWidget *w = viewport->parentWidget(); w && w != window.get(); w = w->parentWidget())
+            shown &= QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        const bool rightToLeft = page->layoutDirection() == Qt::RightToLeft;
+        QRect before;
+        for (const char *name : order) {
+            auto *control = page->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control && control->isVisible(), name);
+            const QRect at(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(shown.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                                        .arg(QLatin1String(name))
+                                                        .arg(at.x())
+                                                        .arg(at.y())
+                                                        .arg(at.width())
+                                                        .arg(at.height())
+                                                        .arg(shown.x())
+                                                        .arg(shown.y())
+                                                        .arg(shown.width())
+                                                        .arg(shown.height())));
+            const bool below = before.isNull() || at.top() >= before.bottom();
+            const bool besideAfter = at.top() < before.bottom() && at.bottom() > before.top() &&
+                                     (rightToLeft ? at.right() < before.left() : at.left() > before.right());
+            QVERIFY2(below || besideAfter, name);
+            before = at;
+        }
+    }
 };
 
-TOVREL_TEST_MAIN(TestMainWidgetThemes)
-#include "tst_mainwidgetthemes.moc"
+TOVREL_TEST_MAIN(TestMainWidgetLook)
+#include "tst_mainwidgetlook.moc"
