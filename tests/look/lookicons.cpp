@@ -7,7 +7,6 @@
 #include "wait.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -15,11 +14,6 @@ namespace looktest {
 
 namespace {
 constexpr int kOpenMs = 10000;
-// The logo's picture is 200 x 30: a badge and the name beside it, about 135 x 28 of ink.
-constexpr int kLogoInkWidth = 120;
-constexpr int kLogoInkHeight = 24;
-// A pixel belongs to the logo where it stands out from the title bar at all.
-constexpr double kLogoInkContrast = 1.2;
 // Two advanced keys: one row selected, one not.
 constexpr int kAdvancedKeyRows = 2;
 
@@ -156,18 +150,6 @@ void deleteAdvancedKeys(LookRoad &road, QWidget *editor)
     road.closeDialog(editor);
 }
 
-// The rectangle the pixels that stand out from `behind` take inside `area`.
-QRect inkExtent(const QImage &shot, const QRect &area, const QColor &behind)
-{
-    QRect extent;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (tovrel::test::contrast(QColor::fromRgb(shot.pixel(x, y)), behind) >= kLogoInkContrast)
-                extent |= QRect(x, y, 1, 1);
-        }
-    }
-    return extent;
-}
 } // namespace
 
 QList<LookRoad::View> LookIcons::subViews()
@@ -226,19 +208,7 @@ QStringList LookIcons::iconFindings(QWidget *window)
 
 QStringList LookIcons::logoFindings(QWidget *mainWindow)
 {
-    auto *logo = mainWindow->findChild<QPushButton *>(QStringLiteral("pushButton"));
-    if (!logo || !logo->isVisible())
-        return {QStringLiteral("the title bar's logo is not shown")};
-    const QImage shot = tovrel::test::rendered(mainWindow);
-    const QRect area(logo->mapTo(mainWindow, QPoint(0, 0)), logo->size());
-    const QRect ink = inkExtent(shot, area, tovrel::test::dominantColour(shot, area.adjusted(-4, -4, 4, 4)));
-    if (ink.width() >= kLogoInkWidth && ink.height() >= kLogoInkHeight)
-        return {};
-    return {QStringLiteral("the title bar's logo is drawn %1 x %2 of its %3 x %4")
-                .arg(ink.width())
-                .arg(ink.height())
-                .arg(logo->width())
-                .arg(logo->height())};
+    return tovrel::test::logoFindings(mainWindow);
 }
 
 void LookIcons::restPointer(QWidget *window)

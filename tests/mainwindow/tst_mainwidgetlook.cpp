@@ -13,11 +13,7 @@
 #include "wait.h"
 
 #include <QAbstractScrollArea>
-#include <QComboBox>
-#include <QLabel>
 #include <QMetaEnum>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -30,12 +26,6 @@ constexpr int kSettledMs = 30000;
 const QSize kLaptopScreen(1366, 768);
 constexpr int kKeyA = 4;
 constexpr int kMacroFunction = 1;
-
-// The logo's picture is 200 x 30: a 26-pixel badge and the name beside it, about 135 x 28 of ink.
-constexpr int kLogoInkWidth = 120;
-constexpr int kLogoInkHeight = 24;
-// A pixel belongs to the logo where it stands out from the title bar at all.
-constexpr double kLogoInkContrast = 1.2;
 
 // What a user sees of a page, with the name a finding gives it.
 struct View
@@ -66,18 +56,6 @@ QWidget *firstShown(QWidget *window, const char *className)
     return nullptr;
 }
 
-// The rectangle the pixels that stand out from `behind` take inside `area`.
-QRect inkExtent(const QImage &shot, const QRect &area, const QColor &behind)
-{
-    QRect extent;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (tovrel::test::contrast(QColor::fromRgb(shot.pixel(x, y)), behind) >= kLogoInkContrast)
-                extent |= QRect(x, y, 1, 1);
-        }
-    }
-    return extent;
-}
 } // namespace
 
 // The window as it starts in the theme and language the user chose last time: every page is built in
@@ -151,20 +129,10 @@ private slots:
         QStringList findings;
 
         // The title bar's logo whole, as wide and high as its picture, not shrunk to a speck.
-        auto *logo = window->findChild<QPushButton *>(QStringLiteral("pushButton"));
-        QVERIFY(logo && logo->isVisible());
-        const QImage title = tovrel::test::rendered(window.get());
-        const QRect logoArea(logo->mapTo(window.get(), QPoint(0, 0)), logo->size());
-        const QColor bar = tovrel::test::dominantColour(title, logoArea.adjusted(-4, -4, 4, 4));
-        const QRect ink = inkExtent(title, logoArea, bar);
-        if (ink.width() < kLogoInkWidth || ink.height() < kLogoInkHeight)
-            findings << QStringLiteral("logo drawn %1 x %2 of its %3 x %4")
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(logo->width())
-                            .arg(logo->height());
+        findings << tovrel::test::logoFindings(window.get());
         if (!shots.isEmpty())
-            title.copy(0, 0, window->width(), 50)
+            tovrel::test::rendered(window.get())
+                .copy(0, 0, window->width(), 50)
                 .save(QStringLiteral("%1/title-%2.png")
                           .arg(shots, QString::fromLatin1(QTest::currentDataTag())));
 

@@ -109,4 +109,42 @@ inline QStringList iconFindings(QWidget *window)
     return findings;
 }
 
+// The logo's picture is 200 x 30: a badge and the name beside it, about 135 x 28 of ink.
+constexpr int kLogoInkWidth = 120;
+constexpr int kLogoInkHeight = 24;
+// A pixel belongs to the logo where it stands out from the title bar at all.
+constexpr double kLogoInkContrast = 1.2;
+
+// The rectangle the pixels that stand out from `behind` take inside `area`.
+inline QRect inkExtent(const QImage &shot, const QRect &area, const QColor &behind)
+{
+    QRect extent;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (contrast(QColor::fromRgb(shot.pixel(x, y)), behind) >= kLogoInkContrast)
+                extent |= QRect(x, y, 1, 1);
+        }
+    }
+    return extent;
+}
+
+// The main window's title-bar logo (the caption-less button "pushButton") whole, as wide and high as its
+// picture, not shrunk to an icon's speck.
+inline QStringList logoFindings(QWidget *mainWindow)
+{
+    auto *logo = mainWindow->findChild<QAbstractButton *>(QStringLiteral("pushButton"));
+    if (!logo || !logo->isVisible())
+        return {QStringLiteral("the title bar's logo is not shown")};
+    const QImage shot = rendered(mainWindow);
+    const QRect area(logo->mapTo(mainWindow, QPoint(0, 0)), logo->size());
+    const QRect ink = inkExtent(shot, area, dominantColour(shot, area.adjusted(-4, -4, 4, 4)));
+    if (ink.width() >= kLogoInkWidth && ink.height() >= kLogoInkHeight)
+        return {};
+    return {QStringLiteral("the title bar's logo is drawn %1 x %2 of its %3 x %4")
+                .arg(ink.width())
+                .arg(ink.height())
+                .arg(logo->width())
+                .arg(logo->height())};
+}
+
 } // namespace tovrel::test
