@@ -1,11 +1,10 @@
 // The lighting page against a virtual keyboard: every control stores, announces and sends its change in
 // that order, and custom schemes are painted, uploaded and read back from the keyboard.
 
+#include "app/dtypedkeyfilter.h"
 #include "devicepagefixture.h"
 #include "relaysupport.h"
 #include "testmain.h"
-#include "wait.h"
-
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -17,6 +16,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/svcolorarea.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/slidercustomwidget.h"
+#include "wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -596,6 +597,50 @@ private slots:
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify custom light name successful"));
         QVERIFY(!row->isEditingName());
         QCOMPARE(QString::fromUtf8(storedSchemes().at(1).name), QStringLiteral("Évening  "));
+    }
+
+    // Renaming a scheme needs no mouse, as the other renames: the field takes what is typed right after the
+    // double-click that opens it (in place of the old name), Enter of either kind stores it as the tick does,
+    // Escape drops it as the cross does.
+    void keysEndASchemeRename_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+    void keysEndASchemeRename()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, stored);
+        QVERIFY(openLightingPage(QStringLiteral("RenameKeys")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        // The program's own rule for Space, Return and Enter stands between the keyboard and every widget.
+        DTypedKeyFilter keyRule;
+        qApp->installEventFilter(&keyRule);
+        QApplication::setActiveWindow(m_page->window());
+        DCustomLightListItem *row = m_lights->customLightRows().at(1);
+        const QString oldName = row->getCustomLightName();
+        QTest::mouseDClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+        QVERIFY(row->isEditingName());
+        // Typed as the keyboard types: to whatever has the focus in the window.
+        QWindow *window = m_page->window()->windowHandle();
+        for (const char letter : {'D', 'u', 's', 'k', ' ', '2'})
+            QTest::keyClick(window, letter);
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        qApp->removeEventFilter(&keyRule);
+        const QString name = stored ? QStringLiteral("Dusk 2") : oldName;
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(row->getCustomLightName(), name);
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->text(), name);
+        QCOMPARE(QString::fromUtf8(storedSchemes().at(1).name), name);
+        if (stored)
+            QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Modify custom light name successful"));
+        // The lighting page is still on screen: neither key went on to the window around the field.
+        QVERIFY(m_lights->isVisible());
     }
 
     void withoutASelectedSchemePaintingStoresAndSendsNothing()

@@ -1,5 +1,6 @@
 #include "lookinspector.h"
 
+#include "iconcontrast.h"
 #include "renderedcolours.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
@@ -46,8 +47,6 @@ constexpr double kMinimumWarningContrast = 4.5;
 // A key face's texts are small: they need the contrast small print needs, and a least size.
 constexpr double kMinimumKeyFaceContrast = 4.5;
 constexpr int kMinimumKeyFaceFigureHeight = 8;
-// Larger buttons without a caption are pictures of their own (a colour swatch, a keyboard image).
-constexpr int kIconButtonSide = 48;
 
 QString withoutMnemonic(QString text)
 {
@@ -324,7 +323,8 @@ public:
                 checkKeyFace(key);
             if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && (m_checks & TextFit))
                 checkSideways(area);
-            if ((m_checks & Contrast) && isIconButton(widget) && widget->isEnabled() && !isDimmed(widget))
+            if ((m_checks & Contrast) && tovrel::test::isIconButton(widget) && widget->isEnabled() &&
+                !isDimmed(widget))
                 checkIconContrast(widget);
             if (const std::optional<TextBox> box = textOf(widget)) {
                 if (m_checks & TextFit)
@@ -575,33 +575,16 @@ private:
         }
     }
 
-    // A button that shows a picture and no caption: the (?) buttons, a dialog's close cross, an editor's
-    // icons. (The keys of the keyboard picture paint their own captions.)
-    static bool isIconButton(QWidget *widget)
-    {
-        auto *button = qobject_cast<QAbstractButton *>(widget);
-        if (!button || qobject_cast<keyboardButCustom *>(widget) || qobject_cast<CustomButton *>(widget) ||
-            !withoutMnemonic(button->text()).trimmed().isEmpty())
-            return false;
-        if (button->width() > kIconButtonSide || button->height() > kIconButtonSide)
-            return false;
-        return !button->icon().isNull() || button->styleSheet().contains(QLatin1String("image"));
-    }
-
     // An icon's marks stand out from what lies around it (3:1, as any mark that is not text).
     void checkIconContrast(QWidget *icon)
     {
-        const QRect area(icon->mapTo(m_window, QPoint(0, 0)), icon->size());
-        const QColor behind =
-            tovrel::test::dominantColour(m_shot, area.adjusted(-4, -4, 4, 4).intersected(m_shot.rect()));
-        const QColor ink = tovrel::test::inkOn(m_shot, behind, area.intersected(m_shot.rect()));
-        const double ratio = tovrel::test::contrast(ink, behind);
-        if (ratio < kMinimumContrast)
+        const tovrel::test::IconLook look = tovrel::test::iconLook(m_shot, m_window, icon);
+        if (look.contrast < tovrel::test::kIconContrast)
             m_findings.append(Finding{QStringLiteral("icon contrast"), widgetPath(icon, m_window),
                                       QStringLiteral("%1 on %2 is %3:1")
-                                          .arg(colourText(ink.rgb()), colourText(behind.rgb()))
-                                          .arg(ratio, 0, 'f', 2),
-                                      ink.rgb() & 0xffffffu, behind.rgb() & 0xffffffu});
+                                          .arg(colourText(look.ink.rgb()), colourText(look.behind.rgb()))
+                                          .arg(look.contrast, 0, 'f', 2),
+                                      look.ink.rgb() & 0xffffffu, look.behind.rgb() & 0xffffffu});
     }
 
     // The program marks the texts that warn (the property "warning" on the text or a widget around it).

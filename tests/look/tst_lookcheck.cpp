@@ -1,7 +1,9 @@
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "iconcontrast.h"
 #include "lookcatalogue.h"
+#include "lookicons.h"
 #include "lookinspector.h"
 #include "lookmarks.h"
 #include "lookpopups.h"
@@ -37,13 +39,13 @@ constexpr int kEnglishRow = 1; // the settings dialog lists English second
 const QString kDarkTheme = QStringLiteral("Dark");
 // Themes the settings list leaves out that a stored choice still brings: the user sees them too.
 const QStringList kStoredOnlyThemes = {QStringLiteral("Blue"), QStringLiteral("Pink")};
+const QString kOtherTheme = QStringLiteral("Other");
 
 const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 constexpr int kGamePadFunction = 45;
-// Marks that are not text need 3:1 to be seen; a disabled one stays visible, and clearly dimmer.
-constexpr double kIconContrast = 3.0;
-constexpr double kDisabledIconContrast = 1.8;
-constexpr double kDisabledDimming = 1.3;
+using tovrel::test::kDisabledDimming;
+using tovrel::test::kDisabledIconContrast;
+using tovrel::test::kIconContrast;
 const char *const kTitleIcons[] = {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"};
 const char *const kMacroHeaderIcons[] = {"pushButton_Close",         "pushButton_Import", "pushButton_Add",
                                          "pushButton_ClearMacroLst", "pushButton_MoveUp", "pushButton_MoveDown"};
@@ -339,6 +341,37 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, theme)));
     }
 
+    // Every icon button a user meets, in each theme: on every view and sub-view of the road (the lighting
+    // page's Snake and side-light views, renames in progress, the advanced keys' rows, every editor and
+    // dialog) and in the pop-ups they open, measured on the pixels the program shows; and the title bar's
+    // logo whole. Icons do not depend on the language or the screen's size: one of each is enough.
+    void everyIconStandsOut_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("taken");
+        // The fifth theme, which only a stored choice or a file of the user's own brings, draws icons too.
+        QStringList themes = m_themes;
+        if (!themes.contains(kOtherTheme))
+            themes << kOtherTheme;
+        for (const QString &theme : qAsConst(themes))
+            QTest::addRow("every-icon-%s", qPrintable(theme.toLower())) << theme << m_share.takeNext();
+    }
+    void everyIconStandsOut()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, taken);
+        if (!taken)
+            QSKIP("another part of the check looks at this theme's icons");
+        QVERIFY(m_road->chooseLanguage(kEnglishRow));
+        QVERIFY(m_road->chooseTheme(theme));
+        m_road->showOnScreen(kScreens[0]);
+        QStringList failures = looktest::LookIcons::logoFindings(m_road->window());
+        failures << looktest::LookIcons::everyViewFindings(*m_road);
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << theme << failure;
+        QVERIFY2(failures.isEmpty(), qPrintable(summary(failures, theme)));
+    }
+
     // The game pad's controls in every theme and at both sizes, on the game-pad keyboard's page: each
     // control a frame on the page's own surface, never a light button face; the page's texts readable.
     // It comes last: the other keyboard in use would change what the views above show.
@@ -404,8 +437,8 @@ private:
         return {};
     }
 
-    // An icon as the window shows it: the colour most pixels in and around it have, the pixel of the icon
-    // that differs from it most, and how many of its pixels are neither of the two nor a blend of them.
+    // An icon as the window shows it (see tovrel::test::iconLook), and how many of its pixels are neither
+    // the colour around it nor its ink nor a blend of the two.
     struct IconLook
     {
         double contrast = 1.0;
@@ -414,15 +447,15 @@ private:
     static IconLook iconLook(QWidget *icon)
     {
         QWidget *window = icon->window();
-        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = tovrel::test::rendered(window);
+        const tovrel::test::IconLook measured = tovrel::test::iconLook(shot, window, icon);
         const QRect area(icon->mapTo(window, QPoint(0, 0)), icon->size());
-        const QColor behind = tovrel::test::dominantColour(shot, area.adjusted(-4, -4, 4, 4));
-        const QColor ink = tovrel::test::inkOn(shot, behind, area);
         IconLook look;
-        look.contrast = tovrel::test::contrast(ink, behind);
+        look.contrast = measured.contrast;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x)
-                look.strayPixels += !tovrel::test::onBlend(QColor::fromRgb(shot.pixel(x, y)), behind, ink, 6);
+                look.strayPixels += !tovrel::test::onBlend(QColor::fromRgb(shot.pixel(x, y)), measured.behind,
+                                                           measured.ink, 6);
         }
         return look;
     }

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "iconcontrast.h"
 #include "seniorkeystorefixture.h"
 #include "showntext.h"
 #include "testmain.h"
@@ -56,6 +57,8 @@ private slots:
     void duplicateNamesAreMadeUnique();
     void closeAnnouncesListChangesOnce();
     void explanationPopUpsPointAtTheirButtons();
+    void everyIconShowsInEveryTheme_data();
+    void everyIconShowsInEveryTheme();
 
 private:
     DSeniorKeysPage *openPage();
@@ -471,6 +474,41 @@ void TestSeniorKeysPage::explanationPopUpsPointAtTheirButtons()
         QCoreApplication::sendEvent(c.button, &leave);
         QVERIFY(!popup->isVisible());
     }
+}
+
+void TestSeniorKeysPage::everyIconShowsInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    const char *const names[] = {"dark", "light", "blue", "pink", "other"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+// The editor opened in each theme, with rows in its list: each row's delete cross reads on the row, the
+// selected one and the others, before and after the user picks another row, as does every other icon.
+void TestSeniorKeysPage::everyIconShowsInEveryTheme()
+{
+    QFETCH(int, theme);
+    DDataManager::instance()->loadTheme(theme);
+    QVERIFY(openPage());
+    create(seniorKeyRecord::Dks);
+    create(seniorKeyRecord::ModTap);
+    QCOMPARE(m_page->currentRecord().id, 2);
+    const auto findings = [this](const QString &when) {
+        // The pointer rests on nothing that answers it, so no button wears its hover ring.
+        QTest::mouseMove(m_page, QPoint(m_page->width() / 2, m_page->height() - 5));
+        QStringList found;
+        for (const QString &finding : tovrel::test::iconFindings(m_page))
+            found << when + QStringLiteral(": ") + finding;
+        return found;
+    };
+    QStringList found = findings(QStringLiteral("created"));
+    DSeniorKeyEventListItem *first = row(1);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(first->width() / 2, 3));
+    QCOMPARE(m_page->currentRecord().id, 1);
+    found << findings(QStringLiteral("first row picked"));
+    DDataManager::instance()->loadTheme(0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 TOVREL_TEST_MAIN(TestSeniorKeysPage)

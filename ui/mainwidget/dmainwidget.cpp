@@ -206,6 +206,10 @@ void DMainWidget::readDefaultConfiguration()
     const QString logo = QStringLiteral(":/images/tovrelLogo.png");
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
     setWindowIcon(QIcon(logo));
+    // The logos are the product's art in their own colours, each theme's title-bar logo drawn for its
+    // title bar: redrawn as an icon in one colour, the wide one would shrink to a speck.
+    DThemedIcon::keepOwnColours(ui->appLogo);
+    DThemedIcon::keepOwnColours(ui->pushButton);
 }
 
 void DMainWidget::prepareUserConfiguration()

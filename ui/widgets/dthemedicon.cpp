@@ -24,6 +24,10 @@ const char kOwnSheet[] = "themedIconOwnSheet";
 const char kGivenSheet[] = "themedIconGivenSheet";
 // The picture a button shows as its icon (setPictureIcon).
 const char kIconPicture[] = "themedIconPicture";
+// A button whose picture keeps its own colours (keepOwnColours).
+const char kOwnColours[] = "themedIconOwnColours";
+// A widget that applies the rule to the buttons under it itself (themeImageButtons).
+const char kOwnRule[] = "themedIconOwnRule";
 // A picture is kept as it is only with a margin over the 3:1 asked of marks: scaled down to a small
 // button, its thin strokes blend into the background.
 constexpr double kKeptPictureContrast = 4.0;
@@ -283,10 +287,26 @@ void DThemedIcon::showOnFrame(QFrame *frame, const QString &path, const QColor &
 void DThemedIcon::themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
                                     const QColor &accent)
 {
+    root->setProperty(kOwnRule, true);
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (button->text().isEmpty())
+        if (button->text().isEmpty() && !button->property(kOwnColours).toBool() &&
+            !themedByAnotherRoot(button, root))
             themeImageButton(button, background, textColour, accent);
     }
+}
+
+bool DThemedIcon::themedByAnotherRoot(const QAbstractButton *button, const QWidget *root)
+{
+    for (const QWidget *w = button->parentWidget(); w && w != root; w = w->parentWidget()) {
+        if (w->property(kOwnRule).toBool())
+            return true;
+    }
+    return false;
+}
+
+void DThemedIcon::keepOwnColours(QAbstractButton *button)
+{
+    button->setProperty(kOwnColours, true);
 }
 
 void DThemedIcon::setPictureIcon(QAbstractButton *button, const QString &path)

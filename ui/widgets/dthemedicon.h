@@ -52,7 +52,10 @@ public:
     // (?) buttons, a dialog's close cross, an editor's icons): where its picture does not read on
     // `background` it becomes an icon in `textColour` (a chosen button's picture in `accent`), ringed in
     // `accent` under the mouse; in a theme where the picture reads, the button's own style sheet is back.
-    // Called by each window after it applied its theme.
+    // Called by each window, page or list row after it applied its theme, and again whenever it puts its
+    // buttons' own pictures back: a widget built or restyled after the window's theme step is otherwise
+    // left with pictures drawn for another background. The root then looks after its own buttons: a
+    // sweep over a window around it passes them by, as they stand on a background only the root knows.
     static void themeImageButtons(QWidget *root, const QColor &background, const QColor &textColour,
                                   const QColor &accent);
     // A button's icon from the picture at `path`, remembered so that themeImageButtons draws it in a colour
@@ -60,8 +63,12 @@ public:
     static void setPictureIcon(QAbstractButton *button, const QString &path);
     // The same with the current theme's text colour and accent, on a background given as a theme colour text.
     static void themeImageButtons(QWidget *root, const QString &background);
+    // A picture in several colours of its own (a logo) is not an icon: the rule leaves the button as it is.
+    static void keepOwnColours(QAbstractButton *button);
 
 private:
+    // Whether a widget between the button and `root` looks after the buttons under it.
+    static bool themedByAnotherRoot(const QAbstractButton *button, const QWidget *root);
     static void themeImageButton(QAbstractButton *button, const QColor &background, const QColor &textColour,
                                  const QColor &accent);
     static void themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,

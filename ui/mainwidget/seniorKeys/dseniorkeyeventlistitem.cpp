@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/elidinglabel.h"
 #include "ui/widgets/formbuilders.h"
@@ -141,6 +142,9 @@ void DSeniorKeyEventListItem::setSelected(bool selected)
     frame_BgABC01->setStyleSheet(editorstyle::listRowSheet(t, selected));
     pushButton_DeleteEvent->setStyleSheet(QLatin1String(kDeleteButtonStyle));
     frame_Center->setStyleSheet(keyLabelStyle());
+    // The delete cross was given its picture back: drawn again for the row's background, which the
+    // selection changes.
+    DThemedIcon::themeImageButtons(this, selected ? t.MacroListItemSelectedColor : t.MacroRightBgColor);
 }
 
 void DSeniorKeyEventListItem::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,14 @@ const char *const kModeCaptions[4] = {QT_TRANSLATE_NOOP("DMacroCmdPage", "Play o
                                       QT_TRANSLATE_NOOP("DMacroCmdPage", "Continous playback on/off"),
                                       QT_TRANSLATE_NOOP("DMacroCmdPage", "Play while assigned key is pressed")};
 
+// The page's room, measured so that all of it shows in the box a laptop's screen leaves it: between the
+// play modes, between a title and the field beside it, at the panels' sides and above and below them.
+constexpr int kModeGap = 4;
+constexpr int kTitleGap = 10;
+constexpr int kSide = 9;
+constexpr int kModeEdge = 6;
+constexpr int kRowEdge = 3;
+
 QByteArray macroNodeName(int macroIndex)
 {
     return "Macro" + QByteArray::number(macroIndex);
@@ -50,16 +59,19 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     auto *scroll = make<QScrollArea>(m_area, "scrollArea");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The page is laid out for the box's width (long captions wrap): a sideways bar would only take the
+    // room of the page's last row.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contents = make<QWidget>(scroll, "scrollAreaWidgetContents");
     auto *column = makeLayout<QVBoxLayout>(m_contents, 2);
 
     QFrame *modeFrame = makePanel(m_contents, "frame_3");
     modeFrame->setMinimumHeight(66);
-    auto *modeColumn = makeLayout<QVBoxLayout>(modeFrame, 9, -1, -1, -1, -1);
+    auto *modeColumn = makeLayout<QVBoxLayout>(modeFrame, kModeGap, kSide, kModeEdge, kSide, kModeEdge);
     m_modeTitle = make<QLabel>(modeFrame, "label");
     modeColumn->addWidget(m_modeTitle);
     auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(kModeGap);
     for (int i = 0; i < 4; ++i) {
         // Long translations of the captions ("while the assigned key is pressed") wrap within the box.
         m_modes[i] = make<WrappingRadioButton>(modeFrame, kModeNames[i]);
@@ -70,27 +82,31 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     modeColumn->addLayout(grid);
     column->addWidget(modeFrame);
 
+    // The repeat count and the macro each take one row, the title beside its field: stacked, they pushed
+    // the macro, the choice the page exists for, below what the box shows on a laptop's screen.
     QFrame *countFrame = makePanel(m_contents, "frame_5");
-    auto *countColumn = makeLayout<QVBoxLayout>(countFrame, 1, -1, -1, -1, -1);
+    auto *countRow = makeLayout<QHBoxLayout>(countFrame, kTitleGap, kSide, kRowEdge, kSide, kRowEdge);
     m_countTitle = make<QLabel>(countFrame, "label_3");
     m_count = make<QLineEdit>(countFrame, "lineEdit_playMany");
     m_count->setMinimumHeight(24);
     m_count->setValidator(new QIntValidator(1, 255, this));
-    countColumn->addWidget(m_countTitle);
-    countColumn->addWidget(m_count);
+    countRow->addWidget(m_countTitle);
+    countRow->addWidget(m_count, 1);
     column->addWidget(countFrame);
 
     QFrame *macroFrame = makePanel(m_contents, "frame_44");
-    auto *macroColumn = makeLayout<QVBoxLayout>(macroFrame, 1, -1, -1, -1, -1);
+    auto *macroRow = makeLayout<QHBoxLayout>(macroFrame, kTitleGap, kSide, kRowEdge, kSide, kRowEdge);
     m_macroTitle = make<QLabel>(macroFrame, "label_2");
     m_macros = make<QComboBox>(macroFrame, "comboBox_Macro");
     m_macros->setMinimumHeight(24);
     // A long macro name is cut in the closed list rather than widening the page past its box.
     m_macros->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_macros->setMinimumContentsLength(8);
-    macroColumn->addWidget(m_macroTitle);
-    macroColumn->addWidget(m_macros);
+    macroRow->addWidget(m_macroTitle);
+    macroRow->addWidget(m_macros, 1);
     column->addWidget(macroFrame);
+    // Room the box has to spare goes below the rows, not into them.
+    column->addStretch(1);
 
     scroll->setWidget(m_contents);
     areaLayout->addWidget(scroll);
@@ -117,6 +133,20 @@ void DMacroCmdPage::retranslate()
     m_countTitle->setText(tr("Play Number"));
     m_count->setPlaceholderText(tr("Play Number 1,2,3..."));
     m_macroTitle->setText(tr("Assign Macro"));
+    alignFieldTitles();
+}
+
+void DMacroCmdPage::alignFieldTitles()
+{
+    // The two fields start at one place whichever of their titles is longer in the language in use.
+    int width = 0;
+    for (QLabel *title : {m_countTitle, m_macroTitle}) {
+        title->ensurePolished();
+        title->setMinimumWidth(0);
+        width = qMax(width, title->sizeHint().width());
+    }
+    for (QLabel *title : {m_countTitle, m_macroTitle})
+        title->setMinimumWidth(width);
 }
 
 void DMacroCmdPage::applyTheme()
@@ -137,6 +167,7 @@ void DMacroCmdPage::applyTheme()
                                   .arg(DThemeColor::css(c.DeviceRightBgColor)));
     m_scrollBarSheet = subpagestyle::scrollBarRule();
     QTimer::singleShot(200, this, &DMacroCmdPage::onScrollSheetSet);
+    alignFieldTitles();
 }
 
 void DMacroCmdPage::onScrollSheetSet()

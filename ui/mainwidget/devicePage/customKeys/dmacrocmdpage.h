@@ -40,6 +40,7 @@ private slots:
 
 private:
     void onModeClicked(int mode);
+    void alignFieldTitles();
     void applyPlaySettings();
     void saveKeyFunction(int playCount, int playMode, int macroIndex);
     int chosenMacro() const;

@@ -2,6 +2,8 @@
 
 #include "app/ddatamanager.h"
 #include "tovrelxml.h"
+#include "ui/widgets/dnameeditkeys.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCheckBox>
@@ -42,6 +44,10 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     setupUi();
     pushButton_CustomOperate->hide();
     stackedWidget->setCurrentWidget(page_Default);
+    // Renaming needs no mouse, as the profile's and a macro's do.
+    new DNameEditKeys(
+        lineEdit_CustomItemName, [this] { on_pushButton_Save_clicked(); },
+        [this] { on_pushButton_Cancel_clicked(); });
 }
 
 void DCustomLightListItem::setupUi()
@@ -152,12 +158,16 @@ void DCustomLightListItem::setItemSelected(bool selected)
                                               "QFrame#frame_5{\tbackground-color: rgb(%1); }")
                                    .arg(m_selectedBackground));
         label_CustomItemName->setStyleSheet(label.arg(m_selectedTextColor, m_fontName));
-        return;
+    } else {
+        frame_5->setStyleSheet(
+            QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); "
+                           "background-color: rgb(%1); } QFrame#frame_5:hover{ background-color: "
+                           "rgb(%2); }")
+                .arg(m_normalBackground, m_hoverBackground));
+        label_CustomItemName->setStyleSheet(label.arg(m_textColor, m_fontName));
     }
-    frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); "
-                                          "background-color: rgb(%1); } QFrame#frame_5:hover{ background-color: rgb(%2); }")
-                               .arg(m_normalBackground, m_hoverBackground));
-    label_CustomItemName->setStyleSheet(label.arg(m_textColor, m_fontName));
+    // The rename's tick and cross stand on the row's own background, which the selection changes.
+    DThemedIcon::themeImageButtons(this, selected ? m_selectedBackground : m_normalBackground);
 }
 
 void DCustomLightListItem::setUsingChecked(bool checked)
@@ -191,6 +201,9 @@ void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
     lineEdit_CustomItemName->setText(m_name);
     stackedWidget->setCurrentWidget(page_ModifyName);
+    // The keys typed next go into the field, replacing the old name, not to whatever had the focus.
+    lineEdit_CustomItemName->setFocus(Qt::MouseFocusReason);
+    lineEdit_CustomItemName->selectAll();
 }
 
 void DCustomLightListItem::on_checkBox_clicked()

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/slidercustomwidget.h"
 
 #include <QButtonGroup>
@@ -93,6 +94,9 @@ void DLightsConfigPage::applyTheme()
         slider->setTickColor(DThemeColor::color(c.DeviceSliderHorizontalVerticalColor));
     }
     themeEffectButtons(c);
+    // The page is built when a keyboard first opens, after the window's own theme step: its icons (the
+    // side-light switch, Snake, DPI, the directions) are drawn for the band it stands on here.
+    DThemedIcon::themeImageButtons(this, c.DeviceRightBottomBgColor);
 }
 
 void DLightsConfigPage::themeLabels(const themeColorInfo &c)
