@@ -10,10 +10,9 @@ struct Token
 };
 
 constexpr Token kTokens[] = {
-    {DUpgradeOutcome::Result::Unverified, "unverified"},
-    {DUpgradeOutcome::Result::Failed, "failed"},
-    {DUpgradeOutcome::Result::NotAuthorised, "not-authorised"},
-    {DUpgradeOutcome::Result::Damaged, "damaged"},
+    {DUpgradeOutcome::Result::Unverified, "unverified"},        {DUpgradeOutcome::Result::Failed, "failed"},
+    {DUpgradeOutcome::Result::NotAuthorised, "not-authorised"}, {DUpgradeOutcome::Result::Damaged, "damaged"},
+    {DUpgradeOutcome::Result::NotEnded, "not-ended"},
 };
 } // namespace
 

@@ -24,7 +24,8 @@
 
 namespace {
 // The system's package tool, fixed when the updater is built. Only the tests' own build of the updater
-// (never installed) hands the package to a stand-in beside itself instead.
+// (never installed) hands the package to a stand-in beside itself instead, and waits for the program's
+// end a shorter while (TOVREL_TEST_PROGRAM_END_MS).
 QString packageTool(const QString &updaterFolder)
 {
 #ifdef TOVREL_TEST_PACKAGE_TOOL
@@ -70,5 +71,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     UpgradeRun run(request, QCoreApplication::applicationFilePath());
+#ifdef TOVREL_TEST_PROGRAM_END_MS
+    run.setProgramEndBound(TOVREL_TEST_PROGRAM_END_MS);
+#endif
     return run.run();
 }

@@ -37,7 +37,9 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
             *error = QStringLiteral("the program in %1 has no data folder").arg(arguments[1]);
             return request;
         }
-        request.m_packageFolder = package.absoluteFilePath();
+        // Its folder without links: the install steps open it without following one (PlainFile::openFolder).
+        request.m_packageFolder =
+            QFileInfo(package.absolutePath()).canonicalFilePath() + QLatin1Char('/') + package.fileName();
         request.m_programFolder = folder.canonicalFilePath();
         request.m_programFileName = fileName;
         request.m_program = program.absoluteFilePath();

@@ -30,9 +30,10 @@ QString UpgradeRun::elevatedOption()
 int UpgradeRun::run()
 {
     qDebug() << "Upgrade tool: waiting for" << m_request.program() << "to end; version" << m_request.version();
-    if (!ProgramWait::waitForEnd(m_request.program(), getuid(), kProgramEndMs)) {
-        // It still runs: nothing may be replaced under it, and it needs no restart.
-        qWarning() << "Upgrade tool: the program did not end within" << kProgramEndMs << "ms; nothing was installed";
+    if (!ProgramWait::waitForEnd(m_request.program(), getuid(), m_programEndMs)) {
+        qWarning() << "Upgrade tool: the program did not end within" << m_programEndMs
+                   << "ms; nothing is installed. It is started again, told why, once it has ended";
+        restartOnceEnded();
         return 1;
     }
     const Result result = install();
@@ -90,6 +91,7 @@ int UpgradeRun::exitCodeOf(Result result)
         return 4;
     case Result::NotAuthorised:
     case Result::Failed:
+    case Result::NotEnded:
         break;
     }
     return 1;
@@ -174,16 +176,31 @@ int UpgradeRun::installInstallerPackage(const QString &packagePath, const QStrin
     const QString key = DUpdatePaths::releaseKeyFile(UpgradeRequest::installationDataFolder(updaterFolder));
     if (!RootOnlyPath::check(key, &error)) {
         qWarning().noquote() << "Upgrade tool: the release key is not trusted with raised rights:" << error;
-        return 1;
+        return exitCodeOf(Result::Failed);
     }
     const DSignatureVerifier verifier(key);
     // Not the caller's TMPDIR: the folder the copy lies in is checked to be root's alone.
     InstallerPackage package(verifier, packageTool, {QStringLiteral("install"), QStringLiteral("-y")},
                              QStringLiteral("/tmp"));
-    const int result = package.install(packagePath, &error);
-    if (result != 0)
+    const Result result = package.install(packagePath, &error);
+    if (result != Result::Installed)
         qWarning().noquote() << "Upgrade tool: the installer package was not installed:" << error;
-    return result;
+    return exitCodeOf(result);
+}
+
+void UpgradeRun::restartOnceEnded()
+{
+    // Nothing is installed even when it ends later: by then the user no longer waits for an update, and a
+    // copy the user started meanwhile (not waited for) would have it replaced under it.
+    const QList<pid_t> late = ProgramWait::processesRunning(m_request.program(), getuid());
+    ProgramWait::waitForEndOf(late, m_request.program(), getuid(), -1);
+    if (!ProgramWait::processesRunning(m_request.program(), getuid()).isEmpty()) {
+        // A start now would only bring that copy's window to the front.
+        qWarning()
+            << "Upgrade tool: the program has been started again meanwhile; it is not started once more";
+        return;
+    }
+    restartProgram(Result::NotEnded);
 }
 
 bool UpgradeRun::restartProgram(Result result)
