@@ -128,6 +128,8 @@ struct TestInstall
     QString updaterFolder;
     QString package;
     QString record;
+    // The programs' XDG_DATA_HOME (where the updater's log lies) when set; else the test's own.
+    QString dataHome;
 
     // `updaterBuild`: the updater as installed, or its tests' build whose package tool is a stand-in.
     bool create(const QString &name, const QString &updaterBuild = QStringLiteral("tovrel-upgrade-tool"))
@@ -154,6 +156,8 @@ struct TestInstall
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TOVREL_TEST_RECORD"), record);
+        if (!dataHome.isEmpty())
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         if (hold)
             environment.insert(QStringLiteral("TOVREL_TEST_HOLD"), QStringLiteral("1"));
         else
@@ -234,10 +238,13 @@ class TestUpgradeTool : public QObject
 {
     Q_OBJECT
 private:
-    // Runs the updater while the stand-in program runs, ends the program and returns the updater's exit
-    // code once the program has been started again (-1 when something did not happen in time).
-    int runUpdaterAgainstRunningProgram(const TestInstall &install)
+    // Runs the updater (with the program's hand-over, or `arguments` when given) while the stand-in program
+    // runs, ends the program and returns the updater's exit code once the program has been started again
+    // (-1 when something did not happen in time).
+    int runUpdaterAgainstRunningProgram(const TestInstall &install, QStringList arguments = {})
     {
+        if (arguments.isEmpty())
+            arguments = install.updaterArguments();
         QProcess program;
         program.setProcessEnvironment(install.environment(true));
         program.start(install.program(), QStringList());
@@ -246,7 +253,7 @@ private:
             return -1;
         QProcess updater;
         updater.setProcessEnvironment(install.environment(false));
-        updater.start(install.updater(), install.updaterArguments());
+        updater.start(install.updater(), arguments);
         if (!updater.waitForStarted())
             return -1;
         // The program still runs: the updater waits and has touched nothing.
@@ -498,6 +505,82 @@ private slots:
         error.clear();
         QVERIFY(!UpgradeRequest::parse(arguments, updaterFolder, &error).isValid());
         QVERIFY(!error.isEmpty());
+    }
+
+    // The program has handed its update over and ends; what the updater then finds wrong with the request
+    // (the download deleted, or something else in its place, before the updater looked) still ends in a
+    // start of the program with why, once it has ended. Only arguments that do not name the program as it
+    // hands itself over start nothing.
+    void aRequestThatCannotBeCarriedOutStillRestartsTheProgram_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("restartedWith");
+        const QString unverified = QStringLiteral("UpgradeAppFailed V_2.06.04 unverified");
+        QTest::newRow("the data package deleted") << "deleted" << unverified;
+        QTest::newRow("a pipe in the data package's place") << "pipe" << unverified;
+        QTest::newRow("the installer package deleted") << "deb deleted" << unverified;
+        QTest::newRow("a pipe in the installer package's place") << "deb pipe" << unverified;
+        QTest::newRow("the installation lost its data folder")
+            << "no data" << QStringLiteral("UpgradeAppFailed V_2.06.04 failed");
+        // The program reads a result only with its version: a start without one.
+        QTest::newRow("no version to tell") << "no version" << QString("");
+        QTest::newRow("not the program's hand-over") << "another program" << QString();
+    }
+    void aRequestThatCannotBeCarriedOutStillRestartsTheProgram()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, restartedWith);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("handed-over")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
+        QStringList arguments = install.updaterArguments();
+        if (change.startsWith(QLatin1String("deb"))) {
+            arguments[0] = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+            QVERIFY(writeSigned(arguments[0], "the released package"));
+        }
+        install.dataHome = install.root + QStringLiteral("/home");
+        // What the updater finds when it starts, after the program handed the download over.
+        if (change.endsWith(QLatin1String("deleted")) || change.endsWith(QLatin1String("pipe"))) {
+            QVERIFY(QFileInfo(arguments[0]).isDir() ? QDir(arguments[0]).removeRecursively()
+                                                    : QFile::remove(arguments[0]));
+            if (change.endsWith(QLatin1String("pipe")))
+                QCOMPARE(mkfifo(QFile::encodeName(arguments[0]).constData(), 0600), 0);
+        } else if (change == QLatin1String("no data")) {
+            QVERIFY(QFile::remove(install.data(QStringLiteral("models/models.json"))));
+        } else if (change == QLatin1String("no version")) {
+            arguments[3] = QStringLiteral("V_2.06.04; rm -rf /");
+        } else {
+            const QString elsewhere = tovrel::test::makeScratchDir(QStringLiteral("another-program"));
+            QVERIFY(copyExecutable(install.program(), elsewhere + QStringLiteral("/tovrel-keyboard")));
+            arguments[1] = elsewhere;
+        }
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+
+        if (restartedWith.isNull()) {
+            // Whoever ran it, it was not the program: it ends at once, while the program still runs.
+            QProcess program;
+            program.setProcessEnvironment(install.environment(true));
+            program.start(install.program(), QStringList());
+            QVERIFY(program.waitForStarted());
+            QByteArray output;
+            QCOMPARE(runUpdater(install, arguments, &output), 2);
+            QVERIFY2(!output.contains("starting"), output.constData());
+            program.closeWriteChannel();
+            QVERIFY(program.waitForFinished(kRunMs));
+            QCOMPARE(readLines(install.record), QStringList{QString()});
+            return;
+        }
+        if (change == QLatin1String("deleted") || change == QLatin1String("pipe")) {
+            // Gone while the authorisation prompt waited: the step with raised rights answers the updater
+            // that asked for it (UpgradeRun::resultOfExitCode) with the same cause.
+            QCOMPARE(runUpdater(install, QStringList{UpgradeRun::elevatedOption()} + arguments),
+                     UpgradeRun::exitCodeOf(DUpgradeOutcome::Result::Unverified));
+        }
+        QCOMPARE(runUpdaterAgainstRunningProgram(install, arguments), 1);
+        QCOMPARE(readLines(install.record).last(), restartedWith);
+        QVERIFY(logText(install.dataHome).contains(QStringLiteral("the request cannot be carried out")));
+        QCOMPARE(snapshot(install.bin), before);
     }
 
     void unsafePackagesAreRefusedWhole_data()

@@ -33,10 +33,11 @@ int UpgradeRun::run()
     if (!ProgramWait::waitForEnd(m_request.program(), getuid(), m_programEndMs)) {
         qWarning() << "Upgrade tool: the program did not end within" << m_programEndMs
                    << "ms; nothing is installed. It is started again, told why, once it has ended";
-        restartOnceEnded();
+        // A refused request is told by its own cause: it would not have been installed at any time.
+        restartOnceEnded(m_request.isValid() ? Result::NotEnded : m_request.refusal());
         return 1;
     }
-    const Result result = install();
+    const Result result = m_request.isValid() ? install() : m_request.refusal();
     const bool restarted = restartProgram(result);
     return result == Result::Installed && restarted ? 0 : 1;
 }
@@ -188,7 +189,7 @@ int UpgradeRun::installInstallerPackage(const QString &packagePath, const QStrin
     return exitCodeOf(result);
 }
 
-void UpgradeRun::restartOnceEnded()
+void UpgradeRun::restartOnceEnded(Result result)
 {
     // Nothing is installed even when it ends later: by then the user no longer waits for an update, and a
     // copy the user started meanwhile (not waited for) would have it replaced under it.
@@ -200,12 +201,19 @@ void UpgradeRun::restartOnceEnded()
             << "Upgrade tool: the program has been started again meanwhile; it is not started once more";
         return;
     }
-    restartProgram(Result::NotEnded);
+    restartProgram(result);
 }
 
 bool UpgradeRun::restartProgram(Result result)
 {
-    const QStringList arguments = DUpgradeOutcome::arguments(result, m_request.version());
+    // The program reads a result only with the version it is about; a start with none is still better
+    // than no start at all.
+    QStringList arguments;
+    if (!m_request.version().isEmpty())
+        arguments = DUpgradeOutcome::arguments(result, m_request.version());
+    else
+        qWarning()
+            << "Upgrade tool: no version was handed over; the program is started again without a result";
     qDebug() << "Upgrade tool: starting" << m_request.program() << arguments;
     if (QProcess::startDetached(m_request.program(), arguments, m_request.programFolder()))
         return true;

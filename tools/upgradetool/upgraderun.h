@@ -13,7 +13,8 @@
 // with "UpgradeAppOK" and the version after a success, with "UpgradeAppFailed", the version and a reason
 // token after a failure (whose old files are all still in place), so that the program tells the user.
 // A program that has not ended within its bound gets nothing installed; it is started again with why once
-// it has ended, so that the user is never left with neither the program nor a word.
+// it has ended, so that the user is never left with neither the program nor a word. So is a program whose
+// request cannot be carried out (UpgradeRequest::refusal): it is told why once it has ended.
 class UpgradeRun
 {
 public:
@@ -26,7 +27,8 @@ public:
     void setElevationProgram(const QString &program) { m_elevation = program; }
     // Only the tests' own build of the updater shortens the wait for the program's end.
     void setProgramEndBound(int ms) { m_programEndMs = ms; }
-    // 0 after a successful install and restart.
+    // 0 after a successful install and restart, 1 otherwise. The request names the program
+    // (UpgradeRequest::namesProgram); it need not be valid.
     int run();
     // The install step alone (what runs with raised rights): only over an installation, and with a key,
     // that no user can change; 0 on success, else the exit code of its result (exitCodeOf).
@@ -53,8 +55,9 @@ private:
     // The installer road: the installer package, through the prompt, by this updater's own step.
     Result installInstallerPackageElevated();
     Result runWithRaisedRights(const QStringList &arguments, int timeoutMs);
-    // After the wait for the program's end ran out: waits, without a bound, for those very processes.
-    void restartOnceEnded();
+    // After the wait for the program's end ran out: waits, without a bound, for those very processes, then
+    // starts the program with `result`.
+    void restartOnceEnded(Result result);
     bool restartProgram(Result result);
 
     UpgradeRequest m_request;
