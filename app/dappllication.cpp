@@ -12,7 +12,6 @@
 #include "tovreldatafolder.h"
 #include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
-#include "ui/widgets/dthemedmessagebox.h"
 #include "update/dupdatejournal.h"
 #include "update/dupdatestartnotice.h"
 
@@ -312,12 +311,7 @@ void DAppllication::reportUpdateProblems()
     for (const QString &text : qAsConst(m_updateNotices)) {
         qWarning().noquote() << "Update notice shown:"
                              << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Software upgrade"), text,
-                                    QMessageBox::Ok, m_mainWidget);
-        box->setObjectName(QStringLiteral("updateNotice"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        DThemedMessageBox::applyTheme(box);
-        box->show();
+        m_mainWidget->showUpdateNotice(text);
     }
     m_updateNotices.clear();
 }

@@ -20,7 +20,8 @@ QString othersMayChange(const QString &path)
 }
 } // namespace
 
-DFolderWalk::DFolderWalk(int baseFd, const QString &relativeFolder)
+DFolderWalk::DFolderWalk(int baseFd, const QString &relativeFolder, Trust trust)
+    : m_trust(trust)
 {
     m_fd = openat(baseFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) {
@@ -62,6 +63,17 @@ DFolderWalk::~DFolderWalk()
         close(m_fd);
 }
 
+int DFolderWalk::takeFd()
+{
+    if (m_result != Result::Open)
+        return -1;
+    const int fd = m_fd;
+    m_fd = -1;
+    m_result = Result::Refused;
+    m_error = QStringLiteral("the folder was handed over");
+    return fd;
+}
+
 DFolderWalk::Entry DFolderWalk::entry(const QString &name, QString *error) const
 {
     struct stat info
@@ -93,7 +105,9 @@ QString DFolderWalk::pathOf(const QString &name) const
     return m_folder.isEmpty() ? name : m_folder + QLatin1Char('/') + name;
 }
 
-bool DFolderWalk::trusted(const struct stat &info)
+bool DFolderWalk::trusted(const struct stat &info) const
 {
-    return !rootOnly() || (info.st_uid == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+    if (m_trust == Trust::AnyOwner || !rootOnly())
+        return true;
+    return info.st_uid == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }

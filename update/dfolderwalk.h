@@ -8,15 +8,17 @@ struct stat;
 // part of the path is never followed: a step into a link, or into something that is no folder, refuses the
 // path. With raised rights (the process runs as root) every folder on the way, and every entry examined in
 // it, must also be root's and writable by nobody else: a user who could rename inside could otherwise lead
-// root's renames and deletions wherever the user likes.
+// root's renames and deletions wherever the user likes. A walk that only reads from the user's own folders
+// (the downloads) asks for no owner, only for no link.
 class DFolderWalk
 {
 public:
     enum class Result { Open, Absent, Refused };
     enum class Entry { Absent, File, Folder, Refused };
+    enum class Trust { RootsOwnWhenElevated, AnyOwner };
 
     // `relativeFolder` ("images/hidImages"; empty for `baseFd`'s own folder) below the open folder `baseFd`.
-    DFolderWalk(int baseFd, const QString &relativeFolder);
+    DFolderWalk(int baseFd, const QString &relativeFolder, Trust trust = Trust::RootsOwnWhenElevated);
     ~DFolderWalk();
     DFolderWalk(const DFolderWalk &) = delete;
     DFolderWalk &operator=(const DFolderWalk &) = delete;
@@ -26,6 +28,8 @@ public:
     QString error() const { return m_error; }
     // The opened folder while result() is Open.
     int fd() const { return m_fd; }
+    // Hands the opened folder over to the caller, who closes it; -1 unless result() is Open.
+    int takeFd();
 
     // The entry `name` of the opened folder, not followed: a link, a special file, or (with raised rights)
     // an entry a user could change is Refused, with a reason in `error`.
@@ -36,8 +40,9 @@ public:
 
 private:
     QString pathOf(const QString &name) const;
-    static bool trusted(const struct stat &info);
+    bool trusted(const struct stat &info) const;
 
+    Trust m_trust;
     QString m_folder;
     int m_fd = -1;
     Result m_result = Result::Refused;

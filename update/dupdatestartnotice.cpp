@@ -20,6 +20,10 @@ QString reasonText(DUpgradeOutcome::Result result)
         return QObject::tr("the authorisation to install it was refused or cancelled.");
     case DUpgradeOutcome::Result::Damaged:
         return QObject::tr("an earlier update was cut off and its files could not be put back.");
+    case DUpgradeOutcome::Result::NotEnded:
+        // The updater waits a minute (UpgradeRun::kProgramEndMs).
+        return QObject::tr("the program was still running a minute after it handed the update over, and its "
+                           "files cannot be replaced while it runs.");
     case DUpgradeOutcome::Result::Installed:
     case DUpgradeOutcome::Result::Failed:
         break;

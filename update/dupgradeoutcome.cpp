@@ -9,12 +9,16 @@ struct Token
     const char *text;
 };
 
+// One word a cause, never changed once released: a program of another version reads them.
+// clang-format off
 constexpr Token kTokens[] = {
     {DUpgradeOutcome::Result::Unverified, "unverified"},
     {DUpgradeOutcome::Result::Failed, "failed"},
     {DUpgradeOutcome::Result::NotAuthorised, "not-authorised"},
     {DUpgradeOutcome::Result::Damaged, "damaged"},
+    {DUpgradeOutcome::Result::NotEnded, "not-ended"},
 };
+// clang-format on
 } // namespace
 
 QString DUpgradeOutcome::okArgument()

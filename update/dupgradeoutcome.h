@@ -21,6 +21,8 @@ public:
         NotAuthorised,
         // An earlier update was cut off and could not be rolled back; no update is installed over it.
         Damaged,
+        // The program still ran when the updater's wait for its end ran out; nothing was installed.
+        NotEnded,
     };
 
     static QString okArgument();     // "UpgradeAppOK"

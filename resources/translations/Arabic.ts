@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>انقطع تحديث سابق وتعذّرت استعادة ملفاته.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>كان البرنامج لا يزال يعمل بعد دقيقة من تسليمه التحديث، ولا يمكن استبدال ملفاته أثناء تشغيله.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>لم يتغير شيء. حُذف التنزيل؛ وسيُنزَّل من جديد في التحديث التالي.</translation>
     </message>

@@ -3153,6 +3153,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>předchozí aktualizace byla přerušena a její soubory nebylo možné obnovit.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>program stále běžel minutu poté, co předal aktualizaci, a jeho soubory nelze nahradit, dokud běží.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Nic nebylo změněno. Stažené soubory byly smazány; příští aktualizace je stáhne znovu.</translation>
     </message>

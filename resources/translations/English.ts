@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>an earlier update was cut off and its files could not be put back.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Nothing was changed. The download was deleted; the next update fetches it afresh.</translation>
     </message>

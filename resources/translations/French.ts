@@ -3153,6 +3153,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>une mise à jour précédente a été interrompue et ses fichiers n'ont pas pu être restaurés.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>le programme était encore en cours d'exécution une minute après avoir transmis la mise à jour, et ses fichiers ne peuvent pas être remplacés tant qu'il s'exécute.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Rien n'a été modifié. Le téléchargement a été supprimé ; la prochaine mise à jour le téléchargera à nouveau.</translation>
     </message>

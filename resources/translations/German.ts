@@ -3153,6 +3153,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>ein früheres Update wurde abgebrochen, und seine Dateien konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>das Programm lief eine Minute nach der Übergabe des Updates noch, und seine Dateien können nicht ersetzt werden, solange es läuft.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Es wurde nichts geändert. Der Download wurde gelöscht; beim nächsten Update wird er neu heruntergeladen.</translation>
     </message>

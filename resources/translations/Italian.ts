@@ -3153,6 +3153,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>un aggiornamento precedente è stato interrotto e non è stato possibile ripristinarne i file.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>il programma era ancora in esecuzione un minuto dopo aver passato l'aggiornamento, e i suoi file non possono essere sostituiti finché è in esecuzione.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Non è stato modificato nulla. Il download è stato eliminato; il prossimo aggiornamento lo scaricherà di nuovo.</translation>
     </message>

@@ -3157,6 +3157,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>以前の更新が中断され、そのファイルを元に戻せませんでした。</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>更新を引き渡してから1分たってもプログラムが実行中でした。実行中はそのファイルを置き換えられません。</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>何も変更されていません。ダウンロードは削除されました。次回の更新で新たにダウンロードされます。</translation>
     </message>

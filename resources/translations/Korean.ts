@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>이전 업데이트가 중단되어 해당 파일을 복원할 수 없습니다.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>업데이트를 넘긴 지 1분이 지나도 프로그램이 계속 실행 중이었으며, 실행 중에는 해당 파일을 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>아무것도 변경되지 않았습니다. 다운로드한 파일은 삭제되었으며 다음 업데이트 시 새로 다운로드합니다.</translation>
     </message>

@@ -3153,6 +3153,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>poprzednia aktualizacja została przerwana, a jej plików nie udało się przywrócić.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>program nadal działał minutę po przekazaniu aktualizacji, a jego plików nie można zastąpić, dopóki działa.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Nic nie zostało zmienione. Pobrane pliki usunięto; następna aktualizacja pobierze je od nowa.</translation>
     </message>

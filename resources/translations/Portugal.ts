@@ -3153,6 +3153,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>uma atualização anterior foi interrompida e não foi possível repor os seus ficheiros.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>o programa ainda estava em execução um minuto depois de entregar a atualização, e os seus ficheiros não podem ser substituídos enquanto está em execução.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Nada foi alterado. A transferência foi eliminada; a próxima atualização volta a transferi-la.</translation>
     </message>

@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>предыдущее обновление было прервано, и его файлы не удалось восстановить.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>программа всё ещё работала через минуту после передачи обновления, а её файлы нельзя заменить, пока она работает.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Ничего не изменено. Загрузка удалена; при следующем обновлении она будет загружена заново.</translation>
     </message>

@@ -3153,6 +3153,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>una actualización anterior se interrumpió y sus archivos no se pudieron restaurar.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>el programa seguía en ejecución un minuto después de entregar la actualización, y sus archivos no se pueden reemplazar mientras se ejecuta.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>No se cambió nada. La descarga se eliminó; la próxima actualización la descargará de nuevo.</translation>
     </message>

@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>önceki bir güncelleme yarıda kesildi ve dosyaları geri yüklenemedi.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>program, güncellemeyi devrettikten bir dakika sonra hâlâ çalışıyordu ve çalışırken dosyaları değiştirilemez.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Hiçbir şey değiştirilmedi. İndirilen dosyalar silindi; bir sonraki güncelleme bunları yeniden indirecek.</translation>
     </message>

@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>попереднє оновлення було перервано, і його файли не вдалося відновити.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>програма все ще працювала через хвилину після передання оновлення, а її файли неможливо замінити, доки вона працює.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Нічого не змінено. Завантаження видалено; під час наступного оновлення його буде завантажено заново.</translation>
     </message>

@@ -3153,6 +3153,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>một bản cập nhật trước đó đã bị gián đoạn và không thể khôi phục các tệp của nó.</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>chương trình vẫn đang chạy một phút sau khi chuyển giao bản cập nhật, và không thể thay thế các tệp của nó khi nó đang chạy.</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>Không có gì thay đổi. Bản tải xuống đã bị xóa; lần cập nhật tiếp theo sẽ tải lại từ đầu.</translation>
     </message>

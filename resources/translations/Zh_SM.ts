@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>之前的更新被中断，其文件无法恢复。</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>程序在移交更新一分钟后仍在运行，而程序运行时无法替换其文件。</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>未做任何更改。下载内容已删除；下次更新时将重新下载。</translation>
     </message>

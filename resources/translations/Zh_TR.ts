@@ -3153,6 +3153,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>先前的更新被中斷，其檔案無法還原。</translation>
     </message>
     <message>
+        <source>the program was still running a minute after it handed the update over, and its files cannot be replaced while it runs.</source>
+        <translation>程式在移交更新一分鐘後仍在執行，而程式執行時無法替換其檔案。</translation>
+    </message>
+    <message>
         <source>Nothing was changed. The download was deleted; the next update fetches it afresh.</source>
         <translation>未做任何變更。下載內容已刪除；下次更新時將重新下載。</translation>
     </message>

@@ -63,7 +63,7 @@ public:
              QDir(appDataDir() + QStringLiteral("/logDir")).entryInfoList({"*.log"}, QDir::Files)) {
             QFile f(file.filePath());
             if (f.open(QIODevice::ReadOnly))
-                text += QString::fromLocal8Bit(f.readAll());
+                text += QString::fromUtf8(f.readAll());
         }
         return text;
     }
@@ -248,16 +248,40 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("title");
-        QTest::newRow("English") << "en_US.UTF-8"
-                                 << "Software upgrade";
-        QTest::newRow("German") << "de_DE.UTF-8"
-                                << "Software-Update";
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a refused signature, English")
+            << "en_US.UTF-8"
+            << "Software upgrade"
+            << "unverified"
+            << "the downloaded files did not pass the security check (a file is not signed by the "
+               "publisher).";
+        QTest::newRow("a refused signature, German")
+            << "de_DE.UTF-8"
+            << "Software-Update"
+            << "unverified"
+            << "die heruntergeladenen Dateien haben die Sicherheitsprüfung nicht bestanden (eine Datei "
+               "ist nicht vom Herausgeber signiert).";
+        QTest::newRow("a program that did not end in time, English")
+            << "en_US.UTF-8"
+            << "Software upgrade"
+            << "not-ended"
+            << "the program was still running a minute after it handed the update over, and its files "
+               "cannot be replaced while it runs.";
+        QTest::newRow("a program that did not end in time, German")
+            << "de_DE.UTF-8"
+            << "Software-Update"
+            << "not-ended"
+            << "das Programm lief eine Minute nach der Übergabe des Updates noch, und seine Dateien "
+               "können nicht ersetzt werden, solange es läuft.";
     }
 
     void aRefusedInstallIsToldAfterTheRestart()
     {
         QFETCH(QString, locale);
         QFETCH(QString, title);
+        QFETCH(QString, reason);
+        QFETCH(QString, told);
         Account account;
         const QString package = account.downloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.01");
         const QString other = account.downloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.02/a.png");
@@ -270,13 +294,16 @@ private slots:
                                               {QStringLiteral("LANG"), locale}};
         const QString noticeTitle = QLatin1Char('^') + title + QLatin1Char('$');
         QProcess *restarted = account.start(
-            {QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"), QStringLiteral("unverified")},
-            language);
+            {QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"), reason}, language);
         QVERIFY(waitForWindow(restarted, noticeTitle));
         QVERIFY(!QFileInfo::exists(package));
         QVERIFY(QFileInfo::exists(other));
-        QVERIFY(account.logText().contains(
-            QStringLiteral("the updater could not install V_2.07.01 - unverified")));
+        QVERIFY(account.logText().contains(QStringLiteral("the updater could not install V_2.07.01 - ") +
+                                           reason));
+        // The box's text, as the log keeps it: the cause the updater named, in the user's language.
+        const QString shown =
+            account.logText().section(QStringLiteral("Update notice shown: "), 1).section('\n', 0, 0);
+        QVERIFY2(shown.contains(QStringLiteral(": ") + told), qPrintable(shown));
         // Not a version the user skipped: the next check offers it again, as a fresh download.
         QVERIFY(account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).toString() !=
                 QStringLiteral("V_2.07.01"));

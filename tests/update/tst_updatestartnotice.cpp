@@ -78,6 +78,8 @@ private slots:
                                         << "authorisation";
         QTest::newRow("damaged") << "damaged"
                                  << "Reinstall the program";
+        QTest::newRow("not ended") << "not-ended"
+                                   << "still running a minute after";
     }
     void aFailedInstallIsToldAndItsDownloadRemoved()
     {

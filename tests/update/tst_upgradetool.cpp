@@ -21,6 +21,8 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,6 +128,8 @@ struct TestInstall
     QString updaterFolder;
     QString package;
     QString record;
+    // The programs' XDG_DATA_HOME (where the updater's log lies) when set; else the test's own.
+    QString dataHome;
 
     // `updaterBuild`: the updater as installed, or its tests' build whose package tool is a stand-in.
     bool create(const QString &name, const QString &updaterBuild = QStringLiteral("tovrel-upgrade-tool"))
@@ -152,6 +156,8 @@ struct TestInstall
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TOVREL_TEST_RECORD"), record);
+        if (!dataHome.isEmpty())
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         if (hold)
             environment.insert(QStringLiteral("TOVREL_TEST_HOLD"), QStringLiteral("1"));
         else
@@ -179,6 +185,50 @@ int runUpdater(const TestInstall &install, const QStringList &arguments, QByteAr
     return updater.exitStatus() == QProcess::NormalExit ? updater.exitCode() : -1;
 }
 
+// Lays a downloaded installer package at `deb` as the row names it: "signed", "unsigned", "other bytes" (a
+// signature of something else), "stranger" (signed by another key), "hard link" (signed, with a second name
+// at `secondName`).
+bool writeDownload(const QString &deb, const QString &download, const QString &secondName = QString())
+{
+    const QByteArray released = "the released package";
+    if (download == QLatin1String("unsigned"))
+        return writeFile(deb, released);
+    if (download == QLatin1String("other bytes"))
+        return writeSigned(deb, "something else") && writeFile(deb, released);
+    if (download == QLatin1String("stranger"))
+        return tovrel::test::TestReleaseKey().writeSigned(deb, released);
+    const bool signedOk = writeSigned(deb, released);
+    if (download == QLatin1String("hard link"))
+        return signedOk &&
+               link(QFile::encodeName(deb).constData(), QFile::encodeName(secondName).constData()) == 0;
+    return signedOk;
+}
+
+// Lays the stand-in that the tests' build of the updater runs as its package tool; `script` is its body.
+bool writePackageTool(const TestInstall &install, const QByteArray &script)
+{
+    const QString tool = install.updaterFolder + QStringLiteral("/test-package-tool");
+    return writeFile(tool, "#!/bin/sh\n" + script) &&
+           QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The lines of the program's log that an updater run with this data folder wrote.
+QString logText(const QString &dataHome)
+{
+    QString text;
+    const QDir folder(dataHome + QStringLiteral("/tovrel-keyboard/logDir"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.log")}, QDir::Files))
+        text += QString::fromUtf8(readFile(folder.filePath(name)));
+    return text;
+}
+
+// The entries of a folder, links and all.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 } // namespace
 
 // The program's private updater: it installs a downloaded data package, checked against its installation's
@@ -188,10 +238,13 @@ class TestUpgradeTool : public QObject
 {
     Q_OBJECT
 private:
-    // Runs the updater while the stand-in program runs, ends the program and returns the updater's exit
-    // code once the program has been started again (-1 when something did not happen in time).
-    int runUpdaterAgainstRunningProgram(const TestInstall &install)
+    // Runs the updater (with the program's hand-over, or `arguments` when given) while the stand-in program
+    // runs, ends the program and returns the updater's exit code once the program has been started again
+    // (-1 when something did not happen in time).
+    int runUpdaterAgainstRunningProgram(const TestInstall &install, QStringList arguments = {})
     {
+        if (arguments.isEmpty())
+            arguments = install.updaterArguments();
         QProcess program;
         program.setProcessEnvironment(install.environment(true));
         program.start(install.program(), QStringList());
@@ -200,7 +253,7 @@ private:
             return -1;
         QProcess updater;
         updater.setProcessEnvironment(install.environment(false));
-        updater.start(install.updater(), install.updaterArguments());
+        updater.start(install.updater(), arguments);
         if (!updater.waitForStarted())
             return -1;
         // The program still runs: the updater waits and has touched nothing.
@@ -452,6 +505,82 @@ private slots:
         error.clear();
         QVERIFY(!UpgradeRequest::parse(arguments, updaterFolder, &error).isValid());
         QVERIFY(!error.isEmpty());
+    }
+
+    // The program has handed its update over and ends; what the updater then finds wrong with the request
+    // (the download deleted, or something else in its place, before the updater looked) still ends in a
+    // start of the program with why, once it has ended. Only arguments that do not name the program as it
+    // hands itself over start nothing.
+    void aRequestThatCannotBeCarriedOutStillRestartsTheProgram_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("restartedWith");
+        const QString unverified = QStringLiteral("UpgradeAppFailed V_2.06.04 unverified");
+        QTest::newRow("the data package deleted") << "deleted" << unverified;
+        QTest::newRow("a pipe in the data package's place") << "pipe" << unverified;
+        QTest::newRow("the installer package deleted") << "deb deleted" << unverified;
+        QTest::newRow("a pipe in the installer package's place") << "deb pipe" << unverified;
+        QTest::newRow("the installation lost its data folder")
+            << "no data" << QStringLiteral("UpgradeAppFailed V_2.06.04 failed");
+        // The program reads a result only with its version: a start without one.
+        QTest::newRow("no version to tell") << "no version" << QString("");
+        QTest::newRow("not the program's hand-over") << "another program" << QString();
+    }
+    void aRequestThatCannotBeCarriedOutStillRestartsTheProgram()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, restartedWith);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("handed-over")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
+        QStringList arguments = install.updaterArguments();
+        if (change.startsWith(QLatin1String("deb"))) {
+            arguments[0] = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+            QVERIFY(writeSigned(arguments[0], "the released package"));
+        }
+        install.dataHome = install.root + QStringLiteral("/home");
+        // What the updater finds when it starts, after the program handed the download over.
+        if (change.endsWith(QLatin1String("deleted")) || change.endsWith(QLatin1String("pipe"))) {
+            QVERIFY(QFileInfo(arguments[0]).isDir() ? QDir(arguments[0]).removeRecursively()
+                                                    : QFile::remove(arguments[0]));
+            if (change.endsWith(QLatin1String("pipe")))
+                QCOMPARE(mkfifo(QFile::encodeName(arguments[0]).constData(), 0600), 0);
+        } else if (change == QLatin1String("no data")) {
+            QVERIFY(QFile::remove(install.data(QStringLiteral("models/models.json"))));
+        } else if (change == QLatin1String("no version")) {
+            arguments[3] = QStringLiteral("V_2.06.04; rm -rf /");
+        } else {
+            const QString elsewhere = tovrel::test::makeScratchDir(QStringLiteral("another-program"));
+            QVERIFY(copyExecutable(install.program(), elsewhere + QStringLiteral("/tovrel-keyboard")));
+            arguments[1] = elsewhere;
+        }
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+
+        if (restartedWith.isNull()) {
+            // Whoever ran it, it was not the program: it ends at once, while the program still runs.
+            QProcess program;
+            program.setProcessEnvironment(install.environment(true));
+            program.start(install.program(), QStringList());
+            QVERIFY(program.waitForStarted());
+            QByteArray output;
+            QCOMPARE(runUpdater(install, arguments, &output), 2);
+            QVERIFY2(!output.contains("starting"), output.constData());
+            program.closeWriteChannel();
+            QVERIFY(program.waitForFinished(kRunMs));
+            QCOMPARE(readLines(install.record), QStringList{QString()});
+            return;
+        }
+        if (change == QLatin1String("deleted") || change == QLatin1String("pipe")) {
+            // Gone while the authorisation prompt waited: the step with raised rights answers the updater
+            // that asked for it (UpgradeRun::resultOfExitCode) with the same cause.
+            QCOMPARE(runUpdater(install, QStringList{UpgradeRun::elevatedOption()} + arguments),
+                     UpgradeRun::exitCodeOf(DUpgradeOutcome::Result::Unverified));
+        }
+        QCOMPARE(runUpdaterAgainstRunningProgram(install, arguments), 1);
+        QCOMPARE(readLines(install.record).last(), restartedWith);
+        QVERIFY(logText(install.dataHome).contains(QStringLiteral("the request cannot be carried out")));
+        QCOMPARE(snapshot(install.bin), before);
     }
 
     void unsafePackagesAreRefusedWhole_data()
@@ -818,23 +947,14 @@ private slots:
         QVERIFY(install.create(QStringLiteral("installer"), QStringLiteral("tovrel-test-upgrade-tool")));
         const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
         const QByteArray released = "the released package";
-        tovrel::test::TestReleaseKey stranger;
-        if (download == QLatin1String("signed") || download == QLatin1String("hard link"))
-            QVERIFY(writeSigned(deb, released));
-        else if (download == QLatin1String("unsigned"))
-            QVERIFY(writeFile(deb, released));
-        else if (download == QLatin1String("other bytes"))
-            QVERIFY(writeSigned(deb, "something else") && writeFile(deb, released));
-        else
-            QVERIFY(stranger.writeSigned(deb, released));
-        if (download == QLatin1String("hard link"))
-            QCOMPARE(link(QFile::encodeName(deb).constData(), QFile::encodeName(install.root + QStringLiteral("/second")).constData()), 0);
+        QVERIFY(writeDownload(deb, download, install.root + QStringLiteral("/second")));
         // The stand-in the tests' build of the updater runs as its package tool: it notes what it was given.
         const QString tool = install.updaterFolder + QStringLiteral("/test-package-tool");
-        QVERIFY(writeFile(tool, "#!/bin/sh\nfor copy; do :; done\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n"
-                                "cat \"$copy\" > \"$0.bytes\"\nstat -c '%u %a' \"$(dirname \"$copy\")\" > \"$0.folder\"\n"
-                                "printf '%s' \"$PATH\" > \"$0.path\"\n"));
-        QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writePackageTool(
+            install,
+            "for copy; do :; done\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n"
+            "cat \"$copy\" > \"$0.bytes\"\nstat -c '%u %a' \"$(dirname \"$copy\")\" > \"$0.folder\"\n"
+            "printf '%s' \"$PATH\" > \"$0.path\"\n"));
 
         QProcess updater;
         QProcessEnvironment cleared;
@@ -844,7 +964,12 @@ private slots:
         updater.start(install.updater(), {QStringLiteral("--install-package"), deb});
         QVERIFY(updater.waitForStarted() && updater.waitForFinished(kRunMs));
         const QByteArray output = updater.readAll();
-        QVERIFY2((updater.exitStatus() == QProcess::NormalExit && updater.exitCode() == 0) == installed, output.constData());
+        QVERIFY2(updater.exitStatus() == QProcess::NormalExit, output.constData());
+        // The exit code says why to the updater that asked for the step (UpgradeRun::resultOfExitCode): every
+        // refusal here is one of the package's checks.
+        QVERIFY2(updater.exitCode() ==
+                     (installed ? 0 : UpgradeRun::exitCodeOf(DUpgradeOutcome::Result::Unverified)),
+                 output.constData());
         QCOMPARE(QFileInfo::exists(tool + QStringLiteral(".arguments")), installed);
         if (!installed)
             return;
@@ -858,6 +983,282 @@ private slots:
         QVERIFY(readFile(tool + QStringLiteral(".path")).split(':').contains("/usr/sbin"));
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+    }
+
+    // The whole installer road as a desktop runs it: the updater asks through the authorisation tool (here
+    // a stand-in that runs the step as the user allowed it, with raised rights and an empty environment),
+    // the step checks and installs, and the program is started again with the true cause of a refusal.
+    void theInstallerRoadTellsTheRestartedProgramTheTrueCause_data()
+    {
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<int>("toolExit");
+        QTest::addColumn<QString>("restartedWith");
+        QTest::newRow("installed") << "signed" << 0 << "UpgradeAppOK V_2.06.04";
+        QTest::newRow("unsigned") << "unsigned" << 0 << "UpgradeAppFailed V_2.06.04 unverified";
+        QTest::newRow("signature of other bytes")
+            << "other bytes" << 0 << "UpgradeAppFailed V_2.06.04 unverified";
+        QTest::newRow("signed by another key") << "stranger" << 0 << "UpgradeAppFailed V_2.06.04 unverified";
+        QTest::newRow("the package tool fails") << "signed" << 100 << "UpgradeAppFailed V_2.06.04 failed";
+    }
+    void theInstallerRoadTellsTheRestartedProgramTheTrueCause()
+    {
+        QFETCH(QString, download);
+        QFETCH(int, toolExit);
+        QFETCH(QString, restartedWith);
+        if (geteuid() != 0)
+            QSKIP("the installer road's step runs as root");
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("true-cause"), QStringLiteral("tovrel-test-upgrade-tool")));
+        const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+        QVERIFY(writeDownload(deb, download));
+        QVERIFY(writePackageTool(install, QStringLiteral("exit %1\n").arg(toolExit).toUtf8()));
+        const QString prompt = install.root + QStringLiteral("/pkexec");
+        QVERIFY(writeFile(prompt, "#!/bin/sh\nexec env -i \"$@\"\n"));
+        QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QString error;
+        const UpgradeRequest request = UpgradeRequest::parse(
+            {deb, install.bin, QStringLiteral("tovrel-keyboard"), QStringLiteral("V_2.06.04")},
+            install.updaterFolder, &error);
+        QVERIFY2(request.isValid(), qPrintable(error));
+        qputenv("TOVREL_TEST_RECORD", QFile::encodeName(install.record));
+        UpgradeRun run(request, install.updater());
+        run.setElevationProgram(prompt);
+        const int result = run.run();
+        qunsetenv("TOVREL_TEST_RECORD");
+        QCOMPARE(result, toolExit == 0 && download == QLatin1String("signed") ? 0 : 1);
+        QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 1; }, kRunMs));
+        QCOMPARE(readLines(install.record).last(), restartedWith);
+    }
+
+    // The step with raised rights opens the download without waiting and through no link: a pipe in the
+    // package's place (or its signature's) is refused at once, never read, as is a link on the way to it.
+    void theInstallerStepRefusesWhatIsNoPlainFileAtOnce_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a pipe named .deb") << "pipe";
+        QTest::newRow("a pipe as its signature") << "signature pipe";
+        QTest::newRow("a link named .deb") << "link";
+        QTest::newRow("a link to its folder on the way") << "folder link";
+    }
+    void theInstallerStepRefusesWhatIsNoPlainFileAtOnce()
+    {
+        QFETCH(QString, planted);
+        if (geteuid() != 0)
+            QSKIP("the installer road's step runs as root");
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("not-plain"), QStringLiteral("tovrel-test-upgrade-tool")));
+        const QString elsewhere = install.root + QStringLiteral("/elsewhere");
+        QVERIFY(writeDownload(elsewhere + QStringLiteral("/V_2.06.04.deb"), QStringLiteral("signed")));
+        QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+        QVERIFY(QDir().mkpath(QFileInfo(deb).path()));
+        if (planted == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(deb).constData(), 0600), 0);
+        } else if (planted == QLatin1String("signature pipe")) {
+            QVERIFY(QFile::copy(elsewhere + QStringLiteral("/V_2.06.04.deb"), deb));
+            QCOMPARE(mkfifo(QFile::encodeName(deb + QStringLiteral(".sig")).constData(), 0600), 0);
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("/V_2.06.04.deb"), deb));
+            QVERIFY(
+                QFile::copy(elsewhere + QStringLiteral("/V_2.06.04.deb.sig"), deb + QStringLiteral(".sig")));
+        } else {
+            QVERIFY(QFile::link(elsewhere, install.root + QStringLiteral("/linked")));
+            deb = install.root + QStringLiteral("/linked/V_2.06.04.deb");
+        }
+        const QString tool = install.updaterFolder + QStringLiteral("/test-package-tool");
+        QVERIFY(writePackageTool(install, "touch \"$0.ran\"\n"));
+
+        QProcess step;
+        step.setProcessChannelMode(QProcess::MergedChannels);
+        step.start(install.updater(), {InstallerPackage::option(), deb});
+        QVERIFY(step.waitForStarted());
+        // Nothing writes to the pipe: a step that opened it to read would wait here for good.
+        const bool ended = step.waitForFinished(kRunMs / 2);
+        if (!ended) {
+            step.kill();
+            step.waitForFinished();
+        }
+        const QByteArray output = step.readAll();
+        QVERIFY2(ended, "the step still waited on what is no plain file");
+        QVERIFY2(step.exitStatus() == QProcess::NormalExit &&
+                     step.exitCode() == UpgradeRun::exitCodeOf(DUpgradeOutcome::Result::Unverified),
+                 output.constData());
+        QVERIFY(!QFileInfo::exists(tool + QStringLiteral(".ran")));
+    }
+
+    // The private folders in the work folder: a step removes its own at its end, and the next step removes
+    // what a killed one left, but only folders it made itself, root's and written by root alone, that no
+    // running step holds; a link in their place is not followed.
+    void onlyTheFoldersKilledStepsLeftAreRemoved()
+    {
+        if (geteuid() != 0)
+            QSKIP("the installer road's step runs as root");
+        const QString parent = tovrel::test::makeScratchDir(QStringLiteral("work-parent"));
+        const QString elsewhere = tovrel::test::makeScratchDir(QStringLiteral("elsewhere"));
+        QVERIFY(writeFile(elsewhere + QStringLiteral("/kept.deb"), "kept"));
+        struct Folder
+        {
+            const char *name;
+            mode_t mode;
+            uid_t owner;
+            const char *holding;
+        };
+        const Folder folders[] = {
+            {"tovrel-package.Left01", 0700, 0, "V_2.06.04.deb"},       // a killed step's, while it copied
+            {"tovrel-package.Left02", 0755, 0, "V_2.06.04.deb"},       // ... while the package tool read
+            {"tovrel-package.User01", 0700, 65534, "V_2.06.04.deb"},   // a user's
+            {"tovrel-package.Open01", 0777, 0, "V_2.06.04.deb"},       // others may write it
+            {"tovrel-package.Busy01", 0700, 0, "V_2.06.04.deb"},       // a running step's
+            {"tovrel-package.Deep01", 0700, 0, "inner/V_2.06.04.deb"}, // holds a folder
+            {"tovrel-package.Left0123", 0700, 0, "V_2.06.04.deb"},     // another name
+            {"other.Left01", 0700, 0, "V_2.06.04.deb"},
+        };
+        for (const Folder &made : folders) {
+            const QString folder = parent + QLatin1Char('/') + QLatin1String(made.name);
+            QVERIFY(writeFile(folder + QLatin1Char('/') + QLatin1String(made.holding), "copy"));
+            QCOMPARE(chmod(QFile::encodeName(folder).constData(), made.mode), 0);
+            QCOMPARE(lchown(QFile::encodeName(folder).constData(), made.owner, made.owner), 0);
+        }
+        QVERIFY(QFile::link(elsewhere, parent + QStringLiteral("/tovrel-package.Link01")));
+        // A step at work holds its folder.
+        const int busy =
+            open(QFile::encodeName(parent + QStringLiteral("/tovrel-package.Busy01")).constData(),
+                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(busy >= 0 && flock(busy, LOCK_EX) == 0);
+        const QString pipe =
+            tovrel::test::makeScratchDir(QStringLiteral("downloads")) + QStringLiteral("/V_2.06.04.deb");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        InstallerPackage package(verifier(), QStringLiteral("/bin/false"), {}, parent);
+        QString error;
+        QCOMPARE(package.install(pipe, &error), DUpgradeOutcome::Result::Unverified);
+        close(busy);
+        // Nothing of this step's own either: it refused the pipe before it made a folder.
+        QCOMPARE(
+            entriesOf(parent),
+            (QStringList{QStringLiteral("other.Left01"), QStringLiteral("tovrel-package.Busy01"),
+                         QStringLiteral("tovrel-package.Deep01"), QStringLiteral("tovrel-package.Left0123"),
+                         QStringLiteral("tovrel-package.Link01"), QStringLiteral("tovrel-package.Open01"),
+                         QStringLiteral("tovrel-package.User01")}));
+        QCOMPARE(readFile(parent + QStringLiteral("/tovrel-package.Deep01/inner/V_2.06.04.deb")),
+                 QByteArray("copy"));
+        QCOMPARE(entriesOf(elsewhere), QStringList{QStringLiteral("kept.deb")});
+    }
+
+    // A step killed while the package tool reads its copy (as when the session ends) leaves its private
+    // folder; the next step removes it before it does anything else.
+    void aPrivateFolderAKilledStepLeftIsRemovedByTheNextStep()
+    {
+        if (geteuid() != 0)
+            QSKIP("the installer road's step runs as root");
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("killed-step"), QStringLiteral("tovrel-test-upgrade-tool")));
+        const QString deb = install.root + QStringLiteral("/downloads/V_2.06.04.deb");
+        QVERIFY(writeDownload(deb, QStringLiteral("signed")));
+        // Notes the copy, then works until the step that started it is gone (its input closes).
+        const QString tool = install.updaterFolder + QStringLiteral("/test-package-tool");
+        QVERIFY(writePackageTool(install, "for copy; do :; done\nprintf '%s' \"$copy\" > \"$0.part\"\n"
+                                          "mv \"$0.part\" \"$0.copy\"\nread line\n"));
+        QProcess step;
+        step.start(install.updater(), {InstallerPackage::option(), deb});
+        QVERIFY(step.waitForStarted());
+        QVERIFY(tovrel::test::waitUntil([&] { return QFileInfo::exists(tool + QStringLiteral(".copy")); },
+                                        kRunMs));
+        const QString folder = QFileInfo(QString::fromUtf8(readFile(tool + QStringLiteral(".copy")))).path();
+        step.kill();
+        QVERIFY(step.waitForFinished(kRunMs));
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+
+        // The next step, whatever it is given (here: an unsigned download it refuses).
+        const QString next = install.root + QStringLiteral("/downloads/V_2.06.05.deb");
+        QVERIFY(writeDownload(next, QStringLiteral("unsigned")));
+        QByteArray output;
+        QProcess again;
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start(install.updater(), {InstallerPackage::option(), next});
+        QVERIFY(again.waitForStarted() && again.waitForFinished(kRunMs));
+        output = again.readAll();
+        QVERIFY2(!QFileInfo::exists(folder), output.constData());
+        QVERIFY2(output.contains(QFile::encodeName(folder)), output.constData());
+        QCOMPARE(again.exitCode(), UpgradeRun::exitCodeOf(DUpgradeOutcome::Result::Unverified));
+    }
+
+    // The program has not ended when the updater's wait runs out (here the tests' build's 3 s; a minute as
+    // installed): nothing is installed, not even once it ends, and the program is started again with why,
+    // unless the user has started it again meanwhile.
+    void aProgramThatDoesNotEndInTimeIsToldOnceItHasEnded_data()
+    {
+        QTest::addColumn<bool>("startedAgainMeanwhile");
+        QTest::newRow("it ends later") << false;
+        QTest::newRow("the user started it again meanwhile") << true;
+    }
+    void aProgramThatDoesNotEndInTimeIsToldOnceItHasEnded()
+    {
+        QFETCH(bool, startedAgainMeanwhile);
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("late"), QStringLiteral("tovrel-test-upgrade-tool")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QVERIFY(releaseKey().signPackage(install.package, install.updaterArguments().last()));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        const QString home = install.root + QStringLiteral("/home");
+        QProcessEnvironment holding = install.environment(true);
+        holding.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        QProcessEnvironment plain = install.environment(false);
+        plain.insert(QStringLiteral("XDG_DATA_HOME"), home);
+
+        QProcess program;
+        program.setProcessEnvironment(holding);
+        program.start(install.program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 1; }, kRunMs));
+        QProcess updater;
+        updater.setProcessEnvironment(plain);
+        updater.start(install.updater(), install.updaterArguments());
+        QVERIFY(updater.waitForStarted());
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return logText(home).contains(QStringLiteral("did not end within")); }, kRunMs / 2));
+        // It waits on, for the program's end, to tell.
+        QCOMPARE(updater.state(), QProcess::Running);
+        QProcess again;
+        if (startedAgainMeanwhile) {
+            again.setProcessEnvironment(holding);
+            again.start(install.program(), QStringList());
+            QVERIFY(again.waitForStarted());
+            QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 2; }, kRunMs));
+        }
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(kRunMs));
+        QVERIFY(updater.waitForFinished(kRunMs));
+        QCOMPARE(updater.exitCode(), 1);
+        if (startedAgainMeanwhile) {
+            QCOMPARE(readLines(install.record), (QStringList{QString(), QString()}));
+            QVERIFY(logText(home).contains(QStringLiteral("started again meanwhile")));
+            again.closeWriteChannel();
+            QVERIFY(again.waitForFinished(kRunMs));
+        } else {
+            QVERIFY(tovrel::test::waitUntil([&] { return readLines(install.record).size() == 2; }, kRunMs));
+            QCOMPARE(readLines(install.record).last(),
+                     QStringLiteral("UpgradeAppFailed V_2.06.04 not-ended"));
+        }
+        QCOMPARE(snapshot(install.bin), before);
+    }
+
+    // A signed list beyond the bound is not read; the log says it is too large, not that there is none.
+    void anOverLargeListIsToldAsTooLarge()
+    {
+        TestInstall install;
+        QVERIFY(install.create(QStringLiteral("large-list")));
+        QVERIFY(writeSigned(install.package + QStringLiteral("/translation/German.qm"), "new german"));
+        QByteArray list = "tovrel-package 1\nversion V_2.06.04\n";
+        list += QByteArray(8 * 1024 * 1024, '#');
+        QVERIFY(writeSigned(install.package + QLatin1Char('/') + DUpdatePaths::packageManifest(), list));
+        const QMap<QString, QByteArray> before = snapshot(install.bin);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+
+        QCOMPARE(runUpdaterAgainstRunningProgram(install), 1);
+        QCOMPARE(readLines(install.record).last(), QStringLiteral("UpgradeAppFailed V_2.06.04 unverified"));
+        QVERIFY(logText(home).contains(QStringLiteral("package-manifest.txt) is larger than 8388608 bytes")));
+        QCOMPARE(snapshot(install.bin), before);
     }
 };
 

@@ -1,25 +1,35 @@
 #include "installerpackage.h"
 
 #include "plainfile.h"
-#include "rootonlypath.h"
+#include "privateworkfolder.h"
 #include "update/dsignatureverifier.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Copies what `in` holds into the new file `copy`, made by this step alone.
+bool copyTo(int in, const QString &copy, QString *error)
+{
+    const int out =
+        open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool ok = out >= 0 && PlainFile::copy(in, out);
+    if (out >= 0 && close(out) != 0)
+        ok = false;
+    if (!ok)
+        *error = QStringLiteral("the package cannot be copied to %1: %2").arg(copy, systemError());
+    return ok;
 }
 } // namespace
 
@@ -36,64 +46,56 @@ QString InstallerPackage::option()
     return QStringLiteral("--install-package");
 }
 
-int InstallerPackage::install(const QString &packagePath, QString *error)
+DUpgradeOutcome::Result InstallerPackage::install(const QString &packagePath, QString *error)
 {
-    const QFileInfo package(packagePath);
-    if (!package.isAbsolute() || !package.fileName().endsWith(QLatin1String(".deb"))) {
-        *error = QStringLiteral("%1 is no installer package (an absolute path to a .deb)").arg(packagePath);
-        return 2;
-    }
-    QByteArray pattern = QFile::encodeName(m_workParent + QStringLiteral("/tovrel-package.XXXXXX"));
-    if (!mkdtemp(pattern.data())) {
-        *error =
-            QStringLiteral("no private folder for the package in %1: %2").arg(m_workParent, systemError());
-        return 1;
-    }
-    const QString folder = QFile::decodeName(pattern);
-    // The folder just made, and every one above it, must be out of other users' reach; a sticky parent
-    // such as /tmp is, since nobody else can rename or remove what root made in it.
-    if (!RootOnlyPath::check(folder, error)) {
-        rmdir(pattern.constData());
-        return 1;
-    }
-    const QString copy = folder + QLatin1Char('/') + package.fileName();
+    using Result = DUpgradeOutcome::Result;
+    PrivateWorkFolder::removeLeftovers(m_workParent);
+    int in = -1;
     QByteArray signature;
-    int result = 1;
-    if (!copyPrivately(packagePath, copy, &signature, error)) {
-        result = 1;
-    } else if (!m_verifier.verifyFile(copy, signature)) {
+    if (!openDownload(packagePath, &in, &signature, error))
+        return Result::Unverified;
+    PrivateWorkFolder work(m_workParent);
+    const bool made = work.create(error);
+    const QString copy = work.path() + QLatin1Char('/') + QFileInfo(packagePath).fileName();
+    const bool copied = made && copyTo(in, copy, error);
+    close(in);
+    if (!copied)
+        return Result::Failed;
+    if (!m_verifier.verifyFile(copy, signature)) {
         *error =
             QStringLiteral("%1: its release signature does not hold; nothing was installed").arg(packagePath);
-    } else {
-        // Readable for the package tool's unprivileged download step; still written by root alone.
-        chmod(pattern.constData(), 0755);
-        result = runPackageTool(copy, error);
+        return Result::Unverified;
     }
-    QDir(folder).removeRecursively();
-    return result;
+    if (!work.openForReading()) {
+        *error =
+            QStringLiteral("the private copy cannot be opened to the package tool: %1").arg(systemError());
+        return Result::Failed;
+    }
+    return runPackageTool(copy, error) ? Result::Installed : Result::Failed;
 }
 
-bool InstallerPackage::copyPrivately(const QString &packagePath, const QString &copy, QByteArray *signature,
-                                     QString *error) const
+bool InstallerPackage::openDownload(const QString &packagePath, int *package, QByteArray *signature,
+                                    QString *error) const
 {
-    *signature = PlainFile::readSignature(PlainFile::open(packagePath + QStringLiteral(".sig")));
-    const int in = PlainFile::open(packagePath);
-    if (in < 0) {
-        *error = QStringLiteral("%1 is not a plain file that can be read").arg(packagePath);
+    const QFileInfo download(packagePath);
+    if (!download.isAbsolute() || !download.fileName().endsWith(QLatin1String(".deb"))) {
+        *error = QStringLiteral("%1 is no installer package (an absolute path to a .deb)").arg(packagePath);
         return false;
     }
-    const int out =
-        open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool ok = out >= 0 && PlainFile::copy(in, out);
-    if (out >= 0 && close(out) != 0)
-        ok = false;
-    close(in);
-    if (!ok)
-        *error = QStringLiteral("%1 cannot be copied: %2").arg(packagePath, systemError());
-    return ok;
+    const int folder = PlainFile::openFolder(download.path());
+    *package = folder >= 0 ? PlainFile::openIn(folder, download.fileName()) : -1;
+    *signature = PlainFile::readSignature(
+        folder >= 0 ? PlainFile::openIn(folder, download.fileName() + QStringLiteral(".sig")) : -1);
+    if (folder >= 0)
+        close(folder);
+    if (*package < 0) {
+        *error = QStringLiteral("%1 is not a plain file reached without a link").arg(packagePath);
+        return false;
+    }
+    return true;
 }
 
-int InstallerPackage::runPackageTool(const QString &copy, QString *error) const
+bool InstallerPackage::runPackageTool(const QString &copy, QString *error) const
 {
     qDebug().noquote() << "installing the checked copy" << copy << "with" << m_packageTool;
     QProcess tool;
@@ -108,11 +110,11 @@ int InstallerPackage::runPackageTool(const QString &copy, QString *error) const
         tool.kill();
         tool.waitForFinished();
         *error = QStringLiteral("%1 did not run to its end").arg(m_packageTool);
-        return 1;
+        return false;
     }
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         *error = QStringLiteral("%1 failed (exit code %2)").arg(m_packageTool).arg(tool.exitCode());
-        return 1;
+        return false;
     }
-    return 0;
+    return true;
 }

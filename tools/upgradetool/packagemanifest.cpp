@@ -39,7 +39,14 @@ bool PackageManifest::read(const PackageTree &package, const DSignatureVerifier 
     m_index.clear();
     const QString name = DUpdatePaths::packageManifest();
     // Read once into memory: the bytes whose signature holds are the bytes that are parsed.
-    const QByteArray text = PlainFile::readAll(package.openFile(name), kLargestList);
+    bool tooLarge = false;
+    const QByteArray text = PlainFile::readAll(package.openFile(name), kLargestList, &tooLarge);
+    if (tooLarge) {
+        *error = QStringLiteral("the package's list of its files (%1) is larger than %2 bytes")
+                     .arg(name)
+                     .arg(kLargestList);
+        return false;
+    }
     if (text.isNull()) {
         *error = QStringLiteral("the package has no readable list of its files (%1)").arg(name);
         return false;

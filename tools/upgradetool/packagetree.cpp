@@ -1,8 +1,9 @@
 #include "packagetree.h"
 
+#include "plainfile.h"
+
 #include <QFile>
 #include <QRegularExpression>
-
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -36,7 +37,7 @@ bool PackageTree::read(const QString &root, QString *error)
 {
     m_root = root;
     m_files.clear();
-    const int rootFd = open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int rootFd = PlainFile::openFolder(root);
     if (rootFd < 0) {
         *error = QStringLiteral("the package folder %1 cannot be opened: %2").arg(root, systemError());
         return false;
@@ -112,22 +113,15 @@ bool PackageTree::readFolder(int folderFd, const QString &prefix, int depth, QSt
 int PackageTree::openFile(const QString &relativePath) const
 {
     const QStringList parts = relativePath.split(QLatin1Char('/'));
-    int fd = open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = PlainFile::openFolder(m_root);
     for (int i = 0; fd >= 0 && i < parts.size(); ++i) {
         const QString &part = parts[i];
         const bool last = i + 1 == parts.size();
         int next = -1;
         if (isPlainName(part))
-            next = last ? openat(fd, QFile::encodeName(part).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
-                        : openFolderBelow(fd, QFile::encodeName(part));
+            next = last ? PlainFile::openIn(fd, part) : openFolderBelow(fd, QFile::encodeName(part));
         close(fd);
         fd = next;
-    }
-    struct stat info
-    {};
-    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)) {
-        close(fd);
-        fd = -1;
     }
     return fd;
 }

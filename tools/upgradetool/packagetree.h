@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The files of a downloaded data package, read without following a link anywhere: each folder is opened
-// below its parent with O_NOFOLLOW, so neither a link in the package nor a folder swapped for one while
+// The files of a downloaded data package, read without following a link anywhere: the root is reached from
+// "/" without a link, each folder is opened below its parent with O_NOFOLLOW, files without waiting (a pipe
+// is refused, not read), so neither a link in the package or above it nor a folder swapped for one while
 // the updater runs (perhaps with raised rights) leads outside the package. Only folders and regular files
 // with plain names and a single name (no hard link) are accepted; anything else refuses the whole package.
 class PackageTree

@@ -1,5 +1,6 @@
 #include "plainfile.h"
 
+#include "update/dfolderwalk.h"
 #include "update/dsignatureverifier.h"
 
 #include <QCryptographicHash>
@@ -27,7 +28,14 @@ bool writeAll(int fd, const char *data, ssize_t size)
 
 int PlainFile::open(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    return openIn(AT_FDCWD, path);
+}
+
+int PlainFile::openIn(int folderFd, const QString &name)
+{
+    // O_NONBLOCK: a pipe would hold a plain open until something writes to it.
+    const int fd = ::openat(folderFd, QFile::encodeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info
     {
     };
@@ -36,6 +44,18 @@ int PlainFile::open(const QString &path)
         return -1;
     }
     return fd;
+}
+
+int PlainFile::openFolder(const QString &absolutePath)
+{
+    if (!absolutePath.startsWith(QLatin1Char('/')))
+        return -1;
+    const int root = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return -1;
+    DFolderWalk walk(root, absolutePath.mid(1), DFolderWalk::Trust::AnyOwner);
+    close(root);
+    return walk.takeFd();
 }
 
 bool PlainFile::copy(int in, int out, qint64 maxBytes)
@@ -55,8 +75,10 @@ bool PlainFile::copy(int in, int out, qint64 maxBytes)
     }
 }
 
-QByteArray PlainFile::readAll(int fd, qint64 maxBytes)
+QByteArray PlainFile::readAll(int fd, qint64 maxBytes, bool *tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     if (fd < 0)
         return QByteArray();
     QByteArray content(0, '\0');
@@ -65,8 +87,11 @@ QByteArray PlainFile::readAll(int fd, qint64 maxBytes)
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || content.size() + n > maxBytes) {
+        const bool over = n > 0 && content.size() + n > maxBytes;
+        if (n <= 0 || over) {
             close(fd);
+            if (tooLarge)
+                *tooLarge = over;
             return n == 0 ? content : QByteArray();
         }
         content.append(buffer, static_cast<int>(n));

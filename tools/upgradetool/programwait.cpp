@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,8 +14,10 @@
 #include <vector>
 
 namespace {
-// When the kernel has no process descriptors, the wait looks again this often.
+// When the kernel has no process descriptors, the wait looks again this often; less often in a wait
+// without a bound, which may last as long as the program runs.
 constexpr int kLookAgainMs = 100;
+constexpr int kLookAgainWithoutBoundMs = 1000;
 
 int openProcess(pid_t pid)
 {
@@ -24,6 +27,39 @@ int openProcess(pid_t pid)
     Q_UNUSED(pid)
     return -1;
 #endif
+}
+
+// Sleeps until one of `running` ends or `deadline` passes.
+void sleepUntilOneEnds(const QList<pid_t> &running, const QDeadlineTimer &deadline)
+{
+    std::vector<pollfd> waits;
+    for (pid_t pid : running) {
+        const int fd = openProcess(pid);
+        if (fd >= 0)
+            waits.push_back(pollfd{fd, POLLIN, 0});
+    }
+    const bool everyOneWatched = static_cast<int>(waits.size()) == running.size();
+    int sleepMs = deadline.isForever() ? -1 : static_cast<int>(qMax<qint64>(0, deadline.remainingTime()));
+    if (!everyOneWatched)
+        sleepMs = sleepMs < 0 ? kLookAgainWithoutBoundMs : qMin(sleepMs, kLookAgainMs);
+    poll(waits.data(), waits.size(), sleepMs);
+    for (const pollfd &wait : waits)
+        close(wait.fd);
+}
+
+// Waits until `running` finds none; false when the deadline passes first (never with a negative timeout).
+bool waitUntilNoneRuns(const std::function<QList<pid_t>()> &running, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                : QDeadlineTimer(timeoutMs));
+    for (;;) {
+        const QList<pid_t> now = running();
+        if (now.isEmpty())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        sleepUntilOneEnds(now, deadline);
+    }
 }
 
 QString executableOf(const QByteArray &procEntry)
@@ -64,23 +100,19 @@ QList<pid_t> ProgramWait::processesRunning(const QString &executable, uid_t user
 
 bool ProgramWait::waitForEnd(const QString &executable, uid_t user, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        const QList<pid_t> running = processesRunning(executable, user);
-        if (running.isEmpty())
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        std::vector<pollfd> waits;
-        for (pid_t pid : running) {
-            const int fd = openProcess(pid);
-            if (fd >= 0)
-                waits.push_back(pollfd{fd, POLLIN, 0});
-        }
-        const int left = static_cast<int>(qMax<qint64>(0, deadline.remainingTime()));
-        const bool everyOneWatched = static_cast<int>(waits.size()) == running.size();
-        poll(waits.data(), waits.size(), everyOneWatched ? left : qMin(left, kLookAgainMs));
-        for (const pollfd &wait : waits)
-            close(wait.fd);
-    }
+    return waitUntilNoneRuns([&] { return processesRunning(executable, user); }, timeoutMs);
+}
+
+bool ProgramWait::waitForEndOf(const QList<pid_t> &processes, const QString &executable, uid_t user,
+                               int timeoutMs)
+{
+    return waitUntilNoneRuns(
+        [&] {
+            QList<pid_t> still = processesRunning(executable, user);
+            still.erase(std::remove_if(still.begin(), still.end(),
+                                       [&](pid_t pid) { return !processes.contains(pid); }),
+                        still.end());
+            return still;
+        },
+        timeoutMs);
 }

@@ -13,38 +13,61 @@ UpgradeRequest UpgradeRequest::parse(const QStringList &arguments, const QString
         *error = QStringLiteral("usage: PACKAGE_FOLDER PROGRAM_FOLDER PROGRAM_FILE_NAME VERSION");
         return request;
     }
-    const QFileInfo package(arguments[0]);
-    const QFileInfo folder(arguments[1]);
-    const QString fileName = arguments[2];
-    const QString version = arguments[3];
-    const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
-    const bool installerPackage = package.isFile() && package.fileName().endsWith(QLatin1String(".deb"));
-    if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
-        *error = QStringLiteral("the package %1 is neither a folder nor a .deb file").arg(arguments[0]);
-    } else if (!folder.isAbsolute() ||
-               folder.canonicalFilePath() !=
-                   QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
-        *error = QStringLiteral("the program folder %1 is not the one of the updater's installation (%2)")
-                     .arg(arguments[1], DUpdatePaths::programFolderOfUpdater(updaterFolder));
-    } else if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
-               fileName.startsWith(QLatin1Char('.')) || !program.isFile() || !program.isExecutable()) {
-        *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
-    } else if (!DUpdatePaths::isVersionText(version)) {
-        *error = QStringLiteral("\"%1\" is not a version").arg(version);
-    } else {
-        request.m_dataFolder = installationDataFolder(updaterFolder);
-        if (request.m_dataFolder.isEmpty()) {
-            *error = QStringLiteral("the program in %1 has no data folder").arg(arguments[1]);
-            return request;
-        }
-        request.m_packageFolder = package.absoluteFilePath();
-        request.m_programFolder = folder.canonicalFilePath();
-        request.m_programFileName = fileName;
-        request.m_program = program.absoluteFilePath();
-        request.m_version = version;
-        request.m_installerPackage = installerPackage;
+    if (!request.readProgram(arguments, updaterFolder, error))
+        return request;
+    if (!DUpdatePaths::isVersionText(arguments[3])) {
+        *error = QStringLiteral("\"%1\" is not a version").arg(arguments[3]);
+        return request;
+    }
+    request.m_version = arguments[3];
+    request.m_dataFolder = installationDataFolder(updaterFolder);
+    if (request.m_dataFolder.isEmpty()) {
+        *error = QStringLiteral("the program in %1 has no data folder").arg(arguments[1]);
+        request.m_refusal = Result::Failed;
+    } else if (!request.readPackage(arguments[0], error)) {
+        request.m_refusal = Result::Unverified;
     }
     return request;
+}
+
+bool UpgradeRequest::readProgram(const QStringList &arguments, const QString &updaterFolder, QString *error)
+{
+    const QFileInfo folder(arguments[1]);
+    const QString fileName = arguments[2];
+    const QFileInfo program(folder.absoluteFilePath() + QLatin1Char('/') + fileName);
+    if (!folder.isAbsolute() ||
+        folder.canonicalFilePath() !=
+            QFileInfo(DUpdatePaths::programFolderOfUpdater(updaterFolder)).canonicalFilePath()) {
+        *error = QStringLiteral("the program folder %1 is not the one of the updater's installation (%2)")
+                     .arg(arguments[1], DUpdatePaths::programFolderOfUpdater(updaterFolder));
+        return false;
+    }
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.startsWith(QLatin1Char('.')) ||
+        !program.isFile() || !program.isExecutable()) {
+        *error = QStringLiteral("%1 is not a program in %2").arg(fileName, arguments[1]);
+        return false;
+    }
+    m_programFolder = folder.canonicalFilePath();
+    m_programFileName = fileName;
+    m_program = program.absoluteFilePath();
+    return true;
+}
+
+bool UpgradeRequest::readPackage(const QString &argument, QString *error)
+{
+    // Deleted, or something else in its place, between the download and now: refused as the install
+    // steps refuse such a package, before anything asks for rights.
+    const QFileInfo package(argument);
+    const bool installerPackage = package.isFile() && package.fileName().endsWith(QLatin1String(".deb"));
+    if (!package.isAbsolute() || (!package.isDir() && !installerPackage)) {
+        *error = QStringLiteral("the package %1 is neither a folder nor a .deb file").arg(argument);
+        return false;
+    }
+    // Its folder without links: the install steps open it without following one (PlainFile::openFolder).
+    m_packageFolder =
+        QFileInfo(package.absolutePath()).canonicalFilePath() + QLatin1Char('/') + package.fileName();
+    m_installerPackage = installerPackage;
+    return true;
 }
 
 QStringList UpgradeRequest::arguments() const

@@ -30,12 +30,14 @@ QString UpgradeRun::elevatedOption()
 int UpgradeRun::run()
 {
     qDebug() << "Upgrade tool: waiting for" << m_request.program() << "to end; version" << m_request.version();
-    if (!ProgramWait::waitForEnd(m_request.program(), getuid(), kProgramEndMs)) {
-        // It still runs: nothing may be replaced under it, and it needs no restart.
-        qWarning() << "Upgrade tool: the program did not end within" << kProgramEndMs << "ms; nothing was installed";
+    if (!ProgramWait::waitForEnd(m_request.program(), getuid(), m_programEndMs)) {
+        qWarning() << "Upgrade tool: the program did not end within" << m_programEndMs
+                   << "ms; nothing is installed. It is started again, told why, once it has ended";
+        // A refused request is told by its own cause: it would not have been installed at any time.
+        restartOnceEnded(m_request.isValid() ? Result::NotEnded : m_request.refusal());
         return 1;
     }
-    const Result result = install();
+    const Result result = m_request.isValid() ? install() : m_request.refusal();
     const bool restarted = restartProgram(result);
     return result == Result::Installed && restarted ? 0 : 1;
 }
@@ -90,6 +92,7 @@ int UpgradeRun::exitCodeOf(Result result)
         return 4;
     case Result::NotAuthorised:
     case Result::Failed:
+    case Result::NotEnded:
         break;
     }
     return 1;
@@ -174,21 +177,43 @@ int UpgradeRun::installInstallerPackage(const QString &packagePath, const QStrin
     const QString key = DUpdatePaths::releaseKeyFile(UpgradeRequest::installationDataFolder(updaterFolder));
     if (!RootOnlyPath::check(key, &error)) {
         qWarning().noquote() << "Upgrade tool: the release key is not trusted with raised rights:" << error;
-        return 1;
+        return exitCodeOf(Result::Failed);
     }
     const DSignatureVerifier verifier(key);
     // Not the caller's TMPDIR: the folder the copy lies in is checked to be root's alone.
     InstallerPackage package(verifier, packageTool, {QStringLiteral("install"), QStringLiteral("-y")},
                              QStringLiteral("/tmp"));
-    const int result = package.install(packagePath, &error);
-    if (result != 0)
+    const Result result = package.install(packagePath, &error);
+    if (result != Result::Installed)
         qWarning().noquote() << "Upgrade tool: the installer package was not installed:" << error;
-    return result;
+    return exitCodeOf(result);
+}
+
+void UpgradeRun::restartOnceEnded(Result result)
+{
+    // Nothing is installed even when it ends later: by then the user no longer waits for an update, and a
+    // copy the user started meanwhile (not waited for) would have it replaced under it.
+    const QList<pid_t> late = ProgramWait::processesRunning(m_request.program(), getuid());
+    ProgramWait::waitForEndOf(late, m_request.program(), getuid(), -1);
+    if (!ProgramWait::processesRunning(m_request.program(), getuid()).isEmpty()) {
+        // A start now would only bring that copy's window to the front.
+        qWarning()
+            << "Upgrade tool: the program has been started again meanwhile; it is not started once more";
+        return;
+    }
+    restartProgram(result);
 }
 
 bool UpgradeRun::restartProgram(Result result)
 {
-    const QStringList arguments = DUpgradeOutcome::arguments(result, m_request.version());
+    // The program reads a result only with the version it is about; a start with none is still better
+    // than no start at all.
+    QStringList arguments;
+    if (!m_request.version().isEmpty())
+        arguments = DUpgradeOutcome::arguments(result, m_request.version());
+    else
+        qWarning()
+            << "Upgrade tool: no version was handed over; the program is started again without a result";
     qDebug() << "Upgrade tool: starting" << m_request.program() << arguments;
     if (QProcess::startDetached(m_request.program(), arguments, m_request.programFolder()))
         return true;

@@ -12,6 +12,9 @@
 // action), and start the program again:
 // with "UpgradeAppOK" and the version after a success, with "UpgradeAppFailed", the version and a reason
 // token after a failure (whose old files are all still in place), so that the program tells the user.
+// A program that has not ended within its bound gets nothing installed; it is started again with why once
+// it has ended, so that the user is never left with neither the program nor a word. So is a program whose
+// request cannot be carried out (UpgradeRequest::refusal): it is told why once it has ended.
 class UpgradeRun
 {
 public:
@@ -22,13 +25,16 @@ public:
     UpgradeRun(UpgradeRequest request, QString updaterPath);
 
     void setElevationProgram(const QString &program) { m_elevation = program; }
-    // 0 after a successful install and restart.
+    // Only the tests' own build of the updater shortens the wait for the program's end.
+    void setProgramEndBound(int ms) { m_programEndMs = ms; }
+    // 0 after a successful install and restart, 1 otherwise. The request names the program
+    // (UpgradeRequest::namesProgram); it need not be valid.
     int run();
     // The install step alone (what runs with raised rights): only over an installation, and with a key,
     // that no user can change; 0 on success, else the exit code of its result (exitCodeOf).
     static int installOnly(const UpgradeRequest &request);
     // The installer road with raised rights (see InstallerPackage), handing the checked copy to
-    // `packageTool` (apt-get); 0 on success.
+    // `packageTool` (apt-get); 0 on success, else the exit code of its result (exitCodeOf).
     static int installInstallerPackage(const QString &packagePath, const QString &updaterFolder,
                                        const QString &packageTool);
     static QString elevatedOption(); // "--install-elevated"
@@ -49,9 +55,13 @@ private:
     // The installer road: the installer package, through the prompt, by this updater's own step.
     Result installInstallerPackageElevated();
     Result runWithRaisedRights(const QStringList &arguments, int timeoutMs);
+    // After the wait for the program's end ran out: waits, without a bound, for those very processes, then
+    // starts the program with `result`.
+    void restartOnceEnded(Result result);
     bool restartProgram(Result result);
 
     UpgradeRequest m_request;
     QString m_updaterPath;
     QString m_elevation;
+    int m_programEndMs = kProgramEndMs;
 };

@@ -9,6 +9,7 @@
 #include "tovrelstoreflush.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
+#include "ui/mainwidget/dstartnotices.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
@@ -447,8 +448,11 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
-    if (m_firmware)
-        m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic);
+    // An automatic offer, like the application's: it waits until start-up's update notices are read.
+    startNotices()->whenRead([this] {
+        if (m_firmware)
+            m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::Automatic);
+    });
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

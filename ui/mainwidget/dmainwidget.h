@@ -22,6 +22,7 @@ class DMainWidget;
 class DDevicePage;
 class DFirmwareUpgradeManager;
 class DOnlineVersionCheck;
+class DStartNotices;
 class HotplugMonitor;
 class QAction;
 class QDialog;
@@ -67,6 +68,8 @@ public:
     void endDeviceWork();
     // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
     void watchHotplugMonitor(HotplugMonitor *monitor);
+    // Shows what start-up found about updates; the automatic offers of this start wait until it is read.
+    void showUpdateNotice(const QString &text);
 
     DDevicePage *devicePage() const;
     DFirmwareUpgradeManager *firmwareManager() const;
@@ -170,6 +173,8 @@ private:
 
     // online update (dmainwidgetupdate.cpp)
     DOnlineVersionCheck *updateCheck();
+    void openAppUpdateDialog(const QString &version, bool withOverlay);
+    DStartNotices *startNotices();
 
     // frame
     int edgeRegionAt(const QPoint &globalPos) const;
@@ -230,6 +235,7 @@ private:
     bool m_dispatchingHotplug = false;
     QList<HotplugMonitor *> m_hotplugMonitors;
     DOnlineVersionCheck *m_updateCheck = nullptr;
+    DStartNotices *m_startNotices = nullptr;
 };
 
 // The main window, set once by its constructor; firmware callbacks on worker threads reach it here.

@@ -1,7 +1,8 @@
 // The main window's part of the online update: the automatic version check after the keyboards were
-// listed, the settings dialog's manual check, and the update dialog they offer.
+// listed, the settings dialog's manual check, the update dialog they offer, and what start-up tells about
+// the last update.
 #include "ui/mainwidget/dmainwidget.h"
-
+#include "ui/mainwidget/dstartnotices.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "update/donlineversioncheck.h"
 #include "update/dupdateappinfromdia.h"
@@ -31,7 +32,29 @@ void DMainWidget::onUpdateApp()
     updateCheck()->startManualCheck(sender());
 }
 
+DStartNotices *DMainWidget::startNotices()
+{
+    if (!m_startNotices)
+        m_startNotices = new DStartNotices(this);
+    return m_startNotices;
+}
+
+void DMainWidget::showUpdateNotice(const QString &text)
+{
+    startNotices()->show(QObject::tr("Software upgrade"), text);
+}
+
 void DMainWidget::onOfferAppUpdate(QString version, bool withOverlay)
+{
+    // Only the automatic check offers with the overlay. Opened at once, its offer would cover the box that
+    // tells why the last update was not installed; it waits until the user has read it.
+    if (withOverlay)
+        startNotices()->whenRead([this, version] { openAppUpdateDialog(version, true); });
+    else
+        openAppUpdateDialog(version, false);
+}
+
+void DMainWidget::openAppUpdateDialog(const QString &version, bool withOverlay)
 {
     if (withOverlay)
         showOverlay();
