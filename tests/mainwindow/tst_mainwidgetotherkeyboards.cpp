@@ -15,6 +15,7 @@
 #include "ui/keyboard/keyboardimageframeitem.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/batteryitem.h"
 
@@ -87,6 +88,17 @@ QStringList shownKeyboard(DMainWidget &window)
                 QString::number(window.findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisibleTo(page))};
 }
 
+// The warnings of the log but those of the update check, which finds no server here.
+QStringList unexpectedWarnings(const LogCapture &log)
+{
+    QStringList warnings = log.warnings();
+    warnings.erase(
+        std::remove_if(warnings.begin(), warnings.end(),
+                       [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
+        warnings.end());
+    return warnings;
+}
+
 // A setting the keyboard keeps and can change on its own (light keys, its sleep-time setting).
 enum OwnSetting { KeyLights, SideLights, CustomLights, SleepTimes };
 
@@ -155,6 +167,78 @@ public:
 private:
     QTimer m_look;
 };
+
+// Clicks a row of the device list, as the user picks a keyboard.
+void clickRowOf(DDevicePage *page, const QString &path)
+{
+    for (DDeviceListItem *row : page->deviceListItems()) {
+        if (QString::fromLatin1(row->getHidInfo().hidPath) == path)
+            QTest::mouseClick(row, Qt::LeftButton);
+    }
+}
+
+void clickTab(DDevicePage *page, const char *tab)
+{
+    QTest::mouseClick(page->findChild<QAbstractButton *>(QLatin1String(tab)), Qt::LeftButton);
+}
+
+// What a keyboard keeps of itself that its first answers do not tell: the custom slot it shows and its
+// sleep times, told only when they change on the keyboard.
+enum KeptSetting { CustomSlot, SleepTimesKept };
+
+QString heldKeptSetting(const QJsonObject &state, KeptSetting setting)
+{
+    if (setting == SleepTimesKept)
+        return heldSetting(state, SleepTimes);
+    const int effect =
+        state.value(QStringLiteral("keyLight")).toObject().value(QStringLiteral("current")).toInt();
+    return QStringLiteral("effect %1, slot %2")
+        .arg(effect)
+        .arg(state.value(QStringLiteral("customSlot")).toInt());
+}
+
+// The tab of the page of the keyboard in use that shows the setting, clicked as the user does.
+void showTabOf(DDevicePage *page, KeptSetting setting)
+{
+    clickTab(page, setting == SleepTimesKept ? "toolButton_Performance" : "toolButton_LightConfig");
+}
+
+// What that tab shows of the setting.
+QString shownKeptSetting(DDevicePage *page, KeptSetting setting)
+{
+    if (setting == SleepTimesKept) {
+        const auto edit = [page](const char *name) {
+            return page->findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        return sleepText(edit("lineEdit_LightSleep").toInt(), edit("lineEdit_KeyboardSleep"));
+    }
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    int selectedSlot = -1;
+    for (const DCustomLightListItem *row : lights->findChildren<DCustomLightListItem *>()) {
+        if (!row->isHidden() && row->isItemSelected())
+            selectedSlot = row->getUsingFlagIndex();
+    }
+    // The row marked and the slot the page uploads to must agree.
+    const int slot = selectedSlot == lights->customSlotInUse() ? selectedSlot : -1;
+    return QStringLiteral("effect %1, slot %2").arg(lights->keyboardEffectId()).arg(slot);
+}
+
+// Returns once the program has read everything `keyboard` sent before: a link reads its keyboard's reports
+// in order, and a status report with a changed feature bit (bit 1, which nothing uses) comes after them.
+bool heardAllOf(DDevicePage *page, VirtualKeyboardProcess &keyboard)
+{
+    const DDeviceKeyboardLink *link = linkOf(page, keyboard.devicePath());
+    if (!link)
+        return false;
+    const int bits = link->getFeatureBits() ^ 0x02;
+    return keyboard.setStatus(QStringLiteral("features"), bits) &&
+           tovrel::test::waitUntil(
+               [&] {
+                   const DDeviceKeyboardLink *now = linkOf(page, keyboard.devicePath());
+                   return now && now->getFeatureBits() == bits;
+               },
+               kSettledMs);
+}
 } // namespace
 
 // Two virtual keyboards on the main window's own hot-plug road: what one keyboard does reaches the page of
@@ -299,12 +383,74 @@ private slots:
         }
         QVERIFY(showsOpened(window, log, other.devicePath(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
-        // The update check, which finds no server here, has warnings of its own.
-        QStringList warnings = log.warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                                      [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
-                       warnings.end());
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(unexpectedWarnings(log), QStringList());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // What a keyboard not shown changes on itself and tells only then (the custom slot it shows, its sleep
+    // times) is what its page shows when the user opens it: in the same run, and after the program was
+    // closed before the keyboard was ever opened and started again on the same data folder.
+    void aKeyboardNotShownKeepsItsSlotAndSleepTimes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("restart");
+        // The second custom table (0x09 with slot 1); sleep times set on a keyboard that is not asked for
+        // them when it is opened (0x14).
+        QTest::newRow("custom slot") << "TK75HE"
+                                     << "light-key 8 1" << int(CustomSlot) << false;
+        QTest::newRow("custom slot, program started again") << "TK75HE"
+                                                            << "light-key 8 1" << int(CustomSlot) << true;
+        QTest::newRow("sleep times") << "TK87RGB"
+                                     << "sleep-times 420 900 0" << int(SleepTimesKept) << false;
+        QTest::newRow("sleep times, program started again")
+            << "TK87RGB"
+            << "sleep-times 420 900 0" << int(SleepTimesKept) << true;
+    }
+    void aKeyboardNotShownKeepsItsSlotAndSleepTimes()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, change);
+        QFETCH(int, setting);
+        QFETCH(bool, restart);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
+        auto window = std::make_unique<MainWindowUnderTest>();
+        window->show();
+        QVERIFY(showsOpened(*window, log, first.devicePath(), 1));
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, model));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(window->devicePage(), other.devicePath()), kSettledMs);
+        const QString factory = heldKeptSetting(other.dumpState(), KeptSetting(setting));
+
+        QVERIFY2(other.commandOk(change), qPrintable(change));
+        const QString changed = heldKeptSetting(other.dumpState(), KeptSetting(setting));
+        QVERIFY(changed != factory);
+        QVERIFY(heardAllOf(window->devicePage(), other));
+        if (restart) {
+            const int openedBefore = opens(log);
+            window.reset();
+            window = std::make_unique<MainWindowUnderTest>();
+            window->show();
+            // One of the two is opened at the start; which one follows the order the keyboards are listed in.
+            QTRY_VERIFY_WITH_TIMEOUT(opens(log) > openedBefore &&
+                                         hasSettled(window->devicePage(), first.devicePath()) &&
+                                         hasSettled(window->devicePage(), other.devicePath()),
+                                     kSettledMs);
+        }
+        DDevicePage *page = window->devicePage();
+        const bool shownAlready = page->currentHidPath() == other.devicePath();
+        const int opened = opens(log);
+        if (!shownAlready)
+            clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(*window, log, other.devicePath(), shownAlready ? opened : opened + 1));
+        showTabOf(page, KeptSetting(setting));
+        QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
+        QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
+        QCOMPARE(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

@@ -199,6 +199,9 @@ private slots:
     // The keyboard in use stopped answering (calibration and the colour stream stop) or answers again.
     void onDeviceSilent();
     void onDeviceAnswering();
+    // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
+    // and Default layer file are made as opening it would make them, and its link gets that profile.
+    void onProfileWanted();
     // Switch types and dead zones.
     void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
