@@ -8,6 +8,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/dlogfile.h"
+#include "app/qtlinguist.h"
 #include "tovrellogsink.h"
 #include "device/ddevicekeyboardlink.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -451,6 +453,54 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
         QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
         QCOMPARE(unexpectedWarnings(log), QStringList());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The user starts a download and picks another keyboard while it runs: the download goes on into its own
+    // keyboard, and its result, told on the other keyboard's page, names the keyboard it was for.
+    void aDownloadFinishedOnAnotherKeyboardsPageNamesItsKeyboard_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+    }
+    void aDownloadFinishedOnAnotherKeyboardsPageNamesItsKeyboard()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist(tovrel::test::binDir() + QStringLiteral("/translation"));
+        QVERIFY(linguist.setLanguage(language));
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
+        MainWindowUnderTest window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB")));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        // Each macro acknowledgement comes late: the fifty macro reports of the download take seconds.
+        QVERIFY(first.commandOk(QStringLiteral("ack-delay 19 40")));
+
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Download")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[Download start]")), 1, kSettledMs);
+        clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        const QString told = QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                                 .arg(QStringLiteral("Tovrel TK104 RGB"));
+        if (language != QtLinguist::English)
+            QVERIFY(!told.startsWith(QLatin1String("Download config")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->lastNoticeText(), told, kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
+        QCOMPARE(page->currentHidPath(), other.devicePath());
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(window.grab().save(QStringLiteral("%1/download-named-%2-1366x768.png")
+                                           .arg(shots, QString::fromLatin1(QTest::currentDataTag()))));
+        }
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

@@ -332,7 +332,8 @@ private:
     bool guardCalibration();
     void finishDownload(QThread *thread);
     downloadTarget takeDownloadSnapshot() const;
-    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
+                            const QString &keyboardName);
     void showProfileNotice(const QString &text);
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);

@@ -8,6 +8,7 @@
 #include "device/devicemodeltable.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 
 #include <QDebug>
 
@@ -48,20 +49,35 @@ downloadTarget DDevicePage::takeDownloadSnapshot() const
     hub->getSnapTapXmlPath(path, sizeof path);
     snapshot.snapTapXmlPath = QByteArray(path);
     target.link = m_currentLink;
+    target.keyboardPath = currentHidPath();
+    target.keyboardName = DFirmwareKeyboardName::of(m_currentDevice);
+    if (target.keyboardName.isEmpty())
+        target.keyboardName = snapshot.modelId;
     return target;
 }
 
-void DDevicePage::onDownloadFinished(int signalFrom, int statusNum, const QString &message)
+void DDevicePage::onDownloadFinished(int signalFrom, int statusNum, const QString &message,
+                                     const QString &keyboardPath, const QString &keyboardName)
 {
+    // The user may have switched keyboards while it ran: told bare on another keyboard's page, the result
+    // would seem to be that keyboard's. With none shown nothing can be mistaken for it.
+    const bool elsewhere = !keyboardPath.isEmpty() && keyboardPath != currentHidPath() &&
+                           (m_currentLink || m_isOpeningDevice);
     if (!message.isEmpty())
-        onEveryPageBackTip(message);
+        onEveryPageBackTip(elsewhere ? tr("Download config to %1 failed: %2").arg(keyboardName, message) : message);
     if (signalFrom == DDownloadRun::FromMainWindow) {
         emit sigTheKeyboardDownloadingStatusBack_PRCS(statusNum);
         return;
     }
     emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
-    if (message.isEmpty())
+    if (!message.isEmpty())
+        return;
+    if (!elsewhere)
         onTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
+    else if (statusNum == 1)
+        onEveryPageBackTip(tr("Download config to %1 successful").arg(keyboardName));
+    else
+        onEveryPageBackTip(tr("Download config to %1 failed, Please try again").arg(keyboardName));
 }
 
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)

@@ -41,10 +41,16 @@ void DDownloadRun::launch(int signalFrom)
         qDebug() << "[Download] no keyboard in use";
         qDebug() << "[Download over] status -> Failed";
         QMetaObject::invokeMethod(
-            this, [this, signalFrom] { emit sigDownloadFinished(signalFrom, 0, QString()); }, Qt::QueuedConnection);
+            this,
+            [this, signalFrom, target] {
+                emit sigDownloadFinished(signalFrom, 0, QString(), target.keyboardPath, target.keyboardName);
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_link = target.link;
+    m_keyboardPath = target.keyboardPath;
+    m_keyboardName = target.keyboardName;
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDownloadRun::onRuningOnboard0x19Cmd);
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDownloadRun::onRuningOnboard0x18Cmd);
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDownloadRun::onRuningOnboard0x24Cmd);
@@ -101,7 +107,7 @@ void DDownloadRun::finish(int signalFrom, int statusNum, const QString &message)
         disconnect(m_link, nullptr, this, nullptr);
     m_link = nullptr;
     m_channel.reset();
-    emit sigDownloadFinished(signalFrom, statusNum, message);
+    emit sigDownloadFinished(signalFrom, statusNum, message, m_keyboardPath, m_keyboardName);
     for (int origin : {FromCustomKeysPage, FromMainWindow}) {
         if (m_waiting[origin] && !isRunning()) {
             m_waiting[origin] = false;

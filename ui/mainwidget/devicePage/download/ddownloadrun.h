@@ -14,11 +14,14 @@
 class DDeviceKeyboardLink;
 class QThread;
 
-// What a download needs of the page: the snapshot and the keyboard link it writes to.
+// What a download needs of the page: the snapshot and the keyboard link it writes to, with the keyboard's
+// path and the name the user knows it by, for telling its result.
 struct downloadTarget
 {
     downloadSnapshot snapshot;
     DDeviceKeyboardLink *link = nullptr; // null: no keyboard in use
+    QString keyboardPath;
+    QString keyboardName;
 };
 
 // The onboard download of the keyboard in use: one run at a time, each on a worker thread of its own.
@@ -54,7 +57,9 @@ public:
 
 signals:
     // statusNum 1 success, 0 failure; `message` is a refusal to show instead of the plain failure text.
-    void sigDownloadFinished(int signalFrom, int statusNum, QString message);
+    // The keyboard written to, as the target named it (empty when there was none).
+    void sigDownloadFinished(int signalFrom, int statusNum, QString message, QString keyboardPath,
+                             QString keyboardName);
 
 public slots:
     void onRuningOnboard0x19Cmd(int slot, int packet);
@@ -73,6 +78,9 @@ private:
     QThread *m_thread = nullptr;
     std::shared_ptr<downloadChannel> m_channel;
     QPointer<DDeviceKeyboardLink> m_link;
+    // The keyboard of the running download.
+    QString m_keyboardPath;
+    QString m_keyboardName;
     bool m_waiting[2] = {false, false};
     std::atomic<bool> m_onboard0x18Back{true};
     std::atomic<int> m_downloadStatus{-1};
