@@ -98,6 +98,10 @@ public:
     QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const;
     QString currentDeviceFolder() const { return m_deviceFolder; }
 
+    // The keyboard at `hidPath` is about to leave at the program's request (its firmware upgrade): when it
+    // is the one shown, it is shown again once it is back, unless the user picks a keyboard meanwhile.
+    void expectReturnOf(const QString &hidPath);
+
     QPoint noticePoint() const;
     // The text of the page's last toast, empty before the first one.
     QString lastNoticeText() const { return m_lastNoticeText; }
@@ -312,7 +316,7 @@ private:
     void emitNoKeyboard();
     void chooseReplacementKeyboard();
     // The keyboard in use was asked for something it restarts for (game-pad mode, report rate): it is shown
-    // again when it comes back, whichever keyboard stood in for it meanwhile.
+    // again when it comes back, whichever keyboard stood in for it meanwhile, unless the user picked one.
     void expectRestartOfKeyboardInUse();
     bool isReturningFromRestart(const QString &path);
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);

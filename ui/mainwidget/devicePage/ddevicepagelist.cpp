@@ -210,14 +210,15 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         return;
     m_isOpeningDevice = true;
     auto *row = qobject_cast<DDeviceListItem *>(sender());
+    // The user's own choice outranks showing a restarting keyboard again, also the choice of the keyboard
+    // that stands in for it.
+    if (row)
+        m_restartingSerial.clear();
     if (row && row == m_currentListItem) {
         onEveryPageBackTip(tr("The device has been turned on"));
         m_isOpeningDevice = false;
         return;
     }
-    // The user's own choice outranks showing a restarting keyboard again.
-    if (row)
-        m_restartingSerial.clear();
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();
@@ -377,6 +378,12 @@ void DDevicePage::releaseDepartedLinks()
 void DDevicePage::expectRestartOfKeyboardInUse()
 {
     m_restartingSerial = m_currentLink ? m_currentLink->getCurrentSN() : QString();
+}
+
+void DDevicePage::expectReturnOf(const QString &hidPath)
+{
+    if (!hidPath.isEmpty() && hidPath == currentHidPath())
+        expectRestartOfKeyboardInUse();
 }
 
 bool DDevicePage::isReturningFromRestart(const QString &path)
