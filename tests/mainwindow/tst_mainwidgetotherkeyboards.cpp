@@ -4,6 +4,7 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include "sim/factorykeytable.h"
 #include "tovrelprotocol.h"
 
 #include "app/ddatamanager.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +242,46 @@ bool heardAllOf(DDevicePage *page, VirtualKeyboardProcess &keyboard)
                    return now && now->getFeatureBits() == bits;
                },
                kSettledMs);
+}
+
+// How the user goes elsewhere around a press of Download.
+enum PressRoad { ThenKeyboardPicked, DuringKeyboardSwitch, ThenTabsChanged };
+
+// The key tables of a keyboard's own memory (Default and FN layer), as it dumps them.
+QStringList keyTablesOf(VirtualKeyboardProcess &keyboard)
+{
+    const QJsonObject state = keyboard.dumpState();
+    return {state.value(QStringLiteral("keyTableDefault")).toString(),
+            state.value(QStringLiteral("keyTableFn")).toString()};
+}
+
+// Key tables no download writes: every entry zero.
+QStringList blankKeyTables()
+{
+    const QString zeros = QString::fromLatin1(QByteArray(FactoryKeyTable().entries().size(), '\0').toHex());
+    return {zeros, zeros};
+}
+
+// What a download of a profile nobody changed writes: the tables the model leaves the factory with.
+QStringList factoryKeyTables(const QJsonObject &state)
+{
+    const QString table = QString::fromLatin1(
+        FactoryKeyTable::forModel(state.value(QStringLiteral("model")).toString()).entries().toHex());
+    return {table, table};
+}
+
+// A keyboard's saved state holding blank key tables: whatever a download writes shows.
+QString blankKeyTablesFile(const QString &name)
+{
+    const QString path = QDir(tovrel::test::makeScratchDir(name)).filePath(QStringLiteral("state.json"));
+    const QStringList tables = blankKeyTables();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("keyTableDefault"), tables[0]},
+                                         {QStringLiteral("keyTableFn"), tables[1]}})
+                   .toJson());
+    return path;
 }
 } // namespace
 
@@ -501,6 +543,118 @@ private slots:
             QVERIFY(window.grab().save(QStringLiteral("%1/download-named-%2-1366x768.png")
                                            .arg(shots, QString::fromLatin1(QTest::currentDataTag()))));
         }
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The user presses Download and, before the download has begun, picks another keyboard or goes to another
+    // tab and back; or presses it while another keyboard is being opened. The download reaches the keyboard
+    // it was pressed for and no other, its result is told, and the busy mark shows until it ends.
+    void aDownloadPressedAroundASwitchReachesItsKeyboard_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("pressed, then another keyboard picked") << int(ThenKeyboardPicked);
+        QTest::newRow("pressed while another keyboard is being opened") << int(DuringKeyboardSwitch);
+        QTest::newRow("pressed, then another tab and back") << int(ThenTabsChanged);
+    }
+    void aDownloadPressedAroundASwitchReachesItsKeyboard()
+    {
+        QFETCH(int, road);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104"), blankKeyTablesFile(QStringLiteral("first"))));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        auto *download = page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        const auto *busy = page->findChild<QLabel *>(QStringLiteral("label_Loading"));
+
+        // A press during the switch comes in while the switch waits for the keyboard it lets go.
+        bool switching = false;
+        bool pressedDuringSwitch = false;
+        if (road == DuringKeyboardSwitch) {
+            QTimer::singleShot(0, page, [&] {
+                pressedDuringSwitch = switching && opens(log) == 1;
+                QTest::mouseClick(download, Qt::LeftButton);
+            });
+        } else {
+            QTest::mouseClick(download, Qt::LeftButton);
+        }
+        if (road == ThenTabsChanged) {
+            clickTab(page, "toolButton_LightConfig");
+            clickTab(page, "toolButton_CustomKey");
+        } else {
+            switching = true;
+            clickRowOf(page, other.devicePath());
+            switching = false;
+            QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        }
+        QCOMPARE(pressedDuringSwitch, road == DuringKeyboardSwitch);
+        // The mark stops only through the run's result, which the event loop has not taken in before this.
+        QVERIFY(log.count(QStringLiteral("[Download over]")) > 0 || !busy->isHidden());
+
+        VirtualKeyboardProcess &target = road == DuringKeyboardSwitch ? other : first;
+        VirtualKeyboardProcess &bystander = road == DuringKeyboardSwitch ? first : other;
+        const QString told =
+            road == ThenKeyboardPicked
+                ? QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                      .arg(QStringLiteral("Tovrel TK104 RGB"))
+                : QCoreApplication::translate("DDevicePage", "Download config successful");
+        QTRY_COMPARE_WITH_TIMEOUT(page->lastNoticeText(), told, kSettledMs);
+        QVERIFY(busy->isHidden());
+        QCOMPARE(log.count(QStringLiteral("[Download over]")), 1);
+        QCOMPARE(keyTablesOf(target), factoryKeyTables(target.dumpState()));
+        QCOMPARE(keyTablesOf(bystander), blankKeyTables());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // A download asked for while another one runs (the SnapTap pairs saved a moment before) waits for its
+    // turn: it goes to the keyboard it was pressed for, also when the user has picked another one by then.
+    void aDownloadWaitingForItsTurnKeepsItsKeyboard()
+    {
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK68HE"), blankKeyTablesFile(QStringLiteral("first"))));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        // Each macro acknowledgement comes late: each download lasts seconds.
+        QVERIFY(first.commandOk(QStringLiteral("ack-delay 19 100")));
+
+        // The SnapTap editor (a stand-in here) saves its pairs to the keyboard and is closed while that runs.
+        clickTab(page, "toolButton_SnapTap");
+        QPointer<tovrel::test::StandInEditor> snapTap = window.lastEditor;
+        QVERIFY(snapTap);
+        emit snapTap->sigPrcsDataSaveToDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[Download start] signalFrom: 1")), 1, kSettledMs);
+        snapTap->pressCloseButton("sigSnapTapPageClose");
+        QTRY_VERIFY_WITH_TIMEOUT(!snapTap, kSettledMs);
+
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Download")),
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("waits for its end")), 1, kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over]")), 0);
+        clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->lastNoticeText(),
+            QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                .arg(QStringLiteral("Tovrel TK68 HE")),
+            kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 2);
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("label_Loading"))->isHidden());
+        QCOMPARE(keyTablesOf(first), factoryKeyTables(first.dumpState()));
+        QCOMPARE(keyTablesOf(other), blankKeyTables());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

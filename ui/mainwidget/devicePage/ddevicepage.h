@@ -80,8 +80,9 @@ public:
     DTriggerSettingPage *triggerSettingPage();
     DPerformancePage *performancePage();
     void setDeviceListVisible(bool visible);
-    // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
-    // the key-assignment page, 1 the main window's PRCS save.
+    // Downloads the onboard configuration of the keyboard in use on a worker thread (asked for while a
+    // keyboard is being opened: of that keyboard, once it is open); signalFrom 0 is the key-assignment page,
+    // 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
@@ -335,6 +336,7 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    void startDownloadsHeldForOpening();
     downloadTarget takeDownloadSnapshot() const;
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
                             const QString &keyboardName);
@@ -407,6 +409,8 @@ private:
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
     DDownloadRun *m_downloadRun = nullptr;
+    // Per origin of a download: asked for while a keyboard was being opened, started when it is open.
+    bool m_downloadHeldForOpening[2] = {false, false};
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;
     QString m_restartingSerial;

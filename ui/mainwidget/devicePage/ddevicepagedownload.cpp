@@ -14,11 +14,29 @@
 
 void DDevicePage::startDownloadThread(int signalFrom)
 {
+    // A keyboard being opened takes over the picture, the data folder and the link one after the other: a
+    // download started now could mix two keyboards. It starts for the keyboard shown once the opening ends.
+    if (m_isOpeningDevice) {
+        qDebug() << "[Download] a keyboard is being opened; the request of signalFrom" << signalFrom
+                 << "waits for it";
+        m_downloadHeldForOpening[DDownloadRun::originOf(signalFrom)] = true;
+        return;
+    }
     if (!m_downloadRun) {
         m_downloadRun = new DDownloadRun([this] { return takeDownloadSnapshot(); }, this);
         connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
     }
     m_downloadRun->start(signalFrom);
+}
+
+void DDevicePage::startDownloadsHeldForOpening()
+{
+    for (int origin : {DDownloadRun::FromCustomKeysPage, DDownloadRun::FromMainWindow}) {
+        if (m_downloadHeldForOpening[origin]) {
+            m_downloadHeldForOpening[origin] = false;
+            startDownloadThread(origin);
+        }
+    }
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()

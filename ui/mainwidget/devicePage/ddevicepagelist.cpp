@@ -11,6 +11,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
@@ -208,7 +209,6 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
     if (m_isOpeningDevice)
         return;
-    m_isOpeningDevice = true;
     auto *row = qobject_cast<DDeviceListItem *>(sender());
     // The user's own choice outranks showing a restarting keyboard again, also the choice of the keyboard
     // that stands in for it.
@@ -216,9 +216,13 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         m_restartingSerial.clear();
     if (row && row == m_currentListItem) {
         onEveryPageBackTip(tr("The device has been turned on"));
-        m_isOpeningDevice = false;
         return;
     }
+    // A download pressed a moment ago is for the keyboard shown until now: it starts while that keyboard is
+    // still the one in use.
+    if (m_customKeysPage)
+        m_customKeysPage->startPendingDownload();
+    m_isOpeningDevice = true;
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();

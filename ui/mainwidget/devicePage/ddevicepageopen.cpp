@@ -122,6 +122,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
         readSwitchTypesAndDeadZones();
     qDebug() << "openTheUsingDevice  Step9";
     m_isOpeningDevice = false;
+    startDownloadsHeldForOpening();
 }
 
 void DDevicePage::failOpening(const char *logLine)
@@ -134,6 +135,7 @@ void DDevicePage::failOpening(const char *logLine)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     onEveryPageBackTip(tr("Failed to open the device, please try again"));
     qDebug() << logLine;
+    startDownloadsHeldForOpening();
 }
 
 bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
