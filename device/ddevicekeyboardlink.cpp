@@ -186,6 +186,8 @@ void DDeviceKeyboardLink::settleSerial(QString serial)
     m_serialWritten.clear();
     m_currentSN = std::move(serial);
     startFirstQueries();
+    // Its data folder is named after the serial: what the keyboard told before can be stored only now.
+    askForProfileIfHolding();
 }
 
 void DDeviceKeyboardLink::startFirstQueries()
@@ -420,20 +422,45 @@ void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
 {
     m_customLightIndex = report[p::kSubCommandByte];
     m_customLightShown = true;
+    m_customSlotToStore = true;
     storeCustomLightInUse();
+    askForProfileIfHolding();
     emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, CustomLightEffect, m_customLightIndex);
 }
 
 void DDeviceKeyboardLink::storeCustomLightInUse()
 {
-    if (hasProfile())
-        CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileText().constData(), 0,
-                                                     CustomLightEffect);
+    if (!hasProfile())
+        return;
+    const QByteArray profile = profileText();
+    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), 0,
+                                                 CustomLightEffect);
+    if (!m_customSlotToStore)
+        return;
+    m_customSlotToStore = false;
+    // The keyboard does not tell its slot when it is asked: the profile is where the page learns it.
+    if (!CTovrelXML_ModifyProFileCustomLightSlotShown(m_profileXmlPath.constData(), profile.constData(),
+                                                      m_customLightIndex))
+        qWarning() << "Custom light: the slot" << m_customLightIndex << "the keyboard" << m_hidName
+                   << "shows could not be kept in its profile";
 }
 
 bool DDeviceKeyboardLink::hasProfile() const
 {
     return !m_profileXmlPath.isEmpty();
+}
+
+void DDeviceKeyboardLink::storeHeldReports()
+{
+    storeSleepTimes();
+    if (m_customSlotToStore)
+        storeCustomLightInUse();
+}
+
+void DDeviceKeyboardLink::askForProfileIfHolding()
+{
+    if (!hasProfile() && !m_currentSN.isEmpty() && (m_sleepTimesToStore || m_customSlotToStore))
+        emit sigProfileWanted();
 }
 
 void DDeviceKeyboardLink::parseLayout(const unsigned char *report)
@@ -453,11 +480,12 @@ void DDeviceKeyboardLink::parseSleepTimes(const unsigned char *report)
     if (DDataManager *hub = hubIfShown())
         hub->setProhibitSleep(m_noSleep);
     storeSleepTimes();
+    askForProfileIfHolding();
 }
 
 void DDeviceKeyboardLink::storeSleepTimes()
 {
-    // A keyboard not opened yet has no profile: the times wait for the one it gets when it is opened.
+    // A keyboard never opened has no profile yet: the times wait for the one the page gives it.
     if (!m_sleepTimesToStore || !hasProfile())
         return;
     m_sleepTimesToStore = false;
@@ -742,7 +770,7 @@ void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
         m_profileXmlPath = local;
     }
     m_hostKeyActions->setProfileStore(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex);
-    storeSleepTimes();
+    storeHeldReports();
 }
 
 void DDeviceKeyboardLink::setDongleMonitoring(bool on)

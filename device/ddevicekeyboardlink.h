@@ -113,6 +113,10 @@ signals:
     // keyboard treats it as gone in between.
     void sigDeviceSilent();
     void sigDeviceAnswering();
+    // The keyboard told something its profile keeps (its custom slot, its sleep times) while the link has
+    // no profile, since the keyboard was never opened: the page gives the link its profile, so that what
+    // the keyboard told reaches the disk now and is still there after the program ends.
+    void sigProfileWanted();
 
 public slots:
     void onOpenHidSuccessful();
@@ -137,8 +141,10 @@ private:
     void parseLayout(const unsigned char *report);
     void parseSleepTimes(const unsigned char *report);
     // What the keyboard reports about itself goes to its own profile; until it has one (it was never
-    // opened) the link keeps it, and these store it once the profile is set.
+    // opened) the link keeps it and asks the page for it, and these store it once the profile is set.
     bool hasProfile() const;
+    void storeHeldReports();
+    void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
     void parseIdentity(const unsigned char *report);
@@ -177,6 +183,8 @@ private:
     QList<QPair<int, int>> m_customKeyPositions;
     bool m_saveLightConfigArmed = false;
     int m_customLightIndex = 0;
+    // The keyboard told the custom slot it shows; kept until the profile holds it.
+    bool m_customSlotToStore = false;
     // The keyboard shows a custom table (it said so, or its key lights are the custom effect).
     bool m_customLightShown = false;
     int m_lightSleepSeconds = 0;

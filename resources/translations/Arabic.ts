@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>لوحة المفاتيح تستجيب مرة أخرى</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>فشل نقل الإعدادات إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>تم نقل الإعدادات إلى %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>فشل نقل الإعدادات إلى %1، يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Klávesnice opět odpovídá</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Konfiguraci se nepodařilo přenést do %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Konfigurace přenesena do %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Konfiguraci se nepodařilo přenést do %1, zkuste to znovu</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

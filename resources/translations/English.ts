@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>The keyboard answers again</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Download config to %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Download config to %1 successful</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Download config to %1 failed, Please try again</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Le clavier répond de nouveau</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Échec du transfert de la configuration vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuration transférée vers %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Échec du transfert de la configuration vers %1, veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

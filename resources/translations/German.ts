@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Die Tastatur antwortet wieder</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Konfiguration konnte nicht auf %1 übertragen werden: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Konfiguration auf %1 übertragen</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Konfiguration konnte nicht auf %1 übertragen werden, bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>La tastiera risponde di nuovo</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Trasferimento della configurazione su %1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configurazione trasferita su %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Trasferimento della configurazione su %1 non riuscito, riprovare</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

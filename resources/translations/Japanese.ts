@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>キーボードが再び応答しています</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>%1 に設定を転送できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>%1 に設定を転送しました</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>%1 に設定を転送できませんでした。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

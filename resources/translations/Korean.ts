@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>키보드가 다시 응답합니다</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>%1에 설정을 전송하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>%1에 설정을 전송했습니다</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>%1에 설정을 전송하지 못했습니다. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Klawiatura znów odpowiada</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Nie udało się przesłać konfiguracji do %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Przesłano konfigurację do %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Nie udało się przesłać konfiguracji do %1, spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>O teclado responde novamente</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Falha ao transferir a configuração para %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuração transferida para %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Falha ao transferir a configuração para %1, tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

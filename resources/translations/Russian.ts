@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Клавиатура снова отвечает</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Не удалось передать настройки на %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Настройки переданы на %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Не удалось передать настройки на %1, попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

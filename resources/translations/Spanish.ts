@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>El teclado vuelve a responder</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Error al transferir la configuración a %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuración transferida a %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Error al transferir la configuración a %1, inténtelo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

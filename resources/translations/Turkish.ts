@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Klavye yeniden yanıt veriyor</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>%1 için yapılandırma aktarılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>%1 için yapılandırma aktarıldı</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>%1 için yapılandırma aktarılamadı, lütfen yeniden deneyin</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

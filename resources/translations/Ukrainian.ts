@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Клавіатура знову відповідає</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Не вдалося передати налаштування на %1: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Налаштування передано на %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Не вдалося передати налаштування на %1, спробуйте ще раз</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>Bàn phím đã phản hồi trở lại</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>Truyền cấu hình tới %1 thất bại: %2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Đã truyền cấu hình tới %1</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Truyền cấu hình tới %1 thất bại, vui lòng thử lại</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>键盘已恢复响应</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>下载配置到 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>下载配置到 %1 成功</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>下载配置到 %1 失败，请重试</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -489,6 +489,18 @@
         <source>The keyboard answers again</source>
         <translation>鍵盤已恢復回應</translation>
     </message>
+    <message>
+        <source>Download config to %1 failed: %2</source>
+        <translation>下載設定到 %1 失敗：%2</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>下載設定到 %1 成功</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>下載設定到 %1 失敗，請重試</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

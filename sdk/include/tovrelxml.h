@@ -291,6 +291,13 @@ TOVREL_XML_API bool CTovrelXML_ModifyProFileCustomLightNodeUsingStatus(const cha
                                                                        const char *profileIndex,
                                                                        const char *schemeIndex,
                                                                        const char *status, int slot);
+// The custom slot (0 or 1) whose table the keyboard shows with the custom effect: it changes on the keyboard
+// (a light key) and with every upload of a table, and the keyboard does not tell it when asked. 0 when the
+// profile holds none.
+TOVREL_XML_API int CTovrelXML_SelectProFileCustomLightSlotShown(const char *path, const char *profileIndex);
+// False for a slot other than 0 and 1, or a profile the file does not hold.
+TOVREL_XML_API bool CTovrelXML_ModifyProFileCustomLightSlotShown(const char *path, const char *profileIndex,
+                                                                 int slot);
 
 // ---- Profile settings ------------------------------------------------------------------------------------
 

@@ -35,8 +35,9 @@ int removeRejected(pugi::xml_node parent, Keep &&keep)
 
 bool isKnownProfileChild(pugi::xml_node child)
 {
-    static const char *const known[] = {N::key,          N::light,    N::lightInUse, N::lightSynchronize,
-                                        N::customScheme, N::keyLocks, N::sleepTimes, N::boundMacro};
+    static const char *const known[] = {
+        N::key,      N::light,      N::lightInUse, N::lightSynchronize, N::customScheme, N::customSlotShown,
+        N::keyLocks, N::sleepTimes, N::boundMacro};
     for (const char *name : known) {
         if (std::strcmp(child.name(), name) == 0)
             return true;
@@ -238,6 +239,13 @@ void ProfileExchange::cleanSettings(pugi::xml_node profile)
     if (pugi::xml_node locks = profile.child(N::keyLocks)) {
         for (const char *name : {"altTab", "altF4", "shiftTab", "winKey"})
             N::set(locks, name, locks.attribute(name).as_int() ? "1" : "0");
+    }
+    if (pugi::xml_node shown = profile.child(N::customSlotShown)) {
+        const int slot = N::number(shown, "slot", -1);
+        if (slot != 0 && slot != 1) {
+            storeLog("left out the custom light slot of an imported profile: it is not 0 or 1");
+            profile.remove_child(shown);
+        }
     }
     if (pugi::xml_node sleep = profile.child(N::sleepTimes)) {
         const bool keyboardTime =

@@ -16,6 +16,7 @@ public:
     static constexpr const char *lightSynchronize = "lightSynchronize";
     static constexpr const char *customScheme = "customScheme";
     static constexpr const char *schemeKey = "schemeKey";
+    static constexpr const char *customSlotShown = "customSlotShown";
     static constexpr const char *keyLocks = "keyLocks";
     static constexpr const char *sleepTimes = "sleepTimes";
     static constexpr const char *boundMacro = "boundMacro";

@@ -166,3 +166,27 @@ bool CTovrelXML_ModifyProFileCustomLightNodeUsingStatus(const char *path, const 
         return Change::Made;
     });
 }
+
+int CTovrelXML_SelectProFileCustomLightSlotShown(const char *path, const char *profileIndex)
+{
+    return StoreAccess::readProfile(path, profileIndex, [](pugi::xml_node profile) {
+        // The keyboard keeps two tables; anything else (a file edited by hand) names none, and the first
+        // is the one a keyboard starts with.
+        return N::number(profile.child(N::customSlotShown), "slot", 0) == 1 ? 1 : 0;
+    });
+}
+
+bool CTovrelXML_ModifyProFileCustomLightSlotShown(const char *path, const char *profileIndex, int slot)
+{
+    if (slot != 0 && slot != 1) {
+        storeLog("refused custom light slot %d: the keyboard keeps slots 0 and 1", slot);
+        return false;
+    }
+    return StoreAccess::changeProfile(path, profileIndex, [&](pugi::xml_node profile) {
+        pugi::xml_node shown = profile.child(N::customSlotShown);
+        if (shown && N::number(shown, "slot", -1) == slot)
+            return Change::None;
+        N::set(shown ? shown : profile.append_child(N::customSlotShown), "slot", slot);
+        return Change::Made;
+    });
+}

@@ -8,6 +8,7 @@
 #include "tovrelfirmware.h"
 #include "tovrelbootloader.h"
 #include "tovrelhid.h"
+#include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -753,6 +754,56 @@ private slots:
         QVERIFY(keyboard.info().value(QStringLiteral("bootloader")).toBool());
         QCOMPARE(keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
         QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // The keyboard shown is upgraded while another one is attached: it leaves for its upgrade mode and the
+    // other one stands in. Back with its new firmware it is shown again, unless the user picked a keyboard
+    // meanwhile.
+    void upgradedKeyboardIsShownAgain_data()
+    {
+        QTest::addColumn<bool>("userPicks");
+        QTest::newRow("shown again") << false;
+        QTest::newRow("the user's pick stays") << true;
+    }
+    void upgradedKeyboardIsShownAgain()
+    {
+        QFETCH(bool, userPicks);
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        DDevicePage *page = session.window->devicePage();
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), session.keyboard.devicePath(), kListedMs);
+        VirtualKeyboardProcess other;
+        VirtualKeyboardProcess::Options options;
+        options.model = QStringLiteral("TK87RGB");
+        options.folder = m_folder;
+        QVERIFY(other.start(options));
+        const auto answers = [page](const QString &path) {
+            const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(path);
+            return link && link->getOpenReplyFlag() && !page->isUpdatingHidDeviceList();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answers(other.devicePath()), kListedMs);
+        QCOMPARE(page->currentHidPath(), session.keyboard.devicePath());
+
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
+        QVERIFY(row);
+        pressUpdate(row);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), other.devicePath(), kUpgradeMs);
+        if (userPicks) {
+            // The dialog closed during the upgrade, and a click on the keyboard shown.
+            QTest::mouseClick(
+                session.firmware->dialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                Qt::LeftButton);
+            for (DDeviceListItem *item : page->deviceListItems()) {
+                if (QString::fromLatin1(item->getHidInfo().hidPath) == other.devicePath())
+                    QTest::mouseClick(item, Qt::LeftButton);
+            }
+        }
+        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QTRY_VERIFY_WITH_TIMEOUT(answers(session.keyboard.devicePath()), kUpgradeMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(),
+                                  userPicks ? other.devicePath() : session.keyboard.devicePath(), kListedMs);
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
     }
 
     void unrequestedBootloaderWaitsForTheUser()

@@ -567,6 +567,36 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
+    // Keys painted in the scheme of slot 1 make the keyboard show slot 1; choosing "Custom" again shows that
+    // scheme, as the keyboard does, not the first one.
+    void customShowsTheSlotTheKeyboardWasLastGiven()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("LastSlot")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        QCOMPARE(m_lights->customSlotInUse(), 0);
+        DCustomLightListItem *slot1 = nullptr;
+        for (DCustomLightListItem *row : m_lights->customLightRows()) {
+            if (row->getUsingFlagIndex() == 1)
+                slot1 = row;
+        }
+        QVERIFY(slot1);
+        const QString scheme = slot1->getCustomLightIndex();
+        QTest::mouseClick(slot1, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+        QCOMPARE(m_lights->customSlotInUse(), 1);
+        selectKeys(m_page, kEsc, kF2);
+        const int before = lightReports(m_keyboard).size();
+        QTest::mouseClick(control<QLabel>("label_Color02"), Qt::LeftButton);
+        QVERIFY(waitLightReports(before, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->dumpState().value(QStringLiteral("customSlot")).toInt(), 1,
+                                  20000);
+
+        QVERIFY(chooseEffect("toolButton_Static"));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        QCOMPARE(m_lights->customSlotInUse(), 1);
+        QCOMPARE(QString::number(m_lights->getSelectedCustomLightIndex()), scheme);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
     void renamingReportsSuccessOnlyWhenStored()
     {
         QVERIFY(openLightingPage(QStringLiteral("Rename")));

@@ -4,10 +4,12 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include "sim/factorykeytable.h"
 #include "tovrelprotocol.h"
 
 #include "app/ddatamanager.h"
 #include "app/dlogfile.h"
+#include "app/qtlinguist.h"
 #include "tovrellogsink.h"
 #include "device/ddevicekeyboardlink.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
@@ -15,6 +17,7 @@
 #include "ui/keyboard/keyboardimageframeitem.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/batteryitem.h"
 
@@ -23,11 +26,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -85,6 +90,17 @@ QStringList shownKeyboard(DMainWidget &window)
             QStringLiteral("connection=") + window.findChild<QLabel *>(QStringLiteral("label_Mode"))->text(),
             QStringLiteral("charging=") +
                 QString::number(window.findChild<QLabel *>(QStringLiteral("label_Charging"))->isVisibleTo(page))};
+}
+
+// The warnings of the log but those of the update check, which finds no server here.
+QStringList unexpectedWarnings(const LogCapture &log)
+{
+    QStringList warnings = log.warnings();
+    warnings.erase(
+        std::remove_if(warnings.begin(), warnings.end(),
+                       [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
+        warnings.end());
+    return warnings;
 }
 
 // A setting the keyboard keeps and can change on its own (light keys, its sleep-time setting).
@@ -155,6 +171,118 @@ public:
 private:
     QTimer m_look;
 };
+
+// Clicks a row of the device list, as the user picks a keyboard.
+void clickRowOf(DDevicePage *page, const QString &path)
+{
+    for (DDeviceListItem *row : page->deviceListItems()) {
+        if (QString::fromLatin1(row->getHidInfo().hidPath) == path)
+            QTest::mouseClick(row, Qt::LeftButton);
+    }
+}
+
+void clickTab(DDevicePage *page, const char *tab)
+{
+    QTest::mouseClick(page->findChild<QAbstractButton *>(QLatin1String(tab)), Qt::LeftButton);
+}
+
+// What a keyboard keeps of itself that its first answers do not tell: the custom slot it shows and its
+// sleep times, told only when they change on the keyboard.
+enum KeptSetting { CustomSlot, SleepTimesKept };
+
+QString heldKeptSetting(const QJsonObject &state, KeptSetting setting)
+{
+    if (setting == SleepTimesKept)
+        return heldSetting(state, SleepTimes);
+    const int effect =
+        state.value(QStringLiteral("keyLight")).toObject().value(QStringLiteral("current")).toInt();
+    return QStringLiteral("effect %1, slot %2")
+        .arg(effect)
+        .arg(state.value(QStringLiteral("customSlot")).toInt());
+}
+
+// The tab of the page of the keyboard in use that shows the setting, clicked as the user does.
+void showTabOf(DDevicePage *page, KeptSetting setting)
+{
+    clickTab(page, setting == SleepTimesKept ? "toolButton_Performance" : "toolButton_LightConfig");
+}
+
+// What that tab shows of the setting.
+QString shownKeptSetting(DDevicePage *page, KeptSetting setting)
+{
+    if (setting == SleepTimesKept) {
+        const auto edit = [page](const char *name) {
+            return page->findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        return sleepText(edit("lineEdit_LightSleep").toInt(), edit("lineEdit_KeyboardSleep"));
+    }
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    int selectedSlot = -1;
+    for (const DCustomLightListItem *row : lights->findChildren<DCustomLightListItem *>()) {
+        if (!row->isHidden() && row->isItemSelected())
+            selectedSlot = row->getUsingFlagIndex();
+    }
+    // The row marked and the slot the page uploads to must agree.
+    const int slot = selectedSlot == lights->customSlotInUse() ? selectedSlot : -1;
+    return QStringLiteral("effect %1, slot %2").arg(lights->keyboardEffectId()).arg(slot);
+}
+
+// Returns once the program has read everything `keyboard` sent before: a link reads its keyboard's reports
+// in order, and a status report with a changed feature bit (bit 1, which nothing uses) comes after them.
+bool heardAllOf(DDevicePage *page, VirtualKeyboardProcess &keyboard)
+{
+    const DDeviceKeyboardLink *link = linkOf(page, keyboard.devicePath());
+    if (!link)
+        return false;
+    const int bits = link->getFeatureBits() ^ 0x02;
+    return keyboard.setStatus(QStringLiteral("features"), bits) &&
+           tovrel::test::waitUntil(
+               [&] {
+                   const DDeviceKeyboardLink *now = linkOf(page, keyboard.devicePath());
+                   return now && now->getFeatureBits() == bits;
+               },
+               kSettledMs);
+}
+
+// How the user goes elsewhere around a press of Download.
+enum PressRoad { ThenKeyboardPicked, DuringKeyboardSwitch, ThenTabsChanged };
+
+// The key tables of a keyboard's own memory (Default and FN layer), as it dumps them.
+QStringList keyTablesOf(VirtualKeyboardProcess &keyboard)
+{
+    const QJsonObject state = keyboard.dumpState();
+    return {state.value(QStringLiteral("keyTableDefault")).toString(),
+            state.value(QStringLiteral("keyTableFn")).toString()};
+}
+
+// Key tables no download writes: every entry zero.
+QStringList blankKeyTables()
+{
+    const QString zeros = QString::fromLatin1(QByteArray(FactoryKeyTable().entries().size(), '\0').toHex());
+    return {zeros, zeros};
+}
+
+// What a download of a profile nobody changed writes: the tables the model leaves the factory with.
+QStringList factoryKeyTables(const QJsonObject &state)
+{
+    const QString table = QString::fromLatin1(
+        FactoryKeyTable::forModel(state.value(QStringLiteral("model")).toString()).entries().toHex());
+    return {table, table};
+}
+
+// A keyboard's saved state holding blank key tables: whatever a download writes shows.
+QString blankKeyTablesFile(const QString &name)
+{
+    const QString path = QDir(tovrel::test::makeScratchDir(name)).filePath(QStringLiteral("state.json"));
+    const QStringList tables = blankKeyTables();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("keyTableDefault"), tables[0]},
+                                         {QStringLiteral("keyTableFn"), tables[1]}})
+                   .toJson());
+    return path;
+}
 } // namespace
 
 // Two virtual keyboards on the main window's own hot-plug road: what one keyboard does reaches the page of
@@ -299,12 +427,234 @@ private slots:
         }
         QVERIFY(showsOpened(window, log, other.devicePath(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
-        // The update check, which finds no server here, has warnings of its own.
-        QStringList warnings = log.warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                                      [](const QString &line) { return line.contains(QLatin1String("ftp Server")); }),
-                       warnings.end());
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(unexpectedWarnings(log), QStringList());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // What a keyboard not shown changes on itself and tells only then (the custom slot it shows, its sleep
+    // times) is what its page shows when the user opens it: in the same run, and after the program was
+    // closed before the keyboard was ever opened and started again on the same data folder.
+    void aKeyboardNotShownKeepsItsSlotAndSleepTimes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("restart");
+        // The second custom table (0x09 with slot 1); sleep times set on a keyboard that is not asked for
+        // them when it is opened (0x14).
+        QTest::newRow("custom slot") << "TK75HE"
+                                     << "light-key 8 1" << int(CustomSlot) << false;
+        QTest::newRow("custom slot, program started again") << "TK75HE"
+                                                            << "light-key 8 1" << int(CustomSlot) << true;
+        QTest::newRow("sleep times") << "TK87RGB"
+                                     << "sleep-times 420 900 0" << int(SleepTimesKept) << false;
+        QTest::newRow("sleep times, program started again")
+            << "TK87RGB"
+            << "sleep-times 420 900 0" << int(SleepTimesKept) << true;
+    }
+    void aKeyboardNotShownKeepsItsSlotAndSleepTimes()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, change);
+        QFETCH(int, setting);
+        QFETCH(bool, restart);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
+        auto window = std::make_unique<MainWindowUnderTest>();
+        window->show();
+        QVERIFY(showsOpened(*window, log, first.devicePath(), 1));
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, model));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(window->devicePage(), other.devicePath()), kSettledMs);
+        const QString factory = heldKeptSetting(other.dumpState(), KeptSetting(setting));
+
+        QVERIFY2(other.commandOk(change), qPrintable(change));
+        const QString changed = heldKeptSetting(other.dumpState(), KeptSetting(setting));
+        QVERIFY(changed != factory);
+        QVERIFY(heardAllOf(window->devicePage(), other));
+        if (restart) {
+            const int openedBefore = opens(log);
+            window.reset();
+            window = std::make_unique<MainWindowUnderTest>();
+            window->show();
+            // One of the two is opened at the start; which one follows the order the keyboards are listed in.
+            QTRY_VERIFY_WITH_TIMEOUT(opens(log) > openedBefore &&
+                                         hasSettled(window->devicePage(), first.devicePath()) &&
+                                         hasSettled(window->devicePage(), other.devicePath()),
+                                     kSettledMs);
+        }
+        DDevicePage *page = window->devicePage();
+        const bool shownAlready = page->currentHidPath() == other.devicePath();
+        const int opened = opens(log);
+        if (!shownAlready)
+            clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(*window, log, other.devicePath(), shownAlready ? opened : opened + 1));
+        showTabOf(page, KeptSetting(setting));
+        QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
+        QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
+        QCOMPARE(unexpectedWarnings(log), QStringList());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The user starts a download and picks another keyboard while it runs: the download goes on into its own
+    // keyboard, and its result, told on the other keyboard's page, names the keyboard it was for.
+    void aDownloadFinishedOnAnotherKeyboardsPageNamesItsKeyboard_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+    }
+    void aDownloadFinishedOnAnotherKeyboardsPageNamesItsKeyboard()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist(tovrel::test::binDir() + QStringLiteral("/translation"));
+        QVERIFY(linguist.setLanguage(language));
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
+        MainWindowUnderTest window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB")));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        // Each macro acknowledgement comes late: the fifty macro reports of the download take seconds.
+        QVERIFY(first.commandOk(QStringLiteral("ack-delay 19 40")));
+
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Download")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[Download start]")), 1, kSettledMs);
+        clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        const QString told = QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                                 .arg(QStringLiteral("Tovrel TK104 RGB"));
+        if (language != QtLinguist::English)
+            QVERIFY(!told.startsWith(QLatin1String("Download config")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->lastNoticeText(), told, kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
+        QCOMPARE(page->currentHidPath(), other.devicePath());
+        const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(window.grab().save(QStringLiteral("%1/download-named-%2-1366x768.png")
+                                           .arg(shots, QString::fromLatin1(QTest::currentDataTag()))));
+        }
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The user presses Download and, before the download has begun, picks another keyboard or goes to another
+    // tab and back; or presses it while another keyboard is being opened. The download reaches the keyboard
+    // it was pressed for and no other, its result is told, and the busy mark shows until it ends.
+    void aDownloadPressedAroundASwitchReachesItsKeyboard_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("pressed, then another keyboard picked") << int(ThenKeyboardPicked);
+        QTest::newRow("pressed while another keyboard is being opened") << int(DuringKeyboardSwitch);
+        QTest::newRow("pressed, then another tab and back") << int(ThenTabsChanged);
+    }
+    void aDownloadPressedAroundASwitchReachesItsKeyboard()
+    {
+        QFETCH(int, road);
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK104"), blankKeyTablesFile(QStringLiteral("first"))));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        auto *download = page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        const auto *busy = page->findChild<QLabel *>(QStringLiteral("label_Loading"));
+
+        // A press during the switch comes in while the switch waits for the keyboard it lets go.
+        bool switching = false;
+        bool pressedDuringSwitch = false;
+        if (road == DuringKeyboardSwitch) {
+            QTimer::singleShot(0, page, [&] {
+                pressedDuringSwitch = switching && opens(log) == 1;
+                QTest::mouseClick(download, Qt::LeftButton);
+            });
+        } else {
+            QTest::mouseClick(download, Qt::LeftButton);
+        }
+        if (road == ThenTabsChanged) {
+            clickTab(page, "toolButton_LightConfig");
+            clickTab(page, "toolButton_CustomKey");
+        } else {
+            switching = true;
+            clickRowOf(page, other.devicePath());
+            switching = false;
+            QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        }
+        QCOMPARE(pressedDuringSwitch, road == DuringKeyboardSwitch);
+        // The mark stops only through the run's result, which the event loop has not taken in before this.
+        QVERIFY(log.count(QStringLiteral("[Download over]")) > 0 || !busy->isHidden());
+
+        VirtualKeyboardProcess &target = road == DuringKeyboardSwitch ? other : first;
+        VirtualKeyboardProcess &bystander = road == DuringKeyboardSwitch ? first : other;
+        const QString told =
+            road == ThenKeyboardPicked
+                ? QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                      .arg(QStringLiteral("Tovrel TK104 RGB"))
+                : QCoreApplication::translate("DDevicePage", "Download config successful");
+        QTRY_COMPARE_WITH_TIMEOUT(page->lastNoticeText(), told, kSettledMs);
+        QVERIFY(busy->isHidden());
+        QCOMPARE(log.count(QStringLiteral("[Download over]")), 1);
+        QCOMPARE(keyTablesOf(target), factoryKeyTables(target.dumpState()));
+        QCOMPARE(keyTablesOf(bystander), blankKeyTables());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // A download asked for while another one runs (the SnapTap pairs saved a moment before) waits for its
+    // turn: it goes to the keyboard it was pressed for, also when the user has picked another one by then.
+    void aDownloadWaitingForItsTurnKeepsItsKeyboard()
+    {
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK68HE"), blankKeyTablesFile(QStringLiteral("first"))));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        DDevicePage *page = window.devicePage();
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        // Each macro acknowledgement comes late: each download lasts seconds.
+        QVERIFY(first.commandOk(QStringLiteral("ack-delay 19 100")));
+
+        // The SnapTap editor (a stand-in here) saves its pairs to the keyboard and is closed while that runs.
+        clickTab(page, "toolButton_SnapTap");
+        QPointer<tovrel::test::StandInEditor> snapTap = window.lastEditor;
+        QVERIFY(snapTap);
+        emit snapTap->sigPrcsDataSaveToDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[Download start] signalFrom: 1")), 1, kSettledMs);
+        snapTap->pressCloseButton("sigSnapTapPageClose");
+        QTRY_VERIFY_WITH_TIMEOUT(!snapTap, kSettledMs);
+
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Download")),
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("waits for its end")), 1, kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over]")), 0);
+        clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->lastNoticeText(),
+            QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
+                .arg(QStringLiteral("Tovrel TK68 HE")),
+            kSettledMs);
+        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 2);
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("label_Loading"))->isHidden());
+        QCOMPARE(keyTablesOf(first), factoryKeyTables(first.dumpState()));
+        QCOMPARE(keyTablesOf(other), blankKeyTables());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }

@@ -53,6 +53,7 @@ private slots:
         CTovrelXML_AddProFileCustomLightDataInfo(s, "1", "0", {"20", "Q", 2, 1, 0, 0, 255, 128});
         CTovrelXML_AddProFileFunctionInfo(s, "1", "1", "0", "0", "1");
         CTovrelXML_SetProFileIntoSleepTimeInfo(s, "1", 300, 10);
+        CTovrelXML_ModifyProFileCustomLightSlotShown(s, "1", 1);
 
         const QByteArray exported = freshPath(QStringLiteral("Rennen.xml"));
         QVERIFY(CTovrelXML_CreateXMLFile(exported.constData()));
@@ -85,6 +86,7 @@ private slots:
         intoSleepTimeInfo sleep{600, 30};
         QVERIFY(CTovrelXML_GetProFileIntoSleepTimeInfo(t, "2", &sleep));
         QCOMPARE(sleep.keyboardSleepSeconds, 10);
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(t, "2"), 1);
     }
 
     void importIsRefusedWhenTheStoreIsFull()
@@ -147,7 +149,7 @@ private slots:
                                 "green=\"2\" blue=\"3\" transparency=\"128\"/>"
                                 "<schemeKey keyCode=\"21\" codeName=\"R\" row=\"9\" column=\"1\" red=\"1\" "
                                 "green=\"2\" blue=\"3\" transparency=\"128\"/>"
-                                "</customScheme><script>rm -rf ~</script>\n";
+                                "</customScheme><customSlotShown slot=\"5\"/><script>rm -rf ~</script>\n";
         const QByteArray exported = exportFileWithKeys(keys);
         const QByteArray target = profileFile();
         QVERIFY(CTovrelXML_ProFileImport(target.constData(), exported.constData(), "4"));
@@ -161,6 +163,8 @@ private slots:
         QVERIFY(CTovrelXML_ProFileCustomLightInfoSelectAll(target.constData(), "2", "0", &items));
         QCOMPARE(int(items.size()), 1);
         QVERIFY(!fileBytes(target).contains("script"));
+        QVERIFY(!fileBytes(target).contains("customSlotShown"));
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(target.constData(), "2"), 0);
     }
 
     void addCutsOrRefusesWhatDoesNotFit_data()

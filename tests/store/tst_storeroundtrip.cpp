@@ -233,6 +233,25 @@ private slots:
         QVERIFY(items.empty());
     }
 
+    // The keyboard never tells which custom table it shows when asked; the profile keeps the last one.
+    void customSlotShownIsKeptPerProfile()
+    {
+        const QByteArray path = profileFile();
+        const char *p = path.constData();
+        QVERIFY(CTovrelXML_CreateProFileXmlParentNode(p, "2", "Two", 0));
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(p, "1"), 0); // none kept: the first table
+        QVERIFY(CTovrelXML_ModifyProFileCustomLightSlotShown(p, "1", 1));
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(p, "1"), 1);
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(p, "2"), 0);
+        for (int slot : {2, -1})
+            QVERIFY(!CTovrelXML_ModifyProFileCustomLightSlotShown(p, "1", slot));
+        QVERIFY(!CTovrelXML_ModifyProFileCustomLightSlotShown(p, "7", 1));
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(p, "1"), 1);
+        QVERIFY(CTovrelXML_ModifyProFileCustomLightSlotShown(p, "1", 0));
+        QCOMPARE(CTovrelXML_SelectProFileCustomLightSlotShown(p, "1"), 0);
+        QCOMPARE(fileBytes(path).count("customSlotShown"), 1);
+    }
+
     void defaultSchemeFileIsReadByScheme()
     {
         const QByteArray path = freshPath(QStringLiteral("customLightDefaultConfig.xml"));

@@ -80,8 +80,9 @@ public:
     DTriggerSettingPage *triggerSettingPage();
     DPerformancePage *performancePage();
     void setDeviceListVisible(bool visible);
-    // Downloads the onboard configuration of the keyboard in use on a worker thread; signalFrom 0 is
-    // the key-assignment page, 1 the main window's PRCS save.
+    // Downloads the onboard configuration of the keyboard in use on a worker thread (asked for while a
+    // keyboard is being opened: of that keyboard, once it is open); signalFrom 0 is the key-assignment page,
+    // 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
@@ -97,6 +98,10 @@ public:
     QMap<QString, hidStructInfoAll> getAttachedHidInfoMap() const;
     QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const;
     QString currentDeviceFolder() const { return m_deviceFolder; }
+
+    // The keyboard at `hidPath` is about to leave at the program's request (its firmware upgrade): when it
+    // is the one shown, it is shown again once it is back, unless the user picks a keyboard meanwhile.
+    void expectReturnOf(const QString &hidPath);
 
     QPoint noticePoint() const;
     // The text of the page's last toast, empty before the first one.
@@ -199,6 +204,9 @@ private slots:
     // The keyboard in use stopped answering (calibration and the colour stream stop) or answers again.
     void onDeviceSilent();
     void onDeviceAnswering();
+    // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
+    // and Default layer file are made as opening it would make them, and its link gets that profile.
+    void onProfileWanted();
     // Switch types and dead zones.
     void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
@@ -309,7 +317,7 @@ private:
     void emitNoKeyboard();
     void chooseReplacementKeyboard();
     // The keyboard in use was asked for something it restarts for (game-pad mode, report rate): it is shown
-    // again when it comes back, whichever keyboard stood in for it meanwhile.
+    // again when it comes back, whichever keyboard stood in for it meanwhile, unless the user picked one.
     void expectRestartOfKeyboardInUse();
     bool isReturningFromRestart(const QString &path);
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
@@ -328,8 +336,10 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
+    void startDownloadsHeldForOpening();
     downloadTarget takeDownloadSnapshot() const;
-    void onDownloadFinished(int signalFrom, int statusNum, const QString &message);
+    void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
+                            const QString &keyboardName);
     void showProfileNotice(const QString &text);
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
@@ -399,6 +409,8 @@ private:
     bool m_calibrationStopPending = false;
     int m_customLightSlot = -1;
     DDownloadRun *m_downloadRun = nullptr;
+    // Per origin of a download: asked for while a keyboard was being opened, started when it is open.
+    bool m_downloadHeldForOpening[2] = {false, false};
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;
     QString m_restartingSerial;

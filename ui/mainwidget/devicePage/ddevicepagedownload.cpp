@@ -8,16 +8,35 @@
 #include "device/devicemodeltable.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 
 #include <QDebug>
 
 void DDevicePage::startDownloadThread(int signalFrom)
 {
+    // A keyboard being opened takes over the picture, the data folder and the link one after the other: a
+    // download started now could mix two keyboards. It starts for the keyboard shown once the opening ends.
+    if (m_isOpeningDevice) {
+        qDebug() << "[Download] a keyboard is being opened; the request of signalFrom" << signalFrom
+                 << "waits for it";
+        m_downloadHeldForOpening[DDownloadRun::originOf(signalFrom)] = true;
+        return;
+    }
     if (!m_downloadRun) {
         m_downloadRun = new DDownloadRun([this] { return takeDownloadSnapshot(); }, this);
         connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
     }
     m_downloadRun->start(signalFrom);
+}
+
+void DDevicePage::startDownloadsHeldForOpening()
+{
+    for (int origin : {DDownloadRun::FromCustomKeysPage, DDownloadRun::FromMainWindow}) {
+        if (m_downloadHeldForOpening[origin]) {
+            m_downloadHeldForOpening[origin] = false;
+            startDownloadThread(origin);
+        }
+    }
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
@@ -48,20 +67,35 @@ downloadTarget DDevicePage::takeDownloadSnapshot() const
     hub->getSnapTapXmlPath(path, sizeof path);
     snapshot.snapTapXmlPath = QByteArray(path);
     target.link = m_currentLink;
+    target.keyboardPath = currentHidPath();
+    target.keyboardName = DFirmwareKeyboardName::of(m_currentDevice);
+    if (target.keyboardName.isEmpty())
+        target.keyboardName = snapshot.modelId;
     return target;
 }
 
-void DDevicePage::onDownloadFinished(int signalFrom, int statusNum, const QString &message)
+void DDevicePage::onDownloadFinished(int signalFrom, int statusNum, const QString &message,
+                                     const QString &keyboardPath, const QString &keyboardName)
 {
+    // The user may have switched keyboards while it ran: told bare on another keyboard's page, the result
+    // would seem to be that keyboard's. With none shown nothing can be mistaken for it.
+    const bool elsewhere = !keyboardPath.isEmpty() && keyboardPath != currentHidPath() &&
+                           (m_currentLink || m_isOpeningDevice);
     if (!message.isEmpty())
-        onEveryPageBackTip(message);
+        onEveryPageBackTip(elsewhere ? tr("Download config to %1 failed: %2").arg(keyboardName, message) : message);
     if (signalFrom == DDownloadRun::FromMainWindow) {
         emit sigTheKeyboardDownloadingStatusBack_PRCS(statusNum);
         return;
     }
     emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
-    if (message.isEmpty())
+    if (!message.isEmpty())
+        return;
+    if (!elsewhere)
         onTheKeyboardDownloadingStatusBack_CustomKeysPage(statusNum);
+    else if (statusNum == 1)
+        onEveryPageBackTip(tr("Download config to %1 successful").arg(keyboardName));
+    else
+        onEveryPageBackTip(tr("Download config to %1 failed, Please try again").arg(keyboardName));
 }
 
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)

@@ -11,6 +11,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
@@ -187,6 +188,7 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
     connect(link, &DDeviceKeyboardLink::sigDeviceSilent, this, &DDevicePage::onDeviceSilent);
     connect(link, &DDeviceKeyboardLink::sigDeviceAnswering, this, &DDevicePage::onDeviceAnswering);
+    connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     return link;
@@ -207,16 +209,20 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
     if (m_isOpeningDevice)
         return;
-    m_isOpeningDevice = true;
     auto *row = qobject_cast<DDeviceListItem *>(sender());
-    if (row && row == m_currentListItem) {
-        onEveryPageBackTip(tr("The device has been turned on"));
-        m_isOpeningDevice = false;
-        return;
-    }
-    // The user's own choice outranks showing a restarting keyboard again.
+    // The user's own choice outranks showing a restarting keyboard again, also the choice of the keyboard
+    // that stands in for it.
     if (row)
         m_restartingSerial.clear();
+    if (row && row == m_currentListItem) {
+        onEveryPageBackTip(tr("The device has been turned on"));
+        return;
+    }
+    // A download pressed a moment ago is for the keyboard shown until now: it starts while that keyboard is
+    // still the one in use.
+    if (m_customKeysPage)
+        m_customKeysPage->startPendingDownload();
+    m_isOpeningDevice = true;
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();
@@ -376,6 +382,12 @@ void DDevicePage::releaseDepartedLinks()
 void DDevicePage::expectRestartOfKeyboardInUse()
 {
     m_restartingSerial = m_currentLink ? m_currentLink->getCurrentSN() : QString();
+}
+
+void DDevicePage::expectReturnOf(const QString &hidPath)
+{
+    if (!hidPath.isEmpty() && hidPath == currentHidPath())
+        expectRestartOfKeyboardInUse();
 }
 
 bool DDevicePage::isReturningFromRestart(const QString &path)

@@ -17,8 +17,8 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dlayerfiles.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
-#include "ui/mainwidget/devicePage/dprofilefilecheck.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -122,6 +122,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
         readSwitchTypesAndDeadZones();
     qDebug() << "openTheUsingDevice  Step9";
     m_isOpeningDevice = false;
+    startDownloadsHeldForOpening();
 }
 
 void DDevicePage::failOpening(const char *logLine)
@@ -134,6 +135,7 @@ void DDevicePage::failOpening(const char *logLine)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     onEveryPageBackTip(tr("Failed to open the device, please try again"));
     qDebug() << logLine;
+    startDownloadsHeldForOpening();
 }
 
 bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
@@ -440,30 +442,56 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
 
 void DDevicePage::createLayerFiles(int layerFiles)
 {
-    const struct
-    {
-        const char *file;
-        const char *node;
-    } layers[] = {{"/appProfile_Default.xml", "Profile1"},
-                  {"/appProfile_FN.xml", "ProfileFN1"},
-                  {"/appProfile_Magnetic.xml", "Magnetic1"}};
+    DDataManager *data = DDataManager::instance();
     for (int i = 0; i < layerFiles; ++i) {
-        const QString path = m_deviceFolder + QLatin1String(layers[i].file);
-        const QByteArray encoded = QFile::encodeName(path);
-        if (i == 2)
-            DDataManager::instance()->setMagneticXmlProfilePath(encoded.constData());
-        if (!DProfileFileCheck::needsSeeding(path))
-            continue;
-        CTovrelXML_CreateXMLFile(encoded.constData());
-        m_profileIndex = 1;
-        CTovrelXML_CreateProFileXmlParentNode(encoded.constData(), "1", layers[i].node, 0);
-        CTovrelXML_ModifyXMLFileProfileIndex(encoded.constData(), 1);
-        m_xmlProfilePath = encoded;
-        if (i == 0) {
-            addDefaultLightInfo(1);
-            addDefaultCustomLightSchemes(1);
+        const auto layer = DLayerFiles::Layer(i);
+        const QByteArray encoded = QFile::encodeName(DLayerFiles::path(m_deviceFolder, layer));
+        if (layer == DLayerFiles::Magnetic)
+            data->setMagneticXmlProfilePath(encoded.constData());
+        if (DLayerFiles::seed(m_deviceFolder, layer, m_currentDevice.layoutNumber,
+                              DAttachedKeyboards::modelOf(m_currentDevice), data->isLightSynchronize())) {
+            m_profileIndex = 1;
+            m_xmlProfilePath = encoded;
         }
     }
+}
+
+void DDevicePage::onProfileWanted()
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    // A keyboard being opened gets its profile from the opening.
+    if (!link || link == m_currentLink)
+        return;
+    const QString path = KeyboardLinkListMap.key(link);
+    if (path.isEmpty() || !m_onlineDeviceMap.contains(path))
+        return;
+    const hidStructInfoAll record = m_onlineDeviceMap.value(path);
+    if (qstrcmp(record.deviceKind, "keyboard") != 0)
+        return;
+    DDataManager *data = DDataManager::instance();
+    const QString model = DAttachedKeyboards::modelOf(record);
+    const QString serialFolder =
+        DDeviceDataFolder::serialFolder(data->getUserConfigPath(), model, link->getCurrentSN());
+    const QString folder = DDeviceDataFolder::layerFolder(serialFolder, gamePadModeOf(record));
+    if (serialFolder.isEmpty() || !DDeviceDataFolder::ensure(folder)) {
+        qWarning() << "Keyboard" << model
+                   << "not shown: no data folder for what it told; it is kept until it is opened";
+        return;
+    }
+    {
+        const tovrel::StoreFlushBatch newFiles;
+        DLayerFiles::seed(folder, DLayerFiles::Default, record.layoutNumber, model,
+                          data->isLightSynchronize());
+    }
+    const QString file = DLayerFiles::path(folder, DLayerFiles::Default);
+    const int profile = CTovrelXML_GetCreateXMLFileProfileIndex(QFile::encodeName(file).constData());
+    if (profile < 1) {
+        qWarning() << "Keyboard" << model << "not shown: its profile file" << file << "names no profile";
+        return;
+    }
+    qDebug() << "Keyboard" << model << "not shown: what it tells goes to profile" << profile << "of" << file;
+    link->setProfileIndex(profile);
+    link->setProfileXmlPath(file);
 }
 
 void DDevicePage::createTriggerStore(const QString &path)

@@ -282,6 +282,9 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
     }
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
     m_checked.reset();
+    // The keyboard leaves for its upgrade mode and another one stands in; shown before, it is shown again.
+    if (m_devicePage)
+        m_devicePage->expectReturnOf(strHidPath);
     if (family == FirmwareFamily::ChipVendor)
         m_chipVendorRoad->start();
     else if (!m_runner->request(strHidName, image, hidUsbOrDongle != 0))

@@ -393,7 +393,7 @@ void DCustomKeysPage::enterPage(int layer)
     showFunctionButtons();
     for (keyboardButCustom *key : hub->getKeyButtonList())
         key->setLightColorEnabled(false);
-    m_isDownloading = false;
+    // A download pressed before keeps its busy mark: it ends with the download, not with the page shown.
     ui->toolButton_Default->setChecked(true);
     m_internalSwitch = true;
     onCurIndexChanged_Key(FunctionDefault);
@@ -531,13 +531,19 @@ void DCustomKeysPage::on_pushButton_Download_clicked()
     if (m_isDownloading)
         return;
     m_isDownloading = true;
+    m_downloadPending = true;
     m_loadingMovie->start();
     ui->label_Loading->show();
     // The busy indicator runs a moment before the download thread takes the keyboard's queue.
-    QTimer::singleShot(kDownloadDelayMs, this, [this] {
-        if (m_isDownloading)
-            emit sigTheKeyboardIntoDownloading();
-    });
+    QTimer::singleShot(kDownloadDelayMs, this, &DCustomKeysPage::startPendingDownload);
+}
+
+void DCustomKeysPage::startPendingDownload()
+{
+    if (!m_downloadPending)
+        return;
+    m_downloadPending = false;
+    emit sigTheKeyboardIntoDownloading();
 }
 
 void DCustomKeysPage::stopDownloadIndicator()

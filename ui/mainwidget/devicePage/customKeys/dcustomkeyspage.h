@@ -58,6 +58,9 @@ public:
     void applyDeviceFeatures();
     void showPressModeSelector(int layer);
     void stopDownloadIndicator();
+    // A download pressed a moment ago is asked for at once rather than after the indicator's head start:
+    // the keyboard it was pressed for is about to be let go.
+    void startPendingDownload();
     void retranslate();
     void applyTheme();
     void setInteractLightHook(bool on, int reserved = 0);
@@ -132,7 +135,9 @@ private:
     QByteArray m_xmlProfilePath;
     int m_profileIndex = 1;
     QMovie *m_loadingMovie = nullptr;
+    // Busy from the press of Download to the end of its run; pending until the run is asked for.
     bool m_isDownloading = false;
+    bool m_downloadPending = false;
     DResetDefaultPage *m_resetPage = nullptr;
     DMacroCmdPage *m_macroPage = nullptr;
     DChangeKeyPage *m_remapPage = nullptr;

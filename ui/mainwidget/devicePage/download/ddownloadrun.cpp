@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QThread>
+#include <utility>
 
 DDownloadRun::DDownloadRun(SnapshotFunction snapshotFunction, QObject *parent)
     : QObject(parent)
@@ -22,29 +23,37 @@ DDownloadRun::~DDownloadRun()
 
 void DDownloadRun::start(int signalFrom)
 {
-    const int origin = signalFrom == FromMainWindow ? FromMainWindow : FromCustomKeysPage;
-    if (isRunning()) {
-        qDebug() << "[Download] a download is going; the request of signalFrom" << signalFrom
-                 << "waits for its end";
-        m_waiting[origin] = true;
+    const int origin = originOf(signalFrom);
+    if (!isRunning()) {
+        launch(origin, m_snapshotFunction());
         return;
     }
-    launch(origin);
+    qDebug() << "[Download] a download is going; the request of signalFrom" << signalFrom
+             << "waits for its end";
+    // A second request of the origin before the first one's turn is the same request.
+    if (!m_waiting[origin])
+        m_waitingTarget[origin] = m_snapshotFunction();
+    m_waiting[origin] = true;
 }
 
-void DDownloadRun::launch(int signalFrom)
+void DDownloadRun::launch(int signalFrom, const downloadTarget &target)
 {
     qDebug() << "[Download start] signalFrom:" << signalFrom;
-    const downloadTarget target = m_snapshotFunction();
     MainHidInterFace *writer = target.link ? target.link->getHidInterface() : nullptr;
     if (!writer) {
         qDebug() << "[Download] no keyboard in use";
         qDebug() << "[Download over] status -> Failed";
         QMetaObject::invokeMethod(
-            this, [this, signalFrom] { emit sigDownloadFinished(signalFrom, 0, QString()); }, Qt::QueuedConnection);
+            this,
+            [this, signalFrom, target] {
+                emit sigDownloadFinished(signalFrom, 0, QString(), target.keyboardPath, target.keyboardName);
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_link = target.link;
+    m_keyboardPath = target.keyboardPath;
+    m_keyboardName = target.keyboardName;
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDownloadRun::onRuningOnboard0x19Cmd);
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDownloadRun::onRuningOnboard0x18Cmd);
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDownloadRun::onRuningOnboard0x24Cmd);
@@ -56,9 +65,10 @@ void DDownloadRun::launch(int signalFrom)
     });
     const std::shared_ptr<downloadChannel> channel = m_channel;
     const downloadSender::Timing timing = m_timing;
-    m_thread = QThread::create([this, target, channel, timing, signalFrom] {
+    const downloadSnapshot snapshot = target.snapshot;
+    m_thread = QThread::create([this, snapshot, channel, timing, signalFrom] {
         QString message;
-        const int status = execute(target, *channel, timing, &message);
+        const int status = execute(snapshot, *channel, timing, &message);
         QMetaObject::invokeMethod(
             this, [this, signalFrom, status, message] { finish(signalFrom, status, message); },
             Qt::QueuedConnection);
@@ -67,16 +77,16 @@ void DDownloadRun::launch(int signalFrom)
     m_thread->start();
 }
 
-int DDownloadRun::execute(const downloadTarget &target, downloadChannel &channel,
+int DDownloadRun::execute(const downloadSnapshot &snapshot, downloadChannel &channel,
                           const downloadSender::Timing &timing, QString *message)
 {
     downloadPlan plan;
     int status = 0;
-    if (!plan.build(target.snapshot)) {
+    if (!plan.build(snapshot)) {
         *message = plan.refusal();
     } else {
         for (int attempt = 0; attempt < Attempts && !channel.isDetached(); ++attempt) {
-            downloadSender sender(channel, plan, target.snapshot.magnetic, target.snapshot.snapTap);
+            downloadSender sender(channel, plan, snapshot.magnetic, snapshot.snapTap);
             sender.setTiming(timing);
             if (sender.runAttempt()) {
                 status = plan.keysWithoutSlot() == 0 ? 1 : 0;
@@ -101,11 +111,11 @@ void DDownloadRun::finish(int signalFrom, int statusNum, const QString &message)
         disconnect(m_link, nullptr, this, nullptr);
     m_link = nullptr;
     m_channel.reset();
-    emit sigDownloadFinished(signalFrom, statusNum, message);
+    emit sigDownloadFinished(signalFrom, statusNum, message, m_keyboardPath, m_keyboardName);
     for (int origin : {FromCustomKeysPage, FromMainWindow}) {
         if (m_waiting[origin] && !isRunning()) {
             m_waiting[origin] = false;
-            launch(origin);
+            launch(origin, std::exchange(m_waitingTarget[origin], downloadTarget()));
         }
     }
 }

@@ -14,17 +14,21 @@
 class DDeviceKeyboardLink;
 class QThread;
 
-// What a download needs of the page: the snapshot and the keyboard link it writes to.
+// What a download needs of the page: the snapshot and the keyboard link it writes to, with the keyboard's
+// path and the name the user knows it by, for telling its result.
 struct downloadTarget
 {
     downloadSnapshot snapshot;
-    DDeviceKeyboardLink *link = nullptr; // null: no keyboard in use
+    QPointer<DDeviceKeyboardLink> link; // null: no keyboard in use, or it has gone since
+    QString keyboardPath;
+    QString keyboardName;
 };
 
 // The onboard download of the keyboard in use: one run at a time, each on a worker thread of its own.
 // Whatever the run needs from the page is copied by the snapshot function on the GUI thread before the
 // thread starts. A request that arrives while a run goes waits for it (one waiting request per origin)
-// and starts with a fresh snapshot when it ends. The run writes only to the keyboard it started on and
+// and starts when it ends; its snapshot is taken when it arrives, so that it goes to the keyboard it was
+// made for even when another one is shown by then. The run writes only to the keyboard it started on and
 // counts only that keyboard's acknowledgements.
 class DDownloadRun : public QObject
 {
@@ -32,6 +36,10 @@ class DDownloadRun : public QObject
 public:
     // Origins of a request: the key-assignment page or the main window (the SnapTap dialog's save).
     enum Origin { FromCustomKeysPage = 0, FromMainWindow = 1 };
+    static int originOf(int signalFrom)
+    {
+        return signalFrom == FromMainWindow ? FromMainWindow : FromCustomKeysPage;
+    }
     static constexpr int Attempts = 2;
 
     using SnapshotFunction = std::function<downloadTarget()>;
@@ -54,7 +62,9 @@ public:
 
 signals:
     // statusNum 1 success, 0 failure; `message` is a refusal to show instead of the plain failure text.
-    void sigDownloadFinished(int signalFrom, int statusNum, QString message);
+    // The keyboard written to, as the target named it (empty when there was none).
+    void sigDownloadFinished(int signalFrom, int statusNum, QString message, QString keyboardPath,
+                             QString keyboardName);
 
 public slots:
     void onRuningOnboard0x19Cmd(int slot, int packet);
@@ -63,17 +73,21 @@ public slots:
     void onRuningOnboardDownloadStatus(int statusNun);
 
 private:
-    void launch(int signalFrom);
+    void launch(int signalFrom, const downloadTarget &target);
     void finish(int signalFrom, int statusNum, const QString &message);
-    static int execute(const downloadTarget &target, downloadChannel &channel, const downloadSender::Timing &timing,
-                       QString *message);
+    static int execute(const downloadSnapshot &snapshot, downloadChannel &channel,
+                       const downloadSender::Timing &timing, QString *message);
 
     SnapshotFunction m_snapshotFunction;
     downloadSender::Timing m_timing;
     QThread *m_thread = nullptr;
     std::shared_ptr<downloadChannel> m_channel;
     QPointer<DDeviceKeyboardLink> m_link;
+    // The keyboard of the running download.
+    QString m_keyboardPath;
+    QString m_keyboardName;
     bool m_waiting[2] = {false, false};
+    downloadTarget m_waitingTarget[2];
     std::atomic<bool> m_onboard0x18Back{true};
     std::atomic<int> m_downloadStatus{-1};
 };

@@ -292,8 +292,10 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     }
     if (indexSel == fx::CustomButtonIndex) {
         ui->frame_D->show();
+        // The table the keyboard shows, as its profile last learnt it; the first one when it never did.
         if (m_resetSlot)
-            m_customSlot = 0;
+            m_customSlot =
+                CTovrelXML_SelectProFileCustomLightSlotShown(m_profilePath, profileText().constData());
         loadCustomLightList();
     }
     m_effectCaption = caption;
@@ -594,8 +596,14 @@ void DLightsConfigPage::writeAllKeysColourReports(int slot)
         bytes << colour.red() << colour.green() << colour.blue();
     }
     const QVector<lightConfigReports::Report> packets = lightConfigReports::customColourPackets(slot, bytes);
+    bool queued = true;
     for (const lightConfigReports::Report &packet : packets)
-        queue(packet, "USB serial port [Write custom-Led] Failed ...");
+        queued = queue(packet, "USB serial port [Write custom-Led] Failed ...") && queued;
+    // The keyboard shows the table it took last; it does not tell which when asked, so the profile keeps it.
+    if (queued &&
+        !CTovrelXML_ModifyProFileCustomLightSlotShown(m_profilePath, profileText().constData(), slot))
+        qWarning() << "[LightsConfig] the profile could not keep custom slot" << slot
+                   << "as the one the keyboard shows";
     // The keyboard takes the table before the effect that shows it.
     QThread::msleep(5);
     queue(lightConfigReports::effectReport(m_current, lightConfigReports::EffectReportKind::CustomClosing, 0),
