@@ -7,12 +7,17 @@
 #include "tovrelxml.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -30,6 +35,32 @@ QList<QByteArray> snapTapReports(const VirtualKeyboardProcess *keyboard, int fro
     }
     return found;
 }
+
+// The ways a user closes the editor.
+enum CloseWay { CloseButton, EscapeKey, WindowClosed };
+
+void closeEditor(DSnapTapPage *editor, CloseWay way)
+{
+    if (way == CloseButton)
+        editor->form().pushButton_Close->click();
+    else if (way == EscapeKey)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    else {
+        // As the window system asks a window to close: the request comes in through the event loop.
+        QCoreApplication::postEvent(editor->windowHandle(), new QCloseEvent);
+    }
+}
+
+// The pairs in the editor's store.
+std::list<snapTapNodeInfo> storedPairs()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getSnapTapXmlPath(path, sizeof path);
+    std::list<snapTapNodeInfo> pairs;
+    if (!CTovrelXML_SnapTap_SelectAllNodes(path, &pairs))
+        pairs.clear();
+    return pairs;
+}
 } // namespace
 
 // The SnapTap editor with the device page and a virtual keyboard: the switch and the save reach the keyboard
@@ -43,6 +74,8 @@ private slots:
     void switchRoundTripFollowsTheKeyboard();
     void saveSendsBothPairPackets();
     void saveWithoutAcknowledgementFails();
+    void saveThenCloseReachesTheKeyboard_data();
+    void saveThenCloseReachesTheKeyboard();
 
 private:
     bool openKeyboard(const QString &tag);
@@ -173,6 +206,49 @@ void TestSnapTapKeyboard::saveWithoutAcknowledgementFails()
     QVERIFY(m_keyboard->commandOk(QStringLiteral("ack-drop 24 -1")));
     QCOMPARE(saveAndWait(), QStringLiteral("Failed to save PRCS configuration, please try again"));
     QVERIFY(!editor->isSaving());
+    QCOMPARE(m_keyboard->protocolErrors(), 0);
+}
+
+void TestSnapTapKeyboard::saveThenCloseReachesTheKeyboard_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("close button") << int(CloseButton);
+    QTest::newRow("Escape") << int(EscapeKey);
+    QTest::newRow("window closed") << int(WindowClosed);
+}
+
+// Save pressed and the editor closed at once, before the save has been asked of the page: the save still
+// reaches the keyboard, once.
+void TestSnapTapKeyboard::saveThenCloseReachesTheKeyboard()
+{
+    QFETCH(int, way);
+    QVERIFY(openKeyboard(QStringLiteral("close-%1").arg(way)));
+    DSnapTapPage *editor = openEditor();
+    QVERIFY(editor);
+    editor->on_pushButton_NewCreate_clicked();
+    editor->onKeyListClicked(26, QStringLiteral("W"));
+    editor->form().toolButton_Key02->click();
+    editor->onKeyListClicked(22, QStringLiteral("S"));
+    const int before = DevicePageFixture::receivedReports(m_keyboard).size();
+    QSignalSpy finished(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_PRCS);
+
+    editor->form().pushButton_SaveToDevice->click();
+    closeEditor(editor, CloseWay(way));
+    QVERIFY(finished.wait(kRunMs));
+    QCOMPARE(finished.first().first().toInt(), 1);
+    // Once the editor is gone nothing is left that could ask for the save again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.isNull(), kRunMs);
+    QCOMPARE(finished.size(), 1);
+    const QList<QByteArray> pairs = snapTapReports(m_keyboard, before);
+    QCOMPARE(pairs.size(), 2);
+    QCOMPARE(pairs[0].mid(6, 40), QByteArray::fromHex("01001a16") + QByteArray(36, '\0'));
+    const QByteArray kept =
+        QByteArray::fromHex(m_keyboard->dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
+    QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
+    const std::list<snapTapNodeInfo> stored = storedPairs();
+    QCOMPARE(int(stored.size()), 1);
+    QCOMPARE(stored.front().key1Code, 26);
+    QCOMPARE(stored.front().key2Code, 22);
     QCOMPARE(m_keyboard->protocolErrors(), 0);
 }
 

@@ -630,6 +630,11 @@ void DMainWidget::closeDeviceBoundEditor(QPointer<QDialog> &editor)
 
 void DMainWidget::onRemoveCurrentOpenHid()
 {
+    closeDeviceBoundEditors();
+}
+
+void DMainWidget::closeDeviceBoundEditors()
+{
     if (!m_deviceBoundEditorOpen)
         return;
     closeDeviceBoundEditor(m_seniorKeysPage);
@@ -797,9 +802,21 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::shutDown(int exitCode)
 {
+    finishSavesOnClose();
     endDeviceWork();
     close();
     QCoreApplication::exit(exitCode);
+}
+
+void DMainWidget::finishSavesOnClose()
+{
+    // Once the device work ended there is no keyboard left to save to.
+    if (m_deviceWorkEnded)
+        return;
+    // An editor closing hands on a save it still holds; the save reaches the keyboard before the links go.
+    closeDeviceBoundEditors();
+    if (m_devicePage && !m_devicePage->finishDownloadOnClose(workerShutdownMs))
+        qDebug() << "Closing: a download did not finish in time";
 }
 
 void DMainWidget::endDeviceWork()
@@ -821,6 +838,7 @@ void DMainWidget::endDeviceWork()
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
     // Closing this window ends the program (it is the last window), also when the system closes it.
+    finishSavesOnClose();
     endDeviceWork();
     if (m_trayIcon)
         m_trayIcon->hide();

@@ -170,6 +170,10 @@ private:
                                    QPointer<QDialog> &member);
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
+    void closeDeviceBoundEditors();
+    // Before the device work ends: the editors close, and a download they asked for (or one running) is
+    // given its time to reach the keyboard with the events running.
+    void finishSavesOnClose();
 
     // online update (dmainwidgetupdate.cpp)
     DOnlineVersionCheck *updateCheck();

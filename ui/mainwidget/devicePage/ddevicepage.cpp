@@ -39,6 +39,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,6 +471,22 @@ void DDevicePage::finishDownload(QThread *thread)
 {
     if (m_workers.removeOne(thread))
         thread->deleteLater();
+}
+
+bool DDevicePage::finishDownloadOnClose(int timeoutMs)
+{
+    // A download pressed a moment ago would otherwise die with its indicator's head start.
+    if (m_customKeysPage)
+        m_customKeysPage->startPendingDownload();
+    const QDeadlineTimer deadline(timeoutMs);
+    // A request that waited for the running download starts when that one ends: it is waited for as well.
+    while (m_downloadRun && m_downloadRun->isRunning() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(static_cast<int>(deadline.remainingTime()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return !m_downloadRun || !m_downloadRun->isRunning();
 }
 
 bool DDevicePage::waitForWorkersOnClose(int timeoutMs)

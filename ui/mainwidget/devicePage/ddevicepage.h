@@ -84,6 +84,9 @@ public:
     // keyboard is being opened: of that keyboard, once it is open); signalFrom 0 is the key-assignment page,
     // 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
+    // Lets a running download end, up to timeoutMs, with the events running that carry the keyboard's
+    // acknowledgements; true when no download is left running.
+    bool finishDownloadOnClose(int timeoutMs);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
     // Closes every keyboard link; each link's I/O thread has finished when this returns.

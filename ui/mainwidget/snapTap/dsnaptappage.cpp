@@ -65,6 +65,10 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     m_switchTimer->setSingleShot(true);
     m_switchTimer->setInterval(kSwitchConfirmMs);
     connect(m_switchTimer, &QTimer::timeout, this, &DSnapTapPage::onSwitchNotConfirmed);
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(kSaveStartDelayMs);
+    connect(m_saveTimer, &QTimer::timeout, this, &DSnapTapPage::sigPrcsDataSaveToDevice);
 
     m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
     m_loadingLabel = new QLabel(this);
@@ -363,7 +367,16 @@ void DSnapTapPage::on_pushButton_SaveToDevice_clicked()
     m_loadingLabel->show();
     m_loadingMovie->start();
     // The animation gets its start before the download takes the keyboard's queue.
-    QTimer::singleShot(kSaveStartDelayMs, this, &DSnapTapPage::sigPrcsDataSaveToDevice);
+    m_saveTimer->start();
+}
+
+void DSnapTapPage::flushPendingSave()
+{
+    // The delay only lets the animation start; the save itself must not die with the closing dialog.
+    if (!m_saveTimer->isActive())
+        return;
+    m_saveTimer->stop();
+    emit sigPrcsDataSaveToDevice();
 }
 
 void DSnapTapPage::showSaveResult(int status)
@@ -427,6 +440,7 @@ void DSnapTapPage::closeEvent(QCloseEvent *event)
 
 void DSnapTapPage::announceClose()
 {
+    flushPendingSave();
     if (m_closeAnnounced)
         return;
     m_closeAnnounced = true;

@@ -88,6 +88,7 @@ private:
     void onSwitchNotConfirmed();
     void showNotice(const QString &text);
     void announceClose();
+    void flushPendingSave();
 
     Ui_DSnapTapPage ui;
     char m_xmlSnapTapPath[256] = {};
@@ -104,6 +105,8 @@ private:
     // The state asked of the keyboard by the switch, -1 while no switch waits for the keyboard's answer.
     int m_pendingSwitch = -1;
     QTimer *m_switchTimer = nullptr;
+    // Runs from Save until the save is asked of the main window; a close meanwhile asks at once.
+    QTimer *m_saveTimer = nullptr;
     DAllKeysShowPage *m_allKeysPage = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     CbNotice *m_notice = nullptr;
