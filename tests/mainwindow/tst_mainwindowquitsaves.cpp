@@ -7,6 +7,8 @@
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 
@@ -47,13 +49,31 @@ std::list<snapTapNodeInfo> storedPairs()
 }
 } // namespace
 
-// The program ends right after Save in the SnapTap editor: the save still reaches the keyboard, once,
+// The program ends right after the user asked for a save: the save still reaches the keyboard, once,
 // before the keyboard's link is closed.
-class TestSnapTapQuit : public QObject
+class TestMainWindowQuitSaves : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase() { m_keyboards.create(); }
+
+    void keyDownloadReachesTheKeyboardWhenTheWindowCloses()
+    {
+        LogCapture log;
+        VirtualKeyboardProcess keyboard;
+        QVERIFY(m_keyboards.start(keyboard, QStringLiteral("TK75HE")));
+        DMainWidget window;
+        window.show();
+        QVERIFY(tovrel::test::waitUntil([&] { return keyboardReady(window, log, keyboard); }, kSettledMs));
+
+        window.devicePage()->customKeysPage()->form()->pushButton_Download->click();
+        window.close();
+
+        QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 0")), 1);
+        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
+        QVERIFY(!keyboard.dumpState().value(QStringLiteral("keyTableDefault")).toString().isEmpty());
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
 
     void savedPairsReachTheKeyboardWhenTheProgramEnds_data()
     {
@@ -105,5 +125,5 @@ private:
     KeyboardFolder m_keyboards;
 };
 
-TOVREL_TEST_MAIN(TestSnapTapQuit)
-#include "tst_snaptapquit.moc"
+TOVREL_TEST_MAIN(TestMainWindowQuitSaves)
+#include "tst_mainwindowquitsaves.moc"
