@@ -7,6 +7,7 @@
 #include "update/dverifieddownload.h"
 
 #include <QDebug>
+#include <curl/curl.h>
 #include <QDir>
 #include <QFile>
 
@@ -23,6 +24,14 @@ DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::functio
     , m_reachable(std::move(reachable))
     , m_missed(std::move(missed))
 {}
+
+namespace {
+// The server answered, and has no such file: none of that name, or no folder it could be in.
+bool isMissingOnServer(const CurlFtpClient &client)
+{
+    return client.lastRemoteFileMissing() || client.lastResultCode() == CURLE_REMOTE_ACCESS_DENIED;
+}
+} // namespace
 
 bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signature) const
 {
@@ -51,7 +60,7 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
     }
     qDebug() << "Firmware image" << fileName << "not fetched from the update server:"
              << QString::fromStdString(client.lastError());
-    return missed(fileName, client.lastRemoteFileMissing() ? Miss::NoImage : Miss::ServerUnreachable);
+    return missed(fileName, isMissingOnServer(client) ? Miss::NoImage : Miss::ServerUnreachable);
 }
 
 bool DFirmwareDownload::missed(const QString &fileName, Miss why) const

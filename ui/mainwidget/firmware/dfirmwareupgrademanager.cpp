@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "device/devicemodeltable.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -246,7 +247,9 @@ QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
         if (!name.isEmpty())
             return name;
     }
-    return modelId;
+    // A keyboard waiting in its upgrade mode is listed nowhere: the model's own name stands for it.
+    const QString modelName = deviceModelTable::name(modelId);
+    return modelName.isEmpty() ? modelId : modelName;
 }
 
 bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver)
@@ -373,16 +376,16 @@ void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
         return;
     }
     m_toldWaiting.insert(modelId);
-    showMisses(true, QStringLiteral("firmwareWaitingWithoutImage"));
+    showMisses(true);
 }
 
 void DFirmwareUpgradeManager::tellMisses(bool waiting)
 {
     if (!m_misses.isEmpty())
-        showMisses(waiting, QStringLiteral("firmwareImageRefused"));
+        showMisses(waiting);
 }
 
-void DFirmwareUpgradeManager::showMisses(bool waiting, const QString &name)
+void DFirmwareUpgradeManager::showMisses(bool waiting)
 {
     const QString text = m_misses.text(waiting);
     m_misses.clear();
@@ -390,7 +393,7 @@ void DFirmwareUpgradeManager::showMisses(bool waiting, const QString &name)
     // Above the firmware dialog while it is open: a box under it goes unseen.
     QWidget *parent = m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
     auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok, parent);
-    box->setObjectName(name);
+    box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     DThemedMessageBox::applyTheme(box);
     box->open();

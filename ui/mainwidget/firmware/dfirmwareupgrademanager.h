@@ -84,7 +84,7 @@ private:
     void tellWaiting(const QString &modelId);
     // Tells the user once of the keyboards without an image since the misses were last cleared.
     void tellMisses(bool waiting);
-    void showMisses(bool waiting, const QString &name);
+    void showMisses(bool waiting);
 
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;

@@ -327,11 +327,13 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
     if (!m_pCurrentItem)
         return;
     m_pCurrentItem->showUpgradeFailed();
-    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
-        item->setUpdateButtonEnabled(true);
-    // An upgrade that never started has its cause told in a box; a toast would only cover the row's text.
-    if (m_notStarted)
+    // An upgrade that never started holds no row back, and its cause is told in a box: a toast would only
+    // cover the row's text.
+    if (m_notStarted) {
+        for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+            item->setUpdateButtonEnabled(true);
         return;
+    }
     showToast(m_keyboardLost ? tr("Update failed: the keyboard was lost. Reconnect it, then press Update.")
                              : tr("Update failed"));
 }
