@@ -271,8 +271,10 @@ void DMainWidget::initWidgets()
     ui->horizontalLayout_6->addWidget(m_devicePage);
     m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
     m_firmware->setDevicePage(m_devicePage);
-    // No monitor reports a keyboard that was in its upgrade mode before they started.
-    QTimer::singleShot(bootloaderHandOffMs, this, &DMainWidget::handleKeyboardWaitingAtStart);
+    // No monitor reports a keyboard that was in its upgrade mode before they started: it is looked for once,
+    // now, and handled as one that arrives.
+    if (DFirmwareUpgradeRunner::isKeyboardWaiting())
+        QTimer::singleShot(bootloaderHandOffMs, this, &DMainWidget::handleKeyboardWaitingAtStart);
     connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
     connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
             SLOT(onReturnHidLikeName(QString, QString)));
