@@ -23,7 +23,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
-
 #include <memory>
 
 namespace fw = tovrel::sdk::firmware;
@@ -93,7 +92,8 @@ private:
     FtpServerProcess m_server;
     FtpServerProcess::Options m_options;
     tovrel::test::TestReleaseKey m_key;
-    const QByteArray m_image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+    const QByteArray m_image =
+        tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
 
     QString onServer() const { return m_root + QStringLiteral("/FirmwareKB/TK68HE.bin"); }
 
@@ -103,7 +103,10 @@ private:
             QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
     }
 
-    int logins() { return m_server.isRunning() ? m_server.commands().filter(QRegularExpression("^USER ")).size() : 0; }
+    int logins()
+    {
+        return m_server.isRunning() ? m_server.commands().filter(QRegularExpression("^USER ")).size() : 0;
+    }
 
     // A window over `keyboard`, started while the server is away: the start's probe gives the servers up.
     std::unique_ptr<DMainWidget> startWithoutServer(VirtualKeyboardProcess &keyboard, bool listed)
@@ -116,7 +119,8 @@ private:
                 ftpServerInfo record;
                 DDataManager::instance()->getFtpServerInfo(&record);
                 return record.serverIndex == 404 &&
-                       (!listed || window->devicePage()->getKeyboardLinkMap().contains(keyboard.devicePath()));
+                       (!listed ||
+                        window->devicePage()->getKeyboardLinkMap().contains(keyboard.devicePath()));
             },
             kListedMs);
         return ready ? std::move(window) : nullptr;
@@ -161,8 +165,8 @@ private slots:
         QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
         QVERIFY(tovrel::test::writeFile(m_root + QStringLiteral("/TovrelUIV2/") + hub->getEditionCode() +
                                             QStringLiteral("/VersionInfo.ini"),
-                                        "[" + hub->getEditionCode().toUtf8() + "]\r\nVersion=" +
-                                            hub->getCurrentAppVersion().toUtf8() + "\r\n"));
+                                        "[" + hub->getEditionCode().toUtf8() +
+                                            "]\r\nVersion=" + hub->getCurrentAppVersion().toUtf8() + "\r\n"));
         QVERIFY(tovrel::test::writeFile(onServer(), m_image));
         QVERIFY(tovrel::test::writeFile(onServer() + QStringLiteral(".sig"), m_key.sign(m_image)));
     }
@@ -227,20 +231,20 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("told");
-        QTest::newRow("English") << int(QtLinguist::English)
-                                 << QStringLiteral(
-                                        "Tovrel TK68 HE is waiting in its firmware upgrade mode.\n"
-                                        "The firmware for Tovrel TK68 HE could not be fetched: the update server "
-                                        "cannot be reached.\n"
-                                        "Press \"Firmware upgrade check\" in the settings or plug the keyboard in "
-                                        "again to try once more.");
-        QTest::newRow("German") << int(QtLinguist::German)
-                                << QStringLiteral(
-                                       "Tovrel TK68 HE wartet im Firmware-Update-Modus.\n"
-                                       "Die Firmware für Tovrel TK68 HE konnte nicht geladen werden: Der "
-                                       "Update-Server ist nicht erreichbar.\n"
-                                       "Drücken Sie in den Einstellungen auf „Firmware-Update prüfen“ oder "
-                                       "schließen Sie die Tastatur erneut an, um es noch einmal zu versuchen.");
+        QTest::newRow("English")
+            << int(QtLinguist::English)
+            << QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n"
+                              "The firmware for Tovrel TK68 HE could not be fetched: the update server "
+                              "cannot be reached.\n"
+                              "Press \"Firmware upgrade check\" in the settings or plug the keyboard in "
+                              "again to try once more.");
+        QTest::newRow("German")
+            << int(QtLinguist::German)
+            << QStringLiteral("Tovrel TK68 HE wartet im Firmware-Update-Modus.\n"
+                              "Die Firmware für Tovrel TK68 HE konnte nicht geladen werden: Der "
+                              "Update-Server ist nicht erreichbar.\n"
+                              "Drücken Sie in den Einstellungen auf „Firmware-Update prüfen“ oder "
+                              "schließen Sie die Tastatur erneut an, um es noch einmal zu versuchen.");
     }
     void aKeyboardWaitingAtStartGetsItsImage()
     {
@@ -283,12 +287,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("told");
         QTest::newRow("server away") << true << int(QtLinguist::English)
-                                     << QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: "
-                                                       "the update server cannot be reached.");
-        QTest::newRow("no image on the server") << false << int(QtLinguist::English)
-                                                << QStringLiteral("The firmware for Tovrel TK68 HE could not be "
-                                                                  "fetched: the update server has no firmware for "
-                                                                  "this keyboard.");
+                                     << QStringLiteral(
+                                            "The firmware for Tovrel TK68 HE could not be fetched: "
+                                            "the update server cannot be reached.");
+        QTest::newRow("no image on the server")
+            << false << int(QtLinguist::English)
+            << QStringLiteral("The firmware for Tovrel TK68 HE could not be "
+                              "fetched: the update server has no firmware for "
+                              "this keyboard.");
         QTest::newRow("server away, German") << true << int(QtLinguist::German)
                                              << QStringLiteral("Die Firmware für Tovrel TK68 HE konnte nicht "
                                                                "geladen werden: Der Update-Server ist nicht "
@@ -332,9 +338,11 @@ private slots:
         QCOMPARE(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(),
                  update->parentWidget());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kListedMs);
-        saveScreen(QStringLiteral("update-cannot-start-%1")
-                       .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))),
-                   box);
+        saveScreen(
+            QStringLiteral("update-cannot-start-%1")
+                .arg(
+                    QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))),
+            box);
         QVERIFY(!keyboard.info().value(QStringLiteral("bootloader")).toBool(true));
         QVERIFY(window->devicePage()->getKeyboardLinkMap().contains(keyboard.devicePath()));
         box->close();
@@ -352,10 +360,7 @@ private slots:
         firmware->onUpdateFirmwareWindowClose();
     }
 
-    void cleanupTestCase()
-    {
-        m_server.stop();
-    }
+    void cleanupTestCase() { m_server.stop(); }
 };
 
 TOVREL_TEST_MAIN(TestFirmwareServerBack)

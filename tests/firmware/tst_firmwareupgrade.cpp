@@ -471,8 +471,9 @@ private slots:
         if (planted) {
             QVERIFY(plantForgedImage(identity));
             // With a signature beside it that holds for the image the server has: it goes with the file.
-            QVERIFY(tovrel::test::writeFile(local + QStringLiteral(".sig"),
-                                            server.key.sign(tovrel::test::firmwareImage(fw::kLayout256, identity))));
+            QVERIFY(tovrel::test::writeFile(
+                local + QStringLiteral(".sig"),
+                server.key.sign(tovrel::test::firmwareImage(fw::kLayout256, identity))));
         } else {
             QVERIFY(QFile::remove(local));
             QVERIFY(server.replace(QStringLiteral("TK68HE"), served));

@@ -7,9 +7,9 @@
 #include "update/dverifieddownload.h"
 
 #include <QDebug>
-#include <curl/curl.h>
 #include <QDir>
 #include <QFile>
+#include <curl/curl.h>
 
 DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
                                      std::function<void(const QString &fileName)> refused)
@@ -19,7 +19,8 @@ DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::functio
     })
 {}
 
-DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable, MissTold missed)
+DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
+                                     MissTold missed)
     : m_downloadFolder(downloadFolder)
     , m_reachable(std::move(reachable))
     , m_missed(std::move(missed))
@@ -58,8 +59,8 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
                    << DVerifiedDownload::describe(result);
         return missed(fileName, Miss::Unverified);
     }
-    qDebug() << "Firmware image" << fileName << "not fetched from the update server:"
-             << QString::fromStdString(client.lastError());
+    qDebug() << "Firmware image" << fileName
+             << "not fetched from the update server:" << QString::fromStdString(client.lastError());
     return missed(fileName, isMissingOnServer(client) ? Miss::NoImage : Miss::ServerUnreachable);
 }
 

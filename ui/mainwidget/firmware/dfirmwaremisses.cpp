@@ -9,15 +9,18 @@ QString reasonText(DFirmwareMisses::Miss why, const QString &keyboards)
 {
     switch (why) {
     case DFirmwareMisses::Miss::Unverified:
-        return QCoreApplication::translate("DFirmwareUpgradeManager", "The firmware update for %1 could not be verified")
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware update for %1 could not be verified")
             .arg(keyboards);
     case DFirmwareMisses::Miss::ServerUnreachable:
-        return QCoreApplication::translate("DFirmwareUpgradeManager", "The firmware for %1 could not be fetched: the update server "
-                                            "cannot be reached.")
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server "
+                                           "cannot be reached.")
             .arg(keyboards);
     case DFirmwareMisses::Miss::NoImage:
-        return QCoreApplication::translate("DFirmwareUpgradeManager", "The firmware for %1 could not be fetched: the update server has "
-                                            "no firmware for this keyboard.")
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server has "
+                                           "no firmware for this keyboard.")
             .arg(keyboards);
     }
     return QString();
@@ -65,7 +68,8 @@ QString DFirmwareMisses::text(bool waiting) const
             waitingKeyboards << miss.first;
     }
     if (waiting)
-        lines << QCoreApplication::translate("DFirmwareUpgradeManager", "%1 is waiting in its firmware upgrade mode.")
+        lines << QCoreApplication::translate("DFirmwareUpgradeManager",
+                                             "%1 is waiting in its firmware upgrade mode.")
                      .arg(waitingKeyboards.join(QStringLiteral(", ")));
     for (Miss why : {Miss::ServerUnreachable, Miss::NoImage, Miss::Unverified}) {
         const QString keyboards = keyboardsMissing(why);
@@ -73,7 +77,8 @@ QString DFirmwareMisses::text(bool waiting) const
             lines << reasonText(why, keyboards);
     }
     if (waiting)
-        lines << QCoreApplication::translate("DFirmwareUpgradeManager", "Press \"Firmware upgrade check\" in the settings or plug the "
-                                              "keyboard in again to try once more.");
+        lines << QCoreApplication::translate("DFirmwareUpgradeManager",
+                                             "Press \"Firmware upgrade check\" in the settings or plug the "
+                                             "keyboard in again to try once more.");
     return lines.join(QLatin1Char('\n'));
 }

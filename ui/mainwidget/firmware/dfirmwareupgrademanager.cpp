@@ -371,7 +371,8 @@ void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
         return;
     }
     if (m_toldWaiting.contains(modelId)) {
-        qDebug() << "A keyboard" << modelId << "still waits in bootloader mode without an image; told already";
+        qDebug() << "A keyboard" << modelId
+                 << "still waits in bootloader mode without an image; told already";
         m_misses.clear();
         return;
     }

@@ -92,7 +92,7 @@ private:
     DFirmwareCheck::Downloader m_downloader;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
-    DFirmwareMisses m_misses; // keyboards without an image and why, not yet told
+    DFirmwareMisses m_misses;    // keyboards without an image and why, not yet told
     QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
     bool m_serverUnreachable = false;
     // The image checked when Update was pressed, for the start request of that same press.
