@@ -330,6 +330,7 @@ void DDataManager::setLanguageIndex(int index)
 
 void DDataManager::getFtpServerInfo(ftpServerInfo *dst) const
 {
+    std::lock_guard<std::mutex> lock(m_ftpServerMutex);
     if (dst)
         *dst = m_ftpServerInfo;
 }
@@ -337,6 +338,7 @@ void DDataManager::getFtpServerInfo(ftpServerInfo *dst) const
 void DDataManager::setFtpServerInfo(int index, const char *url, const char *user, const char *password)
 {
     const bool known = (index >= 0 && index <= 3) || index == 404;
+    std::lock_guard<std::mutex> lock(m_ftpServerMutex);
     if (known) {
         copyBounded(m_ftpServerInfo.url, sizeof m_ftpServerInfo.url, url);
         copyBounded(m_ftpServerInfo.user, sizeof m_ftpServerInfo.user, user);

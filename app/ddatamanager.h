@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class keyboardButCustom;
 class keySelectFrame;
@@ -24,8 +25,8 @@ class DNetworkWatch;
 
 // The process-wide data hub: folders, versions, configuration flags, the theme, the facts about the keyboard
 // in use, the registries of the current keyboard picture and a relay of signals between pages that do not
-// know each other. Created on first use, never deleted. Everything but the two network flags and the
-// download-progress relay belongs to the GUI thread.
+// know each other. Created on first use, never deleted. Everything but the two network flags, the server
+// record and the download-progress relay belongs to the GUI thread.
 class DDataManager : public QObject
 {
     Q_OBJECT
@@ -295,6 +296,8 @@ private:
 
     // online update
     std::atomic<bool> m_internetConnected{false};
+    // Written by the server probe on an update task's thread, read by the roads that download.
+    mutable std::mutex m_ftpServerMutex;
     ftpServerInfo m_ftpServerInfo;
     QStringList m_ftpServerUrls;
     QString m_ftpUser;

@@ -34,6 +34,11 @@ QJsonObject deviceModelTable::row(const QString &modelId)
     return rows.value(modelId);
 }
 
+QString deviceModelTable::name(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("name")).toString();
+}
+
 bool deviceModelTable::isMagnetic(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("magnetic")).toBool();

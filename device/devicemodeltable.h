@@ -34,6 +34,8 @@ public:
     static bool hasExtendedKeyCodes(const QString &modelId);
     // Where the model's firmware comes from: "embedded", "download", "chipvendor"; empty when unknown.
     static QString firmwareRoad(const QString &modelId);
+    // The model's product name; empty when unknown.
+    static QString name(const QString &modelId);
 
 private:
     static QJsonObject row(const QString &modelId);

@@ -2,10 +2,10 @@
 
 #include "app/ddatamanager.h"
 #include "app/dversiontext.h"
-#include "platform/network/networkstate.h"
 #include "update/curlftpclient.h"
 #include "update/dftpserverprobe.h"
 #include "update/dupdatepaths.h"
+#include "update/dupdateserverreach.h"
 
 #include <QDebug>
 #include <QFile>
@@ -23,15 +23,7 @@ DOnlineVersionCheck::~DOnlineVersionCheck()
 
 bool DOnlineVersionCheck::isOnline()
 {
-    DDataManager *hub = DDataManager::instance();
-    if (!hub->isSupportAppOnLineUpgrade())
-        return false;
-    if (hub->isInternetConnected())
-        return true;
-    // The hub's flag stays down for good once the servers were given up (404), and a watch that is still
-    // ending says nothing new either: the computer's own state is asked, so a later check tries again.
-    using tovrel::platform::NetworkState;
-    return NetworkState::current().probe() == NetworkState::Probe::Online;
+    return DUpdateServerReach::isOnline();
 }
 
 QString DOnlineVersionCheck::serverVersion() const

@@ -40,8 +40,8 @@ public:
     // `requester` hears the answer through sigManualCheckAnswered unless the dialog is offered.
     void startManualCheck(QObject *requester);
 
-    // Online upgrade is on and the computer is online. After the servers were given up (the hub's network
-    // watch ends with a 404), the network state is asked afresh.
+    // Online upgrade is on and the computer is online, asked afresh (DUpdateServerReach); the task then
+    // probes the servers again, so a 404 earlier in the run blocks no later check.
     static bool isOnline();
     // What a downloaded version file offers this edition (the text as it stands, checked on acceptance).
     static Outcome readVersionFile(const QString &path, const QString &edition);

@@ -122,6 +122,13 @@ QByteArray DVerifiedDownload::fileDigest(const QString &path)
     return hash.result().toHex();
 }
 
+void DVerifiedDownload::removeWithCompanions(const QString &localFile)
+{
+    QFile::remove(localFile);
+    for (const char *suffix : {".sig", ".sha256", ".unverified"})
+        QFile::remove(localFile + QLatin1String(suffix));
+}
+
 bool DVerifiedDownload::isUnverified(Result result)
 {
     return result != Result::Ok && result != Result::TransferFailed;

@@ -52,6 +52,10 @@ public:
     static QByteArray parseDigest(const QByteArray &checksumFile);
     // The lower-case hex SHA-256 of a local file; empty when it cannot be read.
     static QByteArray fileDigest(const QString &path);
+    // Removes a local file that is no release (any more) together with what may lie beside it under its
+    // name: a kept or planted signature, a checksum, an unfinished download. Nothing of it may vouch for
+    // the file the next download brings.
+    static void removeWithCompanions(const QString &localFile);
     // A short English reason for the log.
     static const char *describe(Result result);
     // Whether the result means the file is not what was released (as opposed to a failed transfer).

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>تعذّر التحقق من تحديث البرنامج الثابت لـ %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يمكن الوصول إلى خادم التحديث.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحة.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 في انتظار في وضع تحديث البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>اضغط على &quot;التحقق من تحديث البرنامج الثابت&quot; في الإعدادات أو أعد توصيل لوحة المفاتيح للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Aktualizaci firmwaru pro %1 nelze ověřit</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server není dostupný.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tuto klávesnici žádný firmware.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 čeká v režimu aktualizace firmwaru.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Stiskněte v nastavení „Zkontrolovat aktualizaci firmwaru“ nebo klávesnici znovu připojte a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

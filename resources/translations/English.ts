@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>The firmware update for %1 could not be verified</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>The firmware for %1 could not be fetched: the update server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 is waiting in its firmware upgrade mode.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>La mise à jour du firmware pour %1 n’a pas pu être vérifiée</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour n’a pas de firmware pour ce clavier.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 attend en mode de mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Appuyez sur « Vérifier la mise à jour du firmware » dans les paramètres ou rebranchez le clavier pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

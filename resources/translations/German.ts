@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Das Firmware-Update für %1 konnte nicht überprüft werden</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastatur.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 wartet im Firmware-Update-Modus.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Drücken Sie in den Einstellungen auf „Firmware-Update prüfen“ oder schließen Sie die Tastatur erneut an, um es noch einmal zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Impossibile verificare l’aggiornamento del firmware per %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per questa tastiera.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 è in attesa in modalità di aggiornamento firmware.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Premere «Verifica aggiornamento firmware» nelle impostazioni o ricollegare la tastiera per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>%1 のファームウェア更新を検証できませんでした</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーに接続できません。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこのキーボード用のファームウェアがありません。</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 はファームウェア更新モードで待機しています。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>もう一度試すには、設定の「ファームウェア更新の確認」を押すか、キーボードを接続し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>%1의 펌웨어 업데이트를 확인할 수 없습니다</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드용 펌웨어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1이(가) 펌웨어 업그레이드 모드에서 대기 중입니다.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>다시 시도하려면 설정에서 &quot;펌웨어 업그레이드 확인&quot;을 누르거나 키보드를 다시 연결하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Nie można zweryfikować aktualizacji oprogramowania układowego dla %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tej klawiatury.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 czeka w trybie aktualizacji oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Naciśnij „Sprawdź aktualizację oprogramowania układowego” w ustawieniach lub podłącz klawiaturę ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

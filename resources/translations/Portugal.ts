@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Não foi possível verificar a atualização do firmware para %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não está acessível.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para este teclado.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 está à espera no modo de atualização de firmware.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Prima «Verificar atualização de firmware» nas definições ou volte a ligar o teclado para tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

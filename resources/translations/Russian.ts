@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Не удалось проверить обновление прошивки для %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Не удалось загрузить прошивку для %1: сервер обновлений недоступен.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этой клавиатуры.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 ожидает в режиме обновления прошивки.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Нажмите «Проверить обновление прошивки» в настройках или подключите клавиатуру заново, чтобы повторить попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>No se pudo verificar la actualización del firmware para %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>No se pudo descargar el firmware para %1: no se puede acceder al servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para este teclado.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 está esperando en el modo de actualización de firmware.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Pulse «Comprobar actualización de firmware» en la configuración o vuelva a conectar el teclado para intentarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>%1 için ürün yazılımı güncellemesi doğrulanamadı</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusuna ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavye için donanım yazılımı yok.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 donanım yazılımı güncelleme modunda bekliyor.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Yeniden denemek için ayarlarda &quot;Donanım yazılımı güncellemesini denetle&quot; düğmesine basın veya klavyeyi yeniden takın.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

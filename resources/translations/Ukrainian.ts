@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Не вдалося перевірити оновлення мікропрограми для %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: сервер оновлень недоступний.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цієї клавіатури.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 очікує в режимі оновлення мікропрограми.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Натисніть «Перевірити оновлення мікропрограми» в налаштуваннях або підключіть клавіатуру знову, щоб спробувати ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>Không thể xác minh bản cập nhật chương trình cơ sở cho %1</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>Không thể tải firmware cho %1: không kết nối được máy chủ cập nhật.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho bàn phím này.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 đang chờ ở chế độ nâng cấp firmware.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>Nhấn &quot;Kiểm tra cập nhật firmware&quot; trong phần cài đặt hoặc cắm lại bàn phím để thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>无法验证 %1 的固件更新</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>无法获取 %1 的固件：无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>无法获取 %1 的固件：更新服务器上没有此键盘的固件。</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 正在固件升级模式下等待。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>请在设置中点击“固件升级检查”，或重新插入键盘，以再试一次。</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

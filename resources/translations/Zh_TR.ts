@@ -516,6 +516,22 @@
         <source>The firmware update for %1 could not be verified</source>
         <translation>無法驗證 %1 的韌體更新</translation>
     </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server cannot be reached.</source>
+        <translation>無法取得 %1 的韌體：無法連線到更新伺服器。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
+        <translation>無法取得 %1 的韌體：更新伺服器上沒有此鍵盤的韌體。</translation>
+    </message>
+    <message>
+        <source>%1 is waiting in its firmware upgrade mode.</source>
+        <translation>%1 正在韌體升級模式下等待。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
+        <translation>請在設定中按「韌體升級檢查」，或重新插入鍵盤，以再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

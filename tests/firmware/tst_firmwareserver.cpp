@@ -137,7 +137,7 @@ private slots:
     }
 
     // Only an image the release key signed, and no larger than an image can be, is kept; anything else is
-    // deleted (also an older file of that name) and reported as refused.
+    // deleted (also an older file of that name, and what lies beside it) and reported as refused.
     void onlySignedImagesAreKept()
     {
         struct Case
@@ -167,6 +167,9 @@ private slots:
             publish(name, c.image, c.signature);
             const QString local = downloadFolder() + QLatin1Char('/') + name;
             QVERIFY(tovrel::test::writeFile(local, "an older file"));
+            // A signature planted beside a file that is refused must not outlive it either.
+            if (c.refused)
+                QVERIFY(tovrel::test::writeFile(local + QStringLiteral(".sig"), m_key.sign(c.image)));
             QCOMPARE(download(name), c.kept);
             QCOMPARE(readFile(local), c.kept ? c.image : QByteArray());
             QVERIFY2(QFile::exists(local) == c.kept, c.name);

@@ -470,6 +470,10 @@ private slots:
         const QString local = downloadFolder() + QStringLiteral("/TK68HE.bin");
         if (planted) {
             QVERIFY(plantForgedImage(identity));
+            // With a signature beside it that holds for the image the server has: it goes with the file.
+            QVERIFY(tovrel::test::writeFile(
+                local + QStringLiteral(".sig"),
+                server.key.sign(tovrel::test::firmwareImage(fw::kLayout256, identity))));
         } else {
             QVERIFY(QFile::remove(local));
             QVERIFY(server.replace(QStringLiteral("TK68HE"), served));
@@ -481,6 +485,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!QFile::exists(local));
+        QVERIFY(!QFile::exists(local + QStringLiteral(".sig")));
 
         const QByteArray sound = tovrel::test::firmwareImage(fw::kLayout256, identity);
         QVERIFY(server.replace(QStringLiteral("TK68HE"), sound));

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/dstartnotices.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
+#include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
@@ -270,6 +271,10 @@ void DMainWidget::initWidgets()
     ui->horizontalLayout_6->addWidget(m_devicePage);
     m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
     m_firmware->setDevicePage(m_devicePage);
+    // No monitor reports a keyboard that was in its upgrade mode before they started: it is looked for once,
+    // now, and handled as one that arrives.
+    if (DFirmwareUpgradeRunner::isKeyboardWaiting())
+        QTimer::singleShot(bootloaderHandOffMs, this, &DMainWidget::handleKeyboardWaitingAtStart);
     connect(m_devicePage, SIGNAL(sigShowMacroPage()), this, SLOT(onShowMacroPage()));
     connect(m_devicePage, SIGNAL(sigReturnHidLikeName(QString, QString)), this,
             SLOT(onReturnHidLikeName(QString, QString)));
@@ -380,6 +385,8 @@ void DMainWidget::onHotplugRemoved(const QString &path, quint16 vendorId, quint1
 {
     if (DHotplugMatcher::isSupported(m_supportDeviceList, vendorId, productId))
         queueHotplugEvent(DDevicePage::DeviceRemoved, path);
+    if (DHotplugMatcher::isBootloader(vendorId, productId) && m_firmware)
+        m_firmware->bootloaderLeft();
 }
 
 void DMainWidget::queueHotplugEvent(int changeType, const QString &path)
@@ -446,6 +453,15 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         m_firmware->bootloaderArrived();
 }
 
+void DMainWidget::handleKeyboardWaitingAtStart()
+{
+    if (!DFirmwareUpgradeRunner::isKeyboardWaiting())
+        return;
+    qDebug() << "A keyboard waits in bootloader mode since before the start";
+    // Its question is an automatic offer too: it waits until start-up's update notices are read.
+    startNotices()->whenRead([this] { ontheHidIntoFirmwareUpgrade(); });
+}
+
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
     // An automatic offer, like the application's: it waits until start-up's update notices are read.
@@ -459,7 +475,12 @@ void DMainWidget::onFirmwareUpgradeCheck()
 {
     if (m_firmware && m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
         return;
-    if (auto *settings = qobject_cast<DSettingsDia *>(sender()))
+    auto *settings = qobject_cast<DSettingsDia *>(sender());
+    if (!settings)
+        return;
+    if (m_firmware && m_firmware->lastCheckMissedServer())
+        settings->showServerUnreachableTip();
+    else
         settings->showNoUpgradeableDevicesTip();
 }
 

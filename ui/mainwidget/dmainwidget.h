@@ -128,6 +128,8 @@ private slots:
     void onRemoveCurrentOpenHid();
     void onClickCtrlHidListStatusBut();
     void ontheHidIntoFirmwareUpgrade();
+    // A keyboard already waiting in its upgrade mode at start is handled as one that arrives.
+    void handleKeyboardWaitingAtStart();
     void on_pushButton_Close_clicked();
     void on_pushButton_Max_clicked();
     void on_pushButton_Min_clicked();

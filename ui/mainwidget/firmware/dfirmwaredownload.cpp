@@ -9,21 +9,40 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <curl/curl.h>
 
-DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> online,
+DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
                                      std::function<void(const QString &fileName)> refused)
-    : m_downloadFolder(downloadFolder)
-    , m_online(std::move(online))
-    , m_refused(std::move(refused))
+    : DFirmwareDownload(downloadFolder, std::move(reachable), [refused](const QString &fileName, Miss why) {
+        if (refused && why == Miss::Unverified)
+            refused(fileName);
+    })
 {}
+
+DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
+                                     MissTold missed)
+    : m_downloadFolder(downloadFolder)
+    , m_reachable(std::move(reachable))
+    , m_missed(std::move(missed))
+{}
+
+namespace {
+// The server answered, and has no such file: none of that name, or no folder it could be in.
+bool isMissingOnServer(const CurlFtpClient &client)
+{
+    return client.lastRemoteFileMissing() || client.lastResultCode() == CURLE_REMOTE_ACCESS_DENIED;
+}
+} // namespace
 
 bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signature) const
 {
     if (m_downloadFolder.isEmpty() || !CurlFtpClient::isPlainFileName(fileName.toStdString()))
         return false;
     const QString local = QDir(m_downloadFolder).filePath(fileName);
-    if (m_online && !m_online() && !QFile::exists(local))
-        return false;
+    if (m_reachable && !m_reachable() && !QFile::exists(local)) {
+        qDebug() << "Firmware image" << fileName << "not fetched: the update server cannot be reached";
+        return missed(fileName, Miss::ServerUnreachable);
+    }
     ftpServerInfo server;
     DDataManager::instance()->getFtpServerInfo(&server);
     CurlFtpClient client(server.user, server.password, server.url);
@@ -34,15 +53,20 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
     if (result == DVerifiedDownload::Result::Ok)
         return true;
     if (DVerifiedDownload::isUnverified(result)) {
-        // What lay there before is no image to offer either.
-        QFile::remove(local);
+        // What lay there before is no image to offer either, nor is what lies beside it.
+        DVerifiedDownload::removeWithCompanions(local);
         qWarning() << "Firmware image" << fileName << "refused: the update could not be verified:"
                    << DVerifiedDownload::describe(result);
-        if (m_refused)
-            m_refused(fileName);
-    } else {
-        qDebug() << "Firmware image" << fileName << "not fetched from the update server:"
-                 << QString::fromStdString(client.lastError());
+        return missed(fileName, Miss::Unverified);
     }
+    qDebug() << "Firmware image" << fileName
+             << "not fetched from the update server:" << QString::fromStdString(client.lastError());
+    return missed(fileName, isMissingOnServer(client) ? Miss::NoImage : Miss::ServerUnreachable);
+}
+
+bool DFirmwareDownload::missed(const QString &fileName, Miss why) const
+{
+    if (m_missed)
+        m_missed(fileName, why);
     return false;
 }

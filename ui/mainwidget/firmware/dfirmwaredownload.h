@@ -12,11 +12,21 @@ class DFirmwareDownload
 public:
     static constexpr const char *kRemoteFolder = "/FirmwareKB/";
 
-    // `online` tells whether the internet is reachable; offline, nothing is tried when no earlier file lies
-    // there (one that does is still fetched again: a failed download never counts as success). `refused`
-    // hears of every image that arrived but could not be verified (it has been deleted).
-    DFirmwareDownload(const QString &downloadFolder, std::function<bool()> online,
+    // Why no image was fetched.
+    enum class Miss {
+        ServerUnreachable, // no server answered, or the transfer broke off
+        NoImage,           // the server answered and has no such image
+        Unverified,        // an image arrived and was refused (it has been deleted)
+    };
+    using MissTold = std::function<void(const QString &fileName, Miss why)>;
+
+    // `reachable` tells whether the update server can be reached now; when not, nothing is tried when no
+    // earlier file lies there (one that does is still fetched again: a failed download never counts as
+    // success). `refused` hears of every image that arrived but could not be verified.
+    DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
                       std::function<void(const QString &fileName)> refused = {});
+    // The same; `missed` hears of every image that could not be had, with the reason.
+    DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable, MissTold missed);
 
     // True when "/FirmwareKB/<fileName>" arrived whole and verified as <download folder>/<fileName>;
     // `signature` (when given) then holds the release key's signature of it. The file itself may change
@@ -24,7 +34,9 @@ public:
     bool operator()(const QString &fileName, QByteArray *signature = nullptr) const;
 
 private:
+    bool missed(const QString &fileName, Miss why) const;
+
     QString m_downloadFolder;
-    std::function<bool()> m_online;
-    std::function<void(const QString &fileName)> m_refused;
+    std::function<bool()> m_reachable;
+    MissTold m_missed;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "device/devicemodeltable.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -10,6 +11,8 @@
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/dsignatureverifier.h"
+#include "update/dupdateserverreach.h"
+#include "update/dverifieddownload.h"
 
 #include <QDebug>
 #include <QDir>
@@ -35,15 +38,19 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
 {
-    // The server record is read when an image is asked for: the probe may choose another server later.
+    // Whether the server can be reached is asked at every image: a server that was away earlier in the
+    // run (even given up with a 404) is tried again, and the record then names the server that answered.
     m_downloader = DFirmwareDownload(
-        downloadFolder(), [] { return DDataManager::instance()->isInternetConnected(); },
-        [this](const QString &fileName) { m_refused << keyboardName(QFileInfo(fileName).completeBaseName()); });
+        downloadFolder(), [] { return DUpdateServerReach::serverReachable(); },
+        [this](const QString &fileName, DFirmwareDownload::Miss why) {
+            m_misses.add(keyboardName(QFileInfo(fileName).completeBaseName()), why);
+        });
     m_runner->setImageFinder([this](const QString &modelId) {
-        m_refused.clear();
+        m_misses.clear();
         DFirmwareUpgradeRunner::Image image =
             prepareImage(modelId, DFirmwareSource::familyOf(modelId), false, offerFor(QString(), modelId));
-        tellIfImageRefused();
+        if (image.bytes.isEmpty())
+            tellWaiting(modelId);
         return image;
     });
     m_runner->setConfirm([this](const QString &modelId, const QString &version, std::function<void(bool)> answer) {
@@ -82,15 +89,23 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
 {
     qDebug() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
     m_needUpdate.clear();
+    m_serverUnreachable = false;
+    // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
+    // there is none), and it counts as found.
+    const bool waiting = dealType == FromSettings && offerToWaitingKeyboard();
     const QList<hidStructInfoAll> attached =
         m_devicePage ? m_devicePage->getAttachedHidInfoMap().values() : QList<hidStructInfoAll>();
     DFirmwareCheck check = makeCheck();
-    m_refused.clear();
+    m_misses.clear();
     m_needUpdate = check.run(attached);
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
+    m_serverUnreachable = m_misses.has(DFirmwareDownload::Miss::ServerUnreachable);
+    // A server that cannot be reached or has no image for a keyboard is the check's answer, given by whoever
+    // asked for it; a refused image is told here.
+    m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
     if (m_needUpdate.isEmpty()) {
-        tellIfImageRefused();
-        return false;
+        tellMisses(false);
+        return waiting;
     }
     // A refused image is told once the dialog is open, above it.
     m_dealType = dealType;
@@ -105,7 +120,7 @@ void DFirmwareUpgradeManager::openDialog()
 {
     if (!m_dialog)
         createDialog();
-    tellIfImageRefused();
+    tellMisses(false);
 }
 
 void DFirmwareUpgradeManager::createDialog()
@@ -130,8 +145,7 @@ void DFirmwareUpgradeManager::createDialog()
     m_dialog->setImageCheck([this](const UpdateFirmwareInfoItem &row) {
         return checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0);
     });
-    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this,
-            &DFirmwareUpgradeManager::tellIfImageRefused);
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, [this] { tellMisses(false); });
     const QRect frame = m_window->geometry();
     m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
                    frame.y() + (frame.height() - m_dialog->height()) / 2);
@@ -184,8 +198,9 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QStrin
         return image;
     }
     // A refused file is no image to offer again, and its signature holds for nothing that is left: the
-    // next attempt fetches the server's image anew instead of meeting the same file.
-    QFile::remove(path);
+    // next attempt fetches the server's image anew instead of meeting the same file (or one planted
+    // beside it).
+    DVerifiedDownload::removeWithCompanions(path);
     if (offer)
         offer->signature.clear();
     return image;
@@ -203,7 +218,7 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::readImage(const QString &
     qWarning() << "Firmware image" << path << "for" << wanted.modelId
                << "refused:" << DFirmwareImageReader::describe(verdict);
     if (verdict != DFirmwareImageReader::Verdict::Missing)
-        m_refused << keyboardName(wanted.modelId);
+        m_misses.add(keyboardName(wanted.modelId), DFirmwareDownload::Miss::Unverified);
     return image;
 }
 
@@ -232,13 +247,15 @@ QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
         if (!name.isEmpty())
             return name;
     }
-    return modelId;
+    // A keyboard waiting in its upgrade mode is listed nowhere: the model's own name stands for it.
+    const QString modelName = deviceModelTable::name(modelId);
+    return modelName.isEmpty() ? modelId : modelName;
 }
 
 bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver)
 {
     m_checked.reset();
-    m_refused.clear();
+    m_misses.clear();
     const FirmwareFamily family = DFirmwareSource::familyOf(modelId);
     FirmwareCandidate *offer = offerFor(hidPath, modelId);
     Checked checked{hidPath, modelId, {}};
@@ -250,7 +267,7 @@ bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
         sound = offer && makeCheck().loadChipVendorImage(offer->record, &version) &&
                 version == offer->newVersion;
         if (!sound)
-            m_refused << keyboardName(modelId);
+            m_misses.add(keyboardName(modelId), DFirmwareDownload::Miss::Unverified);
     } else if (family != FirmwareFamily::None) {
         checked.image = prepareImage(modelId, family, receiver, offer);
         sound = !checked.image.bytes.isEmpty();
@@ -275,9 +292,10 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
     // without an image check) has it checked here.
     const bool checked = m_checked && m_checked->hidPath == strHidPath && m_checked->modelId == strHidName;
     if (!checked && !checkBeforeStart(strHidPath, strHidName, hidUsbOrDongle != 0)) {
-        deliverFailure();
-        // After the dialog's toast, which brings the dialog forward: the box stays above it.
-        tellIfImageRefused();
+        // Nothing went to the keyboard: the row is ready again and the box tells why.
+        if (m_dialog)
+            m_dialog->emitUpgradeNotStarted();
+        tellMisses(false);
         return;
     }
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
@@ -301,6 +319,21 @@ void DFirmwareUpgradeManager::bootloaderArrived()
         return;
     }
     m_runner->bootloaderArrived();
+}
+
+void DFirmwareUpgradeManager::bootloaderLeft()
+{
+    // Back in bootloader mode later, it waits anew, and the user hears anew why no image is there.
+    m_toldWaiting.clear();
+}
+
+bool DFirmwareUpgradeManager::offerToWaitingKeyboard()
+{
+    if (!DFirmwareUpgradeRunner::isKeyboardWaiting())
+        return false;
+    m_toldWaiting.clear();
+    bootloaderArrived();
+    return true;
 }
 
 DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, const QString &hidPath) const
@@ -331,18 +364,36 @@ void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString
     box->open();
 }
 
-void DFirmwareUpgradeManager::tellIfImageRefused()
+void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
 {
-    if (m_refused.isEmpty())
+    if (m_misses.isEmpty()) {
+        qDebug() << "A keyboard" << modelId << "waits in bootloader mode; no image of ours applies to it";
         return;
-    m_refused.removeDuplicates();
-    const QString keyboards = m_refused.join(QStringLiteral(", "));
-    m_refused.clear();
+    }
+    if (m_toldWaiting.contains(modelId)) {
+        qDebug() << "A keyboard" << modelId
+                 << "still waits in bootloader mode without an image; told already";
+        m_misses.clear();
+        return;
+    }
+    m_toldWaiting.insert(modelId);
+    showMisses(true);
+}
+
+void DFirmwareUpgradeManager::tellMisses(bool waiting)
+{
+    if (!m_misses.isEmpty())
+        showMisses(waiting);
+}
+
+void DFirmwareUpgradeManager::showMisses(bool waiting)
+{
+    const QString text = m_misses.text(waiting);
+    m_misses.clear();
+    qWarning().noquote() << "Firmware: told the user:" << text;
     // Above the firmware dialog while it is open: a box under it goes unseen.
     QWidget *parent = m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
-    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"),
-                                tr("The firmware update for %1 could not be verified").arg(keyboards),
-                                QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     DThemedMessageBox::applyTheme(box);

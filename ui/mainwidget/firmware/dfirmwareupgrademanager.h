@@ -3,11 +3,13 @@
 #include "platform/chipvendor/chipvendorupgrade.h"
 #include "ui/mainwidget/firmware/dfirmwarecheck.h"
 #include "ui/mainwidget/firmware/dfirmwareimagereader.h"
+#include "ui/mainwidget/firmware/dfirmwaremisses.h"
 #include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -36,13 +38,18 @@ public:
     void setDownloader(DFirmwareCheck::Downloader downloader);
     DFirmwareUpgradeRunner *runner() const { return m_runner; }
 
-    // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled).
+    // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled) or,
+    // asked from the settings, when a keyboard waits in its upgrade mode (it is offered its image anew).
     bool upgradeFirmwareCheck(int dealType);
+    // Whether the last check found no update server to fetch an image from.
+    bool lastCheckMissedServer() const { return m_serverUnreachable; }
     QList<FirmwareCandidate> needUpdateList() const { return m_needUpdate; }
     DUpdateFirmwareDia *dialog() const;
 
     void openDialog();
     void bootloaderArrived();
+    // A device in bootloader mode went away.
+    void bootloaderLeft();
     // Waits for a running upgrade; the program ends only after it.
     void waitForUpgrades();
 
@@ -71,8 +78,13 @@ private:
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
     void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
-    // Tells the user once of the keyboards whose image was refused since the list was last cleared.
-    void tellIfImageRefused();
+    // A keyboard already waiting in its upgrade mode is handled as one that arrives; false when none waits.
+    bool offerToWaitingKeyboard();
+    // No image for the keyboard of `modelId` waiting in its upgrade mode: the user hears why, once a wait.
+    void tellWaiting(const QString &modelId);
+    // Tells the user once of the keyboards without an image since the misses were last cleared.
+    void tellMisses(bool waiting);
+    void showMisses(bool waiting);
 
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
@@ -80,7 +92,9 @@ private:
     DFirmwareCheck::Downloader m_downloader;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
-    QStringList m_refused; // keyboards whose image could not be verified, not yet told
+    DFirmwareMisses m_misses;    // keyboards without an image and why, not yet told
+    QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
+    bool m_serverUnreachable = false;
     // The image checked when Update was pressed, for the start request of that same press.
     struct Checked
     {

@@ -92,6 +92,13 @@ void DFirmwareUpgradeRunner::bootloaderArrived()
         handleUnrequested();
 }
 
+bool DFirmwareUpgradeRunner::isKeyboardWaiting()
+{
+    std::list<std::string> paths;
+    CTovrelHid_GetBootloaderList(&paths);
+    return !paths.empty();
+}
+
 bool DFirmwareUpgradeRunner::startOnBootloader()
 {
     const QString wanted = m_modelId;

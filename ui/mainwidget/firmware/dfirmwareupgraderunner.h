@@ -50,6 +50,9 @@ public:
     // A device in bootloader mode arrived (the hot-plug hand-off).
     void bootloaderArrived();
 
+    // Whether a device in bootloader mode is attached now.
+    static bool isKeyboardWaiting();
+
     bool isWriting() const { return m_writing.load(); }
     bool hasRequest() const { return !m_modelId.isEmpty(); }
     void waitForFinish();

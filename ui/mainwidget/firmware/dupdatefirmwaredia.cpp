@@ -274,6 +274,13 @@ void DUpdateFirmwareDia::emitUpgradeKeyboardLost()
     m_keyboardLost = false;
 }
 
+void DUpdateFirmwareDia::emitUpgradeNotStarted()
+{
+    m_notStarted = true;
+    emit sigUpgradeFirmwareFailed();
+    m_notStarted = false;
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     m_maxProgress = -1;
@@ -291,9 +298,10 @@ void DUpdateFirmwareDia::onImageRefused()
     auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
     if (!row)
         return;
-    // Shown as a failed upgrade of that row; the other rows were never held back.
+    // The row is ready again; the other rows were never held back. Why it did not start is told by the
+    // opener's box, which stays until it is read.
     m_pCurrentItem = row;
-    emit sigUpgradeFirmwareFailed();
+    emitUpgradeNotStarted();
     emit sigUpgradeImageRefused();
 }
 
@@ -319,6 +327,13 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
     if (!m_pCurrentItem)
         return;
     m_pCurrentItem->showUpgradeFailed();
+    // An upgrade that never started holds no row back, and its cause is told in a box: a toast would only
+    // cover the row's text.
+    if (m_notStarted) {
+        for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+            item->setUpdateButtonEnabled(true);
+        return;
+    }
     showToast(m_keyboardLost ? tr("Update failed: the keyboard was lost. Reconnect it, then press Update.")
                              : tr("Update failed"));
 }

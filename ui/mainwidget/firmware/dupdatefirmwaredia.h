@@ -45,6 +45,8 @@ public:
     void emitUpgradeFirmwareFailed();
     // A failure because the keyboard went away or stopped answering: the toast says so and how to go on.
     void emitUpgradeKeyboardLost();
+    // The upgrade did not start (no checked image): the row is ready again, without a toast.
+    void emitUpgradeNotStarted();
 
     QList<UpdateFirmwareInfoItem *> rows() const { return m_itemList; }
     // Whole percent of done over total; -1 when there is no total to divide by.
@@ -98,6 +100,7 @@ private:
     CbNotice *m_pNotice = nullptr;
     int m_maxProgress = -1;
     bool m_keyboardLost = false;
+    bool m_notStarted = false;
     std::function<DDeviceKeyboardLink *(const QString &, const QString &)> m_findLink;
     std::function<bool(const UpdateFirmwareInfoItem &)> m_checkImage;
     bool m_closing = false;

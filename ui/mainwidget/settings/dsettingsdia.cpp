@@ -333,6 +333,11 @@ void DSettingsDia::showNoUpgradeableDevicesTip()
     showNotice(QObject::tr("No upgradeable devices found"));
 }
 
+void DSettingsDia::showServerUnreachableTip()
+{
+    showNotice(QObject::tr("Failed to connect to server"));
+}
+
 void DSettingsDia::showUpdateCheckResult(int status)
 {
     if (status == 0) {

@@ -30,6 +30,8 @@ public:
     ~DSettingsDia() override;
 
     void showNoUpgradeableDevicesTip();
+    // The firmware check found no update server to fetch an image from.
+    void showServerUnreachableTip();
     void showUpdateCheckResult(int status);
 
     static bool hasHelpPage(const QString &editionCode);

@@ -1,0 +1,84 @@
+#include "ui/mainwidget/firmware/dfirmwaremisses.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+// The texts belong to the firmware side's translation context, where the first of them has always been.
+QString reasonText(DFirmwareMisses::Miss why, const QString &keyboards)
+{
+    switch (why) {
+    case DFirmwareMisses::Miss::Unverified:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware update for %1 could not be verified")
+            .arg(keyboards);
+    case DFirmwareMisses::Miss::ServerUnreachable:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server "
+                                           "cannot be reached.")
+            .arg(keyboards);
+    case DFirmwareMisses::Miss::NoImage:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server has "
+                                           "no firmware for this keyboard.")
+            .arg(keyboards);
+    }
+    return QString();
+}
+} // namespace
+
+void DFirmwareMisses::add(const QString &keyboard, Miss why)
+{
+    const QPair<QString, Miss> miss(keyboard, why);
+    if (!m_misses.contains(miss))
+        m_misses << miss;
+}
+
+bool DFirmwareMisses::has(Miss why) const
+{
+    return !keyboardsMissing(why).isEmpty();
+}
+
+void DFirmwareMisses::keepOnly(Miss why)
+{
+    QList<QPair<QString, Miss>> kept;
+    for (const QPair<QString, Miss> &miss : qAsConst(m_misses)) {
+        if (miss.second == why)
+            kept << miss;
+    }
+    m_misses = kept;
+}
+
+QString DFirmwareMisses::keyboardsMissing(Miss why) const
+{
+    QStringList keyboards;
+    for (const QPair<QString, Miss> &miss : m_misses) {
+        if (miss.second == why)
+            keyboards << miss.first;
+    }
+    return keyboards.join(QStringLiteral(", "));
+}
+
+QString DFirmwareMisses::text(bool waiting) const
+{
+    QStringList lines;
+    QStringList waitingKeyboards;
+    for (const QPair<QString, Miss> &miss : m_misses) {
+        if (!waitingKeyboards.contains(miss.first))
+            waitingKeyboards << miss.first;
+    }
+    if (waiting)
+        lines << QCoreApplication::translate("DFirmwareUpgradeManager",
+                                             "%1 is waiting in its firmware upgrade mode.")
+                     .arg(waitingKeyboards.join(QStringLiteral(", ")));
+    for (Miss why : {Miss::ServerUnreachable, Miss::NoImage, Miss::Unverified}) {
+        const QString keyboards = keyboardsMissing(why);
+        if (!keyboards.isEmpty())
+            lines << reasonText(why, keyboards);
+    }
+    if (waiting)
+        lines << QCoreApplication::translate("DFirmwareUpgradeManager",
+                                             "Press \"Firmware upgrade check\" in the settings or plug the "
+                                             "keyboard in again to try once more.");
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,34 @@
+#include "update/dupdateserverreach.h"
+
+#include "app/ddatamanager.h"
+#include "platform/network/networkstate.h"
+#include "update/curlftpclient.h"
+#include "update/dftpserverprobe.h"
+#include "update/dupdatetask.h"
+
+#include <QDebug>
+
+bool DUpdateServerReach::isOnline()
+{
+    DDataManager *hub = DDataManager::instance();
+    if (!hub->isSupportAppOnLineUpgrade())
+        return false;
+    if (hub->isInternetConnected())
+        return true;
+    // The hub's flag stays down for good once the servers were given up (404), and a watch that is still
+    // ending says nothing new either: the computer's own state is asked, so a later attempt tries again.
+    using tovrel::platform::NetworkState;
+    return NetworkState::current().probe() == NetworkState::Probe::Online;
+}
+
+bool DUpdateServerReach::serverReachable()
+{
+    if (!isOnline()) {
+        qDebug() << "The update server is not asked: online upgrade is off or the computer is offline";
+        return false;
+    }
+    // The record the last probe left may name a server that went away since, or none (404): the servers
+    // are asked again, in the probe's order, on the caller's thread.
+    DUpdateTask task;
+    return DFtpServerProbe::run(task) != DFtpServerProbe::noServer;
+}
