@@ -20,8 +20,10 @@
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
 #include "ui/mainwidget/devicePage/customKeys/dresetdefaultpage.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dfocusmark.h"
 #include "ui/widgets/wrappingradiobutton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -43,6 +45,7 @@ namespace {
 constexpr int KeyA = 4;
 constexpr int KeyB = 5;
 constexpr int KeyC = 6;
+constexpr int kWaitMs = 20000;
 
 template <typename Page>
 Page *pageOf(CustomKeysFixture &f, int id)
@@ -655,6 +658,45 @@ private slots:
         for (const char *name : {"Dash", "Crouch", "Reload"})
             list->addItem(QLatin1String(name));
         tovrel::test::checkDropDownList(list, DThemeColor::color(c.DeviceRightBgColor));
+    }
+
+    // The focus a sub-page's choice took by a click is handed on when another key's sub-page replaces it
+    // (Qt gives that the reason of a Tab): no ring frames a choice the user did not make, whether or not a
+    // key was pressed before; a Tab afterwards rings the control it reaches.
+    void aSubPageSwitchedByTheMouseWearsNoFocusRing_data()
+    {
+        QTest::addColumn<bool>("tabbedBefore");
+        QTest::newRow("mouse only") << false;
+        QTest::newRow("after a Tab") << true;
+    }
+    void aSubPageSwitchedByTheMouseWearsNoFocusRing()
+    {
+        QFETCH(bool, tabbedBefore);
+        CustomKeysFixture f(QStringLiteral("ring"));
+        DCustomKeysPage *page = f.page();
+        auto *mark = new DFocusMark(page);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        if (tabbedBefore) {
+            QTest::keyClick(page, Qt::Key_Tab);
+            QTRY_VERIFY_WITH_TIMEOUT(mark->marked() != nullptr, kWaitMs);
+        }
+        f.clickKey(KeyA, QStringLiteral("A"));
+        QTest::mouseClick(page->functionButton(DCustomKeysPage::FunctionMouse), Qt::LeftButton);
+        auto *right = page->findChild<QRadioButton *>(QStringLiteral("radioButton_mouseRight"));
+        QVERIFY(right && right->isVisible());
+        QTest::mouseClick(right, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(right->hasFocus(), kWaitMs);
+        f.clickKey(KeyB, QStringLiteral("B"));
+        QTest::mouseClick(page->functionButton(DCustomKeysPage::FunctionMultimedia), Qt::LeftButton);
+        QCOMPARE(page->form()->stackedWidget_Customize->currentWidget(), page->form()->page_Multimedia);
+        // The ring is placed by a queued call: once the posted events are out it would show.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(!mark->marked(), qPrintable(mark->marked() ? mark->marked()->objectName() : QString()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_Tab);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->marked() && mark->marked() == QApplication::focusWidget(), kWaitMs);
     }
 
     void languageAndThemeKeepTheSelectedFunction()

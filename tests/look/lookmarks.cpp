@@ -3,12 +3,14 @@
 #include "lookinspector.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
+#include "ui/widgets/dfocusmark.h"
 #include "wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QImage>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -21,6 +23,18 @@ constexpr int kMaxTabs = 24;
 constexpr int kAround = 4; // pixels around a control where its focus ring may lie
 constexpr int kActivateMs = 10000;
 constexpr int kSavedTabs = 3;
+// Bounds a ring that never comes; the normal path waits for the ring's queued placement only.
+constexpr int kRingMs = 20000;
+
+// The program's focus ring, which the main window keeps for every window.
+DFocusMark *focusMark()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *mark = window->findChild<DFocusMark *>(QString(), Qt::FindDirectChildrenOnly))
+            return mark;
+    }
+    return nullptr;
+}
 
 QImage picture(QWidget *window)
 {
@@ -78,6 +92,9 @@ QStringList LookMarks::focusFindings(QWidget *dialog, const QString &shots)
     if (!tovrel::test::waitUntil([dialog] { return QApplication::activeWindow() == dialog; }, kActivateMs))
         return {QStringLiteral("focus: the dialog does not take the keyboard")};
     LookRoad::settle();
+    DFocusMark *mark = focusMark();
+    if (!mark)
+        return {QStringLiteral("focus: the program keeps no focus ring")};
     QStringList findings;
     QWidget *first = nullptr;
     QImage before = picture(dialog);
@@ -85,6 +102,13 @@ QStringList LookMarks::focusFindings(QWidget *dialog, const QString &shots)
         QWidget *from = QApplication::focusWidget();
         QTest::keyClick(from && from->window() == dialog ? from : dialog, Qt::Key_Tab);
         LookRoad::settle();
+        // The ring is placed by a queued call once the focus has moved; the picture is taken after it.
+        tovrel::test::waitUntil(
+            [dialog, from, mark] {
+                QWidget *now = QApplication::focusWidget();
+                return !now || now == from || now->window() != dialog || mark->marked() == now;
+            },
+            kRingMs);
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus == from || focus == first || focus->window() != dialog || !focus->isVisible())
             break;
@@ -136,6 +160,30 @@ QStringList LookMarks::chosenMarkFindings(QWidget *window, const QList<QWidget *
                             .arg(changed);
     }
     return findings;
+}
+
+QStringList LookMarks::mouseOnlyFindings()
+{
+    DFocusMark *mark = focusMark();
+    if (!mark)
+        return {QStringLiteral("focus: the program keeps no focus ring")};
+    // The ring's placement is queued behind the focus change: once the posted calls are out, it shows or not.
+    LookRoad::settle();
+    QWidget *ringed = mark->marked();
+    if (!ringed)
+        return {};
+    return {QStringLiteral("focus ringed after mouse use only: %1").arg(widgetPath(ringed, ringed->window()))};
+}
+
+void LookMarks::clickChosenChoice(QWidget *view)
+{
+    for (QRadioButton *choice : view->findChildren<QRadioButton *>()) {
+        if (choice->isChecked() && choice->isVisible() && choice->isEnabled() &&
+            (choice->focusPolicy() & Qt::ClickFocus) && !choice->visibleRegion().isEmpty()) {
+            LookRoad::click(choice);
+            return;
+        }
+    }
 }
 
 } // namespace looktest

@@ -132,8 +132,7 @@ bool storeHasAMacro()
     return CTovrelXML_CreateMacroXmlParentNode(path, "1", "Macro1");
 }
 
-// The editor lists the stored macros a moment after it opens and builds its rows anew then: the row's
-// button is clicked once the listing has shown it, not one of rows that are about to go.
+// The editor lists the stored macros as it opens: the row's button is clicked once it shows.
 QWidget *openMacroRowMenu(LookRoad &road)
 {
     if (!storeHasAMacro())

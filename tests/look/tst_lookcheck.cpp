@@ -6,6 +6,7 @@
 #include "lookicons.h"
 #include "lookinspector.h"
 #include "lookmarks.h"
+#include "lookmouseuse.h"
 #include "lookpopups.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
@@ -143,17 +144,24 @@ private:
             else
                 lookAt(popup, name);
         });
+        // Every view is reached by clicks: what a click opens wears no focus ring.
+        looktest::LookMouseUse mouse;
         for (const LookRoad::View &view : LookRoad::views()) {
             if (view.offered && !view.offered(*m_road))
                 continue;
             viewName = view.name;
             const int popupsBefore = popups.seen();
+            const int pressesBefore = mouse.presses();
             QWidget *shown = view.open(*m_road);
             if (!shown) {
                 failures << view.name + QStringLiteral(": cannot be opened");
                 continue;
             }
             if (!view.popupsOnly) {
+                if (mouse.presses() > pressesBefore) {
+                    for (const QString &finding : looktest::LookMarks::mouseOnlyFindings())
+                        failures << view.name + QStringLiteral(": ") + finding;
+                }
                 lookAt(shown, view.name);
                 LookRoad::hoverExplanations(shown);
                 if (checks & looktest::Contrast)
@@ -161,6 +169,10 @@ private:
                                               shots.isEmpty()
                                                   ? QString()
                                                   : QDir(shots).filePath(row + QLatin1Char('-') + view.name));
+                // A key's function clicked again, as a user does: the way to the next sub-page takes its focus
+                // away. (Elsewhere a choice clicked again is sent to the keyboard, which may start anew.)
+                if (view.name.startsWith(QLatin1String("keys-")))
+                    looktest::LookMarks::clickChosenChoice(shown);
             } else if (!tovrel::test::waitUntil([&] { return popups.seen() > popupsBefore; }, kStartMs)) {
                 failures << view.name + QStringLiteral(": opens no pop-up");
             }

@@ -8,12 +8,14 @@
 #include "ui/mainwidget/macro/dmacrofile.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -23,6 +25,7 @@
 namespace {
 
 using PagePtr = std::unique_ptr<DMacroPage>;
+constexpr int kMaxTabs = 60; // more than the editor has controls
 
 QStringList eventTexts(const std::list<DMacroEvent> &events)
 {
@@ -66,6 +69,39 @@ private slots:
         QCOMPARE(store.macroNames(), (QStringList{"1:Macro1", "3:Macro3"}));
         page->form()->pushButton_Add->click();
         QCOMPARE(store.macroNames(), (QStringList{"1:Macro1", "2:Macro2", "3:Macro3"}));
+    }
+
+    // The events list gives way to "Record is empty" when the macro shown has none: the focus the list held
+    // goes on to a control that takes it, never to the empty page, which shows no focus and hides it from
+    // the keyboard. The list is complete once the editor has its store, before it first shows.
+    void theFocusOfTheEventsListGoesToAControl()
+    {
+        MacroStoreFixture store(QStringLiteral("focus"));
+        store.addMacro(1, QStringLiteral("Nothing yet"));
+        store.addMacro(2, QStringLiteral("Typed"), MacroStoreFixture::keyPair(1, 4, "A"));
+        PagePtr page(new DMacroPage);
+        page->setXmlPath(store.path());
+        QCOMPARE(page->macroRows().size(), 2);
+        QCOMPARE(page->form()->stackedWidget_2->currentWidget(), page->form()->page_isEmpty);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        QTest::mousePress(page->macroRows().at(1), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(page->form()->stackedWidget_2->currentWidget(), page->form()->page_catchList);
+        // Tab on to the events list, as the keyboard reaches it.
+        QWidget *list = page->form()->scrollArea_3;
+        for (int tabs = 0; tabs < kMaxTabs && !list->hasFocus(); ++tabs)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page.get(), Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        // The list read again (as after an import): the first macro, empty, is shown.
+        page->onLoadMacroList();
+        QCOMPARE(page->form()->stackedWidget_2->currentWidget(), page->form()->page_isEmpty);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->focusPolicy() & Qt::TabFocus, qPrintable(focus->objectName()));
+        QVERIFY(focus->isVisible());
+        QCOMPARE(focus->window(), page.get());
     }
 
     void twentyFirstMacroIsRefusedByCreateAndImport()

@@ -8,6 +8,8 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/cbnoticeinterface.h"
+#include "ui/widgets/dfocusmark.h"
+#include "ui/widgets/dfocusring.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,6 +60,8 @@ public:
 };
 
 const char kLanguageKey[] = "Language/selectLanguageIndex";
+constexpr int kWaitMs = 20000;
+constexpr int kMaxTabs = 30; // more than the dialog has controls
 
 QString userConfigFile()
 {
@@ -123,6 +127,14 @@ private:
         storeValue(QLatin1String(kLanguageKey), index);
     }
     static QString autostartEntry() { return SessionAutostart().entryPath(); }
+    static bool showActive(QDialog *dialog)
+    {
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return false;
+        QApplication::setActiveWindow(dialog);
+        return QTest::qWaitForWindowActive(dialog);
+    }
 
 private slots:
     void init()
@@ -545,7 +557,8 @@ private slots:
         QCOMPARE(child<QScrollArea>(dialog, "scrollArea_2")->verticalScrollBar()->sizeHint().width(), 4);
     }
 
-    // Tab reaches every control of the dialog's pages, and the one it reaches shows that it has the focus.
+    // Tab reaches every control of the dialog's pages, and the one it reaches is ringed, as the main window's
+    // ring marks the focus in every window of the program.
     void focusIsVisible_data()
     {
         QTest::addColumn<QString>("page");
@@ -562,21 +575,59 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, control);
         DSettingsDia *dialog = openDialog();
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QApplication::setActiveWindow(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *mark = new DFocusMark(dialog);
+        QVERIFY(showActive(dialog));
         if (!page.isEmpty())
-            child<QPushButton>(dialog, qPrintable(page))->click();
+            QTest::mouseClick(child<QPushButton>(dialog, qPrintable(page)), Qt::LeftButton);
         QWidget *widget = child<QWidget>(dialog, qPrintable(control));
         QVERIFY(widget->isVisible());
         QVERIFY(widget->focusPolicy() & Qt::TabFocus);
-        widget->clearFocus();
-        QTRY_VERIFY(!widget->hasFocus());
-        const QImage without = widget->grab().toImage();
-        widget->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-        QVERIFY(widget->grab().toImage() != without);
+        // At least one Tab: the control the dialog opens with is not ringed before the keyboard is used.
+        int tabs = 0;
+        do
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
+        while (++tabs < kMaxTabs && !widget->hasFocus());
+        QVERIFY(widget->hasFocus());
+        QTRY_COMPARE_WITH_TIMEOUT(mark->marked(), widget, kWaitMs);
+        auto *ring = dialog->findChild<DFocusRing *>();
+        QVERIFY(ring && ring->isVisible());
+        QVERIFY(ring->geometry().contains(QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size())));
+    }
+
+    // The page buttons tell which page shows and nothing else: opened and switched by the mouse, the dialog
+    // frames no button and rings none, so that only the chosen one looks chosen.
+    void onlyTheShownPageLooksChosen_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("About") << QStringLiteral("pushButton_About");
+        QTest::newRow("Help") << QStringLiteral("pushButton_Help");
+        QTest::newRow("General again") << QStringLiteral("pushButton_General");
+    }
+    void onlyTheShownPageLooksChosen()
+    {
+        QFETCH(QString, shown);
+        DSettingsDia *dialog = openHelpEditionDialog();
+        auto *mark = new DFocusMark(dialog);
+        QVERIFY(showActive(dialog));
+        const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+        if (shown != QLatin1String("pushButton_About"))
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(mark->marked(), nullptr);
+        for (const char *name : {"pushButton_General", "pushButton_About", "pushButton_Help"}) {
+            auto *button = child<QPushButton>(dialog, name);
+            QCOMPARE(button->isChecked(), shown == QLatin1String(name));
+            const QColor fill = colorOf(button->isChecked() ? colors.SettingsControlSelectedBgColor
+                                                            : colors.SettingsControlDefaultColor);
+            // Its edge, where a frame would be drawn, is its own fill all round.
+            const QImage look = button->grab().toImage();
+            for (const QPoint &edge : {QPoint(0, look.height() / 2), QPoint(look.width() / 2, 0),
+                                       QPoint(look.width() - 1, look.height() / 2), QPoint(look.width() / 2, look.height() - 1)})
+                QVERIFY2(look.pixelColor(edge) == fill, qPrintable(QLatin1String(name) + QLatin1Char(' ') +
+                                                                 look.pixelColor(edge).name() + QLatin1Char('/') +
+                                                                 fill.name()));
+        }
     }
 
     // The dialog's own toast as it draws itself over the dialog: an outlined pill that hides what lies

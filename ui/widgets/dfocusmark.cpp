@@ -8,16 +8,23 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 
 namespace {
 constexpr int kGap = 1; // between the control's edge and the ring, so that the ring never covers a border
 constexpr int kReach = DFocusRing::ringWidth + kGap;
 constexpr double kRingContrast = 3.1;
 
-bool movedByKeyboard(Qt::FocusReason reason)
+// Keys that move the focus: Tab and Shift+Tab between controls, the arrows within a group of buttons.
+bool isNavigationKey(int key)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool isTabReason(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 // The colour most pixels of the ring's band have: what the ring is seen against.
@@ -57,10 +64,18 @@ QWidget *DFocusMark::marked() const
 bool DFocusMark::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        m_navigationKeyDown = isNavigationKey(static_cast<QKeyEvent *>(event)->key());
+        break;
+    case QEvent::KeyRelease:
+        m_navigationKeyDown = false;
+        break;
     case QEvent::FocusIn:
         if (watched->isWidgetType()) {
+            // Qt gives the focus that a hidden control hands on the reason of a Tab too: only a Tab the user
+            // pressed counts, never a page or a dialog a click changed.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (movedByKeyboard(reason))
+            if (reason == Qt::ShortcutFocusReason || (isTabReason(reason) && m_navigationKeyDown))
                 m_keyboardInUse = true;
             else if (reason == Qt::MouseFocusReason)
                 m_keyboardInUse = false;
@@ -69,7 +84,9 @@ bool DFocusMark::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         m_keyboardInUse = false;
+        m_navigationKeyDown = false;
         unmark();
         break;
     case QEvent::Move:

@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -63,7 +62,6 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_keyNameMap = hub->getDecKeyNameMap();
     m_hostKeyMap = hub->getQtDecKeyMap();
     applyTheme();
-    QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }
 
 DMacroPage::~DMacroPage()
@@ -76,6 +74,8 @@ void DMacroPage::setXmlPath(const char *path)
 {
     std::strncpy(m_xmlPath, path ? path : "", sizeof m_xmlPath - 1);
     m_xmlPath[sizeof m_xmlPath - 1] = '\0';
+    // The list is whole before the editor first shows: nothing moves under the user's first look or Tab.
+    loadMacroList();
 }
 
 void DMacroPage::setFileChoosers(std::function<QString()> exportFolder, std::function<QString()> importFile,
@@ -212,7 +212,7 @@ void DMacroPage::loadMacroList()
     std::vector<macroNodeInfo> macros;
     CTovrelXML_SelectMacroAllNodes(m_xmlPath, &macros);
     if (macros.empty())
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        showEventsPage(ui->page_isEmpty);
     for (const macroNodeInfo &macro : macros) {
         auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
         connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
@@ -270,10 +270,10 @@ void DMacroPage::showMacro(DMacroListItem *row, const QString &strMacroIndex, co
     std::list<keyOrMouseEventItem> items;
     const bool found = CTovrelXML_SelectAllKeyOrMouseEvent(m_xmlPath, strMacroIndex.toLatin1().constData(), &items);
     if (!found || items.empty()) {
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        showEventsPage(ui->page_isEmpty);
         return;
     }
-    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    showEventsPage(ui->page_catchList);
     for (const keyOrMouseEventItem &item : items) {
         const DMacroEvent event = DMacroEvent::fromItem(item);
         if (event.operateExplain == QLatin1String("down"))
@@ -347,6 +347,23 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     emitMacroListChanged();
 }
 
+// Qt hands the focus of the page that goes to the page that comes when nothing on it takes the focus; the
+// empty page would hold it unseen, and Tab would start from nowhere. It goes to the next control instead.
+void DMacroPage::showEventsPage(QWidget *page)
+{
+    ui->stackedWidget_2->setCurrentWidget(page);
+    QWidget *held = focusWidget();
+    if (!held || held->focusPolicy() != Qt::NoFocus || !ui->stackedWidget_2->isAncestorOf(held))
+        return;
+    for (QWidget *next = held->nextInFocusChain(); next != held; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && next->window() == this) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    held->clearFocus();
+}
+
 void DMacroPage::showEmptyEvents()
 {
     clearEventListRows();
@@ -355,7 +372,7 @@ void DMacroPage::showEmptyEvents()
     m_totalTime = 0;
     m_keyDownCount = 0;
     updateTotalTime();
-    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    showEventsPage(ui->page_isEmpty);
 }
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()

@@ -107,6 +107,8 @@ private:
     void clearMacroListRows();
     void clearEventListRows();
     void showEmptyEvents();
+    // Shows the events list or "Record is empty"; the focus never stays on a page that cannot show it.
+    void showEventsPage(QWidget *page);
     DCatchKeyAndMouseItem *insertEventRow(const DMacroEvent &event, int position);
     void removeEventRow(DCatchKeyAndMouseItem *row);
     void emitMacroListChanged();

@@ -130,7 +130,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     m_isEventSelected = false;
     m_keyDownCount = qMax(0, m_keyDownCount - 1);
     if (eventRowCount() == 0)
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        showEventsPage(ui->page_isEmpty);
 }
 
 bool DMacroPage::rewriteShownMacro()
@@ -181,7 +181,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     // The selection keeps naming the row it showed, wherever the new pair pushed it.
     if (m_selectedItem)
         m_selectedIndex = rowPosition(m_selectedItem);
-    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    showEventsPage(ui->page_catchList);
     if (!rewriteShownMacro()) {
         reportStoreFailure(QStringLiteral("Macro editor: the inserted events of macro %1").arg(m_currentMacroIndex));
         return;

@@ -134,7 +134,7 @@ void DMacroPage::toggleRecording()
     if (!m_isRecording) {
         if (!m_currentMacroItem || !hub->startOrStopMacroRecordHook(true))
             return;
-        ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+        showEventsPage(ui->page_catchList);
         m_isRecording = true;
         m_eventList.clear();
         // A release whose press an earlier recording saw must not pair with this one's events.

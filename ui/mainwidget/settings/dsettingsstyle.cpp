@@ -46,10 +46,11 @@ QString DSettingsStyle::pageButtonColumn(const themeColorInfo &c)
 
 QString DSettingsStyle::pageButtons(const themeColorInfo &c)
 {
-    // A transparent border that focus colours in: keyboard users see where Tab went, nothing moves.
+    // No look of their own for the focus: the program's ring shows it once the keyboard moves it, and a
+    // frame that the focus alone draws made the button the dialog opened with look chosen beside the
+    // chosen one.
     return QStringLiteral("QPushButton{border:2px solid transparent;background-color:%1;color:%2;%3}"
                           "QPushButton:hover{background-color:%4;}"
-                          "QPushButton:focus{border:2px solid %5;}"
                           "QPushButton:pressed{color:%5;background-color:%6;}"
                           "QPushButton:!checked{color:%2;%3}"
                           "QPushButton:checked{color:%5;background-color:%6;}")
@@ -65,7 +66,6 @@ QString DSettingsStyle::generalPage(const themeColorInfo &c)
                "QComboBox{background-color:%3;padding-left:5px;border:1px solid %4;%2color:%5;"
                "border-radius:4px;}"
                "QComboBox:hover{border:1px solid %1;}"
-               "QComboBox:focus{border:2px solid %1;padding-left:4px;}"
                "QComboBox QAbstractItemView{background-color:%3;color:%5;border:1px solid %4;"
                "outline:0px;selection-background-color:rgb(255,35,76);}"
                "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
@@ -84,7 +84,6 @@ QString DSettingsStyle::generalPage(const themeColorInfo &c)
 QString DSettingsStyle::checkBoxes(const themeColorInfo &c)
 {
     return QStringLiteral("QCheckBox{color:%1;%3spacing:8px;border:1px solid transparent;border-radius:3px;}"
-                          "QCheckBox:focus{border:1px solid %2;}"
                           "QCheckBox:unchecked{color:%1;}"
                           "QCheckBox:checked{color:%2;}"
                           "QCheckBox::indicator{width:13px;height:13px;}"
@@ -110,7 +109,6 @@ QString DSettingsStyle::actionButtons(const themeColorInfo &c)
     return QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;"
                           "color:%3;%4}"
                           "QPushButton:hover{background-color:%5;border:2px solid %6;}"
-                          "QPushButton:focus{border:2px solid %6;}"
                           "QPushButton:pressed{color:%6;background-color:%5;"
                           "border:2px solid %6;}")
         .arg(DThemeColor::css(c.SettingsControlBorderColor), DThemeColor::css(c.SettingsControlDefaultColor),
