@@ -57,9 +57,11 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName,
     , m_transport(std::move(transport))
     , m_threadIndex(threadIndex)
     , m_strHidName(hidName)
+    , m_shakeHandsTimer(new QTimer(this))
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     qRegisterMetaType<unsigned char *>("unsigned char*");
+    connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
         qWarning() << "HID I/O: no wake-up descriptor:" << std::strerror(errno)
@@ -91,8 +93,8 @@ int MainHidInterFace::openHidPath(const QString &path)
     onShakeHandsRuning();
     if (querySerialNumber() < 0)
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
-    // The thread writes the next one when it is due; it starts after this.
-    m_nextHandshakeMs = monotonicMs() + HandshakeIntervalMs;
+    m_ShakeHandsRunNum = 0;
+    m_shakeHandsTimer->start(HandshakeIntervalMs);
     m_transport->setNonblocking();
     m_deviceFd = m_transport->pollDescriptor();
     if (m_deviceFd < 0)
@@ -108,7 +110,7 @@ void MainHidInterFace::onShakeHandsRuning()
         return;
     if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) == 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                 << m_strHidName;
+                 << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
     checkAnswering();
 }
 
@@ -270,6 +272,10 @@ int MainHidInterFace::closeHid()
     }
     // The thread may sleep in poll; it sees the handle closed as soon as it wakes.
     wake();
+    if (m_shakeHandsTimer->isActive()) {
+        m_shakeHandsTimer->stop();
+        m_ShakeHandsRunNum = 0;
+    }
     m_transport->stopPacing();
     return 0;
 }
@@ -284,7 +290,6 @@ void MainHidInterFace::run()
     CrashReporter::prepareCurrentThread();
     bool moved = false;
     while (m_isOpen) {
-        handshakeIfDue();
         moved = runTurn() || moved;
         if (m_readTurn && !waitStandsForReadTurn(moved))
             continue; // a write turn; its read turn follows
@@ -301,30 +306,6 @@ void MainHidInterFace::run()
 bool MainHidInterFace::waitStandsForReadTurn(bool moved)
 {
     return !moved && m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
-}
-
-// The 1 s handshake is the thread's own deadline: a timer on the GUI thread would wake that thread every
-// second per keyboard for nothing but queueing it, and this thread a second time to write it. The silence
-// check needs the GUI thread only once the keyboard has been quiet too long.
-void MainHidInterFace::handshakeIfDue()
-{
-    const qint64 now = monotonicMs();
-    if (now < m_nextHandshakeMs)
-        return;
-    // After a late wake-up (a busy machine) the next handshake is one interval away: they never bunch up.
-    m_nextHandshakeMs = now + HandshakeIntervalMs;
-    {
-        QMutexLocker lock(&m_cmdQueueLock);
-        m_cmdQueue.push_back(unnumberedReport(p::out::Handshake, p::len::Handshake));
-        ++m_commandsQueued;
-    }
-    if (now - m_lastInputMs > SilentAfterMs)
-        QMetaObject::invokeMethod(this, &MainHidInterFace::checkAnswering, Qt::QueuedConnection);
-}
-
-int MainHidInterFace::msUntilHandshake() const
-{
-    return static_cast<int>(qBound<qint64>(0, m_nextHandshakeMs - monotonicMs(), HandshakeIntervalMs));
 }
 
 bool MainHidInterFace::runTurn()
@@ -370,7 +351,7 @@ void MainHidInterFace::waitForWork()
     const nfds_t count = deviceFd >= 0 ? 2 : 1;
     // A keyboard that is gone sends nothing more: only the queues or the closing can bring work.
     const bool sleepUntilWoken = m_wakeFd >= 0 && (deviceFd >= 0 || m_deviceGone);
-    const int timeoutMs = sleepUntilWoken ? msUntilHandshake() : qMin(NoDescriptorPollMs, msUntilHandshake());
+    const int timeoutMs = sleepUntilWoken ? -1 : NoDescriptorPollMs;
     const int ready = ::poll(watched, count, timeoutMs);
     if (ready < 0 && errno != EINTR) {
         qWarning() << "HID I/O: waiting failed:" << std::strerror(errno);
