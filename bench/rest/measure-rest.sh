@@ -11,7 +11,8 @@
 # these the wake-ups one keyboard adds per second. Beside it, over the same window, a do-nothing loop
 # (bench_restloop) woken as often as the program woke over RATE_SECONDS (default 10) before the window:
 # its CPU, and the program's as a multiple of it. Each run has its own runtime folder, and its update
-# checks go to loopback ports that refuse at once.
+# checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
+# a build without one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -52,7 +53,7 @@ measure() {
     XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
     TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" REST_SECONDS="$rest" SETTLE_SECONDS="$settle" \
     RATE_SECONDS="$rate_seconds" "$root/scripts/xvfb-exec" bash "$here/rest-one.sh" "$bin/tovrel-keyboard" "$count" \
-    "$work/program.log" "$bin/bench_restloop"
+    "$work/program.log" "${LOOP_PROGRAM:-$bin/bench_restloop}"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
