@@ -144,10 +144,8 @@ void DDevicePage::closeAllLinks()
         m_downloadRun->cancel();
     // The stream ends while its keyboard's link is still open: the engine keeps no writer of a link that
     // goes, and the keyboard is told to go back to its own effects before its link closes.
-    if (m_lightDealMain) {
-        stopLightEngineOnClose();
+    if (m_lightDealMain)
         releaseLightEngineKeyboard();
-    }
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
     if (m_lightsConfigPage)
