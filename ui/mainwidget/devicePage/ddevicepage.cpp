@@ -150,9 +150,10 @@ void DDevicePage::closeAllLinks()
     m_currentHidInterface = nullptr;
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
+    const QDeadlineTimer flushed(CloseFlushMs);
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         if (MainHidInterFace *writer = link->getHidInterface())
-            writer->flushCommands(CloseFlushMs);
+            writer->flushCommands(static_cast<int>(flushed.remainingTime()));
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();

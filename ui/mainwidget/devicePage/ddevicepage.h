@@ -87,8 +87,8 @@ public:
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
     // Ends the colour stream, then closes every keyboard link; each link's I/O thread has finished when this
-    // returns. Reports already queued (the stream's end among them) get up to CloseFlushMs per keyboard to
-    // go out first.
+    // returns. Reports already queued (the stream's end among them) get up to CloseFlushMs, for all the
+    // keyboards together, to go out first.
     void closeAllLinks();
     static constexpr int CloseFlushMs = 500;
 
