@@ -291,21 +291,25 @@ void MainHidInterFace::run()
     bool moved = false;
     while (m_isOpen) {
         moved = runTurn() || moved;
-        if (m_readTurn && !waitStandsForReadTurn(moved))
+        const bool waitForRead = m_readTurn && waitStandsForReadTurn();
+        if (m_readTurn && !waitForRead)
             continue; // a write turn; its read turn follows
-        if (!moved && !hasReportToWrite())
+        if (waitForRead)
+            endBurst(); // the queue is empty: the burst ends with the wait
+        if (waitForRead || (!moved && !hasReportToWrite()))
             waitForWork();
         moved = false;
     }
 }
 
-// Nothing was written and nothing waits: the thread waits at once, and its wait looks at the device as the
-// read turn would have (it returns at once when a report is there). The read turn follows the wake-up and
-// asks the device only when the wait found it readable. A streamed frame thus costs no read call of its
-// own, and a report at rest one read: the read that would find the device empty after it is never made.
-bool MainHidInterFace::waitStandsForReadTurn(bool moved)
+// After a write turn nothing waits to be written: the thread waits at once, and its wait looks at the device
+// as the read turn would have (it returns at once when a report is there). The read turn follows the
+// wake-up and asks the device only when the wait found it readable. A streamed frame thus costs no read
+// call of its own, and a report at rest one read: the read that would find the device empty after it, or
+// after the handshake written in the same wake-up, is never made.
+bool MainHidInterFace::waitStandsForReadTurn()
 {
-    return !moved && m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
+    return m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
 }
 
 bool MainHidInterFace::runTurn()

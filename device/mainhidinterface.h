@@ -128,7 +128,7 @@ private:
     bool readTurn();
     bool hasReportToWrite();
     void endBurst();
-    bool waitStandsForReadTurn(bool moved);
+    bool waitStandsForReadTurn();
     void noteCommandWritten();
     void waitForWork();
     void wake();
