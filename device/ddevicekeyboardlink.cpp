@@ -86,6 +86,8 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
     m_hidInfo = hidInfo;
     m_hidName = QString::fromLatin1(m_hidInfo.hidName,
                                     static_cast<int>(qstrnlen(m_hidInfo.hidName, sizeof(m_hidInfo.hidName))));
+    // Looked up once: the status report that asks comes every second.
+    m_reportsWorkingMode = deviceModelTable::reportsWorkingMode(m_hidName);
     m_hidInterface = new MainHidInterFace(threadIndex, m_hidName);
     m_hidInterface->setLightFramePackets(
         deviceModelTable::lightFramePackets(m_hidName, deviceModelTable::hasSideLights(m_hidName)));
@@ -304,7 +306,7 @@ void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
     }
     if (report[p::status::DownloadStatus] != 0)
         emit sigRuningOnboardDownloadStatus(report[p::status::DownloadStatus]);
-    if (deviceModelTable::reportsWorkingMode(m_hidName)) {
+    if (m_reportsWorkingMode) {
         const int mode = report[p::status::WorkingMode];
         if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
             emit sigTheKeyboardModeChanged(mode);

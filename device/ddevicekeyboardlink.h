@@ -194,6 +194,7 @@ private:
     int m_last24GValid = -1;
     bool m_dongleMonitoring = false;
     int m_lastKeyboardMode = -1;
+    bool m_reportsWorkingMode = false;
     int m_statusByte15 = -1;
     bool m_lightConfigSavedOnce = false;
     QMap<int, int> m_calibratedColumns;

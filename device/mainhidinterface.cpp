@@ -5,6 +5,7 @@
 #include "tovrelprotocol.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -290,20 +291,25 @@ void MainHidInterFace::run()
     bool moved = false;
     while (m_isOpen) {
         moved = runTurn() || moved;
-        if (m_readTurn && !readTurnAfterWait(moved))
+        const bool waitForRead = m_readTurn && waitStandsForReadTurn();
+        if (m_readTurn && !waitForRead)
             continue; // a write turn; its read turn follows
-        if (!moved && !hasReportToWrite())
+        if (waitForRead)
+            endBurst(); // the queue is empty: the burst ends with the wait
+        if (waitForRead || (!moved && !hasReportToWrite()))
             waitForWork();
         moved = false;
     }
 }
 
-// A burst that found the device quiet has ended and nothing waits: the thread waits at once, and its wait
-// looks at the device as the read turn would have. The read turn follows the wake-up; it asks the device
-// only when the wait did not find it quiet. A streamed frame thus costs no read call of its own.
-bool MainHidInterFace::readTurnAfterWait(bool moved)
+// After a write turn nothing waits to be written: the thread waits at once, and its wait looks at the device
+// as the read turn would have (it returns at once when a report is there). The read turn follows the
+// wake-up and asks the device only when the wait found it readable. A streamed frame thus costs no read
+// call of its own, and a report at rest one read: the read that would find the device empty after it, or
+// after the handshake written in the same wake-up, is never made.
+bool MainHidInterFace::waitStandsForReadTurn()
 {
-    return !moved && m_quietBurstEnded && m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
+    return m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
 }
 
 bool MainHidInterFace::runTurn()
@@ -327,7 +333,6 @@ bool MainHidInterFace::runTurn()
 
 void MainHidInterFace::endBurst()
 {
-    m_quietBurstEnded = m_burstWritten > 0 && m_burstFoundNoInput;
     m_burstWritten = 0;
     m_burstFoundNoInput = false;
 }
@@ -394,10 +399,29 @@ bool MainHidInterFace::writeTurn()
     if ((command || takeLight(report)) && m_isOpen) {
         m_transport->write(report.data());
         if (command)
-            ++m_commandsWritten;
+            noteCommandWritten();
         return true;
     }
     return false;
+}
+
+void MainHidInterFace::noteCommandWritten()
+{
+    QMutexLocker lock(&m_cmdQueueLock);
+    ++m_commandsWritten;
+    if (m_cmdQueue.empty())
+        m_commandsDrained.wakeAll();
+}
+
+bool MainHidInterFace::flushCommands(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_cmdQueueLock);
+    while (m_commandsWritten < m_commandsQueued) {
+        if (!m_isOpen || !isRunning() || !m_commandsDrained.wait(&m_cmdQueueLock, deadline))
+            return m_commandsWritten >= m_commandsQueued;
+    }
+    return true;
 }
 
 bool MainHidInterFace::takeCommand(Report &report)

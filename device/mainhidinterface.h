@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 #include <array>
 #include <atomic>
 #include <deque>
@@ -22,9 +23,10 @@ Q_DECLARE_METATYPE(unsigned char *)
 // wait as long as the burst's reports need follows a full burst while more reports wait. Once a read turn
 // of a burst found nothing, the burst's other read turns do not ask the device again (a colour frame would
 // otherwise cost a read call per report); the read turn after the burst does, or, when the thread goes
-// on to sleep, the sleep's look at the device stands for it. When nothing is queued and nothing came
-// in, the thread sleeps in poll on the device's descriptor and on a wake-up descriptor the queues
-// signal, so a streamed colour frame costs it one wake-up and no read call. Commands may be queued
+// on to sleep, the sleep's look at the device stands for it. When nothing is queued, the thread sleeps in
+// poll on the device's descriptor and on a wake-up descriptor the queues signal, and asks the device only
+// when that poll found it readable: a streamed colour frame costs it one wake-up and no read call, and a
+// report at rest one read, never a second one that finds nothing. Commands may be queued
 // from any thread; lighting reports, the handshake and closing happen on the GUI thread, where this
 // object lives.
 class MainHidInterFace : public QThread
@@ -74,6 +76,9 @@ public:
     void setLightOutputEnabled(bool enabled);
     int closeHid();
     bool isHidOpen() const;
+    // Waits up to timeoutMs until the thread has written every command queued so far; false when some are
+    // left (the thread does not run, the keyboard was closed or did not take them in time).
+    bool flushCommands(int timeoutMs);
 
     // Asks the keyboard for its serial number (answered on sigHidSnGetOver); -1 when not open.
     int querySerialNumber();
@@ -123,7 +128,8 @@ private:
     bool readTurn();
     bool hasReportToWrite();
     void endBurst();
-    bool readTurnAfterWait(bool moved);
+    bool waitStandsForReadTurn();
+    void noteCommandWritten();
     void waitForWork();
     void wake();
     void queueInput(const Report &buffer, int count);
@@ -150,12 +156,11 @@ private:
     int m_burstWritten = 0;
     // A read in the current burst found nothing: the burst's other read turns do not ask again.
     bool m_burstFoundNoInput = false;
-    // The burst that ended last wrote reports and found the device without input.
-    bool m_quietBurstEnded = false;
     bool m_lightCollecting = false;
     std::atomic<int> m_lightQueueLimit{DefaultLightFramePackets - 1};
     std::deque<Report> m_cmdQueue;
     quint64 m_commandsQueued = 0; // under m_cmdQueueLock
+    QWaitCondition m_commandsDrained;
     std::atomic<quint64> m_commandsWritten{0};
     quint64 m_deliveredInputStamp = 0;
     // One frame at a time: gathered while empty, then taken from the front until empty again. A vector

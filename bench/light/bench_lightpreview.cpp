@@ -6,11 +6,17 @@
 // e.g. "toolButton_Static toolButton_LightSelectTypeChanged toolButton_SideStatic" for a still picture
 // (keys and side lights static), "toolButton_CustomLed" for the colours streamed.
 // Prints CPU time as a share of one core, context switches per second, paint passes and widget paints
-// per second, and CPU per thread.
+// per second, and CPU per thread. The keyboard traces what it receives: the benchmark ends with status 2
+// unless, through the whole timed window, the keyboard received the 1 s handshake and, when colours are
+// streamed (toolButton_CustomLed), colour frames, with no gap longer than MaxGapMs. The program's event
+// loop runs in loops of the benchmark's own: a second run of the application's loop would come after its
+// end, when the program closes its keyboards.
 
 #include "app/dappllication.h"
 #include "processusage.h"
+#include "reporttrace.h"
 #include "testenvironment.h"
+#include "tovrelprotocol.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
@@ -18,10 +24,12 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
 DDevicePage *devicePage()
@@ -60,10 +68,33 @@ protected:
     }
 };
 
+constexpr qint64 MaxGapMs = 1500;
+
 void runFor(int ms)
 {
-    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The keyboard's clock now: its last traced report (it sends its status every second).
+qint64 keyboardNow(const QString &trace)
+{
+    const QList<tovrel::test::TracedReport> reports = tovrel::test::ReportTrace::read(trace);
+    return reports.isEmpty() ? -1 : reports.last().ms;
+}
+
+// Whether the keyboard received `what` through [fromMs, toMs] of its clock, without a longer gap than
+// MaxGapMs; prints the longest gap.
+bool receivedThroughout(const QString &trace, const char *what, qint64 fromMs, qint64 toMs,
+                        const std::function<bool(const tovrel::test::TracedReport &)> &test)
+{
+    using tovrel::test::ReportTrace;
+    const auto reports = ReportTrace::matching(ReportTrace::fromProgram(ReportTrace::read(trace)), test);
+    const qint64 gap = ReportTrace::longestGap(reports, fromMs, toMs);
+    std::printf("  keyboard received %s: longest gap %lld ms over %lld ms\n", what, static_cast<long long>(gap),
+                static_cast<long long>(toMs - fromMs));
+    return fromMs >= 0 && toMs > fromMs && gap <= MaxGapMs;
 }
 } // namespace
 
@@ -84,8 +115,12 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     DAppllication app(QStringLiteral("BENCH_LIGHTPREVIEW"), argc, argv);
     tovrel::test::VirtualKeyboardProcess keyboard;
-    const QString model = qEnvironmentVariableIsSet("MODEL") ? qEnvironmentVariable("MODEL") : QStringLiteral("TK75HE");
-    if (!keyboard.start(model, QStringLiteral("BENCHPREVIEW00000000000000000001"), folder)) {
+    tovrel::test::VirtualKeyboardProcess::Options options;
+    options.model = qEnvironmentVariableIsSet("MODEL") ? qEnvironmentVariable("MODEL") : QStringLiteral("TK75HE");
+    options.serial = QStringLiteral("BENCHPREVIEW00000000000000000001");
+    options.folder = folder;
+    options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/keyboard.trace");
+    if (!keyboard.start(options)) {
         std::fprintf(stderr, "virtual keyboard: %s\n", qPrintable(keyboard.errorString()));
         return 1;
     }
@@ -115,7 +150,9 @@ int main(int argc, char **argv)
     const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
     wall.start();
+    const qint64 windowStart = keyboardNow(options.tracePath);
     runFor(seconds * 1000);
+    const qint64 windowEnd = keyboardNow(options.tracePath);
     const ProcessUsage end = ProcessUsage::now();
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const QMap<QString, double> threadsEnd = ProcessUsage::threadCpu();
@@ -130,6 +167,14 @@ int main(int argc, char **argv)
     std::printf("\n");
     for (auto it = threadsEnd.begin(); it != threadsEnd.end(); ++it)
         std::printf("  %-24s %.2f %%\n", qPrintable(it.key()), 100.0 * (it.value() - threadsStart.value(it.key())) / elapsed);
+    bool streamed = receivedThroughout(options.tracePath, "handshakes", windowStart, windowEnd,
+                                       [](const tovrel::test::TracedReport &r) { return r.isHandshake(); });
+    if (clicks.contains("toolButton_CustomLed"))
+        streamed = receivedThroughout(options.tracePath, "colour frames", windowStart, windowEnd,
+                                      [](const tovrel::test::TracedReport &r) { return r.command() == tovrel::protocol::out::ColourPacket; })
+                   && streamed;
     keyboard.stop();
-    return 0;
+    if (!streamed)
+        std::fprintf(stderr, "the keyboard was not streamed to for the whole window\n");
+    return streamed ? 0 : 2;
 }

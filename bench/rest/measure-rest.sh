@@ -4,10 +4,15 @@
 # source tree after a build:
 #   bench/rest/measure-rest.sh [BUILD_DIR] [COUNTS...]        e.g. bench/rest/measure-rest.sh build 0 1 8
 # Prints, per count: start-to-listed (ms from start to the log line that reports the listed keyboards) and
-# the CPU the program used over REST_SECONDS (default 20) of nothing happening, in % of one core, with its
+# the CPU the program used over REST_SECONDS (default 20) of nothing happening, after SETTLE_SECONDS
+# (default 35: the start's one-off work, such as the update check, is over), in % of one core, with its
 # waits (voluntary context switches, each ending in a wake-up) per second, from every thread's schedstat
 # and status read through the window (threads that end in it counted), the same per thread, and from
-# these the wake-ups one keyboard adds per second.
+# these the wake-ups one keyboard adds per second. Beside it, over the same window, a do-nothing loop
+# (bench_restloop) woken as often as the program woke over RATE_SECONDS (default 10) before the window:
+# its CPU, and the program's as a multiple of it. Each run has its own runtime folder, and its update
+# checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
+# a build without one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -16,14 +21,20 @@ shift || true
 counts=("$@")
 [[ ${#counts[@]} -gt 0 ]] || counts=(0 1 8)
 rest=${REST_SECONDS:-20}
-settle=${SETTLE_SECONDS:-3}
+settle=${SETTLE_SECONDS:-35}
+rate_seconds=${RATE_SECONDS:-10}
 bin="$build/bin"
 models=(TK104 TK75HE TK68HE TK98BT)
 
 measure() {
   local count=$1 work
   work=$(mktemp -d)
-  mkdir -p "$work/home" "$work/keyboards" "$work/state"
+  mkdir -p "$work/home" "$work/keyboards" "$work/state" "$work/runtime"
+  chmod 700 "$work/runtime"
+  # The update server's addresses: ports on the loopback that refuse at once (no lookup, no wait).
+  local config="$work/home/.local/share/tovrel-keyboard/UserConfig"
+  mkdir -p "$config"
+  printf '[FtpServer]\nAddress0=ftp://127.0.0.1:1\nAddress1=ftp://127.0.0.1:2\n' >"$config/TovrelConfig.ini"
   local pids=()
   for ((i = 0; i < count; i++)); do
     local model=${models[$((i % ${#models[@]}))]}
@@ -39,9 +50,10 @@ measure() {
     sleep 0.05
   done
   HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" \
+    XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
     TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" REST_SECONDS="$rest" SETTLE_SECONDS="$settle" \
-    "$root/scripts/xvfb-exec" bash "$here/rest-one.sh" "$bin/tovrel-keyboard" "$count" "$work/program.log"
+    RATE_SECONDS="$rate_seconds" "$root/scripts/xvfb-exec" bash "$here/rest-one.sh" "$bin/tovrel-keyboard" "$count" \
+    "$work/program.log" "${LOOP_PROGRAM:-$bin/bench_restloop}"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"

@@ -30,29 +30,20 @@ HidapiTransport::HidapiTransport(hid_device_ *device, const std::string &path)
 
 HidapiTransport::~HidapiTransport()
 {
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
+    if (m_readFd >= 0)
+        ::close(m_readFd);
     hid_close(m_device);
 }
 
 int HidapiTransport::pollDescriptor()
 {
-    if (!m_wakeFdTried) {
-        m_wakeFdTried = true;
-        m_wakeFd = ::open(name().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (m_wakeFd < 0)
+    if (!m_readFdTried) {
+        m_readFdTried = true;
+        m_readFd = ::open(name().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_readFd < 0)
             logLine("keyboard %s offers no descriptor to wait on: %s", name().c_str(), std::strerror(errno));
     }
-    return m_wakeFd;
-}
-
-void HidapiTransport::drainWakeCopies()
-{
-    if (m_wakeFd < 0)
-        return;
-    unsigned char copy[TOVREL_HID_REPORT_SIZE + 1];
-    while (::read(m_wakeFd, copy, sizeof copy) > 0) {
-    }
+    return m_readFd;
 }
 
 int HidapiTransport::write(const unsigned char *report)
@@ -67,13 +58,10 @@ int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
 {
     if (isGone())
         return -1;
+    if (timeoutMs == 0 && m_readFd >= 0)
+        return readOwnDescriptor(buffer);
     unsigned char report[TOVREL_HID_REPORT_SIZE + 1] = {};
-    int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
-    if (received == 0 && timeoutMs == 0 && m_wakeFd >= 0) {
-        // Drained before the second look: a report that comes after the drain still wakes the poller.
-        drainWakeCopies();
-        received = hid_read_timeout(m_device, report, sizeof report, 0);
-    }
+    const int received = hid_read_timeout(m_device, report, sizeof report, timeoutMs);
     if (received < 0)
         return markGone("read failed");
     if (received == 0)
@@ -82,6 +70,17 @@ int HidapiTransport::read(unsigned char *buffer, int timeoutMs)
     // program counts such reports instead of logging each.
     std::copy(report, report + std::min(received, TOVREL_HID_REPORT_SIZE), buffer);
     return received;
+}
+
+int HidapiTransport::readOwnDescriptor(unsigned char *buffer)
+{
+    // One byte more than a report, so that a longer one is told by its length as hidapi's read tells it.
+    unsigned char report[TOVREL_HID_REPORT_SIZE + 1] = {};
+    const ssize_t received = ::read(m_readFd, report, sizeof report);
+    if (received < 0)
+        return (errno == EAGAIN || errno == EINTR) ? 0 : markGone(std::strerror(errno));
+    std::copy(report, report + std::min<ssize_t>(received, TOVREL_HID_REPORT_SIZE), buffer);
+    return static_cast<int>(received);
 }
 
 } // namespace tovrel::sdk

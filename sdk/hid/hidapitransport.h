@@ -15,17 +15,19 @@ public:
 
     int write(const unsigned char *report) override;
     int read(unsigned char *buffer, int timeoutMs) override;
-    // hidapi keeps its descriptor to itself, so a second reader of the same hidraw node serves as the
-    // wake-up: hidraw hands every report to each reader. Its copies are only drained, never used.
+    // hidapi keeps its descriptor to itself, so a second reader of the same hidraw node, opened without
+    // blocking, is the one waited on and read from: hidraw hands every report to each reader, and a read
+    // of it is one system call where hidapi's costs a poll and a read. hidapi's own copies are left to
+    // its reader's bounded buffer in the kernel. Without that descriptor, reads go through hidapi.
     int pollDescriptor() override;
 
 private:
     HidapiTransport(hid_device_ *device, const std::string &path);
-    void drainWakeCopies();
+    int readOwnDescriptor(unsigned char *buffer);
 
     hid_device_ *m_device;
-    int m_wakeFd = -1;
-    bool m_wakeFdTried = false;
+    int m_readFd = -1;
+    bool m_readFdTried = false;
 };
 
 } // namespace tovrel::sdk

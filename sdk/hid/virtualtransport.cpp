@@ -59,19 +59,23 @@ int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
 {
     if (isGone())
         return -1;
-    pollfd waiting{m_fd, POLLIN | POLLRDHUP, 0};
-    const int ready = poll(&waiting, 1, timeoutMs);
-    if (ready < 0)
-        return errno == EINTR ? 0 : markGone(std::strerror(errno));
-    if (ready == 0)
-        return 0;
+    // A read that does not wait is the receive alone: the I/O thread reads once its own poll found the
+    // socket readable, and a second look here would cost every report a system call more.
+    if (timeoutMs != 0) {
+        pollfd waiting{m_fd, POLLIN | POLLRDHUP, 0};
+        const int ready = poll(&waiting, 1, timeoutMs);
+        if (ready < 0)
+            return errno == EINTR ? 0 : markGone(std::strerror(errno));
+        if (ready == 0)
+            return 0;
+    }
     // One byte more than a report, so a longer datagram is seen as such instead of cut silently.
     unsigned char datagram[TOVREL_HID_REPORT_SIZE + 1];
     const ssize_t received = recv(m_fd, datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
     if (received < 0)
         return (errno == EAGAIN || errno == EINTR) ? 0 : markGone(std::strerror(errno));
     // An empty datagram also reads as 0 bytes; only a hang-up means the keyboard closed its end.
-    if (received == 0 && (waiting.revents & (POLLHUP | POLLRDHUP)))
+    if (received == 0 && isHungUp())
         return markGone("closed by the keyboard");
     if (received == 0)
         return noteEmptyReport();
@@ -79,6 +83,12 @@ int VirtualTransport::read(unsigned char *buffer, int timeoutMs)
     // line here for each would grow the log by one line per report of a faulty keyboard.
     std::memcpy(buffer, datagram, std::min<std::size_t>(std::size_t(received), TOVREL_HID_REPORT_SIZE));
     return static_cast<int>(received);
+}
+
+bool VirtualTransport::isHungUp() const
+{
+    pollfd look{m_fd, POLLRDHUP, 0};
+    return poll(&look, 1, 0) > 0 && (look.revents & (POLLHUP | POLLRDHUP)) != 0;
 }
 
 int VirtualTransport::noteEmptyReport()

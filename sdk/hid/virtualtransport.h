@@ -21,6 +21,8 @@ private:
     // An empty report reads as none, as it would from a real keyboard, where the two cannot be told
     // apart; the first one is logged.
     int noteEmptyReport();
+    // Whether the keyboard closed its end: what tells a hang-up from an empty datagram, both 0 bytes.
+    bool isHungUp() const;
 
     int m_fd;
     bool m_emptyReportLogged = false;

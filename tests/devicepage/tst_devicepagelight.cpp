@@ -1,6 +1,6 @@
 // The device page and its lighting engine: started with the profile's effect once a keyboard is open,
 // stopped and let go of the keyboard when that keyboard leaves, and stopped with streaming ended when the
-// window closes.
+// window closes or the application's event loop ends.
 
 #include "app/ddatamanager.h"
 #include "devicepagefixture.h"
@@ -93,6 +93,27 @@ private slots:
         QVERIFY(!engine->isStreaming());
         // The keyboard is told to go back to its own effects.
         QVERIFY(tovrel::test::waitUntil([&] { return received(keyboard, QByteArray::fromHex("01160000000100")); }));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // The application's event loop ends (the end of the program, or a loop of its own that runs on after
+    // it) while the page and its engine stay: the links close, and the stream ends before them, so that no
+    // writer of a closed link is left with the engine and the keyboard goes back to its own effects.
+    void quittingEndsTheStreamBeforeTheLinksClose()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        streamingPage(fixture, QStringLiteral("Quit"), &keyboard, &page);
+        QVERIFY(page);
+        lightDealMain *engine = page->lightEngine();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(page->getKeyboardLinkMap().isEmpty());
+        QVERIFY(!engine->isStreaming());
+        QVERIFY(!engine->frameTimer()->isActive());
+        QVERIFY(!engine->isKeyEngineRunning());
+        QVERIFY(tovrel::test::waitUntil([&] { return received(keyboard, QByteArray::fromHex("01160000000100")); }, 20000));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };

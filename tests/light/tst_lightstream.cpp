@@ -7,6 +7,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
+#include "reporttrace.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -27,34 +28,19 @@ constexpr int kStreamMs = 10000;
 constexpr int kFramePeriodMs = 30;
 constexpr int kTraceLookMs = 250;
 
-struct TracedReport
-{
-    qint64 ms;
-    QByteArray bytes;
-    int command() const { return static_cast<uint8_t>(bytes[1]); }
-};
+using tovrel::test::ReportTrace;
+using tovrel::test::TracedReport;
 
+// What the keyboard received.
 QList<TracedReport> readTrace(const QString &path)
 {
-    QList<TracedReport> reports;
-    QFile trace(path);
-    if (!trace.open(QIODevice::ReadOnly))
-        return reports;
-    for (const QByteArray &line : trace.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3 && fields[0] == "in")
-            reports.append({fields[1].toLongLong(), QByteArray::fromHex(fields[2])});
-    }
-    return reports;
+    return ReportTrace::fromProgram(ReportTrace::read(path));
 }
 
 QList<TracedReport> only(const QList<TracedReport> &reports, int command)
 {
-    QList<TracedReport> out;
-    for (const TracedReport &r : reports)
-        if (r.bytes.size() == 64 && r.command() == command)
-            out << r;
-    return out;
+    return ReportTrace::matching(
+        reports, [command](const TracedReport &r) { return r.bytes.size() == 64 && r.command() == command; });
 }
 
 class streamFixture

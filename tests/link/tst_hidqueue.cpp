@@ -1,10 +1,16 @@
+#include "countinghidtransport.h"
+#include "device/sdkhidtransport.h"
 #include "linkfixture.h"
 #include "reportbytes.h"
+#include "testenvironment.h"
 #include "testmain.h"
+#include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +131,45 @@ private slots:
         QVERIFY(io.wait(5000));
         for (const auto &arguments : data)
             delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    // At rest a virtual keyboard sends its status every second and the program its handshake: through the
+    // device library's transport, every read brings a report (none finds the keyboard empty) and nothing
+    // but the handshake is written.
+    void eachReportCostsOneReadAtRest()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK104"), QStringLiteral("HIDQUEUEREST00000000000000000001"), folder),
+                 qPrintable(keyboard.errorString()));
+        auto counts = std::make_shared<countingHidTransport::Counts>();
+        MainHidInterFace io(0, QStringLiteral("TK104"),
+                            std::make_unique<countingHidTransport>(std::make_unique<sdkHidTransport>(), counts));
+        QSignalSpy data(&io, &MainHidInterFace::sigHidDataArrived);
+        QSignalSpy serial(&io, &MainHidInterFace::sigHidSnGetOver);
+        QCOMPARE(io.openHidPath(keyboard.devicePath()), 0);
+        io.start();
+        // The opening is over once the serial answer and a status report have come.
+        QVERIFY(tovrel::test::waitUntil([&] { return serial.count() == 1 && data.count() >= 1; }, 30000));
+        const auto snapshot = [&] {
+            QMutexLocker guard(&counts->lock);
+            return std::make_tuple(counts->reads, counts->reports, counts->otherWrites);
+        };
+        const auto [readsBefore, reportsBefore, writesBefore] = snapshot();
+        const int delivered = data.count();
+        constexpr int statusReports = 3;
+        QVERIFY(tovrel::test::waitUntil([&] { return data.count() >= delivered + statusReports; }, 30000));
+        const auto [reads, reports, writes] = snapshot();
+        QVERIFY2(reports - reportsBefore >= statusReports, QByteArray::number(reports - reportsBefore));
+        QCOMPARE(reads - readsBefore, reports - reportsBefore);
+        QCOMPARE(writes - writesBefore, 0);
+        io.closeHid();
+        QVERIFY(io.wait(20000));
+        for (const QSignalSpy *spy : {&data, &serial})
+            for (const auto &arguments : *spy)
+                delete[] arguments.at(0).value<unsigned char *>();
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void floodWhileTheGuiThreadIsBusyStaysBounded()

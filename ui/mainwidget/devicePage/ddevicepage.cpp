@@ -132,8 +132,9 @@ DDevicePage::~DDevicePage()
     if (m_downloadRun)
         m_downloadRun->cancel();
     waitForWorkersOnClose(-1);
-    delete m_lightDealMain;
     closeAllLinks();
+    delete m_lightDealMain;
+    m_lightDealMain = nullptr;
     delete ui;
 }
 
@@ -142,10 +143,18 @@ void DDevicePage::closeAllLinks()
     // A download writes through the link it started on: it is cut off before the links go.
     if (m_downloadRun)
         m_downloadRun->cancel();
+    // The stream ends while its keyboard's link is still open: the engine keeps no writer of a link that
+    // goes, and the keyboard is told to go back to its own effects before its link closes.
+    if (m_lightDealMain)
+        releaseLightEngineKeyboard();
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
+    const QDeadlineTimer flushed(CloseFlushMs);
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
+        if (MainHidInterFace *writer = link->getHidInterface())
+            writer->flushCommands(static_cast<int>(flushed.remainingTime()));
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();

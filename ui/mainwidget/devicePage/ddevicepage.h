@@ -89,8 +89,11 @@ public:
     bool finishDownloadOnClose(int timeoutMs);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
-    // Closes every keyboard link; each link's I/O thread has finished when this returns.
+    // Ends the colour stream, then closes every keyboard link; each link's I/O thread has finished when this
+    // returns. Reports already queued (the stream's end among them) get up to CloseFlushMs, for all the
+    // keyboards together, to go out first.
     void closeAllLinks();
+    static constexpr int CloseFlushMs = 500;
 
     // Rows of the attached keyboards, in list order (offline model rows left out).
     QList<DDeviceListItem *> deviceListItems() const;
