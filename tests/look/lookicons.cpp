@@ -94,20 +94,9 @@ QWidget *renameProfile(LookRoad &road)
     return window;
 }
 
-QWidget *openEditor(LookRoad &road, const char *tab, const char *className)
-{
-    road.showTab("toolButton_CustomKey");
-    if (!LookRoad::clickChild(road.window(), tab))
-        return nullptr;
-    QWidget *editor = nullptr;
-    tovrel::test::waitUntil([&] { return (editor = LookRoad::shownWindow(className)) != nullptr; }, kOpenMs);
-    LookRoad::settle();
-    return editor;
-}
-
 QWidget *renameMacro(LookRoad &road)
 {
-    QWidget *editor = openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+    QWidget *editor = road.openEditor("toolButton_MacroDialog", "DMacroPage");
     if (!editor)
         return nullptr;
     // The editor lists the stored macros a moment after it opens; an empty store gets one.
@@ -129,7 +118,7 @@ void closeEditor(LookRoad &road, QWidget *editor)
 // The advanced keys' editor with two keys in its list, the last one made selected.
 QWidget *advancedKeyRows(LookRoad &road)
 {
-    QWidget *editor = openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage");
+    QWidget *editor = road.openEditor("toolButton_SeniorKey", "DSeniorKeysPage");
     if (!editor)
         return nullptr;
     for (int made = shownCount(editor, "DSeniorKeyEventListItem"); made < kAdvancedKeyRows; ++made)

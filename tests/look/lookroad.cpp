@@ -1,14 +1,14 @@
 #include "lookroad.h"
 
 #include "app/ddatamanager.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
-#include "ui/keyboard/keyboardbutcustom.h"
-#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/custombutton.h"
-#include "tovrelxml.h"
 #include "wait.h"
 
 #include <QAbstractButton>
@@ -28,26 +28,16 @@ const struct
 {
     int id;
     const char *name;
-} kKeyFunctions[] = {{0, "default"},         {1, "macro"},       {2, "remap"},        {3, "mouse"},
-                     {4, "text"},            {5, "disable"},     {6, "multimedia"},   {7, "combination"},
-                     {8, "launch app"},      {9, "shortcuts"},   {10, "profile"},     {19, "key config"},
-                     {20, "keyboard light"}, {30, "side light"}, {40, "senior keys"}, {45, "game pad"}};
-
-QWidget *openEditor(LookRoad &road, const char *tab, const char *className)
-{
-    road.showTab("toolButton_CustomKey");
-    if (!LookRoad::clickChild(road.window(), tab))
-        return nullptr;
-    QWidget *editor = nullptr;
-    tovrel::test::waitUntil([&] { return (editor = LookRoad::shownWindow(className)) != nullptr; }, kOpenMs);
-    LookRoad::settle();
-    return editor;
-}
+} kKeyFunctions[] = {
+    {0, "default"},  {1, "macro"},       {2, "remap"},           {3, "mouse"},       {4, "text"},
+    {5, "disable"},  {6, "multimedia"},  {7, "combination"},     {8, "launch app"},  {9, "shortcuts"},
+    {10, "profile"}, {19, "key config"}, {20, "keyboard light"}, {30, "side light"}, {40, "senior keys"},
+    {45, "game pad"}};
 
 // The SnapTap editor fills its key panel a moment after it shows; the look is the one with the keys.
 QWidget *openSnapTapEditor(LookRoad &road)
 {
-    QWidget *editor = openEditor(road, "toolButton_SnapTap", "DSnapTapPage");
+    QWidget *editor = road.openEditor("toolButton_SnapTap", "DSnapTapPage");
     if (!editor)
         return nullptr;
     const auto keysShown = [editor] {
@@ -108,7 +98,7 @@ QWidget *askResetQuestion(LookRoad &road)
 
 QWidget *openMacroEditor(LookRoad &road)
 {
-    return openEditor(road, "toolButton_MacroDialog", "DMacroPage");
+    return road.openEditor("toolButton_MacroDialog", "DMacroPage");
 }
 
 // The editor when what the view shows in it came; otherwise it is closed, so that the views after this one
@@ -142,20 +132,23 @@ QWidget *openMacroRowMenu(LookRoad &road)
         return nullptr;
     QWidget *button = nullptr;
     const auto rowButtonShown = [editor, &button] {
-        for (QWidget *candidate : editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
+        for (QWidget *candidate :
+             editor->findChildren<QWidget *>(QStringLiteral("pushButton_MacroOperate"))) {
             if (candidate->isVisible() && candidate->isEnabled())
                 button = candidate;
         }
         return button != nullptr;
     };
-    return keptOpenIf(road, editor, tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button));
+    return keptOpenIf(road, editor,
+                      tovrel::test::waitUntil(rowButtonShown, kOpenMs) && LookRoad::click(button));
 }
 
 // Inserting with no place chosen answers with a toast.
 QWidget *showMacroToast(LookRoad &road)
 {
     QWidget *editor = openMacroEditor(road);
-    return editor ? keptOpenIf(road, editor, LookRoad::clickChild(editor, "pushButton_InsertMacro")) : nullptr;
+    return editor ? keptOpenIf(road, editor, LookRoad::clickChild(editor, "pushButton_InsertMacro"))
+                  : nullptr;
 }
 
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
@@ -191,8 +184,8 @@ QWidget *openAppUpdateDialog(LookRoad &road)
     QMetaObject::invokeMethod(road.window(), "onOfferAppUpdate", Q_ARG(QString, QStringLiteral("1.2.1.0")),
                               Q_ARG(bool, true));
     QWidget *dialog = nullptr;
-    tovrel::test::waitUntil([&] { return (dialog = LookRoad::shownWindow("DUpdateAppInfromDia")) != nullptr; },
-                            kOpenMs);
+    tovrel::test::waitUntil(
+        [&] { return (dialog = LookRoad::shownWindow("DUpdateAppInfromDia")) != nullptr; }, kOpenMs);
     LookRoad::settle();
     return dialog;
 }
@@ -240,11 +233,13 @@ void LookRoad::hoverExplanations(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const QString name = widget->objectName();
         if (widget->isVisible() && !widget->isWindow() &&
-            (name.contains(QLatin1String("Explain")) || name == QLatin1String("toolButton_LightSelectTypeChanged")))
+            (name.contains(QLatin1String("Explain")) ||
+             name == QLatin1String("toolButton_LightSelectTypeChanged")))
             targets << widget;
     }
     const QList<keyboardButCustom *> keys = window->findChildren<keyboardButCustom *>();
-    const auto shownKey = std::find_if(keys.begin(), keys.end(), [](QWidget *key) { return key->isVisible(); });
+    const auto shownKey =
+        std::find_if(keys.begin(), keys.end(), [](QWidget *key) { return key->isVisible(); });
     if (shownKey != keys.end())
         targets << *shownKey;
     for (QWidget *target : qAsConst(targets)) {
@@ -281,6 +276,17 @@ bool LookRoad::clickChild(QWidget *parent, const char *objectName)
     return click(parent->findChild<QWidget *>(QLatin1String(objectName)));
 }
 
+QWidget *LookRoad::openEditor(const char *tab, const char *className)
+{
+    showTab("toolButton_CustomKey");
+    if (!clickChild(m_window, tab))
+        return nullptr;
+    QWidget *editor = nullptr;
+    tovrel::test::waitUntil([&] { return (editor = shownWindow(className)) != nullptr; }, kOpenMs);
+    settle();
+    return editor;
+}
+
 QWidget *LookRoad::openSettings()
 {
     if (QWidget *open = shownWindow("DSettingsDia"))
@@ -314,7 +320,8 @@ bool LookRoad::chooseTheme(const QString &name)
     const int row = themes->findText(name);
     if (row >= 0 && row != themes->currentIndex())
         themes->setCurrentIndex(row);
-    else if (!QMetaObject::invokeMethod(settings, "on_comboBox_Theme_currentIndexChanged", Q_ARG(QString, name)))
+    else if (!QMetaObject::invokeMethod(settings, "on_comboBox_Theme_currentIndexChanged",
+                                        Q_ARG(QString, name)))
         return false;
     closeDialog(settings);
     return true;
@@ -334,7 +341,8 @@ QStringList LookRoad::listedThemes()
 bool LookRoad::chooseLanguage(int index)
 {
     QWidget *settings = openSettings();
-    auto *languages = settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language")) : nullptr;
+    auto *languages =
+        settings ? settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language")) : nullptr;
     if (!languages || index >= languages->count())
         return false;
     languages->setCurrentIndex(index);
@@ -385,25 +393,27 @@ QList<LookRoad::View> LookRoad::views()
     QList<View> all;
     for (const auto &function : kKeyFunctions) {
         const int id = function.id;
-        all.append({QStringLiteral("keys-%1").arg(QLatin1String(function.name)).replace(QLatin1Char(' '), QLatin1Char('-')),
+        all.append({QStringLiteral("keys-%1")
+                        .arg(QLatin1String(function.name))
+                        .replace(QLatin1Char(' '), QLatin1Char('-')),
                     [id](LookRoad &road) { return road.showKeyFunction(id); }, nullptr,
                     [id](LookRoad &road) { return road.offersKeyFunction(id); }});
     }
-    all.append({QStringLiteral("lighting"), [](LookRoad &road) { return openLightingEffect(road, nullptr); }, nullptr});
+    all.append({QStringLiteral("lighting"), [](LookRoad &road) { return openLightingEffect(road, nullptr); },
+                nullptr});
     all.append({QStringLiteral("lighting-custom"),
                 [](LookRoad &road) { return openLightingEffect(road, "toolButton_CustomLed"); }, nullptr});
     all.append({QStringLiteral("performance"),
                 [](LookRoad &road) { return road.showTab("toolButton_Performance"); }, nullptr});
-    for (const char *function : {"toolButton_Travel", "toolButton_Axial", "toolButton_Calibration", "toolButton_Rate",
-                                 "toolButton_DeadZone"})
+    for (const char *function : {"toolButton_Travel", "toolButton_Axial", "toolButton_Calibration",
+                                 "toolButton_Rate", "toolButton_DeadZone"})
         all.append({QStringLiteral("trigger-%1").arg(QString::fromLatin1(function + 11).toLower()),
                     [function](LookRoad &road) { return openTriggerFunction(road, function); }, nullptr});
     all.append({QStringLiteral("macro-editor"), openMacroEditor, closeEditor});
     all.append({QStringLiteral("advanced-keys-editor"),
-                [](LookRoad &road) { return openEditor(road, "toolButton_SeniorKey", "DSeniorKeysPage"); },
+                [](LookRoad &road) { return road.openEditor("toolButton_SeniorKey", "DSeniorKeysPage"); },
                 closeEditor});
-    all.append({QStringLiteral("snaptap-editor"),
-                openSnapTapEditor, closeEditor});
+    all.append({QStringLiteral("snaptap-editor"), openSnapTapEditor, closeEditor});
     // The help page exists in editions with a help site only; this edition has none.
     for (const char *page : {"pushButton_General", "pushButton_SoftwareUpgrade", "pushButton_About"})
         all.append({QStringLiteral("settings-%1").arg(QString::fromLatin1(page + 11).toLower()),

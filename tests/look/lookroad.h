@@ -4,7 +4,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class DMainWidget;
@@ -63,6 +62,8 @@ public:
     static void hoverExplanations(QWidget *window);
 
     QWidget *openSettings();
+    // Clicks the key-assignment page's button `tab` and waits for the editor window of `className` it opens.
+    QWidget *openEditor(const char *tab, const char *className);
     void closeDialog(QWidget *dialog);
     QWidget *showTab(const char *tabName);
     QWidget *showKeyFunction(int functionId);

@@ -1,16 +1,16 @@
-#include "mainwindowfixture.h"
-#include "testenvironment.h"
-#include "testmain.h"
-#include "virtualkeyboardprocess.h"
-#include "wait.h"
-
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "mainwindowfixture.h"
+#include "storedsnaptap.h"
+#include "testenvironment.h"
+#include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -33,20 +33,12 @@ bool keyboardReady(DMainWidget &window, const LogCapture &log, const VirtualKeyb
 {
     DDevicePage *page = window.devicePage();
     const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(keyboard.devicePath());
-    return page->currentHidPath() == keyboard.devicePath() && log.count(QStringLiteral("Over open first device")) > 0 &&
-           link && link->getOpenReplyFlag() && link->getFeatureBits() >= 0 && link->getKeyboardMode() >= 0 &&
+    return page->currentHidPath() == keyboard.devicePath() &&
+           log.count(QStringLiteral("Over open first device")) > 0 && link && link->getOpenReplyFlag() &&
+           link->getFeatureBits() >= 0 && link->getKeyboardMode() >= 0 &&
            DDataManager::instance()->isSupportSnapTap();
 }
 
-std::list<snapTapNodeInfo> storedPairs()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getSnapTapXmlPath(path, sizeof path);
-    std::list<snapTapNodeInfo> pairs;
-    if (!CTovrelXML_SnapTap_SelectAllNodes(path, &pairs))
-        pairs.clear();
-    return pairs;
-}
 } // namespace
 
 // The program ends right after the user asked for a save: the save still reaches the keyboard, once,
@@ -111,10 +103,10 @@ private slots:
         // The end waited for the save: it is on the keyboard when the window is closed.
         QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 1")), 1);
         QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
-        const QByteArray kept =
-            QByteArray::fromHex(keyboard.dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
+        const QByteArray kept = QByteArray::fromHex(
+            keyboard.dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
         QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
-        const std::list<snapTapNodeInfo> stored = storedPairs();
+        const std::list<snapTapNodeInfo> stored = tovrel::test::storedSnapTapPairs();
         QCOMPARE(int(stored.size()), 1);
         QCOMPARE(stored.front().key1Code, 26);
         QCOMPARE(stored.front().key2Code, 22);

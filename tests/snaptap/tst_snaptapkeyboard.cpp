@@ -1,11 +1,11 @@
-#include "devicepagefixture.h"
-#include "testmain.h"
-#include "testenvironment.h"
-#include "wait.h"
-
 #include "app/ddatamanager.h"
+#include "devicepagefixture.h"
+#include "storedsnaptap.h"
+#include "testenvironment.h"
+#include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
+#include "wait.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,16 +51,6 @@ void closeEditor(DSnapTapPage *editor, CloseWay way)
     }
 }
 
-// The pairs in the editor's store.
-std::list<snapTapNodeInfo> storedPairs()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getSnapTapXmlPath(path, sizeof path);
-    std::list<snapTapNodeInfo> pairs;
-    if (!CTovrelXML_SnapTap_SelectAllNodes(path, &pairs))
-        pairs.clear();
-    return pairs;
-}
 } // namespace
 
 // The SnapTap editor with the device page and a virtual keyboard: the switch and the save reach the keyboard
@@ -104,8 +94,9 @@ void TestSnapTapKeyboard::cleanup()
 
 bool TestSnapTapKeyboard::openKeyboard(const QString &tag)
 {
-    const QByteArray seniorKeys = QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("senior-") + tag) +
-                                                    QStringLiteral("/SeniorKeyConfig.xml"));
+    const QByteArray seniorKeys =
+        QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("senior-") + tag) +
+                          QStringLiteral("/SeniorKeyConfig.xml"));
     if (!CTovrelXML_SeniorKey_CreateXMLFile(seniorKeys.constData()))
         return false;
     DDataManager::instance()->setSeniorKeyXmlPath(seniorKeys.constData());
@@ -121,8 +112,10 @@ DSnapTapPage *TestSnapTapKeyboard::openEditor()
 {
     QSignalSpy answers(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
     m_editor = new DSnapTapPage;
-    connect(m_editor, &DSnapTapPage::sigPrcsDataSaveToDevice, m_page, [this] { m_page->startDownloadThread(1); });
-    connect(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_PRCS, m_editor, &DSnapTapPage::showSaveResult);
+    connect(m_editor, &DSnapTapPage::sigPrcsDataSaveToDevice, m_page,
+            [this] { m_page->startDownloadThread(1); });
+    connect(m_page, &DDevicePage::sigTheKeyboardDownloadingStatusBack_PRCS, m_editor,
+            &DSnapTapPage::showSaveResult);
     m_editor->show();
     // The editor asks for the keyboard's state once it has loaded.
     return answers.wait(kAnswerMs) ? m_editor.data() : nullptr;
@@ -180,13 +173,14 @@ void TestSnapTapKeyboard::saveSendsBothPairPackets()
     const QList<QByteArray> pairs = snapTapReports(m_keyboard, before);
     QCOMPARE(pairs.size(), 2);
     for (int packet = 0; packet < 2; ++packet)
-        QCOMPARE(pairs[packet].left(6), QByteArray::fromHex("01900000") + QByteArray(1, char(packet)) +
-                                            QByteArray::fromHex("28"));
-    QCOMPARE(pairs[0].mid(6, 8), QByteArray::fromHex("01001a16" "01030000"));
+        QCOMPARE(pairs[packet].left(6),
+                 QByteArray::fromHex("01900000") + QByteArray(1, char(packet)) + QByteArray::fromHex("28"));
+    QCOMPARE(pairs[0].mid(6, 8), QByteArray::fromHex("01001a16"
+                                                     "01030000"));
     QCOMPARE(pairs[0].mid(14, 32), QByteArray(32, '\0'));
     QCOMPARE(pairs[1].mid(6, 40), QByteArray(40, '\0'));
-    const QByteArray kept =
-        QByteArray::fromHex(m_keyboard->dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
+    const QByteArray kept = QByteArray::fromHex(
+        m_keyboard->dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
     QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1601030000"));
     QCOMPARE(m_keyboard->protocolErrors(), 0);
     // Set TOVREL_SHOT_DIR to keep a picture of the editor.
@@ -242,10 +236,10 @@ void TestSnapTapKeyboard::saveThenCloseReachesTheKeyboard()
     const QList<QByteArray> pairs = snapTapReports(m_keyboard, before);
     QCOMPARE(pairs.size(), 2);
     QCOMPARE(pairs[0].mid(6, 40), QByteArray::fromHex("01001a16") + QByteArray(36, '\0'));
-    const QByteArray kept =
-        QByteArray::fromHex(m_keyboard->dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
+    const QByteArray kept = QByteArray::fromHex(
+        m_keyboard->dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
     QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
-    const std::list<snapTapNodeInfo> stored = storedPairs();
+    const std::list<snapTapNodeInfo> stored = tovrel::test::storedSnapTapPairs();
     QCOMPARE(int(stored.size()), 1);
     QCOMPARE(stored.front().key1Code, 26);
     QCOMPARE(stored.front().key2Code, 22);
