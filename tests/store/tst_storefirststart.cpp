@@ -99,6 +99,7 @@ private slots:
             tovrel::test::RenameCounter counter(account.dataDir());
             QVERIFY(counter.isWatching());
             QVERIFY(account.runUntilOpened(1));
+            QVERIFY(counter.catchUp());
             first = counter.renames();
         }
         QStringList storeFiles;
@@ -119,6 +120,7 @@ private slots:
         tovrel::test::RenameCounter counter(account.dataDir());
         QVERIFY(counter.isWatching());
         QVERIFY(account.runUntilOpened(2));
+        QVERIFY(counter.catchUp());
         QVERIFY2(counter.renames().isEmpty(), qPrintable(describe(counter.renames())));
     }
 };

@@ -4,13 +4,19 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <cstdio>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace tovrel::test {
+
+namespace {
+const QString kMark = QStringLiteral(".rename-counter-mark");
+} // namespace
 
 RenameCounter::RenameCounter(const QString &root)
     : m_root(QDir(root).absolutePath())
@@ -42,6 +48,24 @@ QMap<QString, int> RenameCounter::renames() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_renames;
+}
+
+bool RenameCounter::catchUp(int timeoutMs)
+{
+    const QString mark = m_root + QLatin1Char('/') + kMark;
+    QFile staging(mark + QStringLiteral(".new"));
+    if (!staging.open(QIODevice::WriteOnly))
+        return false;
+    staging.close();
+    std::unique_lock<std::mutex> lock(m_lock);
+    const int sent = ++m_marksSent;
+    if (::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(mark).constData()) != 0)
+        return false;
+    const bool seen = m_markSeen.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                          [&] { return m_marksSeen >= sent; });
+    lock.unlock();
+    QFile::remove(mark);
+    return seen;
 }
 
 void RenameCounter::watch(const QString &folder, bool countFiles)
@@ -105,6 +129,11 @@ void RenameCounter::handle(const char *buffer, long length)
             continue;
         const QString file = QDir(m_root).relativeFilePath(path);
         std::lock_guard<std::mutex> guard(m_lock);
+        if (file == kMark) {
+            ++m_marksSeen;
+            m_markSeen.notify_all();
+            continue;
+        }
         if (m_listed.take(file))
             continue;
         ++m_renames[file];

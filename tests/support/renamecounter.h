@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     bool isWatching() const { return m_inotify >= 0; }
     // The renames seen so far, per file.
     QMap<QString, int> renames() const;
+    // Returns once every rename made before the call is counted (a mark renamed into the folder has come
+    // through), or false after `timeoutMs`.
+    bool catchUp(int timeoutMs = 30000);
 
 private:
     void run();
@@ -38,6 +42,9 @@ private:
     int m_stop = -1;
     std::thread m_thread;
     mutable std::mutex m_lock;
+    std::condition_variable m_markSeen;
+    int m_marksSent = 0;
+    int m_marksSeen = 0;
     std::unordered_map<int, QString> m_folders;
     QMap<QString, int> m_renames;
     // Files counted from a folder's first listing: their first event may be the rename already counted.
