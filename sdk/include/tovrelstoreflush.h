@@ -2,12 +2,15 @@
 
 namespace tovrel {
 
-// While one lives on a thread, the store files that thread creates are still written whole (a temporary
-// file renamed into place), but a background thread flushes them to the disk once the thread's last batch
-// ends: creating the many default files of a new keyboard costs that thread no wait for the disk. A file
-// that existed before the batch began is flushed before its write returns, as always. A power cut before
-// the background flush may leave a new file empty; the store then keeps it aside and starts it afresh,
-// as with any file it cannot read.
+// While one lives on a thread, the changes that thread makes to store files are kept in memory (every
+// call of any thread sees them) and each changed file is written once, whole (a temporary file renamed
+// into place), when the thread's last batch ends: a new keyboard's defaults are dozens of calls on the
+// same few files. A file new in the batch is flushed to the disk by a background thread after that, so
+// creating them costs the thread no wait for the disk; a file that existed before is flushed before the
+// batch's end returns, as always. A program that ends while a batch is open writes what it holds first
+// (writeHeldStoreFiles). A power cut before the background flush may leave a new file empty; the store
+// then keeps it aside and starts it afresh, as with any file it cannot read. A change to a file that a
+// batch holds cannot fail until the batch ends; a write that fails then is logged.
 class StoreFlushBatch
 {
 public:
@@ -19,6 +22,14 @@ public:
 
 // Returns once the flushes handed to the background so far are done.
 void waitForStoreFlushes();
+
+// Writes at once every file a batch of any thread holds, as the program ends; false when one could not be
+// written (logged).
+bool writeHeldStoreFiles();
+
+// True when the store file is on the disk or a batch holds it, to be written when the batch ends: the
+// question to ask before creating a store file, where the disk alone would say no inside a batch.
+bool storeFileExists(const char *path);
 
 // Called with each file or folder just before it is flushed, on the thread that flushes it (tests see
 // where the waits for the disk happen); nullptr for none.

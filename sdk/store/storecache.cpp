@@ -1,5 +1,6 @@
 #include "storecache.h"
 
+#include "storeflush.h"
 #include "storelog.h"
 
 #include <cstring>
@@ -27,13 +28,18 @@ bool StoreCache::validPath(const char *path)
 
 StoreDocument &StoreCache::current(const std::string &path)
 {
-    const StoreFile::Identity identity = StoreFile::identify(path);
     auto found = m_documents.find(path);
+    // A held change is the newest content of the file; reading the disk again would lose it. (Another
+    // program that replaces the file during the short batch loses its change instead, as it would to a
+    // write of ours just after its own.)
+    if (found != m_documents.end() && found->second->isHeld())
+        return *found->second;
+    const StoreFile::Identity identity = StoreFile::identify(path);
     if (found != m_documents.end() && found->second->identity() == identity)
         return *found->second;
     if (found == m_documents.end()) {
         if (m_documents.size() >= maxCachedFiles)
-            m_documents.clear();
+            forgetUnheld();
         found = m_documents.emplace(path, std::make_unique<StoreDocument>()).first;
         StoreFile::removeStaleTemporaries(path);
     }
@@ -106,13 +112,27 @@ bool StoreCache::save(const std::string &path, StoreDocument &document)
             m_documents.erase(path);
             return false;
         }
+        document.markKeptAside();
         storeLog("%s was kept aside as %s; a fresh store replaces it", path.c_str(), aside.c_str());
     }
+    // A batch writes the file once when it ends, however many changes it made: a new keyboard's defaults
+    // are dozens of calls on the same few files.
+    if (StoreFlush::instance().holdWrite(path)) {
+        document.hold();
+        return true;
+    }
+    return writeOut(path, document);
+}
+
+bool StoreCache::writeOut(const std::string &path, StoreDocument &document)
+{
     document.serialize(m_saveBuffer);
     // A change that puts back what the file holds (a default stored again at every start) costs no write
     // and no wait for the disk.
-    if (document.isOnDisk(m_saveBuffer))
+    if (document.isOnDisk(m_saveBuffer)) {
+        document.release();
         return true;
+    }
     StoreFile::Identity written;
     if (!StoreFile::replace(path, m_saveBuffer, written)) {
         m_documents.erase(path);
@@ -122,10 +142,61 @@ bool StoreCache::save(const std::string &path, StoreDocument &document)
     return true;
 }
 
+bool StoreCache::writeHeld(const std::vector<std::string> &paths)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    bool written = true;
+    for (const std::string &path : paths) {
+        const auto found = m_documents.find(path);
+        // Gone from the list when another thread's write or the end of the program wrote it already.
+        if (found != m_documents.end() && found->second->isHeld() && !writeOut(path, *found->second)) {
+            storeLog("the changes held for %s were lost: the file could not be written", path.c_str());
+            written = false;
+        }
+    }
+    return written;
+}
+
+bool StoreCache::writeAllHeld()
+{
+    std::vector<std::string> held;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const auto &document : m_documents) {
+            if (document.second->isHeld())
+                held.push_back(document.first);
+        }
+    }
+    return writeHeld(held);
+}
+
+bool StoreCache::exists(const char *path)
+{
+    if (!validPath(path))
+        return false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const auto found = m_documents.find(path);
+        if (found != m_documents.end() && found->second->isHeld())
+            return true;
+    }
+    return StoreFile::identify(path).exists;
+}
+
+void StoreCache::forgetUnheld()
+{
+    for (auto document = m_documents.begin(); document != m_documents.end();) {
+        if (document->second->isHeld())
+            ++document;
+        else
+            document = m_documents.erase(document);
+    }
+}
+
 void StoreCache::clear()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_documents.clear();
+    forgetUnheld();
 }
 
 } // namespace tovrel::store

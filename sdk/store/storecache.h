@@ -7,12 +7,15 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tovrel::store {
 
 // Every store file the program touches stays parsed in memory, keyed by its path and checked against the
 // file's size, modification time and inode on each call, so a burst of reads parses a file once and a
-// change made by anyone else is still seen. All calls are serialised by one lock.
+// change made by anyone else is still seen. All calls are serialised by one lock. A change made while the
+// writing thread has a batch open (tovrelstoreflush.h) stays in memory until the batch ends, when the file
+// is written once with all of them.
 class StoreCache
 {
 public:
@@ -46,13 +49,23 @@ public:
     // Replaces the file by an empty store.
     bool recreate(const char *path);
 
-    // Forgets every parsed file (the next call reads the disk again).
+    // Forgets every parsed file that holds no change of a batch (the next call reads the disk again).
     void clear();
+
+    // Writes the files of `paths` whose changes a batch held (StoreFlush::holdWrite), each once; false when
+    // one of them could not be written (the store logged why).
+    bool writeHeld(const std::vector<std::string> &paths);
+    // Writes every file a batch of any thread holds, as the program ends.
+    bool writeAllHeld();
+    // True when the file is on the disk or a batch holds it, to be written when it ends.
+    bool exists(const char *path);
 
 private:
     StoreDocument &current(const std::string &path);
     bool write(const char *path, const ChangeFunction &change, const pugi::xml_node *part);
     bool save(const std::string &path, StoreDocument &document);
+    bool writeOut(const std::string &path, StoreDocument &document);
+    void forgetUnheld();
     static bool validPath(const char *path);
 
     std::mutex m_lock;

@@ -15,6 +15,7 @@ unsigned StoreDocument::parseOptions()
 void StoreDocument::load(const std::string &path, const StoreFile::Identity &identity)
 {
     changedAnywhere();
+    m_held = false;
     m_document.reset();
     m_root = pugi::xml_node();
     m_fileBytes.clear();
@@ -84,8 +85,23 @@ bool StoreDocument::isOnDisk(const std::string &bytes) const
 void StoreDocument::markSaved(const StoreFile::Identity &identity, std::string &bytes)
 {
     m_state = State::Valid;
+    m_held = false;
     m_identity = identity;
     m_fileBytes.swap(bytes);
+}
+
+void StoreDocument::markKeptAside()
+{
+    m_identity = StoreFile::Identity();
+    m_fileBytes.clear();
+}
+
+void StoreDocument::hold()
+{
+    // Valid (with the bytes the disk holds, none for a new file), so that the next change of the batch
+    // builds on this one instead of starting a fresh store.
+    m_state = State::Valid;
+    m_held = true;
 }
 
 } // namespace tovrel::store

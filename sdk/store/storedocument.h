@@ -39,6 +39,14 @@ public:
     bool isOnDisk(const std::string &bytes) const;
     // The file now holds `bytes` as written with `identity`; `bytes` gets the previous text's memory back.
     void markSaved(const StoreFile::Identity &identity, std::string &bytes);
+    // The file was moved aside: nothing is at the path any more.
+    void markKeptAside();
+    // A change kept in memory for a batch of writes: the content is the store's own from now on, written
+    // when the batch ends. Until then the document is what every call sees, whatever the disk holds.
+    void hold();
+    // Written (or found on the disk already): the disk holds the content again.
+    void release() { m_held = false; }
+    bool isHeld() const { return m_held; }
     // The root element of a valid or fresh store; a null node otherwise, on which every lookup finds nothing.
     pugi::xml_node root() const { return m_root; }
 
@@ -53,6 +61,7 @@ private:
     StoreSerializer::PartTexts m_partTexts;
     // What the file holds while the state is Valid: an unchanged save is told by comparing with it.
     std::string m_fileBytes;
+    bool m_held = false;
 };
 
 } // namespace tovrel::store

@@ -1,5 +1,6 @@
 #include "storeflush.h"
 
+#include "storecache.h"
 #include "storelog.h"
 #include "tovrelstoreflush.h"
 
@@ -22,6 +23,8 @@ struct ThreadBatch
     int depth = 0;
     std::set<std::string> created;
     std::deque<std::string> pending;
+    std::set<std::string> heldSet;
+    std::vector<std::string> held;
 };
 thread_local ThreadBatch t_batch;
 
@@ -73,6 +76,25 @@ bool StoreFlush::deferFlush(const std::string &path)
         t_batch.pending.push_back(path);
     }
     return true;
+}
+
+bool StoreFlush::holdWrite(const std::string &path)
+{
+    if (t_batch.depth == 0)
+        return false;
+    if (t_batch.heldSet.insert(path).second)
+        t_batch.held.push_back(path);
+    return true;
+}
+
+std::vector<std::string> StoreFlush::takeHeldWrites()
+{
+    std::vector<std::string> paths;
+    if (t_batch.depth != 1)
+        return paths;
+    paths.swap(t_batch.held);
+    t_batch.heldSet.clear();
+    return paths;
 }
 
 void StoreFlush::handOver(std::deque<std::string> paths)
@@ -185,12 +207,27 @@ StoreFlushBatch::StoreFlushBatch()
 
 StoreFlushBatch::~StoreFlushBatch()
 {
-    store::StoreFlush::instance().endBatch();
+    store::StoreFlush &flush = store::StoreFlush::instance();
+    // Written while the batch is still open, so that the files new in it are flushed in the background.
+    const std::vector<std::string> held = flush.takeHeldWrites();
+    if (!held.empty())
+        store::StoreCache::instance().writeHeld(held);
+    flush.endBatch();
 }
 
 void waitForStoreFlushes()
 {
     store::StoreFlush::instance().waitIdle();
+}
+
+bool writeHeldStoreFiles()
+{
+    return store::StoreCache::instance().writeAllHeld();
+}
+
+bool storeFileExists(const char *path)
+{
+    return store::StoreCache::instance().exists(path);
 }
 
 void setStoreFlushObserver(StoreFlushObserver observer)

@@ -6,11 +6,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tovrel::store {
 
-// Where store writes reach the disk: at once on the writer's thread, or, for files new in a batch of the
-// writer's thread (tovrelstoreflush.h), on a background thread after the batch.
+// When store writes reach the disk: at once on the writer's thread, or, in a batch of the writer's thread
+// (tovrelstoreflush.h), each file once as the batch ends, and a file new in the batch flushed on a
+// background thread after it.
 class StoreFlush
 {
 public:
@@ -22,6 +24,12 @@ public:
     // Asked before a write of `path` on the calling thread: true when its flush is left to the background
     // (the file is new in the thread's open batch); the caller then flushes neither file nor folder.
     bool deferFlush(const std::string &path);
+    // Asked by a change of `path` on the calling thread: true when the thread has a batch open, which then
+    // writes the file once as it ends (StoreCache keeps the change in memory until then).
+    bool holdWrite(const std::string &path);
+    // The files held by the calling thread's batch when it is the outermost and about to end, in the order
+    // first changed; empty otherwise.
+    std::vector<std::string> takeHeldWrites();
     void waitIdle();
 
     // fdatasync or fsync of an open file or folder, told to the observer first.

@@ -81,6 +81,13 @@ wait_for 20 compgen -G "$work/keyboards/*.sock" >/dev/null || fail "the installe
 # crashes on request nor reads another model table (an empty one would hide the keyboard).
 printf '{"models": []}\n' >"$work/no-models.json"
 
+# A sanitized build's program needs its sanitizer settings (the suppression list of the libraries that are
+# not ours) even in a clean environment; they point it at nothing of the build.
+kept=()
+for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [[ -n "${!variable:-}" ]] && kept+=("$variable=${!variable}")
+done
+
 # Starts the installed program in a clean environment (nothing may point it at the build or source tree),
 # with the variables given, and waits until it shows the keyboard's picture from the prefix.
 photo_line="keyboard photo: \"$data/images/hidImages/Keyboard_TK75HE"
@@ -92,7 +99,7 @@ start_installed() {
   env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 LANGUAGE=en \
     XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-    TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" "$@" \
+    TOVREL_VIRTUAL_KEYBOARD_DIR="$work/keyboards" ${kept[@]+"${kept[@]}"} "$@" \
     "$prefix/bin/tovrel-keyboard" >>"$work/program.out" 2>&1 &
   program=$!
   pids+=("$program")

@@ -1,3 +1,4 @@
+#include "renamecounter.h"
 #include "storefixture.h"
 #include "testmain.h"
 #include "tovrelstoreflush.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -182,6 +184,98 @@ private slots:
         QVERIFY(store(30));
         QVERIFY(identity() != before);
         QVERIFY(fileBytes(path) != bytes);
+    }
+
+    // A batch (a keyboard seen for the first time gets dozens of default records) writes each file it
+    // changed once, as it ends, with all its changes; until then every call sees them and the disk keeps
+    // what it held. Ended early, as by the end of the program, it writes what it holds at once.
+    void aBatchWritesEachChangedFileOnceAsItEnds_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<bool>("endedEarly");
+        QTest::newRow("new files") << false << false << false;
+        QTest::newRow("files that exist") << true << false << false;
+        QTest::newRow("an inner batch ends first") << false << true << false;
+        QTest::newRow("the program ends inside the batch") << true << false << true;
+    }
+    void aBatchWritesEachChangedFileOnceAsItEnds()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, nested);
+        QFETCH(bool, endedEarly);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("batch"));
+        const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
+        const QByteArray triggers = QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+        if (existing) {
+            QVERIFY(CTovrelXML_CreateXMLFile(profiles.constData()));
+            QVERIFY(CTovrelXML_CreateXMLFile(triggers.constData()));
+        }
+        const QByteArray profilesBefore = fileBytes(profiles);
+        const QByteArray triggersBefore = fileBytes(triggers);
+        tovrel::test::RenameCounter counter(folder);
+        QVERIFY(counter.isWatching());
+        {
+            const tovrel::StoreFlushBatch batch;
+            {
+                std::unique_ptr<tovrel::StoreFlushBatch> inner(nested ? new tovrel::StoreFlushBatch : nullptr);
+                QVERIFY(CTovrelXML_CreateXMLFile(profiles.constData()));
+                QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profiles.constData(), "1", "Profile1", 0));
+                QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(profiles.constData(), 1));
+                for (int key = 4; key < 40; ++key)
+                    QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(
+                        profiles.constData(), "1", std::to_string(key).c_str(), "K", "0", "1", "1",
+                        std::to_string(key + 1).c_str()));
+                for (int key = 4; key < 16; ++key)
+                    QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(
+                        triggers.constData(), {{key, 1, 2, 0, 20, 20, 1, 1}}, "1"));
+            }
+            // Seen by every call, also from another thread, before the disk has any of it.
+            QCOMPARE(text(readKey(profiles, "1", "39").value), std::string("40"));
+            std::string fromElsewhere;
+            std::thread([&] { fromElsewhere = text(readKey(profiles, "1", "20").value); }).join();
+            QCOMPARE(fromElsewhere, std::string("21"));
+            QVERIFY(tovrel::storeFileExists(profiles.constData()));
+            QVERIFY(tovrel::storeFileExists(triggers.constData()));
+            QCOMPARE(fileBytes(profiles), profilesBefore);
+            QCOMPARE(fileBytes(triggers), triggersBefore);
+            if (endedEarly) {
+                QVERIFY(tovrel::writeHeldStoreFiles());
+                QVERIFY(fileBytes(profiles) != profilesBefore);
+                QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(profiles.constData(), 1)); // nothing new
+            }
+        }
+        QVERIFY(counter.catchUp());
+        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
+                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1}};
+        QCOMPARE(counter.renames(), once);
+        // What the disk holds now is all of it, read afresh as by the next start.
+        touchLater(profiles);
+        touchLater(triggers);
+        for (int key = 4; key < 40; ++key)
+            QCOMPARE(text(readKey(profiles, "1", std::to_string(key).c_str()).value), std::to_string(key + 1));
+        std::list<axisTriggerKeyData> stored;
+        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
+        QCOMPARE(int(stored.size()), 12);
+    }
+
+    // A batch whose changes come to what the file holds writes nothing; a batch that changed nothing
+    // leaves a missing file missing.
+    void aBatchThatChangesNothingWritesNothing()
+    {
+        const QByteArray path = profileFile();
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5"));
+        const QByteArray missing = freshPath();
+        tovrel::test::RenameCounter counter(QFileInfo(QFile::decodeName(path)).path());
+        {
+            const tovrel::StoreFlushBatch batch;
+            QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "6"));
+            QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5"));
+            QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(missing.constData()), -1);
+        }
+        QVERIFY(counter.catchUp());
+        QCOMPARE(counter.renames(), (QMap<QString, int>()));
+        QVERIFY(!tovrel::storeFileExists(missing.constData()));
     }
 
     void changeByAnotherWriterIsSeenThroughTheCache()

@@ -91,4 +91,14 @@ QString sourceDir()
     return fromEnv.isEmpty() ? QStringLiteral(TOVREL_TEST_SOURCE_DIR) : QFile::decodeName(fromEnv);
 }
 
+QStringList sanitizerSettings()
+{
+    QStringList settings;
+    for (const char *variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(variable))
+            settings << QString::fromLatin1(variable) + QLatin1Char('=') + qEnvironmentVariable(variable);
+    }
+    return settings;
+}
+
 } // namespace tovrel::test

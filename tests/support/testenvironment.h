@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tovrel::test {
 
@@ -21,5 +22,10 @@ QString binDir();
 
 // The source tree, for test data kept beside the tests.
 QString sourceDir();
+
+// The sanitizer settings of this process as NAME=value (a sanitized build's suppression list among them),
+// empty in a normal build. A child started in an environment cleared on purpose keeps them: without them
+// LeakSanitizer reports what the libraries that are not ours keep for the life of the process.
+QStringList sanitizerSettings();
 
 } // namespace tovrel::test

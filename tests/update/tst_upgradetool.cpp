@@ -959,6 +959,8 @@ private slots:
         QProcess updater;
         QProcessEnvironment cleared;
         cleared.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        for (const QString &setting : tovrel::test::sanitizerSettings())
+            cleared.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         updater.setProcessEnvironment(cleared);
         updater.setProcessChannelMode(QProcess::MergedChannels);
         updater.start(install.updater(), {QStringLiteral("--install-package"), deb});
@@ -1013,7 +1015,10 @@ private slots:
         QVERIFY(writeDownload(deb, download));
         QVERIFY(writePackageTool(install, QStringLiteral("exit %1\n").arg(toolExit).toUtf8()));
         const QString prompt = install.root + QStringLiteral("/pkexec");
-        QVERIFY(writeFile(prompt, "#!/bin/sh\nexec env -i \"$@\"\n"));
+        QByteArray kept;
+        for (const QString &setting : tovrel::test::sanitizerSettings())
+            kept += " '" + setting.toUtf8() + '\'';
+        QVERIFY(writeFile(prompt, "#!/bin/sh\nexec env -i" + kept + " \"$@\"\n"));
         QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         QString error;

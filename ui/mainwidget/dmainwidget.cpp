@@ -256,10 +256,10 @@ void DMainWidget::createStoreFiles()
     const tovrel::StoreFlushBatch newFiles;
     const QString folder = DDataManager::instance()->getUserConfigPath();
     if (fillPathBuffer(m_macroXmlPath, folder + QStringLiteral("/appMacro.xml")) &&
-        !QFileInfo::exists(QString::fromLocal8Bit(m_macroXmlPath)))
+        !tovrel::storeFileExists(m_macroXmlPath))
         CTovrelXML_CreateXMLFile(m_macroXmlPath);
     if (fillPathBuffer(m_seniorKeyXmlPath, folder + QStringLiteral("/SeniorKeyConfig.xml")) &&
-        !QFileInfo::exists(QString::fromLocal8Bit(m_seniorKeyXmlPath))) {
+        !tovrel::storeFileExists(m_seniorKeyXmlPath)) {
         CTovrelXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath);
         CTovrelXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath);
     }
@@ -846,14 +846,17 @@ void DMainWidget::endDeviceWork()
         return;
     m_deviceWorkEnded = true;
     qDebug() << kExitLine;
-    if (!m_devicePage)
-        return;
-    m_devicePage->stopLightEngineOnClose();
-    if (m_firmware)
-        m_firmware->waitForUpgrades();
-    if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
-        qDebug() << "Closing: a worker thread did not finish in time";
-    m_devicePage->closeAllLinks();
+    if (m_devicePage) {
+        m_devicePage->stopLightEngineOnClose();
+        if (m_firmware)
+            m_firmware->waitForUpgrades();
+        if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
+            qDebug() << "Closing: a worker thread did not finish in time";
+        m_devicePage->closeAllLinks();
+    }
+    // Ended inside the opening of a keyboard (its waits for the keyboard run the event loop), the opening's
+    // batch of store changes would otherwise never reach the disk.
+    tovrel::writeHeldStoreFiles();
 }
 
 void DMainWidget::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "tovrelstoreflush.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/dmacrocopies.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
@@ -61,8 +62,9 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     QList<QByteArray> files;
     for (const char *layer : {"/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml"}) {
         const QString path = m_deviceFolder + QLatin1String(layer);
-        if (QFile::exists(path))
-            files << QFile::encodeName(path);
+        const QByteArray encoded = QFile::encodeName(path);
+        if (tovrel::storeFileExists(encoded.constData()))
+            files << encoded;
     }
     char macroPath[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getMacroXmlPath(macroPath);

@@ -423,7 +423,7 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     qDebug() << "openTheUsingDevice  Step6, SnapTap";
     if (data->isMagneticKeyboard() && data->isSupportSnapTap()) {
         const QByteArray snapTap = QFile::encodeName(serialFolder + QStringLiteral("/SnapTapConfig.xml"));
-        if (!QFile::exists(QFile::decodeName(snapTap)))
+        if (!tovrel::storeFileExists(snapTap.constData()))
             CTovrelXML_SnapTap_CreateXMLFile(snapTap.constData());
         data->setSnapTapXmlPath(snapTap.constData());
     }
@@ -498,8 +498,9 @@ void DDevicePage::createTriggerStore(const QString &path)
 {
     DDataManager *data = DDataManager::instance();
     DTriggerStore store(path);
-    if (!QFile::exists(path) || !store.isReadable()) {
-        if (QFile::exists(path))
+    const bool exists = tovrel::storeFileExists(QFile::encodeName(path).constData());
+    if (!exists || !store.isReadable()) {
+        if (exists)
             qWarning() << "trigger store" << path << "holds no readable profile: it is kept aside and created again";
         const QList<axisTriggerKeyData> defaults =
             DTriggerStore::defaultRecords(data->getKeyButtonList(), data->getMaxTravel());

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/dprofilefilecheck.h"
 
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 
 #include <QFile>
@@ -8,9 +9,9 @@
 
 bool DProfileFileCheck::needsSeeding(const QString &path)
 {
-    if (!QFile::exists(path))
-        return true;
     const QByteArray encoded = QFile::encodeName(path);
+    if (!tovrel::storeFileExists(encoded.constData()))
+        return true;
     const int current = CTovrelXML_GetCreateXMLFileProfileIndex(encoded.constData());
     if (current >= 1 && CTovrelXML_IsExistenceSelectProfileNode(encoded.constData(), QByteArray::number(current).constData()))
         return false;
