@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Automatische Welle</translation>
+        <translation>Automatisches Kräuseln</translation>
     </message>
     <message>
         <source>Striation</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Welle</translation>
+        <translation>Kräuseln</translation>
     </message>
     <message>
         <source>Reactive</source>
@@ -2846,7 +2846,7 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Welle</translation>
+        <translation>Kräuseln</translation>
     </message>
     <message>
         <source>Twinkle</source>
@@ -2866,7 +2866,7 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Automatische Welle</translation>
+        <translation>Automatisches Kräuseln</translation>
     </message>
     <message>
         <source>Striation</source>

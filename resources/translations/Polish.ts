@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Automatyczne fale</translation>
+        <translation>Automatyczne kręgi</translation>
     </message>
     <message>
         <source>Striation</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Fala</translation>
+        <translation>Kręgi</translation>
     </message>
     <message>
         <source>Reactive</source>
@@ -2846,7 +2846,7 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Fala</translation>
+        <translation>Kręgi</translation>
     </message>
     <message>
         <source>Twinkle</source>
@@ -2866,7 +2866,7 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Automatyczne fale</translation>
+        <translation>Automatyczne kręgi</translation>
     </message>
     <message>
         <source>Striation</source>

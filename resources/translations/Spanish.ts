@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Ondas automáticas</translation>
+        <translation>Ondulación automática</translation>
     </message>
     <message>
         <source>Striation</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Ondas</translation>
+        <translation>Ondulación</translation>
     </message>
     <message>
         <source>Reactive</source>
@@ -2846,7 +2846,7 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     </message>
     <message>
         <source>Ripple</source>
-        <translation>Ondas</translation>
+        <translation>Ondulación</translation>
     </message>
     <message>
         <source>Twinkle</source>
@@ -2866,7 +2866,7 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     </message>
     <message>
         <source>Auto Ripple</source>
-        <translation>Ondas automáticas</translation>
+        <translation>Ondulación automática</translation>
     </message>
     <message>
         <source>Striation</source>

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -766,6 +767,33 @@ private slots:
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 
+    // The swatch beside "Full color" is a rainbow in every theme: the icon rule must not redraw it in one colour.
+    void theFullColourSwatchKeepsItsRainbowInEveryTheme()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Rainbow")));
+        QVERIFY(chooseEffect("toolButton_Wave"));
+        auto *check = control<QCheckBox>("checkBox_FullColorMode");
+        QVERIFY(check);
+        auto *swatch = check->parentWidget()->findChild<QPushButton *>(QStringLiteral("pushButton"),
+                                                                       Qt::FindDirectChildrenOnly);
+        QVERIFY(swatch);
+        const char *themes[] = {"black", "light", "blue", "pink", "other"};
+        for (int theme = 0; theme < 5; ++theme) {
+            DDataManager::instance()->loadTheme(theme);
+            m_page->applyTheme();
+            const QImage drawn = swatch->grab().toImage();
+            const RainbowMeasure seen = measureRainbow(drawn);
+            QVERIFY2(seen.hueBands >= 6 && seen.colouredColumns * 10 >= drawn.width() * 8,
+                     qPrintable(QStringLiteral("%1: %2 hue bands, %3 of %4 columns coloured")
+                                    .arg(QLatin1String(themes[theme]))
+                                    .arg(seen.hueBands)
+                                    .arg(seen.colouredColumns)
+                                    .arg(drawn.width())));
+        }
+        DDataManager::instance()->loadTheme(0);
+        m_page->applyTheme();
+    }
+
     // Pictures of the page in every theme and view (a key effect, Snake, custom and side lights), for a person
     // to look at (TOVREL_SHOTS_DIR).
     void screenshotsInEveryTheme()
@@ -806,6 +834,31 @@ private slots:
     }
 
 private:
+    struct RainbowMeasure
+    {
+        int hueBands = 0;        // of twelve 30-degree bands, those some vivid pixel falls in
+        int colouredColumns = 0; // columns holding a vivid pixel
+    };
+
+    static RainbowMeasure measureRainbow(const QImage &image)
+    {
+        RainbowMeasure m;
+        QSet<int> bands;
+        for (int x = 0; x < image.width(); ++x) {
+            bool coloured = false;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y)).toHsv();
+                if (c.alpha() < 128 || c.hsvSaturation() < 120 || c.value() < 120)
+                    continue;
+                coloured = true;
+                bands.insert(c.hsvHue() / 30);
+            }
+            m.colouredColumns += coloured;
+        }
+        m.hueBands = bands.size();
+        return m;
+    }
+
     static int storedColourCount(const QList<customLightItemData> &items, const QColor &colour)
     {
         int count = 0;

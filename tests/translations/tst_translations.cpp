@@ -3,6 +3,7 @@
 #include "devicepagefixture.h"
 #include "mainwindowfixture.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QSet>
@@ -232,6 +234,28 @@ private slots:
         for (const char *unit : {"label_11", "label_8", "label_9"})
             QCOMPARE(macros.findChild<QLabel *>(QLatin1String(unit))->text(), QStringLiteral("ms"));
         QCOMPARE(macros.form()->label_TotalTime->text(), QStringLiteral("0 ms"));
+        verifyNothingMissing();
+    }
+
+    // Two effects of one lighting view under one name leave the user guessing which button is which.
+    void lightingEffectNamesAreDistinct_data() { addLanguages(); }
+    void lightingEffectNamesAreDistinct()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        for (const lightEffectTable::Target target : {lightEffectTable::KeyLights, lightEffectTable::SideLights}) {
+            int count = 0;
+            const lightEffectTable::EffectRow *table = lightEffectTable::rows(target, &count);
+            QHash<QString, QString> effectOfName;
+            for (int i = 0; i < count; ++i) {
+                const QString source = QString::fromLatin1(table[i].caption);
+                const QString name = QCoreApplication::translate("QObject", table[i].caption).toCaseFolded();
+                const QString earlier = effectOfName.value(name);
+                QVERIFY2(earlier.isEmpty() || earlier == source,
+                         qPrintable(QStringLiteral("%1 and %2 are both \"%3\"").arg(earlier, source, name)));
+                effectOfName.insert(name, source);
+            }
+        }
         verifyNothingMissing();
     }
 

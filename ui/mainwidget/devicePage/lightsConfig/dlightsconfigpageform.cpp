@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpageform.h"
 
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCheckBox>
@@ -341,6 +342,8 @@ void Ui_DLightsConfigPage::setupColourHeader(QVBoxLayout *column)
     pushButton = make<QPushButton>(fullRow, "pushButton");
     pushButton->setFixedSize(66, 12);
     pushButton->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/deviceLed/fullColor.png);}"));
+    // The rainbow shows what "Full color" means: drawn in one theme colour it would say nothing.
+    DThemedIcon::keepOwnColours(pushButton);
     fullLayout->addWidget(checkBox_FullColorMode);
     fullLayout->addWidget(pushButton);
     fullColumn->addWidget(fullRow);
