@@ -314,7 +314,9 @@ bool MainHidInterFace::waitStandsForReadTurn()
 void MainHidInterFace::handshakeIfDue()
 {
     const qint64 now = monotonicMs();
-    if (now < m_nextHandshakeMs)
+    // Any wake-up within the tolerance before the due time writes it: the keyboard's own status comes
+    // every second too, so the handshake settles into the wake-up that reads it and costs none of its own.
+    if (now < m_nextHandshakeMs - HandshakeToleranceMs)
         return;
     // After a late wake-up (a busy machine) the next handshake is one interval away: they never bunch up.
     m_nextHandshakeMs = now + HandshakeIntervalMs;
@@ -330,7 +332,9 @@ void MainHidInterFace::handshakeIfDue()
 
 int MainHidInterFace::msUntilHandshake() const
 {
-    return static_cast<int>(qBound<qint64>(0, m_nextHandshakeMs - monotonicMs(), HandshakeIntervalMs));
+    // Only a keyboard that sends nothing waits this long; its handshakes come one tolerance late.
+    return static_cast<int>(qBound<qint64>(0, m_nextHandshakeMs + HandshakeToleranceMs - monotonicMs(),
+                                           HandshakeIntervalMs + HandshakeToleranceMs));
 }
 
 bool MainHidInterFace::runTurn()

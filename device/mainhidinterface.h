@@ -42,6 +42,9 @@ public:
     static constexpr int LateFrameGapMs = 60;
     static constexpr int LateFramesToReport = 10;
     static constexpr int HandshakeIntervalMs = 1000;
+    // How far a handshake may come before or after its due time: the 5 % a coarse timer allows. Early, it
+    // shares the wake-up of the keyboard's status report; late, only when the keyboard sent none.
+    static constexpr int HandshakeToleranceMs = 50;
     // A keyboard sends its status every second; one that has sent nothing for this long no longer answers.
     // Looked at on each handshake, so it is told within this bound plus one handshake interval.
     static constexpr int SilentAfterMs = 4000;
