@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <cstring>
@@ -536,10 +537,14 @@ void MainHidInterFace::noteDroppedInput()
 
 void MainHidInterFace::deliverInput()
 {
-    std::deque<InputReport> batch;
+    // Copied out rather than swapped: the queue keeps its storage, and a batch of a few reports (each
+    // keyboard's status once a second) lives on the stack, so a delivery at rest allocates nothing.
+    QVarLengthArray<InputReport, DeliveryBatchOnStack> batch;
     {
         QMutexLocker lock(&m_inputQueueLock);
-        batch.swap(m_inputQueue);
+        for (const InputReport &input : m_inputQueue)
+            batch.append(input);
+        m_inputQueue.clear();
         m_deliveryPosted = false;
     }
     // A receiver may close or even delete this object while it handles a report; what is left of the

@@ -51,6 +51,8 @@ public:
     // Input reports waiting for the GUI thread. When full, the oldest report is dropped and counted: a
     // keyboard that floods must not grow the program without bound while the GUI thread is busy.
     static constexpr int InputQueueLimit = 1024;
+    // Reports handed on in one delivery without a heap allocation.
+    static constexpr int DeliveryBatchOnStack = 8;
     static constexpr int DropLogIntervalMs = 1000;
     // Only for a handle without a descriptor to wait on: how often the idle thread looks for input.
     static constexpr int NoDescriptorPollMs = 10;
