@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <cstring>
@@ -57,11 +58,9 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName,
     , m_transport(std::move(transport))
     , m_threadIndex(threadIndex)
     , m_strHidName(hidName)
-    , m_shakeHandsTimer(new QTimer(this))
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     qRegisterMetaType<unsigned char *>("unsigned char*");
-    connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
         qWarning() << "HID I/O: no wake-up descriptor:" << std::strerror(errno)
@@ -90,11 +89,12 @@ int MainHidInterFace::openHidPath(const QString &path)
     m_isOpen = true;
     m_lastInputMs = monotonicMs();
     m_silent = false;
+    m_silenceTold = false;
     onShakeHandsRuning();
     if (querySerialNumber() < 0)
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
-    m_ShakeHandsRunNum = 0;
-    m_shakeHandsTimer->start(HandshakeIntervalMs);
+    // The thread writes the next one when it is due; it starts after this.
+    m_nextHandshakeMs = monotonicMs() + HandshakeIntervalMs;
     m_transport->setNonblocking();
     m_deviceFd = m_transport->pollDescriptor();
     if (m_deviceFd < 0)
@@ -110,7 +110,7 @@ void MainHidInterFace::onShakeHandsRuning()
         return;
     if (queueCommand(unnumberedReport(p::out::Handshake, p::len::Handshake)) == 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                 << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+                 << m_strHidName;
     checkAnswering();
 }
 
@@ -272,10 +272,6 @@ int MainHidInterFace::closeHid()
     }
     // The thread may sleep in poll; it sees the handle closed as soon as it wakes.
     wake();
-    if (m_shakeHandsTimer->isActive()) {
-        m_shakeHandsTimer->stop();
-        m_ShakeHandsRunNum = 0;
-    }
     m_transport->stopPacing();
     return 0;
 }
@@ -290,6 +286,7 @@ void MainHidInterFace::run()
     CrashReporter::prepareCurrentThread();
     bool moved = false;
     while (m_isOpen) {
+        handshakeIfDue();
         moved = runTurn() || moved;
         const bool waitForRead = m_readTurn && waitStandsForReadTurn();
         if (m_readTurn && !waitForRead)
@@ -310,6 +307,35 @@ void MainHidInterFace::run()
 bool MainHidInterFace::waitStandsForReadTurn()
 {
     return m_wakeFd >= 0 && m_deviceFd >= 0 && !hasReportToWrite();
+}
+
+// The 1 s handshake is the thread's own deadline: a timer on the GUI thread would wake that thread every
+// second per keyboard for nothing but queueing it, and this thread a second time to write it. The silence
+// check needs the GUI thread only once the keyboard has been quiet too long.
+void MainHidInterFace::handshakeIfDue()
+{
+    const qint64 now = monotonicMs();
+    // Any wake-up within the tolerance before the due time writes it: the keyboard's own status comes
+    // every second too, so the handshake settles into the wake-up that reads it and costs none of its own.
+    if (now < m_nextHandshakeMs - HandshakeToleranceMs)
+        return;
+    // After a late wake-up (a busy machine) the next handshake is one interval away: they never bunch up.
+    m_nextHandshakeMs = now + HandshakeIntervalMs;
+    {
+        QMutexLocker lock(&m_cmdQueueLock);
+        m_cmdQueue.push_back(unnumberedReport(p::out::Handshake, p::len::Handshake));
+        ++m_commandsQueued;
+    }
+    // Told once per quiet spell: a keyboard that stays silent does not wake the GUI thread every second.
+    if (now - m_lastInputMs > SilentAfterMs && !m_silenceTold.exchange(true))
+        QMetaObject::invokeMethod(this, &MainHidInterFace::checkAnswering, Qt::QueuedConnection);
+}
+
+int MainHidInterFace::msUntilHandshake() const
+{
+    // Only a keyboard that sends nothing waits this long; its handshakes come one tolerance late.
+    return static_cast<int>(qBound<qint64>(0, m_nextHandshakeMs + HandshakeToleranceMs - monotonicMs(),
+                                           HandshakeIntervalMs + HandshakeToleranceMs));
 }
 
 bool MainHidInterFace::runTurn()
@@ -355,7 +381,7 @@ void MainHidInterFace::waitForWork()
     const nfds_t count = deviceFd >= 0 ? 2 : 1;
     // A keyboard that is gone sends nothing more: only the queues or the closing can bring work.
     const bool sleepUntilWoken = m_wakeFd >= 0 && (deviceFd >= 0 || m_deviceGone);
-    const int timeoutMs = sleepUntilWoken ? -1 : NoDescriptorPollMs;
+    const int timeoutMs = sleepUntilWoken ? msUntilHandshake() : qMin(NoDescriptorPollMs, msUntilHandshake());
     const int ready = ::poll(watched, count, timeoutMs);
     if (ready < 0 && errno != EINTR) {
         qWarning() << "HID I/O: waiting failed:" << std::strerror(errno);
@@ -471,6 +497,7 @@ bool MainHidInterFace::readTurn()
     if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial)
         m_snReceived = true;
     m_lastInputMs = monotonicMs();
+    m_silenceTold = false;
     queueInput(buffer, count);
     return true;
 }
@@ -510,10 +537,14 @@ void MainHidInterFace::noteDroppedInput()
 
 void MainHidInterFace::deliverInput()
 {
-    std::deque<InputReport> batch;
+    // Copied out rather than swapped: the queue keeps its storage, and a batch of a few reports (each
+    // keyboard's status once a second) lives on the stack, so a delivery at rest allocates nothing.
+    QVarLengthArray<InputReport, DeliveryBatchOnStack> batch;
     {
         QMutexLocker lock(&m_inputQueueLock);
-        batch.swap(m_inputQueue);
+        for (const InputReport &input : m_inputQueue)
+            batch.append(input);
+        m_inputQueue.clear();
         m_deliveryPosted = false;
     }
     // A receiver may close or even delete this object while it handles a report; what is left of the

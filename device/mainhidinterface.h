@@ -4,7 +4,6 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QTimer>
 #include <QWaitCondition>
 #include <array>
 #include <atomic>
@@ -26,9 +25,9 @@ Q_DECLARE_METATYPE(unsigned char *)
 // on to sleep, the sleep's look at the device stands for it. When nothing is queued, the thread sleeps in
 // poll on the device's descriptor and on a wake-up descriptor the queues signal, and asks the device only
 // when that poll found it readable: a streamed colour frame costs it one wake-up and no read call, and a
-// report at rest one read, never a second one that finds nothing. Commands may be queued
-// from any thread; lighting reports, the handshake and closing happen on the GUI thread, where this
-// object lives.
+// report at rest one read, never a second one that finds nothing. Commands may be queued from any
+// thread; lighting reports and closing happen on the GUI thread, where this object lives. The thread
+// writes the 1 s handshake itself, on a deadline of its poll.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -43,12 +42,17 @@ public:
     static constexpr int LateFrameGapMs = 60;
     static constexpr int LateFramesToReport = 10;
     static constexpr int HandshakeIntervalMs = 1000;
+    // How far a handshake may come before or after its due time: the 5 % a coarse timer allows. Early, it
+    // shares the wake-up of the keyboard's status report; late, only when the keyboard sent none.
+    static constexpr int HandshakeToleranceMs = 50;
     // A keyboard sends its status every second; one that has sent nothing for this long no longer answers.
     // Looked at on each handshake, so it is told within this bound plus one handshake interval.
     static constexpr int SilentAfterMs = 4000;
     // Input reports waiting for the GUI thread. When full, the oldest report is dropped and counted: a
     // keyboard that floods must not grow the program without bound while the GUI thread is busy.
     static constexpr int InputQueueLimit = 1024;
+    // Reports handed on in one delivery without a heap allocation.
+    static constexpr int DeliveryBatchOnStack = 8;
     static constexpr int DropLogIntervalMs = 1000;
     // Only for a handle without a descriptor to wait on: how often the idle thread looks for input.
     static constexpr int NoDescriptorPollMs = 10;
@@ -131,6 +135,8 @@ private:
     bool waitStandsForReadTurn();
     void noteCommandWritten();
     void waitForWork();
+    void handshakeIfDue();
+    int msUntilHandshake() const;
     void wake();
     void queueInput(const Report &buffer, int count);
     void noteDroppedInput();
@@ -146,11 +152,13 @@ private:
     QString m_strHidName;
     std::atomic<bool> m_isOpen{false};
     QString m_hidPath;
-    QTimer *m_shakeHandsTimer;
-    int m_ShakeHandsRunNum = 0;
+    // The thread's: when it writes the next handshake (monotonic milliseconds).
+    qint64 m_nextHandshakeMs = 0;
     std::atomic<bool> m_lightOutputEnabled{false};
     std::atomic<bool> m_snReceived{false};
     std::atomic<qint64> m_lastInputMs{0};
+    // The thread asked the GUI thread to look at the keyboard's silence since its last input report.
+    std::atomic<bool> m_silenceTold{false};
     bool m_silent = false;
     bool m_readTurn = false;
     int m_burstWritten = 0;

@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
+    // The I/O thread writes the 1 s handshake on its own deadline: it goes on while the GUI thread takes no
+    // events at all.
+    void handshakesGoOnWhileTheGuiThreadIsBusy()
+    {
+        auto state = std::make_shared<fakeHidTransport::State>();
+        MainHidInterFace io(0, QStringLiteral("TK104"), std::make_unique<fakeHidTransport>(state));
+        QCOMPARE(io.openHidPath(QStringLiteral("fake:0")), 0);
+        io.start();
+        const auto handshakes = [&] {
+            QMutexLocker guard(&state->lock);
+            return int(std::count_if(state->written.begin(), state->written.end(),
+                                     [](const QByteArray &r) { return r.at(0) == 0 && r.at(1) == 0; }));
+        };
+        // No event is processed meanwhile: the opening's handshake and two of the thread's own.
+        QDeadlineTimer deadline(30000);
+        while (handshakes() < 3 && !deadline.hasExpired())
+            QThread::msleep(20);
+        QVERIFY2(handshakes() >= 3, QByteArray::number(handshakes()));
+        io.closeHid();
+        QVERIFY(io.wait(20000));
+    }
+
     void floodWhileTheGuiThreadIsBusyStaysBounded()
     {
         auto state = std::make_shared<fakeHidTransport::State>();

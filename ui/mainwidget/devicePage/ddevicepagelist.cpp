@@ -503,8 +503,9 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     if (KeyboardMode == 1 && is24GValid == 1)
         return;
     // Only the keyboard in use drives the gauge. Its link tells: a serial not yet settled is empty for every
-    // keyboard alike.
-    if (isFromAnotherKeyboard() || strCurrentSN != m_currentSN)
+    // keyboard alike. The serial is compared first: asking for the sender walks the page's connections, and
+    // every attached keyboard reports each second.
+    if (strCurrentSN != m_currentSN || isFromAnotherKeyboard())
         return;
     if (ChargingStatus == 1 || ChargingStatus == 2) {
         ui->label_Charging->show();
