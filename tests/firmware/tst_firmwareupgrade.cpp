@@ -9,6 +9,7 @@
 #include "tovrelbootloader.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "update/donlineversioncheck.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -222,6 +223,12 @@ private:
     // A server image signed by a release key made for the test, offered by a loopback FTP server.
     struct ServerImage
     {
+        static bool appCheckEnded(Session &session)
+        {
+            const auto *check = session.window->findChild<DOnlineVersionCheck *>();
+            return check && !check->isRunning();
+        }
+
         tovrel::test::TestReleaseKey key;
         tovrel::test::LoopbackFtpServer server;
         QString root;
@@ -245,6 +252,9 @@ private:
 
         void use(Session &session)
         {
+            // The program's own update check, started when the keyboard arrived, probes the configured
+            // servers and leaves its choice in the same record: the test's server is named once it ended.
+            QTRY_VERIFY_WITH_TIMEOUT(appCheckEnded(session), kListedMs);
             DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
                                                        tovrel::test::LoopbackFtpServer::kUser,
                                                        tovrel::test::LoopbackFtpServer::kPassword);
