@@ -311,9 +311,7 @@ private slots:
         QFETCH(bool, taken);
         if (!taken)
             QSKIP("another part of the check looks at this theme's icons");
-        QVERIFY(m_road->chooseLanguage(kEnglishRow));
-        QVERIFY(m_road->chooseTheme(theme));
-        m_road->showOnScreen(kScreens[0]);
+        QVERIFY(showInEnglish(theme));
         QStringList failures;
         for (const char *name : kTitleIcons)
             failures << enabledIconFindings(m_road->window(), name);
@@ -374,9 +372,7 @@ private slots:
         QFETCH(bool, taken);
         if (!taken)
             QSKIP("another part of the check looks at this theme's icons");
-        QVERIFY(m_road->chooseLanguage(kEnglishRow));
-        QVERIFY(m_road->chooseTheme(theme));
-        m_road->showOnScreen(kScreens[0]);
+        QVERIFY(showInEnglish(theme));
         QStringList failures = looktest::LookIcons::logoFindings(m_road->window());
         failures << looktest::LookIcons::everyViewFindings(*m_road);
         for (const QString &failure : qAsConst(failures))
@@ -420,6 +416,15 @@ private slots:
     }
 
 private:
+    // The window in English and `theme`, on the laptop screen: where the icons are measured.
+    bool showInEnglish(const QString &theme)
+    {
+        if (!m_road->chooseLanguage(kEnglishRow) || !m_road->chooseTheme(theme))
+            return false;
+        m_road->showOnScreen(kScreens[0]);
+        return true;
+    }
+
     static QString rectText(const QRect &r)
     {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
