@@ -37,7 +37,8 @@ namespace bl = tovrel::bootloader;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
-constexpr int kListedMs = 15000;
+// Bounds of failure only: a sanitized build on a busy machine lists a keyboard many times slower.
+constexpr int kListedMs = 45000;
 constexpr int kUpgradeMs = 60000;
 
 QList<QPair<int, int>> g_progress;
