@@ -187,6 +187,8 @@ void DDeviceKeyboardLink::settleSerial(QString serial)
     m_serialReadBackTimer->stop();
     m_serialWritten.clear();
     m_currentSN = std::move(serial);
+    // The gauge takes a status only with the serial it knows the keyboard by.
+    repeatLastStatus();
     startFirstQueries();
     // Its data folder is named after the serial: what the keyboard told before can be stored only now.
     askForProfileIfHolding();
@@ -289,21 +291,13 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
 
 void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
 {
+    std::copy(report, report + m_lastStatus.size(), m_lastStatus.begin());
+    m_statusReceived = true;
     m_relayMode = report[p::status::RelayMode] == RelayModeOn;
     m_hostKeyActions->setRelayMode(m_relayMode);
-    emit sigSendChargingStatusAndElectricity(report[p::status::Charging], report[p::status::Battery],
-                                             report[p::status::Connection],
-                                             report[p::status::ReceiverOutOfReach], m_currentSN);
-    if (m_dongleMonitoring) {
-        // Out of reach means something only while the keyboard runs over its receiver: a status that says
-        // USB says the keyboard is reachable, so one that went out of reach is usable again, whatever the
-        // receiver's byte still holds.
-        const bool overReceiver = report[p::status::Connection] == 1;
-        const int outOfReach = overReceiver ? report[p::status::ReceiverOutOfReach] : 0;
-        if (outOfReach != m_last24GValid && (overReceiver || m_last24GValid == 1))
-            emit sigDongleStatus(outOfReach, hidPath(), m_hidName);
-        m_last24GValid = outOfReach;
-    }
+    emitBatteryStatus(report);
+    if (m_dongleMonitoring)
+        noteReceiverReach(report);
     if (report[p::status::DownloadStatus] != 0)
         emit sigRuningOnboardDownloadStatus(report[p::status::DownloadStatus]);
     if (m_reportsWorkingMode) {
@@ -317,6 +311,31 @@ void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
     m_featureBits = report[p::status::Features];
     if (isShownKeyboard())
         applyFeatureBitsToHub();
+}
+
+void DDeviceKeyboardLink::emitBatteryStatus(const unsigned char *report)
+{
+    emit sigSendChargingStatusAndElectricity(report[p::status::Charging], report[p::status::Battery],
+                                             report[p::status::Connection],
+                                             report[p::status::ReceiverOutOfReach], m_currentSN);
+}
+
+void DDeviceKeyboardLink::noteReceiverReach(const unsigned char *report)
+{
+    // Out of reach means something only while the keyboard runs over its receiver: a status that says
+    // USB says the keyboard is reachable, so one that went out of reach is usable again, whatever the
+    // receiver's byte still holds.
+    const bool overReceiver = report[p::status::Connection] == 1;
+    const int outOfReach = overReceiver ? report[p::status::ReceiverOutOfReach] : 0;
+    if (outOfReach != m_last24GValid && (overReceiver || m_last24GValid == 1))
+        emit sigDongleStatus(outOfReach, hidPath(), m_hidName);
+    m_last24GValid = outOfReach;
+}
+
+void DDeviceKeyboardLink::repeatLastStatus()
+{
+    if (m_statusReceived && !m_closing)
+        emitBatteryStatus(m_lastStatus.data());
 }
 
 DDataManager *DDeviceKeyboardLink::hubIfShown() const
@@ -777,7 +796,18 @@ void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
 
 void DDeviceKeyboardLink::setDongleMonitoring(bool on)
 {
+    const bool starts = on && !m_dongleMonitoring;
     m_dongleMonitoring = on;
+    // Told from the event loop, as a status report would be: the page starts watching in the middle of
+    // its listing, which must not be re-entered.
+    if (starts)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_dongleMonitoring && m_statusReceived && !m_closing)
+                    noteReceiverReach(m_lastStatus.data());
+            },
+            Qt::QueuedConnection);
 }
 
 MainHidInterFace *DDeviceKeyboardLink::getHidInterface() const

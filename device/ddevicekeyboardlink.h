@@ -48,7 +48,11 @@ public:
 
     void setProfileIndex(int index);
     void setProfileXmlPath(const QString &path);
+    // Watching the receiver's reach starts from the last status already read, not from the next change.
     void setDongleMonitoring(bool on);
+    // The I/O object hands on an unchanged status report only twice: a page that starts listening to this
+    // keyboard later (it became the one shown, its serial settled) asks for the last one again.
+    void repeatLastStatus();
     void saveLightConfigToProfile(int hidType);
 
     MainHidInterFace *getHidInterface() const;
@@ -131,6 +135,8 @@ private slots:
 private:
     void dispatchReport(const unsigned char *report);
     void parseStatus(const unsigned char *report);
+    void emitBatteryStatus(const unsigned char *report);
+    void noteReceiverReach(const unsigned char *report);
     bool isShownKeyboard() const;
     // The hub while this keyboard is the one shown, else null.
     DDataManager *hubIfShown() const;
@@ -191,6 +197,8 @@ private:
     int m_keyboardSleepSeconds = 0;
     int m_noSleep = -1;
     bool m_sleepTimesToStore = false;
+    std::array<unsigned char, 64> m_lastStatus{};
+    bool m_statusReceived = false;
     int m_last24GValid = -1;
     bool m_dongleMonitoring = false;
     int m_lastKeyboardMode = -1;

@@ -86,6 +86,10 @@ int MainHidInterFace::openHidPath(const QString &path)
         return -1;
     }
     qDebug() << "Open device success; HidName:" << m_strHidName;
+    {
+        QMutexLocker readTurn(&m_readTurnLock);
+        m_lastStatusDeliveries = 0;
+    }
     m_isOpen = true;
     m_lastInputMs = monotonicMs();
     m_silent = false;
@@ -497,9 +501,29 @@ bool MainHidInterFace::readTurn()
     if (count == hidTransport::ReportSize && buffer[p::kCommandByte] == p::in::Serial)
         m_snReceived = true;
     m_lastInputMs = monotonicMs();
-    m_silenceTold = false;
+    // The first report after a silence the GUI thread was told of goes on whatever it holds: it tells
+    // that the keyboard answers again.
+    if (!m_silenceTold.exchange(false) && statusAlreadyDelivered(buffer, count)) {
+        ++m_unchangedStatusKept;
+        return true;
+    }
     queueInput(buffer, count);
     return true;
+}
+
+bool MainHidInterFace::statusAlreadyDelivered(const Report &buffer, int count)
+{
+    if (count != hidTransport::ReportSize || buffer[p::kCommandByte] != p::in::Status)
+        return false;
+    if (m_lastStatusDeliveries > 0 && buffer == m_lastStatus) {
+        if (m_lastStatusDeliveries >= UnchangedStatusDeliveries)
+            return true;
+        ++m_lastStatusDeliveries;
+        return false;
+    }
+    m_lastStatus = buffer;
+    m_lastStatusDeliveries = 1;
+    return false;
 }
 
 void MainHidInterFace::queueInput(const Report &buffer, int count)
@@ -578,4 +602,9 @@ int MainHidInterFace::queuedInputReports() const
 quint64 MainHidInterFace::droppedInputReports() const
 {
     return m_droppedInput;
+}
+
+quint64 MainHidInterFace::unchangedStatusReportsKept() const
+{
+    return m_unchangedStatusKept;
 }

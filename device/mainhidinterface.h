@@ -51,6 +51,10 @@ public:
     // Input reports waiting for the GUI thread. When full, the oldest report is dropped and counted: a
     // keyboard that floods must not grow the program without bound while the GUI thread is busy.
     static constexpr int InputQueueLimit = 1024;
+    // An unchanged status report is handed on this many times in a row, then kept back until it changes:
+    // the keyboard repeats it every second, and the GUI thread woken for nothing each time costs more at
+    // rest than the handshake. Twice, because a receiver may compare one report with the one before it.
+    static constexpr int UnchangedStatusDeliveries = 2;
     // Reports handed on in one delivery without a heap allocation.
     static constexpr int DeliveryBatchOnStack = 8;
     static constexpr int DropLogIntervalMs = 1000;
@@ -101,6 +105,8 @@ public:
     // Input reports read but not yet handed on, and those dropped because the queue was full.
     int queuedInputReports() const;
     quint64 droppedInputReports() const;
+    // Status reports read but kept back because they repeated the one handed on before.
+    quint64 unchangedStatusReportsKept() const;
 
     // Milliseconds since the epoch; replaceable so the late-frame rule can be checked without waiting.
     void setClock(std::function<qint64()> clock);
@@ -138,6 +144,7 @@ private:
     void handshakeIfDue();
     int msUntilHandshake() const;
     void wake();
+    bool statusAlreadyDelivered(const Report &buffer, int count);
     void queueInput(const Report &buffer, int count);
     void noteDroppedInput();
     void deliverInput();
@@ -189,6 +196,10 @@ private:
     std::deque<InputReport> m_inputQueue;
     mutable QMutex m_inputQueueLock;
     bool m_deliveryPosted = false;
+    // The thread's (under the read-turn lock): the last status report handed on, and how often in a row.
+    Report m_lastStatus{};
+    int m_lastStatusDeliveries = 0;
+    std::atomic<quint64> m_unchangedStatusKept{0};
     std::atomic<quint64> m_droppedInput{0};
     quint64 m_droppedUnlogged = 0;
     qint64 m_lastDropLogMs = 0;

@@ -108,6 +108,7 @@ private:
     std::unique_ptr<virtualLinkFixture> m_fixture;
     VirtualKeyboardProcess *m_keyboard = nullptr;
     std::unique_ptr<DDeviceKeyboardLink> m_link;
+    bool m_relayModeSet = false;
     QString m_probe;
 
     bool tap(const QString &cell)
@@ -116,10 +117,15 @@ private:
                m_keyboard->commandOk(QStringLiteral("release ") + cell);
     }
 
+    // The link hears of a status only when it changes: setting the mode it has already changes nothing.
     bool setRelayMode(bool on)
     {
         QSignalSpy status(m_link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        return m_keyboard->setStatus(QStringLiteral("relayMode"), on ? 1 : 0) && status.wait(5000);
+        if (!m_keyboard->setStatus(QStringLiteral("relayMode"), on ? 1 : 0))
+            return false;
+        const bool changed = on != m_relayModeSet;
+        m_relayModeSet = on;
+        return !changed || status.wait(5000);
     }
 
     // The first report with the given command the keyboard receives after the first `seen` ones.

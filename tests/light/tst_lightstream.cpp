@@ -162,6 +162,7 @@ private slots:
         QCOMPARE(f.link->getHidInterface()->lightQueueLimit(), framePackets - 1);
         QSignalSpy late(f.link->getHidInterface(), &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
         QSignalSpy input(f.link->getHidInterface(), &MainHidInterFace::sigHidDataArrived);
+        const quint64 keptBefore = f.link->getHidInterface()->unchangedStatusReportsKept();
         QSignalSpy silent(f.link->getHidInterface(), &MainHidInterFace::sigDeviceSilent);
         f.startStreaming();
         QVERIFY(f.streamFor(kStreamMs));
@@ -169,7 +170,9 @@ private slots:
         QCOMPARE(late.count(), 0);
         // What the keyboard sends is still read between the frames: at least its status report every second.
         QCOMPARE(silent.count(), 0);
-        QVERIFY2(input.count() >= kStreamMs / 1000 / 2, qPrintable(QStringLiteral("%1 input reports").arg(input.count())));
+        const quint64 read =
+            quint64(input.count()) + f.link->getHidInterface()->unchangedStatusReportsKept() - keptBefore;
+        QVERIFY2(read >= kStreamMs / 1000 / 2, qPrintable(QStringLiteral("%1 input reports").arg(read)));
 
         const QList<TracedReport> trace = f.trace();
         checkLightSwitches(only(trace, 0x16));

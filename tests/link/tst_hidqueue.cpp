@@ -134,8 +134,8 @@ private slots:
     }
 
     // At rest a virtual keyboard sends its status every second and the program its handshake: through the
-    // device library's transport, every read brings a report (none finds the keyboard empty) and nothing
-    // but the handshake is written.
+    // device library's transport, every read brings a report (none finds the keyboard empty), nothing but
+    // the handshake is written, and the unchanged status is not handed to the GUI thread.
     void eachReportCostsOneReadAtRest()
     {
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
@@ -157,13 +157,17 @@ private slots:
             return std::make_tuple(counts->reads, counts->reports, counts->otherWrites);
         };
         const auto [readsBefore, reportsBefore, writesBefore] = snapshot();
-        const int delivered = data.count();
-        constexpr int statusReports = 3;
-        QVERIFY(tovrel::test::waitUntil([&] { return data.count() >= delivered + statusReports; }, 30000));
+        const quint64 keptBefore = io.unchangedStatusReportsKept();
+        constexpr int statusReports = 4;
+        const int reportsAwaited = reportsBefore + statusReports;
+        QVERIFY(tovrel::test::waitUntil([&] { return std::get<1>(snapshot()) >= reportsAwaited; }, 30000));
         const auto [reads, reports, writes] = snapshot();
-        QVERIFY2(reports - reportsBefore >= statusReports, QByteArray::number(reports - reportsBefore));
         QCOMPARE(reads - readsBefore, reports - reportsBefore);
         QCOMPARE(writes - writesBefore, 0);
+        // Nor is the GUI thread woken for them: the status does not change, so at most two of these reach
+        // it (the opening's and one more) and the rest stay in the I/O thread.
+        QVERIFY2(io.unchangedStatusReportsKept() - keptBefore >= quint64(statusReports - 2),
+                 QByteArray::number(io.unchangedStatusReportsKept() - keptBefore));
         io.closeHid();
         QVERIFY(io.wait(20000));
         for (const QSignalSpy *spy : {&data, &serial})
@@ -228,6 +232,46 @@ private slots:
         io.closeHid();
         QVERIFY(io.wait(5000));
         for (const auto &arguments : data)
+            delete[] arguments.at(0).value<unsigned char *>();
+    }
+
+    // The keyboard repeats its status every second: an unchanged one reaches the GUI thread twice in a row,
+    // then stays in the I/O thread until something in it changes. Other kinds go on every time, and a new
+    // opening starts afresh.
+    void anUnchangedStatusIsHandedOnTwiceThenKeptBack()
+    {
+        fakeLinkFixture link;
+        QSignalSpy data(link.io.get(), &MainHidInterFace::sigHidDataArrived);
+        const QByteArray battery80 = reportFromHex(QStringLiteral("01 01 00 00 00 0d 00 00 00 00 50 00"));
+        const QByteArray battery79 = reportFromHex(QStringLiteral("01 01 00 00 00 0d 00 00 00 00 4f 00"));
+        const QByteArray keyReport = reportFromHex(QStringLiteral("01 04 00 00 00 02 14 01"));
+        const auto feed = [&](const QList<QByteArray> &reports) {
+            for (const QByteArray &report : reports)
+                link.state->pushInput(report);
+            link.runTurns(2 * int(reports.size()) + 2);
+            QCoreApplication::processEvents();
+        };
+        const auto batteryOf = [](const QList<QVariant> &arguments) {
+            return int(arguments.at(0).value<unsigned char *>()[10]);
+        };
+        feed({battery80, battery80, battery80, battery80, battery80});
+        QCOMPARE(data.count(), 2);
+        QCOMPARE(link.io->unchangedStatusReportsKept(), quint64(3));
+        feed({battery79, battery79, battery79, battery80});
+        QCOMPARE(data.count(), 5);
+        QCOMPARE(batteryOf(data.at(2)), 0x4f);
+        QCOMPARE(batteryOf(data.at(3)), 0x4f);
+        QCOMPARE(batteryOf(data.at(4)), 0x50);
+        QCOMPARE(link.io->unchangedStatusReportsKept(), quint64(4));
+        feed({keyReport, keyReport, keyReport});
+        QCOMPARE(data.count(), 8);
+
+        link.io->closeHid();
+        QCOMPARE(link.io->openHidPath(QStringLiteral("fake:0")), 0);
+        link.drain();
+        feed({battery80});
+        QCOMPARE(data.count(), 9);
+        for (const QList<QVariant> &arguments : data)
             delete[] arguments.at(0).value<unsigned char *>();
     }
 

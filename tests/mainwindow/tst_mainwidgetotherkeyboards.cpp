@@ -12,6 +12,7 @@
 #include "app/qtlinguist.h"
 #include "tovrellogsink.h"
 #include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyboardimageframeitem.h"
@@ -494,6 +495,43 @@ private slots:
         showTabOf(page, KeptSetting(setting));
         QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
         QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
+        QCOMPARE(unexpectedWarnings(log), QStringList());
+        QCOMPARE(first.protocolErrors(), 0);
+        QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // A keyboard's unchanged status reaches the program's window only twice; the battery gauge still shows
+    // the level of the keyboard the user picks, and of the first one when they pick it again.
+    void theGaugeShowsTheBatteryOfTheKeyboardPicked()
+    {
+        LogCapture log;
+        VirtualKeyboardProcess first;
+        QVERIFY(startKeyboard(first, QStringLiteral("TK75HE")));
+        QVERIFY(first.setStatus(QStringLiteral("battery"), 50));
+        MainWindowUnderTest window;
+        window.show();
+        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        BatteryItem *gauge = window.findChild<BatteryItem *>();
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("50%"), kSettledMs);
+        VirtualKeyboardProcess other;
+        QVERIFY(startKeyboard(other, QStringLiteral("TK75HE")));
+        QVERIFY(other.setStatus(QStringLiteral("battery"), 37));
+        DDevicePage *page = window.devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(hasSettled(page, other.devicePath()), kSettledMs);
+        // Both keyboards have sent their level more often than it is handed on.
+        const auto keptBack = [&](const QString &path) {
+            DDeviceKeyboardLink *link = linkOf(page, path);
+            return link && link->getHidInterface()->unchangedStatusReportsKept() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(keptBack(first.devicePath()) && keptBack(other.devicePath()), kSettledMs);
+        QCOMPARE(gauge->percentText(), QStringLiteral("50%"));
+
+        clickRowOf(page, other.devicePath());
+        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("37%"), kSettledMs);
+        clickRowOf(page, first.devicePath());
+        QVERIFY(showsOpened(window, log, first.devicePath(), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("50%"), kSettledMs);
         QCOMPARE(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);

@@ -400,6 +400,8 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     if (m_currentLink != link)
         return;
     m_currentSN = link->getCurrentSN();
+    // The gauge follows this keyboard's status from now on; an unchanged one is not sent again by itself.
+    link->repeatLastStatus();
     qDebug() << "openTheUsingDevice  Step6, SN:" << m_currentSN;
     m_currentDevice = record;
     m_currentLayer = 0;
