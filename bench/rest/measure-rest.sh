@@ -8,9 +8,10 @@
 # (default 35: the start's one-off work, such as the update check, is over), in % of one core, with its
 # waits (voluntary context switches, each ending in a wake-up) per second, from every thread's schedstat
 # and status read through the window (threads that end in it counted), the same per thread, and from
-# these the wake-ups one keyboard adds per second. Beside it, over the same window, a do-nothing loop
-# (bench_restloop) woken as often as the program woke over RATE_SECONDS (default 10) before the window:
-# its CPU, and the program's as a multiple of it. Each run has its own runtime folder, and its update
+# these the wake-ups one keyboard adds per second. Beside it, over the same window, two do-nothing loops
+# (bench_restloop) woken as often as the program woke over RATE_SECONDS (default 10) before the window, a
+# bare one and one holding as much memory as the program: their CPU, and the program's as a multiple of
+# each. The second is the floor on a virtual machine whose wake-ups cost more the larger the process. Each run has its own runtime folder, and its update
 # checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
 # a build without one).
 set -euo pipefail
