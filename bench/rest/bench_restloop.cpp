@@ -3,6 +3,7 @@
 // wake-ups, so that the program's cost at rest reads as a multiple of what waking alone costs on the same
 // machine at the same moment.
 //   bench_restloop RATE [SECONDS] [--footprint KB]
+// (with --footprint it prints "ready" once its memory is in place)
 // Each wake-up is one system call: a sleep until an absolute deadline, so the rate holds however late a
 // single wake-up comes. With --footprint the loop first maps and touches KB of memory in small pages and
 // never looks at it again: on a machine whose hypervisor charges a wake-up by the size of the sleeping
@@ -61,8 +62,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_restloop RATE [SECONDS] [--footprint KB]  (RATE wake-ups per second, above 0)\n");
         return 1;
     }
-    if (footprintKb > 0 && !mapFootprint(footprintKb))
-        return 1;
+    if (footprintKb > 0) {
+        if (!mapFootprint(footprintKb))
+            return 1;
+        // Whoever measures the loop starts once the mapping's page faults are behind it.
+        std::printf("ready\n");
+        std::fflush(stdout);
+    }
     const long period = static_cast<long>(1e9 / rate);
     const long wakeUps = seconds > 0.0 ? static_cast<long>(seconds * rate) : -1;
     timespec deadline{};

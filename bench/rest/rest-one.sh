@@ -27,8 +27,15 @@ loop_pids=()
 if awk -v r="${rate:-0}" 'BEGIN { exit !(r > 0) }'; then
   "$loop" "$rate" &
   loop_pids+=($!)
-  "$loop" "$rate" --footprint "${footprint_kb:-0}" &
+  ready=$(mktemp)
+  "$loop" "$rate" --footprint "${footprint_kb:-0}" >"$ready" &
   loop_pids+=($!)
+  # Its memory is mapped and touched before the window opens: that work is no wake-up's.
+  for ((t = 0; t < 600; t++)); do
+    grep -qs ready "$ready" && break
+    sleep 0.05
+  done
+  rm -f "$ready"
 fi
 # Per thread from schedstat (nanoseconds) and voluntary switches, read through the window so that threads
 # which end in it are counted too.
