@@ -292,7 +292,6 @@ void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
 void DDeviceKeyboardLink::parseStatus(const unsigned char *report)
 {
     std::copy(report, report + m_lastStatus.size(), m_lastStatus.begin());
-    m_statusReceived = true;
     m_relayMode = report[p::status::RelayMode] == RelayModeOn;
     m_hostKeyActions->setRelayMode(m_relayMode);
     emitBatteryStatus(report);
@@ -332,9 +331,14 @@ void DDeviceKeyboardLink::noteReceiverReach(const unsigned char *report)
     m_last24GValid = outOfReach;
 }
 
+bool DDeviceKeyboardLink::hasStatus() const
+{
+    return m_lastStatus[p::kCommandByte] == p::in::Status;
+}
+
 void DDeviceKeyboardLink::repeatLastStatus()
 {
-    if (m_statusReceived && !m_closing)
+    if (hasStatus() && !m_closing)
         emitBatteryStatus(m_lastStatus.data());
 }
 
@@ -804,7 +808,7 @@ void DDeviceKeyboardLink::setDongleMonitoring(bool on)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_dongleMonitoring && m_statusReceived && !m_closing)
+                if (m_dongleMonitoring && hasStatus() && !m_closing)
                     noteReceiverReach(m_lastStatus.data());
             },
             Qt::QueuedConnection);

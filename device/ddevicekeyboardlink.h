@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/hidinputdecoder.h"
 #include "device/hidstructinfoall.h"
 #include "device/lightmodesupportinfo.h"
 #include "device/multipacketanswer.h"
@@ -137,6 +138,7 @@ private:
     void parseStatus(const unsigned char *report);
     void emitBatteryStatus(const unsigned char *report);
     void noteReceiverReach(const unsigned char *report);
+    bool hasStatus() const;
     bool isShownKeyboard() const;
     // The hub while this keyboard is the one shown, else null.
     DDataManager *hubIfShown() const;
@@ -197,8 +199,8 @@ private:
     int m_keyboardSleepSeconds = 0;
     int m_noSleep = -1;
     bool m_sleepTimesToStore = false;
-    std::array<unsigned char, 64> m_lastStatus{};
-    bool m_statusReceived = false;
+    // The last status report; all zero (no status kind) before the first.
+    std::array<unsigned char, hidInputDecoder::ReportSize> m_lastStatus{};
     int m_last24GValid = -1;
     bool m_dongleMonitoring = false;
     int m_lastKeyboardMode = -1;
