@@ -2,20 +2,31 @@
 // (default: until it is ended). measure-rest.sh runs it beside the program at the program's own rate of
 // wake-ups, so that the program's cost at rest reads as a multiple of what waking alone costs on the same
 // machine at the same moment.
-//   bench_restloop RATE [SECONDS] [--footprint KB]
+//   bench_restloop RATE [SECONDS] [--footprint KB] [--threads N] [--peer]
 // (with --footprint it prints "ready" once its memory is in place)
 // Each wake-up is one system call: a sleep until an absolute deadline, so the rate holds however late a
 // single wake-up comes. With --footprint the loop first maps and touches KB of memory in small pages and
 // never looks at it again: on a machine whose hypervisor charges a wake-up by the size of the sleeping
 // process's page tables (a virtual machine with shadow page tables), only a loop as large as the program
-// tells what waking that program costs before it does anything.
+// tells what waking that program costs before it does anything. With --threads the wake-ups are shared by
+// N threads, each woken RATE / N times a second at its own phase, as a program whose threads each wait for
+// their own device. With --peer each thread is woken not by a timer but by a process of its own writing a
+// byte to it, as each keyboard wakes the program: on such a machine a wake-up that follows another process on the
+// processor costs more than one that follows the processor's idle time. The thread's one system call is
+// then the blocking read.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <csignal>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 void advance(timespec &deadline, long nanoseconds)
@@ -42,6 +53,72 @@ bool mapFootprint(long kilobytes)
         bytesOf[offset] = 1;
     return true;
 }
+
+// Sleeps from one absolute deadline to the next; the first one lies `phase` into the first period.
+void wakeLoop(long period, long phase, long wakeUps)
+{
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    advance(deadline, phase);
+    for (long n = 0; wakeUps < 0 || n < wakeUps; ++n) {
+        advance(deadline, period);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+    }
+}
+void peerLoop(int socket, long wakeUps)
+{
+    char byte = 0;
+    for (long n = 0; wakeUps < 0 || n < wakeUps; ++n) {
+        if (recv(socket, &byte, 1, 0) <= 0)
+            return;
+    }
+}
+
+// A process that wakes one of the loop's threads: it writes a byte on its own deadlines and ends with the
+// loop (its socket closes, or the loop process dies). One per thread, as each keyboard is a device of its own.
+[[noreturn]] void runPeer(int socket, long period, long phase)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    advance(deadline, phase);
+    const char byte = 1;
+    for (;;) {
+        advance(deadline, period);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+        if (send(socket, &byte, 1, MSG_NOSIGNAL) <= 0)
+            _exit(0);
+    }
+}
+
+// One socket pair and one peer process per thread; the peers are forked before the footprint is mapped,
+// so they share none of it.
+bool startPeers(int threads, long period, std::vector<int> &loopEnds)
+{
+    for (int t = 0; t < threads; ++t) {
+        int pair[2];
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+            std::fprintf(stderr, "bench_restloop: no socket pair: %s\n", std::strerror(errno));
+            return false;
+        }
+        const pid_t peer = fork();
+        if (peer < 0) {
+            std::fprintf(stderr, "bench_restloop: cannot start a peer: %s\n", std::strerror(errno));
+            return false;
+        }
+        if (peer == 0) {
+            close(pair[0]);
+            for (int end : loopEnds)
+                close(end);
+            runPeer(pair[1], period, period / threads * t);
+        }
+        close(pair[1]);
+        loopEnds.push_back(pair[0]);
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -49,19 +126,31 @@ int main(int argc, char **argv)
     double rate = 0.0;
     double seconds = 0.0;
     long footprintKb = 0;
+    int threads = 1;
+    bool peer = false;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--footprint") == 0 && i + 1 < argc)
             footprintKb = std::atol(argv[++i]);
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--peer") == 0)
+            peer = true;
         else if (positional++ == 0)
             rate = std::atof(argv[i]);
         else
             seconds = std::atof(argv[i]);
     }
-    if (rate <= 0.0 || rate > 100000.0 || footprintKb < 0) {
-        std::fprintf(stderr, "usage: bench_restloop RATE [SECONDS] [--footprint KB]  (RATE wake-ups per second, above 0)\n");
+    if (rate <= 0.0 || rate > 100000.0 || footprintKb < 0 || threads < 1 || threads > 256) {
+        std::fprintf(stderr, "usage: bench_restloop RATE [SECONDS] [--footprint KB] [--threads N] [--peer]  "
+                             "(RATE wake-ups per second, above 0; N from 1 to 256)\n");
         return 1;
     }
+    const long period = static_cast<long>(1e9 * threads / rate);
+    const long wakeUps = seconds > 0.0 ? static_cast<long>(seconds * rate / threads) : -1;
+    std::vector<int> sockets;
+    if (peer && !startPeers(threads, period, sockets))
+        return 1;
     if (footprintKb > 0) {
         if (!mapFootprint(footprintKb))
             return 1;
@@ -69,14 +158,18 @@ int main(int argc, char **argv)
         std::printf("ready\n");
         std::fflush(stdout);
     }
-    const long period = static_cast<long>(1e9 / rate);
-    const long wakeUps = seconds > 0.0 ? static_cast<long>(seconds * rate) : -1;
-    timespec deadline{};
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    for (long n = 0; wakeUps < 0 || n < wakeUps; ++n) {
-        advance(deadline, period);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-        }
+    std::vector<std::thread> others;
+    for (int t = 1; t < threads; ++t) {
+        if (peer)
+            others.emplace_back(peerLoop, sockets[static_cast<std::size_t>(t)], wakeUps);
+        else
+            others.emplace_back(wakeLoop, period, period / threads * t, wakeUps);
     }
+    if (peer)
+        peerLoop(sockets[0], wakeUps);
+    else
+        wakeLoop(period, 0, wakeUps);
+    for (std::thread &other : others)
+        other.join();
     return 0;
 }

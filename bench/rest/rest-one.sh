@@ -19,16 +19,21 @@ for ((t = 0; t < 3000; t++)); do
   sleep 0.005
 done
 sleep "$SETTLE_SECONDS"
-rate=$(/usr/bin/python3 "$here/threadusage.py" "$pid" "$RATE_SECONDS" | head -1 | sed -n 's/.*; \([0-9.]*\) waits\/s.*/\1/p')
-# Two do-nothing loops at that rate: a bare one, and one as large as the program (its resident memory,
-# mapped in small pages), for a machine that charges a wake-up by the size of the process woken.
+rate_line=$(/usr/bin/python3 "$here/threadusage.py" "$pid" "$RATE_SECONDS")
+rate_line=$(head -1 <<<"$rate_line")
+rate=$(sed -n 's/.*; \([0-9.]*\) waits\/s.*/\1/p' <<<"$rate_line")
+waking=$(sed -n 's/.*, \([0-9]*\) woke at least.*/\1/p' <<<"$rate_line")
+((${waking:-0} >= 1)) || waking=1
+# Two do-nothing loops at that rate: a bare one, and one alike the program (its resident memory, mapped in
+# small pages; as many threads as woke in it, each at its share of the rate and woken by another process as
+# the keyboards wake the program), for a machine whose wake-ups cost by more than what they do.
 footprint_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
 loop_pids=()
 if awk -v r="${rate:-0}" 'BEGIN { exit !(r > 0) }'; then
   "$loop" "$rate" &
   loop_pids+=($!)
   ready=$(mktemp)
-  "$loop" "$rate" --footprint "${footprint_kb:-0}" >"$ready" &
+  "$loop" "$rate" --footprint "${footprint_kb:-0}" --threads "$waking" --peer >"$ready" &
   loop_pids+=($!)
   # Its memory is mapped and touched before the window opens: that work is no wake-up's.
   for ((t = 0; t < 600; t++)); do
@@ -57,7 +62,7 @@ printf 'keyboards %d: start-to-listed %d ms; at rest %s\n' "$count" "$listed_ms"
 tail -n +2 <<<"$usage"
 if [[ ${#loop_usage[@]} -eq 2 ]]; then
   program_cpu=$(awk '{ print $1 }' <<<"$summary")
-  labels=("a do-nothing loop" "a do-nothing loop as large as the program (${footprint_kb} KB)")
+  labels=("a do-nothing loop" "a do-nothing loop alike the program (${footprint_kb} KB, ${waking} threads woken by another process)")
   for i in 0 1; do
     loop_summary=$(head -1 "${loop_usage[$i]}")
     loop_cpu=$(awk '{ print $1 }' <<<"$loop_summary")

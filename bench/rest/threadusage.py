@@ -7,7 +7,7 @@ Each thread's run time comes from its schedstat (nanoseconds, not clock ticks) a
 voluntary context switches. The threads are read every SAMPLE_MS (default 100) through the window, so a
 thread that ends in the window keeps what it used up to its last reading, and one that starts in it
 counts from zero. Prints one line: the process's CPU in % of one core, its waits per second, the threads
-seen and how many of them ended; then one line per thread name that woke or ran.
+seen, how many of them ended and how many woke at least every two seconds; then one line per thread name that woke or ran.
 """
 import os
 import sys
@@ -63,8 +63,11 @@ def main():
         ns, w = per_name.get(name, (0, 0))
         per_name[name] = (ns + run, w + woke)
     ended = len([t for t in last if t not in alive])
+    # Threads that wait and wake at least every other second: what waits for a device or a deadline.
+    waking = len([t for t, (_, _, waits) in last.items()
+                  if (waits - (first[t][2] if t in first else 0)) / elapsed >= 0.5])
     print(f"{100.0 * total_ns / 1e9 / elapsed:.3f} % of one core over {elapsed:.0f} s; {total_waits / elapsed:.1f} waits/s; "
-          f"{len(last)} threads seen, {ended} ended in the window")
+          f"{len(last)} threads seen, {ended} ended in the window, {waking} woke at least every 2 s")
     lines = [f" {name} {100.0 * ns / 1e9 / elapsed:.3f} % {w / elapsed:.2f}/s"
              for name, (ns, w) in sorted(per_name.items()) if ns > 0 or w > 0]
     print("  by thread (CPU, waits):" + (",".join(lines) if lines else " none"))
