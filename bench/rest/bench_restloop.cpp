@@ -38,6 +38,14 @@ void advance(timespec &deadline, long nanoseconds)
     }
 }
 
+// The next deadline, one period on; a sleep that a signal cuts short goes on to the same deadline.
+void sleepOnePeriod(timespec &deadline, long period)
+{
+    advance(deadline, period);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+}
+
 bool mapFootprint(long kilobytes)
 {
     const size_t bytes = static_cast<size_t>(kilobytes) * 1024;
@@ -60,11 +68,8 @@ void wakeLoop(long period, long phase, long wakeUps)
     timespec deadline{};
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     advance(deadline, phase);
-    for (long n = 0; wakeUps < 0 || n < wakeUps; ++n) {
-        advance(deadline, period);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-        }
-    }
+    for (long n = 0; wakeUps < 0 || n < wakeUps; ++n)
+        sleepOnePeriod(deadline, period);
 }
 void peerLoop(int socket, long wakeUps)
 {
@@ -85,9 +90,7 @@ void peerLoop(int socket, long wakeUps)
     advance(deadline, phase);
     const char byte = 1;
     for (;;) {
-        advance(deadline, period);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-        }
+        sleepOnePeriod(deadline, period);
         if (send(socket, &byte, 1, MSG_NOSIGNAL) <= 0)
             _exit(0);
     }
