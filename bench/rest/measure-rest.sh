@@ -11,9 +11,11 @@
 # these the wake-ups one keyboard adds per second. Beside it, over the same window, two do-nothing loops
 # (bench_restloop) woken as often as the program woke over RATE_SECONDS (default 10) before the window, a
 # bare one and one alike the program (as much memory, its wake-ups shared by as many threads as woke in the
-# program, each woken by another process as the keyboards wake the program): their CPU, and the program's as
-# a multiple of each. The second is the floor on a virtual machine whose wake-ups cost by more than what
-# they do. Each run has its own runtime folder, and its update
+# program, each woken by another process as the keyboards wake the program and answering it as the program
+# answers with the handshake): their CPU, and the program's as a multiple of each. The second is the floor
+# on a virtual machine whose wake-ups cost by more than what they do. Where the scheduler can be traced
+# (root), also the length of each wake-up of the three over the same window (wakecost.py): mean and
+# median, the median leaving out wake-ups the hypervisor stretched. Each run has its own runtime folder, and its update
 # checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
 # a build without one).
 set -euo pipefail
