@@ -9,11 +9,8 @@
 # REST_SECONDS (default 20), SETTLE_SECONDS (default 30: a handshake settles into the wake-up of its keyboard's status within 20 s) and RATE_SECONDS (default 10) as there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-shift || true
-counts=("$@")
-[[ ${#counts[@]} -gt 0 ]] || counts=(1 8)
+default_counts=(1 8)
+source "$here/arguments.sh"
 export REST_SECONDS=${REST_SECONDS:-20} RATE_SECONDS=${RATE_SECONDS:-10}
 settle=${SETTLE_SECONDS:-30}
 bin="$build/bin"

@@ -21,11 +21,8 @@
 # a build without one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-shift || true
-counts=("$@")
-[[ ${#counts[@]} -gt 0 ]] || counts=(0 1 8)
+default_counts=(0 1 8)
+source "$here/arguments.sh"
 rest=${REST_SECONDS:-20}
 settle=${SETTLE_SECONDS:-35}
 rate_seconds=${RATE_SECONDS:-10}
