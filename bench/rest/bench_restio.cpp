@@ -70,7 +70,7 @@ int listenAt(const std::string &path)
     const int link = accept(listening, nullptr, nullptr);
     if (link < 0)
         _exit(1);
-    std::array<unsigned char, 64> status{};
+    std::array<unsigned char, p::kReportSize> status{};
     status[p::kReportIdByte] = p::kReportId;
     status[p::kCommandByte] = p::in::Status;
     status[p::kLengthByte] = p::len::Status;
@@ -78,11 +78,12 @@ int listenAt(const std::string &path)
     timespec deadline{};
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     advanceMs(deadline, phaseMs);
-    std::array<unsigned char, 65> written{};
+    std::array<unsigned char, p::kReportSize> written{};
     for (;;) {
         for (long wait = msUntil(deadline); wait > 0; wait = msUntil(deadline)) {
             pollfd readable{link, POLLIN, 0};
-            if (poll(&readable, 1, static_cast<int>(wait)) > 0 && recv(link, written.data(), written.size(), 0) <= 0)
+            const bool ready = poll(&readable, 1, static_cast<int>(wait)) > 0;
+            if (ready && recv(link, written.data(), written.size(), 0) <= 0)
                 _exit(0);
         }
         if (send(link, status.data(), status.size(), MSG_NOSIGNAL) < 0)
@@ -126,7 +127,6 @@ int main(int argc, char **argv)
     if (!folder || !startKeyboards(count, folder, paths))
         return 1;
     QCoreApplication app(argc, argv);
-    std::vector<MainHidInterFace *> links;
     for (int k = 0; k < count; ++k) {
         auto *link = new MainHidInterFace(k, QStringLiteral("light keyboard %1").arg(k), &app);
         // The receiver owns each report handed on.
@@ -142,7 +142,6 @@ int main(int argc, char **argv)
             return 1;
         }
         link->start();
-        links.push_back(link);
     }
     // The sockets are connected; their names are no longer needed.
     QDir(QString::fromLocal8Bit(folder)).removeRecursively();

@@ -6,13 +6,13 @@
 // (with --footprint it prints "ready" once its memory is in place)
 // Each wake-up is one system call: a sleep until an absolute deadline, so the rate holds however late a
 // single wake-up comes. With --footprint the loop first maps and touches KB of memory in small pages and
-// never looks at it again: on a machine whose hypervisor charges a wake-up by the size of the sleeping
-// process's page tables (a virtual machine with shadow page tables), only a loop as large as the program
-// tells what waking that program costs before it does anything. With --threads the wake-ups are shared by
+// never looks at it again: on a machine whose hypervisor charges a wake-up by the sleeping process's
+// resident size (a virtual machine with shadow page tables), only a loop as large as the program tells
+// what waking that program costs before it does anything. With --threads the wake-ups are shared by
 // N threads, each woken RATE / N times a second at its own phase, as a program whose threads each wait for
 // their own device. With --peer each thread is woken not by a timer but by a process of its own writing a
-// byte to it, as each keyboard wakes the program: on such a machine a wake-up that follows another process on the
-// processor costs more than one that follows the processor's idle time. The thread's one system call is
+// byte to it, as each keyboard wakes the program: on such a machine a wake-up that follows another process
+// on the processor costs more than one that follows the processor's idle time. The thread's one system call is
 // then the blocking read. With --answer each wake-up also does what the program's does for the keyboard's
 // status: it writes a byte back (the handshake), which the peer reads, and waits in a poll on two
 // descriptors (the socket, and a wake-up descriptor nobody writes to) instead of the blocking read.
@@ -169,9 +169,10 @@ int main(int argc, char **argv)
         else
             seconds = std::atof(argv[i]);
     }
-    if (rate <= 0.0 || rate > 100000.0 || footprintKb < 0 || threads < 1 || threads > 256 || (answer && !peer)) {
-        std::fprintf(stderr, "usage: bench_restloop RATE [SECONDS] [--footprint KB] [--threads N] [--peer [--answer]]  "
-                             "(RATE wake-ups per second, above 0; N from 1 to 256)\n");
+    const bool valid = rate > 0.0 && rate <= 100000.0 && footprintKb >= 0 && threads >= 1 && threads <= 256;
+    if (!valid || (answer && !peer)) {
+        std::fprintf(stderr, "usage: bench_restloop RATE [SECONDS] [--footprint KB] [--threads N] "
+                             "[--peer [--answer]]  (RATE wake-ups per second, above 0; N from 1 to 256)\n");
         return 1;
     }
     const long period = static_cast<long>(1e9 * threads / rate);

@@ -6,7 +6,8 @@
 # Qt programs waking on the same processors, cost the program's wake-ups; these do not. Run from the
 # source tree after a build:
 #   bench/rest/measure-io.sh [BUILD_DIR] [COUNTS...]
-# REST_SECONDS (default 20), SETTLE_SECONDS (default 30: a handshake settles into the wake-up of its keyboard's status within 20 s) and RATE_SECONDS (default 10) as there.
+# REST_SECONDS (default 20), SETTLE_SECONDS (default 30: a handshake settles into the wake-up of its
+# keyboard's status within 20 s) and RATE_SECONDS (default 10) as there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 default_counts=(1 8)

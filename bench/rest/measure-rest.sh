@@ -16,8 +16,8 @@
 # on a virtual machine whose wake-ups cost by more than what they do. Where the scheduler can be traced
 # (root), also the length of each wake-up of the three over the same window (wakecost.py): mean and
 # median, the median leaving out wake-ups the hypervisor stretched. measure-io.sh measures the keyboards'
-# I/O alone, against keyboards lighter than the virtual one. Each run has its own runtime folder, and its update
-# checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
+# I/O alone, against keyboards lighter than the virtual one. Each run has its own runtime folder, and its
+# update checks go to loopback ports that refuse at once. LOOP_PROGRAM names another bench_restloop (to measure
 # a build without one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -18,7 +18,6 @@ are not touched. Prints "no scheduler trace: ..." and exits 0 where there is non
 """
 import os
 import re
-import shutil
 import sys
 import time
 
@@ -103,12 +102,9 @@ def main():
         print(f"no scheduler trace: {error}")
         return 0
     finally:
-        # An instance goes with rmdir alone; its files cannot be removed one by one.
+        # An instance goes with rmdir alone (its files cannot be removed one by one), once nothing reads it.
         if os.path.isdir(instance):
-            try:
-                os.rmdir(instance)
-            except OSError:
-                shutil.rmtree(instance, ignore_errors=True)
+            os.rmdir(instance)
     # Threads that started in the window were traced (event-fork) but belong to no one named here: they
     # are found again by their process.
     for name, pid in processes:

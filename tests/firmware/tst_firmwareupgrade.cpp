@@ -9,7 +9,6 @@
 #include "tovrelbootloader.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/ddevicelistitem.h"
-#include "update/donlineversioncheck.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
@@ -17,6 +16,7 @@
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "update/donlineversioncheck.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
