@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tovrel {
 
 // While one lives on a thread, the changes that thread makes to store files are kept in memory (every
@@ -10,7 +12,8 @@ namespace tovrel {
 // batch's end returns, as always. A program that ends while a batch is open writes what it holds first
 // (writeHeldStoreFiles). A power cut before the background flush may leave a new file empty; the store
 // then keeps it aside and starts it afresh, as with any file it cannot read. A change to a file that a
-// batch holds cannot fail until the batch ends; a write that fails then is logged.
+// batch holds cannot fail until the batch ends: end() tells whether the held writes failed (a batch left
+// to its destructor only logs it).
 class StoreFlushBatch
 {
 public:
@@ -18,7 +21,33 @@ public:
     ~StoreFlushBatch();
     StoreFlushBatch(const StoreFlushBatch &) = delete;
     StoreFlushBatch &operator=(const StoreFlushBatch &) = delete;
+
+    // Ends the batch now: 0 when what it held is written (or an outer batch of the thread will write it),
+    // else the system's error number of the first file that could not be written (-1 when unknown). The
+    // store then reads that file from the disk again. Later calls return 0.
+    int end();
+
+private:
+    std::size_t m_level;
+    bool m_ended = false;
 };
+
+// While one lives on a thread, that thread's batches hold nothing more: every change goes to the disk
+// before the call returns, as outside a batch, also a change to a file a batch already holds (the file is
+// then written with everything held of it). What the batches held before stays held until they end. A wait
+// that runs the event loop inside a batch lives in one, so that a change the user makes meanwhile is on
+// the disk before the program says it is saved.
+class StoreFlushPause
+{
+public:
+    StoreFlushPause();
+    ~StoreFlushPause();
+    StoreFlushPause(const StoreFlushPause &) = delete;
+    StoreFlushPause &operator=(const StoreFlushPause &) = delete;
+};
+
+// True when a batch of the calling thread would hold a change made now.
+bool isStoreWriteHeld();
 
 // Returns once the flushes handed to the background so far are done.
 void waitForStoreFlushes();

@@ -142,17 +142,23 @@ bool StoreCache::writeOut(const std::string &path, StoreDocument &document)
     return true;
 }
 
-bool StoreCache::writeHeld(const std::vector<std::string> &paths)
+bool StoreCache::writeHeld(const std::vector<std::string> &paths, int *firstError)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     bool written = true;
     for (const std::string &path : paths) {
         const auto found = m_documents.find(path);
-        // Gone from the list when another thread's write or the end of the program wrote it already.
-        if (found != m_documents.end() && found->second->isHeld() && !writeOut(path, *found->second)) {
-            storeLog("the changes held for %s were lost: the file could not be written", path.c_str());
-            written = false;
-        }
+        // Gone from the list when another thread's write or the end of the program wrote it already; no
+        // longer held when a change made while the batch was paused wrote it.
+        if (found == m_documents.end() || !found->second->isHeld())
+            continue;
+        StoreFile::resetLastWriteError();
+        if (writeOut(path, *found->second))
+            continue;
+        storeLog("the changes held for %s were lost: the file could not be written", path.c_str());
+        if (written && firstError)
+            *firstError = StoreFile::lastWriteError() != 0 ? StoreFile::lastWriteError() : -1;
+        written = false;
     }
     return written;
 }

@@ -53,8 +53,9 @@ public:
     void clear();
 
     // Writes the files of `paths` whose changes a batch held (StoreFlush::holdWrite), each once; false when
-    // one of them could not be written (the store logged why).
-    bool writeHeld(const std::vector<std::string> &paths);
+    // one of them could not be written (the store logged why; `firstError`, when given, gets the system's
+    // error number of the first, -1 when unknown).
+    bool writeHeld(const std::vector<std::string> &paths, int *firstError = nullptr);
     // Writes every file a batch of any thread holds, as the program ends.
     bool writeAllHeld();
     // True when the file is on the disk or a batch holds it, to be written when it ends.

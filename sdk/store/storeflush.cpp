@@ -17,7 +17,8 @@ namespace {
 
 std::atomic<StoreFlushObserver> g_observer{nullptr};
 
-// The calling thread's open batches and the new files they wrote, in the order first written.
+// The calling thread's open batches, the new files they wrote, in the order first written, and the files
+// whose changes they hold.
 struct ThreadBatch
 {
     int depth = 0;
@@ -26,7 +27,15 @@ struct ThreadBatch
     std::set<std::string> heldSet;
     std::vector<std::string> held;
 };
-thread_local ThreadBatch t_batch;
+
+// A pause starts a level of its own: the batches open below it keep what they hold, and a batch begun
+// during the pause holds and ends on its own level.
+struct ThreadLevels
+{
+    std::vector<ThreadBatch> levels{1};
+    ThreadBatch &current() { return levels.back(); }
+};
+thread_local ThreadLevels t_levels;
 
 void observe(const std::string &path)
 {
@@ -48,52 +57,87 @@ StoreFlush::~StoreFlush()
     waitIdle();
 }
 
-void StoreFlush::beginBatch()
+std::size_t StoreFlush::beginBatch()
 {
-    ++t_batch.depth;
+    ++t_levels.current().depth;
+    return t_levels.levels.size() - 1;
 }
 
-void StoreFlush::endBatch()
+void StoreFlush::endBatch(std::size_t level)
 {
-    if (t_batch.depth == 0 || --t_batch.depth > 0)
+    if (level >= t_levels.levels.size())
+        return;
+    ThreadBatch &batch = t_levels.levels[level];
+    if (batch.depth == 0 || --batch.depth > 0)
         return;
     std::deque<std::string> paths;
-    paths.swap(t_batch.pending);
-    t_batch.created.clear();
+    paths.swap(batch.pending);
+    batch.created.clear();
     if (!paths.empty())
         handOver(std::move(paths));
 }
 
+void StoreFlush::pauseBatches()
+{
+    t_levels.levels.emplace_back();
+}
+
+void StoreFlush::resumeBatches()
+{
+    if (t_levels.levels.size() < 2)
+        return;
+    ThreadBatch &batch = t_levels.current();
+    if (batch.depth != 0) {
+        // A batch begun during the pause outlives it: what it holds is written now rather than left held.
+        storeLog("a batch begun during a pause of the store's batches outlived it; its changes are written");
+        std::vector<std::string> held;
+        held.swap(batch.held);
+        if (!held.empty())
+            StoreCache::instance().writeHeld(held);
+        batch.depth = 1;
+        endBatch(t_levels.levels.size() - 1);
+    }
+    t_levels.levels.pop_back();
+}
+
+bool StoreFlush::isHolding() const
+{
+    return t_levels.current().depth > 0;
+}
+
 bool StoreFlush::deferFlush(const std::string &path)
 {
-    if (t_batch.depth == 0)
+    ThreadBatch &batch = t_levels.current();
+    if (batch.depth == 0)
         return false;
-    if (t_batch.created.count(path) == 0) {
+    if (batch.created.count(path) == 0) {
         // A file that holds something already keeps the usual order: flushed before it is replaced.
         if (::access(path.c_str(), F_OK) == 0)
             return false;
-        t_batch.created.insert(path);
-        t_batch.pending.push_back(path);
+        batch.created.insert(path);
+        batch.pending.push_back(path);
     }
     return true;
 }
 
 bool StoreFlush::holdWrite(const std::string &path)
 {
-    if (t_batch.depth == 0)
+    ThreadBatch &batch = t_levels.current();
+    if (batch.depth == 0)
         return false;
-    if (t_batch.heldSet.insert(path).second)
-        t_batch.held.push_back(path);
+    if (batch.heldSet.insert(path).second)
+        batch.held.push_back(path);
     return true;
 }
 
-std::vector<std::string> StoreFlush::takeHeldWrites()
+std::vector<std::string> StoreFlush::takeHeldWrites(std::size_t level)
 {
     std::vector<std::string> paths;
-    if (t_batch.depth != 1)
+    if (level >= t_levels.levels.size() || t_levels.levels[level].depth != 1)
         return paths;
-    paths.swap(t_batch.held);
-    t_batch.heldSet.clear();
+    ThreadBatch &batch = t_levels.levels[level];
+    paths.swap(batch.held);
+    batch.heldSet.clear();
     return paths;
 }
 
@@ -201,18 +245,43 @@ std::string StoreFlush::folderOf(const std::string &path)
 namespace tovrel {
 
 StoreFlushBatch::StoreFlushBatch()
+    : m_level(store::StoreFlush::instance().beginBatch())
 {
-    store::StoreFlush::instance().beginBatch();
 }
 
 StoreFlushBatch::~StoreFlushBatch()
 {
+    end();
+}
+
+int StoreFlushBatch::end()
+{
+    if (m_ended)
+        return 0;
+    m_ended = true;
     store::StoreFlush &flush = store::StoreFlush::instance();
     // Written while the batch is still open, so that the files new in it are flushed in the background.
-    const std::vector<std::string> held = flush.takeHeldWrites();
+    const std::vector<std::string> held = flush.takeHeldWrites(m_level);
+    int error = 0;
     if (!held.empty())
-        store::StoreCache::instance().writeHeld(held);
-    flush.endBatch();
+        store::StoreCache::instance().writeHeld(held, &error);
+    flush.endBatch(m_level);
+    return error;
+}
+
+StoreFlushPause::StoreFlushPause()
+{
+    store::StoreFlush::instance().pauseBatches();
+}
+
+StoreFlushPause::~StoreFlushPause()
+{
+    store::StoreFlush::instance().resumeBatches();
+}
+
+bool isStoreWriteHeld()
+{
+    return store::StoreFlush::instance().isHolding();
 }
 
 void waitForStoreFlushes()

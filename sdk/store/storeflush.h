@@ -19,8 +19,14 @@ public:
     static StoreFlush &instance();
     ~StoreFlush();
 
-    void beginBatch();
-    void endBatch();
+    // A batch begins and ends on the level of the thread's batches that is current when it begins (a
+    // pause starts a new level); beginBatch returns it.
+    std::size_t beginBatch();
+    void endBatch(std::size_t level);
+    void pauseBatches();
+    void resumeBatches();
+    // True when the calling thread has a batch open and not paused.
+    bool isHolding() const;
     // Asked before a write of `path` on the calling thread: true when its flush is left to the background
     // (the file is new in the thread's open batch); the caller then flushes neither file nor folder.
     bool deferFlush(const std::string &path);
@@ -28,8 +34,8 @@ public:
     // writes the file once as it ends (StoreCache keeps the change in memory until then).
     bool holdWrite(const std::string &path);
     // The files held by the calling thread's batch when it is the outermost and about to end, in the order
-    // first changed; empty otherwise.
-    std::vector<std::string> takeHeldWrites();
+    // first changed; empty otherwise (also while the batches are paused: what they held stays theirs).
+    std::vector<std::string> takeHeldWrites(std::size_t level);
     void waitIdle();
 
     // fdatasync or fsync of an open file or folder, told to the observer first.

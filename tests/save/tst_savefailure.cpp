@@ -1,4 +1,5 @@
 #include "devicepagefixture.h"
+#include "fulldisk.h"
 #include "relaysupport.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -40,42 +41,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <csignal>
 #include <functional>
 #include <list>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace relaytest;
 
 namespace {
 const QString DiskFull = QStringLiteral("The setting was not saved: the disk is full");
 
-// While it lives no file of this process may grow past a few bytes: every new store file fails to be
-// written as on a full disk. The signal the limit raises is ignored, so the write fails with EFBIG.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_original);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit tiny = m_original;
-        tiny.rlim_cur = 16;
-        m_limited = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_original);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool limited() const { return m_limited; }
-
-private:
-    struct rlimit m_original{};
-    void (*m_handler)(int) = nullptr;
-    bool m_limited = false;
-};
+using tovrel::test::FullDisk;
 
 class RecordingNotice : public CbNoticeInterface
 {

@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "renamecounter.h"
 #include "storefixture.h"
 #include "testmain.h"
@@ -257,6 +258,80 @@ private slots:
         std::list<axisTriggerKeyData> stored;
         QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
         QCOMPARE(int(stored.size()), 12);
+    }
+
+    // A wait inside a batch pauses it: a change made meanwhile (the user's, while a keyboard is opened) is on
+    // the disk when the call returns, with whatever the batch held of that file; what the batch held of
+    // other files stays held until it ends, and a batch begun during the pause ends on its own.
+    void aPauseWritesChangesAtOnceAndKeepsWhatTheBatchHeld()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("pause"));
+        const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
+        const QByteArray triggers = QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+        const QByteArray macros = QFile::encodeName(folder + QStringLiteral("/appMacro.xml"));
+        tovrel::test::RenameCounter counter(folder);
+        QVERIFY(counter.isWatching());
+        {
+            tovrel::StoreFlushBatch batch;
+            QVERIFY(tovrel::isStoreWriteHeld());
+            QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profiles.constData(), "1", "Profile1", 0));
+            QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(triggers.constData(), {{4, 1, 2, 0, 20, 20, 1, 1}}, "1"));
+            {
+                const tovrel::StoreFlushPause pause;
+                QVERIFY(!tovrel::isStoreWriteHeld());
+                QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profiles.constData(), "2", "Profile2", 0));
+                QVERIFY(fileBytes(profiles).contains("Profile1"));
+                QVERIFY(fileBytes(profiles).contains("Profile2"));
+                QVERIFY(fileBytes(triggers).isEmpty());
+                {
+                    tovrel::StoreFlushBatch during;
+                    QVERIFY(tovrel::isStoreWriteHeld());
+                    QVERIFY(CTovrelXML_CreateXMLFile(macros.constData()));
+                    QVERIFY(fileBytes(macros).isEmpty());
+                    QCOMPARE(during.end(), 0);
+                }
+                QVERIFY(!fileBytes(macros).isEmpty());
+                QVERIFY(fileBytes(triggers).isEmpty());
+            }
+            QVERIFY(tovrel::isStoreWriteHeld());
+            QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(triggers.constData(), {{5, 1, 3, 0, 30, 30, 1, 1}}, "1"));
+            QVERIFY(fileBytes(triggers).isEmpty());
+            QCOMPARE(batch.end(), 0);
+            QCOMPARE(batch.end(), 0);
+            QVERIFY(!tovrel::isStoreWriteHeld());
+        }
+        QVERIFY(counter.catchUp());
+        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
+                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
+                                      {QStringLiteral("appMacro.xml"), 1}};
+        QCOMPARE(counter.renames(), once);
+        touchLater(triggers);
+        std::list<axisTriggerKeyData> stored;
+        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
+        QCOMPARE(int(stored.size()), 2);
+    }
+
+    // The held writes that fail as the batch ends are told to whoever ends it, with the cause; the store
+    // then answers from the disk, not from what it could not write.
+    void aBatchTellsTheWriteThatFailedAsItEnded()
+    {
+        const QByteArray fresh = freshPath();
+        const QByteArray existing = profileFile();
+        const QByteArray existingBefore = fileBytes(existing);
+        int error = 0;
+        {
+            tovrel::StoreFlushBatch batch;
+            QVERIFY(CTovrelXML_CreateProFileXmlParentNode(fresh.constData(), "1", "Profile1", 0));
+            QVERIFY(CTovrelXML_CreateProFileXmlParentNode(existing.constData(), "2", "Profile2", 0));
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            error = batch.end();
+        }
+        QCOMPARE(error, EFBIG);
+        QVERIFY(!tovrel::storeFileExists(fresh.constData()));
+        QCOMPARE(fileBytes(existing), existingBefore);
+        QVERIFY(!CTovrelXML_IsExistenceSelectProfileNode(existing.constData(), "2"));
+        QVERIFY(CTovrelXML_IsExistenceSelectProfileNode(existing.constData(), "1"));
     }
 
     // A batch whose changes come to what the file holds writes nothing; a batch that changed nothing

@@ -5,6 +5,7 @@
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/dragshowarea.h"
 #include "ui/keyboard/dsoftkeyboardpage.h"
@@ -249,6 +250,9 @@ bool DDevicePage::waitFor(int timeoutMs, const std::function<bool()> &condition)
     // Each wait keeps its own clock: a wait nested inside another (a slot run while events are processed)
     // must not restart the outer one's bound.
     QElapsedTimer clock;
+    // What the user changes meanwhile is on the disk before the page says it is saved, also when the wait
+    // is inside an opening that holds its own default files to write them once.
+    const tovrel::StoreFlushPause userChangesGoToDisk;
     clock.start();
     ++m_waitDepth;
     bool met = condition();

@@ -249,6 +249,9 @@ private:
     keyboardButCustom *keyAt(int row, int column) const;
     // Right after a profile change the store could not save: tells why and shows the stored profile.
     void reportProfileStoreFailure(const QString &what);
+    // Writes a batch held that failed as it ended (`error` as StoreFlushBatch::end gives it; 0 is none): told
+    // as a failed save, and the page shows what the store holds.
+    void reportHeldWriteFailure(const QString &what, int error);
     static void showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record);
     // The keys show the trigger values the store holds for them in the profile.
     static void showStoredTriggers(const QByteArray &store, const QByteArray &profile,

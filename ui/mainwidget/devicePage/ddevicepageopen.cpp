@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dlayerfiles.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -94,8 +95,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (!takeCurrentLink(record))
         return;
     // A keyboard seen for the first time gets its data folder of default files here: written whole, they
-    // reach the disk in the background instead of holding the window for a flush each.
-    const tovrel::StoreFlushBatch newFiles;
+    // reach the disk in the background instead of holding the window for a flush each. Only the opening's
+    // own writes are held: the waits for the keyboard pause the batch, so what the user changes meanwhile is
+    // written at once.
+    tovrel::StoreFlushBatch newFiles;
 
     buildPicture(record);
     qDebug() << "openTheUsingDevice  Step3";
@@ -114,6 +117,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     qDebug() << "openTheUsingDevice  Step7";
     if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType && m_currentLink)
         readMagneticKeys();
+    reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), newFiles.end());
     qDebug() << "openTheUsingDevice  Step7B";
     prepareLightEngine(record);
     pushKeyMatrixToLightEngine();
@@ -310,8 +314,22 @@ bool DDevicePage::readBackTriggerValues(int storeProfile)
     char path[DDataManager::pathBufferSize] = {};
     data->getAxisTriggerXmlPath(path);
     // A keyboard that answered nothing leaves the stored values as they are.
-    DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+    const int error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+    reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
     return true;
+}
+
+void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
+{
+    if (error == 0)
+        return;
+    // The store reads the files it could not write from the disk again: the page shows what they hold.
+    DStoreSaveFailure::report(what, error > 0 ? error : 0,
+                              [this] {
+                                  if (!m_xmlProfilePath.isEmpty())
+                                      loadCurrentProfileData();
+                              },
+                              [this](const QString &text) { showProfileNotice(text); });
 }
 
 void DDevicePage::readSwitchTypesAndDeadZones()

@@ -6,6 +6,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
@@ -103,7 +104,9 @@ bool DDevicePage::askResetConfirmation()
 
 bool DDevicePage::pauseForKeyboard(DDeviceKeyboardLink *link, int ms)
 {
-    // The window keeps painting and the keyboard's answers keep arriving during the pause.
+    // The window keeps painting and the keyboard's answers keep arriving during the pause; what the user
+    // changes meanwhile goes to the disk at once.
+    const tovrel::StoreFlushPause userChangesGoToDisk;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();

@@ -2,6 +2,7 @@
 
 #include "device/keybitmap.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 
 #include <QFile>
@@ -60,10 +61,10 @@ void DTriggerStore::create(const QSet<int> &filledProfiles, int currentProfile,
     }
 }
 
-void DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers)
+int DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers)
 {
     if (answers.isEmpty())
-        return;
+        return 0;
     // Keyed by position so the answers land on the keys they were asked for, in grid order.
     QMap<int, axisTriggerKeyData> merged;
     const auto cell = [](const axisTriggerKeyData &record) { return record.row * 32 + record.column; };
@@ -84,9 +85,12 @@ void DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyDa
     // alone then, instead of being emptied and filled again with the same records.
     const QList<axisTriggerKeyData> replacement = merged.values();
     if (sameRecords(replacement, stored))
-        return;
+        return 0;
+    // Emptied and filled in one write: a crash in between would leave the profile without its values.
+    tovrel::StoreFlushBatch oneWrite;
     CTovrelXML_AxisTriggerData_CleanNode(m_path.constData(), number(profile).constData());
     store(profile, replacement);
+    return oneWrite.end();
 }
 
 bool DTriggerStore::sameRecords(const QList<axisTriggerKeyData> &a, const QList<axisTriggerKeyData> &b)

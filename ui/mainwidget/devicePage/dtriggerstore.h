@@ -29,9 +29,11 @@ public:
     // `currentProfile` get `defaults` (the current one is filled from the keyboard's own values).
     void create(const QSet<int> &filledProfiles, int currentProfile, const QList<axisTriggerKeyData> &defaults);
 
-    // Puts the keyboard's answers into the profile's node. The records of keys that did not answer stay as
-    // they were, unless they are not usable (logged); with no answer at all the node is left untouched.
-    void replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers);
+    // Puts the keyboard's answers into the profile's node, in one write of the file. The records of keys that
+    // did not answer stay as they were, unless they are not usable (logged); with no answer at all the node
+    // is left untouched. Returns 0, or the system's error number when the file could not be written (-1 when
+    // unknown); it then holds what it held before.
+    int replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers);
 
     QList<axisTriggerKeyData> records(int profile) const;
 
