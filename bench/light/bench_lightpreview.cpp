@@ -129,7 +129,8 @@ int main(int argc, char **argv)
     const bool ready = tovrel::test::waitUntil(
         [&] {
             page = devicePage();
-            return page && !page->currentHidPath().isEmpty() && !page->isUpdatingHidDeviceList()
+            return page && !page->currentHidPath().isEmpty() && !page->isUpdatingHidDeviceList() &&
+                   !page->isOpeningKeyboard()
                    && click(page, "toolButton_LightConfig") && click(page, clicks.first().constData());
         },
         30000);

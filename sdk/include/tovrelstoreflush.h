@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace tovrel {
 
@@ -44,6 +45,42 @@ public:
     ~StoreFlushPause();
     StoreFlushPause(const StoreFlushPause &) = delete;
     StoreFlushPause &operator=(const StoreFlushPause &) = delete;
+};
+
+// A batch for work done in steps with waits for a keyboard in between: a change made inside a step is held
+// as in a batch, a change made between the steps (the user's, while the work waits) goes to the disk at
+// once, with whatever the run held of that file, and each file the steps changed is written once when the
+// run ends. Its steps run on one thread.
+class StoreFlushRun
+{
+public:
+    StoreFlushRun();
+    ~StoreFlushRun();
+    StoreFlushRun(const StoreFlushRun &) = delete;
+    StoreFlushRun &operator=(const StoreFlushRun &) = delete;
+
+    // While one lives on the thread, that thread's changes are held for the run. A step of a run that has
+    // ended, or inside another step of it, holds nothing for it.
+    class Step
+    {
+    public:
+        explicit Step(StoreFlushRun &run);
+        ~Step();
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        StoreFlushRun *m_run;
+    };
+
+    // As StoreFlushBatch::end, for what the steps held; 0 inside a step (the run goes on).
+    int end();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    bool m_inStep = false;
+    bool m_ended = false;
 };
 
 // True when a batch of the calling thread would hold a change made now.

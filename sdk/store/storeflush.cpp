@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <set>
 #include <unistd.h>
 
 namespace tovrel::store {
@@ -16,17 +15,6 @@ namespace tovrel::store {
 namespace {
 
 std::atomic<StoreFlushObserver> g_observer{nullptr};
-
-// The calling thread's open batches, the new files they wrote, in the order first written, and the files
-// whose changes they hold.
-struct ThreadBatch
-{
-    int depth = 0;
-    std::set<std::string> created;
-    std::deque<std::string> pending;
-    std::set<std::string> heldSet;
-    std::vector<std::string> held;
-};
 
 // A pause starts a level of its own: the batches open below it keep what they hold, and a batch begun
 // during the pause holds and ends on its own level.
@@ -98,6 +86,26 @@ void StoreFlush::resumeBatches()
         endBatch(t_levels.levels.size() - 1);
     }
     t_levels.levels.pop_back();
+}
+
+void StoreFlush::enterLevel(ThreadBatch &&batch)
+{
+    t_levels.levels.push_back(std::move(batch));
+}
+
+ThreadBatch StoreFlush::leaveLevel()
+{
+    ThreadBatch batch = std::move(t_levels.current());
+    if (t_levels.levels.size() > 1)
+        t_levels.levels.pop_back();
+    else
+        t_levels.current() = ThreadBatch();
+    return batch;
+}
+
+std::size_t StoreFlush::currentLevel() const
+{
+    return t_levels.levels.size() - 1;
 }
 
 bool StoreFlush::isHolding() const
@@ -282,6 +290,56 @@ StoreFlushPause::~StoreFlushPause()
 bool isStoreWriteHeld()
 {
     return store::StoreFlush::instance().isHolding();
+}
+
+struct StoreFlushRun::State
+{
+    store::ThreadBatch batch;
+};
+
+StoreFlushRun::StoreFlushRun()
+    : m_state(std::make_unique<State>())
+{
+    m_state->batch.depth = 1;
+}
+
+StoreFlushRun::~StoreFlushRun()
+{
+    end();
+}
+
+int StoreFlushRun::end()
+{
+    if (m_ended || m_inStep)
+        return 0;
+    m_ended = true;
+    store::StoreFlush &flush = store::StoreFlush::instance();
+    flush.enterLevel(std::move(m_state->batch));
+    const std::size_t level = flush.currentLevel();
+    const std::vector<std::string> held = flush.takeHeldWrites(level);
+    int error = 0;
+    if (!held.empty())
+        store::StoreCache::instance().writeHeld(held, &error);
+    flush.endBatch(level);
+    flush.leaveLevel();
+    return error;
+}
+
+StoreFlushRun::Step::Step(StoreFlushRun &run)
+    : m_run(run.m_ended || run.m_inStep ? nullptr : &run)
+{
+    if (!m_run)
+        return;
+    m_run->m_inStep = true;
+    store::StoreFlush::instance().enterLevel(std::move(m_run->m_state->batch));
+}
+
+StoreFlushRun::Step::~Step()
+{
+    if (!m_run)
+        return;
+    m_run->m_state->batch = store::StoreFlush::instance().leaveLevel();
+    m_run->m_inStep = false;
 }
 
 void waitForStoreFlushes()

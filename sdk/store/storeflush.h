@@ -4,11 +4,23 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace tovrel::store {
+
+// A thread's open batches on one level, the new files they wrote, in the order first written, and the files
+// whose changes they hold.
+struct ThreadBatch
+{
+    int depth = 0;
+    std::set<std::string> created;
+    std::deque<std::string> pending;
+    std::set<std::string> heldSet;
+    std::vector<std::string> held;
+};
 
 // When store writes reach the disk: at once on the writer's thread, or, in a batch of the writer's thread
 // (tovrelstoreflush.h), each file once as the batch ends, and a file new in the batch flushed on a
@@ -25,6 +37,10 @@ public:
     void endBatch(std::size_t level);
     void pauseBatches();
     void resumeBatches();
+    // A run's batch (tovrelstoreflush.h) becomes the current level of the calling thread, and is given back.
+    void enterLevel(ThreadBatch &&batch);
+    ThreadBatch leaveLevel();
+    std::size_t currentLevel() const;
     // True when the calling thread has a batch open and not paused.
     bool isHolding() const;
     // Asked before a write of `path` on the calling thread: true when its flush is left to the background

@@ -4,10 +4,13 @@
 #include "tovrelsdk.h"
 #include "wait.h"
 
+#include "ui/mainwidget/ddevicelistitem.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -30,6 +33,20 @@ DevicePageFixture::~DevicePageFixture()
         if (keyboard->isRunning())
             QCOMPARE(keyboard->protocolErrors(), 0);
     }
+}
+
+DDeviceListItem *DevicePageFixture::rowOf(DDevicePage *page, const VirtualKeyboardProcess *keyboard)
+{
+    for (DDeviceListItem *row : page->deviceListItems()) {
+        if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
+            return row;
+    }
+    return nullptr;
+}
+
+QString DevicePageFixture::shownPage(const DDevicePage *page)
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))->currentWidget()->objectName();
 }
 
 QString DevicePageFixture::serialFor(const QString &tag)
@@ -70,6 +87,16 @@ DDevicePage *DevicePageFixture::startPage()
     if (!listed.wait(OpenTimeoutMs))
         qWarning() << "the page did not finish its first listing";
     return m_page.get();
+}
+
+bool DevicePageFixture::waitUntilOpened(DDevicePage *page, const QString &path)
+{
+    const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
+    if (tovrel::test::waitUntil(opened, OpenTimeoutMs))
+        return true;
+    qWarning() << "the page did not open" << path << "- it shows" << page->currentHidPath()
+               << (page->isOpeningKeyboard() ? "and still opens a keyboard" : "");
+    return false;
 }
 
 void DevicePageFixture::closePage()

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class DDeviceListItem;
+
 // Virtual keyboards in a folder of this test and device pages that list them, as the main window
 // builds its page: the device library started first, then the page, which lists on its first event-loop turn.
 class DevicePageFixture
@@ -26,6 +28,8 @@ public:
     // A new page; waits (bounded) until its first listing and opening are over.
     DDevicePage *startPage();
     void closePage();
+    // Waits (bounded) until the page has opened the keyboard at `path` and no opening is under way.
+    static bool waitUntilOpened(DDevicePage *page, const QString &path);
     DDevicePage *page() const { return m_page.get(); }
 
     // The reports the keyboard received so far, handshakes left out.
@@ -34,6 +38,10 @@ public:
     static QList<QByteArray> sentReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
 
     static QString serialFor(const QString &tag);
+    // The list row of an attached keyboard, null when it has none.
+    static DDeviceListItem *rowOf(DDevicePage *page, const tovrel::test::VirtualKeyboardProcess *keyboard);
+    // The object name of the device page's outer page: the keyboard's page or the tip shown without one.
+    static QString shownPage(const DDevicePage *page);
     // Every file under the folder with its contents.
     static QMap<QString, QByteArray> snapshot(const QString &folder);
     // Every file under the folder with its inode and modification time: a file written again, even with

@@ -53,11 +53,6 @@ QString modelOf(const DDeviceListItem *row)
     return QString::fromLatin1(row->getHidInfo().hidName);
 }
 
-QString shownPage(const DDevicePage *page)
-{
-    return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))->currentWidget()->objectName();
-}
-
 QString labelText(const DDevicePage *page, const char *name)
 {
     return page->findChild<QLabel *>(QLatin1String(name))->text();
@@ -145,15 +140,6 @@ int strayRows(const DDevicePage *page)
     return stray;
 }
 
-// The list row of an attached keyboard.
-DDeviceListItem *rowOf(DDevicePage *page, const VirtualKeyboardProcess *keyboard)
-{
-    for (DDeviceListItem *row : page->deviceListItems()) {
-        if (QString::fromLatin1(row->getHidInfo().hidPath) == keyboard->devicePath())
-            return row;
-    }
-    return nullptr;
-}
 } // namespace
 
 // The device page against virtual keyboards: listing, opening, the data folder, hot-plug and status.
@@ -179,7 +165,7 @@ private slots:
         }
         QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
         QVERIFY(page->deviceListItems().isEmpty());
-        QCOMPARE(shownPage(page.get()), QStringLiteral("page_TipShow"));
+        QCOMPARE(DevicePageFixture::shownPage(page.get()), QStringLiteral("page_TipShow"));
         // Nothing of the keyboard's page shows through the tip page.
         QVERIFY(!page->findChild<QWidget *>(QStringLiteral("page_HaveDevice"))->isVisibleTo(page.get()));
         // No tab page is built before a keyboard is open; the key tables that key capture and the macro
@@ -250,7 +236,7 @@ private slots:
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
-        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(page->deviceListItems().size(), 1);
         // The attached keyboard first, then the other models offline.
         QCOMPARE(page->allDeviceListItems().size(), kModels);
@@ -396,8 +382,8 @@ private slots:
             return !page->customKeysPage()->functionButton(DCustomKeysPage::FunctionSideLight)->isHidden();
         };
         for (VirtualKeyboardProcess *shown : {plain, lit, plain, lit}) {
-            QTest::mouseClick(rowOf(page, shown), Qt::LeftButton);
-            QTRY_COMPARE(page->currentHidPath(), shown->devicePath());
+            QTest::mouseClick(DevicePageFixture::rowOf(page, shown), Qt::LeftButton);
+            QVERIFY(DevicePageFixture::waitUntilOpened(page, shown->devicePath()));
             QCOMPARE(sideLightOffered(), shown == lit);
         }
         QCOMPARE(lit->protocolErrors(), 0);
@@ -412,8 +398,8 @@ private slots:
         QVERIFY(magnetic && plain);
         DDevicePage *page = fixture.startPage();
         if (page->currentHidPath() != magnetic->devicePath())
-            QTest::mouseClick(rowOf(page, magnetic), Qt::LeftButton);
-        QCOMPARE(page->currentHidPath(), magnetic->devicePath());
+            QTest::mouseClick(DevicePageFixture::rowOf(page, magnetic), Qt::LeftButton);
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, magnetic->devicePath()));
         const auto travelOff = [](VirtualKeyboardProcess *keyboard) {
             QByteArray off(64, '\0');
             off.replace(0, 7, QByteArray::fromHex("01290000001803"));
@@ -429,8 +415,8 @@ private slots:
         const int plainTriggersBefore = triggerReports(plain);
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
         // The switch leaves the trigger page: the keyboard it was shown for is told, the new one is not.
-        QTest::mouseClick(rowOf(page, plain), Qt::LeftButton);
-        QCOMPARE(page->currentHidPath(), plain->devicePath());
+        QTest::mouseClick(DevicePageFixture::rowOf(page, plain), Qt::LeftButton);
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, plain->devicePath()));
         QTRY_COMPARE(travelOff(magnetic), offBefore + 1);
         // Anything the switch sent the new keyboard has arrived once a serial query queued after it has.
         QByteArray serialQuery(64, '\0');
@@ -442,7 +428,8 @@ private slots:
         QCOMPARE(plain->protocolErrors(), 0);
 
         // Back on the magnetic keyboard: leaving the trigger page tells it once more.
-        QTest::mouseClick(rowOf(page, magnetic), Qt::LeftButton);
+        QTest::mouseClick(DevicePageFixture::rowOf(page, magnetic), Qt::LeftButton);
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, magnetic->devicePath()));
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
         QVERIFY(QMetaObject::invokeMethod(page, "onCurIndexChangedMainPage", Q_ARG(int, 0)));
         QTRY_COMPARE(travelOff(magnetic), offBefore + 2);
@@ -612,13 +599,13 @@ private slots:
         QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
         DDevicePage *page = fixture.startPage();
         QVERIFY(page->currentHidPath().isEmpty());
-        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_TipShow"));
         QCOMPARE(page->deviceListItems().size(), 1);
         QCOMPARE(page->deviceListItems().first()->getHidInfo().isOnline, 0);
 
         QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 0));
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(), DevicePageFixture::OpenTimeoutMs);
-        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(page->deviceListItems().first()->getHidInfo().isOnline, 1);
         QCOMPARE(page->deviceListItems().first()->getHidInfo().is24G, 1);
 
@@ -626,7 +613,7 @@ private slots:
         QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
         QVERIFY(keyboard->setStatus(QStringLiteral("receiverOutOfReach"), 1));
         QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath().isEmpty(), kStatusMs);
-        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_TipShow"));
         QTRY_VERIFY(names.contains(QVariantList{"HID", "RGB"}));
 
         // Nothing is sent to the unreachable keyboard as the one in use: a trigger query goes nowhere. A
@@ -679,7 +666,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listed(), (QList<int>{1, 0}), kStatusMs);
         QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard->devicePath(),
                                   DevicePageFixture::OpenTimeoutMs);
-        QCOMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
@@ -723,7 +710,7 @@ private slots:
         const QString otherPath = QString::fromLatin1(other->getHidInfo().hidPath);
         QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
         QTest::mouseClick(other, Qt::LeftButton);
-        QCOMPARE(page->currentHidPath(), otherPath);
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, otherPath));
         QVERIFY(other->isSelected());
         QCOMPARE(names.count(), 1);
         const QString inUse = page->currentHidPath();
@@ -734,7 +721,7 @@ private slots:
         QVERIFY(gone->unplug());
         page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(page->currentHidPath(), stays->devicePath());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, stays->devicePath()));
         QCOMPARE(markedTabs(page), QStringList{"toolButton_CustomKey"});
         QCOMPARE(page->deviceListItems().size(), 1);
         // The departed keyboard's row stays as an offline row of its model.
@@ -773,12 +760,12 @@ private slots:
         }
         models.sort();
         QCOMPARE(models, (QStringList{"TK104", "TK61GP", "TK68HE", "TK75HE", "TK87RGB", "TK98BT"}));
-        QCOMPARE(shownPage(page), QStringLiteral("page_TipShow"));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_TipShow"));
 
         // A keyboard of the model coming back takes the model's offline row.
         QVERIFY(second->plug());
         page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
-        QCOMPARE(page->currentHidPath(), second->devicePath());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, second->devicePath()));
         QCOMPARE(page->allDeviceListItems().size(), kModels);
         QCOMPARE(strayRows(page), 0);
     }
@@ -880,7 +867,7 @@ private slots:
         connect(&watch, &QTimer::timeout, [&fixture, &contradictions] {
             const DDevicePage *page = fixture.page();
             if (page && !page->findChildren<DDeviceListItem *>().isEmpty() &&
-                shownPage(page) == QLatin1String("page_TipShow") &&
+                DevicePageFixture::shownPage(page) == QLatin1String("page_TipShow") &&
                 page->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisibleTo(page))
                 ++contradictions;
         });
@@ -922,7 +909,7 @@ private slots:
         }
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_COMPARE(shownPage(page), QStringLiteral("page_HaveDevice"));
+        QTRY_COMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
         // The keyboard's page fills the room of the tip page it replaced.
         const auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
         QCOMPARE(stack->currentWidget()->geometry(), stack->contentsRect());

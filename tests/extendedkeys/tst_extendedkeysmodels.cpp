@@ -158,7 +158,10 @@ private slots:
         QCOMPARE(m_keyboard->dumpState().value(QStringLiteral("gamePadMode")).toInt(), 1);
         m_page->updateHidDeviceList(DDevicePage::DeviceRemoved, {});
         m_page->updateHidDeviceList(DDevicePage::DeviceArrived, xboxPath);
-        QVERIFY(tovrel::test::waitUntil([this, xboxPath] { return m_page->currentHidPath() == xboxPath && keyOf(kA); },
+        QVERIFY(tovrel::test::waitUntil([this, xboxPath] {
+                                            return m_page->currentHidPath() == xboxPath && !m_page->isOpeningKeyboard() &&
+                                                   keyOf(kA);
+                                        },
                                         kWaitMs));
 
         QCOMPARE(DDataManager::instance()->getGamePadMode(), 1);

@@ -377,7 +377,11 @@ bool LookRoad::useKeyboard(const QString &devicePath)
         }
     }
     const bool inUse = tovrel::test::waitUntil(
-        [&] { return m_window->devicePage()->currentHidPath() == devicePath; }, kOpenMs * 3);
+        [&] {
+            return m_window->devicePage()->currentHidPath() == devicePath &&
+                   !m_window->devicePage()->isOpeningKeyboard();
+        },
+        kOpenMs * 3);
     settle();
     return inUse;
 }

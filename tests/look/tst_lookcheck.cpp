@@ -210,6 +210,7 @@ private slots:
         // the firmware check offers an upgrade for.
         QVERIFY2(m_magnetic.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(m_magnetic.errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(window->devicePage()->currentHidPath(), m_magnetic.devicePath(), kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->devicePage()->isOpeningKeyboard(), kStartMs);
         QVERIFY2(m_lighted.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_lighted.errorString()));
         QVERIFY(tovrel::test::waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == 2; },
                                         kStartMs));

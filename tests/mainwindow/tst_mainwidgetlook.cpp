@@ -86,7 +86,10 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()) ||
             !tovrel::test::waitUntil(
-                [&] { return window->devicePage()->currentHidPath() == m_keyboard.devicePath(); },
+                [&] {
+                    return window->devicePage()->currentHidPath() == m_keyboard.devicePath() &&
+                           !window->devicePage()->isOpeningKeyboard();
+                },
                 kSettledMs))
             return nullptr;
         return window;

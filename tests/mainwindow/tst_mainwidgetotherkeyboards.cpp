@@ -304,7 +304,7 @@ private:
     {
         return tovrel::test::waitUntil(
             [&] {
-                return window.devicePage()->currentHidPath() == path &&
+                return window.devicePage()->currentHidPath() == path && !window.devicePage()->isOpeningKeyboard() &&
                        opens(log) >= opened &&
                        hasSettled(window.devicePage(), path);
             },
@@ -611,24 +611,19 @@ private slots:
         auto *download = page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
         const auto *busy = page->findChild<QLabel *>(QStringLiteral("label_Loading"));
 
-        // A press during the switch comes in while the switch waits for the keyboard it lets go.
-        bool switching = false;
+        // A press during the switch comes in while the page opens the keyboard picked.
         bool pressedDuringSwitch = false;
-        if (road == DuringKeyboardSwitch) {
-            QTimer::singleShot(0, page, [&] {
-                pressedDuringSwitch = switching && opens(log) == 1;
-                QTest::mouseClick(download, Qt::LeftButton);
-            });
-        } else {
+        if (road != DuringKeyboardSwitch)
             QTest::mouseClick(download, Qt::LeftButton);
-        }
         if (road == ThenTabsChanged) {
             clickTab(page, "toolButton_LightConfig");
             clickTab(page, "toolButton_CustomKey");
         } else {
-            switching = true;
             clickRowOf(page, other.devicePath());
-            switching = false;
+            if (road == DuringKeyboardSwitch) {
+                pressedDuringSwitch = page->isOpeningKeyboard() && opens(log) == 1;
+                QTest::mouseClick(download, Qt::LeftButton);
+            }
             QVERIFY(showsOpened(window, log, other.devicePath(), 2));
         }
         QCOMPARE(pressedDuringSwitch, road == DuringKeyboardSwitch);
@@ -726,7 +721,7 @@ private slots:
         // Back under the product id of its new mode, so under a path of its own.
         const auto gamePadShownAgain = [&] {
             const DDeviceKeyboardLink *link = linkOf(page, page->currentHidPath());
-            return page->currentHidPath() != gamePad.devicePath() && link &&
+            return page->currentHidPath() != gamePad.devicePath() && link && !page->isOpeningKeyboard() &&
                    link->getModelId() == QLatin1String("TK61GP") &&
                    opens(log) > opened;
         };

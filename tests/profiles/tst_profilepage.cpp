@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -89,8 +90,8 @@ QStringList resetKinds(const QList<QByteArray> &reports)
     return kinds;
 }
 
-// Watches the lighting engine while a reset runs: every 10 ms of event loop (the reset's waits run one)
-// whether the engine steps, and how many reset reports the keyboard has received by then.
+// Watches the lighting engine while a reset runs (`resetting` holds): every 10 ms of event loop whether
+// the engine steps, and how many reset reports the keyboard has received by then.
 class EngineWatch
 {
 public:
@@ -100,9 +101,12 @@ public:
         int resetReports;
     };
 
-    EngineWatch(const lightDealMain *engine, const VirtualKeyboardProcess *keyboard, int before)
+    EngineWatch(const lightDealMain *engine, const VirtualKeyboardProcess *keyboard, int before,
+                const std::function<bool()> &resetting)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, engine, keyboard, before] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, engine, keyboard, before, resetting] {
+            if (!resetting())
+                return;
             m_samples.push_back({engine->isKeyEngineRunning() || engine->isPreviewEnabled(),
                                  int(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)).size())});
         });
@@ -396,7 +400,9 @@ private slots:
 
         answerNextQuestion(QStringLiteral("Yes"));
         reset->click();
-        QVERIFY(reset->isEnabled());
+        // The reset waits for the keyboard with the window running; the button is back once it is over.
+        QVERIFY(!reset->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
         QCOMPARE(noticeText(page), QStringLiteral("Operate successful"));
         QTRY_COMPARE_WITH_TIMEOUT(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)),
                                   (QStringList{"13/02", "13/00", "13/02"}), kReportMs);
@@ -478,8 +484,10 @@ private slots:
         answerNextQuestion(QStringLiteral("Yes"));
         std::vector<EngineWatch::Sample> samples;
         {
-            EngineWatch watch(engine, keyboard, before);
-            child<QPushButton>(page, "pushButton_Reset")->click();
+            QPushButton *reset = child<QPushButton>(page, "pushButton_Reset");
+            EngineWatch watch(engine, keyboard, before, [reset] { return !reset->isEnabled(); });
+            reset->click();
+            QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
             samples = watch.samples();
         }
         QCOMPARE(noticeText(page), QStringLiteral("Operate successful"));

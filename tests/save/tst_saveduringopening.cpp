@@ -1,11 +1,11 @@
 #include "devicepagefixture.h"
 #include "fulldisk.h"
+#include "openingprobe.h"
 #include "relaysupport.h"
 #include "testmain.h"
 #include "wait.h"
 
 #include "app/ddatamanager.h"
-#include "tovrelprotocol.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/cbnotice.h"
@@ -28,7 +28,6 @@
 using namespace relaytest;
 using tovrel::test::FullDisk;
 using tovrel::test::VirtualKeyboardProcess;
-namespace p = tovrel::protocol;
 
 namespace {
 const QString DiskFull = QStringLiteral("The setting was not saved: the disk is full");
@@ -107,36 +106,6 @@ void createProfileFromMenu(DDevicePage *page)
     QTest::mouseRelease(create, Qt::LeftButton);
 }
 
-// Runs `action` once, inside the opening of the page the fixture is building: once the keyboard's data
-// folder is prepared and the page asks the keyboard for its keys' values, which it leaves unanswered so
-// that the opening goes on waiting. The keyboard answers again after the action, so the opening ends.
-class InsideOpening
-{
-public:
-    InsideOpening(DevicePageFixture *fixture, VirtualKeyboardProcess *keyboard, std::function<void(DDevicePage *)> action)
-    {
-        QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
-        QObject::connect(&m_probe, &QTimer::timeout, [this, fixture, keyboard, action] {
-            DDevicePage *page = fixture->page();
-            if (m_done || !page || page->currentDeviceFolder().isEmpty() ||
-                countReceived(keyboard, p::out::Trigger, p::trigger::Selector, p::trigger::KeyQuery) == 0)
-                return;
-            m_done = true;
-            m_probe.stop();
-            action(page);
-            m_ran = true;
-            QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
-        });
-        m_probe.start(20);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    QTimer m_probe;
-    bool m_done = false;
-    bool m_ran = false;
-};
-
 // Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
 void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
 {
@@ -187,7 +156,7 @@ private slots:
         constexpr int Breath = 1;
         constexpr int Wave = 2;
         int chosen = -1;
-        InsideOpening opening(m_fixture, keyboard, [&](DDevicePage *page) {
+        OpeningProbe opening([this] { return m_fixture->page(); }, keyboard, [&](DDevicePage *page) {
             createProfileFromMenu(page);
             QCOMPARE(profilesOnDisk(profiles), (QStringList{"1:Profile1", "2:Profile2"}));
             QCOMPARE(profilesShown(page), profilesOnDisk(profiles));
@@ -200,6 +169,7 @@ private slots:
             page->lightsConfigPage()->findChild<QAbstractButton *>(button)->click();
             QCOMPARE(effectOnDisk(profiles), chosen);
         });
+        QVERIFY(opening.isReady());
         DDevicePage *page = m_fixture->startPage();
         QVERIFY(opening.ran());
         QCOMPARE(page->currentHidPath(), keyboard->devicePath());
@@ -217,7 +187,7 @@ private slots:
         m_fixture->startPage();
         m_fixture->closePage();
         const QString profiles = profileFileOf(QStringLiteral("FullDuring"));
-        InsideOpening opening(m_fixture, keyboard, [&](DDevicePage *page) {
+        OpeningProbe opening([this] { return m_fixture->page(); }, keyboard, [&](DDevicePage *page) {
             {
                 FullDisk full;
                 QVERIFY(full.limited());
@@ -227,6 +197,7 @@ private slots:
             QCOMPARE(profilesOnDisk(profiles), QStringList{"1:Profile1"});
             QCOMPARE(profilesShown(page), profilesOnDisk(profiles));
         });
+        QVERIFY(opening.isReady());
         DDevicePage *page = m_fixture->startPage();
         QVERIFY(opening.ran());
         QCOMPARE(profilesShown(page), QStringList{"1:Profile1"});
@@ -259,7 +230,7 @@ private slots:
         QVERIFY(keyboard);
         const QString profiles = profileFileOf(QStringLiteral("Dialog"));
         bool questionSeen = false;
-        InsideOpening opening(m_fixture, keyboard, [&](DDevicePage *page) {
+        OpeningProbe opening([this] { return m_fixture->page(); }, keyboard, [&](DDevicePage *page) {
             createProfileFromMenu(page);
             whileNextQuestionIsOpen(
                 [&] {
@@ -269,6 +240,7 @@ private slots:
                 QStringLiteral("No"));
             page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
         });
+        QVERIFY(opening.isReady());
         m_fixture->startPage();
         QVERIFY(opening.ran());
         QVERIFY(questionSeen);

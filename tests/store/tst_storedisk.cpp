@@ -311,6 +311,61 @@ private slots:
         QCOMPARE(int(stored.size()), 2);
     }
 
+    // A run of steps with waits in between (a keyboard opened as it answers) holds what its steps change and
+    // writes each file once as it ends; a change made between the steps goes to the disk at once, with what
+    // the run held of that file, and a batch inside a step belongs to the run.
+    void aRunHoldsItsStepsOnlyAndWritesEachFileOnce()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("run"));
+        const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
+        const QByteArray triggers = QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+        const QByteArray macros = QFile::encodeName(folder + QStringLiteral("/appMacro.xml"));
+        tovrel::test::RenameCounter counter(folder);
+        QVERIFY(counter.isWatching());
+        {
+            tovrel::StoreFlushRun run;
+            QVERIFY(!tovrel::isStoreWriteHeld());
+            {
+                const tovrel::StoreFlushRun::Step step(run);
+                QVERIFY(tovrel::isStoreWriteHeld());
+                QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profiles.constData(), "1", "Profile1", 0));
+                tovrel::StoreFlushBatch inner;
+                QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(triggers.constData(), {{4, 1, 2, 0, 20, 20, 1, 1}}, "1"));
+                QCOMPARE(inner.end(), 0);
+            }
+            // Between the steps: the user's changes.
+            QVERIFY(!tovrel::isStoreWriteHeld());
+            QVERIFY(fileBytes(profiles).isEmpty());
+            QVERIFY(fileBytes(triggers).isEmpty());
+            QVERIFY(CTovrelXML_CreateXMLFile(macros.constData()));
+            QVERIFY(!fileBytes(macros).isEmpty());
+            QVERIFY(CTovrelXML_CreateProFileXmlParentNode(profiles.constData(), "2", "Profile2", 0));
+            QVERIFY(fileBytes(profiles).contains("Profile1"));
+            QVERIFY(fileBytes(profiles).contains("Profile2"));
+            {
+                const tovrel::StoreFlushRun::Step step(run);
+                QVERIFY(CTovrelXML_AxisTriggerData_AddDataInfoItem(triggers.constData(), {{5, 1, 3, 0, 30, 30, 1, 1}}, "1"));
+                // Ending inside a step ends nothing.
+                QCOMPARE(run.end(), 0);
+            }
+            QVERIFY(fileBytes(triggers).isEmpty());
+            QCOMPARE(run.end(), 0);
+            QVERIFY(!fileBytes(triggers).isEmpty());
+            // A step of a run that has ended holds nothing.
+            const tovrel::StoreFlushRun::Step late(run);
+            QVERIFY(!tovrel::isStoreWriteHeld());
+        }
+        QVERIFY(counter.catchUp());
+        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
+                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
+                                      {QStringLiteral("appMacro.xml"), 1}};
+        QCOMPARE(counter.renames(), once);
+        touchLater(triggers);
+        std::list<axisTriggerKeyData> stored;
+        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
+        QCOMPARE(int(stored.size()), 2);
+    }
+
     // The held writes that fail as the batch ends are told to whoever ends it, with the cause; the store
     // then answers from the disk, not from what it could not write.
     void aBatchTellsTheWriteThatFailedAsItEnded()

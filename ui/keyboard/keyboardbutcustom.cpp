@@ -235,6 +235,14 @@ void keyboardButCustom::setTravelInfo(int kind, int unit, int decimals, int trig
     m_pressValue = pressValue;
     m_releaseValue = releaseValue;
     m_travelDecimals = (unit == 0 || unit == 10) ? 1 : decimals;
+    m_travelKnown = true;
+    if (repaint)
+        refresh();
+}
+
+void keyboardButCustom::setTravelUnknown(bool repaint)
+{
+    m_travelKnown = false;
     if (repaint)
         refresh();
 }
@@ -340,6 +348,11 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     paintNormalFace(p);
 }
 
+QString keyboardButCustom::unknownValueText()
+{
+    return QString(QChar(0x2013));
+}
+
 QString keyboardButCustom::valueText(int value, int decimals) const
 {
     return QString::number(double(value) * m_travelUnit / 100.0, 'f', decimals);
@@ -358,6 +371,12 @@ keyTriggerFace keyboardButCustom::triggerFace() const
     if (m_showDeadZone) {
         face.setStrip({{valueText(m_topDeadZone, m_valueDecimals), m_triggerTheme.press},
                        {valueText(m_bottomDeadZone, m_valueDecimals), m_triggerTheme.release}});
+        return face;
+    }
+    if (!m_travelKnown) {
+        face.setTravel(unknownValueText());
+        if (m_axialTypePresent)
+            face.reserveCorner(kDotCorner);
         return face;
     }
     face.setTravel(valueText(m_triggerTravel, m_travelDecimals));

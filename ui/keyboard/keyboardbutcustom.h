@@ -54,6 +54,10 @@ public:
     void setDeadZoneNum(int top, int bottom);
     void setTravelInfo(int kind, int unit, int decimals, int triggerTravel, int spare, int quickTriggerValue,
                        int pressValue, int releaseValue, bool repaint);
+    // The keyboard did not tell the key's trigger values: the key shows a dash, not a value it may not have.
+    // A key shows that until setTravelInfo gives it values.
+    void setTravelUnknown(bool repaint);
+    bool isTravelKnown() const { return m_travelKnown; }
     // The trigger travel the key shows (in the keyboard's units).
     int getTriggerTravel() const { return m_triggerTravel; }
 
@@ -122,6 +126,7 @@ private:
     void paintNormalKey(QPainter &p, const QColor &fill, const QColor &border);
     void prepareFace();
     void paintSpecialEnterKey(QPainter &p, const QColor &fill, const QColor &border);
+    static QString unknownValueText();
     QString valueText(int value, int decimals) const;
 
     bool m_hovered = false;
@@ -182,6 +187,7 @@ private:
     int m_pressValue = 0;
     int m_releaseValue = 0;
     int m_travelDecimals = 1;
+    bool m_travelKnown = false;
     bool m_deadZonePresent = false;
     int m_topDeadZone = 0;
     int m_bottomDeadZone = 0;

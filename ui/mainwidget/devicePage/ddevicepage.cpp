@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/dmusicrhythm.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
@@ -121,6 +122,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
     connect(DDataManager::instance(), SIGNAL(sigQueryDynamicDisplaySensitivityNum(int, int)), this,
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
+    m_openingWait = new DBoundedWait(this);
+    m_resetWait = new DBoundedWait(this);
+    m_triggerRead = new DTriggerReadBack(this);
     connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
     // while the application object goes.
@@ -141,6 +145,12 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::closeAllLinks()
 {
+    // Nothing is opened or downloaded any more: what waited for an opening is not started.
+    m_downloadHeldForOpening[0] = m_downloadHeldForOpening[1] = false;
+    m_listingOverDue = false;
+    dropOpeningUnderWay("the keyboards are closed");
+    m_resetWait->cancel();
+    m_triggerRead->cancel();
     // A download writes through the link it started on: it is cut off before the links go.
     if (m_downloadRun)
         m_downloadRun->cancel();

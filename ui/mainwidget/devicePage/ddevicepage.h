@@ -3,6 +3,7 @@
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 #include "device/keybitmap.h"
+#include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "tovrelrecords.h"
 
 #include <QList>
@@ -14,8 +15,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class ArrowWidget;
+class DBoundedWait;
 class CbNotice;
 class DCustomKeysPage;
 class DLightsConfigPage;
@@ -37,6 +40,9 @@ class keyboardButCustom;
 class lightDealMain;
 struct axisTriggerKeyData;
 struct downloadTarget;
+namespace tovrel {
+class StoreFlushRun;
+}
 
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
@@ -70,6 +76,8 @@ public:
     // first listing) still runs returns at once; isUpdatingHidDeviceList() tells callers to come back later.
     void updateHidDeviceList(int changeType, QString hidPath);
     bool isUpdatingHidDeviceList() const;
+    // True from a keyboard chosen (or the first one listed) until it is open, or its opening is given up.
+    bool isOpeningKeyboard() const { return m_isOpeningDevice; }
 
     void stopLightEngineOnClose();
     lightDealMain *lightEngine() const;
@@ -298,16 +306,39 @@ private:
     void connectKeyboardLinkSignals(const hidStructInfoAll &record);
     DDeviceKeyboardLink *openKeyboardLink(const hidStructInfoAll &record);
     bool firstWiredRowSettled(const QList<hidStructInfoAll> &rows, const hidStructInfoAll **answered) const;
-    void openTheUsingDevice(hidStructInfoAll record);
+    // Makes the keyboard the one in use, step by step as it answers; `overLog` is logged when it is over.
+    void openTheUsingDevice(hidStructInfoAll record, const char *overLog);
     bool takeCurrentLink(const hidStructInfoAll &record);
     void failOpening(const char *logLine);
+    // True while the opening numbered `opening` is the one under way and its keyboard is in use (an
+    // opening whose keyboard went out of use is ended here).
+    bool isOpeningStill(int opening);
+    void openDataFolder(const hidStructInfoAll &record, int opening);
+    void finishOpening(int opening);
+    void endOpening();
+    // Ends an opening under way where it stands, its keyboard no longer in use (another chosen, or gone).
+    void dropOpeningUnderWay(const char *why);
     void buildPicture(const hidStructInfoAll &record);
     void fillKeyMatrix();
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);
-    void readMagneticKeys();
-    bool readBackTriggerValues(int storeProfile);
-    void readSwitchTypesAndDeadZones();
+    void readMagneticKeys(int opening, const std::function<void()> &then);
+    // Every key of the picture that has a code, as a trigger read asks for it.
+    QList<DTriggerReadBack::Key> triggerKeysOfPicture() const;
+    // The Default file's profile in use, whose trigger values the keyboard holds; -1 with no data folder.
+    int triggerProfileInUse() const;
+    // Asks the keyboard in use for the trigger values of `keys`, shows them and keeps them under the trigger
+    // store's profile `storeProfile` (held for `run` when given); `then` gets false when nothing was kept:
+    // the read was dropped, or the keyboard or the profile in use changed meanwhile.
+    void readBackTriggerValues(int storeProfile, const QList<DTriggerReadBack::Key> &keys, tovrel::StoreFlushRun *run,
+                               const std::function<void(bool stored)> &then);
+    bool keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,
+                            tovrel::StoreFlushRun *run);
+    // The keys whose values the keyboard did not tell are asked again.
+    void askUnknownKeysAgain();
+    void readSwitchTypesAndDeadZones(int opening);
+    void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes);
+    void showDeadZones(const QList<QPair<int, int>> &zones);
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
     void createTriggerStore(const QString &path);
@@ -323,6 +354,10 @@ private:
     void addDefaultLightInfo(int profileIndex);
     void addDefaultCustomLightSchemes(int profileIndex);
     void markRows(DDeviceListItem *selected);
+    // The second half of a row click, after the pause between two keyboards.
+    void switchToKeyboard(const hidStructInfoAll &record, int opening);
+    // Once the first listing's opening is over, the firmware check follows.
+    void endOfListing();
     void emitNoKeyboard();
     void chooseReplacementKeyboard();
     // The keyboard in use was asked for something it restarts for (game-pad mode, report rate): it is shown
@@ -353,8 +388,10 @@ private:
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
     bool askResetConfirmation();
-    bool pauseForKeyboard(DDeviceKeyboardLink *link, int ms);
-    void readBackAfterReset(DDeviceKeyboardLink *link);
+    // After the keyboard took its default trigger values: they are read back, then `then` runs.
+    void readBackAfterReset(const std::function<void()> &then);
+    // The end of a reset: the stored profile is reset too when the keyboard reset is still the one in use.
+    void endReset(bool inReach);
     void clearDeadZones();
 
     DDevicePageForm *ui;
@@ -368,6 +405,19 @@ private:
     QString m_scrollBarStyleSheet;
     QButtonGroup *m_tabGroup = nullptr;
     bool m_isOpeningDevice = false;
+    // The opening's waits, numbered so that a step of an opening given up finds it over.
+    DBoundedWait *m_openingWait = nullptr;
+    int m_openingGeneration = 0;
+    std::unique_ptr<tovrel::StoreFlushRun> m_openingRun;
+    QString m_openingOverLog;
+    QString m_openingPath;
+    // Run once the opening under way has opened its keyboard, not when it is given up.
+    std::function<void()> m_afterOpening;
+    DTriggerReadBack *m_triggerRead = nullptr;
+    bool m_triggerReadOfOpening = false;
+    // The first listing is over once its opening is: the firmware check follows then.
+    bool m_listingOverDue = false;
+    DBoundedWait *m_resetWait = nullptr;
     bool m_isUpdatingHidList = false;
     bool m_isListing = false; // the first listing links the keyboards before their rows exist
     QWidget *m_pictureHost = nullptr;
@@ -404,7 +454,6 @@ private:
     QString m_deviceFolder;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimLevel = 0;
-    bool m_oneKeyDataBack = false;
     bool m_sleepTimeAck = false;
     QList<QThread *> m_workers;
     QString m_lastNoticeText;

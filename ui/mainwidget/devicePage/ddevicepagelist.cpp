@@ -119,14 +119,24 @@ void DDevicePage::onLoadDeviceList()
         ui->showDevicePage();
         qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName
                  << candidate.likeName;
-        openTheUsingDevice(candidate);
-        qDebug() << "Over open first device";
+        openTheUsingDevice(candidate, "Over open first device");
         opened = true;
     }
     // No wired keyboard: one behind a receiver that reported itself reachable during the listing is used.
     if (!opened)
         chooseReplacementKeyboard();
     m_isUpdatingHidList = false;
+    // The firmware check follows the first keyboard's opening.
+    m_listingOverDue = true;
+    if (!m_isOpeningDevice)
+        endOfListing();
+}
+
+void DDevicePage::endOfListing()
+{
+    if (!m_listingOverDue)
+        return;
+    m_listingOverDue = false;
     QTimer::singleShot(FirmwareCheckDelayMs, this, &DDevicePage::onLoadDeviceListOver);
 }
 
@@ -207,14 +217,14 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         onEveryPageBackTip(tr("The device is offline"));
         return;
     }
-    if (m_isOpeningDevice)
-        return;
     auto *row = qobject_cast<DDeviceListItem *>(sender());
     // The user's own choice outranks showing a restarting keyboard again, also the choice of the keyboard
     // that stands in for it.
     if (row)
         m_restartingSerial.clear();
-    if (row && row == m_currentListItem) {
+    const QString path = DAttachedKeyboards::pathOf(hidStuInfo);
+    const bool beingOpened = m_isOpeningDevice && path == m_openingPath;
+    if (row && (row == m_currentListItem || beingOpened)) {
         onEveryPageBackTip(tr("The device has been turned on"));
         return;
     }
@@ -222,24 +232,42 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     // still the one in use.
     if (m_customKeysPage)
         m_customKeysPage->startPendingDownload();
+    // Another keyboard chosen while one is being opened: that opening ends where it stands.
+    dropOpeningUnderWay("another keyboard is chosen");
     m_isOpeningDevice = true;
+    m_openingPath = path;
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();
-    m_currentListItem = nullptr;
+    // The row chosen is the one shown from now on: the list keeps it first and in view while it opens.
+    markRows(m_deviceListItemMap.value(path));
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
-    waitFor(SwitchWaitMs, [] { return false; });
+    const int opening = ++m_openingGeneration;
+    m_openingWait->pause(SwitchWaitMs, [this, hidStuInfo, opening](bool) { switchToKeyboard(hidStuInfo, opening); });
+}
 
-    DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(hidStuInfo));
-    emit sigReturnHidLikeName(FIELD_TEXT(hidStuInfo, productName), FIELD_TEXT(hidStuInfo, likeName));
-    // Rows may have been rebuilt during the wait: the row is looked up again.
-    markRows(m_deviceListItemMap.value(DAttachedKeyboards::pathOf(hidStuInfo)));
-    qDebug() << "Start chang device, HidName:" << hidStuInfo.hidName << " LikeName:" << hidStuInfo.productName
-             << hidStuInfo.likeName;
+void DDevicePage::switchToKeyboard(const hidStructInfoAll &record, int opening)
+{
+    if (opening != m_openingGeneration)
+        return;
+    const QString path = DAttachedKeyboards::pathOf(record);
+    // Gone during the pause: the keyboard to use is chosen again among those still attached.
+    if (!KeyboardLinkListMap.contains(path)) {
+        qDebug() << "The keyboard chosen left before it was opened; another one is used";
+        endOpening();
+        chooseReplacementKeyboard();
+        return;
+    }
+    DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(record));
+    emit sigReturnHidLikeName(FIELD_TEXT(record, productName), FIELD_TEXT(record, likeName));
+    // Rows may have been rebuilt during the pause: the row is looked up again.
+    markRows(m_deviceListItemMap.value(path));
+    keepCurrentRowInView();
+    qDebug() << "Start chang device, HidName:" << record.hidName << " LikeName:" << record.productName
+             << record.likeName;
     DDataManager::instance()->setAxialTypeIdList({});
-    openTheUsingDevice(hidStuInfo);
-    qDebug() << "Over chang device";
+    openTheUsingDevice(record, "Over chang device");
 }
 
 // ---- Hot-plug ---------------------------------------------------------------------------------------------
@@ -285,9 +313,11 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
                            "--------------------");
     connectKeyboardLinkSignals(record);
     const bool returning = isReturningFromRestart(arrived);
-    if (!record.is24G && (onlyOne || !m_currentListItem || !m_currentLink || returning))
+    // A keyboard being opened stays the one chosen: an arrival does not take its place.
+    const bool noneInUse = !m_isOpeningDevice && (!m_currentListItem || !m_currentLink);
+    if (!record.is24G && (onlyOne || noneInUse || returning))
         onHidItemMouseClicked(record);
-    if (!m_currentListItem || !m_currentLink) {
+    if (!m_isOpeningDevice && (!m_currentListItem || !m_currentLink)) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
         emitNoKeyboard();
     }
@@ -314,8 +344,10 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
     }
     m_dongleStatusMap.remove(removed);
     DDeviceKeyboardLink *link = KeyboardLinkListMap.take(removed);
-    if (row && row == m_currentListItem) {
+    const bool beingOpened = m_isOpeningDevice && removed == m_openingPath;
+    if ((row && row == m_currentListItem) || beingOpened) {
         qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
+        dropOpeningUnderWay("its keyboard left");
         if (m_hidDeviceJoinFrame)
             m_hidDeviceJoinFrame->setColorView(false);
         releaseLightEngineKeyboard();
@@ -553,6 +585,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             m_onlineDeviceMap.insert(strCurrentHidPath, record);
         }
         if (row && row == m_currentListItem) {
+            dropOpeningUnderWay("its keyboard is out of reach");
             if (m_hidDeviceJoinFrame)
                 m_hidDeviceJoinFrame->setColorView(false);
             releaseLightEngineKeyboard();
@@ -569,13 +602,14 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             row->setHidInfo(record);
             m_onlineDeviceMap.insert(strCurrentHidPath, record);
         }
-        if (row && (!m_currentListItem || !m_currentLink) && is24GValid == 0) {
+        if (row && !m_isOpeningDevice && (!m_currentListItem || !m_currentLink) && is24GValid == 0) {
             onHidItemMouseClicked(record);
-            // A keyboard that could not be opened leaves the page telling so.
-            if (m_currentLink) {
+            // Back in reach, it may have been changed elsewhere: asked again once it is open. A keyboard that
+            // could not be opened leaves the page telling so.
+            m_afterOpening = [this] {
                 m_currentLink->requeryLightConfigAndLayout();
                 ui->showDevicePage();
-            }
+            };
         }
     }
     onUpdateDeviceListShow();
@@ -609,6 +643,7 @@ void DDevicePage::onDeviceAnswering()
     if (!m_currentLink || sender() != m_currentLink)
         return;
     qDebug() << "The keyboard in use answers again";
+    askUnknownKeysAgain();
     if (!m_streamStoppedBySilence)
         return;
     // The colour stream the silence cut off goes on; a calibration is for the user to start again.

@@ -13,6 +13,7 @@
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
@@ -21,6 +22,7 @@
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
+#include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -38,6 +40,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -58,31 +61,21 @@
 namespace p = tovrel::protocol;
 using namespace devicepagedetail;
 
-namespace {
-// One line for a whole inconsistent answer: a keyboard reporting nonsense for every key would otherwise
-// write a line per cell. The first few cells are named, which is enough to tell the fault.
-void warnCellsLeftUnset(const char *answer, const QStringList &cells)
-{
-    constexpr int NamedCells = 8;
-    if (cells.isEmpty())
-        return;
-    qWarning().noquote() << QStringLiteral(
-                                "%1: the keyboard reported values it does not support for %2 cells, left "
-                                "unset: %3%4")
-                                .arg(QLatin1String(answer))
-                                .arg(cells.size())
-                                .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
-                                     cells.size() > NamedCells ? QStringLiteral(", ...") : QString());
-}
-} // namespace
 
 // ---- Opening the keyboard in use ------------------------------------------------------------------------
 
-void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
+// The opening waits for the keyboard's answers between its steps without a loop of its own: each wait
+// returns to the event loop and the next step runs when the answer comes or its bound passes. Whatever the
+// user does meanwhile (a dialog, another keyboard chosen, the keyboard unplugged) runs as at rest; a step
+// that finds the world changed under it ends the opening instead of acting on it.
+void DDevicePage::openTheUsingDevice(hidStructInfoAll record, const char *overLog)
 {
     ui->showDevicePage();
     m_isOpeningDevice = true;
+    const int opening = ++m_openingGeneration;
+    m_openingOverLog = QLatin1String(overLog);
     const QString path = DAttachedKeyboards::pathOf(record);
+    m_openingPath = path;
     const int gamePadMode = gamePadModeOf(record);
     DDataManager::instance()->setGamePadMode(gamePadMode);
     if (m_isFirstOpen) {
@@ -95,43 +88,124 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record)
     if (!takeCurrentLink(record))
         return;
     // A keyboard seen for the first time gets its data folder of default files here: written whole, they
-    // reach the disk in the background instead of holding the window for a flush each. Only the opening's
-    // own writes are held: the waits for the keyboard pause the batch, so what the user changes meanwhile is
-    // written at once.
-    tovrel::StoreFlushBatch newFiles;
-
-    buildPicture(record);
-    qDebug() << "openTheUsingDevice  Step3";
-    fillKeyMatrix();
-    themeKeys(DDataManager::instance()->getThemeColorInfo());
-    qDebug() << "openTheUsingDevice  Step4";
-    m_dragShowArea->lower();
-    m_hidDeviceJoinFrame->raise();
-    m_hidDeviceJoinFrame->show();
-    m_zoomFit->setPicture(m_hidDeviceJoinFrame);
-    applyCapabilities(record, gamePadMode);
-
+    // reach the disk in the background instead of holding the window for a flush each. Only the steps'
+    // own writes are held: what the user changes between them is written at once.
+    m_openingRun = std::make_unique<tovrel::StoreFlushRun>();
+    {
+        const tovrel::StoreFlushRun::Step step(*m_openingRun);
+        buildPicture(record);
+        qDebug() << "openTheUsingDevice  Step3";
+        fillKeyMatrix();
+        themeKeys(DDataManager::instance()->getThemeColorInfo());
+        qDebug() << "openTheUsingDevice  Step4";
+        m_dragShowArea->lower();
+        m_hidDeviceJoinFrame->raise();
+        m_hidDeviceJoinFrame->show();
+        m_zoomFit->setPicture(m_hidDeviceJoinFrame);
+        applyCapabilities(record, gamePadMode);
+    }
     qDebug() << "openTheUsingDevice  Step6";
     DDataManager::instance()->setCurrentHidName(DAttachedKeyboards::modelOf(record));
-    initDeviceProfileXml(record);
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    m_openingWait->start(FolderWaitMs, [link] { return !link || link->getOpenReplyFlag(); },
+                         [this, record, opening](bool) { openDataFolder(record, opening); });
+}
+
+bool DDevicePage::isOpeningStill(int opening)
+{
+    if (opening != m_openingGeneration || !m_isOpeningDevice)
+        return false;
+    if (m_currentLink)
+        return true;
+    // The keyboard is no longer in use (out of reach of its receiver): nothing is left to open.
+    qDebug() << "openTheUsingDevice: the keyboard is no longer in use; the opening ends";
+    endOpening();
+    return false;
+}
+
+void DDevicePage::openDataFolder(const hidStructInfoAll &record, int opening)
+{
+    if (!isOpeningStill(opening))
+        return;
+    {
+        const tovrel::StoreFlushRun::Step step(*m_openingRun);
+        initDeviceProfileXml(record);
+    }
     qDebug() << "openTheUsingDevice  Step7";
-    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType && m_currentLink)
-        readMagneticKeys();
-    reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), newFiles.end());
-    qDebug() << "openTheUsingDevice  Step7B";
-    prepareLightEngine(record);
-    pushKeyMatrixToLightEngine();
-    qDebug() << "openTheUsingDevice  Step8";
-    if (DDataManager::instance()->isMagneticKeyboard() && m_currentLink)
-        readSwitchTypesAndDeadZones();
+    const auto next = [this, record, opening] {
+        if (!isOpeningStill(opening))
+            return;
+        reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), m_openingRun->end());
+        qDebug() << "openTheUsingDevice  Step7B";
+        prepareLightEngine(record);
+        pushKeyMatrixToLightEngine();
+        qDebug() << "openTheUsingDevice  Step8";
+        if (DDataManager::instance()->isMagneticKeyboard())
+            readSwitchTypesAndDeadZones(opening);
+        else
+            finishOpening(opening);
+    };
+    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType)
+        readMagneticKeys(opening, next);
+    else
+        next();
+}
+
+void DDevicePage::finishOpening(int opening)
+{
+    if (!isOpeningStill(opening))
+        return;
     qDebug() << "openTheUsingDevice  Step9";
+    const std::function<void()> afterOpening = std::move(m_afterOpening);
+    m_afterOpening = nullptr;
+    endOpening();
+    if (afterOpening && m_currentLink)
+        afterOpening();
+}
+
+void DDevicePage::endOpening()
+{
+    ++m_openingGeneration;
+    m_afterOpening = nullptr;
+    m_openingWait->cancel();
+    if (m_openingRun) {
+        reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), m_openingRun->end());
+        m_openingRun.reset();
+    }
     m_isOpeningDevice = false;
+    m_openingPath.clear();
+    if (!m_openingOverLog.isEmpty())
+        qDebug().noquote() << m_openingOverLog;
+    m_openingOverLog.clear();
     startDownloadsHeldForOpening();
+    // An opening given up for another keyboard is followed by that one's at once: the listing is over when
+    // no opening follows.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_isOpeningDevice)
+            endOfListing();
+    });
+}
+
+void DDevicePage::dropOpeningUnderWay(const char *why)
+{
+    if (!m_isOpeningDevice)
+        return;
+    qDebug() << "openTheUsingDevice: the opening under way is given up:" << why;
+    // Its steps still awaited find it over, also the one a cancelled read runs at once.
+    ++m_openingGeneration;
+    // The keyboard half opened is not the keyboard in use: a download held for it must not take this
+    // keyboard's link with another keyboard's data folder.
+    m_currentLink = nullptr;
+    m_currentHidInterface = nullptr;
+    // A trigger read of the opening stops with it; a reset's goes on.
+    if (m_triggerReadOfOpening)
+        m_triggerRead->cancel();
+    m_openingOverLog.clear();
+    endOpening();
 }
 
 void DDevicePage::failOpening(const char *logLine)
 {
-    m_isOpeningDevice = false;
     m_currentListItem = nullptr;
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
@@ -139,7 +213,7 @@ void DDevicePage::failOpening(const char *logLine)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     onEveryPageBackTip(tr("Failed to open the device, please try again"));
     qDebug() << logLine;
-    startDownloadsHeldForOpening();
+    endOpening();
 }
 
 bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
@@ -267,131 +341,6 @@ void DDevicePage::showGamePadMode(int mode)
         ui->frame_10->hide();
 }
 
-void DDevicePage::readMagneticKeys()
-{
-    if (!readBackTriggerValues(m_profileIndex))
-        return;
-    qDebug() << "openTheUsingDevice  Step7A";
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        key->setLightColorEnabled(true);
-}
-
-// Asks the keyboard for every key's trigger values, shows them on the keys and keeps them under the
-// trigger store's profile `storeProfile`. False when the keyboard in use changed meanwhile.
-bool DDevicePage::readBackTriggerValues(int storeProfile)
-{
-    DDataManager *data = DDataManager::instance();
-    DDeviceKeyboardLink *const link = m_currentLink;
-    m_oneKeyDataBack = true;
-    link->setOneKeyQueryArmed(true);
-    const QList<keyboardButCustom *> keys = data->getKeyButtonList();
-    for (keyboardButCustom *key : keys) {
-        if (!key || key->getKeyCode() == 0)
-            continue;
-        waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
-        // The keyboard went away during the wait: its answers no longer matter.
-        if (m_currentLink != link)
-            return false;
-        m_oneKeyDataBack = false;
-        link->askOneKey(key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY());
-    }
-    waitFor(OneKeyAnswerWaitMs, [this] { return m_oneKeyDataBack; });
-    m_oneKeyDataBack = false;
-    if (m_currentLink != link)
-        return false;
-    link->setOneKeyQueryArmed(false);
-
-    QList<axisTriggerKeyData> answers;
-    for (const oneKeyTriggerRecord &answer : link->getOneKeyQueryResults()) {
-        if (answer.row < 0 || answer.row >= p::kRows || answer.column < 0 || answer.column >= p::kColumns)
-            continue;
-        if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(answer.row)][static_cast<std::size_t>(answer.column)])
-            key->setTravelInfo(answer.mode, data->getTravelUnit(), data->getTravelDecimals(), answer.press,
-                               answer.release, answer.quickPress, answer.quickPressAgain, answer.quickRelease, false);
-        answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
-                        answer.quickPressAgain, answer.quickRelease});
-    }
-    char path[DDataManager::pathBufferSize] = {};
-    data->getAxisTriggerXmlPath(path);
-    // A keyboard that answered nothing leaves the stored values as they are.
-    const int error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
-    reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
-    return true;
-}
-
-void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
-{
-    if (error == 0)
-        return;
-    // The store reads the files it could not write from the disk again: the page shows what they hold.
-    DStoreSaveFailure::report(what, error > 0 ? error : 0,
-                              [this] {
-                                  if (!m_xmlProfilePath.isEmpty())
-                                      loadCurrentProfileData();
-                              },
-                              [this](const QString &text) { showProfileNotice(text); });
-}
-
-void DDevicePage::readSwitchTypesAndDeadZones()
-{
-    DDataManager *data = DDataManager::instance();
-    DDeviceKeyboardLink *link = m_currentLink;
-    waitFor(SwitchTypeWaitMs, [link] { return link->isFeatureBitsReported(); });
-    if (m_currentLink != link)
-        return;
-    if (data->isSupportAxialType() == 1) {
-        qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
-        link->queryMixKeys(0);
-        waitFor(SwitchTypeWaitMs, [link] { return link->isAxialTypeListComplete(); });
-        if (m_currentLink != link)
-            return;
-        const QList<int> types = link->getAxialTypeList();
-        const QList<int> knownTypes = link->getSwitchTypeIds();
-        QStringList unknownCells;
-        for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
-            keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)];
-            if (!key)
-                continue;
-            // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
-            if (!knownTypes.contains(types[cell])) {
-                if (types[cell] != 0)
-                    unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(types[cell]);
-                continue;
-            }
-            const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
-            key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
-        }
-        warnCellsLeftUnset("Switch types", unknownCells);
-    }
-    if (data->isSupportDeadZone() == 1) {
-        qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
-        link->queryDeadZone(0);
-        waitFor(SwitchTypeWaitMs, [link] { return link->isDeadZoneListComplete(); });
-        const QList<QPair<int, int>> zones = link->getDeadZoneList();
-        const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
-        QStringList badCells;
-        for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
-            if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
-                badCells << QStringLiteral("cell %1 zones %2 %3")
-                                .arg(cell)
-                                .arg(zones[cell].first)
-                                .arg(zones[cell].second);
-                continue;
-            }
-            if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(cell / p::kColumns)][static_cast<std::size_t>(cell % p::kColumns)])
-                key->setDeadZoneNum(zones[cell].first, zones[cell].second);
-        }
-        warnCellsLeftUnset("Dead zones", badCells);
-    }
-}
-
-void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
-{
-    if (isFromAnotherKeyboard())
-        return;
-    m_oneKeyDataBack = true;
-}
-
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     if (!m_currentHidInterface)
@@ -413,9 +362,6 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
 {
     DDeviceKeyboardLink *link = m_currentLink;
     if (!link)
-        return;
-    waitFor(FolderWaitMs, [link] { return link->getOpenReplyFlag(); });
-    if (m_currentLink != link)
         return;
     m_currentSN = link->getCurrentSN();
     // The gauge follows this keyboard's status from now on; an unchanged one is not sent again by itself.

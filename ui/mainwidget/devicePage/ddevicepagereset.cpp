@@ -17,7 +17,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dthemedmessagebox.h"
 
-#include <QEventLoop>
+#include <QPointer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,17 +102,6 @@ bool DDevicePage::askResetConfirmation()
     return box.clickedButton() == yes;
 }
 
-bool DDevicePage::pauseForKeyboard(DDeviceKeyboardLink *link, int ms)
-{
-    // The window keeps painting and the keyboard's answers keep arriving during the pause; what the user
-    // changes meanwhile goes to the disk at once.
-    const tovrel::StoreFlushPause userChangesGoToDisk;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return m_currentLink == link;
-}
-
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     if (m_isResetting || guardNoKeyboard() || !askResetConfirmation())
@@ -131,10 +120,29 @@ void DDevicePage::on_pushButton_Reset_clicked()
     const bool magnetic = DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
     if (magnetic)
         onMagnetsKeyboardDefaultSensitivity();
-    bool inReach = pauseForKeyboard(link, ResetPauseMs);
-    if (inReach && magnetic)
-        readBackAfterReset(link);
-    inReach = inReach && m_currentLink == link && pauseForKeyboard(link, ResetPauseMs);
+    // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening.
+    const QPointer<DDeviceKeyboardLink> resetLink = link;
+    m_resetWait->pause(ResetPauseMs, [this, resetLink, magnetic](bool) {
+        if (m_currentLink != resetLink || !resetLink) {
+            endReset(false);
+            return;
+        }
+        const auto restore = [this, resetLink] {
+            if (m_currentLink != resetLink || !resetLink) {
+                endReset(false);
+                return;
+            }
+            m_resetWait->pause(ResetPauseMs, [this, resetLink](bool) { endReset(resetLink && m_currentLink == resetLink); });
+        };
+        if (magnetic)
+            readBackAfterReset(restore);
+        else
+            restore();
+    });
+}
+
+void DDevicePage::endReset(bool inReach)
+{
     // Another keyboard may be in use now: its profile is not the one the user asked to reset.
     if (inReach) {
         onResetoreCurrentProfile();
@@ -149,19 +157,20 @@ void DDevicePage::on_pushButton_Reset_clicked()
     qDebug() << "Reset the current hid [End]";
 }
 
-void DDevicePage::readBackAfterReset(DDeviceKeyboardLink *link)
+void DDevicePage::readBackAfterReset(const std::function<void()> &then)
 {
-    // The trigger values belong to the Default file's profile in use, whichever layer is shown.
-    const QByteArray defaultFile = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
-    const int storeProfile = CTovrelXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
+    const int storeProfile = triggerProfileInUse();
     if (storeProfile < 1) {
         qWarning() << "Reset the current hid: the Default file has no profile in use; trigger values not stored";
+        then();
         return;
     }
-    if (!readBackTriggerValues(storeProfile) || m_currentLink != link)
-        return;
-    if (DDataManager::instance()->isSupportDeadZone() == 1)
-        clearDeadZones();
+    // An opening's read of the keyboard under way is dropped: the keyboard has just taken its defaults.
+    readBackTriggerValues(storeProfile, triggerKeysOfPicture(), nullptr, [this, then](bool stored) {
+        if (stored && DDataManager::instance()->isSupportDeadZone() == 1)
+            clearDeadZones();
+        then();
+    });
 }
 
 void DDevicePage::clearDeadZones()

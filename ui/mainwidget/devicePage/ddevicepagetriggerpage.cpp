@@ -45,6 +45,8 @@ void DDevicePage::enterTriggerSettingPage(int selIndex)
 {
     onTriggerSettingPage_CurrFunction(-1);
     triggerSettingPage()->exitCalibrationMode();
-    if (selIndex == 4)
+    if (selIndex == 4) {
         triggerSettingPage()->refreshTravelLimits();
+        askUnknownKeysAgain();
+    }
 }

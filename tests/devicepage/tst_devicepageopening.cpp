@@ -1,0 +1,299 @@
+#include "devicepagefixture.h"
+#include "openingprobe.h"
+#include "relaysupport.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include "app/ddatamanager.h"
+#include "tovrelprotocol.h"
+#include "tovrelxml.h"
+#include "ui/keyboard/keytriggerface.h"
+#include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/widgets/cbnotice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <list>
+
+// A keyboard is opened step by step as it answers, with the window running: the world may change under
+// the opening (the keyboard unplugged, another profile chosen, a reset, a dialog left open), and the
+// opening ends in the world as it is then.
+using namespace relaytest;
+using tovrel::test::VirtualKeyboardProcess;
+namespace p = tovrel::protocol;
+
+namespace {
+constexpr int kRight = 79;
+
+// Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
+void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
+{
+    QTimer::singleShot(0, [whileOpen, caption] {
+        QVERIFY(tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                                        DevicePageFixture::OpenTimeoutMs));
+        if (whileOpen)
+            whileOpen();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == caption)
+                button->click();
+        }
+    });
+}
+
+QByteArray triggerStore()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getAxisTriggerXmlPath(path);
+    return QByteArray(path);
+}
+
+// The press travel the trigger store holds for a key in a profile, -1 without a record.
+int storedTravel(int profile, int keyCode)
+{
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(), QByteArray::number(profile).constData(),
+                                                     &records);
+    for (const axisTriggerKeyData &record : records) {
+        if (record.keyCode == keyCode)
+            return record.strengthNum_L;
+    }
+    return -1;
+}
+
+void chooseProfile(DDevicePage *page, int profile)
+{
+    auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    combo->setCurrentIndex(combo->findData(profile));
+    QCOMPARE(combo->currentData().toInt(), profile);
+}
+
+// What a key shows of its trigger values on the trigger page.
+QStringList faceOf(keyboardButCustom *key)
+{
+    QStringList texts;
+    for (const keyFaceText &text : key->faceTexts())
+        texts << text.text;
+    return texts;
+}
+
+// The cells the keyboard was asked for one by one, in order, from the first report that holds `from`.
+QList<int> keysAskedFrom(VirtualKeyboardProcess *keyboard, const std::function<bool(const QByteArray &)> &from)
+{
+    QList<int> cells;
+    bool counting = false;
+    for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {
+        const bool trigger = uchar(report.at(p::kCommandByte)) == p::out::Trigger;
+        counting = counting || from(report);
+        if (counting && trigger && uchar(report.at(p::trigger::Selector)) == p::trigger::KeyQuery)
+            cells << uchar(report.at(p::trigger::Row)) * p::kColumns + uchar(report.at(p::trigger::Column));
+    }
+    return cells;
+}
+
+QList<keyboardButCustom *> keysWithCodes()
+{
+    QList<keyboardButCustom *> keys;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (key && key->getKeyCode() != 0)
+            keys << key;
+    }
+    return keys;
+}
+} // namespace
+
+class TestDevicePageOpening : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Unplugged while it is being opened, the keyboard is dropped and another attached one is opened, as when
+    // the keyboard in use leaves: the page shows that one, not the one that is gone.
+    void aKeyboardUnpluggedWhileItIsOpenedGivesWayToAnother()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *plain = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("StayA"));
+        VirtualKeyboardProcess *lit = fixture.startKeyboard(QStringLiteral("TK87RGB"), QStringLiteral("StayB"));
+        VirtualKeyboardProcess *leaving = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Leaves"));
+        QVERIFY(plain && lit && leaving);
+        DDevicePage *page = fixture.startPage();
+        if (page->currentHidPath() == leaving->devicePath()) {
+            QTest::mouseClick(DevicePageFixture::rowOf(page, plain), Qt::LeftButton);
+            QVERIFY(DevicePageFixture::waitUntilOpened(page, plain->devicePath()));
+        }
+        QSignalSpy names(page, &DDevicePage::sigReturnHidLikeName);
+        OpeningProbe probe([page] { return page; }, leaving,
+                           [leaving](DDevicePage *opening) {
+                               QVERIFY(leaving->unplug());
+                               opening->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+                           },
+                           false);
+        QVERIFY(probe.isReady());
+        QTest::mouseClick(DevicePageFixture::rowOf(page, leaving), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.ran(), DevicePageFixture::OpenTimeoutMs);
+
+        const auto anotherOpened = [&] {
+            return !page->isOpeningKeyboard() &&
+                   (page->currentHidPath() == plain->devicePath() || page->currentHidPath() == lit->devicePath());
+        };
+        QVERIFY(tovrel::test::waitUntil(anotherOpened, DevicePageFixture::OpenTimeoutMs));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+        VirtualKeyboardProcess *shown = page->currentHidPath() == plain->devicePath() ? plain : lit;
+        const DDeviceListItem *row = DevicePageFixture::rowOf(page, shown);
+        QVERIFY(row && row->isSelected());
+        QCOMPARE(DDataManager::instance()->getCurrentHidName(), QString::fromLatin1(row->getHidInfo().hidName));
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(names.last().at(0).toString(), QString::fromUtf8(row->getHidInfo().productName));
+        QVERIFY(!page->getKeyboardLinkMap().contains(leaving->devicePath()));
+        // The keyboard shown is the one in use: a download goes to it.
+        const int before = countReceived(shown, p::out::KeyTable);
+        QVERIFY(invoke(page, "onTheKeyboardIntoDownloading_DCustomKeysPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(shown, p::out::KeyTable) > before, DevicePageFixture::OpenTimeoutMs);
+    }
+
+    // Another profile chosen while the keyboard's key values are read: the keyboard holds that profile's
+    // values from then on, so what it answers belongs to neither profile alone and is kept for none.
+    void answersGoToTheProfileTheyWereAskedFor()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Profiles"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        const int first = storedTravel(1, kRight);
+        QVERIFY(first > 0);
+        QVERIFY(invoke(page, "onProfileCreate"));
+        const int second = first + 5;
+        axisTriggerKeyData right{};
+        QVERIFY(keyOf(kRight));
+        right = {kRight, keyOf(kRight)->getKeyPointX(), keyOf(kRight)->getKeyPointY(), 0, second, second, 1, 1};
+        QVERIFY(CTovrelXML_AxisTriggerData_ModifyNode(triggerStore().constData(), "2", right));
+        fixture.closePage();
+
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard,
+                           [](DDevicePage *opening) { chooseProfile(opening, 2); });
+        QVERIFY(probe.isReady());
+        page = fixture.startPage();
+        QVERIFY(probe.ran());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QCOMPARE(storedTravel(1, kRight), first);
+        QCOMPARE(storedTravel(2, kRight), second);
+        QCOMPARE(keyOf(kRight)->getTriggerTravel(), second);
+        const int rightCell = cellOf(kRight);
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, rightCell).value(1), second, DevicePageFixture::OpenTimeoutMs);
+
+        // Back on the first profile, its own value is shown and sent.
+        chooseProfile(page, 1);
+        QCOMPARE(keyOf(kRight)->getTriggerTravel(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, rightCell).value(1), first, DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(storedTravel(1, kRight), first);
+    }
+
+    // A reset confirmed while the keyboard's key values are read: the reset reads the keyboard's new values
+    // itself, and the opening asks no key after that read began: its own read is over, not stretched by a
+    // wait for answers that are no longer its own.
+    void aResetDuringTheOpeningTakesOverItsRead()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Reset"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        QPushButton *reset = nullptr;
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&reset](DDevicePage *opening) {
+            whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
+            reset = opening->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
+            reset->click();
+        });
+        QVERIFY(probe.isReady());
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(probe.ran());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
+
+        // From the reset's first question on, every key is asked once: the reset's read alone.
+        const QList<keyboardButCustom *> keys = keysWithCodes();
+        const int firstCell = keys.first()->getKeyPointX() * p::kColumns + keys.first()->getKeyPointY();
+        bool factorySent = false;
+        const QList<int> afterReset = keysAskedFrom(keyboard, [&](const QByteArray &report) {
+            const bool trigger = uchar(report.at(p::kCommandByte)) == p::out::Trigger;
+            factorySent = factorySent || (trigger && uchar(report.at(p::trigger::Selector)) == p::trigger::FactoryValues);
+            return factorySent && trigger && uchar(report.at(p::trigger::Selector)) == p::trigger::KeyQuery &&
+                   uchar(report.at(p::trigger::Row)) * p::kColumns + uchar(report.at(p::trigger::Column)) == firstCell;
+        });
+        QCOMPARE(afterReset.size(), keys.size());
+        // The keys show what the keyboard holds after the reset, and the store keeps it.
+        for (keyboardButCustom *key : keys) {
+            const int cell = key->getKeyPointX() * p::kColumns + key->getKeyPointY();
+            QVERIFY(key->isTravelKnown());
+            QCOMPARE(key->getTriggerTravel(), triggerOf(keyboard, cell).value(1));
+            QCOMPARE(storedTravel(1, key->getKeyCode()), triggerOf(keyboard, cell).value(1));
+        }
+        QCOMPARE(page->findChild<CbNotice *>()->text(), QStringLiteral("Operate successful"));
+    }
+
+    // A question left open while a keyboard is being opened does not hold the opening up: it ends while the
+    // question waits for its answer.
+    void aDialogLeftOpenDoesNotHoldTheOpening()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Dialog"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        bool openedMeanwhile = false;
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&](DDevicePage *opening) {
+            QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
+            whileNextQuestionIsOpen(
+                [&] {
+                    openedMeanwhile = tovrel::test::waitUntil([opening] { return !opening->isOpeningKeyboard(); },
+                                                              DevicePageFixture::OpenTimeoutMs);
+                },
+                QStringLiteral("No"));
+            opening->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+        });
+        QVERIFY(probe.isReady());
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(probe.ran());
+        QVERIFY(openedMeanwhile);
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+    }
+
+    // A key the keyboard did not answer for shows no value rather than a value it may not hold, and is
+    // asked again when the trigger page is entered.
+    void aKeyNotAnsweredShowsNoValueAndIsAskedAgain()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Unknown"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        // The first key is asked while the keyboard does not answer; every other key gets its answer.
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [](DDevicePage *) {});
+        QVERIFY(probe.isReady());
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(probe.ran());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        const QList<keyboardButCustom *> keys = keysWithCodes();
+        keyboardButCustom *unanswered = keys.first();
+        const int cell = unanswered->getKeyPointX() * p::kColumns + unanswered->getKeyPointY();
+        const int held = triggerOf(keyboard, cell).value(1);
+        QVERIFY(invoke(page, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        // Entering the trigger page asks again; until the answer, no figure is shown for the key.
+        QVERIFY(!faceOf(unanswered).isEmpty());
+        QVERIFY2(!faceOf(unanswered).join(QLatin1Char(' ')).contains(QLatin1String("0.0")),
+                 qPrintable(faceOf(unanswered).join(QLatin1Char(' '))));
+        QTRY_VERIFY_WITH_TIMEOUT(unanswered->isTravelKnown(), DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(unanswered->getTriggerTravel(), held);
+        for (keyboardButCustom *key : keys)
+            QVERIFY(key->isTravelKnown());
+    }
+};
+
+TOVREL_TEST_MAIN(TestDevicePageOpening)
+#include "tst_devicepageopening.moc"

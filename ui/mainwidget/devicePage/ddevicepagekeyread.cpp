@@ -1,0 +1,256 @@
+// What the device page reads back from a magnetic-switch keyboard: every key's trigger values, its switch
+// types and dead zones. Each answer is awaited without a loop of its own (DBoundedWait, DTriggerReadBack),
+// and what comes back is used only for the keyboard and profile it was asked for.
+
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
+#include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
+#include "ui/mainwidget/devicePage/dtriggerreadback.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QtDebug>
+#include <memory>
+
+namespace p = tovrel::protocol;
+using namespace devicepagedetail;
+
+namespace {
+// One line for a whole inconsistent answer: a keyboard reporting nonsense for every key would otherwise
+// write a line per cell. The first few cells are named, which is enough to tell the fault.
+void warnCellsLeftUnset(const char *answer, const QStringList &cells)
+{
+    constexpr int NamedCells = 8;
+    if (cells.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral(
+                                "%1: the keyboard reported values it does not support for %2 cells, left "
+                                "unset: %3%4")
+                                .arg(QLatin1String(answer))
+                                .arg(cells.size())
+                                .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
+                                     cells.size() > NamedCells ? QStringLiteral(", ...") : QString());
+}
+
+QList<DTriggerReadBack::Key> keysOf(const QList<keyboardButCustom *> &keys)
+{
+    QList<DTriggerReadBack::Key> asked;
+    for (const keyboardButCustom *key : keys) {
+        if (key && key->getKeyCode() != 0)
+            asked.append({key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY()});
+    }
+    return asked;
+}
+} // namespace
+
+// ---- Trigger values ---------------------------------------------------------------------------------------
+
+void DDevicePage::readMagneticKeys(int opening, const std::function<void()> &then)
+{
+    m_triggerReadOfOpening = true;
+    readBackTriggerValues(triggerProfileInUse(), triggerKeysOfPicture(), m_openingRun.get(), [this, opening, then](bool stored) {
+                              m_triggerReadOfOpening = false;
+                              if (!isOpeningStill(opening))
+                                  return;
+                              if (stored) {
+                                  qDebug() << "openTheUsingDevice  Step7A";
+                                  for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+                                      key->setLightColorEnabled(true);
+                              }
+                              then();
+                          });
+}
+
+QList<DTriggerReadBack::Key> DDevicePage::triggerKeysOfPicture() const
+{
+    return keysOf(DDataManager::instance()->getKeyButtonList());
+}
+
+int DDevicePage::triggerProfileInUse() const
+{
+    // The trigger values belong to the Default file's profile in use, whichever layer is shown.
+    const QByteArray defaultFile = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+    return m_deviceFolder.isEmpty() ? -1 : CTovrelXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
+}
+
+void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerReadBack::Key> &keys,
+                                        tovrel::StoreFlushRun *run, const std::function<void(bool stored)> &then)
+{
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    m_triggerRead->start(link, keys, OneKeyAnswerWaitMs,
+                         [this, link, storeProfile, run, then](const DTriggerReadBack::Result &result) {
+                             then(!result.dropped && keepTriggerAnswers(link, storeProfile, result, run));
+                         });
+}
+
+bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,
+                                     tovrel::StoreFlushRun *run)
+{
+    // The keyboard went away during the read: its answers no longer matter.
+    if (!link || m_currentLink != link)
+        return false;
+    // Another profile was chosen meanwhile and its values sent to the keyboard: the answers are of neither
+    // profile alone, and the keys show the new profile's values.
+    if (triggerProfileInUse() != storeProfile) {
+        qDebug() << "Trigger: profile" << storeProfile << "is no longer in use; the keyboard's answers are not kept";
+        return false;
+    }
+    DDataManager *data = DDataManager::instance();
+    QList<axisTriggerKeyData> answers;
+    for (const oneKeyTriggerRecord &answer : result.answers) {
+        if (!KeyBitmap::isInMatrix(answer.row, answer.column))
+            continue;
+        if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(answer.row)][static_cast<std::size_t>(answer.column)])
+            key->setTravelInfo(answer.mode, data->getTravelUnit(), data->getTravelDecimals(), answer.press,
+                               answer.release, answer.quickPress, answer.quickPressAgain, answer.quickRelease, true);
+        answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
+                        answer.quickPressAgain, answer.quickRelease});
+    }
+    // A key the keyboard did not answer for shows that it is not known; it is asked again when the trigger
+    // page is entered or the keyboard answers again after a silence.
+    for (const DTriggerReadBack::Key &unanswered : result.unanswered) {
+        if (keyboardButCustom *key = keyAt(unanswered.row, unanswered.column))
+            key->setTravelUnknown(true);
+    }
+    if (!result.unanswered.isEmpty())
+        qWarning() << "Trigger:" << result.unanswered.size() << "keys of" << result.unanswered.size() + answers.size()
+                   << "got no answer; they show no value until the keyboard tells it";
+    char path[DDataManager::pathBufferSize] = {};
+    data->getAxisTriggerXmlPath(path);
+    // A keyboard that answered nothing leaves the stored values as they are.
+    int error = 0;
+    {
+        const std::unique_ptr<tovrel::StoreFlushRun::Step> step(run ? new tovrel::StoreFlushRun::Step(*run) : nullptr);
+        error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+    }
+    reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
+    return true;
+}
+
+void DDevicePage::askUnknownKeysAgain()
+{
+    if (!m_currentLink || m_isOpeningDevice || m_isResetting || m_triggerRead->isRunning() ||
+        DDataManager::instance()->getHidDeviceType() != kMagneticDeviceType)
+        return;
+    QList<keyboardButCustom *> unknown;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (key && key->getKeyCode() != 0 && !key->isTravelKnown())
+            unknown.append(key);
+    }
+    if (unknown.isEmpty())
+        return;
+    qDebug() << "Trigger: asking the keyboard again for" << unknown.size() << "keys it did not answer for";
+    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [](bool) {});
+}
+
+void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
+{
+    if (error == 0)
+        return;
+    // The store reads the files it could not write from the disk again: the page shows what they hold.
+    DStoreSaveFailure::report(what, error > 0 ? error : 0,
+                              [this] {
+                                  if (!m_xmlProfilePath.isEmpty())
+                                      loadCurrentProfileData();
+                              },
+                              [this](const QString &text) { showProfileNotice(text); });
+}
+
+void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
+{
+    if (isFromAnotherKeyboard())
+        return;
+    m_triggerRead->answerArrived();
+}
+
+// ---- Switch types and dead zones --------------------------------------------------------------------------
+
+void DDevicePage::readSwitchTypesAndDeadZones(int opening)
+{
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    // Each answer is used only while the opening it was asked for goes on.
+    const auto stillAsked = [this, link, opening] {
+        if (!isOpeningStill(opening))
+            return false;
+        if (link && m_currentLink == link)
+            return true;
+        endOpening();
+        return false;
+    };
+    const auto readDeadZones = [this, link, opening, stillAsked] {
+        if (DDataManager::instance()->isSupportDeadZone() != 1) {
+            finishOpening(opening);
+            return;
+        }
+        qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
+        link->queryDeadZone(0);
+        m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isDeadZoneListComplete(); },
+                             [this, link, opening, stillAsked](bool) {
+                                 if (!stillAsked())
+                                     return;
+                                 showDeadZones(link->getDeadZoneList());
+                                 finishOpening(opening);
+                             });
+    };
+    const auto readSwitchTypes = [this, link, stillAsked, readDeadZones] {
+        if (!stillAsked())
+            return;
+        if (DDataManager::instance()->isSupportAxialType() != 1) {
+            readDeadZones();
+            return;
+        }
+        qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
+        link->queryMixKeys(0);
+        m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isAxialTypeListComplete(); },
+                             [this, link, stillAsked, readDeadZones](bool) {
+                                 if (!stillAsked())
+                                     return;
+                                 showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds());
+                                 readDeadZones();
+                             });
+    };
+    m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isFeatureBitsReported(); },
+                         [readSwitchTypes](bool) { readSwitchTypes(); });
+}
+
+void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes)
+{
+    DDataManager *data = DDataManager::instance();
+    QStringList unknownCells;
+    for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
+        keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns);
+        if (!key)
+            continue;
+        // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
+        if (!knownTypes.contains(types[cell])) {
+            if (types[cell] != 0)
+                unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(types[cell]);
+            continue;
+        }
+        const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
+        key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
+    }
+    warnCellsLeftUnset("Switch types", unknownCells);
+}
+
+void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones)
+{
+    const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
+    QStringList badCells;
+    for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
+        if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
+            badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
+            continue;
+        }
+        if (keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns))
+            key->setDeadZoneNum(zones[cell].first, zones[cell].second);
+    }
+    warnCellsLeftUnset("Dead zones", badCells);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "device/onekeytriggerrecord.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class DDeviceKeyboardLink;
+
+// Reads the trigger values of keys back from a keyboard, one key at a time, as the keyboard answers one
+// query at a time: each answer is awaited up to a bound before the next key is asked, and the event loop
+// runs meanwhile. The keyboard's link collects the answers. One read per link at a time: the link keeps one
+// list of answers, so a read started while another runs drops that one.
+class DTriggerReadBack : public QObject
+{
+    Q_OBJECT
+public:
+    struct Key
+    {
+        int keyCode;
+        int row;
+        int column;
+    };
+    struct Result
+    {
+        // Dropped by a read started after it, or cancelled: the answers are not all there.
+        bool dropped = false;
+        QList<oneKeyTriggerRecord> answers;
+        QList<Key> unanswered;
+    };
+    using Done = std::function<void(const Result &result)>;
+
+    explicit DTriggerReadBack(QObject *parent = nullptr);
+
+    // `done` runs once: when every key was asked and its answer came or the bound passed, or with `dropped`
+    // set when another read starts or this one is cancelled first.
+    void start(DDeviceKeyboardLink *link, const QList<Key> &keys, int perKeyMs, const Done &done);
+    void cancel();
+    bool isRunning() const { return static_cast<bool>(m_done); }
+    // The link reported the answer to the latest query.
+    void answerArrived();
+
+private:
+    void askNext();
+    void finish();
+    void drop();
+
+    QPointer<DDeviceKeyboardLink> m_link;
+    QList<Key> m_keys;
+    int m_next = 0;
+    int m_perKeyMs = 0;
+    bool m_answered = false;
+    DBoundedWait m_wait;
+    Done m_done;
+};
