@@ -13,6 +13,12 @@ DTriggerReadBack::DTriggerReadBack(QObject *parent)
 void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, int perKeyMs, const Done &done)
 {
     drop();
+    if (!link) {
+        Result none;
+        none.dropped = true;
+        done(none);
+        return;
+    }
     m_link = link;
     m_keys = keys;
     m_next = 0;
