@@ -20,6 +20,42 @@
 
 using namespace storetest;
 
+namespace {
+// Three store files of one new folder, their renames counted: a profile file, a trigger store and a macro
+// file, as a keyboard's first opening writes them.
+struct ThreeNewStoreFiles
+{
+    explicit ThreeNewStoreFiles(const QString &name)
+        : folder(tovrel::test::makeScratchDir(name))
+        , profiles(QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml")))
+        , triggers(QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml")))
+        , macros(QFile::encodeName(folder + QStringLiteral("/appMacro.xml")))
+        , counter(folder)
+    {
+    }
+
+    // Each of the three was written once, and the trigger store holds the two keys it was given.
+    void checkWrittenOnceWithTwoTriggerKeys()
+    {
+        QVERIFY(counter.catchUp());
+        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
+                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
+                                      {QStringLiteral("appMacro.xml"), 1}};
+        QCOMPARE(counter.renames(), once);
+        touchLater(triggers);
+        std::list<axisTriggerKeyData> stored;
+        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
+        QCOMPARE(int(stored.size()), 2);
+    }
+
+    const QString folder;
+    const QByteArray profiles;
+    const QByteArray triggers;
+    const QByteArray macros;
+    tovrel::test::RenameCounter counter;
+};
+} // namespace
+
 // The store on disk: a damaged file is kept aside instead of lost, a change by another process is seen
 // although the file is cached, and a writer killed mid-write never leaves a half-written file.
 class TestStoreDisk : public QObject
@@ -265,12 +301,11 @@ private slots:
     // other files stays held until it ends, and a batch begun during the pause ends on its own.
     void aPauseWritesChangesAtOnceAndKeepsWhatTheBatchHeld()
     {
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("pause"));
-        const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
-        const QByteArray triggers = QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
-        const QByteArray macros = QFile::encodeName(folder + QStringLiteral("/appMacro.xml"));
-        tovrel::test::RenameCounter counter(folder);
-        QVERIFY(counter.isWatching());
+        ThreeNewStoreFiles files(QStringLiteral("pause"));
+        QVERIFY(files.counter.isWatching());
+        const QByteArray &profiles = files.profiles;
+        const QByteArray &triggers = files.triggers;
+        const QByteArray &macros = files.macros;
         {
             tovrel::StoreFlushBatch batch;
             QVERIFY(tovrel::isStoreWriteHeld());
@@ -300,15 +335,7 @@ private slots:
             QCOMPARE(batch.end(), 0);
             QVERIFY(!tovrel::isStoreWriteHeld());
         }
-        QVERIFY(counter.catchUp());
-        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
-                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
-                                      {QStringLiteral("appMacro.xml"), 1}};
-        QCOMPARE(counter.renames(), once);
-        touchLater(triggers);
-        std::list<axisTriggerKeyData> stored;
-        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
-        QCOMPARE(int(stored.size()), 2);
+        files.checkWrittenOnceWithTwoTriggerKeys();
     }
 
     // A run of steps with waits in between (a keyboard opened as it answers) holds what its steps change and
@@ -316,12 +343,11 @@ private slots:
     // the run held of that file, and a batch inside a step belongs to the run.
     void aRunHoldsItsStepsOnlyAndWritesEachFileOnce()
     {
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("run"));
-        const QByteArray profiles = QFile::encodeName(folder + QStringLiteral("/appProfile_Default.xml"));
-        const QByteArray triggers = QFile::encodeName(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
-        const QByteArray macros = QFile::encodeName(folder + QStringLiteral("/appMacro.xml"));
-        tovrel::test::RenameCounter counter(folder);
-        QVERIFY(counter.isWatching());
+        ThreeNewStoreFiles files(QStringLiteral("run"));
+        QVERIFY(files.counter.isWatching());
+        const QByteArray &profiles = files.profiles;
+        const QByteArray &triggers = files.triggers;
+        const QByteArray &macros = files.macros;
         {
             tovrel::StoreFlushRun run;
             QVERIFY(!tovrel::isStoreWriteHeld());
@@ -355,15 +381,7 @@ private slots:
             const tovrel::StoreFlushRun::Step late(run);
             QVERIFY(!tovrel::isStoreWriteHeld());
         }
-        QVERIFY(counter.catchUp());
-        const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
-                                      {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
-                                      {QStringLiteral("appMacro.xml"), 1}};
-        QCOMPARE(counter.renames(), once);
-        touchLater(triggers);
-        std::list<axisTriggerKeyData> stored;
-        QVERIFY(CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggers.constData(), "1", &stored));
-        QCOMPARE(int(stored.size()), 2);
+        files.checkWrittenOnceWithTwoTriggerKeys();
     }
 
     // The held writes that fail as the batch ends are told to whoever ends it, with the cause; the store
