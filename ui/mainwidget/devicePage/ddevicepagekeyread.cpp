@@ -55,17 +55,18 @@ QList<DTriggerReadBack::Key> keysOf(const QList<keyboardButCustom *> &keys)
 void DDevicePage::readMagneticKeys(int opening, const std::function<void()> &then)
 {
     m_triggerReadOfOpening = true;
-    readBackTriggerValues(triggerProfileInUse(), triggerKeysOfPicture(), m_openingRun.get(), [this, opening, then](bool stored) {
-                              m_triggerReadOfOpening = false;
-                              if (!isOpeningStill(opening))
-                                  return;
-                              if (stored) {
-                                  qDebug() << "openTheUsingDevice  Step7A";
-                                  for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-                                      key->setLightColorEnabled(true);
-                              }
-                              then();
-                          });
+    const auto answered = [this, opening, then](bool stored) {
+        m_triggerReadOfOpening = false;
+        if (!isOpeningStill(opening))
+            return;
+        if (stored) {
+            qDebug() << "openTheUsingDevice  Step7A";
+            for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+                key->setLightColorEnabled(true);
+        }
+        then();
+    };
+    readBackTriggerValues(triggerProfileInUse(), triggerKeysOfPicture(), m_openingRun.get(), answered);
 }
 
 QList<DTriggerReadBack::Key> DDevicePage::triggerKeysOfPicture() const

@@ -61,7 +61,6 @@
 namespace p = tovrel::protocol;
 using namespace devicepagedetail;
 
-
 // ---- Opening the keyboard in use ------------------------------------------------------------------------
 
 // The opening waits for the keyboard's answers between its steps without a loop of its own: each wait

@@ -132,7 +132,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
                 endReset(false);
                 return;
             }
-            m_resetWait->pause(ResetPauseMs, [this, resetLink](bool) { endReset(resetLink && m_currentLink == resetLink); });
+            m_resetWait->pause(ResetPauseMs,
+                               [this, resetLink](bool) { endReset(resetLink && m_currentLink == resetLink); });
         };
         if (magnetic)
             readBackAfterReset(restore);
