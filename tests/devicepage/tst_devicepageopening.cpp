@@ -8,6 +8,7 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keytriggerface.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -174,12 +175,20 @@ private slots:
         QVERIFY(CTovrelXML_AxisTriggerData_ModifyNode(triggerStore().constData(), "2", right));
         fixture.closePage();
 
-        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard,
-                           [](DDevicePage *opening) { chooseProfile(opening, 2); });
+        const auto queries = [keyboard] {
+            return countReceived(keyboard, p::out::Trigger, p::trigger::Selector, p::trigger::KeyQuery);
+        };
+        int queriesAtSwitch = -1;
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&](DDevicePage *opening) {
+            chooseProfile(opening, 2);
+            queriesAtSwitch = queries();
+        });
         QVERIFY(probe.isReady());
         page = fixture.startPage();
         QVERIFY(probe.ran());
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        // The read for the first profile stopped with the switch: no key was asked for it after.
+        QCOMPARE(queries(), queriesAtSwitch);
         QCOMPARE(storedTravel(1, kRight), first);
         QCOMPARE(storedTravel(2, kRight), second);
         QCOMPARE(keyOf(kRight)->getTriggerTravel(), second);
@@ -262,6 +271,30 @@ private slots:
         QVERIFY(openedMeanwhile);
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
         QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+    }
+
+    // The trigger page chosen while the keyboard is being opened shows the keys' trigger values once the
+    // opening is over, not the light the opening starts on the keys.
+    void theTriggerPageChosenDuringTheOpeningShowsValuesNotLight()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Trigger"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        fixture.closePage();
+        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [](DDevicePage *opening) {
+            QVERIFY(invoke(opening, "onCurIndexChangedMainPage", Q_ARG(int, 4)));
+        });
+        QVERIFY(probe.isReady());
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(probe.ran());
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+        QVERIFY(page->lightEngine()->isKeyEngineRunning());
+        for (keyboardButCustom *key : keysWithCodes()) {
+            QVERIFY2(!faceOf(key).isEmpty(), qPrintable(key->objectName()));
+            QCOMPARE(key->getLightColor().alpha(), 0);
+        }
     }
 
     // A key the keyboard did not answer for shows no value rather than a value it may not hold, and is

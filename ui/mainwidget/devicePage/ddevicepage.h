@@ -336,6 +336,8 @@ private:
                             tovrel::StoreFlushRun *run);
     // The keys whose values the keyboard did not tell are asked again.
     void askUnknownKeysAgain();
+    // Another profile is in use: a read of the keyboard's values for the one before ends now.
+    void dropTriggerReadOfAnotherProfile();
     void readSwitchTypesAndDeadZones(int opening);
     void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes);
     void showDeadZones(const QList<QPair<int, int>> &zones);
@@ -415,6 +417,7 @@ private:
     std::function<void()> m_afterOpening;
     DTriggerReadBack *m_triggerRead = nullptr;
     bool m_triggerReadOfOpening = false;
+    int m_triggerReadProfile = -1;
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;

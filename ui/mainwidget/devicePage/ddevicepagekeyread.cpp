@@ -85,6 +85,7 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
                                         tovrel::StoreFlushRun *run, const std::function<void(bool stored)> &then)
 {
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    m_triggerReadProfile = storeProfile;
     m_triggerRead->start(link, keys, OneKeyAnswerWaitMs,
                          [this, link, storeProfile, run, then](const DTriggerReadBack::Result &result) {
                              then(!result.dropped && keepTriggerAnswers(link, storeProfile, result, run));
@@ -121,8 +122,10 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
             key->setTravelUnknown(true);
     }
     if (!result.unanswered.isEmpty())
-        qWarning() << "Trigger:" << result.unanswered.size() << "keys of" << result.unanswered.size() + answers.size()
-                   << "got no answer; they show no value until the keyboard tells it";
+        qWarning().noquote() << QStringLiteral("Trigger: %1 of %2 keys got no answer; they show no value until the "
+                                               "keyboard tells it")
+                                    .arg(result.unanswered.size())
+                                    .arg(result.unanswered.size() + answers.size());
     char path[DDataManager::pathBufferSize] = {};
     data->getAxisTriggerXmlPath(path);
     // A keyboard that answered nothing leaves the stored values as they are.
@@ -133,6 +136,15 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
     return true;
+}
+
+void DDevicePage::dropTriggerReadOfAnotherProfile()
+{
+    if (!m_triggerRead->isRunning() || m_triggerReadProfile == triggerProfileInUse())
+        return;
+    // Its answers would be kept for neither profile: the keyboard now holds the other one's values.
+    qDebug() << "Trigger: another profile is in use; the read of profile" << m_triggerReadProfile << "stops";
+    m_triggerRead->cancel();
 }
 
 void DDevicePage::askUnknownKeysAgain()

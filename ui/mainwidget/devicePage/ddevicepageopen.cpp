@@ -155,6 +155,10 @@ void DDevicePage::finishOpening(int opening)
     if (!isOpeningStill(opening))
         return;
     qDebug() << "openTheUsingDevice  Step9";
+    // The trigger page chosen during the opening shows the trigger values, not the light the opening lit the
+    // keys with.
+    if (m_currentMainPage == 4)
+        showPictureLayersFor(4);
     const std::function<void()> afterOpening = std::move(m_afterOpening);
     m_afterOpening = nullptr;
     endOpening();

@@ -181,6 +181,7 @@ void DDevicePage::onProfileDelete()
         reportProfileStoreFailure(QStringLiteral("[Profile] deleting profile %1").arg(deleted));
         return;
     }
+    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
     AxisTriggerDataUpdate();
     showProfileNotice(tr("Delete profile successful"));
@@ -284,6 +285,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
         return;
     }
     m_profileIndex = index;
+    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
     if (m_currentLayer == 0) {
         loadProfileLights();
@@ -312,5 +314,6 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
         return;
     m_profileIndex = changeProfileIndex;
+    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
 }
