@@ -131,7 +131,14 @@ void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHid
     const QString reported = hidInputDecoder::serialText(data);
     if (!m_cmdSend)
         return;
-    if (!m_serialReadBackTimer->isActive() && m_serialWritten.isEmpty()) {
+    const bool writing = m_serialReadBackTimer->isActive() || !m_serialWritten.isEmpty();
+    // The serial names the keyboard's data folder for the session: an answer that comes in after it was
+    // settled (a query of the read-back answered late) changes nothing.
+    if (!writing && !m_currentSN.isEmpty()) {
+        qDebug() << "Keyboard" << m_hidName << "told its serial again after it was settled; kept as it was";
+        return;
+    }
+    if (!writing) {
         if (hidInputDecoder::isAcceptableSerial(reported)) {
             settleSerial(reported);
             return;

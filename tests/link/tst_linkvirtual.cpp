@@ -7,6 +7,7 @@
 #include "testenvironment.h"
 #include "testmain.h"
 #include "tovrelhid.h"
+#include "tovrelprotocol.h"
 #include "tovrellogsink.h"
 #include "virtuallinkfixture.h"
 #include "wait.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
+#include <cstring>
 
 using tovrel::test::VirtualKeyboardProcess;
 using tovrel::test::waitUntil;
@@ -135,6 +137,40 @@ private slots:
         QCOMPARE(kept, keyboardRefuses ? QString() : QString::fromLatin1(written));
         // A keyboard that refused the serial is still opened, under the written one for this session.
         QCOMPARE(link->getCurrentSN(), QString::fromLatin1(written));
+        QVERIFY(fixture.noProtocolErrors());
+    }
+
+    // A keyboard that refuses the serial is used under the written one for the session; an answer to one of
+    // the read-back's queries that comes in after that (late, on a busy machine) neither writes another
+    // serial nor changes the one its data folder is named after.
+    void aSerialToldAfterItSettledChangesNothing()
+    {
+        virtualLinkFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QString());
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->commandOk(QStringLiteral("serial-writable off")));
+        auto link = fixture.openLink(keyboard, QStringLiteral("TK104"));
+        QVERIFY(fixture.waitForReceived(keyboard, QByteArray::fromHex("010d")));
+        const QString settled = link->getCurrentSN();
+        QVERIFY(!settled.isEmpty());
+        const auto countOf = [&](const char *head) {
+            int count = 0;
+            for (const QByteArray &report : fixture.receivedReports(keyboard))
+                count += report.startsWith(QByteArray::fromHex(head)) ? 1 : 0;
+            return count;
+        };
+        const int writes = countOf("0115");
+        QCOMPARE(writes, int(DDeviceKeyboardLink::SerialWriteAttempts));
+
+        auto *late = new unsigned char[64]{};
+        std::memcpy(late + tovrel::protocol::serial::Start, "../../evil", 10);
+        link->onHidSNDataArrived(late, QStringLiteral("TK104"));
+        // Whatever the answer made the link send is queued before this, and arrives first.
+        const int markers = countOf("0113");
+        link->checkSleepTime();
+        QTRY_COMPARE_WITH_TIMEOUT(countOf("0113"), markers + 1, 5000);
+        QCOMPARE(countOf("0115"), writes);
+        QCOMPARE(link->getCurrentSN(), settled);
         QVERIFY(fixture.noProtocolErrors());
     }
 
