@@ -151,11 +151,13 @@ private:
     FtpServerProcess m_server;
     FtpServerProcess::Options m_options;
 
-    void useServer(const FtpServerProcess &server)
+    // The update server again, on its address, serving downloads at `rateLimit` bytes a second (0: at once);
+    // the dialog finds it there by its own probe.
+    void serve(int rateLimit)
     {
-        DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
-                                                   m_options.user.toLatin1().constData(),
-                                                   m_options.password.toLatin1().constData());
+        FtpServerProcess::Options options = m_options;
+        options.rateLimit = rateLimit;
+        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
     }
 
     QString editionFolder() const { return m_root + QStringLiteral("/TovrelUIV2/") + m_edition; }
@@ -217,11 +219,15 @@ private slots:
         auto launcher = std::make_unique<FakeLauncher>();
         g_launcher = launcher.get();
         DUpdateLauncher::install(std::move(launcher));
+        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
+        m_options.root = m_root;
+        // The server's address is a setting, read once by the data hub; the server comes back on it.
+        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
+        m_options.port = m_server.port();
+        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
         DDataManager *hub = DDataManager::instance();
         QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
         m_edition = hub->getEditionCode();
-        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
-        m_options.root = m_root;
         static tovrel::test::TestReleaseKey key;
         g_key = &key;
         QVERIFY(key.isValid());
@@ -266,8 +272,6 @@ private slots:
         const QString filler(200, QLatin1Char('n'));
         for (int i = 0; i * filler.size() < 2 * int(CurlFtpClient::maxListingBytes); ++i)
             writeFile(crowded + QStringLiteral("/UpdateFirmware/%1%2").arg(filler).arg(i), QByteArray());
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        useServer(m_server);
     }
 
     void init()
@@ -283,11 +287,7 @@ private slots:
     void installerDownloadShowsProgressThenStartsTheInstaller()
     {
         // A slow server, so the running download can be looked at.
-        FtpServerProcess slow;
-        FtpServerProcess::Options options = m_options;
-        options.rateLimit = 120000;
-        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
-        useServer(slow);
+        serve(120000);
         const QString installer = downloads() + QStringLiteral("/V_2.06.04.deb");
         QFile::remove(installer);
 
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(closing.size(), 1);
         QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));
         QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }));
-        useServer(m_server);
+        serve(0);
     }
 
     void progressOnlyRises()
@@ -573,11 +573,7 @@ private slots:
 
     void closingDuringADownloadEndsIt()
     {
-        FtpServerProcess slow;
-        FtpServerProcess::Options options = m_options;
-        options.rateLimit = 10000; // 300 kB would take 30 s
-        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
-        useServer(slow);
+        serve(10000); // 300 kB would take 30 s
         QFile::remove(downloads() + QStringLiteral("/V_2.06.04.deb"));
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
@@ -589,7 +585,7 @@ private slots:
         QVERIFY(closing.elapsed() < 3000); // the transfer was cut, not waited for
         QVERIFY(!QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
         QVERIFY(g_launcher->installed.isEmpty());
-        useServer(m_server);
+        serve(0);
     }
 
     void cleanupTestCase()
