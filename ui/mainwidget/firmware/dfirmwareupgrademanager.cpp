@@ -215,7 +215,8 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::readImage(const QString &
                                                                  const DFirmwareImageReader::Wanted &wanted)
 {
     DFirmwareUpgradeRunner::Image image;
-    const DFirmwareImageReader::Verdict verdict = DFirmwareImageReader::read(path, wanted, &image.bytes);
+    const DFirmwareImageReader::Verdict verdict =
+        DFirmwareImageReader::read(path, wanted, &image.bytes, &image.version);
     if (verdict == DFirmwareImageReader::Verdict::Ok) {
         image.size = wanted.size;
         return image;
