@@ -426,15 +426,15 @@ private slots:
         }
         DUpdateFirmwareDia *dialog = firmware->dialog();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(question->text(),
-                 QStringLiteral("%1 (firmware V2.10) is waiting in its firmware upgrade mode. "
-                                "Write firmware V2.11 into it now?")
-                     .arg(deviceModelTable::name(QStringLiteral("TK75HE"))));
         // Above the dialog on the screen, and the window the keyboard goes to.
         QVERIFY(dialog->geometry().contains(question->geometry().center()));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::topLevelAt(question->geometry().center()),
                                   static_cast<QWidget *>(question), kServerMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(question), kServerMs);
+        QCOMPARE(question->text(),
+                 QStringLiteral("%1 (firmware V2.10) is waiting in its firmware upgrade mode. "
+                                "Write firmware V2.11 into it now?")
+                     .arg(deviceModelTable::name(QStringLiteral("TK75HE"))));
         question->button(QMessageBox::No)->click();
         firmware->onUpdateFirmwareWindowClose();
     }
