@@ -155,10 +155,8 @@ private slots:
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
         m_options.logCommands = true;
-        // The server's address is kept: it comes back on it after it was away.
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        m_options.port = m_server.port();
-        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
+        // The server's address is a setting the program reads once: the server comes back on it.
+        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
         m_server.stop();
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());

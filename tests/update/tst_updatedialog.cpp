@@ -172,10 +172,8 @@ private slots:
         DUpdateLauncher::install(std::move(launcher));
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
-        // The server's address is a setting, read once by the data hub; the server comes back on it.
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        m_options.port = m_server.port();
-        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
+        // The server's address is a setting the program reads once: the server comes back on it.
+        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
         m_edition = hub->getEditionCode();

@@ -245,9 +245,7 @@ private slots:
         m_options.root = m_root;
         m_options.logCommands = true;
         // The server's address is a setting the program reads once: the server comes back on it.
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        m_options.port = m_server.port();
-        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
+        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
         DUpdateLauncher::install(std::make_unique<updatetest::RecordingLauncher>());
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
