@@ -5,6 +5,7 @@
 #include "platform/network/fakenetworkstate.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "screenshot.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -67,17 +68,6 @@ bool runsVersion(VirtualKeyboardProcess &keyboard, const QString &version)
         kUpgradeMs);
 }
 
-// Set TOVREL_SHOT_DIR (and run on an X server) to keep a picture of the screen once `shown` is on it.
-void saveScreen(const QString &name, QWidget *shown)
-{
-    const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
-    if (shots.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    if (!QTest::qWaitForWindowExposed(shown))
-        return;
-    QCoreApplication::processEvents();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(shots, name));
-}
 } // namespace
 
 // The firmware roads after the update server was away: every road asks again whether it can be reached,
@@ -258,7 +248,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), told);
         QCOMPARE(boxesNamed(*window, "firmwareImageRefused"), 1);
-        saveScreen(QStringLiteral("waiting-told-%1").arg(QString::fromLatin1(QTest::currentDataTag())), box);
+        tovrel::test::saveScreen(QStringLiteral("waiting-told-%1").arg(QString::fromLatin1(QTest::currentDataTag())), box);
         box->close();
         QTRY_COMPARE_WITH_TIMEOUT(boxesNamed(*window, "firmwareImageRefused"), 0, kServerMs);
         // Handed over again in the same wait: fetched again, not told again.
@@ -336,7 +326,7 @@ private slots:
         QCOMPARE(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(),
                  update->parentWidget());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kListedMs);
-        saveScreen(
+        tovrel::test::saveScreen(
             QStringLiteral("update-cannot-start-%1")
                 .arg(
                     QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))),

@@ -3,6 +3,7 @@
 #include "device/devicemodeltable.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
+#include "screenshot.h"
 #include "sdk/firmware/firmwareimage.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -398,12 +399,23 @@ private slots:
     void theWaitingKeyboardsQuestionShowsAboveTheFirmwareDialog_data()
     {
         QTest::addColumn<bool>("fromSettings");
-        QTest::newRow("at start") << false;
-        QTest::newRow("Firmware upgrade check") << true;
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("asked"); // %1: the keyboard's product name
+        const QString english = QStringLiteral(
+            "%1 (firmware V2.10) is waiting in its firmware upgrade mode. Write firmware V2.11 into it now?");
+        QTest::newRow("at start") << false << int(QtLinguist::English) << english;
+        QTest::newRow("Firmware upgrade check") << true << int(QtLinguist::English) << english;
+        QTest::newRow("at start, German")
+            << false << int(QtLinguist::German)
+            << QStringLiteral(
+                   "%1 (Firmware V2.10) wartet im Firmware-Update-Modus. Jetzt Firmware V2.11 aufspielen?");
     }
     void theWaitingKeyboardsQuestionShowsAboveTheFirmwareDialog()
     {
         QFETCH(bool, fromSettings);
+        QFETCH(int, language);
+        QFETCH(QString, asked);
+        QVERIFY(m_linguist.setLanguage(language));
         skipOfferedVersion(true);
         Run run;
         QVERIFY(start(run, {QStringLiteral("TK104")}, {QStringLiteral("TK75HE")}));
@@ -429,10 +441,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::topLevelAt(question->geometry().center()),
                                   static_cast<QWidget *>(question), kServerMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(question), kServerMs);
-        QCOMPARE(question->text(),
-                 QStringLiteral("%1 (firmware V2.10) is waiting in its firmware upgrade mode. "
-                                "Write firmware V2.11 into it now?")
-                     .arg(deviceModelTable::name(QStringLiteral("TK75HE"))));
+        QCOMPARE(question->text(), asked.arg(deviceModelTable::name(QStringLiteral("TK75HE"))));
+        tovrel::test::saveScreen(QStringLiteral("waiting-question-%1")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag())
+                                              .replace(QLatin1String(", "), QLatin1String("-"))),
+                                 question);
         question->button(QMessageBox::No)->click();
         firmware->onUpdateFirmwareWindowClose();
     }
