@@ -37,11 +37,6 @@ QString failedDownloadText()
     return QObject::tr("Failed to download the new version of the app");
 }
 
-QString failedCheckText()
-{
-    return QObject::tr("The update could not be verified");
-}
-
 // What failed, in the user's words; the server's having no such file is the download's own failure.
 QString messageFor(DUpdateFailure::Cause cause)
 {
@@ -451,7 +446,7 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
         qWarning() << "App upgrade: the installer package changed after its check; it is not started";
         DUpdateDownloads::discardInstaller(DDataManager::instance()->getDownloadDirPath(),
                                            m_strNewAppVersion);
-        onDownloadFailed(failedCheckText());
+        onDownloadFailed(messageFor(DUpdateFailure::Cause::Unverified));
         return;
     }
     if (!DUpdateLauncher::current().startInstaller(updaterArguments(m_strInstallerPath))) {
