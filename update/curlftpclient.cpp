@@ -341,11 +341,13 @@ std::vector<std::string> CurlFtpClient::getFileList(std::string remoteDir)
     libcurl().easySetopt(curl, CURLOPT_TIMEOUT, m_timeouts.requestSeconds);
     libcurl().easySetopt(curl, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeToStringCallback);
     libcurl().easySetopt(curl, CURLOPT_WRITEDATA, &reply);
-    if (perform(curl))
+    if (perform(curl)) {
         fileList = splitListing(reply.text);
-    else
-        qWarning() << "List folder:" << local(remoteDir) << "failed!"
-                   << (reply.tooLarge ? QStringLiteral("the listing is larger than allowed") : local(m_lastError));
+    } else {
+        if (reply.tooLarge)
+            remember(CURLE_FILESIZE_EXCEEDED, "the listing is larger than allowed");
+        qWarning() << "List folder:" << local(remoteDir) << "failed!" << local(m_lastError);
+    }
     releaseHandle();
     return fileList;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/dupdatefailure.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -24,7 +26,9 @@ public:
     // The two configured endpoints with the configured account (settings of the data hub).
     static QList<Endpoint> configuredEndpoints();
 
-    // Runs on the task's thread; returns the stored index.
-    static int run(DUpdateTask &task);
-    static int run(DUpdateTask &task, const QList<Endpoint> &endpoints);
+    // Runs on the task's thread; returns the stored index. `failure` (when given) receives why no server
+    // answered: a refused login when one of them refused it, else a server that cannot be reached.
+    static int run(DUpdateTask &task, DUpdateFailure::Cause *failure = nullptr);
+    static int run(DUpdateTask &task, const QList<Endpoint> &endpoints,
+                   DUpdateFailure::Cause *failure = nullptr);
 };

@@ -54,11 +54,8 @@ void DOnlineVersionCheck::startManualCheck(QObject *requester)
         emit sigManualCheckAnswered(requester, NotConnected);
         return;
     }
+    // A check that runs now asks the server afresh too: its answer serves this request as well.
     m_waitingRequesters << QPointer<QObject>(requester);
-    if (m_versionRead) {
-        answerManual();
-        return;
-    }
     if (!m_running)
         startTask();
 }
@@ -78,12 +75,13 @@ void DOnlineVersionCheck::startTask()
 DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task)
 {
     Outcome outcome;
-    if (DFtpServerProbe::run(task) == DFtpServerProbe::noServer)
+    if (DFtpServerProbe::run(task, &outcome.failure) == DFtpServerProbe::noServer)
         return outcome;
     qDebug() << "Connect To Server [SupportOnlineUpgrade==OK And Interner==OK And Server==OK]";
     DDataManager *hub = DDataManager::instance();
     const QString edition = hub->getEditionCode();
     outcome.status = Outcome::DownloadFailed;
+    outcome.failure = DUpdateFailure::Cause::NotOnServer;
     if (!DUpdatePaths::isEditionCode(edition)) {
         qWarning() << "Connect To Server [Start DownloadFile] Failed: the edition code is not a folder name";
         return outcome;
@@ -91,6 +89,7 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task
     qDebug() << "Connect To Server [Start]";
     const QString local = hub->getDownloadDirPath() + QStringLiteral("/VersionInfo.ini");
     qDebug() << "Connect To Server [Start DownloadFile]";
+    // The probe's client: the server that answered it.
     CurlFtpClient &client = task.client();
     if (!client.downloadFileTo(DUpdatePaths::versionFile(edition).toStdString(), QFile::encodeName(local).toStdString(),
                                false, maxVersionFileBytes)) {
@@ -98,6 +97,9 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task
                    << (client.lastDownloadTooLarge() ? "the version file is larger than allowed, cut after"
                                                      : client.lastError().c_str())
                    << (client.lastDownloadTooLarge() ? client.lastDownloadBytes() : 0);
+        if (!client.lastDownloadTooLarge())
+            outcome.failure =
+                DUpdateFailure::ofCurlResult(client.lastResultCode(), client.lastDownloadBytes() > 0);
         return outcome;
     }
     qDebug() << "Connect To Server [Start DownloadFile] OK";
@@ -110,6 +112,7 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::readVersionFile(const QString 
     QSettings file(path, QSettings::IniFormat);
     file.setIniCodec("UTF-8");
     outcome.status = Outcome::Read;
+    outcome.failure = DUpdateFailure::Cause::None;
     outcome.offeredVersion = file.value(edition + QStringLiteral("/Version"), DUpdatePaths::fallbackVersion()).toString();
     bool numeric = false;
     outcome.mode = file.value(QStringLiteral("UpgradeModel/Model"), -1).toInt(&numeric);
@@ -121,6 +124,7 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::readVersionFile(const QString 
 void DOnlineVersionCheck::onTaskDone(const Outcome &outcome)
 {
     m_running = false;
+    m_lastOutcome = outcome;
     const bool read = acceptOutcome(outcome);
     if (m_automaticPending) {
         m_automaticPending = false;
@@ -155,7 +159,6 @@ bool DOnlineVersionCheck::acceptOutcome(const Outcome &outcome)
     qDebug() << "Server AppOnlineVersion:" << offered << " SkipAppVersion:" << skippedVersion()
              << " strCurrentAppVersion:" << hub->getCurrentAppVersion() << " UpgradeModel:" << outcome.mode;
     m_strServerAppVersion = offered;
-    m_versionRead = true;
     return true;
 }
 
@@ -175,8 +178,10 @@ void DOnlineVersionCheck::answerManual()
     for (const QPointer<QObject> &requester : requesters) {
         if (!requester)
             continue;
-        if (!m_versionRead) {
-            emit sigManualCheckAnswered(requester, NotConnected);
+        if (m_lastOutcome.status != Outcome::Read) {
+            qDebug() << "Software upgrade check: the version file was not read:"
+                     << DUpdateFailure::describe(m_lastOutcome.failure);
+            emit sigManualCheckAnswered(requester, statusFor(m_lastOutcome.failure));
         } else if (DVersionText::compare(m_strServerAppVersion, running) <= 0) {
             emit sigManualCheckAnswered(requester, NothingNewer);
         } else if (!offered) {
@@ -184,6 +189,38 @@ void DOnlineVersionCheck::answerManual()
             offered = true;
             emit sigOfferUpdate(m_strServerAppVersion, false);
         }
+    }
+}
+
+DOnlineVersionCheck::ManualStatus DOnlineVersionCheck::statusFor(DUpdateFailure::Cause cause)
+{
+    switch (cause) {
+    case DUpdateFailure::Cause::LoginRefused:
+        return LoginRefused;
+    case DUpdateFailure::Cause::TransferCut:
+        return TransferCut;
+    case DUpdateFailure::Cause::NotSaved:
+        return NotSaved;
+    default:
+        return NotConnected;
+    }
+}
+
+DUpdateFailure::Cause DOnlineVersionCheck::causeOf(int status)
+{
+    switch (status) {
+    case NothingNewer:
+        return DUpdateFailure::Cause::None;
+    case LoginRefused:
+        return DUpdateFailure::Cause::LoginRefused;
+    case TransferCut:
+        return DUpdateFailure::Cause::TransferCut;
+    case NotSaved:
+        return DUpdateFailure::Cause::NotSaved;
+    case NotConnected:
+        return DUpdateFailure::Cause::ServerUnreachable;
+    default:
+        return DUpdateFailure::Cause::None;
     }
 }
 

@@ -4,9 +4,11 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/curlftpclient.h"
+#include "update/dftpserverprobe.h"
 #include "update/donlineversioncheck.h"
 #include "update/dsignatureverifier.h"
 #include "update/dupdateappinfromdiaform.h"
@@ -35,14 +37,11 @@ QString failedDownloadText()
     return QObject::tr("Failed to download the new version of the app");
 }
 
-QString failedCheckText()
+// What failed, in the user's words; the server's having no such file is the download's own failure.
+QString messageFor(DUpdateFailure::Cause cause)
 {
-    return QObject::tr("The update could not be verified");
-}
-
-QString messageFor(DVerifiedDownload::Result result)
-{
-    return DVerifiedDownload::isUnverified(result) ? failedCheckText() : failedDownloadText();
+    const QString text = DUpdateFailure::text(cause);
+    return text.isEmpty() ? failedDownloadText() : text;
 }
 
 // The largest files an update of this program can hold; the server's own size is the bound below them.
@@ -60,6 +59,7 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, ui->pushButton_Close);
     setFixedSize(600, 250);
     m_pNotice = new CbNotice(this);
     applyTheme();
@@ -215,28 +215,43 @@ void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
     });
 }
 
-bool DUpdateAppInfromDia::checkNamesForPaths(QString *edition)
+bool DUpdateAppInfromDia::prepareDownload(DUpdateTask &task, QString *edition)
 {
-    if (!DOnlineVersionCheck::isOnline()) {
-        qWarning() << "Online Download -> Over Failed [Network disconnection] ...";
-        emit sigDownloadFailed(failedDownloadText());
-        return false;
-    }
     *edition = DDataManager::instance()->getEditionCode();
     if (!DUpdatePaths::isVersionText(m_strNewAppVersion) || !DUpdatePaths::isEditionCode(*edition)) {
         qWarning() << "Online Download -> Over Failed [the version or edition is not a name for a path]";
         emit sigDownloadFailed(failedDownloadText());
         return false;
     }
+    // The server is asked afresh at every press: the record an earlier probe left may name a server that
+    // went away since, or none at all, while one is back now. The task's client is then the one that
+    // reached the server that answered.
+    DUpdateFailure::Cause why = DUpdateFailure::Cause::ServerUnreachable;
+    if (!DOnlineVersionCheck::isOnline() || DFtpServerProbe::run(task, &why) == DFtpServerProbe::noServer) {
+        qWarning() << "Online Download -> Over Failed [Network disconnection] ..."
+                   << DUpdateFailure::describe(why);
+        emit sigDownloadFailed(messageFor(why));
+        return false;
+    }
     return true;
+}
+
+void DUpdateAppInfromDia::failDownload(const QString &what, DVerifiedDownload::Result result,
+                                       const CurlFtpClient &client)
+{
+    const DUpdateFailure::Cause why = DVerifiedDownload::failureOf(result, client);
+    qWarning() << "Online Download -> Over Failed ..." << what << DVerifiedDownload::describe(result) << "-"
+               << DUpdateFailure::describe(why) << QString::fromStdString(client.lastError());
+    emit sigDownloadFailed(messageFor(why));
 }
 
 void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
 {
     QString edition;
-    if (!checkNamesForPaths(&edition))
+    if (!prepareDownload(task, &edition))
         return;
-    const QString path = DUpdatePaths::localInstaller(DDataManager::instance()->getDownloadDirPath(), m_strNewAppVersion);
+    const QString downloads = DDataManager::instance()->getDownloadDirPath();
+    const QString path = DUpdatePaths::localInstaller(downloads, m_strNewAppVersion);
     qDebug() << "Online Download files runing ... ... ";
     CurlFtpClient &client = task.client();
     client.setProgressHandler([this](std::int64_t done, std::int64_t total) { emit sigInstallerBytes(done, total); });
@@ -246,8 +261,10 @@ void DUpdateAppInfromDia::runInstallerDownload(DUpdateTask &task)
     if (task.isCancelled())
         return;
     if (result != DVerifiedDownload::Result::Ok) {
-        qWarning() << "Online Download -> Over Failed ..." << DVerifiedDownload::describe(result);
-        emit sigDownloadFailed(messageFor(result));
+        // A refused package goes whole, with what lies beside it: nothing of it may be offered again.
+        if (DVerifiedDownload::isUnverified(result))
+            DUpdateDownloads::discardInstaller(downloads, m_strNewAppVersion);
+        failDownload(path, result, client);
         return;
     }
     m_strInstallerPath = path;
@@ -272,7 +289,7 @@ QString DUpdateAppInfromDia::localPackageFolder() const
 void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
 {
     QString edition;
-    if (!checkNamesForPaths(&edition))
+    if (!prepareDownload(task, &edition))
         return;
     const QString downloads = DDataManager::instance()->getDownloadDirPath();
     // What an earlier attempt left (files the server no longer lists, a package the updater refused) is
@@ -302,7 +319,7 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
         if (client.lastResultCode() != 0) {
             qWarning() << "Online Download -> Over Failed ... the folder" << folder << "could not be listed:"
                        << QString::fromStdString(client.lastError());
-            emit sigDownloadFailed(failedDownloadText());
+            emit sigDownloadFailed(messageFor(DUpdateFailure::ofCurlResult(client.lastResultCode(), false)));
             return;
         }
         for (const std::string &entry : listing) {
@@ -316,9 +333,10 @@ void DUpdateAppInfromDia::runPackageDownload(DUpdateTask &task)
             if (task.isCancelled())
                 return;
             if (result != DVerifiedDownload::Result::Ok) {
-                qWarning() << "Online Download -> Over Failed ..." << folder + QLatin1Char('/') + name
-                           << DVerifiedDownload::describe(result);
-                emit sigDownloadFailed(messageFor(result));
+                // One refused file refuses the package: none of it is kept for an updater to meet.
+                if (DVerifiedDownload::isUnverified(result))
+                    DUpdateDownloads::discardPackage(downloads, m_strNewAppVersion);
+                failDownload(folder + QLatin1Char('/') + name, result, client);
                 return;
             }
             downloaded = true;
@@ -426,8 +444,9 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
     // The file waited in the user's download folder while the question was open; it is checked again.
     if (DVerifiedDownload::fileDigest(m_strInstallerPath) != m_installerDigest) {
         qWarning() << "App upgrade: the installer package changed after its check; it is not started";
-        QFile::remove(m_strInstallerPath);
-        onDownloadFailed(failedCheckText());
+        DUpdateDownloads::discardInstaller(DDataManager::instance()->getDownloadDirPath(),
+                                           m_strNewAppVersion);
+        onDownloadFailed(messageFor(DUpdateFailure::Cause::Unverified));
         return;
     }
     if (!DUpdateLauncher::current().startInstaller(updaterArguments(m_strInstallerPath))) {

@@ -2,6 +2,7 @@
 
 #include "update/dupdatelauncher.h"
 #include "update/dupdatetask.h"
+#include "update/dverifieddownload.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -9,12 +10,15 @@
 #include <QStringList>
 
 class CbNotice;
+class CurlFtpClient;
 class DUpdateAppInfromDiaForm;
 class QMovie;
 
 // The application update dialog: offers the version the server has, lets the user skip it for good, and
-// on "Update Now" downloads it on a task thread, in the form the version file's mode names (1: a package
-// for the system's installer; otherwise a data package for the updater beside the program). Every
+// on "Update Now" asks the update server afresh and downloads from the one that answered, on a task thread,
+// in the form the version file's mode names (1: a package for the system's installer; otherwise a data
+// package for the updater beside the program). A failure names its cause (server unreachable, login
+// refused, transfer cut off, download refused); a refused download is deleted with its companions. Every
 // downloaded file is checked against the SHA-256 the server publishes beside it before it is used. Once
 // the download is complete and the user agrees, the installer or updater is started, and only when it
 // started does the dialog ask the program to end (sigQuitForUpdate).
@@ -64,7 +68,11 @@ private:
     bool cannotInstallHere(DUpdateLauncher::Obstacle obstacle, const QString &downloaded);
     void runInstallerDownload(DUpdateTask &task);
     void runPackageDownload(DUpdateTask &task);
-    bool checkNamesForPaths(QString *edition);
+    // On the task's thread: the names for the paths hold and the update server answers now; otherwise the
+    // failure is told (sigDownloadFailed) and false returned.
+    bool prepareDownload(DUpdateTask &task, QString *edition);
+    // Tells (sigDownloadFailed) and logs why a download failed.
+    void failDownload(const QString &what, DVerifiedDownload::Result result, const CurlFtpClient &client);
     QString localPackageFolder() const;
     // What the updater is started with for a download (the installer package or the package folder).
     QStringList updaterArguments(const QString &download) const;

@@ -1,6 +1,7 @@
 #include "update/dupdatedownloads.h"
 
 #include "update/dupdatepaths.h"
+#include "update/dverifieddownload.h"
 
 #include <QDebug>
 #include <QFile>
@@ -62,13 +63,15 @@ bool removeEntry(int parentFd, const std::string &name, int depth)
 
 bool DUpdateDownloads::discardPackage(const QString &downloadDir, const QString &version)
 {
-    return discard(downloadDir, version, {DUpdatePaths::packageRoot(version)});
+    const QString root = DUpdatePaths::packageRoot(version);
+    return discard(downloadDir, version, QStringList{root} << DVerifiedDownload::companionsOf(root));
 }
 
 bool DUpdateDownloads::discardInstaller(const QString &downloadDir, const QString &version)
 {
     const QString installer = version + QStringLiteral(".deb");
-    return discard(downloadDir, version, {installer, installer + QStringLiteral(".sig")});
+    return discard(downloadDir, version,
+                   QStringList{installer} << DVerifiedDownload::companionsOf(installer));
 }
 
 bool DUpdateDownloads::discard(const QString &downloadDir, const QString &version, const QStringList &names)

@@ -4,9 +4,10 @@
 #include <QStringList>
 
 // The program's own downloads of one offered version in its download folder: the data package folder
-// ("AppDataUpdate_<version>") and the installer package ("<version>.deb" with its ".sig"). A download that
-// was refused, or one an earlier attempt left, is removed whole so that the next attempt fetches every file
-// afresh and never installs what a former run left behind.
+// ("AppDataUpdate_<version>") and the installer package ("<version>.deb"), each with every companion that
+// may lie beside it (DVerifiedDownload::companionsOf). A download that was refused, or one an earlier
+// attempt left, is removed whole so that the next attempt fetches every file afresh and never installs
+// what a former run left behind.
 //
 // Removal never follows a link: a link is removed itself, and a folder is emptied through handles opened
 // without following links, so nothing outside the download folder is touched.

@@ -21,14 +21,16 @@ bool DUpdateServerReach::isOnline()
     return NetworkState::current().probe() == NetworkState::Probe::Online;
 }
 
-bool DUpdateServerReach::serverReachable()
+DUpdateFailure::Cause DUpdateServerReach::reach()
 {
     if (!isOnline()) {
         qDebug() << "The update server is not asked: online upgrade is off or the computer is offline";
-        return false;
+        return DUpdateFailure::Cause::ServerUnreachable;
     }
     // The record the last probe left may name a server that went away since, or none (404): the servers
     // are asked again, in the probe's order, on the caller's thread.
     DUpdateTask task;
-    return DFtpServerProbe::run(task) != DFtpServerProbe::noServer;
+    DUpdateFailure::Cause why = DUpdateFailure::Cause::None;
+    DFtpServerProbe::run(task, &why);
+    return why;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "update/dupdatefailure.h"
+
 // Whether the update server can be reached now. Every road that needs the server (the application check,
-// the firmware check, the firmware dialog's Update, a keyboard waiting in its upgrade mode) asks here
-// afresh each time, so that a server that was away once (the probe's 404 clears the hub's internet flag
-// for good) never blocks a later attempt.
+// the application update, the firmware check, the firmware dialog's Update, a keyboard waiting in its
+// upgrade mode) asks here afresh, once per check or press, so that a server that was away once (the probe's
+// 404 clears the hub's internet flag for good) never blocks a later attempt.
 class DUpdateServerReach
 {
 public:
     // Online upgrade is on and the computer is online: the hub's flag, or, once that is down, the
     // computer's own state asked again.
     static bool isOnline();
-    // isOnline(), and one of the configured servers answers now. The servers are probed again (each with
-    // the probe's connect time-out), so the hub's record names the one that answered, or 404.
-    static bool serverReachable();
+    // None when isOnline() and one of the configured servers answers now; otherwise why not. The servers
+    // are probed again (each with the probe's connect time-out), so the hub's record names the one that
+    // answered, or 404.
+    static DUpdateFailure::Cause reach();
 };

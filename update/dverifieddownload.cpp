@@ -125,8 +125,32 @@ QByteArray DVerifiedDownload::fileDigest(const QString &path)
 void DVerifiedDownload::removeWithCompanions(const QString &localFile)
 {
     QFile::remove(localFile);
-    for (const char *suffix : {".sig", ".sha256", ".unverified"})
-        QFile::remove(localFile + QLatin1String(suffix));
+    for (const QString &companion : companionsOf(localFile))
+        QFile::remove(companion);
+}
+
+QStringList DVerifiedDownload::companionsOf(const QString &localFile)
+{
+    QStringList names;
+    for (const char *suffix : {"", ".sig", ".sha256", ".unverified"}) {
+        const QString name = localFile + QLatin1String(suffix);
+        if (name != localFile)
+            names << name;
+        names << name + QStringLiteral(".part");
+    }
+    return names;
+}
+
+DUpdateFailure::Cause DVerifiedDownload::failureOf(Result result, const CurlFtpClient &client)
+{
+    if (result == Result::Ok)
+        return DUpdateFailure::Cause::None;
+    if (isUnverified(result))
+        return DUpdateFailure::Cause::Unverified;
+    const DUpdateFailure::Cause cause =
+        DUpdateFailure::ofCurlResult(client.lastResultCode(), client.lastDownloadBytes() > 0);
+    // Every transfer succeeded, and the checked file could not take its place.
+    return cause == DUpdateFailure::Cause::None ? DUpdateFailure::Cause::NotSaved : cause;
 }
 
 bool DVerifiedDownload::isUnverified(Result result)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "update/dupdatefailure.h"
+
 #include <QByteArray>
 #include <QString>
-
+#include <QStringList>
 #include <cstdint>
 #include <string>
 
@@ -52,10 +54,15 @@ public:
     static QByteArray parseDigest(const QByteArray &checksumFile);
     // The lower-case hex SHA-256 of a local file; empty when it cannot be read.
     static QByteArray fileDigest(const QString &path);
-    // Removes a local file that is no release (any more) together with what may lie beside it under its
-    // name: a kept or planted signature, a checksum, an unfinished download. Nothing of it may vouch for
-    // the file the next download brings.
+    // Removes a local file that is no release (any more) together with its companions. Nothing of it may
+    // vouch for the file the next download brings.
     static void removeWithCompanions(const QString &localFile);
+    // What may lie beside a local download under its name: a kept or planted signature, a checksum, the
+    // unchecked copy, and the partial file of each of them and of the download itself (a run that ended
+    // during a transfer leaves one).
+    static QStringList companionsOf(const QString &localFile);
+    // Why a fetch that did not return Ok failed, as the user is told it.
+    static DUpdateFailure::Cause failureOf(Result result, const CurlFtpClient &client);
     // A short English reason for the log.
     static const char *describe(Result result);
     // Whether the result means the file is not what was released (as opposed to a failed transfer).

@@ -509,8 +509,8 @@
         <translation>تحديث البرنامج الثابت</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>لوحة مفاتيح %1 (البرنامج الثابت %2) في انتظار في وضع ترقية البرنامج الثابت. هل تريد كتابة البرنامج الثابت الخاص بـ %1 فيها الآن؟</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (البرنامج الثابت %2) في انتظار في وضع ترقية البرنامج الثابت. هل تريد كتابة البرنامج الثابت %3 فيها الآن؟</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يمكن الوصول إلى خادم التحديث.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: رفض خادم التحديث تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: انقطع النقل من خادم التحديث.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحة.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: تعذّر حفظه على هذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>فشل الاتصال بالخادم</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>رفض خادم التحديث تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>انقطع النقل من خادم التحديث</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>تعذّر حفظ التنزيل على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Aktualizovat firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Klávesnice %1 (firmware %2) čeká v režimu aktualizace firmwaru. Zapsat do ní nyní firmware pro %1?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) čeká v režimu aktualizace firmwaru. Zapsat do klávesnice nyní firmware %3?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server není dostupný.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server odmítl přihlášení.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Firmware pro %1 nelze stáhnout: přenos z aktualizačního serveru byl přerušen.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tuto klávesnici žádný firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Firmware pro %1 nelze stáhnout: nelze jej uložit do tohoto počítače.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>Failed to connect to server</source>
         <translation>Nepodařilo se připojit k serveru</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Aktualizační server odmítl přihlášení</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Přenos z aktualizačního serveru byl přerušen</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Stažený soubor nelze uložit do tohoto počítače</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Update Firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>The firmware for %1 could not be fetched: the update server cannot be reached.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>The firmware for %1 could not be fetched: the update server refused the login.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>The firmware for %1 could not be fetched: it could not be saved on this computer.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>Failed to connect to server</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>The update server refused the login</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>The transfer from the update server was cut off</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>The download could not be saved on this computer</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Un clavier %1 (firmware %2) attend en mode de mise à jour du firmware. Y écrire maintenant le firmware pour %1 ?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) attend en mode de mise à jour du firmware. Y écrire maintenant le firmware %3 ?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour est injoignable.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour a refusé l’identification.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : le transfert depuis le serveur de mise à jour a été interrompu.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour n’a pas de firmware pour ce clavier.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : il n’a pas pu être enregistré sur cet ordinateur.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>Failed to connect to server</source>
         <translation>Échec de la connexion au serveur</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Le serveur de mise à jour a refusé l’identification</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Le transfert depuis le serveur de mise à jour a été interrompu</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Le téléchargement n’a pas pu être enregistré sur cet ordinateur</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Firmware aktualisieren</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Eine %1-Tastatur (Firmware %2) wartet im Firmware-Update-Modus. Jetzt die Firmware für %1 aufspielen?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (Firmware %2) wartet im Firmware-Update-Modus. Jetzt Firmware %3 aufspielen?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server ist nicht erreichbar.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Die Übertragung vom Update-Server wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastatur.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Sie konnte auf diesem Computer nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>Failed to connect to server</source>
         <translation>Verbindung zum Server fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Der Update-Server hat die Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Die Übertragung vom Update-Server wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Der Download konnte auf diesem Computer nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

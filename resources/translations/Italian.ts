@@ -509,8 +509,8 @@
         <translation>Aggiorna firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Una tastiera %1 (firmware %2) è in attesa in modalità di aggiornamento firmware. Scrivere ora il firmware per %1?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) è in attesa in modalità di aggiornamento firmware. Scrivere ora il firmware %3?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non è raggiungibile.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti ha rifiutato l'accesso.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Impossibile scaricare il firmware per %1: il trasferimento dal server degli aggiornamenti è stato interrotto.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per questa tastiera.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Impossibile scaricare il firmware per %1: non è stato possibile salvarlo su questo computer.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>Failed to connect to server</source>
         <translation>Impossibile connettersi al server</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Il server degli aggiornamenti ha rifiutato l'accesso</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Il trasferimento dal server degli aggiornamenti è stato interrotto</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Impossibile salvare il download su questo computer</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>ファームウェアを更新</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>%1 キーボード（ファームウェア %2）がファームウェア更新モードで待機しています。%1 用のファームウェアを今すぐ書き込みますか？</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1（ファームウェア %2）がファームウェア更新モードで待機しています。ファームウェア %3 を今すぐ書き込みますか？</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーに接続できません。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーがログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーからの転送が途中で切断されました。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこのキーボード用のファームウェアがありません。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>%1 のファームウェアを取得できませんでした：このコンピューターに保存できませんでした。</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2667,6 +2679,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>サーバーに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>アップデートサーバーがログインを拒否しました</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>アップデートサーバーからの転送が途中で切断されました</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>ダウンロードしたファイルをこのコンピューターに保存できませんでした</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>%1 키보드(펌웨어 %2)가 펌웨어 업그레이드 모드에서 대기 중입니다. 지금 %1용 펌웨어를 기록하시겠습니까?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1(펌웨어 %2)이(가) 펌웨어 업그레이드 모드에서 대기 중입니다. 지금 펌웨어 %3을(를) 기록하시겠습니까?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버가 로그인을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에서의 전송이 중단되었습니다.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드용 펌웨어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 이 컴퓨터에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>서버에 연결하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>업데이트 서버가 로그인을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>업데이트 서버에서의 전송이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>다운로드한 파일을 이 컴퓨터에 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

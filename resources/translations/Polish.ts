@@ -509,8 +509,8 @@
         <translation>Aktualizuj oprogramowanie układowe</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Klawiatura %1 (oprogramowanie układowe %2) czeka w trybie aktualizacji oprogramowania układowego. Zapisać teraz w niej oprogramowanie układowe dla %1?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (oprogramowanie układowe %2) czeka w trybie aktualizacji oprogramowania układowego. Zapisać teraz oprogramowanie układowe %3?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji jest nieosiągalny.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji odrzucił logowanie.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: przesyłanie z serwera aktualizacji zostało przerwane.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tej klawiatury.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: nie można go zapisać na tym komputerze.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>Failed to connect to server</source>
         <translation>Nie udało się połączyć z serwerem</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Serwer aktualizacji odrzucił logowanie</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Przesyłanie z serwera aktualizacji zostało przerwane</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Nie można zapisać pobranego pliku na tym komputerze</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

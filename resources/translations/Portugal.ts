@@ -509,8 +509,8 @@
         <translation>Atualizar firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Um teclado %1 (firmware %2) está à espera no modo de atualização de firmware. Escrever agora o firmware para %1 no teclado?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) está à espera no modo de atualização de firmware. Escrever agora o firmware %3?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não está acessível.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações recusou o início de sessão.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Não foi possível transferir o firmware para %1: a transferência a partir do servidor de atualizações foi interrompida.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para este teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Não foi possível transferir o firmware para %1: não foi possível guardá-lo neste computador.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>Failed to connect to server</source>
         <translation>Falha ao ligar ao servidor</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>O servidor de atualizações recusou o início de sessão</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>A transferência a partir do servidor de atualizações foi interrompida</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Não foi possível guardar a transferência neste computador</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

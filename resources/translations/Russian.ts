@@ -509,8 +509,8 @@
         <translation>Обновить прошивку</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Клавиатура %1 (прошивка %2) ожидает в режиме обновления прошивки. Записать в неё прошивку для %1 сейчас?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (прошивка %2) ожидает в режиме обновления прошивки. Записать прошивку %3 сейчас?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Не удалось загрузить прошивку для %1: сервер обновлений недоступен.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Не удалось загрузить прошивку для %1: сервер обновлений отклонил вход.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Не удалось загрузить прошивку для %1: передача с сервера обновлений была прервана.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этой клавиатуры.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Не удалось загрузить прошивку для %1: её не удалось сохранить на этом компьютере.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>Не удалось подключиться к серверу</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Сервер обновлений отклонил вход</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Передача с сервера обновлений была прервана</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Не удалось сохранить загрузку на этом компьютере</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Actualizar firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Un teclado %1 (firmware %2) está esperando en el modo de actualización de firmware. ¿Desea escribir ahora el firmware de %1 en él?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) está esperando en el modo de actualización de firmware. ¿Desea escribir ahora el firmware %3?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>No se pudo descargar el firmware para %1: no se puede acceder al servidor de actualizaciones.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>No se pudo descargar el firmware para %1: la transferencia desde el servidor de actualizaciones se interrumpió.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para este teclado.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>No se pudo descargar el firmware para %1: no se pudo guardar en este equipo.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>Failed to connect to server</source>
         <translation>No se pudo conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>El servidor de actualizaciones rechazó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>La transferencia desde el servidor de actualizaciones se interrumpió</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>No se pudo guardar la descarga en este equipo</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

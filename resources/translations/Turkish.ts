@@ -509,8 +509,8 @@
         <translation>Donanım yazılımını güncelle</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Bir %1 klavyesi (donanım yazılımı %2) donanım yazılımı güncelleme modunda bekliyor. %1 için donanım yazılımı şimdi yazılsın mı?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (donanım yazılımı %2) donanım yazılımı güncelleme modunda bekliyor. Donanım yazılımı %3 şimdi yazılsın mı?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusuna ulaşılamıyor.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusu oturum açmayı reddetti.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusundan aktarım kesildi.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavye için donanım yazılımı yok.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: bu bilgisayara kaydedilemedi.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>Sunucuya bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Güncelleme sunucusu oturum açmayı reddetti</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Güncelleme sunucusundan aktarım kesildi</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>İndirilen dosya bu bilgisayara kaydedilemedi</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>Оновити мікропрограму</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Клавіатура %1 (мікропрограма %2) очікує в режимі оновлення мікропрограми. Записати в неї мікропрограму для %1 зараз?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (мікропрограма %2) очікує в режимі оновлення мікропрограми. Записати мікропрограму %3 зараз?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Не вдалося завантажити мікропрограму для %1: сервер оновлень недоступний.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: сервер оновлень відхилив вхід.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: передавання із сервера оновлень було перервано.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цієї клавіатури.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: її не вдалося зберегти на цьому комп'ютері.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>Не вдалося під'єднатися до сервера</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Сервер оновлень відхилив вхід</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Передавання із сервера оновлень було перервано</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Не вдалося зберегти завантаження на цьому комп'ютері</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

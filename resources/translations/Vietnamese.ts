@@ -509,8 +509,8 @@
         <translation>Cập nhật firmware</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>Một bàn phím %1 (firmware %2) đang chờ ở chế độ nâng cấp firmware. Ghi firmware cho %1 vào bàn phím ngay bây giờ?</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1 (firmware %2) đang chờ ở chế độ nâng cấp firmware. Ghi firmware %3 vào bàn phím ngay bây giờ?</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>Không thể tải firmware cho %1: không kết nối được máy chủ cập nhật.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>Không thể tải firmware cho %1: máy chủ cập nhật đã từ chối đăng nhập.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>Không thể tải firmware cho %1: quá trình truyền từ máy chủ cập nhật đã bị ngắt.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho bàn phím này.</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>Không thể tải firmware cho %1: không thể lưu trên máy tính này.</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>Failed to connect to server</source>
         <translation>Không kết nối được máy chủ</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>Máy chủ cập nhật đã từ chối đăng nhập</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>Quá trình truyền từ máy chủ cập nhật đã bị ngắt</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>Không thể lưu tệp tải xuống trên máy tính này</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

@@ -509,8 +509,8 @@
         <translation>更新固件</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>一个 %1 键盘（固件 %2）正在固件升级模式下等待。是否立即为其写入 %1 的固件？</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1（固件 %2）正在固件升级模式下等待。是否立即为其写入固件 %3？</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>无法获取 %1 的固件：无法连接更新服务器。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>无法获取 %1 的固件：更新服务器拒绝了登录。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>无法获取 %1 的固件：从更新服务器的传输已中断。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>无法获取 %1 的固件：更新服务器上没有此键盘的固件。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>无法获取 %1 的固件：无法保存在此电脑上。</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>连接服务器失败</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>更新服务器拒绝了登录</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>从更新服务器的传输已中断</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>无法在此电脑上保存下载的文件</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

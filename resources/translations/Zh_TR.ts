@@ -509,8 +509,8 @@
         <translation>更新韌體</translation>
     </message>
     <message>
-        <source>A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write the firmware for %1 into it now?</source>
-        <translation>一個 %1 鍵盤（韌體 %2）正在韌體升級模式下等待。是否立即為其寫入 %1 的韌體？</translation>
+        <source>%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 into it now?</source>
+        <translation>%1（韌體 %2）正在韌體升級模式下等待。是否立即為其寫入韌體 %3？</translation>
     </message>
     <message>
         <source>The firmware update for %1 could not be verified</source>
@@ -521,8 +521,20 @@
         <translation>無法取得 %1 的韌體：無法連線到更新伺服器。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused the login.</source>
+        <translation>無法取得 %1 的韌體：更新伺服器拒絕了登入。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</source>
+        <translation>無法取得 %1 的韌體：從更新伺服器的傳輸已中斷。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>無法取得 %1 的韌體：更新伺服器上沒有此鍵盤的韌體。</translation>
+    </message>
+    <message>
+        <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
+        <translation>無法取得 %1 的韌體：無法儲存在此電腦上。</translation>
     </message>
     <message>
         <source>%1 is waiting in its firmware upgrade mode.</source>
@@ -2663,6 +2675,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Failed to connect to server</source>
         <translation>連線伺服器失敗</translation>
+    </message>
+    <message>
+        <source>The update server refused the login</source>
+        <translation>更新伺服器拒絕了登入</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server was cut off</source>
+        <translation>從更新伺服器的傳輸已中斷</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer</source>
+        <translation>無法在此電腦上儲存下載的檔案</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>

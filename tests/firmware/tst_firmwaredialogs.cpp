@@ -109,6 +109,40 @@ private slots:
         QVERIFY(showsComplete(rows[1]));
     }
 
+    // A write that ended or was cut off leaves no percentage of it beside the row's button: written whole
+    // the row reads 100 %, cut off (the keyboard lost too) it is back at 0 % beside a ready Update.
+    void anEndedWriteLeavesNoStalePercentage_data()
+    {
+        QTest::addColumn<int>("end"); // 0 success, 1 failure, 2 keyboard lost
+        QTest::addColumn<int>("shown");
+        QTest::newRow("written") << 0 << 100;
+        QTest::newRow("cut off") << 1 << 0;
+        QTest::newRow("keyboard lost") << 2 << 0;
+    }
+    void anEndedWriteLeavesNoStalePercentage()
+    {
+        QFETCH(int, end);
+        QFETCH(int, shown);
+        DUpdateFirmwareDia dialog;
+        UpdateFirmwareInfoItem *row = addRows(dialog, 1).first();
+        QTest::mouseClick(updateButton(row), Qt::LeftButton);
+        dialog.emitUpgradeProgress(100, 34);
+        auto *bar = row->findChild<QProgressBar *>();
+        auto *percent = row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"));
+        QCOMPARE(percent->text(), QStringLiteral("34%"));
+        if (end == 0)
+            dialog.emitUpgradeFirmwareSuc();
+        else if (end == 1)
+            dialog.emitUpgradeFirmwareFailed();
+        else
+            dialog.emitUpgradeKeyboardLost();
+        QCOMPARE(bar->value(), shown);
+        QCOMPARE(percent->text(), QStringLiteral("%1%").arg(shown));
+        QCOMPARE(showsComplete(row), end == 0);
+        if (end != 0)
+            QVERIFY(updateButton(row)->isEnabled() && !row->isUpdateClicked());
+    }
+
     void rowsFollowTheStartedOne()
     {
         DUpdateFirmwareDia dialog;

@@ -160,16 +160,22 @@ private slots:
                                                    m_options.user.toLatin1().constData(),
                                                    m_options.password.toLatin1().constData());
         QStringList refused;
-        const DFirmwareDownload download(downloadFolder(), [] { return true; },
-                                         [&](const QString &name) { refused << name; });
+        const DFirmwareDownload download(
+            downloadFolder(), [] { return DUpdateFailure::Cause::None; },
+            [&](const QString &name) { refused << name; });
         for (const Case &c : cases) {
             const QString name = QLatin1String(c.name);
             publish(name, c.image, c.signature);
             const QString local = downloadFolder() + QLatin1Char('/') + name;
             QVERIFY(tovrel::test::writeFile(local, "an older file"));
-            // A signature planted beside a file that is refused must not outlive it either.
-            if (c.refused)
+            // A signature planted beside a file that is refused must not outlive it either, nor a checksum
+            // or the partial files a run cut off in a transfer leaves.
+            if (c.refused) {
                 QVERIFY(tovrel::test::writeFile(local + QStringLiteral(".sig"), m_key.sign(c.image)));
+                for (const char *suffix :
+                     {".sha256", ".part", ".sig.part", ".unverified", ".unverified.part"})
+                    QVERIFY(tovrel::test::writeFile(local + QLatin1String(suffix), "left behind"));
+            }
             QCOMPARE(download(name), c.kept);
             QCOMPARE(readFile(local), c.kept ? c.image : QByteArray());
             QVERIFY2(QFile::exists(local) == c.kept, c.name);

@@ -5,6 +5,7 @@
 #include "platform/network/fakenetworkstate.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "screenshot.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -67,17 +68,6 @@ bool runsVersion(VirtualKeyboardProcess &keyboard, const QString &version)
         kUpgradeMs);
 }
 
-// Set TOVREL_SHOT_DIR (and run on an X server) to keep a picture of the screen once `shown` is on it.
-void saveScreen(const QString &name, QWidget *shown)
-{
-    const QString shots = qEnvironmentVariable("TOVREL_SHOT_DIR");
-    if (shots.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    if (!QTest::qWaitForWindowExposed(shown))
-        return;
-    QCoreApplication::processEvents();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(shots, name));
-}
 } // namespace
 
 // The firmware roads after the update server was away: every road asks again whether it can be reached,
@@ -155,10 +145,8 @@ private slots:
         m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
         m_options.root = m_root;
         m_options.logCommands = true;
-        // The server's address is kept: it comes back on it after it was away.
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        m_options.port = m_server.port();
-        FtpServerProcess::configureEndpoints(m_server.url(), FtpServerProcess::unreachableUrl(), m_options);
+        // The server's address is a setting the program reads once: the server comes back on it.
+        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
         m_server.stop();
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
@@ -260,7 +248,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), told);
         QCOMPARE(boxesNamed(*window, "firmwareImageRefused"), 1);
-        saveScreen(QStringLiteral("waiting-told-%1").arg(QString::fromLatin1(QTest::currentDataTag())), box);
+        tovrel::test::saveScreen(QStringLiteral("waiting-told-%1").arg(QString::fromLatin1(QTest::currentDataTag())), box);
         box->close();
         QTRY_COMPARE_WITH_TIMEOUT(boxesNamed(*window, "firmwareImageRefused"), 0, kServerMs);
         // Handed over again in the same wait: fetched again, not told again.
@@ -338,7 +326,7 @@ private slots:
         QCOMPARE(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(),
                  update->parentWidget());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kListedMs);
-        saveScreen(
+        tovrel::test::saveScreen(
             QStringLiteral("update-cannot-start-%1")
                 .arg(
                     QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))),

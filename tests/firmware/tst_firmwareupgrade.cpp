@@ -259,7 +259,8 @@ private:
             DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
                                                        tovrel::test::LoopbackFtpServer::kUser,
                                                        tovrel::test::LoopbackFtpServer::kPassword);
-            session.firmware->setDownloader(DFirmwareDownload(downloadFolder(), [] { return true; }));
+            session.firmware->setDownloader(
+                DFirmwareDownload(downloadFolder(), [] { return DUpdateFailure::Cause::None; }));
         }
     };
 

@@ -372,7 +372,7 @@ void TestSeniorKeysPage::strokePopUpStoresFirstAndLastPoint()
     view->closeButton()->click();
     QCOMPARE(closed.size(), 1);
     QTRY_VERIFY(view.isNull());
-    QVERIFY(!m_page->strokeOverlay()->isVisible());
+    QVERIFY(!m_page->strokeOverlay());
 }
 
 void TestSeniorKeysPage::rowsShowTheKeyFields()

@@ -467,7 +467,10 @@ private slots:
         QTest::newRow("no server answered") << 1 << 404 << "Failed to connect to server";
         QTest::newRow("offline, first server") << 1 << 0 << "Network abnormality, please check";
         QTest::newRow("offline, second server") << 1 << 1 << "Network abnormality, please check";
-        QTest::newRow("other status") << 2 << 0 << "Unknow";
+        QTest::newRow("login refused") << 2 << 0 << "The update server refused the login";
+        QTest::newRow("transfer cut off") << 3 << 0 << "The transfer from the update server was cut off";
+        QTest::newRow("not saved") << 4 << 0 << "The download could not be saved on this computer";
+        QTest::newRow("other status") << 5 << 0 << "Unknow";
         QTest::newRow("negative status") << -1 << 0 << "Unknow";
     }
 

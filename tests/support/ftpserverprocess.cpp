@@ -102,4 +102,13 @@ void FtpServerProcess::configureEndpoints(const QString &first, const QString &s
     user.setValue(QStringLiteral("FtpServer/Password"), account.password);
 }
 
+bool FtpServerProcess::startAsUpdateServer(Options &options)
+{
+    if (!start(options))
+        return false;
+    options.port = m_port;
+    configureEndpoints(url(), unreachableUrl(), options);
+    return true;
+}
+
 } // namespace tovrel::test

@@ -38,6 +38,10 @@ public:
     // Makes `first` and `second` the program's update server endpoints, with the account of `account`, in
     // the user settings; before the data hub is first used (it reads them once).
     static void configureEndpoints(const QString &first, const QString &second, const Options &account);
+    // Starts the server as the program's first update server (the second one never answers) and keeps its
+    // port in `options`: started again with them after a stop, it comes back on the same address. Before
+    // the data hub is first used.
+    bool startAsUpdateServer(Options &options);
     QString errorString() const { return m_error; }
     // With logCommands: every command answered so far, as "VERB argument" (e.g. "SIZE /a.bin"), in order.
     QStringList commands();

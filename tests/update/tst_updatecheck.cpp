@@ -164,7 +164,8 @@ private slots:
         QVERIFY(check.offers.isEmpty());
     }
 
-    void manualCheckAnswersFromTheVersionRead()
+    // The user's check asks the server afresh, whatever the start read: it offers what the server has now.
+    void manualCheckAsksTheServerAfresh()
     {
         writeVersionFile(DDataManager::instance()->getEditionCode(), QStringLiteral("V_2.06.04"), QStringLiteral("1"));
         setSkippedVersion(QStringLiteral("V_2.06.04"));
@@ -175,8 +176,16 @@ private slots:
         QVERIFY(check.offers.isEmpty());
         // Asked by the user, the skipped version is offered all the same, without the overlay.
         check.check->startManualCheck(&settings);
-        QCOMPARE(check.offers.size(), 1);
+        QVERIFY(check.offers.wait(15000));
+        QCOMPARE(check.offers.at(0).at(0).toString(), QStringLiteral("V_2.06.04"));
         QCOMPARE(check.offers.at(0).at(1).toBool(), false);
+        // A newer version published since is what the next press finds.
+        writeVersionFile(DDataManager::instance()->getEditionCode(), QStringLiteral("V_2.06.05"),
+                         QStringLiteral("0"));
+        check.check->startManualCheck(&settings);
+        QVERIFY(check.offers.wait(15000));
+        QCOMPARE(check.offers.at(1).at(0).toString(), QStringLiteral("V_2.06.05"));
+        QCOMPARE(DDataManager::instance()->getOnlineUpgradeMode(), 0);
 
         writeVersionFile(DDataManager::instance()->getEditionCode(), QStringLiteral("V_2.06.03"), QStringLiteral("1"));
         Check same;

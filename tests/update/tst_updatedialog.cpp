@@ -10,6 +10,7 @@
 #include "update/dupdatelauncher.h"
 #include "update/dupdatepaths.h"
 #include "updatetestlog.h"
+#include "updatetestrelease.h"
 #include "wait.h"
 
 #include <QAbstractButton>
@@ -37,51 +38,20 @@ using tovrel::test::FtpServerProcess;
 
 namespace {
 
-// Records what the dialog hands on instead of starting anything.
-class FakeLauncher : public DUpdateLauncher
-{
-public:
-    bool succeeds = true;
-    Obstacle obstacle = Obstacle::None;
-    QStringList installed;
-    QList<QStringList> installerCalls;
-    QList<QStringList> updaterCalls;
-    Obstacle installerObstacle() const override { return obstacle; }
-    Obstacle updaterObstacle() const override { return obstacle; }
-    bool startInstaller(const QStringList &arguments) override
-    {
-        installed << arguments.value(0);
-        installerCalls << arguments;
-        return succeeds;
-    }
-    bool startUpdater(const QStringList &arguments) override
-    {
-        updaterCalls << arguments;
-        return succeeds;
-    }
-};
-
+using FakeLauncher = updatetest::RecordingLauncher;
 FakeLauncher *g_launcher = nullptr;
 
 void writeFile(const QString &path, const QByteArray &data)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
+    QVERIFY(updatetest::writeFile(path, data));
 }
 
 tovrel::test::TestReleaseKey *g_key = nullptr;
 
-// A file with the SHA-256 and the release signature published beside it, both of `published` (which differs
-// from `data` when tampered); `signature` replaces the signature when given.
 void publish(const QString &path, const QByteArray &data, const QByteArray &published,
              const QByteArray &signature = QByteArray())
 {
-    writeFile(path, data);
-    writeFile(path + QStringLiteral(".sha256"),
-              QCryptographicHash::hash(published, QCryptographicHash::Sha256).toHex() + "  file\n");
-    writeFile(path + QStringLiteral(".sig"), signature.isEmpty() ? g_key->sign(published) : signature);
+    QVERIFY(updatetest::publish(*g_key, path, data, published, signature));
 }
 
 // Every folder a package download lists, empty where the test puts nothing in it: a folder the server
@@ -99,25 +69,6 @@ QByteArray pattern(int size)
     for (int i = 0; i < size; ++i)
         data[i] = static_cast<char>((i * 13 + i / 97) & 0xff);
     return data;
-}
-
-// Answers the next message box with this button, once it is open. The check returns at once each time,
-// so it also runs inside the box's own event loop.
-void answerNextBox(QMessageBox::StandardButton answer)
-{
-    auto *timer = new QTimer;
-    auto *deadline = new QDeadlineTimer(60000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->isVisible())
-            box->button(answer)->click();
-        if (box || deadline->hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            delete deadline;
-        }
-    });
-    timer->start(10);
 }
 
 // A dialog closed from the test's own code is deleted by a deferred delete that only an event loop (not
@@ -151,11 +102,13 @@ private:
     FtpServerProcess m_server;
     FtpServerProcess::Options m_options;
 
-    void useServer(const FtpServerProcess &server)
+    // The update server again, on its address, serving downloads at `rateLimit` bytes a second (0: at once);
+    // the dialog finds it there by its own probe.
+    void serve(int rateLimit)
     {
-        DDataManager::instance()->setFtpServerInfo(0, server.url().toLatin1().constData(),
-                                                   m_options.user.toLatin1().constData(),
-                                                   m_options.password.toLatin1().constData());
+        FtpServerProcess::Options options = m_options;
+        options.rateLimit = rateLimit;
+        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
     }
 
     QString editionFolder() const { return m_root + QStringLiteral("/TovrelUIV2/") + m_edition; }
@@ -217,11 +170,13 @@ private slots:
         auto launcher = std::make_unique<FakeLauncher>();
         g_launcher = launcher.get();
         DUpdateLauncher::install(std::move(launcher));
+        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
+        m_options.root = m_root;
+        // The server's address is a setting the program reads once: the server comes back on it.
+        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
         DDataManager *hub = DDataManager::instance();
         QVERIFY(tovrel::test::waitUntil([hub] { return hub->isInternetConnected(); }));
         m_edition = hub->getEditionCode();
-        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
-        m_options.root = m_root;
         static tovrel::test::TestReleaseKey key;
         g_key = &key;
         QVERIFY(key.isValid());
@@ -266,8 +221,6 @@ private slots:
         const QString filler(200, QLatin1Char('n'));
         for (int i = 0; i * filler.size() < 2 * int(CurlFtpClient::maxListingBytes); ++i)
             writeFile(crowded + QStringLiteral("/UpdateFirmware/%1%2").arg(filler).arg(i), QByteArray());
-        QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
-        useServer(m_server);
     }
 
     void init()
@@ -283,11 +236,7 @@ private slots:
     void installerDownloadShowsProgressThenStartsTheInstaller()
     {
         // A slow server, so the running download can be looked at.
-        FtpServerProcess slow;
-        FtpServerProcess::Options options = m_options;
-        options.rateLimit = 120000;
-        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
-        useServer(slow);
+        serve(120000);
         const QString installer = downloads() + QStringLiteral("/V_2.06.04.deb");
         QFile::remove(installer);
 
@@ -304,7 +253,7 @@ private slots:
         QCOMPARE(ui->label_ProgressNum->text(), QStringLiteral("%1%").arg(ui->progressBar->value()));
         saveShot(dialog, QStringLiteral("update-download"));
 
-        answerNextBox(QMessageBox::Yes);
+        updatetest::answerNextBox(QMessageBox::Yes);
         QVERIFY(quit.wait(30000));
         QCOMPARE(dialog ? dialog->progressMax() : 100, 100);
         QCOMPARE(g_launcher->installed, QStringList{installer});
@@ -317,7 +266,7 @@ private slots:
         QCOMPARE(closing.size(), 1);
         QVERIFY(updatetest::logged(QStringLiteral("App upgrade Runing -> Start ... NewInstallerPkg:")));
         QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }));
-        useServer(m_server);
+        serve(0);
     }
 
     void progressOnlyRises()
@@ -341,7 +290,7 @@ private slots:
         g_launcher->succeeds = false;
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
-        answerNextBox(QMessageBox::Yes);
+        updatetest::answerNextBox(QMessageBox::Yes);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([] { return !g_launcher->installed.isEmpty(); }, 30000));
         QCOMPARE(dialog->notice()->text(), QStringLiteral("The installer could not be started"));
@@ -362,6 +311,10 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(QString, reason);
+        // What an earlier attempt left, down to the partial files of one cut off in a transfer, goes with the
+        // refused download: nothing of it is left to vouch for the next one.
+        for (const char *left : {".deb", ".deb.sig", ".deb.sha256", ".deb.part", ".deb.unverified.part"})
+            writeFile(downloads() + QLatin1Char('/') + version + QLatin1String(left), "left by an earlier attempt");
         QPointer<DUpdateAppInfromDia> dialog = openDialog(version, 1);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return !dialog->notice()->text().isEmpty(); }, 30000));
@@ -380,7 +333,7 @@ private slots:
     {
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
-        answerNextBox(QMessageBox::No);
+        updatetest::answerNextBox(QMessageBox::No);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(tovrel::test::waitUntil([&] { return dialog.isNull(); }, 30000));
         QVERIFY(QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
@@ -397,7 +350,7 @@ private slots:
         writeFile(local + QStringLiteral("/images/planted.png"), "left by an earlier attempt");
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.06"), -1);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
-        answerNextBox(QMessageBox::Yes);
+        updatetest::answerNextBox(QMessageBox::Yes);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QCOMPARE(dialog->form()->stackedWidget->currentWidget(), dialog->form()->page_DownloadFileProgress);
         QVERIFY(updatetest::logged(QStringLiteral("APP Online upgrade Mode 0 [Into ...]")));
@@ -493,6 +446,8 @@ private slots:
         const QString local = downloads() + QStringLiteral("/AppDataUpdate_") + version + QLatin1Char('/') + refused;
         QVERIFY(!QFile::exists(local));
         QVERIFY(QDir(QFileInfo(local).absolutePath()).entryList({QFileInfo(local).fileName() + QLatin1Char('*')}).isEmpty());
+        // One refused file refuses the package: none of it stays for an updater to meet.
+        QVERIFY(!QFileInfo::exists(downloads() + QStringLiteral("/AppDataUpdate_") + version));
         QVERIFY(g_launcher->updaterCalls.isEmpty());
         verifyFailedState(dialog, QStringLiteral("The update could not be verified"));
         dialog->close();
@@ -556,7 +511,7 @@ private slots:
         const QString userFile = DDataManager::instance()->getUserConfigFile();
         QSettings(userFile, QSettings::IniFormat).remove(QStringLiteral("SkipAppVersion"));
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
-        answerNextBox(QMessageBox::StandardButton(answer));
+        updatetest::answerNextBox(QMessageBox::StandardButton(answer));
         QTest::mouseClick(dialog->form()->checkBox_SkipCurrentVersion, Qt::LeftButton,
                           {}, QPoint(5, dialog->form()->checkBox_SkipCurrentVersion->height() / 2));
         const bool skipped = answer == QMessageBox::Yes;
@@ -573,11 +528,7 @@ private slots:
 
     void closingDuringADownloadEndsIt()
     {
-        FtpServerProcess slow;
-        FtpServerProcess::Options options = m_options;
-        options.rateLimit = 10000; // 300 kB would take 30 s
-        QVERIFY2(slow.start(options), qPrintable(slow.errorString()));
-        useServer(slow);
+        serve(10000); // 300 kB would take 30 s
         QFile::remove(downloads() + QStringLiteral("/V_2.06.04.deb"));
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
@@ -589,7 +540,7 @@ private slots:
         QVERIFY(closing.elapsed() < 3000); // the transfer was cut, not waited for
         QVERIFY(!QFile::exists(downloads() + QStringLiteral("/V_2.06.04.deb")));
         QVERIFY(g_launcher->installed.isEmpty());
-        useServer(m_server);
+        serve(0);
     }
 
     void cleanupTestCase()

@@ -25,7 +25,8 @@ bool exists(const QString &path)
 }
 
 // A download folder with two attempts at V_2.07.01 (a package folder holding a file the server never
-// listed, and an installer) beside downloads the notice must leave alone; the package reaches outside
+// listed, and an installer with everything a download leaves beside it, down to the partial files of a
+// run cut off in a transfer) beside downloads the notice must leave alone; the package reaches outside
 // through links, which are removed, never followed.
 struct Downloads
 {
@@ -43,6 +44,10 @@ struct Downloads
                writeFile(package + QStringLiteral("/a.png.sig"), "sig") &&
                writeFile(folder + QStringLiteral("/V_2.07.01.deb"), "installer") &&
                writeFile(folder + QStringLiteral("/V_2.07.01.deb.sig"), "sig") &&
+               writeFile(folder + QStringLiteral("/V_2.07.01.deb.sha256"), "digest") &&
+               writeFile(folder + QStringLiteral("/V_2.07.01.deb.part"), "half an installer") &&
+               writeFile(folder + QStringLiteral("/V_2.07.01.deb.unverified.part"), "half an installer") &&
+               writeFile(folder + QStringLiteral("/AppDataUpdate_V_2.07.01.part"), "a stray file") &&
                writeFile(folder + QStringLiteral("/AppDataUpdate_V_2.07.02/a.png"), "another version") &&
                writeFile(outside + QStringLiteral("/keep/secret.txt"), "outside") &&
                QFile::link(outside + QStringLiteral("/keep"), package + QStringLiteral("/translation")) &&
@@ -91,9 +96,10 @@ private slots:
         const QString text =
             notice.takeFailedInstall({DUpgradeOutcome::failedArgument(), QStringLiteral("V_2.07.01"), token});
         QVERIFY2(text.contains(QLatin1String("V_2.07.01")) && text.contains(reason), qPrintable(text));
-        QVERIFY(!exists(downloads.folder + QStringLiteral("/AppDataUpdate_V_2.07.01")));
-        QVERIFY(!exists(downloads.folder + QStringLiteral("/V_2.07.01.deb")));
-        QVERIFY(!exists(downloads.folder + QStringLiteral("/V_2.07.01.deb.sig")));
+        // The download goes with every companion, nothing of it is left to vouch for the next one.
+        QCOMPARE(QDir(downloads.folder)
+                     .entryList({QStringLiteral("*V_2.07.01*")}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
         QVERIFY(downloads.untouchedAround());
     }
 

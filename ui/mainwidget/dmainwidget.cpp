@@ -17,10 +17,12 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/ddialogplacement.h"
+#include "ui/widgets/ddimoverlay.h"
 #include "ui/widgets/dfocusmark.h"
 #include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
+#include "update/donlineversioncheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +53,6 @@ constexpr int kTitleHeight = 45;
 constexpr int kDeviceListBandWidth = 231;
 constexpr int kBottomBandHeight = 330;
 const char kDefaultConfig[] = ":/images/configDir/TovrelDefaultConfig.ini";
-const char kOverlayStyle[] = "#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}";
 const char kExitLine[] =
     "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
 
@@ -478,8 +479,10 @@ void DMainWidget::onFirmwareUpgradeCheck()
     auto *settings = qobject_cast<DSettingsDia *>(sender());
     if (!settings)
         return;
-    if (m_firmware && m_firmware->lastCheckMissedServer())
-        settings->showServerUnreachableTip();
+    const DUpdateFailure::Cause failure =
+        m_firmware ? m_firmware->lastCheckFailure() : DUpdateFailure::Cause::None;
+    if (failure != DUpdateFailure::Cause::None)
+        settings->showUpdateCheckResult(DOnlineVersionCheck::statusFor(failure));
     else
         settings->showNoUpgradeableDevicesTip();
 }
@@ -504,39 +507,21 @@ QDialog *DMainWidget::createEditor(EditorKind kind)
     return nullptr;
 }
 
-void DMainWidget::showOverlay()
-{
-    // One overlay at a time: an editor opened after another closed reuses nothing stale.
-    removeOverlay();
-    m_overlay = new QWidget(this, Qt::FramelessWindowHint);
-    m_overlay->resize(size());
-    m_overlay->setObjectName(QStringLiteral("widget"));
-    m_overlay->setStyleSheet(QString::fromLatin1(kOverlayStyle));
-    m_overlay->show();
-    m_overlay->raise();
-}
-
-void DMainWidget::removeOverlay()
-{
-    if (!m_overlay)
-        return;
-    m_overlay->hide();
-    delete m_overlay.data();
-}
-
 QDialog *DMainWidget::openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot)
 {
     QDialog *editor = createEditor(kind);
     if (!editor)
         return nullptr;
-    showOverlay();
-    connect(editor, closeSignal, this, closeSlot);
+    // The overlay goes with the editor, however the editor closes.
+    m_overlay = DDimOverlay::cover(this, editor);
+    if (closeSignal)
+        connect(editor, closeSignal, this, closeSlot);
     return editor;
 }
 
 void DMainWidget::onShowMacroPage()
 {
-    QDialog *editor = openEditor(EditorKind::Macro, SIGNAL(sigMacroPageClose()), SLOT(onMacroPageClose()));
+    QDialog *editor = openEditor(EditorKind::Macro, nullptr, nullptr);
     if (!editor)
         return;
     m_macroPage = editor;
@@ -573,11 +558,6 @@ QRect DMainWidget::screenArea() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void DMainWidget::onMacroPageClose()
-{
-    removeOverlay();
-}
-
 QDialog *DMainWidget::openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
                                             QPointer<QDialog> &member)
 {
@@ -593,7 +573,6 @@ void DMainWidget::forgetDeviceBoundEditor(QPointer<QDialog> &member)
 {
     member = nullptr;
     m_deviceBoundEditorOpen = false;
-    removeOverlay();
 }
 
 void DMainWidget::onShowSeniorKeysPage()
@@ -625,8 +604,7 @@ void DMainWidget::onSnapTapPageClose()
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
-    QDialog *dialog =
-        openEditor(EditorKind::Settings, SIGNAL(sigSettingsWindowClose()), SLOT(onSettingsWindowClose()));
+    QDialog *dialog = openEditor(EditorKind::Settings, nullptr, nullptr);
     if (!dialog)
         return;
     connect(dialog, SIGNAL(sigUpdataAllUI()), this, SLOT(omUpdataAllUI()));
@@ -634,12 +612,6 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, SIGNAL(sigChangAppTheme(int)), this, SLOT(onChangAppTheme(int)));
     connect(dialog, SIGNAL(sigFirmwareUpgradeCheck()), this, SLOT(onFirmwareUpgradeCheck()));
     showEditor(dialog);
-}
-
-void DMainWidget::onSettingsWindowClose()
-{
-    // Every opening of the settings makes a new overlay; the closed one goes, or they would pile up.
-    removeOverlay();
 }
 
 void DMainWidget::closeDeviceBoundEditor(QPointer<QDialog> &editor)
@@ -661,7 +633,6 @@ void DMainWidget::closeDeviceBoundEditors()
     closeDeviceBoundEditor(m_seniorKeysPage);
     closeDeviceBoundEditor(m_snapTapPage);
     m_deviceBoundEditorOpen = false;
-    removeOverlay();
 }
 
 void DMainWidget::onPrcsDataSaveToDevice()

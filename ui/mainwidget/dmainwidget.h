@@ -107,7 +107,6 @@ private slots:
     void onMinApp();
     void onQuitApp();
     void onShowMacroPage();
-    void onMacroPageClose();
     void onShowSeniorKeysPage();
     void onSeniorKeysPageClose();
     void onShowSnapTapPage();
@@ -118,7 +117,6 @@ private slots:
     void onHaveCheckUpgradeFirmwareNUC();
     void ontheHidIntoFirmwareUpgradeWait();
     void onIntoOrRemoveHidOver();
-    void onSettingsWindowClose();
     void omUpdataAllUI();
     void onUpdateApp();
     void onOfferAppUpdate(QString version, bool withOverlay);
@@ -159,15 +157,13 @@ private:
     void queueHotplugEvent(int changeType, const QString &path);
     void dispatchHotplugEvent();
 
-    // editors and overlay
+    // editors and overlay; an editor without a close slot (null) needs nothing done when it closes
     QDialog *openEditor(EditorKind kind, const char *closeSignal, const char *closeSlot);
     void showEditor(QDialog *editor);
     // The window's area below its title bar, where dialogs open, and the usable area of its screen; both in
     // screen coordinates.
     QRect belowTitleBar() const;
     QRect screenArea() const;
-    void showOverlay();
-    void removeOverlay();
     QDialog *openDeviceBoundEditor(EditorKind kind, const char *closeSignal, const char *closeSlot,
                                    QPointer<QDialog> &member);
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);

@@ -4,6 +4,7 @@
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/dstartnotices.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/widgets/ddimoverlay.h"
 #include "update/donlineversioncheck.h"
 #include "update/dupdateappinfromdia.h"
 
@@ -56,11 +57,10 @@ void DMainWidget::onOfferAppUpdate(QString version, bool withOverlay)
 
 void DMainWidget::openAppUpdateDialog(const QString &version, bool withOverlay)
 {
-    if (withOverlay)
-        showOverlay();
     auto *dialog = new DUpdateAppInfromDia(version, this);
+    // Offered from the settings, the dialog opens over their overlay.
     if (withOverlay)
-        connect(dialog, SIGNAL(sigUpdateAppInfromDiaClose()), this, SLOT(onSettingsWindowClose()));
+        m_overlay = DDimOverlay::cover(this, dialog);
     // The installer or updater runs now; this copy ends so that it can be replaced.
     connect(dialog, &DUpdateAppInfromDia::sigQuitForUpdate, this, [this] { shutDown(0); });
     showEditor(dialog);

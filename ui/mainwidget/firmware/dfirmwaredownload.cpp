@@ -9,39 +9,30 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <curl/curl.h>
 
-DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
+DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, Reach reach,
                                      std::function<void(const QString &fileName)> refused)
-    : DFirmwareDownload(downloadFolder, std::move(reachable), [refused](const QString &fileName, Miss why) {
+    : DFirmwareDownload(downloadFolder, std::move(reach), [refused](const QString &fileName, Miss why) {
         if (refused && why == Miss::Unverified)
             refused(fileName);
     })
 {}
 
-DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
-                                     MissTold missed)
+DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, Reach reach, MissTold missed)
     : m_downloadFolder(downloadFolder)
-    , m_reachable(std::move(reachable))
+    , m_reach(std::move(reach))
     , m_missed(std::move(missed))
 {}
-
-namespace {
-// The server answered, and has no such file: none of that name, or no folder it could be in.
-bool isMissingOnServer(const CurlFtpClient &client)
-{
-    return client.lastRemoteFileMissing() || client.lastResultCode() == CURLE_REMOTE_ACCESS_DENIED;
-}
-} // namespace
 
 bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signature) const
 {
     if (m_downloadFolder.isEmpty() || !CurlFtpClient::isPlainFileName(fileName.toStdString()))
         return false;
     const QString local = QDir(m_downloadFolder).filePath(fileName);
-    if (m_reachable && !m_reachable() && !QFile::exists(local)) {
-        qDebug() << "Firmware image" << fileName << "not fetched: the update server cannot be reached";
-        return missed(fileName, Miss::ServerUnreachable);
+    const Miss unreachable = m_reach ? m_reach() : Miss::None;
+    if (unreachable != Miss::None) {
+        qDebug() << "Firmware image" << fileName << "not fetched:" << DUpdateFailure::describe(unreachable);
+        return missed(fileName, unreachable);
     }
     ftpServerInfo server;
     DDataManager::instance()->getFtpServerInfo(&server);
@@ -59,9 +50,11 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
                    << DVerifiedDownload::describe(result);
         return missed(fileName, Miss::Unverified);
     }
+    const Miss why = DVerifiedDownload::failureOf(result, client);
     qDebug() << "Firmware image" << fileName
-             << "not fetched from the update server:" << QString::fromStdString(client.lastError());
-    return missed(fileName, isMissingOnServer(client) ? Miss::NoImage : Miss::ServerUnreachable);
+             << "not fetched from the update server:" << QString::fromStdString(client.lastError()) << "-"
+             << DUpdateFailure::describe(why);
+    return missed(fileName, why);
 }
 
 bool DFirmwareDownload::missed(const QString &fileName, Miss why) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/dupdatefailure.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,21 +14,20 @@ class DFirmwareDownload
 public:
     static constexpr const char *kRemoteFolder = "/FirmwareKB/";
 
-    // Why no image was fetched.
-    enum class Miss {
-        ServerUnreachable, // no server answered, or the transfer broke off
-        NoImage,           // the server answered and has no such image
-        Unverified,        // an image arrived and was refused (it has been deleted)
-    };
+    // Why no image was fetched: the server could not be reached, refused the login or cut the transfer off,
+    // has no such image (NotOnServer), or an image arrived and was refused (Unverified: it has been deleted).
+    using Miss = DUpdateFailure::Cause;
     using MissTold = std::function<void(const QString &fileName, Miss why)>;
+    // Whether the update server can be reached now: None, or why not.
+    using Reach = std::function<DUpdateFailure::Cause()>;
 
-    // `reachable` tells whether the update server can be reached now; when not, nothing is tried when no
-    // earlier file lies there (one that does is still fetched again: a failed download never counts as
-    // success). `refused` hears of every image that arrived but could not be verified.
-    DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable,
+    // `reach` is asked before every image; when the server cannot be reached nothing is tried (a file an
+    // earlier download left is no success either). `refused` hears of every image that arrived but could
+    // not be verified.
+    DFirmwareDownload(const QString &downloadFolder, Reach reach,
                       std::function<void(const QString &fileName)> refused = {});
     // The same; `missed` hears of every image that could not be had, with the reason.
-    DFirmwareDownload(const QString &downloadFolder, std::function<bool()> reachable, MissTold missed);
+    DFirmwareDownload(const QString &downloadFolder, Reach reach, MissTold missed);
 
     // True when "/FirmwareKB/<fileName>" arrived whole and verified as <download folder>/<fileName>;
     // `signature` (when given) then holds the release key's signature of it. The file itself may change
@@ -37,6 +38,6 @@ private:
     bool missed(const QString &fileName, Miss why) const;
 
     QString m_downloadFolder;
-    std::function<bool()> m_reachable;
+    Reach m_reach;
     MissTold m_missed;
 };

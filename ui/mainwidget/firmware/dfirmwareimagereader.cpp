@@ -9,7 +9,7 @@
 namespace fw = tovrel::sdk::firmware;
 
 DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, const Wanted &wanted,
-                                                         QByteArray *bytes)
+                                                         QByteArray *bytes, QString *version)
 {
     QFile file(path);
     if (wanted.size <= 0 || !file.open(QIODevice::ReadOnly))
@@ -34,9 +34,12 @@ DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, co
     default:
         return Verdict::Unsound;
     }
-    if (!wanted.version.isEmpty() && QString::fromStdString(found.version) != wanted.version)
+    const QString foundVersion = QString::fromStdString(found.version);
+    if (!wanted.version.isEmpty() && foundVersion != wanted.version)
         return Verdict::OtherVersion;
     *bytes = content;
+    if (version)
+        *version = foundVersion;
     return Verdict::Ok;
 }
 

@@ -25,8 +25,10 @@ public:
         QByteArray signature;
     };
 
-    // The checked image in `bytes` (untouched unless Ok).
-    static Verdict read(const QString &path, const Wanted &wanted, QByteArray *bytes);
+    // The checked image in `bytes` and, when given, the version it carries in `version` (both untouched
+    // unless Ok).
+    static Verdict read(const QString &path, const Wanted &wanted, QByteArray *bytes,
+                        QString *version = nullptr);
     // A short English reason for the log.
     static const char *describe(Verdict verdict);
 };

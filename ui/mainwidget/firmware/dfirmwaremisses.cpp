@@ -17,11 +17,28 @@ QString reasonText(DFirmwareMisses::Miss why, const QString &keyboards)
                                            "The firmware for %1 could not be fetched: the update server "
                                            "cannot be reached.")
             .arg(keyboards);
-    case DFirmwareMisses::Miss::NoImage:
+    case DFirmwareMisses::Miss::LoginRefused:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server "
+                                           "refused the login.")
+            .arg(keyboards);
+    case DFirmwareMisses::Miss::TransferCut:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the transfer from the "
+                                           "update server was cut off.")
+            .arg(keyboards);
+    case DFirmwareMisses::Miss::NotOnServer:
         return QCoreApplication::translate("DFirmwareUpgradeManager",
                                            "The firmware for %1 could not be fetched: the update server has "
                                            "no firmware for this keyboard.")
             .arg(keyboards);
+    case DFirmwareMisses::Miss::NotSaved:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: it could not be saved "
+                                           "on this computer.")
+            .arg(keyboards);
+    case DFirmwareMisses::Miss::None:
+        break;
     }
     return QString();
 }
@@ -71,7 +88,8 @@ QString DFirmwareMisses::text(bool waiting) const
         lines << QCoreApplication::translate("DFirmwareUpgradeManager",
                                              "%1 is waiting in its firmware upgrade mode.")
                      .arg(waitingKeyboards.join(QStringLiteral(", ")));
-    for (Miss why : {Miss::ServerUnreachable, Miss::NoImage, Miss::Unverified}) {
+    for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::NotOnServer,
+                     Miss::NotSaved, Miss::Unverified}) {
         const QString keyboards = keyboardsMissing(why);
         if (!keyboards.isEmpty())
             lines << reasonText(why, keyboards);

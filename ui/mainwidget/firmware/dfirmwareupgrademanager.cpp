@@ -9,6 +9,7 @@
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/ddimoverlay.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/dsignatureverifier.h"
 #include "update/dupdateserverreach.h"
@@ -23,8 +24,6 @@
 #include <QWidget>
 
 namespace {
-constexpr char kOverlayStyle[] = "#widget {background-color:rgba(10, 10, 10, 100);}";
-
 QString downloadFolder()
 {
     return DDataManager::instance()->getDownloadDirPath();
@@ -38,10 +37,10 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
 {
-    // Whether the server can be reached is asked at every image: a server that was away earlier in the
-    // run (even given up with a 404) is tried again, and the record then names the server that answered.
+    // Whether the server can be reached is asked once in every round: a server that was away earlier in
+    // the run (even given up with a 404) is tried again, and the record then names the server that answered.
     m_downloader = DFirmwareDownload(
-        downloadFolder(), [] { return DUpdateServerReach::serverReachable(); },
+        downloadFolder(), [this] { return reachThisRound(); },
         [this](const QString &fileName, DFirmwareDownload::Miss why) {
             m_misses.add(keyboardName(QFileInfo(fileName).completeBaseName()), why);
         });
@@ -53,8 +52,9 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
             tellWaiting(modelId);
         return image;
     });
-    m_runner->setConfirm([this](const QString &modelId, const QString &version, std::function<void(bool)> answer) {
-        askToUpgrade(modelId, version, std::move(answer));
+    m_runner->setConfirm([this](const QString &modelId, const QString &current, const QString &next,
+                                std::function<void(bool)> answer) {
+        askToUpgrade(modelId, current, next, std::move(answer));
     });
     connect(m_runner, &DFirmwareUpgradeRunner::progress, this, &DFirmwareUpgradeManager::deliverProgress);
     connect(m_runner, &DFirmwareUpgradeRunner::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
@@ -85,11 +85,19 @@ DFirmwareCheck DFirmwareUpgradeManager::makeCheck() const
     return DFirmwareCheck(downloadFolder(), m_downloader, m_chipVendor);
 }
 
+DUpdateFailure::Cause DFirmwareUpgradeManager::reachThisRound()
+{
+    if (!m_reach)
+        m_reach = DUpdateServerReach::reach();
+    return *m_reach;
+}
+
 bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
 {
     qDebug() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
     m_needUpdate.clear();
-    m_serverUnreachable = false;
+    m_checkFailure = DUpdateFailure::Cause::None;
+    beginRound();
     // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
     // there is none), and it counts as found.
     const bool waiting = dealType == FromSettings && offerToWaitingKeyboard();
@@ -99,7 +107,12 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
     m_misses.clear();
     m_needUpdate = check.run(attached);
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
-    m_serverUnreachable = m_misses.has(DFirmwareDownload::Miss::ServerUnreachable);
+    for (DUpdateFailure::Cause cause :
+         {DUpdateFailure::Cause::ServerUnreachable, DUpdateFailure::Cause::LoginRefused,
+          DUpdateFailure::Cause::TransferCut, DUpdateFailure::Cause::NotSaved}) {
+        if (m_checkFailure == DUpdateFailure::Cause::None && m_misses.has(cause))
+            m_checkFailure = cause;
+    }
     // A server that cannot be reached or has no image for a keyboard is the check's answer, given by whoever
     // asked for it; a refused image is told here.
     m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
@@ -120,21 +133,15 @@ void DFirmwareUpgradeManager::openDialog()
 {
     if (!m_dialog)
         createDialog();
+    keepQuestionAbove();
     tellMisses(false);
 }
 
 void DFirmwareUpgradeManager::createDialog()
 {
-    delete m_overlay.data();
-    m_overlay = new QWidget(m_window, Qt::FramelessWindowHint);
-    m_overlay->setObjectName(QStringLiteral("widget"));
-    m_overlay->setStyleSheet(QString::fromLatin1(kOverlayStyle));
-    m_overlay->resize(m_window->size());
-    if (m_dealType == Automatic) {
-        m_overlay->show();
-        m_overlay->raise();
-    }
     m_dialog = new DUpdateFirmwareDia(m_window);
+    // Opened from the settings, the dialog lies over their overlay already.
+    DDimOverlay::cover(m_window, m_dialog, m_dealType == Automatic);
     m_dialog->setLinkFinder(
         [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
@@ -155,8 +162,6 @@ void DFirmwareUpgradeManager::createDialog()
 
 void DFirmwareUpgradeManager::onUpdateFirmwareWindowClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
     if (m_dialog)
         m_dialog->deleteLater();
     m_dialog = nullptr;
@@ -210,7 +215,8 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::readImage(const QString &
                                                                  const DFirmwareImageReader::Wanted &wanted)
 {
     DFirmwareUpgradeRunner::Image image;
-    const DFirmwareImageReader::Verdict verdict = DFirmwareImageReader::read(path, wanted, &image.bytes);
+    const DFirmwareImageReader::Verdict verdict =
+        DFirmwareImageReader::read(path, wanted, &image.bytes, &image.version);
     if (verdict == DFirmwareImageReader::Verdict::Ok) {
         image.size = wanted.size;
         return image;
@@ -256,6 +262,7 @@ bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
 {
     m_checked.reset();
     m_misses.clear();
+    beginRound();
     const FirmwareFamily family = DFirmwareSource::familyOf(modelId);
     FirmwareCandidate *offer = offerFor(hidPath, modelId);
     Checked checked{hidPath, modelId, {}};
@@ -311,6 +318,12 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
 
 void DFirmwareUpgradeManager::bootloaderArrived()
 {
+    beginRound();
+    handleBootloader();
+}
+
+void DFirmwareUpgradeManager::handleBootloader()
+{
     if (m_chipVendorRoad->isBusy())
         return;
     // While the firmware dialog is open its Update buttons start upgrades; no second question over it.
@@ -332,7 +345,8 @@ bool DFirmwareUpgradeManager::offerToWaitingKeyboard()
     if (!DFirmwareUpgradeRunner::isKeyboardWaiting())
         return false;
     m_toldWaiting.clear();
-    bootloaderArrived();
+    // Within the check's round: its probe serves this keyboard too.
+    handleBootloader();
     return true;
 }
 
@@ -348,20 +362,39 @@ DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, co
     return nullptr;
 }
 
-void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString &version,
-                                           std::function<void(bool)> answer)
+void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString &current,
+                                           const QString &next, std::function<void(bool)> answer)
 {
-    auto *box = new QMessageBox(QMessageBox::Question, tr("Update Firmware"),
-                                tr("A %1 keyboard (firmware %2) is waiting in its firmware upgrade mode. Write "
-                                   "the firmware for %1 into it now?")
-                                    .arg(modelId, version),
-                                QMessageBox::Yes | QMessageBox::No, m_window);
+    auto *box =
+        new QMessageBox(QMessageBox::Question, tr("Update Firmware"),
+                        tr("%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 "
+                           "into it now?")
+                            .arg(keyboardName(modelId), current, next),
+                        QMessageBox::Yes | QMessageBox::No, topWindow());
     box->setObjectName(QStringLiteral("firmwareBootloaderQuestion"));
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
     DThemedMessageBox::applyTheme(box);
     connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
+    m_question = box;
     box->open();
+}
+
+QWidget *DFirmwareUpgradeManager::topWindow() const
+{
+    return m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
+}
+
+void DFirmwareUpgradeManager::keepQuestionAbove()
+{
+    if (!m_question || !m_question->isVisible() || m_question->parentWidget() == topWindow())
+        return;
+    // A box belongs above the window it is opened on; opened on the main window, the dialog the same check
+    // opened afterwards would cover it until that dialog closed. Moved onto the dialog, it stays above it.
+    m_question->setParent(topWindow(), m_question->windowFlags());
+    m_question->open();
+    m_question->raise();
+    m_question->activateWindow();
 }
 
 void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
@@ -392,8 +425,7 @@ void DFirmwareUpgradeManager::showMisses(bool waiting)
     m_misses.clear();
     qWarning().noquote() << "Firmware: told the user:" << text;
     // Above the firmware dialog while it is open: a box under it goes unseen.
-    QWidget *parent = m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
-    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok, topWindow());
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     DThemedMessageBox::applyTheme(box);

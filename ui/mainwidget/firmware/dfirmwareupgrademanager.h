@@ -18,6 +18,7 @@ class DChipVendorRoad;
 class DDeviceKeyboardLink;
 class DDevicePage;
 class DUpdateFirmwareDia;
+class QMessageBox;
 class QWidget;
 
 // The main window's firmware side: the firmware check, the firmware dialog over a dim overlay, the start
@@ -40,13 +41,16 @@ public:
 
     // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled) or,
     // asked from the settings, when a keyboard waits in its upgrade mode (it is offered its image anew).
+    // The update server is probed once per check, however many keyboards take their image from it.
     bool upgradeFirmwareCheck(int dealType);
-    // Whether the last check found no update server to fetch an image from.
-    bool lastCheckMissedServer() const { return m_serverUnreachable; }
+    // Why the last check could fetch no image from the update server (None when nothing failed there, or
+    // the server only had no image): the server cannot be reached, refused the login, cut the transfer off.
+    DUpdateFailure::Cause lastCheckFailure() const { return m_checkFailure; }
     QList<FirmwareCandidate> needUpdateList() const { return m_needUpdate; }
     DUpdateFirmwareDia *dialog() const;
 
     void openDialog();
+    // A keyboard arrived in bootloader mode (the hot-plug hand-off, or one waiting at start).
     void bootloaderArrived();
     // A device in bootloader mode went away.
     void bootloaderLeft();
@@ -58,6 +62,11 @@ public slots:
     void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
 
 private:
+    // One check, one Update press or one arrival in the upgrade mode is one round: the update server is
+    // probed at the round's first image and the answer holds for the rest of it.
+    void beginRound() { m_reach.reset(); }
+    DUpdateFailure::Cause reachThisRound();
+    void handleBootloader();
     DFirmwareCheck makeCheck() const;
     void createDialog();
     // The checked image to write; `offer` (when known) is what the firmware check found for the keyboard.
@@ -77,7 +86,12 @@ private:
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
-    void askToUpgrade(const QString &modelId, const QString &version, std::function<void(bool)> answer);
+    void askToUpgrade(const QString &modelId, const QString &current, const QString &next,
+                      std::function<void(bool)> answer);
+    // The window the firmware side's questions and boxes open over: the firmware dialog while it is open.
+    QWidget *topWindow() const;
+    // The waiting keyboard's question, asked before the firmware dialog opened, moves above it.
+    void keepQuestionAbove();
     // A keyboard already waiting in its upgrade mode is handled as one that arrives; false when none waits.
     bool offerToWaitingKeyboard();
     // No image for the keyboard of `modelId` waiting in its upgrade mode: the user hears why, once a wait.
@@ -94,7 +108,9 @@ private:
     int m_dealType = Automatic;
     DFirmwareMisses m_misses;    // keyboards without an image and why, not yet told
     QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
-    bool m_serverUnreachable = false;
+    std::optional<DUpdateFailure::Cause> m_reach; // whether the server answered in this round
+    DUpdateFailure::Cause m_checkFailure = DUpdateFailure::Cause::None;
+    QPointer<QMessageBox> m_question;
     // The image checked when Update was pressed, for the start request of that same press.
     struct Checked
     {
@@ -104,7 +120,6 @@ private:
     };
     std::optional<Checked> m_checked;
     QPointer<DUpdateFirmwareDia> m_dialog;
-    QPointer<QWidget> m_overlay;
     DFirmwareUpgradeRunner *m_runner;
     DChipVendorRoad *m_chipVendorRoad;
 };

@@ -200,7 +200,7 @@ void DFirmwareUpgradeRunner::handleUnrequested()
     m_asking = true;
     const QString modelId = device.modelId;
     QPointer<DFirmwareUpgradeRunner> self(this);
-    m_confirm(modelId, device.version, [self, modelId, image](bool yes) {
+    m_confirm(modelId, device.version, image.version, [self, modelId, image](bool yes) {
         if (self)
             self->onConfirmed(yes, modelId, image);
     });

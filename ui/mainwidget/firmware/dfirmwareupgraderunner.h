@@ -29,12 +29,14 @@ public:
         QByteArray bytes;       // the checked image: exactly these bytes are written, on every attempt
         int size = 0;           // the size the image must have
         QString downloadedFile; // the download folder's file it came from, removed after success; may be empty
+        QString version;        // the firmware version the image carries
     };
     // The image for a model that arrived in bootloader mode without a request; empty bytes: none.
     using ImageFinder = std::function<Image(const QString &modelId)>;
-    // Asks the user whether a keyboard of this model that arrived in bootloader mode may be written; the
-    // answer comes later through `answer` (never from inside the call's own event loop).
-    using Confirm = std::function<void(const QString &modelId, const QString &version,
+    // Asks the user whether a keyboard of this model that arrived in bootloader mode, with the firmware
+    // `current`, may be written the image of version `next`; the answer comes later through `answer`
+    // (never from inside the call's own event loop).
+    using Confirm = std::function<void(const QString &modelId, const QString &current, const QString &next,
                                        std::function<void(bool)> answer)>;
 
     explicit DFirmwareUpgradeRunner(QObject *parent = nullptr);

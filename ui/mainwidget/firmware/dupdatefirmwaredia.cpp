@@ -6,6 +6,7 @@
 #include "ui/mainwidget/firmware/firmwarerowlist.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/textmovewidget.h"
@@ -29,6 +30,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, pushButton_Close);
     label_Title->setText(tr("Update Firmware"));
     fitToRows();
     if (parent)

@@ -200,14 +200,18 @@ void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
     label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
+// The percentage of a write that has ended is no longer one: written whole it reads 100 %, and cut off (or
+// never begun) it starts again from 0 % beside the Update button that is ready again.
 void UpdateFirmwareInfoItem::showUpgradeSuccess()
 {
+    setUpgradeProgress(100);
     stackedWidget->setCurrentWidget(page_2);
     m_bUpdateClicked = false;
 }
 
 void UpdateFirmwareInfoItem::showUpgradeFailed()
 {
+    setUpgradeProgress(0);
     stackedWidget->setCurrentWidget(page_1);
     m_bUpdateClicked = false;
 }

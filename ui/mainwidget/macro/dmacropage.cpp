@@ -7,6 +7,7 @@
 #include "dmacropageform.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/elidingradiobutton.h"
 
@@ -38,6 +39,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, ui->pushButton_Close);
     setFixedSize(1050, 750);
     ui->radioButton_Delay->hide();
     m_fileDialogDir = DFileDialogs::startFolder();
@@ -522,6 +524,8 @@ void DMacroPage::on_pushButton_Close_clicked()
     close();
 }
 
+// The window system's close reaches here through the dialog's own close handling: it ends the editor as
+// its × does (Escape presses the × itself).
 void DMacroPage::reject()
 {
     on_pushButton_Close_clicked();

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/myslider.h"
 
 #include <QButtonGroup>
@@ -22,7 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
-
 #include <list>
 
 namespace {
@@ -37,6 +37,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, ui.pushButton_Close);
     setFixedSize(930, 660);
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
@@ -316,11 +317,6 @@ void DSeniorKeysPage::on_pushButton_Close_clicked()
 {
     announceClose();
     close();
-}
-
-void DSeniorKeysPage::reject()
-{
-    on_pushButton_Close_clicked();
 }
 
 void DSeniorKeysPage::closeEvent(QCloseEvent *event)

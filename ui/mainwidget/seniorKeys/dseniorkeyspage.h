@@ -60,7 +60,6 @@ private slots:
     void onSliderHoldDurationReleased();
     void onLickActivited_Stroke01(QString str);
     void onLickActivited_Stroke04(QString str);
-    void onTheStrokeConfigViewClose();
     void onTheDKSStrokeStuChanged();
     void on_pushButton_Close_clicked();
     void on_pushButton_NewCreate_clicked();
@@ -69,7 +68,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     // The list (dseniorkeyspage.cpp).

@@ -1,12 +1,12 @@
 // Editing the selected advanced key: key slots, single keys and combinations, clearing a slot, the hold
 // duration, the DKS actions and the DKS trigger points. Every edit is stored at once.
 
-#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
-
 #include "ui/mainwidget/seniorKeys/ddksshowwidget.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
+#include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/seniorKeys/dstrokeconfigview.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/ddimoverlay.h"
 #include "ui/widgets/keycaption.h"
 #include "ui/widgets/myslider.h"
 
@@ -230,18 +230,9 @@ void DSeniorKeysPage::showStrokeConfigView()
 {
     if (!m_currentRow || m_currentRecord.type != seniorKeyRecord::Dks || m_strokeView)
         return;
-    delete m_strokeOverlay.data();
-    m_strokeOverlay = new QWidget(this, Qt::FramelessWindowHint);
-    m_strokeOverlay->resize(size());
-    m_strokeOverlay->setObjectName(QStringLiteral("widget"));
-    m_strokeOverlay->setStyleSheet(
-        QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
-    m_strokeOverlay->show();
-    m_strokeOverlay->raise();
     m_strokeView = new DStrokeConfigView(this);
+    m_strokeOverlay = DDimOverlay::cover(this, m_strokeView);
     m_strokeView->setSeniorKeyInfo(m_currentRecord);
-    connect(m_strokeView, &DStrokeConfigView::sigTheStrokeConfigViewClose, this,
-            &DSeniorKeysPage::onTheStrokeConfigViewClose);
     connect(m_strokeView, &DStrokeConfigView::sigTheDKSStrokeStuChanged, this,
             &DSeniorKeysPage::onTheDKSStrokeStuChanged);
     connect(m_strokeView, &DStrokeConfigView::sigStoreSaveFailed, this, &DSeniorKeysPage::showNoticeText);
@@ -263,10 +254,4 @@ void DSeniorKeysPage::onTheDKSStrokeStuChanged()
     if (m_dksCanvas)
         m_dksCanvas->setSeniorKeyInfo(m_currentRecord);
     showStrokes();
-}
-
-void DSeniorKeysPage::onTheStrokeConfigViewClose()
-{
-    if (m_strokeOverlay)
-        m_strokeOverlay->hide();
 }

@@ -4,6 +4,7 @@
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
@@ -34,6 +35,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     setupUi();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, pushButton_Close);
     setFixedSize(500, 150);
     label->setText(QObject::tr("Trigger points for DKS actions"));
     horizontalSlider_StrokeView->setMaximum(kMaxStroke);

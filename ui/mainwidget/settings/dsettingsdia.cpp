@@ -11,9 +11,11 @@
 #include "ui/mainwidget/settings/daboutinfo.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dsettingsdia.h"
+#include "update/donlineversioncheck.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -120,6 +122,7 @@ DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    DEscapeCloses::install(this, ui->pushButton_Close);
 
     const bool help = hasHelpPage(editionCode);
     // Only ever hidden here: an explicit show before the window shows would polish the button before its
@@ -333,22 +336,18 @@ void DSettingsDia::showNoUpgradeableDevicesTip()
     showNotice(QObject::tr("No upgradeable devices found"));
 }
 
-void DSettingsDia::showServerUnreachableTip()
-{
-    showNotice(QObject::tr("Failed to connect to server"));
-}
-
 void DSettingsDia::showUpdateCheckResult(int status)
 {
-    if (status == 0) {
+    if (status == DOnlineVersionCheck::NothingNewer) {
         showNotice(QObject::tr("No new software version found"));
-    } else if (status == 1) {
+    } else if (status == DOnlineVersionCheck::NotConnected) {
         ftpServerInfo server;
         DDataManager::instance()->getFtpServerInfo(&server);
-        showNotice(server.serverIndex == 404 ? QObject::tr("Failed to connect to server")
+        showNotice(server.serverIndex == 404 ? DUpdateFailure::text(DUpdateFailure::Cause::ServerUnreachable)
                                              : QObject::tr("Network abnormality, please check"));
     } else {
-        showNotice(QObject::tr("Unknow"));
+        const QString failure = DUpdateFailure::text(DOnlineVersionCheck::causeOf(status));
+        showNotice(failure.isEmpty() ? QObject::tr("Unknow") : failure);
     }
 }
 
@@ -562,13 +561,7 @@ void DSettingsDia::on_pushButton_Close_clicked()
     close();
 }
 
-void DSettingsDia::reject()
-{
-    emit sigSettingsWindowClose();
-    close();
-}
-
-// Closing needs nothing more: QDialog's own handler would reject (and report the close) a second time.
+// Closing needs nothing more: QDialog's own handler would reject the dialog, which closes only by its ×.
 void DSettingsDia::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -30,8 +30,8 @@ public:
     ~DSettingsDia() override;
 
     void showNoUpgradeableDevicesTip();
-    // The firmware check found no update server to fetch an image from.
-    void showServerUnreachableTip();
+    // The answer of an update check (DOnlineVersionCheck::ManualStatus): nothing newer, or why the update
+    // server gave none.
     void showUpdateCheckResult(int status);
 
     static bool hasHelpPage(const QString &editionCode);
@@ -39,8 +39,6 @@ public:
 
     // Where the dialog's messages go: its own toast unless another one is put in its place.
     void setNoticeInterface(CbNoticeInterface *notice);
-
-    void reject() override;
 
 signals:
     void sigSettingsWindowClose();

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/keycaption.h"
 
 #include <QButtonGroup>
@@ -48,6 +49,7 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     ui.setupUi(this);
+    DEscapeCloses::install(this, ui.pushButton_Close);
     setFixedSize(930, 660);
 
     m_notice = new CbNotice(this);
@@ -451,9 +453,4 @@ void DSnapTapPage::on_pushButton_Close_clicked()
 {
     announceClose();
     close();
-}
-
-void DSnapTapPage::reject()
-{
-    on_pushButton_Close_clicked();
 }

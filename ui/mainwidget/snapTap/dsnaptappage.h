@@ -67,7 +67,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     enum ReloadReason { FirstLoad = 0, Created = 1, SelectedDeleted = 2, OtherDeleted = 3 };
