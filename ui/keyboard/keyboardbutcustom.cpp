@@ -58,6 +58,8 @@ void keyboardButCustom::setKeySize(int w, int h)
     m_w = w;
     m_h = h;
     setFixedSize(w, h);
+    // A place of the key matrix the model leaves empty has no size: the keyboard focus would vanish there.
+    setFocusPolicy(w > 0 && h > 0 ? Qt::TabFocus : Qt::NoFocus);
     updateEnterMask();
 }
 
@@ -411,7 +413,8 @@ bool keyboardButCustom::hasMaskedLitFace() const
     return !m_specialEnter && !m_roundKeycaps;
 }
 
-void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
+void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath,
+                                         const QPoint &at)
 {
     m_paintRatio = pixelRatio;
     if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))

@@ -53,6 +53,8 @@ void SoftKeyboardButCustom::setKeySize(int w, int h)
     m_width = w;
     m_height = h;
     setFixedSize(w, h);
+    // A place of the key matrix the model leaves empty has no size: the keyboard focus would vanish there.
+    setFocusPolicy(w > 0 && h > 0 ? Qt::TabFocus : Qt::NoFocus);
     fitText();
 }
 
@@ -148,7 +150,8 @@ void SoftKeyboardButCustom::fitText()
     points = qMax(points, kSmallestCaptionPoints);
     setText(keycaption::buttonText(text));
     // A name too long even on two lines is written smaller rather than cut.
-    const QString sizeRule = points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
+    const QString sizeRule =
+        points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
     if (sizeRule != m_sizeRule) {
         m_sizeRule = sizeRule;
         if (m_heldLookShown)

@@ -221,6 +221,10 @@ void DSettingsDia::createPageButtonGroup()
     group->addButton(ui->pushButton_General, GeneralPage);
     group->addButton(ui->pushButton_About, AboutPage);
     group->addButton(ui->pushButton_Help, HelpPage);
+    // A row of tabs: the focus follows the page a click shows, Tab stops at the chosen page's button only
+    // and the arrows walk the row (a group alone would find no neighbour that is not a Tab stop).
+    for (QAbstractButton *button : group->buttons())
+        button->setAutoExclusive(true);
     connect(group, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
 }
 
@@ -261,7 +265,8 @@ void DSettingsDia::refreshAboutPage()
     // The line comes from the edition's configuration file. The program's own line is in the catalogues; an
     // edition's own wording is shown as it was written.
     static const char *const kOwnCopyright = QT_TR_NOOP("Copyright (C) 2026 Tovrel, all rights reserved.");
-    ui->label_Copyright->setText(about.copyright == QLatin1String(kOwnCopyright) ? tr(kOwnCopyright) : about.copyright);
+    ui->label_Copyright->setText(about.copyright == QLatin1String(kOwnCopyright) ? tr(kOwnCopyright)
+                                                                                 : about.copyright);
     companyLink = about.companyLink;
     ui->label_Link->setVisible(about.showLink);
     companyName = about.companyName;

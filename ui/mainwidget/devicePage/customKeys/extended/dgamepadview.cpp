@@ -4,10 +4,11 @@
 #include "app/dkeyoperatedescriber.h"
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dgamepadcontrol.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/arrowwidget.h"
-#include "ui/widgets/dtooltipexplain.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dtooltipexplain.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -100,12 +101,13 @@ void DGamePadView::buildPad(int pad, const char *pageName, const char *lineName)
     QButtonGroup *buttons = group(pad);
     for (int id = 0; id < controlCount(pad); ++id) {
         const QByteArray name = QByteArray("toolButton_") + padPrefix(pad) + '_' + QByteArray::number(id + 1);
-        auto *button = make<QToolButton>(page, name.constData());
+        auto *button = make<DGamePadControl>(page, name.constData());
         button->setCheckable(true);
         button->setFixedSize(34, 34);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         DThemedIcon::setPictureIcon(
-            button, QStringLiteral(":/images/GamePad/%1_%2.png").arg(QLatin1String(padPrefix(pad))).arg(id + 1));
+            button,
+            QStringLiteral(":/images/GamePad/%1_%2.png").arg(QLatin1String(padPrefix(pad))).arg(id + 1));
         const bool wideIcon = pad == Xbox360Pad && id >= 3 && id <= 9;
         button->setIconSize(wideIcon ? QSize(28, 28) : QSize(26, 26));
         button->setProperty(kPadProperty, pad);
@@ -154,8 +156,8 @@ void DGamePadView::applyTheme()
                        "QToolButton:hover,QToolButton:pressed,QToolButton:checked{border:2px solid %2;}"
                        "QToolButton:!checked:!hover{border:2px solid %1;}")
             .arg(DThemeColor::css(c.DeviceBorderColor), DThemeColor::css(c.TextCheckedColor)));
-    // The pad's pictures are drawn in a fixed light grey: where that does not read on the page, in the theme's
-    // text colour.
+    // The pad's pictures are drawn in a fixed light grey: where that does not read on the page, in the
+    // theme's text colour.
     DThemedIcon::themeImageButtons(this, c.DeviceRightBgColor);
     m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
     m_title->setFont(subpagestyle::themeFont(12));
