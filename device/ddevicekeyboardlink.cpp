@@ -98,7 +98,8 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
             SLOT(onHidSNDataArrived(unsigned char *, QString)));
     connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
     connect(m_hidInterface, &MainHidInterFace::sigDeviceSilent, this, &DDeviceKeyboardLink::sigDeviceSilent);
-    connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this, &DDeviceKeyboardLink::sigDeviceAnswering);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this,
+            &DDeviceKeyboardLink::sigDeviceAnswering);
 
     if (m_hidInterface->openHidPath(hidPath()) != 0) {
         qDebug() << "Open the device-failed";
@@ -458,6 +459,7 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
     if (!hasProfile())
         return;
     const QByteArray profile = profileText();
+    keepCustomLightConfig(profile);
     CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), 0,
                                                  CustomLightEffect);
     if (!m_customSlotToStore)
@@ -468,6 +470,22 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
                                                       m_customLightIndex))
         qWarning() << "Custom light: the slot" << m_customLightIndex << "the keyboard" << m_hidName
                    << "shows could not be kept in its profile";
+}
+
+// The effect in use always has a configuration in the profile. A keyboard switched to its custom table by its
+// own key tells the table only: until it tells its key lights again, the custom effect takes the brightness
+// and speed it last told (the profile's own record, when it has one, stays).
+void DDeviceKeyboardLink::keepCustomLightConfig(const QByteArray &profile)
+{
+    const char *path = m_profileXmlPath.constData();
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), 0, CustomLightEffect))
+        return;
+    colorInfoData custom =
+        m_keyboardLightConfigReceived ? toColorInfo(m_keyboardLightConfig) : colorInfoData{};
+    custom.hidType = 0;
+    custom.ledType = CustomLightEffect;
+    if (!CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), custom))
+        qWarning() << "Custom light: the custom effect of" << m_hidName << "could not be kept in its profile";
 }
 
 bool DDeviceKeyboardLink::hasProfile() const
@@ -526,7 +544,8 @@ void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
 void DDeviceKeyboardLink::parseSnapTapStatus(const unsigned char *report)
 {
     if (DDataManager *hub = hubIfShown())
-        hub->emitQuerySnaptapBindingKeyStatus_BackInfo(report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
+        hub->emitQuerySnaptapBindingKeyStatus_BackInfo(report[p::kPayloadStart],
+                                                       report[p::onboard::SnapTapToggleKey1],
                                                        report[p::onboard::SnapTapToggleKey2]);
 }
 
@@ -600,7 +619,7 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
         return;
     }
     const askedKey &key = m_askedKeys.at(asked);
-    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row, key.column, mode,        press,
+    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row,    key.column, mode,        press,
                                            release,     quickPress, quickPress, quickRelease};
     // Only the answer to the latest query lets the asking go on to the next key.
     if (asked == m_askedKeys.size() - 1)
@@ -731,7 +750,8 @@ void DDeviceKeyboardLink::resetKeyboard()
 {
     // Behind a receiver that reported the keyboard gone the report would reach no keyboard.
     if (m_last24GValid == 1) {
-        qWarning() << "---------- *** [Reset] refused: the keyboard is out of the receiver's reach *** ----------";
+        qWarning()
+            << "---------- *** [Reset] refused: the keyboard is out of the receiver's reach *** ----------";
         return;
     }
     if (m_cmdSend)

@@ -75,7 +75,8 @@ public:
     int getFeatureBits() const;
     void applyFeatureBitsToHub();
     // Hands the hub what this keyboard reported while another one was shown: feature bits, switch-type
-    // ids, report rate, anti-shake and the no-sleep flag. The page calls it when the keyboard becomes the one shown.
+    // ids, report rate, anti-shake and the no-sleep flag. The page calls it when the keyboard becomes the one
+    // shown.
     void applyToHub();
     // The working mode the keyboard last reported, -1 before it reported one (or for a model without).
     int getKeyboardMode() const;
@@ -155,6 +156,7 @@ private:
     void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
+    void keepCustomLightConfig(const QByteArray &profile);
     void parseIdentity(const unsigned char *report);
     void parseSwitchAnswer(const unsigned char *report);
     void parseOneKeyTrigger(const unsigned char *report);

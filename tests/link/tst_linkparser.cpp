@@ -277,8 +277,9 @@ private slots:
         QFETCH(QString, report);
         DDataManager *hub = DDataManager::instance();
         const auto held = [hub] {
-            QStringList values{QString::number(hub->isHaveSideLight()), QString::number(hub->getKeyRateOfReturnNum()),
-                               QString::number(hub->getKeyAntiShakeNum()), QString::number(hub->isProhibitSleep())};
+            QStringList values{
+                QString::number(hub->isHaveSideLight()), QString::number(hub->getKeyRateOfReturnNum()),
+                QString::number(hub->getKeyAntiShakeNum()), QString::number(hub->isProhibitSleep())};
             for (int id : hub->getAxialTypeIdList())
                 values << QString::number(id);
             return values;
@@ -300,7 +301,8 @@ private slots:
                 parserFixture f("TK75HE", shown);
                 f.feed(report);
             }
-            const int heard = allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();
+            const int heard =
+                allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();
             QCOMPARE(held() != before || heard > 0, shown);
         }
     }
@@ -396,13 +398,18 @@ private slots:
         f.feed(QStringLiteral("01 09 01"));
         QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
         QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "2", 0), 10);
+        // The effect in use has its configuration (what the keyboard last told of its key lights), so that
+        // the page and the lighting engine that load it find one.
+        QVERIFY(CTovrelXML_SelectProfileColorDataInfo(path.constData(), "2", 0, 10, &stored));
+        QCOMPARE((QList<int>{stored.hidType, stored.ledType, stored.brightness, stored.speed}),
+                 (QList<int>{0, 10, 3, 2}));
     }
 
     void tooLongProfilePathIsRefusedNotCut()
     {
         const QString dir = tovrel::test::makeScratchDir(QStringLiteral("long"));
-        const QString path = dir + QLatin1Char('/') + QString(300 - dir.size(), QLatin1Char('p')) +
-                             QStringLiteral(".xml");
+        const QString path =
+            dir + QLatin1Char('/') + QString(300 - dir.size(), QLatin1Char('p')) + QStringLiteral(".xml");
         // Another store under the name the path would be cut to must stay untouched.
         const QByteArray cut = QFile::encodeName(path).left(255);
         QVERIFY(CTovrelXML_CreateXMLFile(cut.constData()));
