@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/dfocusmark.h"
 #include "virtualkeyboardprocess.h"
@@ -13,10 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
-using tovrel::test::MainWindowUnderTest;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
@@ -41,7 +43,7 @@ class TestMainWidgetFocus : public QObject
     Q_OBJECT
     tovrel::test::KeyboardFolder m_keyboards;
     VirtualKeyboardProcess m_keyboard;
-    std::unique_ptr<MainWindowUnderTest> m_window;
+    std::unique_ptr<DMainWidget> m_window;
     DFocusMark *m_mark = nullptr;
 
     // One key press; then the control that has the focus once the ring has settled on it (or the bound ran
@@ -54,6 +56,15 @@ class TestMainWidgetFocus : public QObject
             [this] { return QApplication::focusWidget() && m_mark->marked() == QApplication::focusWidget(); },
             kSettledMs);
         return QApplication::focusWidget();
+    }
+
+    // With TOVREL_SCREENSHOT_DIR set, the screen as the user sees it now.
+    static void saveScreen(const QString &name)
+    {
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(shots).filePath(name + QStringLiteral(".png")));
     }
 
     DGamePadView *gamePadPage() const { return m_window->findChild<DGamePadView *>(); }
@@ -75,7 +86,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"gamePadMode\": 1}") > 0);
         file.close();
         QVERIFY(m_keyboards.start(m_keyboard, QStringLiteral("TK61GP"), state));
-        m_window = std::make_unique<MainWindowUnderTest>();
+        m_window = std::make_unique<DMainWidget>();
         m_window->setMinimumSize(m_window->minimumSize().boundedTo(QSize(1366, 768)));
         m_window->setGeometry(0, 0, 1366, 768);
         m_window->show();
@@ -124,10 +135,51 @@ private slots:
         QCOMPARE(focus, first);
     }
 
+    // The settings dialog opened and its About page chosen by the mouse: the first Tab rings the About
+    // button, the one chosen page, which keeps the focus (the page has no control of its own).
+    void theFirstTabOnTheAboutPageRingsItsButton_data() { tabWalksThroughTheGamePadAndOn_data(); }
+    void theFirstTabOnTheAboutPageRingsItsButton()
+    {
+        QFETCH(QSize, screen);
+        m_window->setGeometry(QRect(QPoint(0, 0), screen));
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")),
+                          Qt::LeftButton);
+        DSettingsDia *settings = nullptr;
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return (settings = m_window->findChild<DSettingsDia *>()) && settings->isVisible(); },
+            kSettledMs));
+        settings->activateWindow();
+        QApplication::setActiveWindow(settings);
+        QVERIFY(
+            tovrel::test::waitUntil([&] { return QApplication::activeWindow() == settings; }, kSettledMs));
+        auto *about = settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"));
+        QTest::mouseClick(about, Qt::LeftButton);
+        QVERIFY(about->isChecked());
+        QCOMPARE(press(Qt::Key_Tab), about);
+        QCOMPARE(m_mark->marked(), about);
+        saveScreen(QStringLiteral("settings-about-first-tab-%1x%2").arg(screen.width()).arg(screen.height()));
+        QPointer<DSettingsDia> open(settings);
+        QTest::mouseClick(settings->findChild<QWidget *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
+        QVERIFY(tovrel::test::waitUntil([&] { return !open || !open->isVisible(); }, kSettledMs));
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(tovrel::test::waitUntil([this] { return QApplication::activeWindow() == m_window.get(); },
+                                        kSettledMs));
+    }
+
     // From the Download button through every control of the pad in order and on to the control after the
     // page; Shift+Tab comes back into the pad's last control.
+    void tabWalksThroughTheGamePadAndOn_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("laptop") << QSize(1366, 768);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
     void tabWalksThroughTheGamePadAndOn()
     {
+        QFETCH(QSize, screen);
+        m_window->setGeometry(QRect(QPoint(0, 0), screen));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->size(), screen, kSettledMs);
         auto *download = m_window->findChild<QWidget *>(QStringLiteral("pushButton_Download"));
         QVERIFY(download && download->isVisible());
         int tabs = 0;
@@ -140,6 +192,10 @@ private slots:
             QWidget *focus = press(Qt::Key_Tab);
             QCOMPARE(nameOf(focus), nameOf(control));
             QCOMPARE(m_mark->marked(), focus);
+            if (control == controls.at(2))
+                saveScreen(QStringLiteral("gamepad-third-control-%1x%2")
+                               .arg(m_window->width())
+                               .arg(m_window->height()));
         }
         QWidget *after = press(Qt::Key_Tab);
         QVERIFY(after && !gamePadPage()->isAncestorOf(after));

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
@@ -160,6 +161,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                shots + QStringLiteral("/arabic-waiting-box-%1x%2.png")
+                            .arg(QGuiApplication::primaryScreen()->size().width())
+                            .arg(QGuiApplication::primaryScreen()->size().height()));
         QTextDocument document;
         document.setPlainText(label->text());
         QCOMPARE(document.blockCount(), 3);
