@@ -98,8 +98,7 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
             SLOT(onHidSNDataArrived(unsigned char *, QString)));
     connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
     connect(m_hidInterface, &MainHidInterFace::sigDeviceSilent, this, &DDeviceKeyboardLink::sigDeviceSilent);
-    connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this,
-            &DDeviceKeyboardLink::sigDeviceAnswering);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this, &DDeviceKeyboardLink::sigDeviceAnswering);
 
     if (m_hidInterface->openHidPath(hidPath()) != 0) {
         qDebug() << "Open the device-failed";
@@ -544,8 +543,7 @@ void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)
 void DDeviceKeyboardLink::parseSnapTapStatus(const unsigned char *report)
 {
     if (DDataManager *hub = hubIfShown())
-        hub->emitQuerySnaptapBindingKeyStatus_BackInfo(report[p::kPayloadStart],
-                                                       report[p::onboard::SnapTapToggleKey1],
+        hub->emitQuerySnaptapBindingKeyStatus_BackInfo(report[p::kPayloadStart], report[p::onboard::SnapTapToggleKey1],
                                                        report[p::onboard::SnapTapToggleKey2]);
 }
 
@@ -619,7 +617,7 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
         return;
     }
     const askedKey &key = m_askedKeys.at(asked);
-    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row,    key.column, mode,        press,
+    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row, key.column, mode,        press,
                                            release,     quickPress, quickPress, quickRelease};
     // Only the answer to the latest query lets the asking go on to the next key.
     if (asked == m_askedKeys.size() - 1)
@@ -750,8 +748,7 @@ void DDeviceKeyboardLink::resetKeyboard()
 {
     // Behind a receiver that reported the keyboard gone the report would reach no keyboard.
     if (m_last24GValid == 1) {
-        qWarning()
-            << "---------- *** [Reset] refused: the keyboard is out of the receiver's reach *** ----------";
+        qWarning() << "---------- *** [Reset] refused: the keyboard is out of the receiver's reach *** ----------";
         return;
     }
     if (m_cmdSend)

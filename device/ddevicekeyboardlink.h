@@ -75,8 +75,7 @@ public:
     int getFeatureBits() const;
     void applyFeatureBitsToHub();
     // Hands the hub what this keyboard reported while another one was shown: feature bits, switch-type
-    // ids, report rate, anti-shake and the no-sleep flag. The page calls it when the keyboard becomes the one
-    // shown.
+    // ids, report rate, anti-shake and the no-sleep flag. The page calls it when the keyboard becomes the one shown.
     void applyToHub();
     // The working mode the keyboard last reported, -1 before it reported one (or for a model without).
     int getKeyboardMode() const;

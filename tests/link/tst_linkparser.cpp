@@ -277,9 +277,8 @@ private slots:
         QFETCH(QString, report);
         DDataManager *hub = DDataManager::instance();
         const auto held = [hub] {
-            QStringList values{
-                QString::number(hub->isHaveSideLight()), QString::number(hub->getKeyRateOfReturnNum()),
-                QString::number(hub->getKeyAntiShakeNum()), QString::number(hub->isProhibitSleep())};
+            QStringList values{QString::number(hub->isHaveSideLight()), QString::number(hub->getKeyRateOfReturnNum()),
+                               QString::number(hub->getKeyAntiShakeNum()), QString::number(hub->isProhibitSleep())};
             for (int id : hub->getAxialTypeIdList())
                 values << QString::number(id);
             return values;
@@ -301,8 +300,7 @@ private slots:
                 parserFixture f("TK75HE", shown);
                 f.feed(report);
             }
-            const int heard =
-                allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();
+            const int heard = allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();
             QCOMPARE(held() != before || heard > 0, shown);
         }
     }
@@ -408,8 +406,8 @@ private slots:
     void tooLongProfilePathIsRefusedNotCut()
     {
         const QString dir = tovrel::test::makeScratchDir(QStringLiteral("long"));
-        const QString path =
-            dir + QLatin1Char('/') + QString(300 - dir.size(), QLatin1Char('p')) + QStringLiteral(".xml");
+        const QString path = dir + QLatin1Char('/') + QString(300 - dir.size(), QLatin1Char('p')) +
+                             QStringLiteral(".xml");
         // Another store under the name the path would be cut to must stay untouched.
         const QByteArray cut = QFile::encodeName(path).left(255);
         QVERIFY(CTovrelXML_CreateXMLFile(cut.constData()));

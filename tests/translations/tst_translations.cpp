@@ -47,10 +47,9 @@ public:
         const QString where = QString::fromUtf8(context);
         // Qt's own widgets ask in their own contexts; those texts come with Qt's translations.
         if (!where.startsWith(QLatin1Char('Q')) || where == QLatin1String("QObject"))
-            m_missing.insert(
-                where + QStringLiteral(" | ") + QString::fromUtf8(source) +
-                (disambiguation ? QStringLiteral(" (") + QString::fromUtf8(disambiguation) + QLatin1Char(')')
-                                : QString()));
+            m_missing.insert(where + QStringLiteral(" | ") + QString::fromUtf8(source) +
+                             (disambiguation ? QStringLiteral(" (") + QString::fromUtf8(disambiguation) + QLatin1Char(')')
+                                             : QString()));
         return {};
     }
     QStringList missing() const
@@ -118,8 +117,7 @@ private:
         // The failure message is cut short by the test library; the log has every text.
         for (const QString &text : missing)
             qWarning().noquote() << "untranslated:" << text;
-        QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("untranslated:\n  ") + missing.join(QStringLiteral("\n  "))));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated:\n  ") + missing.join(QStringLiteral("\n  "))));
     }
 
     static void addLanguages()
@@ -312,8 +310,7 @@ private slots:
     {
         loadLanguage(QtLinguist::German);
         DSettingsDia settings(nullptr, DDataManager::instance()->getEditionCode());
-        QTest::mouseClick(settings.findChild<QAbstractButton *>(QStringLiteral("pushButton_About")),
-                          Qt::LeftButton);
+        QTest::mouseClick(settings.findChild<QAbstractButton *>(QStringLiteral("pushButton_About")), Qt::LeftButton);
         QCOMPARE(settings.findChild<QLabel *>(QStringLiteral("label_Copyright"))->text(),
                  QStringLiteral("Copyright (C) 2026 Tovrel, alle Rechte vorbehalten."));
         const QString shots = qEnvironmentVariable("TOVREL_SHOTS_DIR");
@@ -334,8 +331,7 @@ private slots:
     {
         QFETCH(int, language);
         loadLanguage(language);
-        for (const lightEffectTable::Target target :
-             {lightEffectTable::KeyLights, lightEffectTable::SideLights}) {
+        for (const lightEffectTable::Target target : {lightEffectTable::KeyLights, lightEffectTable::SideLights}) {
             int count = 0;
             const lightEffectTable::EffectRow *table = lightEffectTable::rows(target, &count);
             QHash<QString, QString> effectOfName;

@@ -413,8 +413,7 @@ bool keyboardButCustom::hasMaskedLitFace() const
     return !m_specialEnter && !m_roundKeycaps;
 }
 
-void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath,
-                                         const QPoint &at)
+void keyboardButCustom::paintLitFaceOver(QPainter &p, qreal pixelRatio, const QImage &beneath, const QPoint &at)
 {
     m_paintRatio = pixelRatio;
     if (!m_face.isPreparedFor(QSize(m_w, m_h), m_paintRatio))

@@ -150,8 +150,7 @@ void SoftKeyboardButCustom::fitText()
     points = qMax(points, kSmallestCaptionPoints);
     setText(keycaption::buttonText(text));
     // A name too long even on two lines is written smaller rather than cut.
-    const QString sizeRule =
-        points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
+    const QString sizeRule = points == kCaptionPoints ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
     if (sizeRule != m_sizeRule) {
         m_sizeRule = sizeRule;
         if (m_heldLookShown)

@@ -8,11 +8,11 @@ class QRect;
 class QWidget;
 
 // A ring around the control that holds the keyboard focus, in every window of the program, once the user
-// moves with the keyboard (Tab, Shift+Tab, the arrows in a group, a shortcut): the pages' own style sheets
-// give most controls no focus look of their own, or a faint one. Drawn over the window, it moves nothing; its
-// colour is the theme's accent moved until it reads on what lies around the control. A mouse click puts it
-// away until the keyboard moves the focus again; a page, sub-page or dialog a click opened, and the focus a
-// hidden control hands on, show none.
+// moves with the keyboard (Tab, Shift+Tab, the arrows in a group, a shortcut): the pages' own style sheets give most controls no
+// focus look of their own, or a faint one. Drawn over the window, it moves nothing; its colour is the
+// theme's accent moved until it reads on what lies around the control. A mouse click puts it away until
+// the keyboard moves the focus again; a page, sub-page or dialog a click opened, and the focus a hidden
+// control hands on, show none.
 class DFocusMark : public QObject
 {
     Q_OBJECT

@@ -265,8 +265,7 @@ void DSettingsDia::refreshAboutPage()
     // The line comes from the edition's configuration file. The program's own line is in the catalogues; an
     // edition's own wording is shown as it was written.
     static const char *const kOwnCopyright = QT_TR_NOOP("Copyright (C) 2026 Tovrel, all rights reserved.");
-    ui->label_Copyright->setText(about.copyright == QLatin1String(kOwnCopyright) ? tr(kOwnCopyright)
-                                                                                 : about.copyright);
+    ui->label_Copyright->setText(about.copyright == QLatin1String(kOwnCopyright) ? tr(kOwnCopyright) : about.copyright);
     companyLink = about.companyLink;
     ui->label_Link->setVisible(about.showLink);
     companyName = about.companyName;

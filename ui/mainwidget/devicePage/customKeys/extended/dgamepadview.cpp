@@ -7,8 +7,8 @@
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadcontrol.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/arrowwidget.h"
-#include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/dtooltipexplain.h"
+#include "ui/widgets/dthemedicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -106,8 +106,7 @@ void DGamePadView::buildPad(int pad, const char *pageName, const char *lineName)
         button->setFixedSize(34, 34);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         DThemedIcon::setPictureIcon(
-            button,
-            QStringLiteral(":/images/GamePad/%1_%2.png").arg(QLatin1String(padPrefix(pad))).arg(id + 1));
+            button, QStringLiteral(":/images/GamePad/%1_%2.png").arg(QLatin1String(padPrefix(pad))).arg(id + 1));
         const bool wideIcon = pad == Xbox360Pad && id >= 3 && id <= 9;
         button->setIconSize(wideIcon ? QSize(28, 28) : QSize(26, 26));
         button->setProperty(kPadProperty, pad);
@@ -156,8 +155,8 @@ void DGamePadView::applyTheme()
                        "QToolButton:hover,QToolButton:pressed,QToolButton:checked{border:2px solid %2;}"
                        "QToolButton:!checked:!hover{border:2px solid %1;}")
             .arg(DThemeColor::css(c.DeviceBorderColor), DThemeColor::css(c.TextCheckedColor)));
-    // The pad's pictures are drawn in a fixed light grey: where that does not read on the page, in the
-    // theme's text colour.
+    // The pad's pictures are drawn in a fixed light grey: where that does not read on the page, in the theme's
+    // text colour.
     DThemedIcon::themeImageButtons(this, c.DeviceRightBgColor);
     m_title->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(c.TextDefaultColor)));
     m_title->setFont(subpagestyle::themeFont(12));
