@@ -180,6 +180,8 @@ private slots:
         QFETCH(QSize, screen);
         m_window->setGeometry(QRect(QPoint(0, 0), screen));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->size(), screen, kSettledMs);
+        // The pointer rests on the title bar, where it marks no control by its hover look.
+        QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 3, 10));
         auto *download = m_window->findChild<QWidget *>(QStringLiteral("pushButton_Download"));
         QVERIFY(download && download->isVisible());
         int tabs = 0;
