@@ -136,6 +136,20 @@ private:
         return QTest::qWaitForWindowActive(dialog);
     }
 
+    // The help edition's dialog with the program's focus ring, shown, its page `shown` chosen by the mouse
+    // after another one was; null when it does not take the keyboard.
+    DSettingsDia *showPageByMouse(const QString &shown, DFocusMark **mark)
+    {
+        DSettingsDia *dialog = openHelpEditionDialog();
+        *mark = new DFocusMark(dialog);
+        if (!showActive(dialog))
+            return nullptr;
+        if (shown != QLatin1String("pushButton_About"))
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
+        return dialog;
+    }
+
 private slots:
     void init()
     {
@@ -606,13 +620,10 @@ private slots:
     void onlyTheShownPageLooksChosen()
     {
         QFETCH(QString, shown);
-        DSettingsDia *dialog = openHelpEditionDialog();
-        auto *mark = new DFocusMark(dialog);
-        QVERIFY(showActive(dialog));
+        DFocusMark *mark = nullptr;
+        DSettingsDia *dialog = showPageByMouse(shown, &mark);
+        QVERIFY(dialog);
         const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
-        if (shown != QLatin1String("pushButton_About"))
-            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(mark->marked(), nullptr);
         for (const char *name : {"pushButton_General", "pushButton_About", "pushButton_Help"}) {
@@ -647,13 +658,10 @@ private slots:
     {
         QFETCH(QString, shown);
         QFETCH(QString, ringed);
-        DSettingsDia *dialog = openHelpEditionDialog();
-        auto *mark = new DFocusMark(dialog);
-        QVERIFY(showActive(dialog));
+        DFocusMark *mark = nullptr;
+        DSettingsDia *dialog = showPageByMouse(shown, &mark);
+        QVERIFY(dialog);
         const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
-        if (shown != QLatin1String("pushButton_About"))
-            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
         QTRY_VERIFY_WITH_TIMEOUT(mark->marked() && mark->marked() == QApplication::focusWidget(), kWaitMs);
         QCOMPARE(mark->marked()->objectName(), ringed);
