@@ -1,18 +1,11 @@
 #include "app/qtlinguist.h"
 
+#include "app/dlanguagetranslator.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QtDebug>
-
-namespace {
-// Qt lays every widget out right to left when the installed translation turns this text into "RTL"; it has
-// to sit in our catalogue, with Qt's own context and comment, for the translators to give it.
-[[maybe_unused]] const char *const kLayoutDirection[] = QT_TRANSLATE_NOOP3(
-    "QGuiApplication", "QT_LAYOUT_DIRECTION",
-    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
-    "(such as Hebrew and Arabic) to get proper widget layout.");
-} // namespace
 
 QtLinguist::QtLinguist(const QString &translationDir)
     : QObject(nullptr)
@@ -100,9 +93,9 @@ bool QtLinguist::setLanguage(int language)
         return false;
     // A failed load empties a translator, so the file goes into a fresh one: when it cannot be read the
     // language in use stays as it is.
-    auto loaded = std::make_unique<QTranslator>();
+    auto loaded = std::make_unique<DLanguageTranslator>();
     const QString path = m_translationDir + QLatin1Char('/') + *name;
-    if (!loaded->load(path)) {
+    if (!loaded->loadCatalogue(path)) {
         qWarning() << "Cannot load the translation" << path << "- the current language stays";
         return false;
     }

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+class DLanguageTranslator;
+
 // Owns the program's one translator. A language's compiled file lies in the "translation" folder beside
 // the executable and is named after the language's key.
 class QtLinguist : public QObject
@@ -54,7 +56,7 @@ private:
     void initLanguageFileNames();
     void installQtTranslation(int language);
 
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<DLanguageTranslator> m_translator;
     std::unique_ptr<QTranslator> m_qtTranslator;
     QMap<int, QString> m_fileNames;
     QString m_translationDir;

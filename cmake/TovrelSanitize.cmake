@@ -15,10 +15,7 @@ if(TOVREL_SANITIZE)
   set(TOVREL_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    # Qt Test's own limit of one test function (300 s) grows with the ctest limit below: the look check's
-    # longest functions take most of that unsanitized on a busy machine.
-    "QTEST_FUNCTION_TIMEOUT=900000")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   # A sanitized test runs a few times slower than a normal one; only its time limits grow.
   set(TOVREL_TEST_TIMEOUT_FACTOR 3)
 else()

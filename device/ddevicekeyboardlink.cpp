@@ -465,6 +465,7 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
     if (!hasProfile())
         return;
     const QByteArray profile = profileText();
+    keepCustomLightConfig(profile);
     CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), 0,
                                                  CustomLightEffect);
     if (!m_customSlotToStore)
@@ -475,6 +476,22 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
                                                       m_customLightIndex))
         qWarning() << "Custom light: the slot" << m_customLightIndex << "the keyboard" << m_hidName
                    << "shows could not be kept in its profile";
+}
+
+// The effect in use always has a configuration in the profile. A keyboard switched to its custom table by its
+// own key tells the table only: until it tells its key lights again, the custom effect takes the brightness
+// and speed it last told (the profile's own record, when it has one, stays).
+void DDeviceKeyboardLink::keepCustomLightConfig(const QByteArray &profile)
+{
+    const char *path = m_profileXmlPath.constData();
+    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), 0, CustomLightEffect))
+        return;
+    colorInfoData custom =
+        m_keyboardLightConfigReceived ? toColorInfo(m_keyboardLightConfig) : colorInfoData{};
+    custom.hidType = 0;
+    custom.ledType = CustomLightEffect;
+    if (!CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), custom))
+        qWarning() << "Custom light: the custom effect of" << m_hidName << "could not be kept in its profile";
 }
 
 bool DDeviceKeyboardLink::hasProfile() const

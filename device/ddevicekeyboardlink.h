@@ -155,6 +155,7 @@ private:
     void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
+    void keepCustomLightConfig(const QByteArray &profile);
     void parseIdentity(const unsigned char *report);
     void parseSwitchAnswer(const unsigned char *report);
     void parseOneKeyTrigger(const unsigned char *report);

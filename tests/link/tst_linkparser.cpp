@@ -396,6 +396,11 @@ private slots:
         f.feed(QStringLiteral("01 09 01"));
         QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
         QCOMPARE(CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "2", 0), 10);
+        // The effect in use has its configuration (what the keyboard last told of its key lights), so that
+        // the page and the lighting engine that load it find one.
+        QVERIFY(CTovrelXML_SelectProfileColorDataInfo(path.constData(), "2", 0, 10, &stored));
+        QCOMPARE((QList<int>{stored.hidType, stored.ledType, stored.brightness, stored.speed}),
+                 (QList<int>{0, 10, 3, 2}));
     }
 
     void tooLongProfilePathIsRefusedNotCut()

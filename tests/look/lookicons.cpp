@@ -115,14 +115,20 @@ void closeEditor(LookRoad &road, QWidget *editor)
     road.closeDialog(editor);
 }
 
-// The advanced keys' editor with two keys in its list, the last one made selected.
+// The advanced keys' editor with two keys in its list, the last one made selected. The editor lists its
+// stored keys a moment after it shows, and a list laid out anew shows its rows once the posted events are
+// out: each count is awaited.
 QWidget *advancedKeyRows(LookRoad &road)
 {
-    QWidget *editor = road.openEditor("toolButton_SeniorKey", "DSeniorKeysPage");
+    QWidget *editor = road.openLoadedEditor("toolButton_SeniorKey", "DSeniorKeysPage");
     if (!editor)
         return nullptr;
-    for (int made = shownCount(editor, "DSeniorKeyEventListItem"); made < kAdvancedKeyRows; ++made)
-        LookRoad::clickChild(editor, "pushButton_NewCreate");
+    for (int made = shownCount(editor, "DSeniorKeyEventListItem"); made < kAdvancedKeyRows; ++made) {
+        if (!LookRoad::clickChild(editor, "pushButton_NewCreate") ||
+            !tovrel::test::waitUntil(
+                [editor, made] { return shownCount(editor, "DSeniorKeyEventListItem") > made; }, kOpenMs))
+            break;
+    }
     if (shownCount(editor, "DSeniorKeyEventListItem") >= kAdvancedKeyRows)
         return editor;
     road.closeDialog(editor);
@@ -132,8 +138,11 @@ QWidget *advancedKeyRows(LookRoad &road)
 // The keys made for the look go again, so that the views after it find the store as it was.
 void deleteAdvancedKeys(LookRoad &road, QWidget *editor)
 {
-    while (QWidget *row = firstShown(editor, "DSeniorKeyEventListItem")) {
-        if (!LookRoad::clickChild(row, "pushButton_DeleteEvent"))
+    for (int left = shownCount(editor, "DSeniorKeyEventListItem"); left > 0; --left) {
+        QWidget *row = firstShown(editor, "DSeniorKeyEventListItem");
+        if (!row || !LookRoad::clickChild(row, "pushButton_DeleteEvent") ||
+            !tovrel::test::waitUntil(
+                [editor, left] { return shownCount(editor, "DSeniorKeyEventListItem") < left; }, kOpenMs))
             break;
     }
     road.closeDialog(editor);

@@ -34,20 +34,11 @@ const struct
     {10, "profile"}, {19, "key config"}, {20, "keyboard light"}, {30, "side light"}, {40, "senior keys"},
     {45, "game pad"}};
 
-// The SnapTap editor fills its key panel a moment after it shows; the look is the one with the keys.
 QWidget *openSnapTapEditor(LookRoad &road)
 {
-    QWidget *editor = road.openEditor("toolButton_SnapTap", "DSnapTapPage");
+    QWidget *editor = road.openLoadedEditor("toolButton_SnapTap", "DSnapTapPage");
     if (!editor)
         return nullptr;
-    const auto keysShown = [editor] {
-        const QList<QWidget *> children = editor->findChildren<QWidget *>();
-        return std::any_of(children.begin(), children.end(),
-                           [](QWidget *w) { return w->inherits("DAllKeysShowPage") && w->isVisible(); });
-    };
-    if (!tovrel::test::waitUntil(keysShown, kOpenMs))
-        return nullptr;
-    LookRoad::settle();
     // The list of pairs, their modes and the (?) that explains the modes show once there is a pair: the
     // first look makes one, and the store keeps it for the looks after.
     auto *explain = editor->findChild<QWidget *>(QStringLiteral("toolButton_ExplainInfo"));
@@ -287,6 +278,24 @@ QWidget *LookRoad::openEditor(const char *tab, const char *className)
     return editor;
 }
 
+QWidget *LookRoad::openLoadedEditor(const char *tab, const char *className)
+{
+    QWidget *editor = openEditor(tab, className);
+    if (!editor)
+        return nullptr;
+    const auto keysShown = [editor] {
+        const QList<QWidget *> children = editor->findChildren<QWidget *>();
+        return std::any_of(children.begin(), children.end(),
+                           [](QWidget *w) { return w->inherits("DAllKeysShowPage") && w->isVisible(); });
+    };
+    if (!tovrel::test::waitUntil(keysShown, kOpenMs)) {
+        closeDialog(editor);
+        return nullptr;
+    }
+    settle();
+    return editor;
+}
+
 QWidget *LookRoad::openSettings()
 {
     if (QWidget *open = shownWindow("DSettingsDia"))
@@ -414,9 +423,10 @@ QList<LookRoad::View> LookRoad::views()
         all.append({QStringLiteral("trigger-%1").arg(QString::fromLatin1(function + 11).toLower()),
                     [function](LookRoad &road) { return openTriggerFunction(road, function); }, nullptr});
     all.append({QStringLiteral("macro-editor"), openMacroEditor, closeEditor});
-    all.append({QStringLiteral("advanced-keys-editor"),
-                [](LookRoad &road) { return road.openEditor("toolButton_SeniorKey", "DSeniorKeysPage"); },
-                closeEditor});
+    all.append(
+        {QStringLiteral("advanced-keys-editor"),
+         [](LookRoad &road) { return road.openLoadedEditor("toolButton_SeniorKey", "DSeniorKeysPage"); },
+         closeEditor});
     all.append({QStringLiteral("snaptap-editor"), openSnapTapEditor, closeEditor});
     // The help page exists in editions with a help site only; this edition has none.
     for (const char *page : {"pushButton_General", "pushButton_SoftwareUpgrade", "pushButton_About"})

@@ -64,6 +64,10 @@ public:
     QWidget *openSettings();
     // Clicks the key-assignment page's button `tab` and waits for the editor window of `className` it opens.
     QWidget *openEditor(const char *tab, const char *className);
+    // The same for an editor that fills its key panel and its stored list a moment after it shows (the
+    // advanced keys', the SnapTap pairs'): it is returned once they are there, so that what the view does in
+    // it is not undone by the late load.
+    QWidget *openLoadedEditor(const char *tab, const char *className);
     void closeDialog(QWidget *dialog);
     QWidget *showTab(const char *tabName);
     QWidget *showKeyFunction(int functionId);

@@ -136,6 +136,20 @@ private:
         return QTest::qWaitForWindowActive(dialog);
     }
 
+    // The help edition's dialog with the program's focus ring, shown, its page `shown` chosen by the mouse
+    // after another one was; null when it does not take the keyboard.
+    DSettingsDia *showPageByMouse(const QString &shown, DFocusMark **mark)
+    {
+        DSettingsDia *dialog = openHelpEditionDialog();
+        *mark = new DFocusMark(dialog);
+        if (!showActive(dialog))
+            return nullptr;
+        if (shown != QLatin1String("pushButton_About"))
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
+        return dialog;
+    }
+
 private slots:
     void init()
     {
@@ -609,13 +623,10 @@ private slots:
     void onlyTheShownPageLooksChosen()
     {
         QFETCH(QString, shown);
-        DSettingsDia *dialog = openHelpEditionDialog();
-        auto *mark = new DFocusMark(dialog);
-        QVERIFY(showActive(dialog));
+        DFocusMark *mark = nullptr;
+        DSettingsDia *dialog = showPageByMouse(shown, &mark);
+        QVERIFY(dialog);
         const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
-        if (shown != QLatin1String("pushButton_About"))
-            QTest::mouseClick(child<QPushButton>(dialog, "pushButton_About"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(shown)), Qt::LeftButton);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(mark->marked(), nullptr);
         for (const char *name : {"pushButton_General", "pushButton_About", "pushButton_Help"}) {
@@ -631,6 +642,52 @@ private slots:
                                                                  look.pixelColor(edge).name() + QLatin1Char('/') +
                                                                  fill.name()));
         }
+    }
+
+    // The first Tab after the mouse chose a page rings the control the focus is on, and the focus stands on
+    // the chosen page's button (the page's one Tab stop of the row) or past it: no other page button looks
+    // chosen, framed or ringed. The arrows then walk the row as tabs do.
+    void theFirstTabRingsTheFocusBesideOneChosenPage_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("ringed");
+        // The About page holds no control of its own: the chosen button keeps the focus. The Help page's
+        // picture scrolls.
+        QTest::newRow("About") << QStringLiteral("pushButton_About") << QStringLiteral("pushButton_About");
+        QTest::newRow("Help") << QStringLiteral("pushButton_Help") << QStringLiteral("scrollArea_2");
+        QTest::newRow("General again") << QStringLiteral("pushButton_General") << QStringLiteral("comboBox_Language");
+    }
+    void theFirstTabRingsTheFocusBesideOneChosenPage()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, ringed);
+        DFocusMark *mark = nullptr;
+        DSettingsDia *dialog = showPageByMouse(shown, &mark);
+        QVERIFY(dialog);
+        const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->marked() && mark->marked() == QApplication::focusWidget(), kWaitMs);
+        QCOMPARE(mark->marked()->objectName(), ringed);
+        const QImage look = dialog->grab().toImage();
+        for (const char *name : {"pushButton_General", "pushButton_About", "pushButton_Help"}) {
+            auto *button = child<QPushButton>(dialog, name);
+            QCOMPARE(button->isChecked(), shown == QLatin1String(name));
+            if (button->isChecked())
+                continue;
+            QVERIFY2(!button->hasFocus(), name);
+            // Its edge, where a frame would be drawn, is its own plain fill all round.
+            const QRect edge(button->mapTo(dialog, QPoint(0, 0)), button->size());
+            for (const QPoint &at : {QPoint(edge.left(), edge.center().y()), QPoint(edge.center().x(), edge.top()),
+                                     QPoint(edge.right(), edge.center().y()), QPoint(edge.center().x(), edge.bottom())})
+                QCOMPARE(look.pixelColor(at), colorOf(colors.SettingsControlDefaultColor));
+        }
+        if (shown != QLatin1String("pushButton_About"))
+            return;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        auto *general = child<QPushButton>(dialog, "pushButton_General");
+        QTRY_VERIFY_WITH_TIMEOUT(mark->marked() == general, kWaitMs);
+        QVERIFY(general->isChecked() && general->hasFocus());
+        QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget(), child<QWidget>(dialog, "page_Settings"));
     }
 
     // The dialog's own toast as it draws itself over the dialog: an outlined pill that hides what lies

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "app/dlanguagetranslator.h"
 #include "app/qtlinguist.h"
 #include "devicepagefixture.h"
 #include "mainwindowfixture.h"
@@ -6,6 +7,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
+#include "ui/mainwidget/firmware/dfirmwaremisses.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
@@ -16,11 +18,15 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMetaEnum>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 #include <memory>
@@ -137,6 +143,88 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::layoutDirection(),
                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // In Arabic the box that tells of a keyboard waiting in its firmware upgrade mode reads right to left in
+    // every line, its first too, which begins with the keyboard's name: each paragraph takes the language's
+    // direction, and each line stands at the right edge where the box lays it out.
+    void arabicBoxKeepsTheDirectionOfTheLanguage()
+    {
+        loadLanguage(QtLinguist::Arabic);
+        QCoreApplication::processEvents();
+        DFirmwareMisses misses;
+        misses.add(QStringLiteral("Tovrel TK68 HE"), DFirmwareMisses::Miss::ServerUnreachable);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), misses.text(true), QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                shots + QStringLiteral("/arabic-waiting-box-%1x%2.png")
+                            .arg(QGuiApplication::primaryScreen()->size().width())
+                            .arg(QGuiApplication::primaryScreen()->size().height()));
+        QTextDocument document;
+        document.setPlainText(label->text());
+        QCOMPARE(document.blockCount(), 3);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+        // The first line as drawn: its ink ends at the label's right edge, not at its left one.
+        const QImage look = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = look.pixel(look.width() - 1, look.height() - 1);
+        int left = look.width();
+        int right = -1;
+        for (int y = 0; y < label->fontMetrics().height() && y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x) {
+                if (look.pixel(x, y) != ground) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY(right >= 0);
+        QVERIFY2(
+            look.width() - 1 - right < left,
+            qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(look.width())));
+    }
+
+    // Every Arabic sentence keeps the language's direction whatever its place holders are given, and texts
+    // that are names alone stay as they are; a left-to-right language is left alone.
+    void rightToLeftParagraphsGetTheirMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString mark(QChar(0x200F));
+        const QString arabic = QStringLiteral("في انتظار");
+        QTest::newRow("place holder first")
+            << QStringLiteral("%1 ") + arabic << mark + QStringLiteral("%1 ") + arabic;
+        QTest::newRow("name first") << QStringLiteral("Snap Tap ") + arabic
+                                    << mark + QStringLiteral("Snap Tap ") + arabic;
+        QTest::newRow("Arabic first") << arabic + QStringLiteral(" %1") << arabic + QStringLiteral(" %1");
+        QTest::newRow("numbers first") << QStringLiteral("10 ") + arabic << QStringLiteral("10 ") + arabic;
+        QTest::newRow("each paragraph")
+            << arabic + QStringLiteral("\n%1 ") + arabic
+            << arabic + QStringLiteral("\n") + mark + QStringLiteral("%1 ") + arabic;
+        QTest::newRow("a name alone") << QStringLiteral("Xbox360") << QStringLiteral("Xbox360");
+        QTest::newRow("the layout direction") << QStringLiteral("RTL") << QStringLiteral("RTL");
+    }
+    void rightToLeftParagraphsGetTheirMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(DLanguageTranslator::keepRightToLeft(text), kept);
+    }
+
+    void onlyARightToLeftLanguageMarksItsTexts()
+    {
+        const char *source = "%1 is waiting in its firmware upgrade mode.";
+        loadLanguage(QtLinguist::German);
+        QVERIFY(!QCoreApplication::translate("DFirmwareUpgradeManager", source).contains(QChar(0x200F)));
+        loadLanguage(QtLinguist::Arabic);
+        QVERIFY(QCoreApplication::translate("DFirmwareUpgradeManager", source).startsWith(QChar(0x200F)));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     }
 
     // The Japanese single-key explanation is one translated text holding every step, while the trigger page

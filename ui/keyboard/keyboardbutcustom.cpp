@@ -58,6 +58,8 @@ void keyboardButCustom::setKeySize(int w, int h)
     m_w = w;
     m_h = h;
     setFixedSize(w, h);
+    // A place of the key matrix the model leaves empty has no size: the keyboard focus would vanish there.
+    setFocusPolicy(w > 0 && h > 0 ? Qt::TabFocus : Qt::NoFocus);
     updateEnterMask();
 }
 

@@ -53,6 +53,8 @@ void SoftKeyboardButCustom::setKeySize(int w, int h)
     m_width = w;
     m_height = h;
     setFixedSize(w, h);
+    // A place of the key matrix the model leaves empty has no size: the keyboard focus would vanish there.
+    setFocusPolicy(w > 0 && h > 0 ? Qt::TabFocus : Qt::NoFocus);
     fitText();
 }
 

@@ -22,6 +22,11 @@ bool isNavigationKey(int key)
            key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+bool isTabKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 bool isTabReason(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
@@ -66,6 +71,12 @@ bool DFocusMark::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         m_navigationKeyDown = isNavigationKey(static_cast<QKeyEvent *>(event)->key());
+        // Tab where the focus has nowhere to go (the only control of a page) leaves it where it was: the
+        // user still asked where it is. (A key the focused control passes on reaches its parents too.)
+        if (isTabKey(static_cast<QKeyEvent *>(event)->key()) && watched == QApplication::focusWidget()) {
+            m_keyboardInUse = true;
+            QMetaObject::invokeMethod(this, &DFocusMark::markFocus, Qt::QueuedConnection);
+        }
         break;
     case QEvent::KeyRelease:
         m_navigationKeyDown = false;
@@ -129,17 +140,24 @@ void DFocusMark::unmark()
 }
 
 // Around the part of the control that shows: a control in a scrolled list is ringed where the list shows it.
+// (Not its visible region, which leaves out its own children: a list's would be its scroll bar's strip.)
+QRect DFocusMark::shownArea(QWidget *control, QWidget *window)
+{
+    QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (QWidget *outer = control->parentWidget(); outer && outer != window; outer = outer->parentWidget())
+        shown &= QRect(outer->mapTo(window, QPoint(0, 0)), outer->size());
+    return shown;
+}
+
 void DFocusMark::place()
 {
     QWidget *window = m_ring ? m_ring->parentWidget() : nullptr;
-    const QRect shown = m_target ? m_target->visibleRegion().boundingRect() : QRect();
-    if (!window || shown.isEmpty()) {
+    const QRect shown = window && m_target ? shownArea(m_target, window) : QRect();
+    if (shown.isEmpty()) {
         unmark();
         return;
     }
-    const QRect ring = QRect(m_target->mapTo(window, shown.topLeft()), shown.size())
-                           .adjusted(-kReach, -kReach, kReach, kReach)
-                           .intersected(window->rect());
+    const QRect ring = shown.adjusted(-kReach, -kReach, kReach, kReach).intersected(window->rect());
     m_ring->hide();
     m_ring->setColour(ringColourFor(window, ring));
     m_ring->setGeometry(ring);

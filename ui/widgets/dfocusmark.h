@@ -30,6 +30,7 @@ private:
     void markFocus();
     void unmark();
     void place();
+    static QRect shownArea(QWidget *control, QWidget *window);
     static QColor ringColourFor(QWidget *window, const QRect &ring);
 
     QPointer<QWidget> m_target;

@@ -224,6 +224,10 @@ void DSettingsDia::createPageButtonGroup()
     group->addButton(ui->pushButton_General, GeneralPage);
     group->addButton(ui->pushButton_About, AboutPage);
     group->addButton(ui->pushButton_Help, HelpPage);
+    // A row of tabs: the focus follows the page a click shows, Tab stops at the chosen page's button only
+    // and the arrows walk the row (a group alone would find no neighbour that is not a Tab stop).
+    for (QAbstractButton *button : group->buttons())
+        button->setAutoExclusive(true);
     connect(group, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
 }
 

@@ -4,6 +4,7 @@
 #include "app/dkeyoperatedescriber.h"
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/customKeys/customkeysformkit.h"
+#include "ui/mainwidget/devicePage/customKeys/extended/dgamepadcontrol.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/dtooltipexplain.h"
@@ -100,7 +101,7 @@ void DGamePadView::buildPad(int pad, const char *pageName, const char *lineName)
     QButtonGroup *buttons = group(pad);
     for (int id = 0; id < controlCount(pad); ++id) {
         const QByteArray name = QByteArray("toolButton_") + padPrefix(pad) + '_' + QByteArray::number(id + 1);
-        auto *button = make<QToolButton>(page, name.constData());
+        auto *button = make<DGamePadControl>(page, name.constData());
         button->setCheckable(true);
         button->setFixedSize(34, 34);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
