@@ -92,7 +92,10 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QVERIFY(tovrel::test::waitUntil(
-            [this] { return m_window->devicePage()->currentHidPath() == m_keyboard.devicePath(); },
+            [this] {
+                return m_window->devicePage()->currentHidPath() == m_keyboard.devicePath() &&
+                       !m_window->devicePage()->isOpeningKeyboard();
+            },
             kSettledMs));
         m_mark = m_window->findChild<DFocusMark *>();
         QVERIFY(m_mark);
