@@ -2,6 +2,7 @@
 #include "app/qtlinguist.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
+#include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -77,31 +78,28 @@ class TestFirmwareServerBack : public QObject
     Q_OBJECT
 private:
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
-    QString m_keyboards;
-    QString m_root;
-    FtpServerProcess m_server;
-    FtpServerProcess::Options m_options;
+    tovrel::test::ProgramUpdateServer m_update;
     tovrel::test::TestReleaseKey m_key;
     const QByteArray m_image =
         tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
 
-    QString onServer() const { return m_root + QStringLiteral("/FirmwareKB/TK68HE.bin"); }
+    QString onServer() const { return m_update.root + QStringLiteral("/FirmwareKB/TK68HE.bin"); }
 
     void serverUp()
     {
-        if (!m_server.isRunning())
-            QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
+        if (!m_update.server.isRunning())
+            QVERIFY2(m_update.server.start(m_update.options), qPrintable(m_update.server.errorString()));
     }
 
     int logins()
     {
-        return m_server.isRunning() ? m_server.commands().filter(QRegularExpression("^USER ")).size() : 0;
+        return m_update.server.isRunning() ? m_update.server.commands().filter(QRegularExpression("^USER ")).size() : 0;
     }
 
     // A window over `keyboard`, started while the server is away: the start's probe gives the servers up.
     std::unique_ptr<DMainWidget> startWithoutServer(VirtualKeyboardProcess &keyboard, bool listed)
     {
-        m_server.stop();
+        m_update.server.stop();
         auto window = std::make_unique<DMainWidget>();
         window->show();
         const bool ready = tovrel::test::waitUntil(
@@ -140,18 +138,12 @@ private slots:
     {
         QVERIFY(m_key.isValid());
         NetworkState::install(std::make_unique<FakeNetworkState>(NetworkState::Probe::Online));
-        m_keyboards = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_keyboards));
-        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
-        m_options.root = m_root;
-        m_options.logCommands = true;
-        // The server's address is a setting the program reads once: the server comes back on it.
-        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
-        m_server.stop();
+        QVERIFY2(m_update.start(), qPrintable(m_update.server.errorString()));
+        m_update.server.stop();
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
-        QVERIFY(tovrel::test::writeFile(m_root + QStringLiteral("/TovrelUIV2/") + hub->getEditionCode() +
+        QVERIFY(tovrel::test::writeFile(m_update.root + QStringLiteral("/TovrelUIV2/") + hub->getEditionCode() +
                                             QStringLiteral("/VersionInfo.ini"),
                                         "[" + hub->getEditionCode().toUtf8() +
                                             "]\r\nVersion=" + hub->getCurrentAppVersion().toUtf8() + "\r\n"));
@@ -164,8 +156,8 @@ private slots:
         QVERIFY(m_linguist.setLanguage(QtLinguist::English));
         QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin"));
         // The server's images, also after a case that hid them failed before it put them back.
-        if (QDir(m_root + QStringLiteral("/away")).exists())
-            QVERIFY(QDir().rename(m_root + QStringLiteral("/away"), m_root + QStringLiteral("/FirmwareKB")));
+        if (QDir(m_update.root + QStringLiteral("/away")).exists())
+            QVERIFY(QDir().rename(m_update.root + QStringLiteral("/away"), m_update.root + QStringLiteral("/FirmwareKB")));
     }
 
     // After a start without the server, the firmware check (from the settings, or at a keyboard's arrival
@@ -180,7 +172,7 @@ private slots:
     {
         QFETCH(bool, arrival);
         VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(kModel, QString(), m_keyboards), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(kModel, QString(), m_update.keyboards), qPrintable(keyboard.errorString()));
         std::unique_ptr<DMainWidget> window = startWithoutServer(keyboard, true);
         QVERIFY(window);
         DFirmwareUpgradeManager *firmware = window->firmwareManager();
@@ -240,7 +232,7 @@ private slots:
         QFETCH(QString, told);
         QVERIFY(m_linguist.setLanguage(language));
         VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(kModel, QString(), m_keyboards), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(kModel, QString(), m_update.keyboards), qPrintable(keyboard.errorString()));
         QVERIFY(keyboard.enterBootloader());
         std::unique_ptr<DMainWidget> window = startWithoutServer(keyboard, false);
         QVERIFY(window);
@@ -295,7 +287,7 @@ private slots:
         QFETCH(QString, told);
         QVERIFY(m_linguist.setLanguage(language));
         VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(kModel, QString(), m_keyboards), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(kModel, QString(), m_update.keyboards), qPrintable(keyboard.errorString()));
         std::unique_ptr<DMainWidget> window = startWithoutServer(keyboard, true);
         QVERIFY(window);
         DFirmwareUpgradeManager *firmware = window->firmwareManager();
@@ -307,11 +299,11 @@ private slots:
         // The checked image is gone from the download folder: Update has to fetch it again.
         QVERIFY(QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin")));
         // No image on the server: neither the file nor its signature.
-        const QString away = m_root + QStringLiteral("/away");
+        const QString away = m_update.root + QStringLiteral("/away");
         if (serverAway) {
-            m_server.stop();
+            m_update.server.stop();
         } else {
-            QVERIFY(QDir().rename(m_root + QStringLiteral("/FirmwareKB"), away));
+            QVERIFY(QDir().rename(m_update.root + QStringLiteral("/FirmwareKB"), away));
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
@@ -339,7 +331,7 @@ private slots:
         if (serverAway)
             serverUp();
         else
-            QVERIFY(QDir().rename(away, m_root + QStringLiteral("/FirmwareKB")));
+            QVERIFY(QDir().rename(away, m_update.root + QStringLiteral("/FirmwareKB")));
         QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
         QTest::mouseClick(update, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, kUpgradeMs);
@@ -348,7 +340,7 @@ private slots:
         firmware->onUpdateFirmwareWindowClose();
     }
 
-    void cleanupTestCase() { m_server.stop(); }
+    void cleanupTestCase() { m_update.server.stop(); }
 };
 
 TOVREL_TEST_MAIN(TestFirmwareServerBack)

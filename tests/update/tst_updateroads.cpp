@@ -2,6 +2,7 @@
 #include "app/qtlinguist.h"
 #include "device/devicemodeltable.h"
 #include "ftpserverprocess.h"
+#include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
 #include "screenshot.h"
 #include "sdk/firmware/firmwareimage.h"
@@ -140,10 +141,7 @@ private:
     enum class Road { UpdateNow, SoftwareUpgrade, FirmwareCheck };
 
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
-    QString m_keyboards;
-    QString m_root;
-    FtpServerProcess m_server;
-    FtpServerProcess::Options m_options;
+    tovrel::test::ProgramUpdateServer m_update;
     tovrel::test::TestReleaseKey m_key;
     const QByteArray m_installer = installerBytes();
 
@@ -156,21 +154,21 @@ private:
 
     void serve(Server how)
     {
-        m_server.stop();
+        m_update.server.stop();
         if (how == Server::Away)
             return;
-        FtpServerProcess::Options options = m_options;
+        FtpServerProcess::Options options = m_update.options;
         if (how == Server::RefusingLogin)
             options.password = QStringLiteral("another-password");
         if (how == Server::Slow)
             options.rateLimit = 20000; // the installer takes 15 s
-        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
+        QVERIFY2(m_update.server.start(options), qPrintable(m_update.server.errorString()));
     }
 
     int commandsLike(const char *pattern)
     {
-        return m_server.isRunning()
-                   ? m_server.commands().filter(QRegularExpression(QLatin1String(pattern))).size()
+        return m_update.server.isRunning()
+                   ? m_update.server.commands().filter(QRegularExpression(QLatin1String(pattern))).size()
                    : 0;
     }
     int logins() { return commandsLike("^USER "); }
@@ -179,7 +177,7 @@ private:
     {
         for (const QString &model : models + waiting) {
             auto keyboard = std::make_unique<VirtualKeyboardProcess>();
-            if (!keyboard->start(model, QString(), m_keyboards) ||
+            if (!keyboard->start(model, QString(), m_update.keyboards) ||
                 (waiting.contains(model) && !keyboard->enterBootloader())) {
                 qWarning() << keyboard->errorString();
                 return false;
@@ -230,7 +228,7 @@ private:
         const std::vector<uint8_t> bytes = fw::buildImage(fw::kLayout256, offered);
         const QByteArray image(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size()));
         const QString path =
-            m_root + QStringLiteral("/FirmwareKB/%1.bin").arg(QString::fromStdString(offered.modelId));
+            m_update.root + QStringLiteral("/FirmwareKB/%1.bin").arg(QString::fromStdString(offered.modelId));
         QVERIFY(updatetest::writeFile(path, image));
         QVERIFY(updatetest::writeFile(path + QStringLiteral(".sig"), m_key.sign(image)));
     }
@@ -240,19 +238,13 @@ private slots:
     {
         QVERIFY(m_key.isValid());
         NetworkState::install(std::make_unique<FakeNetworkState>(NetworkState::Probe::Online));
-        m_keyboards = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_keyboards));
-        m_root = tovrel::test::makeScratchDir(QStringLiteral("server"));
-        m_options.root = m_root;
-        m_options.logCommands = true;
-        // The server's address is a setting the program reads once: the server comes back on it.
-        QVERIFY2(m_server.startAsUpdateServer(m_options), qPrintable(m_server.errorString()));
+        QVERIFY2(m_update.start(), qPrintable(m_update.server.errorString()));
         DUpdateLauncher::install(std::make_unique<updatetest::RecordingLauncher>());
         DDataManager *hub = DDataManager::instance();
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
         const QString edition = hub->getEditionCode();
-        const QString folder = m_root + QStringLiteral("/TovrelUIV2/") + edition;
+        const QString folder = m_update.root + QStringLiteral("/TovrelUIV2/") + edition;
         QVERIFY(updatetest::writeFile(folder + QStringLiteral("/VersionInfo.ini"),
                                       "[" + edition.toUtf8() + "]\r\nVersion=" + kOffered.toUtf8() +
                                           "\r\n[UpgradeModel]\r\nModel=1\r\n"));
@@ -473,7 +465,7 @@ private slots:
         firmware->onUpdateFirmwareWindowClose();
     }
 
-    void cleanupTestCase() { m_server.stop(); }
+    void cleanupTestCase() { m_update.server.stop(); }
 };
 
 TOVREL_TEST_MAIN(TestUpdateRoads)
