@@ -1,6 +1,7 @@
 #include "app/dlanguagetranslator.h"
 
 #include <QStringList>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -60,7 +61,9 @@ QString DLanguageTranslator::translate(const char *context, const char *sourceTe
 
 QString DLanguageTranslator::keepRightToLeft(const QString &text)
 {
-    if (!holdsRightToLeft(text))
+    // A mark in front of rich text would make it read as plain text, tags and all; a rich text sets its
+    // direction with its own markup.
+    if (!holdsRightToLeft(text) || Qt::mightBeRichText(text))
         return text;
     QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (QString &paragraph : paragraphs) {

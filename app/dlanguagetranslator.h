@@ -21,7 +21,8 @@ public:
 
     // `text` with a right-to-left mark before each of its paragraphs that would otherwise start left to
     // right: one that begins, before any right-to-left letter, with a left-to-right letter or a place holder
-    // ("%1"), in a text that holds right-to-left letters. Texts of names alone stay as they are.
+    // ("%1"), in a text that holds right-to-left letters. Texts of names alone, and rich texts, stay as they
+    // are.
     static QString keepRightToLeft(const QString &text);
 
 private:

@@ -78,12 +78,8 @@ void StoreFlush::resumeBatches()
     if (batch.depth != 0) {
         // A batch begun during the pause outlives it: what it holds is written now rather than left held.
         storeLog("a batch begun during a pause of the store's batches outlived it; its changes are written");
-        std::vector<std::string> held;
-        held.swap(batch.held);
-        if (!held.empty())
-            StoreCache::instance().writeHeld(held);
         batch.depth = 1;
-        endBatch(t_levels.levels.size() - 1);
+        endBatchWritingHeld(currentLevel());
     }
     t_levels.levels.pop_back();
 }
@@ -136,6 +132,17 @@ bool StoreFlush::holdWrite(const std::string &path)
     if (batch.heldSet.insert(path).second)
         batch.held.push_back(path);
     return true;
+}
+
+int StoreFlush::endBatchWritingHeld(std::size_t level)
+{
+    // Written while the batch is still open, so that the files new in it are flushed in the background.
+    const std::vector<std::string> held = takeHeldWrites(level);
+    int error = 0;
+    if (!held.empty())
+        StoreCache::instance().writeHeld(held, &error);
+    endBatch(level);
+    return error;
 }
 
 std::vector<std::string> StoreFlush::takeHeldWrites(std::size_t level)
@@ -267,14 +274,7 @@ int StoreFlushBatch::end()
     if (m_ended)
         return 0;
     m_ended = true;
-    store::StoreFlush &flush = store::StoreFlush::instance();
-    // Written while the batch is still open, so that the files new in it are flushed in the background.
-    const std::vector<std::string> held = flush.takeHeldWrites(m_level);
-    int error = 0;
-    if (!held.empty())
-        store::StoreCache::instance().writeHeld(held, &error);
-    flush.endBatch(m_level);
-    return error;
+    return store::StoreFlush::instance().endBatchWritingHeld(m_level);
 }
 
 StoreFlushPause::StoreFlushPause()
@@ -315,12 +315,7 @@ int StoreFlushRun::end()
     m_ended = true;
     store::StoreFlush &flush = store::StoreFlush::instance();
     flush.enterLevel(std::move(m_state->batch));
-    const std::size_t level = flush.currentLevel();
-    const std::vector<std::string> held = flush.takeHeldWrites(level);
-    int error = 0;
-    if (!held.empty())
-        store::StoreCache::instance().writeHeld(held, &error);
-    flush.endBatch(level);
+    const int error = flush.endBatchWritingHeld(flush.currentLevel());
     flush.leaveLevel();
     return error;
 }

@@ -49,9 +49,9 @@ public:
     // Asked by a change of `path` on the calling thread: true when the thread has a batch open, which then
     // writes the file once as it ends (StoreCache keeps the change in memory until then).
     bool holdWrite(const std::string &path);
-    // The files held by the calling thread's batch when it is the outermost and about to end, in the order
-    // first changed; empty otherwise (also while the batches are paused: what they held stays theirs).
-    std::vector<std::string> takeHeldWrites(std::size_t level);
+    // Ends a batch of the level: the outermost writes what it held first. 0, or the error number of the
+    // first file that could not be written (-1 when unknown).
+    int endBatchWritingHeld(std::size_t level);
     void waitIdle();
 
     // fdatasync or fsync of an open file or folder, told to the observer first.
@@ -61,6 +61,9 @@ public:
 
 private:
     StoreFlush() = default;
+    // The files held by the level's batch when it is the outermost and about to end, in the order first
+    // changed; empty otherwise.
+    std::vector<std::string> takeHeldWrites(std::size_t level);
     void handOver(std::deque<std::string> paths);
     void run();
     static void flushPath(const std::string &path);

@@ -208,6 +208,8 @@ private slots:
             << arabic + QStringLiteral("\n") + mark + QStringLiteral("%1 ") + arabic;
         QTest::newRow("a name alone") << QStringLiteral("Xbox360") << QStringLiteral("Xbox360");
         QTest::newRow("the layout direction") << QStringLiteral("RTL") << QStringLiteral("RTL");
+        const QString rich = QStringLiteral("<b>Tovrel</b> ") + arabic;
+        QTest::newRow("rich text") << rich << rich;
     }
     void rightToLeftParagraphsGetTheirMark()
     {

@@ -357,7 +357,7 @@ private:
     void addDefaultCustomLightSchemes(int profileIndex);
     void markRows(DDeviceListItem *selected);
     // The second half of a row click, after the pause between two keyboards.
-    void switchToKeyboard(const hidStructInfoAll &record, int opening);
+    void switchToKeyboard(const hidStructInfoAll &record);
     // Once the first listing's opening is over, the firmware check follows.
     void endOfListing();
     void emitNoKeyboard();

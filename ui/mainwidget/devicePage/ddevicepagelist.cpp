@@ -243,14 +243,12 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     markRows(m_deviceListItemMap.value(path));
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
-    const int opening = ++m_openingGeneration;
-    m_openingWait->pause(SwitchWaitMs, [this, hidStuInfo, opening](bool) { switchToKeyboard(hidStuInfo, opening); });
+    // A keyboard chosen again, or gone, during the pause cancels it (dropOpeningUnderWay).
+    m_openingWait->pause(SwitchWaitMs, [this, hidStuInfo](bool) { switchToKeyboard(hidStuInfo); });
 }
 
-void DDevicePage::switchToKeyboard(const hidStructInfoAll &record, int opening)
+void DDevicePage::switchToKeyboard(const hidStructInfoAll &record)
 {
-    if (opening != m_openingGeneration)
-        return;
     const QString path = DAttachedKeyboards::pathOf(record);
     // Gone during the pause: the keyboard to use is chosen again among those still attached.
     if (!KeyboardLinkListMap.contains(path)) {

@@ -6,7 +6,6 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
-#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
@@ -17,11 +16,10 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dthemedmessagebox.h"
 
-#include <QPointer>
 #include <QFile>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtDebug>
 
 namespace p = tovrel::protocol;
@@ -122,20 +120,16 @@ void DDevicePage::on_pushButton_Reset_clicked()
         onMagnetsKeyboardDefaultSensitivity();
     // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening.
     const QPointer<DDeviceKeyboardLink> resetLink = link;
-    m_resetWait->pause(ResetPauseMs, [this, resetLink, magnetic](bool) {
-        if (m_currentLink != resetLink || !resetLink) {
+    const auto inReach = [this, resetLink] { return resetLink && m_currentLink == resetLink; };
+    const auto restore = [this, inReach] {
+        if (!inReach()) {
             endReset(false);
             return;
         }
-        const auto restore = [this, resetLink] {
-            if (m_currentLink != resetLink || !resetLink) {
-                endReset(false);
-                return;
-            }
-            m_resetWait->pause(ResetPauseMs,
-                               [this, resetLink](bool) { endReset(resetLink && m_currentLink == resetLink); });
-        };
-        if (magnetic)
+        m_resetWait->pause(ResetPauseMs, [this, inReach](bool) { endReset(inReach()); });
+    };
+    m_resetWait->pause(ResetPauseMs, [this, inReach, restore, magnetic](bool) {
+        if (inReach() && magnetic)
             readBackAfterReset(restore);
         else
             restore();
