@@ -99,6 +99,7 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
     connect(m_hidInterface, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
     connect(m_hidInterface, &MainHidInterFace::sigDeviceSilent, this, &DDeviceKeyboardLink::sigDeviceSilent);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this, &DDeviceKeyboardLink::sigDeviceAnswering);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceGone, this, &DDeviceKeyboardLink::sigConnectionLost);
 
     if (m_hidInterface->openHidPath(hidPath()) != 0) {
         qDebug() << "Open the device-failed";
@@ -608,9 +609,12 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
     const int release = value(1);
     const int quickPress = value(2);
     const int quickRelease = value(3);
-    if (!m_oneKeyQueryArmed) {
+    const auto display = [this, mode, press, release, quickPress, quickRelease] {
         if (DDataManager *hub = hubIfShown())
             hub->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress, quickRelease);
+    };
+    if (!m_oneKeyQueryArmed) {
+        display();
         return;
     }
     // The keyboard's answer names no key: it answers the last query it had been sent when it was read.
@@ -624,11 +628,30 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
         return;
     }
     const askedKey &key = m_askedKeys.at(asked);
+    if (key.forDisplay) {
+        display();
+        // The read's next key was held back for it.
+        if (m_readWaitsForDisplay) {
+            m_readWaitsForDisplay = false;
+            emit sigQueryMagneticAxisOneKeyDataBack();
+        }
+        return;
+    }
     m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row, key.column, mode,        press,
                                            release,     quickPress, quickPress, quickRelease};
     // Only the answer to the latest query lets the asking go on to the next key.
-    if (asked == m_askedKeys.size() - 1)
-        emit sigQueryMagneticAxisOneKeyDataBack();
+    if (asked != m_askedKeys.size() - 1)
+        return;
+    m_readQuestionOpen = false;
+    // A key clicked meanwhile is asked before the read's next key, so that only one question is open.
+    if (m_displayWanted) {
+        const QPoint wanted = *m_displayWanted;
+        m_displayWanted.reset();
+        m_readWaitsForDisplay = askKey({0, 0, wanted.x(), wanted.y(), true});
+        if (m_readWaitsForDisplay)
+            return;
+    }
+    emit sigQueryMagneticAxisOneKeyDataBack();
 }
 
 void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
@@ -843,6 +866,11 @@ MainHidInterFace *DDeviceKeyboardLink::getHidInterface() const
     return m_hidInterface;
 }
 
+bool DDeviceKeyboardLink::isConnectionLost() const
+{
+    return m_hidInterface && m_hidInterface->isDeviceGone();
+}
+
 QString DDeviceKeyboardLink::getCurrentSN() const
 {
     return m_currentSN;
@@ -905,14 +933,37 @@ QMap<int, int> DDeviceKeyboardLink::getCalibratedColumns() const
 
 bool DDeviceKeyboardLink::askOneKey(int keyCode, int row, int column)
 {
-    if (!KeyBitmap::isInMatrix(row, column)) {
-        qWarning() << "Trigger: no key query for the position" << row << column << "outside the key matrix";
+    return askKey({0, keyCode, row, column, false});
+}
+
+bool DDeviceKeyboardLink::askKeyForDisplay(int row, int column)
+{
+    // The keyboard's answers name no key: while a read's question is open, one more would make its answer
+    // and this one's indistinguishable. It is asked once that question is answered, or the read is over.
+    if (m_oneKeyQueryArmed && m_readQuestionOpen && KeyBitmap::isInMatrix(row, column)) {
+        m_displayWanted = QPoint(row, column);
+        return true;
+    }
+    return askKey({0, 0, row, column, true});
+}
+
+bool DDeviceKeyboardLink::askKey(askedKey key)
+{
+    if (!KeyBitmap::isInMatrix(key.row, key.column)) {
+        qWarning() << "Trigger: no key query for the position" << key.row << key.column << "outside the key matrix";
         return false;
     }
-    const quint64 ticket = m_cmdSend ? m_cmdSend->queryOneKeyTrigger(row, column) : 0;
-    // Noted even when it could not be sent: an answer then counts as this key's, as it did before tickets.
-    m_askedKeys.append({ticket, keyCode, row, column});
-    return ticket != 0;
+    key.ticket = m_cmdSend ? m_cmdSend->queryOneKeyTrigger(key.row, key.column) : 0;
+    // A key of a read is noted even when it could not be sent: an answer then counts as this key's, as it did
+    // before tickets. A key asked to be shown matters only while a read could take its answer for its own.
+    if (!key.forDisplay || (key.ticket != 0 && m_oneKeyQueryArmed))
+        m_askedKeys.append(key);
+    if (!key.forDisplay) {
+        m_readQuestionOpen = true;
+        // The read went on without the clicked key's answer: it no longer waits for it.
+        m_readWaitsForDisplay = false;
+    }
+    return key.ticket != 0;
 }
 
 void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
@@ -921,6 +972,14 @@ void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
         m_oneKeyResults.clear();
     m_askedKeys.clear();
     m_oneKeyQueryArmed = armed;
+    m_readQuestionOpen = false;
+    m_readWaitsForDisplay = false;
+    // A key clicked while the read's last question was open is asked now.
+    if (m_displayWanted) {
+        const QPoint wanted = *m_displayWanted;
+        m_displayWanted.reset();
+        askKey({0, 0, wanted.x(), wanted.y(), true});
+    }
 }
 
 QList<oneKeyTriggerRecord> DDeviceKeyboardLink::getOneKeyQueryResults() const

@@ -12,9 +12,11 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class DDataManager;
 class DDeviceHidCmdSend;
@@ -57,6 +59,7 @@ public:
     void saveLightConfigToProfile(int hidType);
 
     MainHidInterFace *getHidInterface() const;
+    bool isConnectionLost() const;
     // The keyboard's model id, as its device record gives it.
     QString getModelId() const { return m_hidName; }
     QString getCurrentSN() const;
@@ -84,6 +87,9 @@ public:
     // the last key whose query had been written when the answer was read, so one that is handled late
     // (a busy machine) is still its own key's. False when the query could not be sent.
     bool askOneKey(int keyCode, int row, int column);
+    // Asks for one key's trigger values to show them (a key clicked); the answer goes to the hub's display
+    // signals, also while a read collects answers.
+    bool askKeyForDisplay(int row, int column);
     void setOneKeyQueryArmed(bool armed);
     QList<oneKeyTriggerRecord> getOneKeyQueryResults() const;
     // The switch types the keyboard offers (its answer to the switch-type query), empty before it.
@@ -118,6 +124,8 @@ signals:
     // keyboard treats it as gone in between.
     void sigDeviceSilent();
     void sigDeviceAnswering();
+    // The keyboard's connection can no longer be read: it left, or came back on a new one.
+    void sigConnectionLost();
     // The keyboard told something its profile keeps (its custom slot, its sleep times) while the link has
     // no profile, since the keyboard was never opened: the page gives the link its profile, so that what
     // the keyboard told reaches the disk now and is still there after the program ends.
@@ -216,8 +224,17 @@ private:
         int keyCode;
         int row;
         int column;
+        // Asked for the trigger page's display (a key clicked), not for the read under way.
+        bool forDisplay = false;
     };
     QList<askedKey> m_askedKeys;
+    bool askKey(askedKey key);
+    // The read's latest key is asked and not answered yet.
+    bool m_readQuestionOpen = false;
+    // A key clicked while the read's question was open, to be asked (row, column) once it is answered.
+    std::optional<QPoint> m_displayWanted;
+    // The read's next key waits for the answer of the key clicked.
+    bool m_readWaitsForDisplay = false;
     QList<oneKeyTriggerRecord> m_oneKeyResults;
     int m_maxTravel = 0;
     int m_travelUnit = 0;

@@ -495,6 +495,7 @@ bool MainHidInterFace::readTurn()
         qWarning() << "HID I/O:" << m_strHidName << "cannot be read any more; waiting for it to be closed";
         m_deviceFd = -1;
         m_deviceGone = true;
+        emit sigDeviceGone();
     }
     if (count <= 0)
         return false;

@@ -93,6 +93,9 @@ public:
     bool isSerialNumberReceived() const;
     // False from the handshake that found the keyboard silent until its next input report.
     bool isAnswering() const;
+    // True once the device could not be read any more (it was unplugged, or it re-enumerated): nothing
+    // reaches it through this handle again, whatever comes back at its path.
+    bool isDeviceGone() const { return m_deviceGone; }
 
     // Each keyboard's own frame size sets its limit, so two keyboards of different kinds never share one.
     void setLightFramePackets(int packets);
@@ -119,6 +122,8 @@ signals:
     // The keyboard sent nothing for SilentAfterMs while its device stayed; and the first report after that.
     void sigDeviceSilent();
     void sigDeviceAnswering();
+    // Once, from the I/O thread, when isDeviceGone() became true.
+    void sigDeviceGone();
 
 public slots:
     void onShakeHandsRuning();
@@ -192,7 +197,7 @@ private:
 
     int m_wakeFd = -1;
     std::atomic<int> m_deviceFd{-1};
-    bool m_deviceGone = false;
+    std::atomic<bool> m_deviceGone{false};
     std::deque<InputReport> m_inputQueue;
     mutable QMutex m_inputQueueLock;
     bool m_deliveryPosted = false;

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>فشل نقل الإعدادات إلى %1، يرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>لم تكتمل إعادة الضبط: تم اختيار ملف تعريف آخر</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

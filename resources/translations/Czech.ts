@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Konfiguraci se nepodařilo přenést do %1, zkuste to znovu</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Obnovení nebylo dokončeno: byl zvolen jiný profil</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

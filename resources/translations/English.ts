@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Download config to %1 failed, Please try again</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>The reset did not finish: another profile was chosen</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

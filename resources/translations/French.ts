@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Échec du transfert de la configuration vers %1, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>La réinitialisation n’a pas abouti : un autre profil a été choisi</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Konfiguration konnte nicht auf %1 übertragen werden, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Das Zurücksetzen wurde nicht abgeschlossen: Ein anderes Profil wurde gewählt</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

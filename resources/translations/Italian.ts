@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Trasferimento della configurazione su %1 non riuscito, riprovare</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Il ripristino non è stato completato: è stato scelto un altro profilo</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>%1 に設定を転送できませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>リセットは完了しませんでした：別のプロファイルが選択されました</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

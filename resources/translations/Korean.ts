@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>%1에 설정을 전송하지 못했습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>초기화가 완료되지 않았습니다: 다른 프로필이 선택되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

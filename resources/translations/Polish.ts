@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Nie udało się przesłać konfiguracji do %1, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Resetowanie nie zostało ukończone: wybrano inny profil</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Falha ao transferir a configuração para %1, tente novamente</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>A reposição não terminou: foi escolhido outro perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Не удалось передать настройки на %1, попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Сброс не завершён: выбран другой профиль</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

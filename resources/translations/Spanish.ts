@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Error al transferir la configuración a %1, inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>El restablecimiento no terminó: se eligió otro perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

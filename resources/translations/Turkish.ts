@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>%1 için yapılandırma aktarılamadı, lütfen yeniden deneyin</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Sıfırlama tamamlanmadı: başka bir profil seçildi</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Не вдалося передати налаштування на %1, спробуйте ще раз</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Скидання не завершено: вибрано інший профіль</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Truyền cấu hình tới %1 thất bại, vui lòng thử lại</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>Chưa đặt lại xong: một hồ sơ khác đã được chọn</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>下载配置到 %1 失败，请重试</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>重置未完成：已选择另一个配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

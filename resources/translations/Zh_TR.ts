@@ -501,6 +501,10 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>下載設定到 %1 失敗，請重試</translation>
     </message>
+    <message>
+        <source>The reset did not finish: another profile was chosen</source>
+        <translation>重置未完成：已選擇另一個設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareUpgradeManager</name>

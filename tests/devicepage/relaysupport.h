@@ -8,10 +8,20 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
 
+#include "tovrelxml.h"
+#include "wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <list>
 
 // Helpers of the relay tests: keys of the open keyboard's picture, their selection and the keyboard's state.
 namespace relaytest {
@@ -110,6 +120,62 @@ inline bool invoke(DDevicePage *page, const char *slot, QGenericArgument a = QGe
                    QGenericArgument d = QGenericArgument(), QGenericArgument e = QGenericArgument())
 {
     return QMetaObject::invokeMethod(page, slot, Qt::DirectConnection, a, b, c, d, e);
+}
+
+// The trigger store of the keyboard in use.
+inline QByteArray triggerStore()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getAxisTriggerXmlPath(path);
+    return QByteArray(path);
+}
+
+// The press travel the trigger store holds for a key in a profile, -1 without a record.
+inline int storedTravel(int profile, int keyCode)
+{
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(), QByteArray::number(profile).constData(),
+                                                     &records);
+    for (const axisTriggerKeyData &record : records) {
+        if (record.keyCode == keyCode)
+            return record.strengthNum_L;
+    }
+    return -1;
+}
+
+// The profile chosen in the page's profile box, as the user does.
+inline void chooseProfile(DDevicePage *page, int profile)
+{
+    auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    combo->setCurrentIndex(combo->findData(profile));
+    QCOMPARE(combo->currentData().toInt(), profile);
+}
+
+// A click on the key of the picture as the pointer does it on the trigger page: over the key, down, up.
+inline void clickKey(DDevicePage *page, int keyCode)
+{
+    const keyboardButCustom *key = keyOf(keyCode);
+    const QPoint centre = cornerOf(page, keyCode) + QPoint(key->width() / 2, key->height() / 2);
+    hidDeviceJoinFrame *picture = pictureOf(page);
+    picture->hoverKeyAt(centre.x(), centre.y(), 4);
+    picture->pressOrReleaseOnKey(true);
+    picture->pressOrReleaseOnKey(false);
+}
+
+// Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
+inline void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
+{
+    QTimer::singleShot(0, [whileOpen, caption] {
+        QVERIFY(tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                                        DevicePageFixture::OpenTimeoutMs));
+        if (whileOpen)
+            whileOpen();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == caption)
+                button->click();
+        }
+    });
 }
 
 // A TK75HE keyboard of the fixture and a page that opened it, showing page `mainPage`; null when either

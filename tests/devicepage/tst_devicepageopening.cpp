@@ -32,49 +32,6 @@ namespace p = tovrel::protocol;
 namespace {
 constexpr int kRight = 79;
 
-// Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
-void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
-{
-    QTimer::singleShot(0, [whileOpen, caption] {
-        QVERIFY(tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-                                        DevicePageFixture::OpenTimeoutMs));
-        if (whileOpen)
-            whileOpen();
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == caption)
-                button->click();
-        }
-    });
-}
-
-QByteArray triggerStore()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getAxisTriggerXmlPath(path);
-    return QByteArray(path);
-}
-
-// The press travel the trigger store holds for a key in a profile, -1 without a record.
-int storedTravel(int profile, int keyCode)
-{
-    std::list<axisTriggerKeyData> records;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(), QByteArray::number(profile).constData(),
-                                                     &records);
-    for (const axisTriggerKeyData &record : records) {
-        if (record.keyCode == keyCode)
-            return record.strengthNum_L;
-    }
-    return -1;
-}
-
-void chooseProfile(DDevicePage *page, int profile)
-{
-    auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
-    combo->setCurrentIndex(combo->findData(profile));
-    QCOMPARE(combo->currentData().toInt(), profile);
-}
-
 // What a key shows of its trigger values on the trigger page.
 QStringList faceOf(keyboardButCustom *key)
 {

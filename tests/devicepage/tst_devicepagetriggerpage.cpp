@@ -134,15 +134,9 @@ private:
         child<CustomButton>(m_trigger, name)->click();
     }
 
-    // A click on the key as the pointer does it: over the key, down, up, then away from the picture.
     void clickKey(int keyCode)
     {
-        const keyboardButCustom *key = keyOf(keyCode);
-        const QPoint centre = cornerOf(m_page, keyCode) + QPoint(key->width() / 2, key->height() / 2);
-        hidDeviceJoinFrame *picture = pictureOf(m_page);
-        picture->hoverKeyAt(centre.x(), centre.y(), 4);
-        picture->pressOrReleaseOnKey(true);
-        picture->pressOrReleaseOnKey(false);
+        relaytest::clickKey(m_page, keyCode);
     }
     void pointerLeavesPicture()
     {

@@ -1,5 +1,7 @@
 #include "mainwindowfixture.h"
 #include "testmain.h"
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "virtualkeyboardprocess.h"
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <memory>
 
@@ -17,6 +20,8 @@ using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
 constexpr int kListedMs = 10000;
+// A magnetic keyboard's opening asks each of its keys; a keyboard that does not answer costs 250 ms a key.
+constexpr int kOpenedMs = 40000;
 
 QStringList listedPaths(const DMainWidget &window)
 {
@@ -139,6 +144,52 @@ private slots:
         QCOMPARE(handOffs.count(), 1);
         // The keyboard left its ordinary ids behind, so its entry went with them.
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*session.window), QStringList(), kListedMs);
+    }
+
+    // A keyboard plugged straight back is at the same place again, where a monitor may see no change at all:
+    // the connection that can no longer be read is closed and the keyboard opened again on its new one, both
+    // at rest and while it is being opened. A change then reaches it.
+    void aKeyboardPluggedStraightBackIsOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("duringOpening");
+        QTest::newRow("at rest") << false;
+        QTest::newRow("during its opening") << true;
+    }
+
+    void aKeyboardPluggedStraightBackIsOpenedAgain()
+    {
+        QFETCH(bool, duringOpening);
+        VirtualKeyboardProcess keyboard;
+        QVERIFY(startKeyboard(keyboard, QStringLiteral("TK75HE")));
+        // Its opening waits for key answers that do not come.
+        if (duringOpening)
+            QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers off")));
+        MainWindowUnderTest window;
+        window.show();
+        DDevicePage *page = window.devicePage();
+        const QString path = keyboard.devicePath();
+        const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
+        if (duringOpening)
+            QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && DDataManager::instance()->isMagneticKeyboard(),
+                                     kListedMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+        const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLinkMap().value(path);
+        QVERIFY(before);
+
+        QVERIFY(keyboard.unplug());
+        QVERIFY(keyboard.plug());
+        QCOMPARE(keyboard.devicePath(), path);
+        if (duringOpening)
+            QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers on")));
+        // The old link is gone, and another is in use.
+        const auto openedAgain = [&] { return !before && page->getKeyboardLinkMap().value(path) && opened(); };
+        QTRY_VERIFY_WITH_TIMEOUT(openedAgain(), kOpenedMs);
+        QCOMPARE(listedPaths(window), QStringList{path});
+
+        QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()

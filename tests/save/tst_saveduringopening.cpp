@@ -105,21 +105,6 @@ void createProfileFromMenu(DDevicePage *page)
     QTest::mousePress(create, Qt::LeftButton);
     QTest::mouseRelease(create, Qt::LeftButton);
 }
-
-// Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
-void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
-{
-    QTimer::singleShot(0, [whileOpen, caption] {
-        QVERIFY(tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-                                        DevicePageFixture::OpenTimeoutMs));
-        whileOpen();
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == caption)
-                button->click();
-        }
-    });
-}
 } // namespace
 
 class TestSaveDuringOpening : public QObject

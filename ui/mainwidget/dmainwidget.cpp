@@ -151,6 +151,10 @@ DMainWidget::~DMainWidget()
 {
     if (mainWidgetInstance == this)
         mainWidgetInstance = nullptr;
+    // The page closes its keyboards as it goes, after this window's members: nothing it tells then may
+    // reach them.
+    if (m_devicePage)
+        disconnect(m_devicePage, nullptr, this, nullptr);
     delete m_supportDeviceList;
     delete ui;
 }
@@ -287,6 +291,10 @@ void DMainWidget::initWidgets()
     connect(m_devicePage, SIGNAL(sigRemoveCurrentOpenHid()), this, SLOT(onRemoveCurrentOpenHid()));
     connect(m_devicePage, SIGNAL(sigTheKeyboardDownloadingStatusBack_PRCS(int)), this,
             SLOT(onTheKeyboardDownloadingStatusBack_PRCS(int)));
+    // A keyboard whose connection died is handled as one that left, whether or not a monitor saw it go: it
+    // may be back already at the same place, where no monitor sees a change.
+    connect(m_devicePage, &DDevicePage::sigKeyboardConnectionLost, this,
+            [this](const QString &path) { queueHotplugEvent(DDevicePage::DeviceRemoved, path); });
 }
 
 void DMainWidget::fitToScreen()

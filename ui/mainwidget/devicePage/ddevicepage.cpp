@@ -124,7 +124,7 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
     m_openingWait = new DBoundedWait(this);
     m_resetWait = new DBoundedWait(this);
-    m_triggerRead = new DTriggerReadBack(this);
+    m_triggerRead = new DTriggerReadBack(&m_keyChanges, this);
     connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
     // while the application object goes.
@@ -145,8 +145,11 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::closeAllLinks()
 {
+    // What the links still tell while they close (a connection lost as it is closed) changes nothing now.
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
+        disconnect(link, nullptr, this, nullptr);
     // Nothing is opened or downloaded any more: what waited for an opening is not started.
-    m_downloadHeldForOpening[0] = m_downloadHeldForOpening[1] = false;
+    m_downloadHeldForOpening[0] = m_downloadHeldForOpening[1] = {};
     m_listingOverDue = false;
     dropOpeningUnderWay("the keyboards are closed");
     m_resetWait->cancel();

@@ -3,6 +3,7 @@
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 #include "device/keybitmap.h"
+#include "ui/mainwidget/devicePage/dkeychangeclock.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "tovrelrecords.h"
 
@@ -145,6 +146,9 @@ signals:
     void sigTheKeyboardDownloadingStatusBack_PRCS(int statusNum);
     void sigTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // The connection of the keyboard at `hidPath` can no longer be read: the list is to be updated as for a
+    // removal, which closes it and opens the keyboard again when it is back.
+    void sigKeyboardConnectionLost(const QString &hidPath);
 
 public slots:
     void onLoadDeviceList();
@@ -315,7 +319,8 @@ private:
     bool isOpeningStill(int opening);
     void openDataFolder(const hidStructInfoAll &record, int opening);
     void finishOpening(int opening);
-    void endOpening();
+    // `opened`: the opening under way opened its keyboard; otherwise it is given up.
+    void endOpening(bool opened = false);
     // Ends an opening under way where it stands, its keyboard no longer in use (another chosen, or gone).
     void dropOpeningUnderWay(const char *why);
     void buildPicture(const hidStructInfoAll &record);
@@ -336,11 +341,15 @@ private:
                             tovrel::StoreFlushRun *run);
     // The keys whose values the keyboard did not tell are asked again.
     void askUnknownKeysAgain();
-    // Another profile is in use: a read of the keyboard's values for the one before ends now.
+    // Another profile is in use: a reset of the one before and a read of the keyboard's values for it end
+    // now.
+    void stopWorkOfAnotherProfile();
     void dropTriggerReadOfAnotherProfile();
     void readSwitchTypesAndDeadZones(int opening);
-    void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes);
-    void showDeadZones(const QList<QPair<int, int>> &zones);
+    // The keys show what the keyboard answered to a question asked at `askedAt`, but for the keys the user
+    // changed since.
+    void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt);
+    void showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt);
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
     void createTriggerStore(const QString &path);
@@ -366,8 +375,12 @@ private:
     // again when it comes back, whichever keyboard stood in for it meanwhile, unless the user picked one.
     void expectRestartOfKeyboardInUse();
     bool isReturningFromRestart(const QString &path);
-    void handleArrival(const QMap<QString, hidStructInfoAll> &attached);
-    void handleRemoval(const QMap<QString, hidStructInfoAll> &attached);
+    void handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived);
+    // Drops the keyboard at `removed`; when it is the one in use, another is chosen unless `comesBack`.
+    void handleRemoval(const QString &removed, bool comesBack = false);
+    // The path of the first keyboard whose connection can no longer be read; empty when there is none.
+    QString firstLostConnection() const;
+    void onKeyboardConnectionLost();
     void closeLink(DDeviceKeyboardLink *link);
     void releaseDepartedLinks();
     void discardRow(DDeviceListItem *row);
@@ -382,7 +395,9 @@ private:
     bool guardNoKeyboard();
     bool guardCalibration();
     void finishDownload(QThread *thread);
-    void startDownloadsHeldForOpening();
+    // The downloads held for the opening that ended start when it opened its keyboard; else they are dropped
+    // and told with that keyboard's name.
+    void endDownloadsHeldForOpening(bool opened);
     downloadTarget takeDownloadSnapshot() const;
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
                             const QString &keyboardName);
@@ -390,10 +405,30 @@ private:
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
     bool askResetConfirmation();
+    // The reset of the keyboard in use and the profile it shows, asked for now.
+    struct ResetRun
+    {
+        // Numbered so that a step of a reset that ended finds it over.
+        int number = 0;
+        QPointer<DDeviceKeyboardLink> link;
+        QByteArray profileFile;
+        int profile = 0;
+        // The Default file's profile, whose trigger values the reset reads back.
+        int triggerProfile = -1;
+    };
+    ResetRun resetOfProfileInUse() const;
+    bool isResetOfProfileInUse(const ResetRun &reset) const;
+    bool isResetStill(int number) const;
+    bool isResetInReach() const;
+    // Resets the stored profile of a layer file, then the keyboard in use; the page shows the result.
+    void restoreProfile(const QByteArray &profileFile, int profile);
     // After the keyboard took its default trigger values: they are read back, then `then` runs.
     void readBackAfterReset(const std::function<void()> &then);
     // The end of a reset: the stored profile is reset too when the keyboard reset is still the one in use.
-    void endReset(bool inReach);
+    void endReset();
+    // Another profile is in use: a reset of the one before ends where it stands, and the user is told.
+    void stopResetOfAnotherProfile();
+    void closeReset();
     void clearDeadZones();
 
     DDevicePageForm *ui;
@@ -415,6 +450,8 @@ private:
     QString m_openingPath;
     // Run once the opening under way has opened its keyboard, not when it is given up.
     std::function<void()> m_afterOpening;
+    // The user's changes of the keys' switch settings and the reads' questions, on one clock.
+    DKeyChangeClock m_keyChanges;
     DTriggerReadBack *m_triggerRead = nullptr;
     bool m_triggerReadOfOpening = false;
     int m_triggerReadProfile = -1;
@@ -471,8 +508,14 @@ private:
     int m_customLightSlot = -1;
     DDownloadRun *m_downloadRun = nullptr;
     // Per origin of a download: asked for while a keyboard was being opened, started when it is open.
-    bool m_downloadHeldForOpening[2] = {false, false};
+    struct HeldDownload
+    {
+        bool held = false;
+        QString keyboardName;
+    };
+    HeldDownload m_downloadHeldForOpening[2];
     QPointer<ArrowWidget> m_profileMenuPopup;
     bool m_isResetting = false;
+    ResetRun m_reset;
     QString m_restartingSerial;
 };

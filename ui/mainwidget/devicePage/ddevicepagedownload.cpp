@@ -7,6 +7,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 
@@ -19,7 +20,12 @@ void DDevicePage::startDownloadThread(int signalFrom)
     if (m_isOpeningDevice) {
         qDebug() << "[Download] a keyboard is being opened; the request of signalFrom" << signalFrom
                  << "waits for it";
-        m_downloadHeldForOpening[DDownloadRun::originOf(signalFrom)] = true;
+        HeldDownload &held = m_downloadHeldForOpening[DDownloadRun::originOf(signalFrom)];
+        held.held = true;
+        const hidStructInfoAll opening = m_onlineDeviceMap.value(m_openingPath);
+        held.keyboardName = DFirmwareKeyboardName::of(opening);
+        if (held.keyboardName.isEmpty())
+            held.keyboardName = DAttachedKeyboards::modelOf(opening);
         return;
     }
     if (!m_downloadRun) {
@@ -29,13 +35,22 @@ void DDevicePage::startDownloadThread(int signalFrom)
     m_downloadRun->start(signalFrom);
 }
 
-void DDevicePage::startDownloadsHeldForOpening()
+void DDevicePage::endDownloadsHeldForOpening(bool opened)
 {
     for (int origin : {DDownloadRun::FromCustomKeysPage, DDownloadRun::FromMainWindow}) {
-        if (m_downloadHeldForOpening[origin]) {
-            m_downloadHeldForOpening[origin] = false;
+        HeldDownload held = m_downloadHeldForOpening[origin];
+        m_downloadHeldForOpening[origin] = {};
+        if (!held.held)
+            continue;
+        if (opened) {
             startDownloadThread(origin);
+            continue;
         }
+        // Its keyboard was not opened: another one may be shown now, whose download this is not.
+        qWarning() << "[Download] the keyboard" << held.keyboardName
+                   << "was not opened; the download that waited for it is dropped";
+        onDownloadFinished(origin, 0, tr("Download config to %1 failed, Please try again").arg(held.keyboardName),
+                           QString(), held.keyboardName);
     }
 }
 

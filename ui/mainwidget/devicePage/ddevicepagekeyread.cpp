@@ -104,21 +104,35 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         qDebug() << "Trigger: profile" << storeProfile << "is no longer in use; the keyboard's answers are not kept";
         return false;
     }
+    // A key the user changed after it was asked keeps the user's value: on the page, in the store and at the
+    // keyboard, which took the change after the question.
+    const auto changedSinceAsked = [this, &result](int row, int column) {
+        return m_keyChanges.changedSince(DKeyChangeClock::Trigger, row, column, result.askedAt(row, column));
+    };
     DDataManager *data = DDataManager::instance();
     QList<axisTriggerKeyData> answers;
+    int superseded = 0;
     for (const oneKeyTriggerRecord &answer : result.answers) {
         if (!KeyBitmap::isInMatrix(answer.row, answer.column))
             continue;
-        if (keyboardButCustom *key = m_keyMatrix[static_cast<std::size_t>(answer.row)][static_cast<std::size_t>(answer.column)])
+        if (changedSinceAsked(answer.row, answer.column)) {
+            ++superseded;
+            continue;
+        }
+        if (keyboardButCustom *key = keyAt(answer.row, answer.column))
             key->setTravelInfo(answer.mode, data->getTravelUnit(), data->getTravelDecimals(), answer.press,
                                answer.release, answer.quickPress, answer.quickPressAgain, answer.quickRelease, true);
         answers.append({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
                         answer.quickPressAgain, answer.quickRelease});
     }
+    if (superseded > 0)
+        qDebug() << "Trigger:" << superseded << "answers were asked before the user changed their keys; the "
+                    "user's values are kept";
     // A key the keyboard did not answer for shows that it is not known; it is asked again when the trigger
     // page is entered or the keyboard answers again after a silence.
     for (const DTriggerReadBack::Key &unanswered : result.unanswered) {
-        if (keyboardButCustom *key = keyAt(unanswered.row, unanswered.column))
+        keyboardButCustom *key = keyAt(unanswered.row, unanswered.column);
+        if (key && !changedSinceAsked(unanswered.row, unanswered.column))
             key->setTravelUnknown(true);
     }
     if (!result.unanswered.isEmpty())
@@ -136,6 +150,13 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
     return true;
+}
+
+void DDevicePage::stopWorkOfAnotherProfile()
+{
+    // The reset first: the read it may be waiting on ends next, and finds the reset over.
+    stopResetOfAnotherProfile();
+    dropTriggerReadOfAnotherProfile();
 }
 
 void DDevicePage::dropTriggerReadOfAnotherProfile()
@@ -203,12 +224,13 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
             return;
         }
         qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
+        const quint64 askedAt = m_keyChanges.now();
         link->queryDeadZone(0);
         m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isDeadZoneListComplete(); },
-                             [this, link, opening, stillAsked](bool) {
+                             [this, link, opening, stillAsked, askedAt](bool) {
                                  if (!stillAsked())
                                      return;
-                                 showDeadZones(link->getDeadZoneList());
+                                 showDeadZones(link->getDeadZoneList(), askedAt);
                                  finishOpening(opening);
                              });
     };
@@ -220,12 +242,13 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
             return;
         }
         qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
+        const quint64 askedAt = m_keyChanges.now();
         link->queryMixKeys(0);
         m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isAxialTypeListComplete(); },
-                             [this, link, stillAsked, readDeadZones](bool) {
+                             [this, link, stillAsked, readDeadZones, askedAt](bool) {
                                  if (!stillAsked())
                                      return;
-                                 showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds());
+                                 showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds(), askedAt);
                                  readDeadZones();
                              });
     };
@@ -233,13 +256,16 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
                          [readSwitchTypes](bool) { readSwitchTypes(); });
 }
 
-void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes)
+void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt)
 {
     DDataManager *data = DDataManager::instance();
     QStringList unknownCells;
     for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
-        keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns);
-        if (!key)
+        const int row = cell / p::kColumns;
+        const int column = cell % p::kColumns;
+        keyboardButCustom *key = keyAt(row, column);
+        // A type the user chose after the question is the keyboard's now.
+        if (!key || m_keyChanges.changedSince(DKeyChangeClock::SwitchType, row, column, askedAt))
             continue;
         // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
         if (!knownTypes.contains(types[cell])) {
@@ -253,16 +279,22 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
     warnCellsLeftUnset("Switch types", unknownCells);
 }
 
-void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones)
+void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt)
 {
     const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
     QStringList badCells;
     for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
+        const int row = cell / p::kColumns;
+        const int column = cell % p::kColumns;
+        // Dead zones the user set after the question are the keyboard's now; the page's zones are what every
+        // later change sends whole.
+        if (m_keyChanges.changedSince(DKeyChangeClock::DeadZone, row, column, askedAt))
+            continue;
         if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
             badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
             continue;
         }
-        if (keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns))
+        if (keyboardButCustom *key = keyAt(row, column))
             key->setDeadZoneNum(zones[cell].first, zones[cell].second);
     }
     warnCellsLeftUnset("Dead zones", badCells);

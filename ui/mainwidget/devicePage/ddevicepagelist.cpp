@@ -199,6 +199,7 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, &DDeviceKeyboardLink::sigDeviceSilent, this, &DDevicePage::onDeviceSilent);
     connect(link, &DDeviceKeyboardLink::sigDeviceAnswering, this, &DDevicePage::onDeviceAnswering);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
+    connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     return link;
@@ -277,21 +278,51 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
         return;
     m_isUpdatingHidList = true;
     const QMap<QString, hidStructInfoAll> attached = DAttachedKeyboards::scan().attached;
+    // A keyboard whose connection can no longer be read is gone, whatever the scan sees at its place: it is
+    // dropped as on an unplug, and opened again on a new connection when it is back already.
+    const QString lost = firstLostConnection();
+    if (!lost.isEmpty()) {
+        qDebug() << "--------------- *** [OutPut Start] *** --------------- (connection lost)";
+        const bool back = attached.contains(lost);
+        handleRemoval(lost, back);
+        if (back) {
+            qDebug() << "-------------------- *** [Insert Start] *** -------------------- (back again)";
+            handleArrival(attached, lost);
+        }
+    }
     if (changeType == DeviceArrived) {
         qDebug() << "-------------------- *** [Insert Start] *** --------------------";
-        handleArrival(attached);
+        handleArrival(attached, firstKeyMissingFrom(attached, m_onlineDeviceMap));
     } else if (changeType == DeviceRemoved) {
         qDebug() << "--------------- *** [OutPut Start] *** ---------------";
-        handleRemoval(attached);
+        handleRemoval(firstKeyMissingFrom(m_onlineDeviceMap, attached));
     } else {
         sortDeviceList();
     }
     m_isUpdatingHidList = false;
 }
 
-void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
+QString DDevicePage::firstLostConnection() const
 {
-    const QString arrived = firstKeyMissingFrom(attached, m_onlineDeviceMap);
+    for (auto it = KeyboardLinkListMap.cbegin(); it != KeyboardLinkListMap.cend(); ++it) {
+        if (it.value() && it.value()->isConnectionLost() && m_onlineDeviceMap.contains(it.key()))
+            return it.key();
+    }
+    return {};
+}
+
+void DDevicePage::onKeyboardConnectionLost()
+{
+    const QString path = KeyboardLinkListMap.key(qobject_cast<DDeviceKeyboardLink *>(sender()));
+    // A link already closed goes unnoticed.
+    if (path.isEmpty())
+        return;
+    qWarning() << "The keyboard at" << path << "can no longer be read; it is closed and looked for again";
+    emit sigKeyboardConnectionLost(path);
+}
+
+void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived)
+{
     if (arrived.isEmpty())
         return;
     hidStructInfoAll record = attached.value(arrived);
@@ -323,9 +354,8 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached)
     sortDeviceList();
 }
 
-void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
+void DDevicePage::handleRemoval(const QString &removed, bool comesBack)
 {
-    const QString removed = firstKeyMissingFrom(m_onlineDeviceMap, attached);
     if (removed.isEmpty())
         return;
     const hidStructInfoAll offline = DAttachedKeyboards::offlineRecord(m_onlineDeviceMap.take(removed));
@@ -357,7 +387,9 @@ void DDevicePage::handleRemoval(const QMap<QString, hidStructInfoAll> &attached)
             qWarning() << "Calibration: the keyboard left during calibration";
             abandonCalibration(tr("The key calibration failed"));
         }
-        chooseReplacementKeyboard();
+        // A keyboard that is back already is opened again at once, in place of a replacement.
+        if (!comesBack)
+            chooseReplacementKeyboard();
         resetTabButtons();
         markShownTab();
         emit sigRemoveCurrentOpenHid();

@@ -161,12 +161,12 @@ void DDevicePage::finishOpening(int opening)
         showPictureLayersFor(4);
     const std::function<void()> afterOpening = std::move(m_afterOpening);
     m_afterOpening = nullptr;
-    endOpening();
+    endOpening(true);
     if (afterOpening && m_currentLink)
         afterOpening();
 }
 
-void DDevicePage::endOpening()
+void DDevicePage::endOpening(bool opened)
 {
     ++m_openingGeneration;
     m_afterOpening = nullptr;
@@ -180,7 +180,7 @@ void DDevicePage::endOpening()
     if (!m_openingOverLog.isEmpty())
         qDebug().noquote() << m_openingOverLog;
     m_openingOverLog.clear();
-    startDownloadsHeldForOpening();
+    endDownloadsHeldForOpening(opened);
     // An opening given up for another keyboard is followed by that one's at once: the listing is over when
     // no opening follows.
     QTimer::singleShot(0, this, [this] {
@@ -346,16 +346,8 @@ void DDevicePage::showGamePadMode(int mode)
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
-    if (!m_currentHidInterface)
-        return;
-    if (!KeyBitmap::isInMatrix(indexX, indexY)) {
-        qWarning() << "Trigger: no key query for the position" << indexX << indexY << "outside the key matrix";
-        return;
-    }
-    auto report = triggerReport(p::trigger::KeyQuery);
-    report[p::trigger::Row] = static_cast<unsigned char>(indexX & 0xFF);
-    report[p::trigger::Column] = static_cast<unsigned char>(indexY & 0xFF);
-    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
+    // Through the link, which tells this answer from those of a read under way.
+    if (m_currentHidInterface && m_currentLink && !m_currentLink->askKeyForDisplay(indexX, indexY))
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
 }
 
@@ -559,6 +551,8 @@ void DDevicePage::loadCurrentProfileData()
         markKeys(codes, data->getCustomKeyColor());
         qDebug() << "openTheUsingDevice  Step6C  003";
     }
+    // Every change of the profile in use passes here.
+    stopWorkOfAnotherProfile();
 }
 
 void DDevicePage::loadProfileList()

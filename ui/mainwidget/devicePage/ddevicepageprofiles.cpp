@@ -51,7 +51,7 @@ void placeProfileMenu(ArrowWidget *menu, const QWidget *button)
 
 void DDevicePage::showProfileNotice(const QString &text)
 {
-    m_notice->showTextAt(text, noticePoint());
+    onEveryPageBackTip(text);
 }
 
 void DDevicePage::reportProfileStoreFailure(const QString &what)
@@ -181,7 +181,6 @@ void DDevicePage::onProfileDelete()
         reportProfileStoreFailure(QStringLiteral("[Profile] deleting profile %1").arg(deleted));
         return;
     }
-    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
     AxisTriggerDataUpdate();
     showProfileNotice(tr("Delete profile successful"));
@@ -285,7 +284,6 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
         return;
     }
     m_profileIndex = index;
-    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
     if (m_currentLayer == 0) {
         loadProfileLights();
@@ -314,6 +312,5 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
         return;
     m_profileIndex = changeProfileIndex;
-    dropTriggerReadOfAnotherProfile();
     loadCurrentProfileData();
 }

@@ -9,9 +9,11 @@
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dthemedmessagebox.h"
@@ -58,22 +60,29 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
-    if (m_xmlProfilePath.isEmpty()) {
+    restoreProfile(m_xmlProfilePath, m_profileIndex);
+}
+
+void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile)
+{
+    if (profileFile.isEmpty()) {
         qWarning() << "[Profile restore] no profile file is in use; refused";
         return;
     }
-    const Outcome outcome = DProfileStore(m_xmlProfilePath).restore(m_profileIndex);
+    const Outcome outcome = DProfileStore(profileFile).restore(profile);
     if (outcome == Outcome::NotFound) {
         m_notice->showTextAt(tr("Operate failed"), noticePoint());
         return;
     }
     if (outcome != Outcome::Ok) {
         // The keyboard is reset only together with its stored profile.
-        reportProfileStoreFailure(QStringLiteral("[Profile restore] profile %1").arg(m_profileIndex));
+        reportProfileStoreFailure(QStringLiteral("[Profile restore] profile %1").arg(profile));
         return;
     }
-    addDefaultLightInfo(m_profileIndex);
-    addDefaultCustomLightSchemes(m_profileIndex);
+    const DProfileLightDefaults defaults(profileFile, m_currentDevice.layoutNumber,
+                                         DAttachedKeyboards::modelOf(m_currentDevice));
+    defaults.addDefaultLightInfo(profile, DDataManager::instance()->isLightSynchronize());
+    defaults.addDefaultCustomLightSchemes(profile);
     loadCurrentProfileData();
     // A keyboard behind a receiver that went out of reach leaves no link in use: nothing to reset.
     if (!m_currentLink) {
@@ -100,53 +109,113 @@ bool DDevicePage::askResetConfirmation()
     return box.clickedButton() == yes;
 }
 
+DDevicePage::ResetRun DDevicePage::resetOfProfileInUse() const
+{
+    ResetRun reset;
+    reset.link = m_currentLink;
+    reset.profileFile = m_xmlProfilePath;
+    reset.profile = m_profileIndex;
+    reset.triggerProfile = triggerProfileInUse();
+    return reset;
+}
+
+bool DDevicePage::isResetOfProfileInUse(const ResetRun &reset) const
+{
+    // The layer shown may change meanwhile: the reset's profile is the one of its own file, and the trigger
+    // values it reads back are the Default file's profile's.
+    return CTovrelXML_GetCreateXMLFileProfileIndex(reset.profileFile.constData()) == reset.profile &&
+           triggerProfileInUse() == reset.triggerProfile;
+}
+
+bool DDevicePage::isResetStill(int number) const
+{
+    return m_isResetting && m_reset.number == number;
+}
+
+bool DDevicePage::isResetInReach() const
+{
+    return m_reset.link && m_currentLink == m_reset.link;
+}
+
 void DDevicePage::on_pushButton_Reset_clicked()
 {
-    if (m_isResetting || guardNoKeyboard() || !askResetConfirmation())
+    if (m_isResetting || guardNoKeyboard())
         return;
-    DDeviceKeyboardLink *const link = m_currentLink;
-    if (!link) {
+    // The profile the user is asked about is the one reset, or none.
+    ResetRun reset = resetOfProfileInUse();
+    if (!askResetConfirmation())
+        return;
+    if (!m_currentLink) {
         // The keyboard went away while the question was open.
         onEveryPageBackTip(tr("Device not connected"));
         return;
     }
+    if (m_currentLink != reset.link || !isResetOfProfileInUse(reset)) {
+        qWarning() << "Reset the current hid: another keyboard or profile came into use while the question was "
+                      "open; nothing is reset";
+        showProfileNotice(tr("The reset did not finish: another profile was chosen"));
+        return;
+    }
+    reset.number = m_reset.number + 1;
+    m_reset = reset;
     m_isResetting = true;
     ui->pushButton_Reset->setEnabled(false);
     // The engine would go on stepping the old profile's light between the reset reports.
     stopLightEngine();
-    qDebug() << "Reset the current hid [Start]";
+    qDebug() << "Reset the current hid [Start], profile" << reset.profile;
     const bool magnetic = DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
     if (magnetic)
         onMagnetsKeyboardDefaultSensitivity();
-    // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening.
-    const QPointer<DDeviceKeyboardLink> resetLink = link;
-    const auto inReach = [this, resetLink] { return resetLink && m_currentLink == resetLink; };
-    const auto restore = [this, inReach] {
-        if (!inReach()) {
-            endReset(false);
+    // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening. Each step
+    // goes on only while this reset is the one under way: another profile chosen ends it.
+    const int number = reset.number;
+    const auto restore = [this, number] {
+        if (!isResetStill(number))
+            return;
+        if (!isResetInReach()) {
+            endReset();
             return;
         }
-        m_resetWait->pause(ResetPauseMs, [this, inReach](bool) { endReset(inReach()); });
+        m_resetWait->pause(ResetPauseMs, [this](bool) { endReset(); });
     };
-    m_resetWait->pause(ResetPauseMs, [this, inReach, restore, magnetic](bool) {
-        if (inReach() && magnetic)
+    m_resetWait->pause(ResetPauseMs, [this, restore, magnetic](bool) {
+        if (isResetInReach() && magnetic)
             readBackAfterReset(restore);
         else
             restore();
     });
 }
 
-void DDevicePage::endReset(bool inReach)
+void DDevicePage::endReset()
 {
     // Another keyboard may be in use now: its profile is not the one the user asked to reset.
-    if (inReach) {
-        onResetoreCurrentProfile();
+    if (isResetInReach()) {
+        restoreProfile(m_reset.profileFile, m_reset.profile);
         // The engine starts again with the light of the profile as the reset left it.
         pushKeyMatrixToLightEngine();
     } else {
         // Whatever took the keyboard's place has started the engine for itself, or nothing is open.
         qWarning() << "Reset the current hid: the keyboard went away; the rest of the reset is not run";
     }
+    closeReset();
+}
+
+void DDevicePage::stopResetOfAnotherProfile()
+{
+    if (!m_isResetting || !isResetInReach() || isResetOfProfileInUse(m_reset))
+        return;
+    // The keyboard holds the other profile's values now: the rest of the reset would give them the reset's
+    // defaults, or wipe the other profile's store. Both profiles keep what they hold.
+    qWarning() << "Reset the current hid: profile" << m_reset.profile
+               << "is no longer in use; the reset stops where it stands";
+    m_resetWait->cancel();
+    pushKeyMatrixToLightEngine();
+    closeReset();
+    showProfileNotice(tr("The reset did not finish: another profile was chosen"));
+}
+
+void DDevicePage::closeReset()
+{
     ui->pushButton_Reset->setEnabled(true);
     m_isResetting = false;
     qDebug() << "Reset the current hid [End]";
@@ -154,7 +223,7 @@ void DDevicePage::endReset(bool inReach)
 
 void DDevicePage::readBackAfterReset(const std::function<void()> &then)
 {
-    const int storeProfile = triggerProfileInUse();
+    const int storeProfile = m_reset.triggerProfile;
     if (storeProfile < 1) {
         qWarning() << "Reset the current hid: the Default file has no profile in use; trigger values not stored";
         then();
@@ -172,6 +241,7 @@ void DDevicePage::clearDeadZones()
 {
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         key->setDeadZoneNum(0, 0);
+    m_keyChanges.changedAll(DKeyChangeClock::DeadZone);
     if (!m_currentHidInterface)
         return;
     constexpr int zeroBytes = p::kCells * 2; // a top and a bottom value per cell

@@ -34,8 +34,10 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelN
         return;
     }
     const axialTypeInfoData type = hub->getAxialTypeInfo(theAxialType);
-    for (keyboardButCustom *key : selected)
+    for (keyboardButCustom *key : selected) {
         key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
+        m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
+    }
     sendSwitchTypes();
     onEveryPageBackTip(tr("Operate successful"));
 }
@@ -60,8 +62,10 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
                    << p::trigger::MaxDeadZone << "; nothing sent";
         return;
     }
-    for (keyboardButCustom *key : selected)
+    for (keyboardButCustom *key : selected) {
         key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
+        m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
+    }
     sendDeadZones();
     onEveryPageBackTip(tr("Operate successful"));
 }

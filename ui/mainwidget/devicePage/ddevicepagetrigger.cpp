@@ -140,8 +140,10 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
                                   [this](const QString &text) { onEveryPageBackTip(text); });
         return;
     }
-    for (int i = 0; i < applied.size(); ++i)
+    for (int i = 0; i < applied.size(); ++i) {
         showTriggerRecord(applied[i], records[i]);
+        m_keyChanges.changed(DKeyChangeClock::Trigger, records[i].row, records[i].column);
+    }
     queueReport(MagneticReports::applyTrigger(selMode, keys,
                                               {strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
                                                strengthNum_QuickTrigger_R})

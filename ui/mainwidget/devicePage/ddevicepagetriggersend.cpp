@@ -28,6 +28,8 @@ void DDevicePage::AxisTriggerDataUpdate()
     if (!m_currentHidInterface ||
         !CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(m_profileIndex).constData(), &records))
         return;
+    // The keyboard takes the stored values in place of its own: answers asked before are not kept.
+    m_keyChanges.changedAll(DKeyChangeClock::Trigger);
     const QMap<int, keyboardButCustom *> keys = data->getDecKeyButtonMap();
     int unusable = 0;
     for (const axisTriggerKeyData &record : records) {
@@ -62,5 +64,7 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
     if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
+    else
+        m_keyChanges.changedAll(DKeyChangeClock::Trigger);
     triggerSettingPage()->refreshTravelLimits();
 }

@@ -1,11 +1,22 @@
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 
 #include "device/ddevicekeyboardlink.h"
+#include "ui/mainwidget/devicePage/dkeychangeclock.h"
 
 #include <QSet>
 
-DTriggerReadBack::DTriggerReadBack(QObject *parent)
+quint64 DTriggerReadBack::Result::askedAt(int row, int column) const
+{
+    for (const Key &key : asked) {
+        if (key.row == row && key.column == column)
+            return key.askedAt;
+    }
+    return 0;
+}
+
+DTriggerReadBack::DTriggerReadBack(const DKeyChangeClock *clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
     , m_wait(this)
 {
 }
@@ -52,8 +63,9 @@ void DTriggerReadBack::askNext()
             finish();
             return;
         }
-        const Key key = m_keys.at(m_next++);
+        Key &key = m_keys[m_next++];
         m_answered = false;
+        key.askedAt = m_clock->now();
         m_link->askOneKey(key.keyCode, key.row, key.column);
         askNext();
     });
@@ -62,6 +74,7 @@ void DTriggerReadBack::askNext()
 void DTriggerReadBack::finish()
 {
     Result result;
+    result.asked = m_keys;
     result.answers = m_link->getOneKeyQueryResults();
     m_link->setOneKeyQueryArmed(false);
     QSet<int> answeredCells;

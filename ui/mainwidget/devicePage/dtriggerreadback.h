@@ -9,11 +9,13 @@
 #include <functional>
 
 class DDeviceKeyboardLink;
+class DKeyChangeClock;
 
 // Reads the trigger values of keys back from a keyboard, one key at a time, as the keyboard answers one
 // query at a time: each answer is awaited up to a bound before the next key is asked, and the event loop
 // runs meanwhile. The keyboard's link collects the answers. One read per link at a time: the link keeps one
-// list of answers, so a read started while another runs drops that one.
+// list of answers, so a read started while another runs drops that one. Each key's question is stamped on
+// the change clock, so that whoever keeps the answers can tell the user's later changes from them.
 class DTriggerReadBack : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
         int keyCode;
         int row;
         int column;
+        // On the change clock, once the key was asked.
+        quint64 askedAt = 0;
     };
     struct Result
     {
@@ -30,10 +34,15 @@ public:
         bool dropped = false;
         QList<oneKeyTriggerRecord> answers;
         QList<Key> unanswered;
+        // Every key asked, with the time of its question.
+        QList<Key> asked;
+
+        // When the key at (row, column) was asked; 0 for a key this read did not ask.
+        quint64 askedAt(int row, int column) const;
     };
     using Done = std::function<void(const Result &result)>;
 
-    explicit DTriggerReadBack(QObject *parent = nullptr);
+    explicit DTriggerReadBack(const DKeyChangeClock *clock, QObject *parent = nullptr);
 
     // `done` runs once: when every key was asked and its answer came or the bound passed, or with `dropped`
     // set when another read starts or this one is cancelled first.
@@ -48,6 +57,7 @@ private:
     void finish();
     void drop();
 
+    const DKeyChangeClock *m_clock;
     QPointer<DDeviceKeyboardLink> m_link;
     QList<Key> m_keys;
     int m_next = 0;
