@@ -20,7 +20,9 @@
 
 namespace {
 
+constexpr int KeyEscape = 1;
 constexpr int KeyLeftCtrl = 29;
+constexpr int KeyA = 30;
 constexpr int KeyC = 46;
 constexpr int KeyX = 45;
 
@@ -43,6 +45,15 @@ private:
     WindowsHookInterface m_hook;
     bool m_running = false;
 };
+
+// "<name> <down|up>" for each row the editor shows.
+QStringList rowTexts(const DMacroPage *page)
+{
+    QStringList texts;
+    for (const DCatchKeyAndMouseItem *row : page->eventRowsInOrder())
+        texts << row->getCodeName() + QLatin1Char(' ') + row->getOperateExplain();
+    return texts;
+}
 
 void releaseOn(QWidget *widget)
 {
@@ -203,6 +214,62 @@ private slots:
         QVERIFY(focusOn(&other));
         m_injector.tap(KeyX);
         QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+    }
+
+    // Escape typed while the hook withholds every key from the editor: during a recording it closes the
+    // editor as its × does, recorded as no event and keeping none of the recording; in a key field it is a
+    // key like any other, written into the field, and the editor stays.
+    void escapeUnderTheHook_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("during a recording") << true;
+        QTest::newRow("in a key field") << false;
+    }
+
+    void escapeUnderTheHook()
+    {
+        QFETCH(bool, recording);
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
+        QVERIFY(focusOn(&other));
+        MacroStoreFixture store(QStringLiteral("escape"));
+        store.addMacro(1, "Macro1");
+        QPointer<DMacroPage> page(store.openEditor());
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->move(400, 0);
+        page->show();
+        QStringList rowsAtClose;
+        connect(page.data(), &DMacroPage::sigMacroPageClose, [&] { rowsAtClose = rowTexts(page); });
+        QLineEdit *field = page->form()->lineEdit_PressKey;
+        if (recording) {
+            releaseOn(page->form()->frame_Record);
+            QVERIFY(page->isRecording());
+            m_injector.tap(KeyA);
+            QTRY_COMPARE_WITH_TIMEOUT(rowTexts(page), (QStringList{"A down", "A up"}), 5000);
+        } else {
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page));
+            field->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(owner.running(), 5000);
+        }
+
+        m_injector.tap(KeyEscape);
+        if (recording) {
+            QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+            QCOMPARE(rowsAtClose, (QStringList{"A down", "A up"}));
+            QVERIFY(store.events("1").empty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("Esc"), 5000);
+            QVERIFY(page->isVisible());
+            QVERIFY(rowTexts(page).isEmpty());
+            page->form()->pushButton_Close->click();
+            QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+        }
+        QVERIFY(!owner.running());
+        QVERIFY(focusOn(&other));
+        m_injector.tap(KeyA);
+        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("a"), 5000);
     }
 };
 
