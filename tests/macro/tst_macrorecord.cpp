@@ -1,6 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "macrostorefixture.h"
 #include "testmain.h"
+#include "wait.h"
 
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
@@ -71,6 +72,26 @@ bool focusOn(QLineEdit *other)
     return true;
 }
 
+// An editor on `store` with Macro1 in it, deleted when closed as the main window's is.
+QPointer<DMacroPage> openDeletedOnClose(MacroStoreFixture &store)
+{
+    store.addMacro(1, "Macro1");
+    QPointer<DMacroPage> page(store.openEditor());
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->move(400, 0);
+    page->show();
+    return page;
+}
+
+// The hook let go of the keyboard: a key typed now reaches the other window, and nothing came before it.
+bool keysReach(QLineEdit *other, XTestInjector &injector)
+{
+    if (!focusOn(other))
+        return false;
+    injector.tap(KeyX);
+    return tovrel::test::waitUntil([other] { return other->text() == QLatin1String("x"); }, 5000);
+}
+
 } // namespace
 
 // Recording against a real X server: keys and clicks typed with XTest, another window of this process to
@@ -135,10 +156,7 @@ private slots:
         QVERIFY(texts.at(3).startsWith("1:key:224:") && texts.at(3).endsWith(":up"));
         QCOMPARE(page->totalTime(), sum);
 
-        // The keyboard was let go: the next key reaches the other window, and nothing came before it.
-        QVERIFY(focusOn(&other));
-        m_injector.tap(KeyX);
-        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+        QVERIFY(keysReach(&other, m_injector));
     }
 
     // A recording stopped while Ctrl is still held keeps Ctrl's press without a release; the file the
@@ -199,10 +217,7 @@ private slots:
         QLineEdit other;
         QVERIFY(focusOn(&other));
         MacroStoreFixture store(QStringLiteral("close"));
-        store.addMacro(1, "Macro1");
-        QPointer<DMacroPage> page(store.openEditor());
-        page->setAttribute(Qt::WA_DeleteOnClose);
-        page->show();
+        QPointer<DMacroPage> page = openDeletedOnClose(store);
         releaseOn(page->form()->frame_Record);
         QVERIFY(page->isRecording());
         m_injector.tap(KeyC);
@@ -211,9 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
         QVERIFY(!owner.running());
         QVERIFY(store.events("1").empty());
-        QVERIFY(focusOn(&other));
-        m_injector.tap(KeyX);
-        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+        QVERIFY(keysReach(&other, m_injector));
     }
 
     // Escape typed while the hook withholds every key from the editor: during a recording it closes the
@@ -234,11 +247,7 @@ private slots:
         QLineEdit other;
         QVERIFY(focusOn(&other));
         MacroStoreFixture store(QStringLiteral("escape"));
-        store.addMacro(1, "Macro1");
-        QPointer<DMacroPage> page(store.openEditor());
-        page->setAttribute(Qt::WA_DeleteOnClose);
-        page->move(400, 0);
-        page->show();
+        QPointer<DMacroPage> page = openDeletedOnClose(store);
         QStringList rowsAtClose;
         connect(page.data(), &DMacroPage::sigMacroPageClose, [&] { rowsAtClose = rowTexts(page); });
         QLineEdit *field = page->form()->lineEdit_PressKey;
@@ -267,9 +276,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
         }
         QVERIFY(!owner.running());
-        QVERIFY(focusOn(&other));
-        m_injector.tap(KeyA);
-        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("a"), 5000);
+        QVERIFY(keysReach(&other, m_injector));
     }
 };
 

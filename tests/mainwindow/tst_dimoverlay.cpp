@@ -1,5 +1,6 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
+#include "mainwindowfixture.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -73,6 +74,7 @@ class TestDimOverlay : public QObject
 {
     Q_OBJECT
 private:
+    tovrel::test::KeyboardFolder m_keyboards;
     VirtualKeyboardProcess m_magnetic;
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<LookRoad> m_road;
@@ -80,13 +82,11 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
+        m_keyboards.create();
+        QVERIFY(m_keyboards.start(m_magnetic, QStringLiteral("TK75HE")));
         m_window = std::make_unique<DMainWidget>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY2(m_magnetic.start(QStringLiteral("TK75HE"), QString(), folder),
-                 qPrintable(m_magnetic.errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->currentHidPath(), m_magnetic.devicePath(),
                                   kListedMs);
         // The picture is built a moment after the keyboard is in use.
