@@ -28,8 +28,19 @@ COMPILERS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 deps:
 	@scripts/install-deps
 
+# Configures the build folder $(1) with the options $(2) when it was never configured, or was with other
+# options. Otherwise ninja re-runs CMake itself when one of CMake's inputs changed; running it anyway cost
+# every `make run` seconds. (A configure leaves the files it makes untouched when their content is the
+# same, so it would not rebuild anything either.)
+define configure
+	@line='cmake -S . -B $(1) -G Ninja $(2)'; stamp='$(1)/CMakeFiles/tovrel-configure-line'; \
+	if [ ! -f '$(1)/build.ninja' ] || [ "$$(cat "$$stamp" 2>/dev/null)" != "$$line" ]; then \
+	  $$line >/dev/null && echo "$$line" > "$$stamp"; \
+	fi
+endef
+
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=OFF $(COMPILERS) >/dev/null
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=OFF $(COMPILERS))
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
@@ -41,7 +52,7 @@ test: build
 # The whole suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a build folder
 # of its own (cmake/TovrelSanitize.cmake); `make test` and its build stay without them.
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=ON >/dev/null
+	$(call configure,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=ON)
 	@cmake --build $(ASAN_BUILD) --parallel $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure --parallel $(JOBS)
 

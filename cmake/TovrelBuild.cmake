@@ -107,9 +107,12 @@ macro(tovrel_lean_automoc)
   tovrel_automoc_without_compiler_headers()
   if(CMAKE_CXX_COMPILER_PREDEFINES_COMMAND)
     set(predefs ${CMAKE_BINARY_DIR}/moc_predefs.h)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND} OUTPUT_FILE ${predefs}
+    # Every moc output depends on this file: it is replaced only when the compiler's macros differ, or
+    # each configure would redo every moc run and all that is compiled and linked after it.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND} OUTPUT_FILE ${CMAKE_BINARY_DIR}/CMakeFiles/moc_predefs.h.new
                     RESULT_VARIABLE failed)
     if(NOT failed)
+      file(COPY_FILE ${CMAKE_BINARY_DIR}/CMakeFiles/moc_predefs.h.new ${predefs} ONLY_IF_DIFFERENT)
       set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
       set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${predefs})
     endif()

@@ -1,6 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "macrostorefixture.h"
 #include "testmain.h"
+#include "wait.h"
 
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
+constexpr int KeyEscape = 1;
 constexpr int KeyLeftCtrl = 29;
+constexpr int KeyA = 30;
 constexpr int KeyC = 46;
 constexpr int KeyX = 45;
 
@@ -44,6 +47,15 @@ private:
     bool m_running = false;
 };
 
+// "<name> <down|up>" for each row the editor shows.
+QStringList rowTexts(const DMacroPage *page)
+{
+    QStringList texts;
+    for (const DCatchKeyAndMouseItem *row : page->eventRowsInOrder())
+        texts << row->getCodeName() + QLatin1Char(' ') + row->getOperateExplain();
+    return texts;
+}
+
 void releaseOn(QWidget *widget)
 {
     QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -58,6 +70,26 @@ bool focusOn(QLineEdit *other)
         return false;
     other->setFocus();
     return true;
+}
+
+// An editor on `store` with Macro1 in it, deleted when closed as the main window's is.
+QPointer<DMacroPage> openDeletedOnClose(MacroStoreFixture &store)
+{
+    store.addMacro(1, "Macro1");
+    QPointer<DMacroPage> page(store.openEditor());
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->move(400, 0);
+    page->show();
+    return page;
+}
+
+// The hook let go of the keyboard: a key typed now reaches the other window, and nothing came before it.
+bool keysReach(QLineEdit *other, XTestInjector &injector)
+{
+    if (!focusOn(other))
+        return false;
+    injector.tap(KeyX);
+    return tovrel::test::waitUntil([other] { return other->text() == QLatin1String("x"); }, 5000);
 }
 
 } // namespace
@@ -124,10 +156,7 @@ private slots:
         QVERIFY(texts.at(3).startsWith("1:key:224:") && texts.at(3).endsWith(":up"));
         QCOMPARE(page->totalTime(), sum);
 
-        // The keyboard was let go: the next key reaches the other window, and nothing came before it.
-        QVERIFY(focusOn(&other));
-        m_injector.tap(KeyX);
-        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+        QVERIFY(keysReach(&other, m_injector));
     }
 
     // A recording stopped while Ctrl is still held keeps Ctrl's press without a release; the file the
@@ -188,10 +217,7 @@ private slots:
         QLineEdit other;
         QVERIFY(focusOn(&other));
         MacroStoreFixture store(QStringLiteral("close"));
-        store.addMacro(1, "Macro1");
-        QPointer<DMacroPage> page(store.openEditor());
-        page->setAttribute(Qt::WA_DeleteOnClose);
-        page->show();
+        QPointer<DMacroPage> page = openDeletedOnClose(store);
         releaseOn(page->form()->frame_Record);
         QVERIFY(page->isRecording());
         m_injector.tap(KeyC);
@@ -200,9 +226,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
         QVERIFY(!owner.running());
         QVERIFY(store.events("1").empty());
+        QVERIFY(keysReach(&other, m_injector));
+    }
+
+    // Escape typed while the hook withholds every key from the editor: during a recording it closes the
+    // editor as its × does, recorded as no event and keeping none of the recording; in a key field it is a
+    // key like any other, written into the field, and the editor stays.
+    void escapeUnderTheHook_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("during a recording") << true;
+        QTest::newRow("in a key field") << false;
+    }
+
+    void escapeUnderTheHook()
+    {
+        QFETCH(bool, recording);
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
         QVERIFY(focusOn(&other));
-        m_injector.tap(KeyX);
-        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("x"), 5000);
+        MacroStoreFixture store(QStringLiteral("escape"));
+        QPointer<DMacroPage> page = openDeletedOnClose(store);
+        QStringList rowsAtClose;
+        connect(page.data(), &DMacroPage::sigMacroPageClose, [&] { rowsAtClose = rowTexts(page); });
+        QLineEdit *field = page->form()->lineEdit_PressKey;
+        if (recording) {
+            releaseOn(page->form()->frame_Record);
+            QVERIFY(page->isRecording());
+            m_injector.tap(KeyA);
+            QTRY_COMPARE_WITH_TIMEOUT(rowTexts(page), (QStringList{"A down", "A up"}), 5000);
+        } else {
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page));
+            field->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(owner.running(), 5000);
+        }
+
+        m_injector.tap(KeyEscape);
+        if (recording) {
+            QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+            QCOMPARE(rowsAtClose, (QStringList{"A down", "A up"}));
+            QVERIFY(store.events("1").empty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("Esc"), 5000);
+            QVERIFY(page->isVisible());
+            QVERIFY(rowTexts(page).isEmpty());
+            page->form()->pushButton_Close->click();
+            QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+        }
+        QVERIFY(!owner.running());
+        QVERIFY(keysReach(&other, m_injector));
     }
 };
 

@@ -5,10 +5,11 @@
 
 class QWidget;
 
-// The dim overlay under a dialog opened over a window: a translucent child that covers the window, and
-// takes its clicks, while the dialog is open. It goes as the dialog is hidden or destroyed, whichever way
-// that happened (its ×, Escape, the window system, the program closing it, its deletion), so a closed
-// dialog never leaves the window dimmed and deaf to the mouse.
+// The dim overlay under a dialog opened over a window: a translucent child that covers the whole window,
+// and takes its clicks, while the dialog is open, also when the window changes its size meanwhile (the
+// window manager maximises it, the tray menu restores it, the screen changes). It goes as the dialog is
+// hidden or destroyed, whichever way that happened (its ×, Escape, the window system, the program closing
+// it, its deletion), so a closed dialog never leaves the window dimmed and deaf to the mouse.
 class DDimOverlay : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    DDimOverlay(QWidget *overlay, QWidget *dialog);
+    DDimOverlay(QWidget *window, QWidget *overlay, QWidget *dialog);
     ~DDimOverlay() override;
 
+    QPointer<QWidget> m_window;
     QPointer<QWidget> m_overlay;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/descapecloses.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -16,6 +17,12 @@ void DEscapeCloses::install(QWidget *window, QAbstractButton *closeButton)
 {
     if (window && closeButton)
         new DEscapeCloses(window, closeButton);
+}
+
+void DEscapeCloses::deliver(QWidget *window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
 }
 
 bool DEscapeCloses::eventFilter(QObject *watched, QEvent *event)

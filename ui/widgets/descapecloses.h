@@ -17,6 +17,9 @@ class DEscapeCloses : public QObject
 public:
     // Watches `window` for as long as it lives.
     static void install(QWidget *window, QAbstractButton *closeButton);
+    // Escape that never reached `window` as a key (a hook withholding every key took it) does there what
+    // Escape does.
+    static void deliver(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

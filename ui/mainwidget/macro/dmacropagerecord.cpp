@@ -6,6 +6,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
+#include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 
 #include <QDebug>
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr int kVirtualKeyEscape = 27;
 constexpr int kMouseLeftDown = 513;
 constexpr int kMouseMiddleUp = 520;
 
@@ -189,6 +191,13 @@ int DMacroPage::nextEventMark() const
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
+    // The hook withholds every key from this dialog too: a recording's Escape is no event of the macro but
+    // the dialog's, which it closes, the recording unsaved. A key field takes Escape as any other key.
+    if (m_isRecording && keyCode == kVirtualKeyEscape) {
+        if (flag == 1)
+            DEscapeCloses::deliver(this);
+        return;
+    }
     const int code = hostCode(keyCode, scCode, hookFlag, &flag);
     if (m_keyDownCount >= DMacroEvent::maxPresses && flag == 1) {
         notice(QT_TR_NOOP("The record of events has reached the limit"));
