@@ -1,6 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "app/qtlinguist.h"
 #include "testenvironment.h"
+#include "firmwarecheckanswer.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -70,7 +71,7 @@ private:
     // The dialog as the firmware check opens it for the two keyboards, and a third row with a long name.
     DUpdateFirmwareDia *openDialog(DFirmwareUpgradeManager::DealType dealType)
     {
-        if (!firmware()->upgradeFirmwareCheck(dealType) ||
+        if (!tovrel::test::checkFirmware(*firmware(), dealType).offered() ||
             !tovrel::test::waitUntil([&] { return firmware()->dialog() != nullptr; }, kShownMs))
             return nullptr;
         DUpdateFirmwareDia *dialog = firmware()->dialog();

@@ -2,6 +2,7 @@
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
+#include "firmwarecheckanswer.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -111,7 +112,7 @@ private slots:
 
         // The server's image loses its signature: the next check refuses it, deletes it and says so.
         publish(QStringLiteral("TK68HE.bin"), m_image, m_stranger.sign(m_image));
-        QVERIFY(!firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(tovrel::test::checkFirmware(*firmware, DFirmwareUpgradeManager::FromSettings).nothingFound());
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
         auto *told = window.findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
         QVERIFY(told);

@@ -303,7 +303,7 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QCOMPARE(noticeOf(settings), QStringLiteral("Failed to connect to server"));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"), kServerMs);
 
         serve(Server::Up);
         const int before = logins();
@@ -458,7 +458,7 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QVERIFY(firmware->dialog());
+        QTRY_VERIFY_WITH_TIMEOUT(firmware->dialog(), kServerMs);
         QCOMPARE(firmware->dialog()->rows().size(), 2);
         QCOMPARE(commandsLike("^RETR (/FirmwareKB/)?TK[0-9]+HE\\.bin$") - downloaded, 2);
         QCOMPARE(commandsLike("^NLST") - probes, 1);
