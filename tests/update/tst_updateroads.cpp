@@ -137,7 +137,7 @@ class TestUpdateRoads : public QObject
 {
     Q_OBJECT
 private:
-    enum class Server { Up, Away, RefusingLogin, Slow };
+    enum class Server { Up, Away, RefusingLogin, Slow, WithoutVersionFile };
     enum class Road { UpdateNow, SoftwareUpgrade, FirmwareCheck };
 
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
@@ -152,9 +152,21 @@ private:
         std::unique_ptr<DMainWidget> window;
     };
 
+    QString versionFile() const
+    {
+        return m_update.root + QStringLiteral("/TovrelUIV2/") + DDataManager::instance()->getEditionCode() +
+               QStringLiteral("/VersionInfo.ini");
+    }
+
     void serve(Server how)
     {
         m_update.server.stop();
+        // The version file is there unless the row takes it away.
+        const QString hidden = versionFile() + QStringLiteral(".hidden");
+        if (how == Server::WithoutVersionFile)
+            QVERIFY(QFile::rename(versionFile(), hidden));
+        else if (QFile::exists(hidden))
+            QVERIFY(QFile::rename(hidden, versionFile()));
         if (how == Server::Away)
             return;
         FtpServerProcess::Options options = m_update.options;
@@ -345,6 +357,12 @@ private slots:
         QTest::newRow("Firmware upgrade check, login refused")
             << int(Road::FirmwareCheck) << int(Server::RefusingLogin) << english
             << QStringLiteral("The update server refused the login");
+        QTest::newRow("Software upgrade, no version file")
+            << int(Road::SoftwareUpgrade) << int(Server::WithoutVersionFile) << english
+            << QStringLiteral("The update server has no update information for this program");
+        QTest::newRow("Software upgrade, no version file, German")
+            << int(Road::SoftwareUpgrade) << int(Server::WithoutVersionFile) << int(QtLinguist::German)
+            << QStringLiteral("Der Update-Server hat keine Update-Informationen für dieses Programm");
         QTest::newRow("Software upgrade, login refused, German")
             << int(Road::SoftwareUpgrade) << int(Server::RefusingLogin) << int(QtLinguist::German)
             << QStringLiteral("Der Update-Server hat die Anmeldung abgelehnt");
