@@ -3,6 +3,7 @@
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
+#include "programrun.h"
 #include "programupdateserver.h"
 #include "screenshot.h"
 #include "testenvironment.h"
@@ -111,10 +112,8 @@ private:
     tovrel::test::ProgramUpdateServer m_update;
     tovrel::test::TestReleaseKey m_key;
 
-    struct Run
+    struct Run : tovrel::test::ProgramRun
     {
-        std::vector<std::unique_ptr<VirtualKeyboardProcess>> keyboards;
-        std::unique_ptr<DMainWidget> window;
         DFirmwareUpgradeManager *firmware() const { return window->firmwareManager(); }
     };
 
@@ -149,23 +148,7 @@ private:
         QVERIFY(tovrel::test::writeFile(path + QStringLiteral(".sig"), m_key.sign(image)));
     }
 
-    bool start(Run &run, const QStringList &models)
-    {
-        for (const QString &model : models) {
-            auto keyboard = std::make_unique<VirtualKeyboardProcess>();
-            if (!keyboard->start(model, QString(), m_update.keyboards)) {
-                qWarning() << keyboard->errorString();
-                return false;
-            }
-            run.keyboards.push_back(std::move(keyboard));
-        }
-        run.window = std::make_unique<DMainWidget>();
-        run.window->show();
-        return QTest::qWaitForWindowExposed(run.window.get()) &&
-               tovrel::test::waitUntil(
-                   [&] { return run.window->devicePage()->getKeyboardLinkMap().size() == models.size(); },
-                   kListedMs);
-    }
+    bool start(Run &run, const QStringList &models) { return run.start(m_update.keyboards, models, {}, kListedMs); }
 
     // Started with the server up: the start's check offers the keyboard; its dialog is the one returned.
     DUpdateFirmwareDia *startOffered(Run &run)

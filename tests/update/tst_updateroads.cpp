@@ -2,6 +2,7 @@
 #include "app/qtlinguist.h"
 #include "device/devicemodeltable.h"
 #include "ftpserverprocess.h"
+#include "programrun.h"
 #include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
 #include "screenshot.h"
@@ -145,12 +146,7 @@ private:
     tovrel::test::TestReleaseKey m_key;
     const QByteArray m_installer = installerBytes();
 
-    // The program as its user starts it, with its keyboards attached.
-    struct Run
-    {
-        std::vector<std::unique_ptr<VirtualKeyboardProcess>> keyboards;
-        std::unique_ptr<DMainWidget> window;
-    };
+    using Run = tovrel::test::ProgramRun;
 
     QString versionFile() const
     {
@@ -187,21 +183,7 @@ private:
 
     bool start(Run &run, const QStringList &models, const QStringList &waiting = {})
     {
-        for (const QString &model : models + waiting) {
-            auto keyboard = std::make_unique<VirtualKeyboardProcess>();
-            if (!keyboard->start(model, QString(), m_update.keyboards) ||
-                (waiting.contains(model) && !keyboard->enterBootloader())) {
-                qWarning() << keyboard->errorString();
-                return false;
-            }
-            run.keyboards.push_back(std::move(keyboard));
-        }
-        run.window = std::make_unique<DMainWidget>();
-        run.window->show();
-        return QTest::qWaitForWindowExposed(run.window.get()) &&
-               tovrel::test::waitUntil(
-                   [&] { return run.window->devicePage()->getKeyboardLinkMap().size() == models.size(); },
-                   kListedMs);
+        return run.start(m_update.keyboards, models, waiting, kListedMs);
     }
 
     // Started with the version file offering a newer program: the start's offer, once it shows.
