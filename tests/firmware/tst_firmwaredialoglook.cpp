@@ -1,7 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "app/qtlinguist.h"
-#include "testenvironment.h"
 #include "firmwarecheckanswer.h"
+#include "testenvironment.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"

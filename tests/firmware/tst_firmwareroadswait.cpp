@@ -65,9 +65,8 @@ public:
     GapMeter()
     {
         m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = qMax(m_longest, m_since.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = qMax(m_longest, m_since.restart()); });
     }
     void start()
     {
@@ -142,21 +141,25 @@ private:
     void publishImage(const std::string &identity)
     {
         const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, identity);
-        const QString path = m_update.root + QStringLiteral("/FirmwareKB/%1.bin")
-                                                 .arg(QString::fromStdString(fw::Identity::parse(identity).modelId));
+        const QString path =
+            m_update.root + QStringLiteral("/FirmwareKB/%1.bin")
+                                .arg(QString::fromStdString(fw::Identity::parse(identity).modelId));
         QVERIFY(tovrel::test::writeFile(path, image));
         QVERIFY(tovrel::test::writeFile(path + QStringLiteral(".sig"), m_key.sign(image)));
     }
 
-    bool start(Run &run, const QStringList &models) { return run.start(m_update.keyboards, models, {}, kListedMs); }
+    bool start(Run &run, const QStringList &models)
+    {
+        return run.start(m_update.keyboards, models, {}, kListedMs);
+    }
 
     // Started with the server up: the start's check offers the keyboard; its dialog is the one returned.
     DUpdateFirmwareDia *startOffered(Run &run)
     {
         if (!start(run, {kModel}))
             return nullptr;
-        tovrel::test::waitUntil([&] { return run.firmware()->dialog() && run.firmware()->dialog()->isVisible(); },
-                                kServerMs);
+        tovrel::test::waitUntil(
+            [&] { return run.firmware()->dialog() && run.firmware()->dialog()->isVisible(); }, kServerMs);
         return run.firmware()->dialog();
     }
 
@@ -176,8 +179,8 @@ private:
     static QMessageBox *toldBox(DMainWidget &window)
     {
         QMessageBox *box = nullptr;
-        tovrel::test::waitUntil([&] { return (box = shownChild<QMessageBox>(window, "firmwareImageRefused")); },
-                                kHeldMs);
+        tovrel::test::waitUntil(
+            [&] { return (box = shownChild<QMessageBox>(window, "firmwareImageRefused")); }, kHeldMs);
         return box;
     }
 
@@ -191,8 +194,8 @@ private slots:
         QVERIFY(hub->isSupportAppOnLineUpgrade());
         QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
         // The version file offers nothing newer, so the start's firmware check follows its version check.
-        QVERIFY(tovrel::test::writeFile(m_update.root + QStringLiteral("/TovrelUIV2/") + hub->getEditionCode() +
-                                            QStringLiteral("/VersionInfo.ini"),
+        QVERIFY(tovrel::test::writeFile(m_update.root + QStringLiteral("/TovrelUIV2/") +
+                                            hub->getEditionCode() + QStringLiteral("/VersionInfo.ini"),
                                         "[" + hub->getEditionCode().toUtf8() +
                                             "]\r\nVersion=" + hub->getCurrentAppVersion().toUtf8() + "\r\n"));
         publishImage("TVL32,0068,KB,TOVREL,TK68HE,V1.31");
@@ -217,17 +220,22 @@ private slots:
         const QString cut = QStringLiteral("The transfer from the update server was cut off");
         const QString fetchUnreachable = QStringLiteral(
             "The firmware for Tovrel TK68 HE could not be fetched: the update server cannot be reached.");
-        const QString fetchCut = QStringLiteral(
-            "The firmware for Tovrel TK68 HE could not be fetched: the transfer from the update server was cut off.");
+        const QString fetchCut = QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the "
+                                                "transfer from the update server was cut off.");
         const QString waiting = QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n%1\n"
                                                "Press \"Firmware upgrade check\" in the settings or plug the "
                                                "keyboard in again to try once more.");
         QTest::newRow("start's check, silent") << int(Road::StartsCheck) << int(Server::Silent) << QString();
-        QTest::newRow("start's check, trickling") << int(Road::StartsCheck) << int(Server::Trickle) << QString();
-        QTest::newRow("Firmware upgrade check, silent") << int(Road::SettingsCheck) << int(Server::Silent) << unreachable;
-        QTest::newRow("Firmware upgrade check, trickling") << int(Road::SettingsCheck) << int(Server::Trickle) << cut;
-        QTest::newRow("dialog's Update, silent") << int(Road::DialogsUpdate) << int(Server::Silent) << fetchUnreachable;
-        QTest::newRow("dialog's Update, trickling") << int(Road::DialogsUpdate) << int(Server::Trickle) << fetchCut;
+        QTest::newRow("start's check, trickling")
+            << int(Road::StartsCheck) << int(Server::Trickle) << QString();
+        QTest::newRow("Firmware upgrade check, silent")
+            << int(Road::SettingsCheck) << int(Server::Silent) << unreachable;
+        QTest::newRow("Firmware upgrade check, trickling")
+            << int(Road::SettingsCheck) << int(Server::Trickle) << cut;
+        QTest::newRow("dialog's Update, silent")
+            << int(Road::DialogsUpdate) << int(Server::Silent) << fetchUnreachable;
+        QTest::newRow("dialog's Update, trickling")
+            << int(Road::DialogsUpdate) << int(Server::Trickle) << fetchCut;
         QTest::newRow("arrival in the upgrade mode, silent")
             << int(Road::Arrival) << int(Server::Silent) << waiting.arg(fetchUnreachable);
         QTest::newRow("arrival in the upgrade mode, trickling")
@@ -290,9 +298,9 @@ private slots:
             if (Server(server) == Server::Trickle)
                 QTRY_VERIFY_WITH_TIMEOUT(button->text().startsWith(QStringLiteral("Fetching the firmware: ")),
                                          kServerMs);
-            tovrel::test::saveScreen(QStringLiteral("check-progress-%1").arg(Server(server) == Server::Silent
-                                                                                  ? QStringLiteral("silent")
-                                                                                  : QStringLiteral("trickling")),
+            tovrel::test::saveScreen(QStringLiteral("check-progress-%1")
+                                         .arg(Server(server) == Server::Silent ? QStringLiteral("silent")
+                                                                               : QStringLiteral("trickling")),
                                      settings);
             QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), told, kHeldMs);
             QVERIFY(button->isEnabled());
@@ -300,9 +308,11 @@ private slots:
         } else if (Road(road) == Road::DialogsUpdate) {
             UpdateFirmwareInfoItem *row = dialog->rows().value(0);
             QVERIFY(row);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kServerMs);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog),
+                                      kServerMs);
             meter.start();
-            QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+            QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+                              Qt::LeftButton);
             QMessageBox *box = toldBox(window);
             QVERIFY(box);
             QCOMPARE(box->text(), told);
@@ -334,9 +344,12 @@ private slots:
         serve(Server::Trickle);
         QVERIFY(run.keyboards.front()->enterBootloader());
         QMessageBox *progress = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((progress = shownChild<QMessageBox>(window, "firmwareFetchProgress")), kServerMs);
-        QVERIFY(progress->text().startsWith(QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n")));
-        QTRY_VERIFY_WITH_TIMEOUT(progress->text().contains(QStringLiteral("Fetching the firmware: ")), kServerMs);
+        QTRY_VERIFY_WITH_TIMEOUT((progress = shownChild<QMessageBox>(window, "firmwareFetchProgress")),
+                                 kServerMs);
+        QVERIFY(progress->text().startsWith(
+            QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n")));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->text().contains(QStringLiteral("Fetching the firmware: ")),
+                                 kServerMs);
         tovrel::test::saveScreen(QStringLiteral("arrival-progress"), progress);
         GapMeter meter;
         meter.start();
@@ -370,7 +383,8 @@ private slots:
         QVERIFY(run.firmware()->isChecking());
         GapMeter meter;
         meter.start();
-        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                          Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!settings || !settings->isVisible(), kServerMs);
         QTRY_VERIFY_WITH_TIMEOUT(!run.firmware()->isChecking(), kServerMs);
         QVERIFY(meter.stop() < kLongestGapMs);
@@ -389,23 +403,28 @@ private slots:
                                QStringLiteral("TK61GP")};
         const QStringList two{QStringLiteral("TK104"), QStringLiteral("TK75HE")};
         QTest::newRow("server away") << four << int(Server::Away) << int(QtLinguist::English)
-                                     << QStringLiteral("The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel "
-                                                       "TK61 GamePad could not be fetched: the update server "
-                                                       "cannot be reached.");
+                                     << QStringLiteral(
+                                            "The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel "
+                                            "TK61 GamePad could not be fetched: the update server "
+                                            "cannot be reached.");
         QTest::newRow("server away, German")
             << four << int(Server::Away) << int(QtLinguist::German)
-            << QStringLiteral("Die Firmware für Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 GamePad konnte nicht "
-                              "geladen werden: Der Update-Server ist nicht erreichbar.");
-        QTest::newRow("login refused") << two << int(Server::RefusingLogin) << int(QtLinguist::English)
-                                       << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
-                                                         "the update server refused the login.");
+            << QStringLiteral(
+                   "Die Firmware für Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 GamePad konnte nicht "
+                   "geladen werden: Der Update-Server ist nicht erreichbar.");
+        QTest::newRow("login refused")
+            << two << int(Server::RefusingLogin) << int(QtLinguist::English)
+            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
+                              "the update server refused the login.");
         QTest::newRow("no image on the server")
             << two << int(Server::NoImages) << int(QtLinguist::English)
-            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the update server has no "
-                              "firmware for this keyboard.");
+            << QStringLiteral(
+                   "The firmware for Tovrel TK75 HE could not be fetched: the update server has no "
+                   "firmware for this keyboard.");
         QTest::newRow("trickling") << two << int(Server::Trickle) << int(QtLinguist::English)
-                                   << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the "
-                                                     "transfer from the update server was cut off.");
+                                   << QStringLiteral(
+                                          "The firmware for Tovrel TK75 HE could not be fetched: the "
+                                          "transfer from the update server was cut off.");
     }
     void keyboardsLeftOutAreNamedWithTheirCause()
     {
@@ -444,7 +463,9 @@ private slots:
         QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         tovrel::test::saveScreen(QStringLiteral("left-out-%1")
-                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")).replace(QLatin1Char(' '), QLatin1Char('-'))),
+                                     .arg(QString::fromLatin1(QTest::currentDataTag())
+                                              .replace(QLatin1String(", "), QLatin1String("-"))
+                                              .replace(QLatin1Char(' '), QLatin1Char('-'))),
                                  dialog);
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);

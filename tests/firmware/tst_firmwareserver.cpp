@@ -1,8 +1,8 @@
 #include "app/ddatamanager.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
-#include "firmwarecheckanswer.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
-
 #include <memory>
 
 namespace fw = tovrel::sdk::firmware;

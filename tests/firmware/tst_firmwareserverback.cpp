@@ -1,13 +1,13 @@
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
-#include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
-#include "testenvironment.h"
-#include "firmwarecheckanswer.h"
-#include "testmain.h"
+#include "programupdateserver.h"
 #include "screenshot.h"
+#include "testenvironment.h"
+#include "testmain.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -181,7 +181,8 @@ private slots:
             // Still away: the check says so rather than that nothing is there to upgrade.
             DSettingsDia *settings = pressFirmwareCheck(*window);
             QVERIFY(settings);
-            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"), kServerMs);
+            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
+                                      kServerMs);
             QVERIFY(!firmware->dialog());
         }
         serverUp();

@@ -1,13 +1,13 @@
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "hidtestclient.h"
 #include "platform/chipvendor/ownchipvendorlibrary.h"
-#include "firmwarecheckanswer.h"
 #include "testmain.h"
 #include "testreleasekey.h"
-#include "tovrelfirmware.h"
 #include "tovrelbootloader.h"
+#include "tovrelfirmware.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -423,7 +423,8 @@ private slots:
                 return attached.size() == 1 && QByteArray(attached.first().hidFirmwareVer) == "V1.05";
             },
             kListedMs));
-        QVERIFY(tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings).nothingFound());
+        QVERIFY(tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings)
+                    .nothingFound());
     }
 
     void serverImageOverLoopbackFtp()
@@ -616,7 +617,8 @@ private slots:
         Session session;
         QVERIFY(startSession(session, model, 2));
         server.use(session);
-        QVERIFY(tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings).offered());
+        QVERIFY(
+            tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings).offered());
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);

@@ -16,7 +16,8 @@ struct FirmwareCheckAnswer
     bool nothingFound() const { return answered && !found; }
 };
 
-inline FirmwareCheckAnswer checkFirmware(DFirmwareUpgradeManager &firmware, int dealType, int timeoutMs = 60000)
+inline FirmwareCheckAnswer checkFirmware(DFirmwareUpgradeManager &firmware, int dealType,
+                                         int timeoutMs = 60000)
 {
     QSignalSpy finished(&firmware, &DFirmwareUpgradeManager::checkFinished);
     firmware.upgradeFirmwareCheck(dealType);

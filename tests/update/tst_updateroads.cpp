@@ -2,9 +2,9 @@
 #include "app/qtlinguist.h"
 #include "device/devicemodeltable.h"
 #include "ftpserverprocess.h"
+#include "platform/network/fakenetworkstate.h"
 #include "programrun.h"
 #include "programupdateserver.h"
-#include "platform/network/fakenetworkstate.h"
 #include "screenshot.h"
 #include "sdk/firmware/firmwareimage.h"
 #include "testenvironment.h"
@@ -297,7 +297,8 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"), kServerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
+                                  kServerMs);
 
         serve(Server::Up);
         const int before = logins();

@@ -485,7 +485,8 @@ void DMainWidget::onFirmwareUpgradeCheck()
     // The settings show the check running until its answer; closed meanwhile, they end it.
     if (auto *settings = qobject_cast<DSettingsDia *>(sender())) {
         m_firmwareCheckAsker = settings;
-        connect(settings, &QDialog::finished, this, &DMainWidget::onFirmwareCheckAskerClosed, Qt::UniqueConnection);
+        connect(settings, &QDialog::finished, this, &DMainWidget::onFirmwareCheckAskerClosed,
+                Qt::UniqueConnection);
         settings->showFirmwareCheckProgress(DFirmwareFetch::progressText(DFirmwareFetch::kAskingServer));
     }
     m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings);

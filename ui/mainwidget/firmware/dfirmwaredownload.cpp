@@ -45,8 +45,8 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
     // The server's images are of the 256 KB layout; its CRC inside checks the transfer.
     const DVerifiedDownload::Options image{tovrel::sdk::firmware::kLayout256.size, false};
     const auto result =
-        DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(), local,
-                                 !own, image, DSignatureVerifier::releaseVerifier(), signature);
+        DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(), local, !own,
+                                 image, DSignatureVerifier::releaseVerifier(), signature);
     if (result == DVerifiedDownload::Result::Ok)
         return true;
     if (DVerifiedDownload::isUnverified(result)) {

@@ -77,14 +77,14 @@ DFirmwareFetch::Results DFirmwareFetch::fetchAll(DUpdateTask &task, const QStrin
             download.useClient([&task]() -> CurlFtpClient & { return task.client(); });
             // The server announces the size when it sends the image; an image has its layout's size anyway.
             int shown = 0;
-            task.client().setProgressHandler([this, generation, shown](std::int64_t done,
-                                                                       std::int64_t total) mutable {
-                const std::int64_t size =
-                    total > 0 ? total : std::int64_t(tovrel::sdk::firmware::kLayout256.size);
-                const int percent = static_cast<int>(qBound<std::int64_t>(0, done * 100 / size, 100));
-                if (percent != shown)
-                    report(generation, shown = percent);
-            });
+            task.client().setProgressHandler(
+                [this, generation, shown](std::int64_t done, std::int64_t total) mutable {
+                    const std::int64_t size =
+                        total > 0 ? total : std::int64_t(tovrel::sdk::firmware::kLayout256.size);
+                    const int percent = static_cast<int>(qBound<std::int64_t>(0, done * 100 / size, 100));
+                    if (percent != shown)
+                        report(generation, shown = percent);
+                });
             report(generation, 0);
         }
         result.fetched = download(name, &result.signature);

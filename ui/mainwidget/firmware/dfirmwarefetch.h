@@ -50,8 +50,8 @@ signals:
     void progress(int percent);
 
 private:
-    Results fetchAll(DUpdateTask &task, const QStringList &fileNames, const DFirmwareCheck::Downloader &downloader,
-                     int generation);
+    Results fetchAll(DUpdateTask &task, const QStringList &fileNames,
+                     const DFirmwareCheck::Downloader &downloader, int generation);
     void report(int generation, int percent);
 
     QString m_downloadFolder;

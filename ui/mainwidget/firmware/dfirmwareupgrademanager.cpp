@@ -251,8 +251,9 @@ bool DFirmwareUpgradeManager::needsServerImage(const QString &modelId, const Fir
            !QFile::exists(QDir(m_downloadFolder).filePath(name));
 }
 
-DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId, FirmwareFamily family,
-                                                                    bool receiver, FirmwareCandidate *offer,
+DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId,
+                                                                    FirmwareFamily family, bool receiver,
+                                                                    FirmwareCandidate *offer,
                                                                     const DFirmwareCheck::Downloader &fetched)
 {
     DFirmwareImageReader::Wanted wanted;
@@ -346,10 +347,11 @@ void DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
     m_checked.reset();
     m_misses.clear();
     const QString image = imageToFetch(modelId, offerFor(hidPath, modelId));
-    m_pressFetch->start(image.isEmpty() ? QStringList() : QStringList{image}, [this, hidPath, modelId, receiver, answer](const DFirmwareFetch::Results &fetched) {
-        m_pressProgress = nullptr;
-        answer(checkFetched(hidPath, modelId, receiver, answering(fetched)));
-    });
+    m_pressFetch->start(image.isEmpty() ? QStringList() : QStringList{image},
+                        [this, hidPath, modelId, receiver, answer](const DFirmwareFetch::Results &fetched) {
+                            m_pressProgress = nullptr;
+                            answer(checkFetched(hidPath, modelId, receiver, answering(fetched)));
+                        });
 }
 
 bool DFirmwareUpgradeManager::checkFetched(const QString &hidPath, const QString &modelId, bool receiver,

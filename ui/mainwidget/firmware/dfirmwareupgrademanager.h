@@ -101,7 +101,8 @@ private:
     // A server image that is missing is fetched anew; one that is refused is deleted and its signature
     // forgotten, so the next attempt fetches it anew too.
     DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver,
-                                               FirmwareCandidate *offer, const DFirmwareCheck::Downloader &fetched);
+                                               FirmwareCandidate *offer,
+                                               const DFirmwareCheck::Downloader &fetched);
     // Whether the keyboard of `modelId` has no checked server image at hand: it is fetched first.
     bool needsServerImage(const QString &modelId, const FirmwareCandidate *offer) const;
     DFirmwareUpgradeRunner::Image readImage(const QString &path, const DFirmwareImageReader::Wanted &wanted);

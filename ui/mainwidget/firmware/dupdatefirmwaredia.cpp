@@ -234,7 +234,8 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     row->setInfo(device, link, serial);
     row->setLinkFinder(m_findLink);
     row->setImageCheck(m_checkImage);
-    connect(row, &UpdateFirmwareInfoItem::sigImageCheckStarted, this, &DUpdateFirmwareDia::onImageCheckStarted);
+    connect(row, &UpdateFirmwareInfoItem::sigImageCheckStarted, this,
+            &DUpdateFirmwareDia::onImageCheckStarted);
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
     connect(row, &UpdateFirmwareInfoItem::sigImageRefused, this, &DUpdateFirmwareDia::onImageRefused);
     m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);

@@ -43,8 +43,9 @@ public:
     // upgrade mode, reporting the fetch's progress (DFirmwareFetch's percent) meanwhile; the answer, false
     // when the image was refused, comes later on the GUI thread. Without one, the row sends the keyboard at
     // once.
-    using ImageCheck = std::function<void(const UpdateFirmwareInfoItem &row, std::function<void(int)> progress,
-                                          std::function<void(bool)> answer)>;
+    using ImageCheck =
+        std::function<void(const UpdateFirmwareInfoItem &row, std::function<void(int)> progress,
+                           std::function<void(bool)> answer)>;
     void setImageCheck(ImageCheck check) { m_checkImage = std::move(check); }
     // The widths the row's columns (captions and values, left and centre) want, and the widths to give
     // them: the dialog gives every row the widest of each column, so the rows line up.
