@@ -169,7 +169,7 @@ void *CurlFtpClient::initCurlHandle(const std::string &url)
     libcurl().easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     libcurl().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
     libcurl().easySetopt(curl, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectSeconds);
-    libcurl().easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    libcurl().easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, m_timeouts.minimumBytesPerSecond);
     libcurl().easySetopt(curl, CURLOPT_LOW_SPEED_TIME, m_timeouts.stallSeconds);
     libcurl().easySetopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, m_timeouts.stallSeconds);
     libcurl().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -11,8 +11,9 @@
 // cancel() may be called from another thread.
 //
 // - FTPS is used when the server offers it (AUTH TLS), plain FTP otherwise.
-// - Every transfer has a connect time-out and a stall time-out (too few bytes for too long); listings and
-//   size queries also have an overall time-out. A cancelled transfer ends within one libcurl tick.
+// - Every transfer has a connect time-out and a stall time-out (too few bytes a second for too long);
+//   listings and size queries also have an overall time-out. A cancelled transfer ends within one libcurl
+//   tick.
 // - A download goes to a temporary file beside the target, which replaces the target only when the whole
 //   file arrived, so a failed or cancelled download leaves neither a partial file nor a missing old one.
 // - Progress is given to this client's own handler, so it always belongs to this client's transfer.
@@ -27,10 +28,24 @@ public:
     // and the size the server announced (0 when unknown).
     using ProgressHandler = std::function<void(std::int64_t done, std::int64_t total)>;
 
+    // A transfer that moves less than this is no transfer a user waits for: at 1 KiB/s the largest firmware
+    // image (256 KiB) still arrives in about four minutes, any link a user can work on moves many times
+    // more (a weak mobile link some 8 KiB/s), and a server that trickles below it (200 bytes a second)
+    // would hold a firmware image for twenty minutes and an installer for days.
+    static constexpr long kMinimumBytesPerSecond = 1024;
+    // How long a transfer may stay below that rate, counted from the last moment it was faster (or from its
+    // start), before it is given up as cut off; also how long the server may leave a command unanswered.
+    // It rides out a short drop of a wireless link or a busy server, and ends a stalled or trickling
+    // transfer well before a user who watches it would give up.
+    static constexpr long kStallSeconds = 15;
+
     struct Timeouts
     {
+        // The connection phase: the TCP connection, the server's greeting and the login, so a server that
+        // accepts the connection and never answers is given up after it too.
         long connectSeconds = 10;
-        long stallSeconds = 30;   // a transfer slower than 1 byte/s for this long is given up
+        long minimumBytesPerSecond = kMinimumBytesPerSecond;
+        long stallSeconds = kStallSeconds;
         long requestSeconds = 60; // the whole of a listing or size query
     };
 

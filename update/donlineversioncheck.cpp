@@ -201,6 +201,8 @@ DOnlineVersionCheck::ManualStatus DOnlineVersionCheck::statusFor(DUpdateFailure:
         return TransferCut;
     case DUpdateFailure::Cause::NotSaved:
         return NotSaved;
+    case DUpdateFailure::Cause::NotOnServer:
+        return NotOnServer;
     default:
         return NotConnected;
     }
@@ -217,6 +219,8 @@ DUpdateFailure::Cause DOnlineVersionCheck::causeOf(int status)
         return DUpdateFailure::Cause::TransferCut;
     case NotSaved:
         return DUpdateFailure::Cause::NotSaved;
+    case NotOnServer:
+        return DUpdateFailure::Cause::NotOnServer;
     case NotConnected:
         return DUpdateFailure::Cause::ServerUnreachable;
     default:

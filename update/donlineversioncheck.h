@@ -23,7 +23,14 @@ class DOnlineVersionCheck : public QObject
 public:
     // Status of a manual check (and of a firmware check that met the server), as the settings dialog words
     // it: nothing newer, no server reached (or offline), or the cause the server's answer named.
-    enum ManualStatus { NothingNewer = 0, NotConnected = 1, LoginRefused = 2, TransferCut = 3, NotSaved = 4 };
+    enum ManualStatus {
+        NothingNewer = 0,
+        NotConnected = 1,
+        LoginRefused = 2,
+        TransferCut = 3,
+        NotSaved = 4,
+        NotOnServer = 5 // the server answered and has no version file for this edition
+    };
     static constexpr int firmwareCheckDelayMs = 1000;
     // The version file is a few lines; a larger one is cut while it arrives.
     static constexpr std::int64_t maxVersionFileBytes = 16 * 1024;

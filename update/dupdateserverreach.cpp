@@ -21,15 +21,14 @@ bool DUpdateServerReach::isOnline()
     return NetworkState::current().probe() == NetworkState::Probe::Online;
 }
 
-DUpdateFailure::Cause DUpdateServerReach::reach()
+DUpdateFailure::Cause DUpdateServerReach::reach(DUpdateTask &task)
 {
     if (!isOnline()) {
         qDebug() << "The update server is not asked: online upgrade is off or the computer is offline";
         return DUpdateFailure::Cause::ServerUnreachable;
     }
     // The record the last probe left may name a server that went away since, or none (404): the servers
-    // are asked again, in the probe's order, on the caller's thread.
-    DUpdateTask task;
+    // are asked again, in the probe's order.
     DUpdateFailure::Cause why = DUpdateFailure::Cause::None;
     DFtpServerProbe::run(task, &why);
     return why;

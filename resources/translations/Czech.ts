@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Dotazování aktualizačního serveru…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Stahování firmwaru: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>The update server refused the login</source>
         <translation>Aktualizační server odmítl přihlášení</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Aktualizační server nemá pro tento program žádné informace o aktualizaci</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Interrogation du serveur de mise à jour…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Téléchargement du firmware : %1 %</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>The update server refused the login</source>
         <translation>Le serveur de mise à jour a refusé l’identification</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Le serveur de mise à jour n’a aucune information de mise à jour pour ce programme</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

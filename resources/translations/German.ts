@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Update-Server wird abgefragt…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Firmware wird geladen: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>The update server refused the login</source>
         <translation>Der Update-Server hat die Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Der Update-Server hat keine Update-Informationen für dieses Programm</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Interrogazione del server degli aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Download del firmware: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>The update server refused the login</source>
         <translation>Il server degli aggiornamenti ha rifiutato l'accesso</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Il server degli aggiornamenti non ha informazioni di aggiornamento per questo programma</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>アップデートサーバーに問い合わせています…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>ファームウェアをダウンロード中：%1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2687,6 +2698,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The update server refused the login</source>
         <translation>アップデートサーバーがログインを拒否しました</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>アップデートサーバーにこのプログラムの更新情報がありません</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>업데이트 서버에 문의하는 중…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>펌웨어 다운로드 중: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The update server refused the login</source>
         <translation>업데이트 서버가 로그인을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>업데이트 서버에 이 프로그램의 업데이트 정보가 없습니다</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Odpytywanie serwera aktualizacji…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Pobieranie oprogramowania układowego: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>The update server refused the login</source>
         <translation>Serwer aktualizacji odrzucił logowanie</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Serwer aktualizacji nie ma informacji o aktualizacji tego programu</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>A consultar o servidor de atualizações…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>A transferir o firmware: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>The update server refused the login</source>
         <translation>O servidor de atualizações recusou o início de sessão</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>O servidor de atualizações não tem informações de atualização para este programa</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

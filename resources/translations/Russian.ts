@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Запрос к серверу обновлений…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Загрузка прошивки: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The update server refused the login</source>
         <translation>Сервер обновлений отклонил вход</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>На сервере обновлений нет сведений об обновлении для этой программы</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Consultando el servidor de actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Descargando el firmware: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>The update server refused the login</source>
         <translation>El servidor de actualizaciones rechazó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>El servidor de actualizaciones no tiene información de actualización para este programa</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

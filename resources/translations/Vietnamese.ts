@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>Đang hỏi máy chủ cập nhật…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>Đang tải firmware: %1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>The update server refused the login</source>
         <translation>Máy chủ cập nhật đã từ chối đăng nhập</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>Máy chủ cập nhật không có thông tin cập nhật cho chương trình này</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

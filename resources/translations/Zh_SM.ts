@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareFetch</name>
+    <message>
+        <source>Asking the update server…</source>
+        <translation>正在询问更新服务器…</translation>
+    </message>
+    <message>
+        <source>Fetching the firmware: %1%</source>
+        <translation>正在下载固件：%1%</translation>
+    </message>
+</context>
+<context>
     <name>DFirmwareUpgradeManager</name>
     <message>
         <source>Update Firmware</source>
@@ -2683,6 +2694,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The update server refused the login</source>
         <translation>更新服务器拒绝了登录</translation>
+    </message>
+    <message>
+        <source>The update server has no update information for this program</source>
+        <translation>更新服务器上没有此程序的更新信息</translation>
     </message>
     <message>
         <source>The transfer from the update server was cut off</source>

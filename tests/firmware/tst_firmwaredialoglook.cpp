@@ -1,5 +1,6 @@
 #include "../input/xtestinjector.h"
 #include "app/qtlinguist.h"
+#include "firmwarecheckanswer.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -70,7 +71,7 @@ private:
     // The dialog as the firmware check opens it for the two keyboards, and a third row with a long name.
     DUpdateFirmwareDia *openDialog(DFirmwareUpgradeManager::DealType dealType)
     {
-        if (!firmware()->upgradeFirmwareCheck(dealType) ||
+        if (!tovrel::test::checkFirmware(*firmware(), dealType).offered() ||
             !tovrel::test::waitUntil([&] { return firmware()->dialog() != nullptr; }, kShownMs))
             return nullptr;
         DUpdateFirmwareDia *dialog = firmware()->dialog();

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
-
 #include <memory>
 
 namespace fw = tovrel::sdk::firmware;
@@ -111,7 +111,7 @@ private slots:
 
         // The server's image loses its signature: the next check refuses it, deletes it and says so.
         publish(QStringLiteral("TK68HE.bin"), m_image, m_stranger.sign(m_image));
-        QVERIFY(!firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(tovrel::test::checkFirmware(*firmware, DFirmwareUpgradeManager::FromSettings).nothingFound());
         QVERIFY(!QFile::exists(downloadFolder() + QStringLiteral("/TK68HE.bin")));
         auto *told = window.findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
         QVERIFY(told);

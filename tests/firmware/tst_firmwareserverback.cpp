@@ -1,12 +1,13 @@
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
-#include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
+#include "programupdateserver.h"
+#include "screenshot.h"
 #include "testenvironment.h"
 #include "testmain.h"
-#include "screenshot.h"
 #include "testreleasekey.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -180,7 +181,8 @@ private slots:
             // Still away: the check says so rather than that nothing is there to upgrade.
             DSettingsDia *settings = pressFirmwareCheck(*window);
             QVERIFY(settings);
-            QCOMPARE(noticeOf(settings), QStringLiteral("Failed to connect to server"));
+            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
+                                      kServerMs);
             QVERIFY(!firmware->dialog());
         }
         serverUp();
@@ -194,7 +196,7 @@ private slots:
             QVERIFY(runsVersion(keyboard, QStringLiteral("V1.31")));
         } else {
             QVERIFY(pressFirmwareCheck(*window));
-            QVERIFY(firmware->dialog());
+            QTRY_VERIFY_WITH_TIMEOUT(firmware->dialog(), kServerMs);
             QCOMPARE(firmware->dialog()->rows().size(), 1);
             QCOMPARE(firmware->dialog()->rows().first()->newVersion(), QStringLiteral("V1.31"));
             QVERIFY(logins() > before);
@@ -292,7 +294,7 @@ private slots:
         QVERIFY(window);
         DFirmwareUpgradeManager *firmware = window->firmwareManager();
         serverUp();
-        QVERIFY(firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(tovrel::test::checkFirmware(*firmware, DFirmwareUpgradeManager::FromSettings).offered());
         DUpdateFirmwareDia *dialog = firmware->dialog();
         QVERIFY(dialog && dialog->rows().size() == 1);
         UpdateFirmwareInfoItem *row = dialog->rows().first();
@@ -309,8 +311,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kListedMs);
         auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
         QTest::mouseClick(update, Qt::LeftButton);
-        QMessageBox *box = dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
-        QVERIFY(box);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (box = dialog->findChild<QMessageBox *>(QStringLiteral("firmwareImageRefused"))), kServerMs);
         QCOMPARE(box->text(), told);
         QVERIFY(!dialog->findChild<CbNotice *>()->isVisible());
         QVERIFY(!row->isUpdateClicked());

@@ -1,12 +1,13 @@
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
+#include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "hidtestclient.h"
 #include "platform/chipvendor/ownchipvendorlibrary.h"
 #include "testmain.h"
 #include "testreleasekey.h"
-#include "tovrelfirmware.h"
 #include "tovrelbootloader.h"
+#include "tovrelfirmware.h"
 #include "tovrelhid.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -170,7 +171,7 @@ private:
     // The check from the settings dialog: the dialog opens with one row for the keyboard.
     UpdateFirmwareInfoItem *checkAndOpen(Session &session, const QString &newVersion)
     {
-        if (!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
+        if (!tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings).offered())
             return nullptr;
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         if (!dialog || dialog->rows().size() != 1 || dialog->rows().first()->newVersion() != newVersion)
@@ -422,7 +423,8 @@ private slots:
                 return attached.size() == 1 && QByteArray(attached.first().hidFirmwareVer) == "V1.05";
             },
             kListedMs));
-        QVERIFY(!session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings)
+                    .nothingFound());
     }
 
     void serverImageOverLoopbackFtp()
@@ -579,7 +581,7 @@ private slots:
         g_refuseChipVendorImage = false;
         auto *firmware = new DFirmwareUpgradeManager(session.window.get(), library);
         firmware->setDevicePage(session.window->devicePage());
-        QVERIFY(firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(tovrel::test::checkFirmware(*firmware, DFirmwareUpgradeManager::FromSettings).offered());
         QCOMPARE(firmware->dialog()->rows().size(), 1);
         UpdateFirmwareInfoItem *row = firmware->dialog()->rows().first();
         QCOMPARE(row->newVersion(), QStringLiteral("V102"));
@@ -615,7 +617,8 @@ private slots:
         Session session;
         QVERIFY(startSession(session, model, 2));
         server.use(session);
-        QVERIFY(session.firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings));
+        QVERIFY(
+            tovrel::test::checkFirmware(*session.firmware, DFirmwareUpgradeManager::FromSettings).offered());
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);

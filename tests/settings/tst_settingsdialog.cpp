@@ -484,7 +484,9 @@ private slots:
         QTest::newRow("login refused") << 2 << 0 << "The update server refused the login";
         QTest::newRow("transfer cut off") << 3 << 0 << "The transfer from the update server was cut off";
         QTest::newRow("not saved") << 4 << 0 << "The download could not be saved on this computer";
-        QTest::newRow("other status") << 5 << 0 << "Unknow";
+        QTest::newRow("not on the server")
+            << 5 << 0 << "The update server has no update information for this program";
+        QTest::newRow("other status") << 6 << 0 << "Unknow";
         QTest::newRow("negative status") << -1 << 0 << "Unknow";
     }
 

@@ -3,10 +3,13 @@
 Prints "PORT <n>" once it listens (port 0 lets the system pick a free one) and serves until it is
 terminated. --rate-limit throttles downloads (bytes per second), so a test can watch a transfer run.
 --log-commands prints "COMMAND <verb> <argument>" for every command before it is answered, so a test can
-count what a client asked once the client has its answer.
+count what a client asked once the client has its answer. --silent accepts connections and never sends a
+byte (a server that hangs before its greeting); --lifetime ends the server after that many seconds.
 """
 import argparse
 import logging
+import signal
+import socket
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -20,6 +23,18 @@ class CommandLoggingHandler(FTPHandler):
         super().pre_process_command(line, cmd, arg)
 
 
+def serve_silently(port):
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", port))
+    listener.listen(16)
+    print("PORT %d" % listener.getsockname()[1], flush=True)
+    held = []
+    while True:
+        connection, _ = listener.accept()
+        held.append(connection)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -28,7 +43,15 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--rate-limit", type=int, default=0)
     parser.add_argument("--log-commands", action="store_true")
+    parser.add_argument("--silent", action="store_true")
+    parser.add_argument("--lifetime", type=int, default=0)
     args = parser.parse_args()
+
+    if args.lifetime > 0:
+        signal.alarm(args.lifetime)
+    if args.silent:
+        serve_silently(args.port)
+        return
 
     logging.basicConfig(level=logging.WARNING, stream=sys.stderr)
     authorizer = DummyAuthorizer()

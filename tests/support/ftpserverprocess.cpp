@@ -28,6 +28,10 @@ bool FtpServerProcess::start(const Options &options, int timeoutMs)
         arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit);
     if (options.logCommands)
         arguments << QStringLiteral("--log-commands");
+    if (options.silent)
+        arguments << QStringLiteral("--silent");
+    if (options.lifetimeSeconds > 0)
+        arguments << QStringLiteral("--lifetime") << QString::number(options.lifetimeSeconds);
     m_output.clear();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     // Debian's interpreter: another python3 earlier on PATH may lack Debian's pyftpdlib.

@@ -20,6 +20,11 @@ public:
         int port = 0;        // 0: any free port
         int rateLimit = 0;   // bytes per second of downloads; 0: unlimited
         bool logCommands = false; // for commands()
+        // Accepts connections and never says a word: no greeting, no answer (a server that hangs).
+        bool silent = false;
+        // Ends by itself after this many seconds (0: when stopped), so that a client it holds is let go
+        // even when the test that started it cannot stop it.
+        int lifetimeSeconds = 0;
     };
 
     FtpServerProcess() = default;

@@ -2,8 +2,9 @@
 #include "app/qtlinguist.h"
 #include "device/devicemodeltable.h"
 #include "ftpserverprocess.h"
-#include "programupdateserver.h"
 #include "platform/network/fakenetworkstate.h"
+#include "programrun.h"
+#include "programupdateserver.h"
 #include "screenshot.h"
 #include "sdk/firmware/firmwareimage.h"
 #include "testenvironment.h"
@@ -137,7 +138,7 @@ class TestUpdateRoads : public QObject
 {
     Q_OBJECT
 private:
-    enum class Server { Up, Away, RefusingLogin, Slow };
+    enum class Server { Up, Away, RefusingLogin, Slow, WithoutVersionFile };
     enum class Road { UpdateNow, SoftwareUpgrade, FirmwareCheck };
 
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
@@ -145,16 +146,23 @@ private:
     tovrel::test::TestReleaseKey m_key;
     const QByteArray m_installer = installerBytes();
 
-    // The program as its user starts it, with its keyboards attached.
-    struct Run
+    using Run = tovrel::test::ProgramRun;
+
+    QString versionFile() const
     {
-        std::vector<std::unique_ptr<VirtualKeyboardProcess>> keyboards;
-        std::unique_ptr<DMainWidget> window;
-    };
+        return m_update.root + QStringLiteral("/TovrelUIV2/") + DDataManager::instance()->getEditionCode() +
+               QStringLiteral("/VersionInfo.ini");
+    }
 
     void serve(Server how)
     {
         m_update.server.stop();
+        // The version file is there unless the row takes it away.
+        const QString hidden = versionFile() + QStringLiteral(".hidden");
+        if (how == Server::WithoutVersionFile)
+            QVERIFY(QFile::rename(versionFile(), hidden));
+        else if (QFile::exists(hidden))
+            QVERIFY(QFile::rename(hidden, versionFile()));
         if (how == Server::Away)
             return;
         FtpServerProcess::Options options = m_update.options;
@@ -175,21 +183,7 @@ private:
 
     bool start(Run &run, const QStringList &models, const QStringList &waiting = {})
     {
-        for (const QString &model : models + waiting) {
-            auto keyboard = std::make_unique<VirtualKeyboardProcess>();
-            if (!keyboard->start(model, QString(), m_update.keyboards) ||
-                (waiting.contains(model) && !keyboard->enterBootloader())) {
-                qWarning() << keyboard->errorString();
-                return false;
-            }
-            run.keyboards.push_back(std::move(keyboard));
-        }
-        run.window = std::make_unique<DMainWidget>();
-        run.window->show();
-        return QTest::qWaitForWindowExposed(run.window.get()) &&
-               tovrel::test::waitUntil(
-                   [&] { return run.window->devicePage()->getKeyboardLinkMap().size() == models.size(); },
-                   kListedMs);
+        return run.start(m_update.keyboards, models, waiting, kListedMs);
     }
 
     // Started with the version file offering a newer program: the start's offer, once it shows.
@@ -303,7 +297,8 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QCOMPARE(noticeOf(settings), QStringLiteral("Failed to connect to server"));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
+                                  kServerMs);
 
         serve(Server::Up);
         const int before = logins();
@@ -345,6 +340,12 @@ private slots:
         QTest::newRow("Firmware upgrade check, login refused")
             << int(Road::FirmwareCheck) << int(Server::RefusingLogin) << english
             << QStringLiteral("The update server refused the login");
+        QTest::newRow("Software upgrade, no version file")
+            << int(Road::SoftwareUpgrade) << int(Server::WithoutVersionFile) << english
+            << QStringLiteral("The update server has no update information for this program");
+        QTest::newRow("Software upgrade, no version file, German")
+            << int(Road::SoftwareUpgrade) << int(Server::WithoutVersionFile) << int(QtLinguist::German)
+            << QStringLiteral("Der Update-Server hat keine Update-Informationen für dieses Programm");
         QTest::newRow("Software upgrade, login refused, German")
             << int(Road::SoftwareUpgrade) << int(Server::RefusingLogin) << int(QtLinguist::German)
             << QStringLiteral("Der Update-Server hat die Anmeldung abgelehnt");
@@ -458,7 +459,7 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QVERIFY(firmware->dialog());
+        QTRY_VERIFY_WITH_TIMEOUT(firmware->dialog(), kServerMs);
         QCOMPARE(firmware->dialog()->rows().size(), 2);
         QCOMPARE(commandsLike("^RETR (/FirmwareKB/)?TK[0-9]+HE\\.bin$") - downloaded, 2);
         QCOMPARE(commandsLike("^NLST") - probes, 1);

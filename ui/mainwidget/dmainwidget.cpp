@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhotplugmatcher.h"
 #include "ui/mainwidget/dstartnotices.h"
+#include "ui/mainwidget/firmware/dfirmwarefetch.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
 #include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -276,6 +277,11 @@ void DMainWidget::initWidgets()
     ui->horizontalLayout_6->addWidget(m_devicePage);
     m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
     m_firmware->setDevicePage(m_devicePage);
+    connect(m_firmware, &DFirmwareUpgradeManager::checkProgress, this, [this](int percent) {
+        if (m_firmwareCheckAsker)
+            m_firmwareCheckAsker->showFirmwareCheckProgress(DFirmwareFetch::progressText(percent));
+    });
+    connect(m_firmware, &DFirmwareUpgradeManager::checkFinished, this, &DMainWidget::onFirmwareCheckFinished);
     // No monitor reports a keyboard that was in its upgrade mode before they started: it is looked for once,
     // now, and handled as one that arrives.
     if (DFirmwareUpgradeRunner::isKeyboardWaiting())
@@ -482,13 +488,37 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    if (m_firmware && m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings))
+    if (!m_firmware)
         return;
-    auto *settings = qobject_cast<DSettingsDia *>(sender());
-    if (!settings)
+    // The settings show the check running until its answer; closed meanwhile, they end it.
+    if (auto *settings = qobject_cast<DSettingsDia *>(sender())) {
+        m_firmwareCheckAsker = settings;
+        connect(settings, &QDialog::finished, this, &DMainWidget::onFirmwareCheckAskerClosed,
+                Qt::UniqueConnection);
+        settings->showFirmwareCheckProgress(DFirmwareFetch::progressText(DFirmwareFetch::kAskingServer));
+    }
+    m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings);
+}
+
+void DMainWidget::onFirmwareCheckAskerClosed()
+{
+    if (sender() != m_firmwareCheckAsker.data() || !m_firmware || !m_firmware->isChecking())
         return;
-    const DUpdateFailure::Cause failure =
-        m_firmware ? m_firmware->lastCheckFailure() : DUpdateFailure::Cause::None;
+    qDebug() << "Firmware upgrade check: the settings closed; the check ends";
+    m_firmwareCheckAsker = nullptr;
+    m_firmware->cancelCheck();
+}
+
+void DMainWidget::onFirmwareCheckFinished(int dealType, bool found)
+{
+    QPointer<DSettingsDia> settings = m_firmwareCheckAsker;
+    m_firmwareCheckAsker = nullptr;
+    if (dealType != DFirmwareUpgradeManager::FromSettings || !settings)
+        return;
+    settings->showFirmwareCheckProgress(QString());
+    if (found)
+        return;
+    const DUpdateFailure::Cause failure = m_firmware->lastCheckFailure();
     if (failure != DUpdateFailure::Cause::None)
         settings->showUpdateCheckResult(DOnlineVersionCheck::statusFor(failure));
     else
@@ -825,6 +855,8 @@ void DMainWidget::endDeviceWork()
         return;
     m_deviceWorkEnded = true;
     qDebug() << kExitLine;
+    if (m_firmware)
+        m_firmware->cancelServerWork();
     if (m_devicePage) {
         m_devicePage->stopLightEngineOnClose();
         if (m_firmware)

@@ -22,6 +22,7 @@ class DMainWidget;
 class DDevicePage;
 class DFirmwareUpgradeManager;
 class DOnlineVersionCheck;
+class DSettingsDia;
 class DStartNotices;
 class HotplugMonitor;
 class QAction;
@@ -121,6 +122,8 @@ private slots:
     void onUpdateApp();
     void onOfferAppUpdate(QString version, bool withOverlay);
     void onFirmwareUpgradeCheck();
+    void onFirmwareCheckAskerClosed();
+    void onFirmwareCheckFinished(int dealType, bool found);
     void onHidDeviceConnectChanging_Into(QString hidPath);
     void onHidDeviceConnectChanging_Remove(QString hidPath);
     void onRemoveCurrentOpenHid();
@@ -215,6 +218,8 @@ private:
     QAction *m_quitAction = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DFirmwareUpgradeManager *m_firmware = nullptr;
+    // The settings that asked for the firmware check that runs, shown its progress and told its answer.
+    QPointer<DSettingsDia> m_firmwareCheckAsker;
     QPointer<QDialog> m_macroPage;
     QPointer<QWidget> m_overlay;
     QString m_windowTitleText;

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 DFirmwareDownload::DFirmwareDownload(const QString &downloadFolder, Reach reach,
                                      std::function<void(const QString &fileName)> refused)
@@ -34,13 +35,18 @@ bool DFirmwareDownload::operator()(const QString &fileName, QByteArray *signatur
         qDebug() << "Firmware image" << fileName << "not fetched:" << DUpdateFailure::describe(unreachable);
         return missed(fileName, unreachable);
     }
-    ftpServerInfo server;
-    DDataManager::instance()->getFtpServerInfo(&server);
-    CurlFtpClient client(server.user, server.password, server.url);
+    std::unique_ptr<CurlFtpClient> own;
+    if (!m_client) {
+        ftpServerInfo server;
+        DDataManager::instance()->getFtpServerInfo(&server);
+        own = std::make_unique<CurlFtpClient>(server.user, server.password, server.url);
+    }
+    CurlFtpClient &client = own ? *own : m_client();
     // The server's images are of the 256 KB layout; its CRC inside checks the transfer.
     const DVerifiedDownload::Options image{tovrel::sdk::firmware::kLayout256.size, false};
-    const auto result = DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(),
-                                                 local, false, image, DSignatureVerifier::releaseVerifier(), signature);
+    const auto result =
+        DVerifiedDownload::fetch(client, (QLatin1String(kRemoteFolder) + fileName).toStdString(), local, !own,
+                                 image, DSignatureVerifier::releaseVerifier(), signature);
     if (result == DVerifiedDownload::Result::Ok)
         return true;
     if (DVerifiedDownload::isUnverified(result)) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class CurlFtpClient;
+
 // Fetches one firmware image from the update server's "/FirmwareKB/" folder into the download folder. The
 // server is the one the data hub's record names when the image is asked for, so an image follows the
 // server the probe chose. An image is kept only when the release key's signature beside it holds and it
@@ -29,6 +31,11 @@ public:
     // The same; `missed` hears of every image that could not be had, with the reason.
     DFirmwareDownload(const QString &downloadFolder, Reach reach, MissTold missed);
 
+    // The images come through this client, a task's, so that cancelling the task ends a transfer, and its
+    // progress handler hears of each image's bytes; without one, each image has a client of its own.
+    using ClientSource = std::function<CurlFtpClient &()>;
+    void useClient(ClientSource source) { m_client = std::move(source); }
+
     // True when "/FirmwareKB/<fileName>" arrived whole and verified as <download folder>/<fileName>;
     // `signature` (when given) then holds the release key's signature of it. The file itself may change
     // afterwards: whoever uses it checks it against that signature again.
@@ -40,4 +47,5 @@ private:
     QString m_downloadFolder;
     Reach m_reach;
     MissTold m_missed;
+    ClientSource m_client;
 };

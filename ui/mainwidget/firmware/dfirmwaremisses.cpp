@@ -58,9 +58,19 @@ bool DFirmwareMisses::has(Miss why) const
 
 void DFirmwareMisses::keepOnly(Miss why)
 {
+    keepWhere([why](Miss reason) { return reason == why; });
+}
+
+void DFirmwareMisses::drop(Miss why)
+{
+    keepWhere([why](Miss reason) { return reason != why; });
+}
+
+void DFirmwareMisses::keepWhere(const std::function<bool(Miss)> &keep)
+{
     QList<QPair<QString, Miss>> kept;
     for (const QPair<QString, Miss> &miss : qAsConst(m_misses)) {
-        if (miss.second == why)
+        if (keep(miss.second))
             kept << miss;
     }
     m_misses = kept;

@@ -34,20 +34,29 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     : QObject(window)
     , m_window(window)
     , m_chipVendor(chipVendor)
+    , m_downloadFolder(downloadFolder())
+    , m_checkFetch(new DFirmwareFetch(m_downloadFolder, this))
+    , m_pressFetch(new DFirmwareFetch(m_downloadFolder, this))
+    , m_arrivalFetch(new DFirmwareFetch(m_downloadFolder, this))
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
 {
-    // Whether the server can be reached is asked once in every round: a server that was away earlier in
+    // Whether the server can be reached is asked afresh by every fetch: a server that was away earlier in
     // the run (even given up with a 404) is tried again, and the record then names the server that answered.
-    m_downloader = DFirmwareDownload(
-        downloadFolder(), [this] { return reachThisRound(); },
-        [this](const QString &fileName, DFirmwareDownload::Miss why) {
-            m_misses.add(keyboardName(QFileInfo(fileName).completeBaseName()), why);
-        });
+    connect(m_checkFetch, &DFirmwareFetch::progress, this, &DFirmwareUpgradeManager::checkProgress);
+    connect(m_pressFetch, &DFirmwareFetch::progress, this, [this](int percent) {
+        if (m_pressProgress)
+            m_pressProgress(percent);
+    });
+    connect(m_arrivalFetch, &DFirmwareFetch::progress, this, [this](int percent) {
+        m_arrivalPercent = percent;
+        if (m_arrivalProgress)
+            showArrivalProgress(percent);
+    });
     m_runner->setImageFinder([this](const QString &modelId) {
         m_misses.clear();
-        DFirmwareUpgradeRunner::Image image =
-            prepareImage(modelId, DFirmwareSource::familyOf(modelId), false, offerFor(QString(), modelId));
+        DFirmwareUpgradeRunner::Image image = prepareImage(modelId, DFirmwareSource::familyOf(modelId), false,
+                                                           offerFor(QString(), modelId), m_fetched);
         if (image.bytes.isEmpty())
             tellWaiting(modelId);
         return image;
@@ -67,6 +76,7 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
 
 DFirmwareUpgradeManager::~DFirmwareUpgradeManager()
 {
+    cancelServerWork();
     waitForUpgrades();
 }
 
@@ -77,33 +87,88 @@ DUpdateFirmwareDia *DFirmwareUpgradeManager::dialog() const
 
 void DFirmwareUpgradeManager::setDownloader(DFirmwareCheck::Downloader downloader)
 {
-    m_downloader = std::move(downloader);
+    for (DFirmwareFetch *fetch : {m_checkFetch, m_pressFetch, m_arrivalFetch})
+        fetch->setDownloader(downloader);
 }
 
-DFirmwareCheck DFirmwareUpgradeManager::makeCheck() const
+DFirmwareCheck DFirmwareUpgradeManager::makeCheck(const DFirmwareCheck::Downloader &downloader) const
 {
-    return DFirmwareCheck(downloadFolder(), m_downloader, m_chipVendor);
+    return DFirmwareCheck(m_downloadFolder, downloader, m_chipVendor);
 }
 
-DUpdateFailure::Cause DFirmwareUpgradeManager::reachThisRound()
+QString DFirmwareUpgradeManager::imageToFetch(const QString &modelId, const FirmwareCandidate *offer) const
 {
-    if (!m_reach)
-        m_reach = DUpdateServerReach::reach();
-    return *m_reach;
+    if (DFirmwareSource::familyOf(modelId) != FirmwareFamily::Downloaded || !needsServerImage(modelId, offer))
+        return QString();
+    return DFirmwareSource::downloadedImageName(modelId);
 }
 
-bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
+QStringList DFirmwareUpgradeManager::imagesToFetch(const QStringList &modelIds)
 {
+    QStringList names;
+    for (const QString &modelId : modelIds) {
+        const QString name = imageToFetch(modelId, offerFor(QString(), modelId));
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+DFirmwareCheck::Downloader DFirmwareUpgradeManager::answering(const DFirmwareFetch::Results &fetched)
+{
+    const DFirmwareCheck::Downloader found = DFirmwareFetch::answering(fetched);
+    return [this, fetched, found](const QString &fileName, QByteArray *signature) {
+        const DUpdateFailure::Cause why = fetched.value(fileName).why;
+        if (why != DUpdateFailure::Cause::None)
+            m_misses.add(keyboardName(QFileInfo(fileName).completeBaseName()), why);
+        return found(fileName, signature);
+    };
+}
+
+void DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
+{
+    if (isChecking()) {
+        if (dealType == FromSettings)
+            m_checkDealType = FromSettings;
+        qDebug() << "Upgrade Firmware Check: asked again while it runs; its answer serves both";
+        return;
+    }
     qDebug() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
-    m_needUpdate.clear();
-    m_checkFailure = DUpdateFailure::Cause::None;
-    beginRound();
-    // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
-    // there is none), and it counts as found.
-    const bool waiting = dealType == FromSettings && offerToWaitingKeyboard();
+    m_checkDealType = dealType;
     const QList<hidStructInfoAll> attached =
         m_devicePage ? m_devicePage->getAttachedHidInfoMap().values() : QList<hidStructInfoAll>();
-    DFirmwareCheck check = makeCheck();
+    // Every image the check needs from the server, and, asked by the user, those of the keyboards that wait
+    // in their upgrade mode: one fetch, one question to the server whether it answers.
+    QStringList models;
+    for (const hidStructInfoAll &record : attached)
+        models << QString::fromUtf8(record.hidName);
+    m_needUpdate.clear();
+    if (dealType == FromSettings)
+        models << DFirmwareUpgradeRunner::waitingModels();
+    m_checkFetch->start(imagesToFetch(models), [this, attached](const DFirmwareFetch::Results &fetched) {
+        finishCheck(attached, fetched);
+    });
+}
+
+void DFirmwareUpgradeManager::cancelCheck()
+{
+    m_checkFetch->cancel();
+}
+
+void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attached,
+                                          const DFirmwareFetch::Results &fetched)
+{
+    const int dealType = m_checkDealType;
+    m_checkFailure = DUpdateFailure::Cause::None;
+    // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
+    // there is none), and it counts as found.
+    const bool waiting = dealType == FromSettings && DFirmwareUpgradeRunner::isKeyboardWaiting();
+    if (waiting) {
+        m_toldWaiting.clear();
+        if (needsOffer())
+            offerToBootloader(fetched);
+    }
+    DFirmwareCheck check = makeCheck(answering(fetched));
     m_misses.clear();
     m_needUpdate = check.run(attached);
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
@@ -113,20 +178,23 @@ bool DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
         if (m_checkFailure == DUpdateFailure::Cause::None && m_misses.has(cause))
             m_checkFailure = cause;
     }
-    // A server that cannot be reached or has no image for a keyboard is the check's answer, given by whoever
-    // asked for it; a refused image is told here.
+    // The keyboards left out for want of their image are named in the dialog, each with why; with none
+    // offered, the server's failure is the check's answer, given by whoever asked for it. A refused image
+    // is told in a box, above the dialog once it is open.
+    m_leftOut = m_misses;
+    m_leftOut.drop(DFirmwareDownload::Miss::Unverified);
     m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
-    if (m_needUpdate.isEmpty()) {
+    const bool found = !m_needUpdate.isEmpty();
+    if (!found) {
         tellMisses(false);
-        return waiting;
+    } else {
+        m_dealType = dealType;
+        if (dealType == Automatic)
+            QTimer::singleShot(kOpenDelayMs, this, &DFirmwareUpgradeManager::openDialog);
+        else
+            openDialog();
     }
-    // A refused image is told once the dialog is open, above it.
-    m_dealType = dealType;
-    if (dealType == Automatic)
-        QTimer::singleShot(kOpenDelayMs, this, &DFirmwareUpgradeManager::openDialog);
-    else
-        openDialog();
-    return true;
+    emit checkFinished(dealType, found || waiting);
 }
 
 void DFirmwareUpgradeManager::openDialog()
@@ -146,11 +214,14 @@ void DFirmwareUpgradeManager::createDialog()
         [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
                                                        : QMap<QString, DDeviceKeyboardLink *>());
+    m_dialog->setLeftOut(m_leftOut.text(false));
     connect(m_dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpgradeManager::onUpdateFirmwareWindowClose);
     connect(m_dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DFirmwareUpgradeManager::onStartHidUpgrade);
-    m_dialog->setImageCheck([this](const UpdateFirmwareInfoItem &row) {
-        return checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0);
+    m_dialog->setImageCheck([this](const UpdateFirmwareInfoItem &row, std::function<void(int)> progress,
+                                   std::function<void(bool)> answer) {
+        m_pressProgress = std::move(progress);
+        checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0, std::move(answer));
     });
     connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, [this] { tellMisses(false); });
     const QRect frame = m_window->geometry();
@@ -162,13 +233,28 @@ void DFirmwareUpgradeManager::createDialog()
 
 void DFirmwareUpgradeManager::onUpdateFirmwareWindowClose()
 {
+    // An image fetched for a row that is gone is wanted by no one.
+    m_pressFetch->cancel();
+    m_pressProgress = nullptr;
     if (m_dialog)
         m_dialog->deleteLater();
     m_dialog = nullptr;
 }
 
-DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId, FirmwareFamily family,
-                                                                    bool receiver, FirmwareCandidate *offer)
+bool DFirmwareUpgradeManager::needsServerImage(const QString &modelId, const FirmwareCandidate *offer) const
+{
+    // Anyone may have written the download folder since the image arrived: it counts only when it still
+    // is what the release key signed. Without a signature kept from the check, or without the file it was
+    // kept for, the image is fetched anew.
+    const QString name = DFirmwareSource::downloadedImageName(modelId);
+    return !offer || offer->signature.isEmpty() || name.isEmpty() || m_downloadFolder.isEmpty() ||
+           !QFile::exists(QDir(m_downloadFolder).filePath(name));
+}
+
+DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QString &modelId,
+                                                                    FirmwareFamily family, bool receiver,
+                                                                    FirmwareCandidate *offer,
+                                                                    const DFirmwareCheck::Downloader &fetched)
 {
     DFirmwareImageReader::Wanted wanted;
     wanted.modelId = modelId;
@@ -180,18 +266,15 @@ DFirmwareUpgradeRunner::Image DFirmwareUpgradeManager::prepareImage(const QStrin
         return {};
     // The server holds one image per model, used through the receiver too.
     const QString name = DFirmwareSource::downloadedImageName(modelId);
-    const QString folder = downloadFolder();
-    if (name.isEmpty() || folder.isEmpty())
+    if (name.isEmpty() || m_downloadFolder.isEmpty())
         return {};
-    const QString path = QDir(folder).filePath(name);
-    // Anyone may have written the download folder since the image arrived: it counts only when it still
-    // is what the release key signed. Without a signature kept from the check, or without the file it was
-    // kept for, the image is fetched anew.
-    wanted.signature = offer ? offer->signature : QByteArray();
-    if (wanted.signature.isEmpty() || !QFile::exists(path)) {
-        wanted.signature.clear();
-        if (!(m_downloader && m_downloader(name, &wanted.signature)))
+    const QString path = QDir(m_downloadFolder).filePath(name);
+    if (needsServerImage(modelId, offer)) {
+        // Fetched from the server before this step, on the fetch's thread.
+        if (!(fetched && fetched(name, &wanted.signature)))
             return {};
+    } else {
+        wanted.signature = offer->signature;
     }
     const DSignatureVerifier verifier = DSignatureVerifier::releaseVerifier();
     wanted.verifier = &verifier;
@@ -258,11 +341,22 @@ QString DFirmwareUpgradeManager::keyboardName(const QString &modelId) const
     return modelName.isEmpty() ? modelId : modelName;
 }
 
-bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver)
+void DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver,
+                                               std::function<void(bool)> answer)
 {
     m_checked.reset();
     m_misses.clear();
-    beginRound();
+    const QString image = imageToFetch(modelId, offerFor(hidPath, modelId));
+    m_pressFetch->start(image.isEmpty() ? QStringList() : QStringList{image},
+                        [this, hidPath, modelId, receiver, answer](const DFirmwareFetch::Results &fetched) {
+                            m_pressProgress = nullptr;
+                            answer(checkFetched(hidPath, modelId, receiver, answering(fetched)));
+                        });
+}
+
+bool DFirmwareUpgradeManager::checkFetched(const QString &hidPath, const QString &modelId, bool receiver,
+                                           const DFirmwareCheck::Downloader &fetched)
+{
     const FirmwareFamily family = DFirmwareSource::familyOf(modelId);
     FirmwareCandidate *offer = offerFor(hidPath, modelId);
     Checked checked{hidPath, modelId, {}};
@@ -271,12 +365,12 @@ bool DFirmwareUpgradeManager::checkBeforeStart(const QString &hidPath, const QSt
         // The vendor's road writes the image its library holds: this keyboard's, loaded and checked again
         // now, since the check may have loaded another keyboard's last.
         QString version;
-        sound = offer && makeCheck().loadChipVendorImage(offer->record, &version) &&
+        sound = offer && makeCheck({}).loadChipVendorImage(offer->record, &version) &&
                 version == offer->newVersion;
         if (!sound)
             m_misses.add(keyboardName(modelId), DFirmwareDownload::Miss::Unverified);
     } else if (family != FirmwareFamily::None) {
-        checked.image = prepareImage(modelId, family, receiver, offer);
+        checked.image = prepareImage(modelId, family, receiver, offer, fetched);
         sound = !checked.image.bytes.isEmpty();
     }
     if (!sound) {
@@ -292,19 +386,31 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
                                                 int hidUsbOrDongle)
 {
     Q_UNUSED(strSN)
-    const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
-    if (family == FirmwareFamily::None)
+    if (DFirmwareSource::familyOf(strHidName) == FirmwareFamily::None)
         return;
     // The image was checked when the row's Update was pressed; a start request of no such press (a row
     // without an image check) has it checked here.
-    const bool checked = m_checked && m_checked->hidPath == strHidPath && m_checked->modelId == strHidName;
-    if (!checked && !checkBeforeStart(strHidPath, strHidName, hidUsbOrDongle != 0)) {
-        // Nothing went to the keyboard: the row is ready again and the box tells why.
-        if (m_dialog)
-            m_dialog->emitUpgradeNotStarted();
-        tellMisses(false);
+    if (m_checked && m_checked->hidPath == strHidPath && m_checked->modelId == strHidName) {
+        startUpgrade(strHidPath, strHidName, hidUsbOrDongle);
         return;
     }
+    checkBeforeStart(strHidPath, strHidName, hidUsbOrDongle != 0,
+                     [this, strHidPath, strHidName, hidUsbOrDongle](bool sound) {
+                         if (sound) {
+                             startUpgrade(strHidPath, strHidName, hidUsbOrDongle);
+                             return;
+                         }
+                         // Nothing went to the keyboard: the row is ready again and the box tells why.
+                         if (m_dialog)
+                             m_dialog->emitUpgradeNotStarted();
+                         tellMisses(false);
+                     });
+}
+
+void DFirmwareUpgradeManager::startUpgrade(const QString &strHidPath, const QString &strHidName,
+                                           int hidUsbOrDongle)
+{
+    const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
     m_checked.reset();
     // The keyboard leaves for its upgrade mode and another one stands in; shown before, it is shown again.
@@ -318,36 +424,92 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
 
 void DFirmwareUpgradeManager::bootloaderArrived()
 {
-    beginRound();
     handleBootloader();
+}
+
+bool DFirmwareUpgradeManager::needsOffer()
+{
+    if (m_chipVendorRoad->isBusy())
+        return false;
+    // While the firmware dialog is open its Update buttons start upgrades; no second question over it.
+    if (m_dialog && !m_runner->hasRequest()) {
+        qDebug() << "A keyboard in bootloader mode arrived; the open firmware dialog's Update starts it";
+        return false;
+    }
+    // The keyboard an Update press sent there gets the image checked for it; nothing to fetch or ask.
+    if (m_runner->hasRequest() || m_runner->isWriting()) {
+        m_runner->bootloaderArrived();
+        return false;
+    }
+    return true;
 }
 
 void DFirmwareUpgradeManager::handleBootloader()
 {
-    if (m_chipVendorRoad->isBusy())
+    // One arrival at a time: the fetch that runs answers for this one too.
+    if (!needsOffer() || m_arrivalFetch->isRunning())
         return;
-    // While the firmware dialog is open its Update buttons start upgrades; no second question over it.
-    if (m_dialog && !m_runner->hasRequest()) {
-        qDebug() << "A keyboard in bootloader mode arrived; the open firmware dialog's Update starts it";
+    const QStringList waiting = DFirmwareUpgradeRunner::waitingModels();
+    const QStringList names = imagesToFetch(waiting);
+    m_arrivalModel = waiting.value(0);
+    m_arrivalPercent = DFirmwareFetch::kAskingServer;
+    // A fetch that answers at once is over before a box about it could be read.
+    if (!names.isEmpty())
+        QTimer::singleShot(kProgressDelayMs, this, [this] {
+            if (m_arrivalFetch->isRunning())
+                showArrivalProgress(m_arrivalPercent);
+        });
+    m_arrivalFetch->start(names, [this](const DFirmwareFetch::Results &fetched) {
+        closeArrivalProgress();
+        offerToBootloader(fetched);
+    });
+}
+
+void DFirmwareUpgradeManager::showArrivalProgress(int percent)
+{
+    m_arrivalPercent = percent;
+    const QString text = tr("%1 is waiting in its firmware upgrade mode.").arg(keyboardName(m_arrivalModel)) +
+                         QLatin1Char('\n') + DFirmwareFetch::progressText(percent);
+    if (m_arrivalProgress) {
+        m_arrivalProgress->setText(text);
         return;
     }
+    if (!m_arrivalFetch->isRunning())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Update Firmware"), text, QMessageBox::Cancel,
+                                topWindow());
+    box->setObjectName(QStringLiteral("firmwareFetchProgress"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
+    // Cancel (or Escape, or the window's close) ends the transfer; the keyboard waits on as it is.
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (m_arrivalFetch->isRunning()) {
+            qDebug() << "The user cancelled the fetch of the waiting keyboard's firmware";
+            m_arrivalFetch->cancel();
+        }
+    });
+    m_arrivalProgress = box;
+    box->open();
+}
+
+void DFirmwareUpgradeManager::closeArrivalProgress()
+{
+    if (m_arrivalProgress)
+        m_arrivalProgress->close();
+    m_arrivalProgress = nullptr;
+}
+
+void DFirmwareUpgradeManager::offerToBootloader(const DFirmwareFetch::Results &fetched)
+{
+    m_fetched = answering(fetched);
     m_runner->bootloaderArrived();
+    m_fetched = nullptr;
 }
 
 void DFirmwareUpgradeManager::bootloaderLeft()
 {
     // Back in bootloader mode later, it waits anew, and the user hears anew why no image is there.
     m_toldWaiting.clear();
-}
-
-bool DFirmwareUpgradeManager::offerToWaitingKeyboard()
-{
-    if (!DFirmwareUpgradeRunner::isKeyboardWaiting())
-        return false;
-    m_toldWaiting.clear();
-    // Within the check's round: its probe serves this keyboard too.
-    handleBootloader();
-    return true;
 }
 
 DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, const QString &hidPath) const
@@ -458,6 +620,13 @@ void DFirmwareUpgradeManager::deliverLoss()
         m_dialog->emitUpgradeKeyboardLost();
     else
         qDebug() << "Firmware upgrade: the keyboard was lost; no firmware dialog is open to say so";
+}
+
+void DFirmwareUpgradeManager::cancelServerWork()
+{
+    for (DFirmwareFetch *fetch : {m_checkFetch, m_pressFetch, m_arrivalFetch})
+        fetch->cancel();
+    closeArrivalProgress();
 }
 
 void DFirmwareUpgradeManager::waitForUpgrades()

@@ -2,6 +2,7 @@
 
 #include "platform/chipvendor/chipvendorupgrade.h"
 #include "ui/mainwidget/firmware/dfirmwarecheck.h"
+#include "ui/mainwidget/firmware/dfirmwarefetch.h"
 #include "ui/mainwidget/firmware/dfirmwareimagereader.h"
 #include "ui/mainwidget/firmware/dfirmwaremisses.h"
 #include "ui/mainwidget/firmware/dfirmwareupgraderunner.h"
@@ -23,26 +24,37 @@ class QWidget;
 
 // The main window's firmware side: the firmware check, the firmware dialog over a dim overlay, the start
 // requests of its rows, the two upgrade roads and the delivery of their progress and results to the
-// dialog that is open when they arrive (dropped when none is).
+// dialog that is open when they arrive (dropped when none is). Whatever needs the update server (the
+// check, an Update press, a keyboard waiting in its upgrade mode) fetches its images on a thread of its
+// own first and goes on on the GUI thread with what arrived: the window never waits for the server.
 class DFirmwareUpgradeManager : public QObject
 {
     Q_OBJECT
 public:
     enum DealType { Automatic = 0, FromSettings = 1 };
     static constexpr int kOpenDelayMs = 1000;
+    // A keyboard waiting in its upgrade mode whose image takes longer than this to fetch has the fetch's
+    // progress shown; one that arrives sooner would only flash a box.
+    static constexpr int kProgressDelayMs = 500;
 
     DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgrade::EntryPoints chipVendor);
     ~DFirmwareUpgradeManager() override;
 
     void setDevicePage(DDevicePage *page) { m_devicePage = page; }
-    // Replaces the update-server download (tests use a loopback server or none).
+    // Replaces the update-server download (tests use a loopback server or none); it runs on the fetches'
+    // threads.
     void setDownloader(DFirmwareCheck::Downloader downloader);
     DFirmwareUpgradeRunner *runner() const { return m_runner; }
 
-    // The whole check; true when a keyboard needs an upgrade (the dialog then opens or is scheduled) or,
-    // asked from the settings, when a keyboard waits in its upgrade mode (it is offered its image anew).
-    // The update server is probed once per check, however many keyboards take their image from it.
-    bool upgradeFirmwareCheck(int dealType);
+    // Starts the whole check; checkFinished tells its end: found when a keyboard needs an upgrade (the
+    // dialog then opens or is scheduled) or, asked from the settings, when a keyboard waits in its upgrade
+    // mode (it is offered its image anew). The update server is probed once per check, however many
+    // keyboards take their image from it; without one to ask, the check ends before this returns. Asked
+    // again while it runs, the running check answers both (as asked from the settings, when either was).
+    void upgradeFirmwareCheck(int dealType);
+    bool isChecking() const { return m_checkFetch->isRunning(); }
+    // Ends a running check without an answer (the settings that asked for it closed).
+    void cancelCheck();
     // Why the last check could fetch no image from the update server (None when nothing failed there, or
     // the server only had no image): the server cannot be reached, refused the login, cut the transfer off.
     DUpdateFailure::Cause lastCheckFailure() const { return m_checkFailure; }
@@ -56,28 +68,52 @@ public:
     void bootloaderLeft();
     // Waits for a running upgrade; the program ends only after it.
     void waitForUpgrades();
+    // Ends every transfer with the update server (the program ends).
+    void cancelServerWork();
+
+signals:
+    // The progress of a check that waits for the update server (DFirmwareFetch's percent).
+    void checkProgress(int percent);
+    void checkFinished(int dealType, bool found);
 
 public slots:
     void onUpdateFirmwareWindowClose();
     void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
 
 private:
-    // One check, one Update press or one arrival in the upgrade mode is one round: the update server is
-    // probed at the round's first image and the answer holds for the rest of it.
-    void beginRound() { m_reach.reset(); }
-    DUpdateFailure::Cause reachThisRound();
+    void finishCheck(const QList<hidStructInfoAll> &attached, const DFirmwareFetch::Results &fetched);
+    // Whether a keyboard in its upgrade mode is to be offered an image now; false when it is handled
+    // otherwise (the upgrade an Update press asked for) or not now (the dialog's rows start upgrades).
+    bool needsOffer();
     void handleBootloader();
-    DFirmwareCheck makeCheck() const;
+    void showArrivalProgress(int percent);
+    void closeArrivalProgress();
+    // Offers an image to the keyboard in its upgrade mode with what `fetched` brought from the server.
+    void offerToBootloader(const DFirmwareFetch::Results &fetched);
+    // The server image the keyboard would need fetched (no checked copy at hand); empty when none.
+    QString imageToFetch(const QString &modelId, const FirmwareCandidate *offer) const;
+    QStringList imagesToFetch(const QStringList &modelIds);
+    // The images a fetch brought, for the synchronous steps after it; a miss is kept with its reason.
+    DFirmwareCheck::Downloader answering(const DFirmwareFetch::Results &fetched);
+    DFirmwareCheck makeCheck(const DFirmwareCheck::Downloader &downloader) const;
     void createDialog();
     // The checked image to write; `offer` (when known) is what the firmware check found for the keyboard.
     // A server image that is missing is fetched anew; one that is refused is deleted and its signature
     // forgotten, so the next attempt fetches it anew too.
     DFirmwareUpgradeRunner::Image prepareImage(const QString &modelId, FirmwareFamily family, bool receiver,
-                                               FirmwareCandidate *offer);
+                                               FirmwareCandidate *offer,
+                                               const DFirmwareCheck::Downloader &fetched);
+    // Whether the keyboard of `modelId` has no checked server image at hand: it is fetched first.
+    bool needsServerImage(const QString &modelId, const FirmwareCandidate *offer) const;
     DFirmwareUpgradeRunner::Image readImage(const QString &path, const DFirmwareImageReader::Wanted &wanted);
-    // Update pressed on a row: the keyboard's image is read and checked before the keyboard is sent into
-    // its upgrade mode; the checked image is kept for the start request that follows. False: refused.
-    bool checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver);
+    // Update pressed on a row: the keyboard's image is fetched when needed, read and checked before the
+    // keyboard is sent into its upgrade mode; the checked image is kept for the start request that
+    // follows. `answer` hears whether it is sound, on the GUI thread; never when the press was cancelled.
+    void checkBeforeStart(const QString &hidPath, const QString &modelId, bool receiver,
+                          std::function<void(bool sound)> answer);
+    bool checkFetched(const QString &hidPath, const QString &modelId, bool receiver,
+                      const DFirmwareCheck::Downloader &fetched);
+    void startUpgrade(const QString &hidPath, const QString &modelId, int hidUsbOrDongle);
     // What the last check found for the keyboard at `hidPath` (or, without a path, for the model).
     FirmwareCandidate *offerFor(const QString &hidPath, const QString &modelId);
     QString keyboardName(const QString &modelId) const;
@@ -92,8 +128,6 @@ private:
     QWidget *topWindow() const;
     // The waiting keyboard's question, asked before the firmware dialog opened, moves above it.
     void keepQuestionAbove();
-    // A keyboard already waiting in its upgrade mode is handled as one that arrives; false when none waits.
-    bool offerToWaitingKeyboard();
     // No image for the keyboard of `modelId` waiting in its upgrade mode: the user hears why, once a wait.
     void tellWaiting(const QString &modelId);
     // Tells the user once of the keyboards without an image since the misses were last cleared.
@@ -103,13 +137,23 @@ private:
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
     QPointer<DDevicePage> m_devicePage;
-    DFirmwareCheck::Downloader m_downloader;
+    QString m_downloadFolder;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;
+    int m_checkDealType = Automatic; // of the check that runs
     DFirmwareMisses m_misses;    // keyboards without an image and why, not yet told
+    DFirmwareMisses m_leftOut;   // keyboards the last check could not fetch an image for
     QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
-    std::optional<DUpdateFailure::Cause> m_reach; // whether the server answered in this round
     DUpdateFailure::Cause m_checkFailure = DUpdateFailure::Cause::None;
+    // What the fetch before a waiting keyboard's offer brought, for the image finder it calls.
+    DFirmwareCheck::Downloader m_fetched;
+    DFirmwareFetch *m_checkFetch;   // the check's images
+    DFirmwareFetch *m_pressFetch;   // the image of the row whose Update was pressed
+    DFirmwareFetch *m_arrivalFetch; // the image of a keyboard that waits in its upgrade mode
+    std::function<void(int)> m_pressProgress;
+    QPointer<QMessageBox> m_arrivalProgress;
+    QString m_arrivalModel;
+    int m_arrivalPercent = DFirmwareFetch::kAskingServer;
     QPointer<QMessageBox> m_question;
     // The image checked when Update was pressed, for the start request of that same press.
     struct Checked

@@ -99,6 +99,16 @@ bool DFirmwareUpgradeRunner::isKeyboardWaiting()
     return !paths.empty();
 }
 
+QStringList DFirmwareUpgradeRunner::waitingModels()
+{
+    QStringList models;
+    findBootloader([&models](const BootloaderDevice &device) {
+        models << device.modelId;
+        return false;
+    });
+    return models;
+}
+
 bool DFirmwareUpgradeRunner::startOnBootloader()
 {
     const QString wanted = m_modelId;

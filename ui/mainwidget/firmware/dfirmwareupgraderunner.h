@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -54,6 +55,8 @@ public:
 
     // Whether a device in bootloader mode is attached now.
     static bool isKeyboardWaiting();
+    // The model ids the devices in bootloader mode report now (none is left open).
+    static QStringList waitingModels();
 
     bool isWriting() const { return m_writing.load(); }
     bool hasRequest() const { return !m_modelId.isEmpty(); }

@@ -88,7 +88,13 @@ void DUpdateFirmwareDia::buildForm()
     // Read by the look check, which holds a warning to the contrast of small print.
     widget_Tip->setProperty("warning", true);
     tipLayout->addWidget(widget_Tip);
+    // The keyboards the check left out, each with why, under the ones it offers.
+    label_LeftOut = make<QLabel>(frame_UpdateFirmware, "label_LeftOut");
+    label_LeftOut->setWordWrap(true);
+    label_LeftOut->setContentsMargins(kLeftOutMargin, 0, kLeftOutMargin, 0);
+    label_LeftOut->hide();
     bodyLayout->addWidget(widget_4);
+    bodyLayout->addWidget(label_LeftOut);
     bodyLayout->addWidget(frame);
 
     bgLayout->addWidget(frame_Title);
@@ -133,6 +139,8 @@ void DUpdateFirmwareDia::applyTheme()
     scrollArea_2->viewport()->setAutoFillBackground(false);
     scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
+    label_LeftOut->setStyleSheet(QStringLiteral("QLabel#label_LeftOut{color:rgb(%1);font:75 11pt \"%2\";}")
+                                     .arg(colors.TextCheckedColor, colors.TextFont));
     DThemedIcon::themeImageButtons(this, colors.UpgradeBgColor);
 }
 
@@ -184,10 +192,15 @@ void DUpdateFirmwareDia::fitToRows()
         rowsWidth = qMax(rowsWidth, row->sizeHint().width());
         rowsHeight += row->sizeHint().height();
     }
-    // The title, the warning line and the frame around them; the rows scroll when they are more than fit.
-    const int chrome = kTitleHeight + kTipHeight + kBodySpacing + kFrameWidth;
+    // The title, the warning line, the keyboards left out and the frame around them; the rows scroll when
+    // they are more than fit.
     const QSize room = availableRoom();
     const int width = qBound(kMinimumWidth, qMax(kWidth, rowsWidth + kScrollBarWidth + kFrameWidth), room.width());
+    int chrome = kTitleHeight + kTipHeight + kBodySpacing + kFrameWidth;
+    if (!label_LeftOut->isHidden()) {
+        label_LeftOut->ensurePolished();
+        chrome += label_LeftOut->heightForWidth(width - kFrameWidth) + kBodySpacing;
+    }
     const int height = qBound(kMinimumHeight, chrome + qMax(rowsHeight, UpdateFirmwareInfoItem::kHeight), room.height());
     setFixedSize(width, height);
 }
@@ -221,6 +234,8 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     row->setInfo(device, link, serial);
     row->setLinkFinder(m_findLink);
     row->setImageCheck(m_checkImage);
+    connect(row, &UpdateFirmwareInfoItem::sigImageCheckStarted, this,
+            &DUpdateFirmwareDia::onImageCheckStarted);
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
     connect(row, &UpdateFirmwareInfoItem::sigImageRefused, this, &DUpdateFirmwareDia::onImageRefused);
     m_pItemLayout->insertWidget(m_pItemLayout->count() - 1, row);
@@ -236,11 +251,18 @@ void DUpdateFirmwareDia::setLinkFinder(const std::function<DDeviceKeyboardLink *
         row->setLinkFinder(finder);
 }
 
-void DUpdateFirmwareDia::setImageCheck(const std::function<bool(const UpdateFirmwareInfoItem &)> &check)
+void DUpdateFirmwareDia::setImageCheck(const UpdateFirmwareInfoItem::ImageCheck &check)
 {
     m_checkImage = check;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
         row->setImageCheck(check);
+}
+
+void DUpdateFirmwareDia::setLeftOut(const QString &text)
+{
+    label_LeftOut->setText(text);
+    label_LeftOut->setVisible(!text.isEmpty());
+    fitToRows();
 }
 
 int DUpdateFirmwareDia::percentOf(int total, int done)
@@ -281,6 +303,14 @@ void DUpdateFirmwareDia::emitUpgradeNotStarted()
     m_notStarted = true;
     emit sigUpgradeFirmwareFailed();
     m_notStarted = false;
+}
+
+void DUpdateFirmwareDia::onImageCheckStarted()
+{
+    // One keyboard at a time, from the press on: the others wait while its image is fetched and checked.
+    auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+        item->setUpdateButtonEnabled(item == row);
 }
 
 void DUpdateFirmwareDia::onStartUpgradeing()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwidget/firmware/dfirmwaresource.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 
 #include <QDialog>
 #include <QList>
@@ -37,7 +38,10 @@ public:
     // How rows find a keyboard's new link after the one they were given went away.
     void setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder);
     // How rows have their keyboard's image read and checked before the keyboard leaves its normal mode.
-    void setImageCheck(const std::function<bool(const UpdateFirmwareInfoItem &)> &check);
+    void setImageCheck(const UpdateFirmwareInfoItem::ImageCheck &check);
+    // The keyboards the check could not offer an image to, each with why; shown below the rows (hidden
+    // when empty).
+    void setLeftOut(const QString &text);
     // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
     UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
     void emitUpgradeProgress(int total, int done);
@@ -71,6 +75,7 @@ signals:
     void sigUpgradeImageRefused();
 
 private slots:
+    void onImageCheckStarted();
     void onStartUpgradeing();
     void onImageRefused();
     void onUpgradeProgress(int ProgressNum);
@@ -85,6 +90,7 @@ private:
     static constexpr int kFrameWidth = 2;
     static constexpr int kScrollBarWidth = 3;
     static constexpr int kRoomMargin = 40;
+    static constexpr int kLeftOutMargin = 12;
 
     void buildForm();
     void applyTheme();
@@ -102,7 +108,7 @@ private:
     bool m_keyboardLost = false;
     bool m_notStarted = false;
     std::function<DDeviceKeyboardLink *(const QString &, const QString &)> m_findLink;
-    std::function<bool(const UpdateFirmwareInfoItem &)> m_checkImage;
+    UpdateFirmwareInfoItem::ImageCheck m_checkImage;
     bool m_closing = false;
 
     QFrame *frame_Bg = nullptr;
@@ -115,4 +121,5 @@ private:
     QWidget *scrollAreaWidgetContents_2 = nullptr;
     QVBoxLayout *verticalLayout_17 = nullptr;
     TextMoveWidget *widget_Tip = nullptr;
+    QLabel *label_LeftOut = nullptr;
 };

@@ -195,9 +195,21 @@ void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
 
 void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
 {
+    progressBar->setRange(0, 100);
     progressBar->setValue(percent);
     progressBar->repaint();
     label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void UpdateFirmwareInfoItem::showFetchProgress(int percent)
+{
+    if (percent < 0) {
+        // Busy: no share of anything is known while the server is asked whether it answers.
+        progressBar->setRange(0, 0);
+        label_ProgressNum->clear();
+        return;
+    }
+    setUpgradeProgress(percent);
 }
 
 // The percentage of a write that has ended is no longer one: written whole it reads 100 %, and cut off (or
@@ -223,11 +235,33 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     m_bUpdateClicked = true;
     // In its upgrade mode the keyboard leaves the list and can only wait for an image: it goes there only
     // once the image it will get is at hand and checked.
-    if (m_checkImage && !m_checkImage(*this)) {
+    if (!m_checkImage) {
+        imageChecked(true);
+        return;
+    }
+    emit sigImageCheckStarted();
+    QPointer<UpdateFirmwareInfoItem> self(this);
+    m_checkImage(
+        *this,
+        [self](int percent) {
+            if (self)
+                self->showFetchProgress(percent);
+        },
+        [self](bool sound) {
+            if (self)
+                self->imageChecked(sound);
+        });
+}
+
+void UpdateFirmwareInfoItem::imageChecked(bool sound)
+{
+    if (!sound) {
+        setUpgradeProgress(0);
         m_bUpdateClicked = false;
         emit sigImageRefused();
         return;
     }
+    setUpgradeProgress(0);
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;

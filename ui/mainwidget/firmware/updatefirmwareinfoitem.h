@@ -17,9 +17,9 @@ class QPushButton;
 class QStackedWidget;
 
 // One keyboard's line in the firmware update dialog: name, current and new version, progress and the
-// Update button. Update first has the keyboard's image read and checked; only a checked image sends the
-// keyboard into its firmware-upgrade mode and tells the dialog. A refused image leaves the keyboard as it
-// is, in its normal mode, and the row ready for the next press.
+// Update button. Update first has the keyboard's image fetched (the bar shows it), read and checked; only a
+// checked image sends the keyboard into its firmware-upgrade mode and tells the dialog. A refused image
+// leaves the keyboard as it is, in its normal mode, and the row ready for the next press.
 class UpdateFirmwareInfoItem : public QWidget
 {
     Q_OBJECT
@@ -39,9 +39,13 @@ public:
     // refused write when there is none; without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
     void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
-    // Reads and checks the image for this row's keyboard before it is sent into its upgrade mode; false
-    // when the image was refused. Without one, the row sends the keyboard at once.
-    using ImageCheck = std::function<bool(const UpdateFirmwareInfoItem &row)>;
+    // Fetches (when needed), reads and checks the image for this row's keyboard before it is sent into its
+    // upgrade mode, reporting the fetch's progress (DFirmwareFetch's percent) meanwhile; the answer, false
+    // when the image was refused, comes later on the GUI thread. Without one, the row sends the keyboard at
+    // once.
+    using ImageCheck =
+        std::function<void(const UpdateFirmwareInfoItem &row, std::function<void(int)> progress,
+                           std::function<void(bool)> answer)>;
     void setImageCheck(ImageCheck check) { m_checkImage = std::move(check); }
     // The widths the row's columns (captions and values, left and centre) want, and the widths to give
     // them: the dialog gives every row the widest of each column, so the rows line up.
@@ -49,6 +53,8 @@ public:
     void setColumnWidths(const QVector<int> &widths);
     void setUpdateButtonEnabled(bool enabled);
     void setUpgradeProgress(int percent);
+    // The image being fetched: the bar runs while the server is asked, then shows the image's percentage.
+    void showFetchProgress(int percent);
     void showUpgradeSuccess();
     void showUpgradeFailed();
 
@@ -60,6 +66,8 @@ public:
     bool isUpdateClicked() const { return m_bUpdateClicked; }
 
 signals:
+    // Update was pressed and the image is being fetched and checked.
+    void sigImageCheckStarted();
     void sigStartUpgradeing();
     // Update was pressed and the image refused: nothing was sent to the keyboard.
     void sigImageRefused();
@@ -72,6 +80,7 @@ private:
     void applyTheme();
 
     DDeviceKeyboardLink *currentLink();
+    void imageChecked(bool sound);
 
     QPointer<DDeviceKeyboardLink> m_link;
     LinkFinder m_findLink;

@@ -340,10 +340,18 @@ void DSettingsDia::showNoUpgradeableDevicesTip()
     showNotice(QObject::tr("No upgradeable devices found"));
 }
 
+void DSettingsDia::showFirmwareCheckProgress(const QString &text)
+{
+    ui->pushButton_UpgradeCheck->setEnabled(text.isEmpty());
+    ui->pushButton_UpgradeCheck->setText(text.isEmpty() ? QObject::tr("Firmware upgrade check") : text);
+}
+
 void DSettingsDia::showUpdateCheckResult(int status)
 {
     if (status == DOnlineVersionCheck::NothingNewer) {
         showNotice(QObject::tr("No new software version found"));
+    } else if (status == DOnlineVersionCheck::NotOnServer) {
+        showNotice(QObject::tr("The update server has no update information for this program"));
     } else if (status == DOnlineVersionCheck::NotConnected) {
         ftpServerInfo server;
         DDataManager::instance()->getFtpServerInfo(&server);

@@ -30,6 +30,9 @@ public:
     ~DSettingsDia() override;
 
     void showNoUpgradeableDevicesTip();
+    // A firmware check runs: its button says how far it is and takes no second press; an empty text
+    // gives the button back.
+    void showFirmwareCheckProgress(const QString &text);
     // The answer of an update check (DOnlineVersionCheck::ManualStatus): nothing newer, or why the update
     // server gave none.
     void showUpdateCheckResult(int status);

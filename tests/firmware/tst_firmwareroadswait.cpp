@@ -1,0 +1,484 @@
+#include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
+#include "firmwaretestsupport.h"
+#include "ftpserverprocess.h"
+#include "platform/network/fakenetworkstate.h"
+#include "programrun.h"
+#include "programupdateserver.h"
+#include "screenshot.h"
+#include "testenvironment.h"
+#include "testmain.h"
+#include "testreleasekey.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
+#include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
+#include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
+#include "ui/widgets/cbnotice.h"
+#include "update/donlineversioncheck.h"
+#include "virtualkeyboardprocess.h"
+#include "wait.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+namespace fw = tovrel::sdk::firmware;
+using tovrel::platform::FakeNetworkState;
+using tovrel::platform::NetworkState;
+using tovrel::test::FtpServerProcess;
+using tovrel::test::VirtualKeyboardProcess;
+
+namespace {
+// Bounds of failures only: listing keyboards, the start's checks, and a road against a server that holds
+// it (a trickling transfer is given up 15 s after it fell below its rate).
+constexpr int kListedMs = 30000;
+constexpr int kServerMs = 30000;
+constexpr int kHeldMs = 60000;
+// The longest the window may leave its events waiting while a road waits for the server: generous for a
+// busy machine, far below the 5 s a silent server and the 15 s a trickling one held it for.
+constexpr qint64 kLongestGapMs = 1500;
+// What the test's own servers live at most: a road that waits for them on the window's thread is let go.
+constexpr int kServerLifetimeSeconds = 90;
+// The trickle: far below the rate a transfer must keep, so it is given up as cut off.
+constexpr int kTrickleBytesPerSecond = 200;
+const QString kModel = QStringLiteral("TK68HE");
+
+QString downloadFolder()
+{
+    return DDataManager::instance()->getDownloadDirPath();
+}
+
+// How long the window's thread left its events waiting: a timer on it every 50 ms, the largest distance
+// between two of its turns recorded.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = qMax(m_longest, m_since.restart()); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_since.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return qMax(m_longest, m_since.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+template <typename T>
+T *shownChild(QObject &parent, const char *name)
+{
+    for (T *found : parent.findChildren<T *>(QLatin1String(name))) {
+        if (found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The firmware roads while the update server holds them (it accepts and never answers, or trickles): the
+// window answers throughout, shows how far the road is, and each road ends with the cause; a keyboard the
+// check could not fetch an image for is named in the dialog beside the one it offers.
+class TestFirmwareRoadsWait : public QObject
+{
+    Q_OBJECT
+private:
+    enum class Server { Up, Away, Silent, Trickle, RefusingLogin, NoImages };
+    enum class Road { StartsCheck, SettingsCheck, DialogsUpdate, Arrival };
+
+    QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
+    tovrel::test::ProgramUpdateServer m_update;
+    tovrel::test::TestReleaseKey m_key;
+
+    struct Run : tovrel::test::ProgramRun
+    {
+        DFirmwareUpgradeManager *firmware() const { return window->firmwareManager(); }
+    };
+
+    void serve(Server how)
+    {
+        m_update.server.stop();
+        const QString images = m_update.root + QStringLiteral("/FirmwareKB");
+        const QString hidden = m_update.root + QStringLiteral("/hidden");
+        if (how == Server::NoImages)
+            QVERIFY(QDir().rename(images, hidden));
+        else if (QDir(hidden).exists())
+            QVERIFY(QDir().rename(hidden, images));
+        if (how == Server::Away)
+            return;
+        FtpServerProcess::Options options = m_update.options;
+        options.logCommands = false;
+        options.silent = how == Server::Silent;
+        options.rateLimit = how == Server::Trickle ? kTrickleBytesPerSecond : 0;
+        if (how == Server::RefusingLogin)
+            options.password = QStringLiteral("another-password");
+        if (how == Server::Silent || how == Server::Trickle)
+            options.lifetimeSeconds = kServerLifetimeSeconds;
+        QVERIFY2(m_update.server.start(options), qPrintable(m_update.server.errorString()));
+    }
+
+    void publishImage(const std::string &identity)
+    {
+        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, identity);
+        const QString path =
+            m_update.root + QStringLiteral("/FirmwareKB/%1.bin")
+                                .arg(QString::fromStdString(fw::Identity::parse(identity).modelId));
+        QVERIFY(tovrel::test::writeFile(path, image));
+        QVERIFY(tovrel::test::writeFile(path + QStringLiteral(".sig"), m_key.sign(image)));
+    }
+
+    bool start(Run &run, const QStringList &models)
+    {
+        return run.start(m_update.keyboards, models, {}, kListedMs);
+    }
+
+    // Started with the server up: the start's check offers the keyboard; its dialog is the one returned.
+    DUpdateFirmwareDia *startOffered(Run &run)
+    {
+        if (!start(run, {kModel}))
+            return nullptr;
+        tovrel::test::waitUntil(
+            [&] { return run.firmware()->dialog() && run.firmware()->dialog()->isVisible(); }, kServerMs);
+        return run.firmware()->dialog();
+    }
+
+    static DSettingsDia *openSettings(DMainWidget &window)
+    {
+        window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+        return window.findChild<DSettingsDia *>();
+    }
+
+    static QString noticeOf(QWidget *dialog)
+    {
+        auto *notice = dialog->findChild<CbNotice *>();
+        return notice ? notice->text() : QString();
+    }
+
+    // The box that tells why no image came, once it shows (above whatever window it belongs to).
+    static QMessageBox *toldBox(DMainWidget &window)
+    {
+        QMessageBox *box = nullptr;
+        tovrel::test::waitUntil(
+            [&] { return (box = shownChild<QMessageBox>(window, "firmwareImageRefused")); }, kHeldMs);
+        return box;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_key.isValid());
+        NetworkState::install(std::make_unique<FakeNetworkState>(NetworkState::Probe::Online));
+        QVERIFY2(m_update.start(), qPrintable(m_update.server.errorString()));
+        DDataManager *hub = DDataManager::instance();
+        QVERIFY(hub->isSupportAppOnLineUpgrade());
+        QVERIFY(m_key.install(tovrel::test::makeScratchDir(QStringLiteral("key"))));
+        // The version file offers nothing newer, so the start's firmware check follows its version check.
+        QVERIFY(tovrel::test::writeFile(m_update.root + QStringLiteral("/TovrelUIV2/") +
+                                            hub->getEditionCode() + QStringLiteral("/VersionInfo.ini"),
+                                        "[" + hub->getEditionCode().toUtf8() +
+                                            "]\r\nVersion=" + hub->getCurrentAppVersion().toUtf8() + "\r\n"));
+        publishImage("TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        publishImage("TVL32,0075,KB,TOVREL,TK75HE,V2.11");
+    }
+
+    void init()
+    {
+        QVERIFY(m_linguist.setLanguage(QtLinguist::English));
+        serve(Server::Up);
+        QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin"));
+    }
+
+    // Each firmware road against a server that accepts and never answers, and one that trickles: the
+    // window's events never wait long, and the road ends telling why no image came.
+    void theWindowAnswersWhileTheServerHoldsARoad_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("told");
+        const QString unreachable = QStringLiteral("Failed to connect to server");
+        const QString cut = QStringLiteral("The transfer from the update server was cut off");
+        const QString fetchUnreachable = QStringLiteral(
+            "The firmware for Tovrel TK68 HE could not be fetched: the update server cannot be reached.");
+        const QString fetchCut = QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the "
+                                                "transfer from the update server was cut off.");
+        const QString waiting = QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n%1\n"
+                                               "Press \"Firmware upgrade check\" in the settings or plug the "
+                                               "keyboard in again to try once more.");
+        QTest::newRow("start's check, silent") << int(Road::StartsCheck) << int(Server::Silent) << QString();
+        QTest::newRow("start's check, trickling")
+            << int(Road::StartsCheck) << int(Server::Trickle) << QString();
+        QTest::newRow("Firmware upgrade check, silent")
+            << int(Road::SettingsCheck) << int(Server::Silent) << unreachable;
+        QTest::newRow("Firmware upgrade check, trickling")
+            << int(Road::SettingsCheck) << int(Server::Trickle) << cut;
+        QTest::newRow("dialog's Update, silent")
+            << int(Road::DialogsUpdate) << int(Server::Silent) << fetchUnreachable;
+        QTest::newRow("dialog's Update, trickling")
+            << int(Road::DialogsUpdate) << int(Server::Trickle) << fetchCut;
+        QTest::newRow("arrival in the upgrade mode, silent")
+            << int(Road::Arrival) << int(Server::Silent) << waiting.arg(fetchUnreachable);
+        QTest::newRow("arrival in the upgrade mode, trickling")
+            << int(Road::Arrival) << int(Server::Trickle) << waiting.arg(fetchCut);
+    }
+    void theWindowAnswersWhileTheServerHoldsARoad()
+    {
+        QFETCH(int, road);
+        QFETCH(int, server);
+        QFETCH(QString, told);
+        Run run;
+        GapMeter meter;
+        if (Road(road) == Road::StartsCheck) {
+            // A trickling server gives the version file in time; a silent one is put in place when the
+            // version check is over, a second before the firmware check asks it.
+            if (Server(server) == Server::Trickle)
+                serve(Server::Trickle);
+            QVERIFY(start(run, {kModel}));
+            QSignalSpy finished(run.firmware(), &DFirmwareUpgradeManager::checkFinished);
+            if (Server(server) == Server::Silent) {
+                DOnlineVersionCheck *versionCheck = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((versionCheck = run.window->findChild<DOnlineVersionCheck *>()),
+                                         kServerMs);
+                QSignalSpy checked(versionCheck, &DOnlineVersionCheck::sigCheckFinished);
+                QVERIFY(!versionCheck->isRunning() || checked.wait(kServerMs));
+                serve(Server::Silent);
+            }
+            meter.start();
+            QVERIFY(!finished.isEmpty() || finished.wait(kHeldMs));
+            const qint64 gap = meter.stop();
+            qInfo() << "Longest wait of the window's events:" << gap << "ms";
+            QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+            QCOMPARE(finished.first().at(1).toBool(), false);
+            QCOMPARE(run.firmware()->lastCheckFailure(), Server(server) == Server::Silent
+                                                             ? DUpdateFailure::Cause::ServerUnreachable
+                                                             : DUpdateFailure::Cause::TransferCut);
+            QVERIFY(!run.firmware()->dialog());
+            QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
+            return;
+        }
+        DUpdateFirmwareDia *dialog = startOffered(run);
+        QVERIFY(dialog);
+        DMainWidget &window = *run.window;
+        if (Road(road) != Road::DialogsUpdate) {
+            run.firmware()->onUpdateFirmwareWindowClose();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<DUpdateFirmwareDia *>(), kServerMs);
+        }
+        // The image checked at the start is gone: every road has to fetch it.
+        QVERIFY(QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+        serve(Server(server));
+        if (Road(road) == Road::SettingsCheck) {
+            DSettingsDia *settings = openSettings(window);
+            QVERIFY(settings);
+            auto *button = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
+            meter.start();
+            button->click();
+            // How far the check is shows on its button, which takes no second press meanwhile.
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(button->text(), QStringLiteral("Asking the update server…"));
+            if (Server(server) == Server::Trickle)
+                QTRY_VERIFY_WITH_TIMEOUT(button->text().startsWith(QStringLiteral("Fetching the firmware: ")),
+                                         kServerMs);
+            tovrel::test::saveScreen(QStringLiteral("check-progress-%1")
+                                         .arg(Server(server) == Server::Silent ? QStringLiteral("silent")
+                                                                               : QStringLiteral("trickling")),
+                                     settings);
+            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), told, kHeldMs);
+            QVERIFY(button->isEnabled());
+            QCOMPARE(button->text(), QStringLiteral("Firmware upgrade check"));
+        } else if (Road(road) == Road::DialogsUpdate) {
+            UpdateFirmwareInfoItem *row = dialog->rows().value(0);
+            QVERIFY(row);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog),
+                                      kServerMs);
+            meter.start();
+            QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+                              Qt::LeftButton);
+            QMessageBox *box = toldBox(window);
+            QVERIFY(box);
+            QCOMPARE(box->text(), told);
+            // Nothing went to the keyboard, and its row is ready for the next press.
+            QVERIFY(!row->isUpdateClicked());
+            QVERIFY(!run.keyboards.front()->info().value(QStringLiteral("bootloader")).toBool(true));
+        } else {
+            meter.start();
+            QVERIFY(run.keyboards.front()->enterBootloader());
+            QMessageBox *box = toldBox(window);
+            QVERIFY(box);
+            QCOMPARE(box->text(), told);
+        }
+        const qint64 gap = meter.stop();
+        qInfo() << "Longest wait of the window's events:" << gap << "ms";
+        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+        QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
+    }
+
+    // A keyboard waiting in its upgrade mode whose image the server holds back shows how far the fetch is;
+    // the box's Cancel ends the fetch, and the keyboard waits on untold.
+    void theWaitingKeyboardsFetchShowsItsProgressAndCanBeCancelled()
+    {
+        Run run;
+        QVERIFY(startOffered(run));
+        DMainWidget &window = *run.window;
+        run.firmware()->onUpdateFirmwareWindowClose();
+        QVERIFY(QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin")));
+        serve(Server::Trickle);
+        QVERIFY(run.keyboards.front()->enterBootloader());
+        QMessageBox *progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = shownChild<QMessageBox>(window, "firmwareFetchProgress")),
+                                 kServerMs);
+        QVERIFY(progress->text().startsWith(
+            QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n")));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->text().contains(QStringLiteral("Fetching the firmware: ")),
+                                 kServerMs);
+        tovrel::test::saveScreen(QStringLiteral("arrival-progress"), progress);
+        GapMeter meter;
+        meter.start();
+        QPointer<QMessageBox> open(progress);
+        progress->button(QMessageBox::Cancel)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kServerMs);
+        QVERIFY(meter.stop() < kLongestGapMs);
+        QVERIFY(!shownChild<QMessageBox>(window, "firmwareImageRefused"));
+        QVERIFY(!shownChild<QMessageBox>(window, "firmwareBootloaderQuestion"));
+    }
+
+    // Closing the settings while their check waits for the server ends the check: no answer, no dialog,
+    // and the window answers throughout.
+    void closingTheSettingsEndsTheirCheck_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::newRow("silent") << int(Server::Silent);
+        QTest::newRow("trickling") << int(Server::Trickle);
+    }
+    void closingTheSettingsEndsTheirCheck()
+    {
+        QFETCH(int, server);
+        Run run;
+        QVERIFY(startOffered(run));
+        DMainWidget &window = *run.window;
+        run.firmware()->onUpdateFirmwareWindowClose();
+        serve(Server(server));
+        QPointer<DSettingsDia> settings = openSettings(window);
+        QVERIFY(settings);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QVERIFY(run.firmware()->isChecking());
+        GapMeter meter;
+        meter.start();
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!settings || !settings->isVisible(), kServerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.firmware()->isChecking(), kServerMs);
+        QVERIFY(meter.stop() < kLongestGapMs);
+        QVERIFY(!run.firmware()->dialog());
+    }
+
+    // A check that offers some keyboards and could not fetch the images of others names each one left out,
+    // with why, in the dialog under the ones it offers.
+    void keyboardsLeftOutAreNamedWithTheirCause_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<int>("server");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("leftOut");
+        const QStringList four{QStringLiteral("TK104"), QStringLiteral("TK75HE"), QStringLiteral("TK87RGB"),
+                               QStringLiteral("TK61GP")};
+        const QStringList two{QStringLiteral("TK104"), QStringLiteral("TK75HE")};
+        QTest::newRow("server away") << four << int(Server::Away) << int(QtLinguist::English)
+                                     << QStringLiteral(
+                                            "The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel "
+                                            "TK61 GamePad could not be fetched: the update server "
+                                            "cannot be reached.");
+        QTest::newRow("server away, German")
+            << four << int(Server::Away) << int(QtLinguist::German)
+            << QStringLiteral(
+                   "Die Firmware für Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 GamePad konnte nicht "
+                   "geladen werden: Der Update-Server ist nicht erreichbar.");
+        QTest::newRow("login refused")
+            << two << int(Server::RefusingLogin) << int(QtLinguist::English)
+            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
+                              "the update server refused the login.");
+        QTest::newRow("no image on the server")
+            << two << int(Server::NoImages) << int(QtLinguist::English)
+            << QStringLiteral(
+                   "The firmware for Tovrel TK75 HE could not be fetched: the update server has no "
+                   "firmware for this keyboard.");
+        QTest::newRow("trickling") << two << int(Server::Trickle) << int(QtLinguist::English)
+                                   << QStringLiteral(
+                                          "The firmware for Tovrel TK75 HE could not be fetched: the "
+                                          "transfer from the update server was cut off.");
+    }
+    void keyboardsLeftOutAreNamedWithTheirCause()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, server);
+        QFETCH(int, language);
+        QFETCH(QString, leftOut);
+        QVERIFY(m_linguist.setLanguage(language));
+        // Started without the server, the start's checks end at its version check; then the server is as
+        // the row has it.
+        serve(Server::Away);
+        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
+        Run run;
+        QVERIFY(start(run, models));
+        DMainWidget &window = *run.window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                ftpServerInfo record;
+                DDataManager::instance()->getFtpServerInfo(&record);
+                return record.serverIndex == 404;
+            }(),
+            kServerMs);
+        serve(Server(server));
+        DSettingsDia *settings = openSettings(window);
+        QVERIFY(settings);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
+        DUpdateFirmwareDia *dialog = run.firmware()->dialog();
+        QCOMPARE(dialog->rows().size(), 1);
+        QCOMPARE(dialog->rows().first()->hidName(), QStringLiteral("TK104"));
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_LeftOut"));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), leftOut);
+        // Whole inside the dialog, above its warning line.
+        QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        tovrel::test::saveScreen(QStringLiteral("left-out-%1")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag())
+                                              .replace(QLatin1String(", "), QLatin1String("-"))
+                                              .replace(QLatin1Char(' '), QLatin1Char('-'))),
+                                 dialog);
+        for (const auto &keyboard : run.keyboards)
+            QCOMPARE(keyboard->protocolErrors(), 0);
+        run.firmware()->onUpdateFirmwareWindowClose();
+    }
+
+    void cleanupTestCase()
+    {
+        serve(Server::Away);
+        serve(Server::Up);
+        m_update.server.stop();
+    }
+};
+
+TOVREL_TEST_MAIN(TestFirmwareRoadsWait)
+#include "tst_firmwareroadswait.moc"
