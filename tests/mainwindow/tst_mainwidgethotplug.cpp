@@ -31,15 +31,6 @@ QStringList listedPaths(const DMainWidget &window)
     return paths;
 }
 
-DDeviceListItem *rowOf(const DMainWidget &window, const QString &path)
-{
-    for (DDeviceListItem *item : window.devicePage()->deviceListItems()) {
-        if (QString::fromLatin1(item->getHidInfo().hidPath) == path)
-            return item;
-    }
-    return nullptr;
-}
-
 // Every change the window handed to the device page, as "in <path>" and "out <path>".
 QStringList *recordChanges(DMainWidget &window)
 {
@@ -155,66 +146,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*session.window), QStringList(), kListedMs);
     }
 
-    // A keyboard plugged back is at the same place again, where a monitor may see no change at all: the
-    // connection that can no longer be read is closed and the keyboard, which was in use, is opened again on
-    // its new one and shown, whether it was at rest or being opened, back at once or after its own restart
-    // while another keyboard stood in for it. A change then reaches it.
-    void aKeyboardPluggedBackIsOpenedAgain_data()
+    // A keyboard plugged straight back is at the same place again, where a monitor may see no change at all:
+    // the connection that can no longer be read is closed and the keyboard opened again on its new one, both
+    // at rest and while it is being opened. A change then reaches it.
+    void aKeyboardPluggedStraightBackIsOpenedAgain_data()
     {
         QTest::addColumn<bool>("duringOpening");
-        QTest::addColumn<bool>("restarts");
-        QTest::newRow("straight back, at rest") << false << false;
-        QTest::newRow("straight back, during its opening") << true << false;
-        QTest::newRow("back after its restart") << false << true;
+        QTest::newRow("at rest") << false;
+        QTest::newRow("during its opening") << true;
     }
 
-    void aKeyboardPluggedBackIsOpenedAgain()
+    void aKeyboardPluggedStraightBackIsOpenedAgain()
     {
         QFETCH(bool, duringOpening);
-        QFETCH(bool, restarts);
         VirtualKeyboardProcess keyboard;
-        VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(keyboard, QStringLiteral("TK75HE")));
-        QVERIFY(startKeyboard(other, QStringLiteral("TK104")));
+        // Its opening waits for key answers that do not come.
+        if (duringOpening)
+            QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers off")));
         MainWindowUnderTest window;
         window.show();
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
         const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), 2, kListedMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard(), kOpenedMs);
-        // Its opening waits for key answers that do not come.
         if (duringOpening)
-            QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers off")));
-        if (page->currentHidPath() != path)
-            QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
-        if (duringOpening)
-            QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && page->getKeyboardLinkMap().value(path) &&
-                                         DDataManager::instance()->isMagneticKeyboard(),
+            QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && DDataManager::instance()->isMagneticKeyboard(),
                                      kListedMs);
         else
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
         const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLinkMap().value(path);
         QVERIFY(before);
 
-        if (restarts) {
-            QVERIFY(keyboard.commandOk(QStringLiteral("restart")));
-        } else {
-            QVERIFY(keyboard.unplug());
-            QVERIFY(keyboard.plug());
-        }
+        QVERIFY(keyboard.unplug());
+        QVERIFY(keyboard.plug());
+        QCOMPARE(keyboard.devicePath(), path);
         if (duringOpening)
             QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers on")));
-        // The old link is gone, and a new one is in use.
+        // The old link is gone, and another is in use.
         const auto openedAgain = [&] { return !before && page->getKeyboardLinkMap().value(path) && opened(); };
         QTRY_VERIFY_WITH_TIMEOUT(openedAgain(), kOpenedMs);
-        QCOMPARE(keyboard.devicePath(), path);
-        QCOMPARE(listedPaths(window).size(), 2);
+        QCOMPARE(listedPaths(window), QStringList{path});
 
         QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
         QCOMPARE(keyboard.protocolErrors(), 0);
-        QCOMPARE(other.protocolErrors(), 0);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()

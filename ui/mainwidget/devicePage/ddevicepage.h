@@ -7,7 +7,6 @@
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "tovrelrecords.h"
 
-#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -67,9 +66,6 @@ public:
     static constexpr int OneKeyAnswerWaitMs = 250;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
-    // How long a keyboard that left while in use is expected back: a hub's glitch or the keyboard's own
-    // restart brings it back within seconds.
-    static constexpr int LeftInUseReturnMs = 10000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -378,9 +374,6 @@ private:
     // The keyboard in use was asked for something it restarts for (game-pad mode, report rate): it is shown
     // again when it comes back, whichever keyboard stood in for it meanwhile, unless the user picked one.
     void expectRestartOfKeyboardInUse();
-    // The keyboard in use left (unplugged, or its connection died as it re-enumerated): back within
-    // LeftInUseReturnMs, it is shown again, unless the user picked another keyboard meanwhile.
-    void expectReturnOfKeyboardLeaving(const DDeviceKeyboardLink *link);
     bool isReturningFromRestart(const QString &path);
     void handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived);
     // Drops the keyboard at `removed`; when it is the one in use, another is chosen unless `comesBack`.
@@ -525,5 +518,4 @@ private:
     bool m_isResetting = false;
     ResetRun m_reset;
     QString m_restartingSerial;
-    QDeadlineTimer m_restartingUntil;
 };

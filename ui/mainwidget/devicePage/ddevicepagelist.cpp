@@ -379,7 +379,6 @@ void DDevicePage::handleRemoval(const QString &removed, bool comesBack)
         if (m_hidDeviceJoinFrame)
             m_hidDeviceJoinFrame->setColorView(false);
         releaseLightEngineKeyboard();
-        expectReturnOfKeyboardLeaving(link);
         closeLink(link);
         m_currentListItem = nullptr;
         m_currentLink = nullptr;
@@ -445,17 +444,6 @@ void DDevicePage::releaseDepartedLinks()
 void DDevicePage::expectRestartOfKeyboardInUse()
 {
     m_restartingSerial = m_currentLink ? m_currentLink->getCurrentSN() : QString();
-    m_restartingUntil = QDeadlineTimer(QDeadlineTimer::Forever);
-}
-
-void DDevicePage::expectReturnOfKeyboardLeaving(const DDeviceKeyboardLink *link)
-{
-    const QString serial = link ? link->getCurrentSN() : QString();
-    // A restart the program asked for is waited for as long as it takes.
-    if (serial.isEmpty() || serial == m_restartingSerial)
-        return;
-    m_restartingSerial = serial;
-    m_restartingUntil = QDeadlineTimer(LeftInUseReturnMs);
 }
 
 void DDevicePage::expectReturnOf(const QString &hidPath)
@@ -469,10 +457,9 @@ bool DDevicePage::isReturningFromRestart(const QString &path)
     const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
     // A keyboard may come back under another path (a game-pad mode has a product id of its own); its
     // serial stays.
-    if (m_restartingSerial.isEmpty() || m_restartingUntil.hasExpired() || !link ||
-        link->getCurrentSN() != m_restartingSerial)
+    if (m_restartingSerial.isEmpty() || !link || link->getCurrentSN() != m_restartingSerial)
         return false;
-    qDebug() << "The keyboard that was in use is back; it is shown again";
+    qDebug() << "The keyboard restarted at the program's request is back; it is shown again";
     m_restartingSerial.clear();
     return true;
 }
