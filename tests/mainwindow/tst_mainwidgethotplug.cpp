@@ -31,6 +31,15 @@ QStringList listedPaths(const DMainWidget &window)
     return paths;
 }
 
+DDeviceListItem *rowOf(const DMainWidget &window, const QString &path)
+{
+    for (DDeviceListItem *item : window.devicePage()->deviceListItems()) {
+        if (QString::fromLatin1(item->getHidInfo().hidPath) == path)
+            return item;
+    }
+    return nullptr;
+}
+
 // Every change the window handed to the device page, as "in <path>" and "out <path>".
 QStringList *recordChanges(DMainWidget &window)
 {
@@ -146,21 +155,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*session.window), QStringList(), kListedMs);
     }
 
-    // A keyboard plugged straight back is at the same place again, where a monitor may see no change at all:
-    // the connection that can no longer be read is closed and the keyboard opened again on its new one, both
-    // at rest and while it is being opened. A change then reaches it.
-    void aKeyboardPluggedStraightBackIsOpenedAgain_data()
+    // A keyboard plugged back is at the same place again, where a monitor may see no change at all: the
+    // connection that can no longer be read is closed and the keyboard opened on its new one, whether it was
+    // at rest or being opened, back at once or after its own restart while another keyboard stood in for it.
+    // Shown again (by itself, or from its row when another keyboard took its place), it takes a change.
+    void aKeyboardPluggedBackIsOpenedAgain_data()
     {
         QTest::addColumn<bool>("duringOpening");
-        QTest::newRow("at rest") << false;
-        QTest::newRow("during its opening") << true;
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("straight back, at rest") << false << false;
+        QTest::newRow("straight back, during its opening") << true << false;
+        QTest::newRow("back after its restart, another keyboard attached") << false << true;
     }
 
-    void aKeyboardPluggedStraightBackIsOpenedAgain()
+    void aKeyboardPluggedBackIsOpenedAgain()
     {
         QFETCH(bool, duringOpening);
+        QFETCH(bool, restarts);
         VirtualKeyboardProcess keyboard;
+        VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(keyboard, QStringLiteral("TK75HE")));
+        if (restarts)
+            QVERIFY(startKeyboard(other, QStringLiteral("TK104")));
         // Its opening waits for key answers that do not come.
         if (duringOpening)
             QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers off")));
@@ -169,27 +185,41 @@ private slots:
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
         const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
-        if (duringOpening)
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), restarts ? 2 : 1, kListedMs);
+        if (duringOpening) {
             QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && DDataManager::instance()->isMagneticKeyboard(),
                                      kListedMs);
-        else
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard(), kOpenedMs);
+            if (page->currentHidPath() != path)
+                QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+        }
         const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLinkMap().value(path);
         QVERIFY(before);
 
-        QVERIFY(keyboard.unplug());
-        QVERIFY(keyboard.plug());
-        QCOMPARE(keyboard.devicePath(), path);
+        if (restarts) {
+            QVERIFY(keyboard.commandOk(QStringLiteral("restart")));
+        } else {
+            QVERIFY(keyboard.unplug());
+            QVERIFY(keyboard.plug());
+        }
         if (duringOpening)
             QVERIFY(keyboard.commandOk(QStringLiteral("key-query-answers on")));
-        // The old link is gone, and another is in use.
-        const auto openedAgain = [&] { return !before && page->getKeyboardLinkMap().value(path) && opened(); };
-        QTRY_VERIFY_WITH_TIMEOUT(openedAgain(), kOpenedMs);
-        QCOMPARE(listedPaths(window), QStringList{path});
+        // The old link is gone and a new one is open.
+        QTRY_VERIFY_WITH_TIMEOUT(!before && page->getKeyboardLinkMap().value(path) && !page->isOpeningKeyboard(),
+                                 kOpenedMs);
+        QCOMPARE(keyboard.devicePath(), path);
+        QCOMPARE(listedPaths(window).size(), restarts ? 2 : 1);
+        if (page->currentHidPath() != path)
+            QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
 
         QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
         QCOMPARE(keyboard.protocolErrors(), 0);
+        if (restarts)
+            QCOMPARE(other.protocolErrors(), 0);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()

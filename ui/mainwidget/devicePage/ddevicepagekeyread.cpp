@@ -126,8 +126,9 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
                         answer.quickPressAgain, answer.quickRelease});
     }
     if (superseded > 0)
-        qDebug() << "Trigger:" << superseded << "answers were asked before the user changed their keys; the "
-                    "user's values are kept";
+        qDebug() << "Trigger: answers not kept, asked before the user changed their keys (the user's values "
+                    "stay):"
+                 << superseded;
     // A key the keyboard did not answer for shows that it is not known; it is asked again when the trigger
     // page is entered or the keyboard answers again after a silence.
     for (const DTriggerReadBack::Key &unanswered : result.unanswered) {
