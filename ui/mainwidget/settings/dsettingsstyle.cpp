@@ -105,15 +105,18 @@ QString DSettingsStyle::versionLabel(const themeColorInfo &c)
 
 QString DSettingsStyle::actionButtons(const themeColorInfo &c)
 {
-    // Under the mouse the button keeps only its outline: the fill is the hover colour at alpha 0.
+    // Under the mouse the button keeps only its outline: the fill is the hover colour at alpha 0. A button at
+    // work (a check under way tells its progress on it) is faded, its text still readable.
     return QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color:%2;"
                           "color:%3;%4}"
                           "QPushButton:hover{background-color:%5;border:2px solid %6;}"
                           "QPushButton:pressed{color:%6;background-color:%5;"
-                          "border:2px solid %6;}")
+                          "border:2px solid %6;}"
+                          "QPushButton:disabled{color:%7;border:2px solid %8;}")
         .arg(DThemeColor::css(c.SettingsControlBorderColor), DThemeColor::css(c.SettingsControlDefaultColor),
              DThemeColor::css(c.TextDefaultColor), boldFont(c, 10),
-             DThemeColor::css(c.SettingsControlHoverBgColor, 0), DThemeColor::css(c.TextCheckedColor));
+             DThemeColor::css(c.SettingsControlHoverBgColor, 0), DThemeColor::css(c.TextCheckedColor),
+             DThemeColor::css(c.TextDefaultColor, 150), DThemeColor::css(c.SettingsControlBorderColor, 90));
 }
 
 QString DSettingsStyle::helpContents(const themeColorInfo &c)
