@@ -38,6 +38,17 @@ inline keyboardButCustom *keyOf(int keyCode)
     return DDataManager::instance()->getDecKeyButtonMap().value(keyCode);
 }
 
+// The keys of the picture that have a code, in the order a read of the keyboard asks them.
+inline QList<keyboardButCustom *> keysWithCodes()
+{
+    QList<keyboardButCustom *> keys;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (key && key->getKeyCode() != 0)
+            keys << key;
+    }
+    return keys;
+}
+
 inline int cellOf(int keyCode)
 {
     const keyboardButCustom *key = keyOf(keyCode);

@@ -71,16 +71,6 @@ int resetsReceived(VirtualKeyboardProcess *keyboard)
     return count;
 }
 
-QList<keyboardButCustom *> keysWithCodes()
-{
-    QList<keyboardButCustom *> keys;
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        if (key && key->getKeyCode() != 0)
-            keys << key;
-    }
-    return keys;
-}
-
 // Runs `action` once, from the event loop, as soon as `condition` holds.
 class WhenProbe
 {

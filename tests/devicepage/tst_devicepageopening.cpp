@@ -55,15 +55,6 @@ QList<int> keysAskedFrom(VirtualKeyboardProcess *keyboard, const std::function<b
     return cells;
 }
 
-QList<keyboardButCustom *> keysWithCodes()
-{
-    QList<keyboardButCustom *> keys;
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        if (key && key->getKeyCode() != 0)
-            keys << key;
-    }
-    return keys;
-}
 } // namespace
 
 class TestDevicePageOpening : public QObject
