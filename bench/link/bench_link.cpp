@@ -148,10 +148,12 @@ void InputToGuiSignal(benchmark::State &state)
             arrived = Clock::now();
             delete[] data;
         });
-    // A status report: any input report takes the same way.
-    const unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
+    // A status report: any input report takes the same way. Each one differs in its last byte: a status
+    // that repeats the one before is kept back after its second delivery.
+    unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
     double totalUs = 0;
     for (auto _ : state) {
+        ++report[63];
         const Clock::time_point sent = Clock::now();
         if (!keyboard.send(report) || !waitFor(&io, &MainHidInterFace::sigHidDataArrived)) {
             state.SkipWithError("the report did not arrive");
@@ -181,13 +183,16 @@ void InputBurstRate(benchmark::State &state)
         if (++received == ReportsPerRound)
             loop.quit();
     });
-    const unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
+    unsigned char report[64] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x64};
     for (auto _ : state) {
         received = 0;
-        // The keyboard writes from its own thread, as a real one sends on its own.
+        // The keyboard writes from its own thread, as a real one sends on its own; no two reports in a row
+        // are the same status, which would be kept back.
         std::thread sender([&] {
-            for (int i = 0; i < ReportsPerRound; ++i)
+            for (int i = 0; i < ReportsPerRound; ++i) {
+                ++report[63];
                 keyboard.send(report);
+            }
         });
         QTimer::singleShot(RoundTimeoutMs, &loop, [&loop] { loop.exit(1); });
         const bool complete = loop.exec() == 0;
