@@ -105,6 +105,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(countReceived(shown, p::out::KeyTable) > before, DevicePageFixture::OpenTimeoutMs);
     }
 
+    // A keyboard slow to tell its serial (a busy one, or a new one still taking the serial the program gave it)
+    // is waited for: it is opened once it tells it, not given up with "Failed to open the device".
+    void aKeyboardSlowToTellItsSerialIsOpened()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Slow"));
+        QVERIFY(keyboard);
+        // Longer than the first listing waits for a keyboard's first answer.
+        QVERIFY(keyboard->setAnswerDelay(DDevicePage::LinkAnswerWaitMs + 700));
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+        QVERIFY(!page->currentDeviceFolder().isEmpty());
+        QVERIFY(keyboard->setAnswerDelay(0));
+    }
+
     // Another profile chosen while the keyboard's key values are read: the keyboard holds that profile's
     // values from then on, so what it answers belongs to neither profile alone and is kept for none.
     void answersGoToTheProfileTheyWereAskedFor()

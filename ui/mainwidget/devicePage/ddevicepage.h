@@ -66,6 +66,8 @@ public:
     static constexpr int OneKeyAnswerWaitMs = 250;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
+    // A keyboard answers its serial query at once; a new one first takes the serial the program writes.
+    static constexpr int SerialWaitMs = 5000;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -313,6 +315,11 @@ private:
     // Makes the keyboard the one in use, step by step as it answers; `overLog` is logged when it is over.
     void openTheUsingDevice(hidStructInfoAll record, const char *overLog);
     bool takeCurrentLink(const hidStructInfoAll &record);
+    static bool isSerialSettled(const DDeviceKeyboardLink *link);
+    // The keyboard in use told a serial that can name its data folder; otherwise the opening fails.
+    bool hasUsableSerial(const hidStructInfoAll &record);
+    // The opening once the keyboard told its serial: its picture, capabilities and data folder.
+    void showOpenedKeyboard(const hidStructInfoAll &record, int opening, int gamePadMode);
     void failOpening(const char *logLine);
     // True while the opening numbered `opening` is the one under way and its keyboard is in use (an
     // opening whose keyboard went out of use is ended here).

@@ -86,6 +86,17 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record, const char *overLo
     qDebug() << "openTheUsingDevice  Step1, hidFirmwareVer:" << record.hidFirmwareVer;
     if (!takeCurrentLink(record))
         return;
+    // The serial names the keyboard's data folder. A keyboard that answered its handshake may not have told
+    // it yet: a busy one, or a new one still taking the serial the program gave it.
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    m_openingWait->start(SerialWaitMs, [link] { return !link || isSerialSettled(link); },
+                         [this, record, opening, gamePadMode](bool) { showOpenedKeyboard(record, opening, gamePadMode); });
+}
+
+void DDevicePage::showOpenedKeyboard(const hidStructInfoAll &record, int opening, int gamePadMode)
+{
+    if (!isOpeningStill(opening) || !hasUsableSerial(record))
+        return;
     // A keyboard seen for the first time gets its data folder of default files here: written whole, they
     // reach the disk in the background instead of holding the window for a flush each. Only the steps'
     // own writes are held: what the user changes between them is written at once.
@@ -230,11 +241,22 @@ bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
     m_currentHidInterface = link->getHidInterface();
     DDataManager::instance()->setCurrentHidPath(DAttachedKeyboards::pathOf(record));
     link->applyToHub();
-    const QString serial = link->getCurrentSN();
-    if (serial.isEmpty() || !m_currentHidInterface || !m_currentHidInterface->isSerialNumberReceived()) {
+    return true;
+}
+
+bool DDevicePage::isSerialSettled(const DDeviceKeyboardLink *link)
+{
+    const MainHidInterFace *writer = link->getHidInterface();
+    return !link->getCurrentSN().isEmpty() && writer && writer->isSerialNumberReceived();
+}
+
+bool DDevicePage::hasUsableSerial(const hidStructInfoAll &record)
+{
+    if (!isSerialSettled(m_currentLink)) {
         failOpening("openTheUsingDevice  Step1 [SN == NULL]");
         return false;
     }
+    const QString serial = m_currentLink->getCurrentSN();
     // Serial and model id name the keyboard's data folder; anything but a plain name is refused.
     if (!DDeviceDataFolder::isValidSerial(serial) ||
         !DDeviceDataFolder::isValidModelId(DAttachedKeyboards::modelOf(record))) {
