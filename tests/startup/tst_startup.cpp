@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -112,9 +113,36 @@ int windowCount(const QProcess *process, const QString &title, bool onlyVisible)
     return xdotool.readAllStandardOutput().split('\n').count() - 1;
 }
 
-bool waitForWindow(const QProcess *process, const QString &title, bool onlyVisible = true)
+// The titles of every window of a process, shown or not.
+QString windowTitles(const QProcess *process)
 {
-    return tovrel::test::waitUntil([&] { return windowCount(process, title, onlyVisible) > 0; }, kStartMs);
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                   QString::number(process->processId()), QStringLiteral("--name"), QStringLiteral("."),
+                   QStringLiteral("getwindowname"), QStringLiteral("%@")});
+    xdotool.waitForFinished(10000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput())
+        .trimmed()
+        .replace(QLatin1Char('\n'), QLatin1String(" | "));
+}
+
+// A window that never came is told with what the program was doing instead: a start that fails by
+// chance is found from its own run, not from a rerun that passes.
+bool waitForWindow(const Account &account, const QProcess *process, const QString &title,
+                   bool onlyVisible = true)
+{
+    if (tovrel::test::waitUntil([&] { return windowCount(process, title, onlyVisible) > 0; }, kStartMs))
+        return true;
+    const bool running = process->state() != QProcess::NotRunning;
+    qWarning().noquote() << "No window" << title << "after" << kStartMs << "ms; the program"
+                         << (running ? QStringLiteral("runs")
+                                     : QStringLiteral("ended with %1").arg(process->exitCode()))
+                         << "; its windows:" << (running ? windowTitles(process) : QString());
+    const QStringList lines = account.logText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    qWarning().noquote() << "The end of its log:\n"
+                         << lines.mid(std::max(0, int(lines.size()) - 40)).join(QLatin1Char('\n'));
+    return false;
 }
 
 bool finishes(QProcess *process)
@@ -142,19 +170,19 @@ private slots:
         Account account;
         account.writeUserConfig(QStringLiteral("AutoStart/isAutoStart"), inTray);
         QProcess *first = account.start({QStringLiteral("AutoUp")});
-        QVERIFY(waitForWindow(first, kMainTitle, false));
+        QVERIFY(waitForWindow(account, first, kMainTitle, false));
         // The window exists before the X server has mapped it: wait for it to show, not for a moment.
         if (inTray)
             QCOMPARE(windowCount(first, kMainTitle, true), 0);
         else
-            QVERIFY(waitForWindow(first, kMainTitle));
+            QVERIFY(waitForWindow(account, first, kMainTitle));
 
         QProcess *second = account.start(secondArgs);
         QVERIFY(finishes(second));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 1);
 
-        QVERIFY(waitForWindow(first, kMainTitle));
+        QVERIFY(waitForWindow(account, first, kMainTitle));
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -162,14 +190,14 @@ private slots:
     {
         Account account;
         QProcess *killed = account.start({});
-        QVERIFY(waitForWindow(killed, kMainTitle));
+        QVERIFY(waitForWindow(account, killed, kMainTitle));
         killed->kill();
         QVERIFY(finishes(killed));
         // What the killed run left behind: its lock and its socket.
         QVERIFY(!QDir(account.runtimeDir()).entryList({"*.lock"}, QDir::Files).isEmpty());
 
         QProcess *next = account.start({});
-        QVERIFY(waitForWindow(next, kMainTitle));
+        QVERIFY(waitForWindow(account, next, kMainTitle));
         QProcess *third = account.start({});
         QVERIFY(finishes(third));
         QCOMPARE(third->exitCode(), 1);
@@ -196,13 +224,13 @@ private slots:
 
         const QString shownLine = QStringLiteral("Crash report of the previous run:");
         QProcess *next = account.start({});
-        QVERIFY(waitForWindow(next, kCrashTitle));
+        QVERIFY(waitForWindow(account, next, kCrashTitle));
         QCOMPARE(account.logText().count(shownLine), 1);
         next->kill();
         QVERIFY(finishes(next));
 
         QProcess *later = account.start({});
-        QVERIFY(waitForWindow(later, kMainTitle));
+        QVERIFY(waitForWindow(account, later, kMainTitle));
         QCOMPARE(windowCount(later, kCrashTitle, false), 0);
         QCOMPARE(account.logText().count(shownLine), 1);
     }
@@ -216,7 +244,8 @@ private slots:
         QTest::newRow("not a version") << QStringList{"UpgradeAppOK", "V_2.07.01; rm -rf ~"} << "";
         QTest::newRow("a path") << QStringList{"UpgradeAppOK", "../../V_2.07.01"} << "";
         QTest::newRow("a line feed after it") << QStringList{"UpgradeAppOK", "V_2.07.01\n"} << "";
-        QTest::newRow("a long text") << QStringList{"UpgradeAppOK", "V_" + QString(5000, QLatin1Char('9'))} << "";
+        QTest::newRow("a long text") << QStringList{"UpgradeAppOK", "V_" + QString(5000, QLatin1Char('9'))}
+                                     << "";
     }
 
     void upgradeFinishedRecordsTheVersion()
@@ -225,12 +254,14 @@ private slots:
         QFETCH(QString, version);
         Account account;
         QProcess *program = account.start(args);
-        QVERIFY(waitForWindow(program, kMainTitle));
+        QVERIFY(waitForWindow(account, program, kMainTitle));
         if (version.isEmpty()) {
             // Refused with a log line; the keys keep what start-up itself wrote (this build's version).
-            QTRY_VERIFY_WITH_TIMEOUT(account.logText().contains(QStringLiteral("UpgradeAppOK refused")), kStartMs);
+            QTRY_VERIFY_WITH_TIMEOUT(account.logText().contains(QStringLiteral("UpgradeAppOK refused")),
+                                     kStartMs);
             QVERIFY(!account.readUserConfig(QStringLiteral("SkipAppVersion/Version")).isValid());
-            const QString running = account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString();
+            const QString running =
+                account.readUserConfig(QStringLiteral("oldVersion/VersionInfo")).toString();
             QVERIFY(!running.isEmpty() && running != args.value(1));
             return;
         }
@@ -295,7 +326,7 @@ private slots:
         const QString noticeTitle = QLatin1Char('^') + title + QLatin1Char('$');
         QProcess *restarted = account.start(
             {QStringLiteral("UpgradeAppFailed"), QStringLiteral("V_2.07.01"), reason}, language);
-        QVERIFY(waitForWindow(restarted, noticeTitle));
+        QVERIFY(waitForWindow(account, restarted, noticeTitle));
         QVERIFY(!QFileInfo::exists(package));
         QVERIFY(QFileInfo::exists(other));
         QVERIFY(account.logText().contains(QStringLiteral("the updater could not install V_2.07.01 - ") +
@@ -311,7 +342,7 @@ private slots:
         QVERIFY(finishes(restarted));
 
         QProcess *later = account.start({}, language);
-        QVERIFY(waitForWindow(later, kMainTitle));
+        QVERIFY(waitForWindow(account, later, kMainTitle));
         QCOMPARE(windowCount(later, noticeTitle, false), 0);
     }
 
@@ -337,7 +368,7 @@ private slots:
             account.writeUserConfig(QStringLiteral("Language/selectLanguageIndex"), stored);
         QProcess *program =
             account.start({}, {{QStringLiteral("LC_ALL"), locale}, {QStringLiteral("LANG"), locale}});
-        QVERIFY(waitForWindow(program, kMainTitle));
+        QVERIFY(waitForWindow(account, program, kMainTitle));
         QCOMPARE(account.readUserConfig(QStringLiteral("Language/selectLanguageIndex")).toInt(), expected);
     }
 };
