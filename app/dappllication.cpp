@@ -264,14 +264,18 @@ void DAppllication::onLoginFinished(bool bok)
     m_loginWidget->fadeOut();
 
     m_mainWidget = createMainWindow();
-    m_mainWidget->activateWindow();
-    m_mainWidget->show();
     m_windowToRaise = m_mainWidget;
 
     const QSettings settings(userConfigFile(), QSettings::IniFormat);
     const bool autoStart = settings.value(QLatin1String(kAutoStartKey), false).toBool();
-    if (autoStart && QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp")))
-        m_mainWidget->hide();
+    if (autoStart && QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
+        // Started with the session into the tray: never mapped, so it does not flash up and away on a
+        // slow start. Its X window exists all the same, ready when the tray or a later start shows it.
+        m_mainWidget->winId();
+    } else {
+        m_mainWidget->activateWindow();
+        m_mainWidget->show();
+    }
 
     reportPreviousCrash();
     reportUpdateProblems();
