@@ -1,3 +1,4 @@
+#include "logtail.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "virtualkeyboardprocess.h"
@@ -111,7 +112,9 @@ private slots:
         QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
                  qPrintable(keyboard.errorString()));
         ProgramRun program(folder);
-        QVERIFY(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs));
+        QVERIFY2(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs),
+                 qPrintable(QStringLiteral("no window; the end of the program's log:\n") +
+                            tovrel::test::logTail(program.log())));
         QVERIFY(tovrel::test::waitUntil(
             [&] { return program.log().contains(QStringLiteral("This App Support HidNum: 1")); }, kStartMs));
 

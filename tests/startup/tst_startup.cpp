@@ -1,3 +1,4 @@
+#include "logtail.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "wait.h"
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -139,9 +139,7 @@ bool waitForWindow(const Account &account, const QProcess *process, const QStrin
                          << (running ? QStringLiteral("runs")
                                      : QStringLiteral("ended with %1").arg(process->exitCode()))
                          << "; its windows:" << (running ? windowTitles(process) : QString());
-    const QStringList lines = account.logText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    qWarning().noquote() << "The end of its log:\n"
-                         << lines.mid(std::max(0, int(lines.size()) - 40)).join(QLatin1Char('\n'));
+    qWarning().noquote() << "The end of its log:\n" << tovrel::test::logTail(account.logText());
     return false;
 }
 
