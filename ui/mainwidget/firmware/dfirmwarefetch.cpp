@@ -6,6 +6,16 @@
 #include "update/dupdateserverreach.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <mutex>
+
+namespace {
+std::mutex &downloadFolderLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
 
 DFirmwareFetch::DFirmwareFetch(const QString &downloadFolder, QObject *parent)
     : QObject(parent)
@@ -14,8 +24,10 @@ DFirmwareFetch::DFirmwareFetch(const QString &downloadFolder, QObject *parent)
 
 DFirmwareFetch::~DFirmwareFetch()
 {
-    // The thread reports to this object: it ends before the object does.
-    m_task.stop();
+    // The threads report to this object: they end before the object does.
+    cancel();
+    for (const std::unique_ptr<DUpdateTask> &task : m_cancelledTasks)
+        task->stop();
 }
 
 void DFirmwareFetch::start(const QStringList &fileNames, Done done)
@@ -25,11 +37,20 @@ void DFirmwareFetch::start(const QStringList &fileNames, Done done)
         done(Results());
         return;
     }
+    releaseEndedTasks();
     m_running = true;
     const int generation = ++m_generation;
     const DFirmwareCheck::Downloader downloader = m_downloader;
-    m_task.start([this, fileNames, downloader, generation, done](DUpdateTask &task) {
-        const Results results = fetchAll(task, fileNames, downloader, generation);
+    m_task = std::make_unique<DUpdateTask>();
+    m_task->start([this, fileNames, downloader, generation, done](DUpdateTask &task) {
+        Results results;
+        {
+            // One fetch at a time writes into the download folder: a cancelled one still ending there (or
+            // another road's) is waited for on this thread, never on the window's.
+            const std::lock_guard<std::mutex> folder(downloadFolderLock());
+            if (!task.isCancelled())
+                results = fetchAll(task, fileNames, downloader, generation);
+        }
         QMetaObject::invokeMethod(
             this,
             [this, generation, results, done] {
@@ -49,7 +70,19 @@ void DFirmwareFetch::cancel()
     qDebug() << "Firmware images: the fetch from the update server was cancelled";
     m_running = false;
     ++m_generation;
-    m_task.stop();
+    if (!m_task)
+        return;
+    m_task->cancel();
+    m_cancelledTasks.push_back(std::move(m_task));
+}
+
+void DFirmwareFetch::releaseEndedTasks()
+{
+    // An ended task's thread has left its body: joining it costs nothing.
+    m_cancelledTasks.erase(
+        std::remove_if(m_cancelledTasks.begin(), m_cancelledTasks.end(),
+                       [](const std::unique_ptr<DUpdateTask> &task) { return !task->isRunning(); }),
+        m_cancelledTasks.end());
 }
 
 DFirmwareFetch::Results DFirmwareFetch::fetchAll(DUpdateTask &task, const QStringList &fileNames,

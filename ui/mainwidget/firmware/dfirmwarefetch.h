@@ -10,11 +10,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Fetches firmware images from the update server on a thread of its own, so that the window never waits
 // for the server: the server is asked once whether it answers, then each image is fetched in turn. The
-// answer reaches the GUI thread as one call, the progress as a signal. Cancelling, or destroying the
-// object, ends the transfer; a cancelled fetch never answers.
+// answer reaches the GUI thread as one call, the progress as a signal. Cancelling ends the transfer
+// without waiting for it (a silent server's transfer notices only about once a second): the cancelled
+// thread ends beside the next fetch and never answers. Destroying the object waits for every thread.
 class DFirmwareFetch : public QObject
 {
     Q_OBJECT
@@ -53,10 +56,13 @@ private:
     Results fetchAll(DUpdateTask &task, const QStringList &fileNames,
                      const DFirmwareCheck::Downloader &downloader, int generation);
     void report(int generation, int percent);
+    // Lets go of the cancelled tasks whose threads have ended.
+    void releaseEndedTasks();
 
     QString m_downloadFolder;
     DFirmwareCheck::Downloader m_downloader;
-    DUpdateTask m_task;
+    std::unique_ptr<DUpdateTask> m_task;
+    std::vector<std::unique_ptr<DUpdateTask>> m_cancelledTasks;
     int m_generation = 0;
     bool m_running = false;
 };
