@@ -357,7 +357,8 @@ private slots:
         QPointer<QMessageBox> open(progress);
         progress->button(QMessageBox::Cancel)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!open, kServerMs);
-        QVERIFY(meter.stop() < kLongestGapMs);
+        const qint64 gap = meter.stop();
+        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
         QVERIFY(!shownChild<QMessageBox>(window, "firmwareImageRefused"));
         QVERIFY(!shownChild<QMessageBox>(window, "firmwareBootloaderQuestion"));
     }
@@ -386,9 +387,11 @@ private slots:
         meter.start();
         QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
                           Qt::LeftButton);
+        // Ended by the close itself, not later by the bounds a held transfer has.
+        QVERIFY(!run.firmware()->isChecking());
         QTRY_VERIFY_WITH_TIMEOUT(!settings || !settings->isVisible(), kServerMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!run.firmware()->isChecking(), kServerMs);
-        QVERIFY(meter.stop() < kLongestGapMs);
+        const qint64 gap = meter.stop();
+        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
         QVERIFY(!run.firmware()->dialog());
     }
 

@@ -493,8 +493,10 @@ void DMainWidget::onFirmwareUpgradeCheck()
     // The settings show the check running until its answer; closed meanwhile, they end it.
     if (auto *settings = qobject_cast<DSettingsDia *>(sender())) {
         m_firmwareCheckAsker = settings;
-        connect(settings, &QDialog::finished, this, &DMainWidget::onFirmwareCheckAskerClosed,
-                Qt::UniqueConnection);
+        // Their × (also pressed by Escape) is the one way the user closes them; they never finish as a
+        // dialog does.
+        connect(settings, &DSettingsDia::sigSettingsWindowClose, this,
+                &DMainWidget::onFirmwareCheckAskerClosed, Qt::UniqueConnection);
         settings->showFirmwareCheckProgress(DFirmwareFetch::progressText(DFirmwareFetch::kAskingServer));
     }
     m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings);
@@ -794,7 +796,8 @@ void DMainWidget::styleTitleButton(QPushButton *button, const QString &stem)
     const themeColorInfo colors = DDataManager::instance()->getThemeColorInfo();
     DThemedIcon::styleImageButton(button, QStringLiteral(":/images/mainpage/") + stem,
                                   DThemeColor::color(colors.MainWidgetTitleColorStart),
-                                  DThemeColor::color(colors.TextDefaultColor), DThemeColor::color(colors.TextCheckedColor));
+                                  DThemeColor::color(colors.TextDefaultColor),
+                                  DThemeColor::color(colors.TextCheckedColor));
 }
 
 void DMainWidget::on_pushButton_Max_clicked()
