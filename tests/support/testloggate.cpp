@@ -1,9 +1,16 @@
 #include "testloggate.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QString>
+#include <QThread>
 #include <cstdio>
 
 namespace tovrel::test {
+
+namespace {
+constexpr std::size_t kMostWaitingLines = 10000;
+} // namespace
 
 TestLogGate &TestLogGate::instance()
 {
@@ -24,15 +31,66 @@ void TestLogGate::open(QtMessageHandler outside)
 
 void TestLogGate::close()
 {
+    // What other threads left is still the run's.
+    deliverWaiting();
     TestLogGate &gate = instance();
     std::unique_lock<std::mutex> lock(gate.m_lock);
     gate.m_closed = true;
     gate.m_idle.wait(lock, [&gate] { return gate.m_linesUnderWay == 0; });
 }
 
+bool TestLogGate::onMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
 void TestLogGate::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     TestLogGate &gate = instance();
+    if (type != QtFatalMsg && !onMainThread()) {
+        std::unique_lock<std::mutex> lock(gate.m_lock);
+        if (!gate.m_closed && gate.m_waiting.size() >= kMostWaitingLines) {
+            // A thread that floods the log while the main thread is busy: past the bound its lines go
+            // straight to the error output, outside QtTest, so none is lost and the memory stays bounded.
+            lock.unlock();
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            return;
+        }
+        if (!gate.m_closed) {
+            gate.m_waiting.push_back({type, context.file ? context.file : "", context.line,
+                                      context.function ? context.function : "",
+                                      context.category ? context.category : "", message});
+            if (!gate.m_deliveryPosted) {
+                gate.m_deliveryPosted = true;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &TestLogGate::deliverWaiting,
+                                          Qt::QueuedConnection);
+            }
+            return;
+        }
+    }
+    gate.forward(type, context, message);
+}
+
+void TestLogGate::deliverWaiting()
+{
+    TestLogGate &gate = instance();
+    std::vector<Line> lines;
+    {
+        std::lock_guard<std::mutex> lock(gate.m_lock);
+        lines.swap(gate.m_waiting);
+        gate.m_deliveryPosted = false;
+    }
+    for (const Line &line : lines) {
+        const QMessageLogContext context(line.file.c_str(), line.line, line.function.c_str(),
+                                         line.category.c_str());
+        gate.forward(line.type, context, line.message);
+    }
+}
+
+void TestLogGate::forward(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    TestLogGate &gate = *this;
     QtMessageHandler target = nullptr;
     bool counted = false;
     {
