@@ -44,9 +44,9 @@ constexpr int kListedMs = 30000;
 constexpr int kServerMs = 30000;
 constexpr int kHeldMs = 60000;
 // The longest the window may leave its events waiting while a road waits for the server: generous for a
-// busy machine (a sanitizer build amid the whole suite left it 2 s once, where the road itself costs some
-// 0.2 s), below the 5 s a silent server and the 15 s a trickling one held it for.
-constexpr qint64 kLongestGapMs = 3000;
+// busy machine (a sanitizer build amid the whole suite left it 3.6 s once on the arrival, where the road
+// itself costs some 0.2 s), below the 5 s a silent server and the 15 s a trickling one held it for.
+constexpr qint64 kLongestGapMs = 4500;
 // What the test's own servers live at most: a road that waits for them on the window's thread is let go.
 constexpr int kServerLifetimeSeconds = 90;
 // The trickle: far below the rate a transfer must keep, so it is given up as cut off.
