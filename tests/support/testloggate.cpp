@@ -34,9 +34,24 @@ void TestLogGate::close()
     // What other threads left is still the run's.
     deliverWaiting();
     TestLogGate &gate = instance();
-    std::unique_lock<std::mutex> lock(gate.m_lock);
-    gate.m_closed = true;
-    gate.m_idle.wait(lock, [&gate] { return gate.m_linesUnderWay == 0; });
+    std::vector<Line> late;
+    {
+        std::unique_lock<std::mutex> lock(gate.m_lock);
+        gate.m_closed = true;
+        late.swap(gate.m_waiting);
+        gate.m_idle.wait(lock, [&gate] { return gate.m_linesUnderWay == 0; });
+    }
+    // Lines that came after the last delivery go where every later line goes.
+    gate.forwardAll(late);
+}
+
+void TestLogGate::writeTo(QtMessageHandler handler, QtMsgType type, const QMessageLogContext &context,
+                          const QString &message)
+{
+    if (handler)
+        handler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 bool TestLogGate::onMainThread()
@@ -52,9 +67,10 @@ void TestLogGate::handle(QtMsgType type, const QMessageLogContext &context, cons
         std::unique_lock<std::mutex> lock(gate.m_lock);
         if (!gate.m_closed && gate.m_waiting.size() >= kMostWaitingLines) {
             // A thread that floods the log while the main thread is busy: past the bound its lines go
-            // straight to the error output, outside QtTest, so none is lost and the memory stays bounded.
+            // straight to the handler outside QtTest, so none is lost and the memory stays bounded.
+            const QtMessageHandler outside = gate.m_outside;
             lock.unlock();
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            writeTo(outside, type, context, message);
             return;
         }
         if (!gate.m_closed) {
@@ -81,34 +97,35 @@ void TestLogGate::deliverWaiting()
         lines.swap(gate.m_waiting);
         gate.m_deliveryPosted = false;
     }
+    gate.forwardAll(lines);
+}
+
+void TestLogGate::forwardAll(const std::vector<Line> &lines)
+{
     for (const Line &line : lines) {
         const QMessageLogContext context(line.file.c_str(), line.line, line.function.c_str(),
                                          line.category.c_str());
-        gate.forward(line.type, context, line.message);
+        forward(line.type, context, line.message);
     }
 }
 
 void TestLogGate::forward(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    TestLogGate &gate = *this;
     QtMessageHandler target = nullptr;
     bool counted = false;
     {
-        std::lock_guard<std::mutex> lock(gate.m_lock);
-        counted = !gate.m_closed;
-        target = counted ? gate.m_testHandler : gate.m_outside;
+        std::lock_guard<std::mutex> lock(m_lock);
+        counted = !m_closed;
+        target = counted ? m_testHandler : m_outside;
         if (counted)
-            ++gate.m_linesUnderWay;
+            ++m_linesUnderWay;
     }
-    if (target)
-        target(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    writeTo(target, type, context, message);
     if (!counted)
         return;
-    std::lock_guard<std::mutex> lock(gate.m_lock);
-    if (--gate.m_linesUnderWay == 0)
-        gate.m_idle.notify_all();
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (--m_linesUnderWay == 0)
+        m_idle.notify_all();
 }
 
 } // namespace tovrel::test

@@ -44,6 +44,10 @@ private:
     static void deliverWaiting();
     static bool onMainThread();
     void forward(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    void forwardAll(const std::vector<Line> &lines);
+    // To `handler`, or to the error output when it is Qt's default (none).
+    static void writeTo(QtMessageHandler handler, QtMsgType type, const QMessageLogContext &context,
+                        const QString &message);
 
     std::mutex m_lock;
     std::condition_variable m_idle;
