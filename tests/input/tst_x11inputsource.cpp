@@ -45,6 +45,15 @@ private:
         m_window->setFocus();
     }
 
+    // Starts `source` withholding keys and presses A, until the source reported it.
+    bool startWithADown(X11InputSource &source, const QSignalSpy &spy)
+    {
+        if (!source.start({false, true}))
+            return false;
+        m_injector.key(KeyA, true);
+        return tovrel::test::waitUntil([&] { return spy.count() == 1; }, 5000);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_injector.isOpen()); }
 
@@ -213,9 +222,7 @@ private slots:
         KeyEventLog reached(m_window, Qt::Key_A);
         X11InputSource source;
         QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
-        QVERIFY(source.start({false, true}));
-        m_injector.key(KeyA, true);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QVERIFY(startWithADown(source, spy));
 
         source.stop();
         QVERIFY(!source.isRunning());
@@ -242,9 +249,7 @@ private slots:
         showFocusedWindow();
         X11InputSource source;
         QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
-        QVERIFY(source.start({false, true}));
-        m_injector.key(KeyA, true);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QVERIFY(startWithADown(source, spy));
         source.stop();
         QVERIFY(source.start({false, true}));
         QVERIFY(source.isRunning());
