@@ -257,7 +257,8 @@ void X11InputSource::letGoAfterKey()
         // through between the two requests.
         Display *display = m_connection.display();
         for (const int keycode : qAsConst(m_keysAgain))
-            XGrabKey(display, keycode, AnyModifier, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync);
+            XGrabKey(display, keycode, AnyModifier, DefaultRootWindow(display), False, GrabModeAsync,
+                     GrabModeAsync);
         XUngrabKeyboard(display, CurrentTime);
         XFlush(display);
         m_grabbed = false;

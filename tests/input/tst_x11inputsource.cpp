@@ -1,5 +1,5 @@
-#include "platform/input/x11inputsource.h"
 #include "keyeventlog.h"
+#include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "wait.h"
 #include "xtestinjector.h"

@@ -305,8 +305,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 10000);
         m_injector.tap(KeyEscape);
         QVERIFY(keysReach(&other, m_injector));
-        QVERIFY2(reached.events().isEmpty(),
-                 qPrintable(QStringLiteral("Escape reached the focused window: ") + reached.events().join(' ')));
+        QVERIFY2(
+            reached.events().isEmpty(),
+            qPrintable(QStringLiteral("Escape reached the focused window: ") + reached.events().join(' ')));
         QVERIFY(store.events("1").empty());
     }
 };
