@@ -137,18 +137,18 @@ private slots:
         ask(page, Question(question));
 
         QVERIFY(seen.asked);
+        if (other) {
+            QVERIFY(seen.replaced);
+            // Nothing the question was about reached the keyboard in its place.
+            const QJsonObject otherAfter = other->dumpState();
+            QCOMPARE(otherAfter.value(QStringLiteral("reportRate")), otherBefore.value(QStringLiteral("reportRate")));
+            QCOMPARE(otherAfter.value(QStringLiteral("gamePadMode")), otherBefore.value(QStringLiteral("gamePadMode")));
+            QCOMPARE(page->currentHidPath(), other->devicePath());
+            QCOMPARE(other->protocolErrors(), 0);
+        }
         QCOMPARE(seen.text, told);
         QVERIFY(seen.onlyOk);
-        if (!other)
-            return;
-        QVERIFY(seen.replaced);
-        // Nothing the question was about reached the keyboard in its place.
-        const QJsonObject otherAfter = other->dumpState();
-        QCOMPARE(otherAfter.value(QStringLiteral("reportRate")), otherBefore.value(QStringLiteral("reportRate")));
-        QCOMPARE(otherAfter.value(QStringLiteral("gamePadMode")), otherBefore.value(QStringLiteral("gamePadMode")));
         QVERIFY(page->lastNoticeText() != QLatin1String("The reset did not finish: another profile was chosen"));
-        QCOMPARE(page->currentHidPath(), other->devicePath());
-        QCOMPARE(other->protocolErrors(), 0);
     }
 };
 
