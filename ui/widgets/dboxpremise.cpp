@@ -11,6 +11,15 @@ DBoxPremise *DBoxPremise::tie(QMessageBox *box, Premise premise, Answer answer)
     return new DBoxPremise(box, std::move(premise), std::move(answer));
 }
 
+void DBoxPremise::dismiss(QMessageBox *box)
+{
+    if (auto *premise = box->findChild<DBoxPremise *>(QString(), Qt::FindDirectChildrenOnly)) {
+        premise->m_ended = true;
+        premise->m_answer = nullptr;
+    }
+    box->close();
+}
+
 DBoxPremise::DBoxPremise(QMessageBox *box, Premise premise, Answer answer)
     : QObject(box)
     , m_box(box)

@@ -22,6 +22,9 @@ public:
 
     // The premise lives as long as the box: it is the box's child.
     static DBoxPremise *tie(QMessageBox *box, Premise premise, Answer answer = {});
+    // Closes a box its owner is done with (what it showed is over, or the program ends): no answer is
+    // heard and nothing is told.
+    static void dismiss(QMessageBox *box);
     ~DBoxPremise() override;
 
     bool hasEnded() const { return m_ended; }

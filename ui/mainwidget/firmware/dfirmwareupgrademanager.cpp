@@ -496,7 +496,10 @@ void DFirmwareUpgradeManager::showArrivalProgress(int percent)
     auto *box = new QMessageBox(QMessageBox::Information, tr("Update Firmware"), text, QMessageBox::Cancel,
                                 topWindow());
     box->setObjectName(QStringLiteral("firmwareFetchProgress"));
-    tieToWaiting(box, m_arrival, [this](int) { onArrivalProgressAnswered(); });
+    tieToWaiting(box, m_arrival, [self = QPointer<DFirmwareUpgradeManager>(this)](int) {
+        if (self)
+            self->onArrivalProgressAnswered();
+    });
     m_arrivalProgress = box;
     openBox(box);
 }
@@ -514,8 +517,9 @@ void DFirmwareUpgradeManager::onArrivalProgressAnswered()
 
 void DFirmwareUpgradeManager::closeArrivalProgress()
 {
+    // The fetch is over (or the program ends): the box has nothing left to ask.
     if (m_arrivalProgress)
-        m_arrivalProgress->close();
+        DBoxPremise::dismiss(m_arrivalProgress);
     m_arrivalProgress = nullptr;
 }
 
