@@ -170,6 +170,30 @@ private:
         return window.findChild<DSettingsDia *>();
     }
 
+    // Started without the server, the start's checks end at its version check; then the server is as `how`
+    // has it and the settings' "Firmware upgrade check" is pressed. The settings are returned.
+    DSettingsDia *checkFromTheSettings(Run &run, const QStringList &models, Server how)
+    {
+        serve(Server::Away);
+        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
+        if (!start(run, models))
+            return nullptr;
+        const bool givenUp = tovrel::test::waitUntil(
+            [] {
+                ftpServerInfo record;
+                DDataManager::instance()->getFtpServerInfo(&record);
+                return record.serverIndex == 404;
+            },
+            kServerMs);
+        if (!givenUp)
+            return nullptr;
+        serve(how);
+        DSettingsDia *settings = openSettings(*run.window);
+        if (settings)
+            settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        return settings;
+    }
+
     static QString noticeOf(QWidget *dialog)
     {
         auto *notice = dialog->findChild<CbNotice *>();
@@ -437,24 +461,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, leftOut);
         QVERIFY(m_linguist.setLanguage(language));
-        // Started without the server, the start's checks end at its version check; then the server is as
-        // the row has it.
-        serve(Server::Away);
-        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
         Run run;
-        QVERIFY(start(run, models));
-        DMainWidget &window = *run.window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                ftpServerInfo record;
-                DDataManager::instance()->getFtpServerInfo(&record);
-                return record.serverIndex == 404;
-            }(),
-            kServerMs);
-        serve(Server(server));
-        DSettingsDia *settings = openSettings(window);
-        QVERIFY(settings);
-        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QVERIFY(checkFromTheSettings(run, models, Server(server)));
         QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
         DUpdateFirmwareDia *dialog = run.firmware()->dialog();
         QCOMPARE(dialog->rows().size(), 1);
@@ -502,25 +510,12 @@ private slots:
     {
         QFETCH(int, server);
         QFETCH(QString, told);
-        // Started without the server, the start's checks end at its version check.
-        serve(Server::Away);
-        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
         Run run;
-        QVERIFY(start(run, {QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")}));
-        DMainWidget &window = *run.window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                ftpServerInfo record;
-                DDataManager::instance()->getFtpServerInfo(&record);
-                return record.serverIndex == 404;
-            }(),
-            kServerMs);
-        serve(Server(server));
-        DSettingsDia *settings = openSettings(window);
+        DSettingsDia *settings =
+            checkFromTheSettings(run, {QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")}, Server(server));
         QVERIFY(settings);
         auto *button = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
-        button->click();
-        QMessageBox *box = toldBox(window);
+        QMessageBox *box = toldBox(*run.window);
         QVERIFY(box);
         QCOMPARE(box->text(), told);
         QCOMPARE(box->parentWidget(), static_cast<QWidget *>(settings));
