@@ -165,6 +165,7 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
 {
     const int dealType = m_checkDealType;
     m_checkFailure = DUpdateFailure::Cause::None;
+    m_checkTold = false;
     // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
     // there is none), and it counts as found.
     const bool waiting = dealType == FromSettings && DFirmwareUpgradeRunner::isKeyboardWaiting();
@@ -510,7 +511,8 @@ void DFirmwareUpgradeManager::onArrivalProgressAnswered()
     // upgrade mode; a keyboard still there waits on as it is.
     m_arrivalProgress = nullptr;
     if (m_arrivalFetch->isRunning()) {
-        qDebug() << "The fetch of the waiting keyboard's firmware ends before its answer";
+        qDebug() << "The fetch of the waiting keyboard's firmware ends: cancelled, or the keyboard left its "
+                    "upgrade mode";
         m_arrivalFetch->cancel();
     }
 }
