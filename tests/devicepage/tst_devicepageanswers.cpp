@@ -99,7 +99,8 @@ class TestDevicePageAnswers : public QObject
     Q_OBJECT
 private:
     // The trigger page chosen as the user does, the key clicked on it and its travel raised with the "+" of
-    // the travel entry three times; returns the press travel the keyboard holds once it took the change.
+    // the travel entry three times; returns the press travel the keyboard holds once it took the change and
+    // the key shows it. A key the keyboard has not told yet gets the change on top of its answer.
     static int raiseTravelOnTheTriggerPage(DDevicePage *page, VirtualKeyboardProcess *keyboard, int keyCode)
     {
         auto *tab = page->findChild<CustomButton *>(QStringLiteral("toolButton_TriggerSetting"));
@@ -127,8 +128,13 @@ private:
         const int appliesBefore = applies();
         for (int i = 0; i < 3; ++i)
             plus->click();
-        if (!tovrel::test::waitUntil([&] { return applies() == appliesBefore + 3; }, DevicePageFixture::OpenTimeoutMs)) {
-            qWarning() << "the keyboard got" << applies() - appliesBefore << "of the three changes";
+        const auto taken = [&] {
+            return applies() > appliesBefore && keyOf(keyCode)->isTravelKnown() &&
+                   triggerOf(keyboard, cellOf(keyCode)).value(1) == keyOf(keyCode)->getTriggerTravel();
+        };
+        if (!tovrel::test::waitUntil(taken, DevicePageFixture::OpenTimeoutMs)) {
+            qWarning() << "the keyboard got" << applies() - appliesBefore << "changes and holds"
+                       << triggerOf(keyboard, cellOf(keyCode)) << "; the key shows" << keyOf(keyCode)->getTriggerTravel();
             return -1;
         }
         return triggerOf(keyboard, cellOf(keyCode)).value(1);

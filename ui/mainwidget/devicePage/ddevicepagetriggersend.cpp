@@ -62,9 +62,16 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     if (!m_currentHidInterface)
         return;
     const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
-    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0) {
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
-    else
+    } else {
         m_keyChanges.changedAll(DKeyChangeClock::Trigger);
+        // The keys' values are the keyboard's defaults now, which the page does not know until it asks.
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            if (key && key->getKeyCode() != 0 && !m_held.hasTriggerChange(cellOf(key)))
+                key->setTravelUnknown(true);
+        }
+    }
     triggerSettingPage()->refreshTravelLimits();
+    askUnknownKeysAgain();
 }
