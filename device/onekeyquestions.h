@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QTimer>
 #include <deque>
@@ -78,3 +79,5 @@ private:
     QTimer m_bound;
     int m_uncredited = 0;
 };
+
+Q_DECLARE_METATYPE(OneKeyQuestions::Question)
