@@ -349,6 +349,43 @@ private slots:
         verifyQ(keyboard, what, toldOfQ, toldType(cellQ), toldZones(cellQ));
         verifyOthersUntouched(keyboard, othersTrigger, othersZones);
     }
+
+    // A key that does not answer the reset's read keeps no stored value: the keyboard holds its default now,
+    // not what the store held. The page shows it unknown, and asks it again on the trigger page.
+    void aKeyUnansweredAfterAResetKeepsNoStoredValue()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Unanswered"), false, distinctState());
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QCOMPARE(storedTravel(1, kQ), toldTravel(cellOf(kQ)));
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        const int cellQ = cellOf(kQ);
+        const int indexOfQ = keysWithCodes().indexOf(keyOf(kQ));
+        const int queriesBefore = keyQueries(keyboard);
+        // The keyboard says nothing to the reset's question for Q (and the one after it), and answers again
+        // from then on.
+        WhenProbe off([&] { return keyQueries(keyboard) >= queriesBefore + indexOfQ; },
+                      [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off"))); });
+        WhenProbe on([&] { return keyQueries(keyboard) >= queriesBefore + indexOfQ + 2; },
+                     [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on"))); });
+        whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
+        auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
+        reset->click();
+        QTRY_VERIFY_WITH_TIMEOUT(off.ran() && on.ran() && reset->isEnabled(), kReadMs);
+        QCOMPARE(triggerOf(keyboard, cellQ), (QList<int>{0, 200, 200, 5, 5}));
+        QVERIFY(!keyOf(kQ)->isTravelKnown());
+        const int stored = storedTravel(1, kQ);
+        QVERIFY2(stored == -1 || stored == 200, qPrintable(QString::number(stored)));
+        QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+        QTRY_VERIFY_WITH_TIMEOUT(keyOf(kQ)->isTravelKnown(), kReadMs);
+        QCOMPARE(keyOf(kQ)->getTriggerTravel(), 200);
+        QCOMPARE(storedTravel(1, kQ), 200);
+        const QStringList lines = settledDisagreements(keyboard, 1);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
+    }
 };
 
 TOVREL_TEST_MAIN(TestDevicePageKeyValues)
