@@ -49,6 +49,9 @@ void DDevicePage::AxisTriggerDataUpdate()
         }
         if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
+        // A change the user made for the profile before, still waiting for the keyboard's answer, is not
+        // this profile's.
+        m_held.dropTriggerChange(record.row * p::kColumns + record.column);
         if (keyboardButCustom *key = keys.value(record.keyCode))
             showTriggerRecord(key, record);
     }

@@ -100,6 +100,12 @@ std::optional<axisTriggerKeyData> DHeldKeyChanges::takeTrigger(int cell, const a
     return record;
 }
 
+void DHeldKeyChanges::dropTriggerChange(int cell)
+{
+    if (isCell(cell))
+        m_trigger[index(cell)].clear();
+}
+
 bool DHeldKeyChanges::hasTriggerChanges() const
 {
     return std::any_of(m_trigger.cbegin(), m_trigger.cend(),

@@ -54,6 +54,8 @@ public:
     // The key's record as the keyboard told it with the user's held changes on top, if any; they are used up.
     std::optional<axisTriggerKeyData> takeTrigger(int cell, const axisTriggerKeyData &told);
     bool hasTriggerChanges() const;
+    // The key's values are set anew (another profile's were sent): a change held for it is dropped.
+    void dropTriggerChange(int cell);
 
     // `told` with `change` on top: a mode switch the user made (quick trigger, separate press and release)
     // replaces the keyboard's, each travel moves by as much as the user moved it. Travels stay within
