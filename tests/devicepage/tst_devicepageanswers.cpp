@@ -71,27 +71,6 @@ int resetsReceived(VirtualKeyboardProcess *keyboard)
     return count;
 }
 
-// Runs `action` once, from the event loop, as soon as `condition` holds.
-class WhenProbe
-{
-public:
-    WhenProbe(const std::function<bool()> &condition, const std::function<void()> &action)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, condition, action] {
-            if (m_ran || !condition())
-                return;
-            m_ran = true;
-            m_timer.stop();
-            action();
-        });
-        m_timer.start(5);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    QTimer m_timer;
-    bool m_ran = false;
-};
 } // namespace
 
 class TestDevicePageAnswers : public QObject

@@ -5,7 +5,6 @@
 #include "testmain.h"
 #include "wait.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 // Every key's value on the page, in the store and at the keyboard is the keyboard's answer for that key or the
@@ -18,28 +17,6 @@ using namespace keyvalues;
 namespace {
 // What the user does during a read.
 enum class Act { Click, Travel, QuickTrigger, DeadZone, SwitchType, KeyFunction };
-
-// Runs `action` once, from the event loop, as soon as `condition` holds.
-class WhenProbe
-{
-public:
-    WhenProbe(const std::function<bool()> &condition, const std::function<void()> &action)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, condition, action] {
-            if (m_ran || !condition())
-                return;
-            m_ran = true;
-            m_timer.stop();
-            action();
-        });
-        m_timer.start(5);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    QTimer m_timer;
-    bool m_ran = false;
-};
 
 // The one-key queries (0x29 selector 5) the keyboard received.
 int keyQueries(VirtualKeyboardProcess *keyboard)
