@@ -1,5 +1,6 @@
 #include "device/onekeyquestions.h"
 
+#include <QPointer>
 #include <QtDebug>
 #include <algorithm>
 
@@ -89,10 +90,12 @@ void OneKeyQuestions::boundPassed()
         return;
     }
     const quint64 sent = m_sent;
+    const QPointer<OneKeyQuestions> self(this);
     if (m_writer.deliverInput)
         m_writer.deliverInput();
-    // The answer was read in time and has just been credited (and perhaps the next question sent).
-    if (!m_open || m_sent != sent)
+    // What was handed on may have ended the link; or the answer was read in time and has just been
+    // credited (and perhaps the next question sent).
+    if (!self || !m_open || m_sent != sent)
         return;
     const Question missed = *m_open;
     m_open.reset();
