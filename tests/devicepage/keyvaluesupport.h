@@ -66,6 +66,12 @@ inline QString listText(const QList<int> &values)
     return words.join(QLatin1Char(' '));
 }
 
+// A TK75HE whose keys each hold values of their own.
+inline VirtualKeyboardProcess *startKeyboardOfOwnValues(DevicePageFixture &fixture, const QString &tag)
+{
+    return fixture.startKeyboard(QStringLiteral("TK75HE"), tag, false, distinctState());
+}
+
 // Every key with a code where page, store (profile `profile`) and keyboard disagree, one line each; the keys
 // the page does not know are counted in `unknown`. A key the page does not know is compared with nothing: the
 // store keeps for it what the keyboard last told.

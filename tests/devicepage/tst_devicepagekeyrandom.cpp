@@ -177,8 +177,7 @@ private slots:
         m_random.seed(seeded ? seed : 79);
         qInfo() << "seed" << (seeded ? seed : 79);
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard =
-            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Random"), false, distinctState());
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Random"));
         QVERIFY(keyboard);
         int total = 0;
         for (int round = 0; round < kRounds; ++round) {

@@ -27,8 +27,7 @@ private slots:
         QFETCH(int, act);
         const Act what = Act(act);
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard =
-            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Values"), false, distinctState());
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Values"));
         QVERIFY(keyboard);
         bool acted = false;
         QList<int> toldTriggerOfQ;
@@ -61,8 +60,7 @@ private slots:
     void aKeyUnansweredAfterAResetKeepsNoStoredValue()
     {
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard =
-            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Unanswered"), false, distinctState());
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Unanswered"));
         QVERIFY(keyboard);
         DDevicePage *page = fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));

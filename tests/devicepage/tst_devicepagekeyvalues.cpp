@@ -33,8 +33,7 @@ private slots:
         QFETCH(int, act);
         const Act what = Act(act);
         DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard =
-            fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Values"), false, distinctState());
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Values"));
         QVERIFY(keyboard);
         bool acted = false;
         QList<int> toldTriggerOfQ;
