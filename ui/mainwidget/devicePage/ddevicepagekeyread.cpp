@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QtDebug>
 #include <memory>
 
@@ -193,7 +194,17 @@ void DDevicePage::askUnknownKeysAgain()
     if (unknown.isEmpty())
         return;
     qDebug() << "Trigger: asking the keyboard again for" << unknown.size() << "keys it did not answer for";
-    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [](bool) {});
+    QSet<keyboardButCustom *> asked(unknown.cbegin(), unknown.cend());
+    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [this, asked](bool) {
+        // Keys that became unknown during this read (the keyboard took its defaults meanwhile) are asked
+        // now; a key asked here and not answered waits for the next occasion.
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            if (key && key->getKeyCode() != 0 && !isTravelLearned(key) && !asked.contains(key)) {
+                askUnknownKeysAgain();
+                return;
+            }
+        }
+    });
 }
 
 void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
