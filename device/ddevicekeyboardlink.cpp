@@ -59,6 +59,15 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
 {
     connect(m_hostKeyActions, &HostKeyActions::sigCustomEventChangProfile, this,
             &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    OneKeyQuestions::Writer writer;
+    writer.send = [this](int row, int column) { return m_cmdSend ? m_cmdSend->queryOneKeyTrigger(row, column) : 0; };
+    writer.written = [this] { return m_hidInterface ? m_hidInterface->commandsWritten() : 0; };
+    writer.deliverInput = [this] {
+        if (m_hidInterface)
+            m_hidInterface->deliverInputNow();
+    };
+    m_oneKeyQuestions = new OneKeyQuestions(writer, this);
+    connect(m_oneKeyQuestions, &OneKeyQuestions::unanswered, this, &DDeviceKeyboardLink::noteUnanswered);
     m_serialReadBackTimer->setSingleShot(true);
     m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
     connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);
@@ -613,45 +622,29 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
         if (DDataManager *hub = hubIfShown())
             hub->emitQueryDynamicDisplaySensitivityBackInfo(mode, press, release, quickPress, quickRelease);
     };
-    if (!m_oneKeyQueryArmed) {
-        display();
-        return;
-    }
-    // The keyboard's answer names no key: it answers the last query it had been sent when it was read.
+    // The keyboard's answer names no key: it is the open question's, or no key's.
     const quint64 written =
         m_hidInterface ? m_hidInterface->commandsWrittenBeforeInput() : std::numeric_limits<quint64>::max();
-    int asked = static_cast<int>(m_askedKeys.size()) - 1;
-    while (asked >= 0 && m_askedKeys.at(asked).ticket > written)
-        --asked;
-    if (asked < 0) {
-        qDebug() << "Trigger: a one-key answer read before any key was asked; not kept";
+    const std::optional<OneKeyQuestions::Question> asked = m_oneKeyQuestions->credit(written);
+    if (!asked)
         return;
-    }
-    const askedKey &key = m_askedKeys.at(asked);
-    if (key.forDisplay) {
+    if (asked->forDisplay) {
         display();
-        // The read's next key was held back for it.
-        if (m_readWaitsForDisplay) {
-            m_readWaitsForDisplay = false;
-            emit sigQueryMagneticAxisOneKeyDataBack();
-        }
         return;
     }
-    m_oneKeyResults << oneKeyTriggerRecord{key.keyCode, key.row, key.column, mode,        press,
-                                           release,     quickPress, quickPress, quickRelease};
-    // Only the answer to the latest query lets the asking go on to the next key.
-    if (asked != m_askedKeys.size() - 1)
+    // A question of an earlier read tells a value of the world that read was asked in.
+    if (!m_oneKeyQueryArmed || asked->read != m_oneKeyRead)
         return;
-    m_readQuestionOpen = false;
-    // A key clicked meanwhile is asked before the read's next key, so that only one question is open.
-    if (m_displayWanted) {
-        const QPoint wanted = *m_displayWanted;
-        m_displayWanted.reset();
-        m_readWaitsForDisplay = askKey({0, 0, wanted.x(), wanted.y(), true});
-        if (m_readWaitsForDisplay)
-            return;
-    }
+    m_oneKeyResults << oneKeyTriggerRecord{asked->keyCode, asked->row, asked->column, mode,        press,
+                                           release,        quickPress,  quickPress,    quickRelease};
     emit sigQueryMagneticAxisOneKeyDataBack();
+}
+
+void DDeviceKeyboardLink::noteUnanswered(const OneKeyQuestions::Question &question)
+{
+    // The read goes on with its next key; the key is left without an answer.
+    if (!question.forDisplay && m_oneKeyQueryArmed && question.read == m_oneKeyRead)
+        emit sigQueryMagneticAxisOneKeyDataBack();
 }
 
 void DDeviceKeyboardLink::parseCalibration(const unsigned char *report)
@@ -809,8 +802,13 @@ int DDeviceKeyboardLink::setLockWin(int feature1, int feature2, int feature3, in
 
 void DDeviceKeyboardLink::queryMixKeys(int part)
 {
-    if (m_cmdSend)
-        m_cmdSend->queryMixKeys(part);
+    if (!m_cmdSend)
+        return;
+    // A table asked again is complete only once this question's answer is.
+    m_axialTypes.clear();
+    m_axialTypesComplete = false;
+    m_axialTypeAnswer.reset();
+    m_cmdSend->queryMixKeys(part);
 }
 
 void DDeviceKeyboardLink::queryDeadZone(int part)
@@ -933,53 +931,35 @@ QMap<int, int> DDeviceKeyboardLink::getCalibratedColumns() const
 
 bool DDeviceKeyboardLink::askOneKey(int keyCode, int row, int column)
 {
-    return askKey({0, keyCode, row, column, false});
+    return askKey({keyCode, row, column, false, m_oneKeyRead});
 }
 
 bool DDeviceKeyboardLink::askKeyForDisplay(int row, int column)
 {
-    // The keyboard's answers name no key: while a read's question is open, one more would make its answer
-    // and this one's indistinguishable. It is asked once that question is answered, or the read is over.
-    if (m_oneKeyQueryArmed && m_readQuestionOpen && KeyBitmap::isInMatrix(row, column)) {
-        m_displayWanted = QPoint(row, column);
-        return true;
-    }
-    return askKey({0, 0, row, column, true});
+    return askKey({0, row, column, true, m_oneKeyRead});
 }
 
-bool DDeviceKeyboardLink::askKey(askedKey key)
+bool DDeviceKeyboardLink::askKey(const OneKeyQuestions::Question &question)
 {
-    if (!KeyBitmap::isInMatrix(key.row, key.column)) {
-        qWarning() << "Trigger: no key query for the position" << key.row << key.column << "outside the key matrix";
+    if (!KeyBitmap::isInMatrix(question.row, question.column)) {
+        qWarning() << "Trigger: no key query for the position" << question.row << question.column
+                   << "outside the key matrix";
         return false;
     }
-    key.ticket = m_cmdSend ? m_cmdSend->queryOneKeyTrigger(key.row, key.column) : 0;
-    // A key of a read is noted even when it could not be sent: an answer then counts as this key's, as it did
-    // before tickets. A key asked to be shown matters only while a read could take its answer for its own.
-    if (!key.forDisplay || (key.ticket != 0 && m_oneKeyQueryArmed))
-        m_askedKeys.append(key);
-    if (!key.forDisplay) {
-        m_readQuestionOpen = true;
-        // The read went on without the clicked key's answer: it no longer waits for it.
-        m_readWaitsForDisplay = false;
-    }
-    return key.ticket != 0;
+    // Without a keyboard the question still opens (an answer fed to the link takes it); the caller is told.
+    m_oneKeyQuestions->ask(question);
+    return m_hidInterface && m_hidInterface->isHidOpen();
 }
 
 void DDeviceKeyboardLink::setOneKeyQueryArmed(bool armed)
 {
-    if (armed)
+    if (armed) {
         m_oneKeyResults.clear();
-    m_askedKeys.clear();
-    m_oneKeyQueryArmed = armed;
-    m_readQuestionOpen = false;
-    m_readWaitsForDisplay = false;
-    // A key clicked while the read's last question was open is asked now.
-    if (m_displayWanted) {
-        const QPoint wanted = *m_displayWanted;
-        m_displayWanted.reset();
-        askKey({0, 0, wanted.x(), wanted.y(), true});
+        ++m_oneKeyRead;
+    } else {
+        m_oneKeyQuestions->dropWaitingReads();
     }
+    m_oneKeyQueryArmed = armed;
 }
 
 QList<oneKeyTriggerRecord> DDeviceKeyboardLink::getOneKeyQueryResults() const

@@ -4,6 +4,7 @@
 #include "device/hidstructinfoall.h"
 #include "device/lightmodesupportinfo.h"
 #include "device/multipacketanswer.h"
+#include "device/onekeyquestions.h"
 #include "device/onekeytriggerrecord.h"
 #include "device/repeatedwarning.h"
 
@@ -83,13 +84,15 @@ public:
     // The working mode the keyboard last reported, -1 before it reported one (or for a model without).
     int getKeyboardMode() const;
     QMap<int, int> getCalibratedColumns() const;
-    // While armed, asks for one key's trigger values and keeps the answer for that key. An answer goes to
-    // the last key whose query had been written when the answer was read, so one that is handled late
-    // (a busy machine) is still its own key's. False when the query could not be sent.
+    // While armed, asks for one key's trigger values for the read under way and keeps the answer for that
+    // key. One question is open at a time (OneKeyQuestions): the key is asked once the open one is over.
+    // False when the keyboard is not open.
     bool askOneKey(int keyCode, int row, int column);
     // Asks for one key's trigger values to show them (a key clicked); the answer goes to the hub's display
     // signals, also while a read collects answers.
     bool askKeyForDisplay(int row, int column);
+    // Arming starts a read: its answers are collected, and answers to questions of an earlier read are not.
+    // Disarming ends it: its questions that wait for their turn are dropped.
     void setOneKeyQueryArmed(bool armed);
     QList<oneKeyTriggerRecord> getOneKeyQueryResults() const;
     // The switch types the keyboard offers (its answer to the switch-type query), empty before it.
@@ -218,23 +221,11 @@ private:
     bool m_lightConfigSavedOnce = false;
     QMap<int, int> m_calibratedColumns;
     bool m_oneKeyQueryArmed = false;
-    struct askedKey
-    {
-        quint64 ticket; // MainHidInterFace::writeCommand's; 0 for a key asked without an interface (tests)
-        int keyCode;
-        int row;
-        int column;
-        // Asked for the trigger page's display (a key clicked), not for the read under way.
-        bool forDisplay = false;
-    };
-    QList<askedKey> m_askedKeys;
-    bool askKey(askedKey key);
-    // The read's latest key is asked and not answered yet.
-    bool m_readQuestionOpen = false;
-    // A key clicked while the read's question was open, to be asked (row, column) once it is answered.
-    std::optional<QPoint> m_displayWanted;
-    // The read's next key waits for the answer of the key clicked.
-    bool m_readWaitsForDisplay = false;
+    // The read under way, or the last one.
+    int m_oneKeyRead = 0;
+    OneKeyQuestions *m_oneKeyQuestions;
+    bool askKey(const OneKeyQuestions::Question &question);
+    void noteUnanswered(const OneKeyQuestions::Question &question);
     QList<oneKeyTriggerRecord> m_oneKeyResults;
     int m_maxTravel = 0;
     int m_travelUnit = 0;

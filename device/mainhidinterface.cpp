@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVarLengthArray>
 
 #include <cerrno>
@@ -560,6 +561,12 @@ void MainHidInterFace::noteDroppedInput()
     m_lastDropLogMs = now;
 }
 
+void MainHidInterFace::deliverInputNow()
+{
+    if (!m_delivering)
+        deliverInput();
+}
+
 void MainHidInterFace::deliverInput()
 {
     // Copied out rather than swapped: the queue keeps its storage, and a batch of a few reports (each
@@ -575,6 +582,11 @@ void MainHidInterFace::deliverInput()
     // A receiver may close or even delete this object while it handles a report; what is left of the
     // batch is freed with it.
     const QPointer<MainHidInterFace> self(this);
+    m_delivering = true;
+    const auto delivered = qScopeGuard([self] {
+        if (self)
+            self->m_delivering = false;
+    });
     if (m_silent && m_isOpen && !batch.empty()) {
         m_silent = false;
         qDebug() << "HID I/O:" << m_strHidName << "answers again";

@@ -80,6 +80,12 @@ public:
     // While an input report is handed on: how many commands had been written when it was read. An answer
     // read before a command went out cannot be that command's, however late the receiver gets to it.
     quint64 commandsWrittenBeforeInput() const;
+    // Commands written to the keyboard so far (tickets up to this one have gone out).
+    quint64 commandsWritten() const { return m_commandsWritten; }
+    // Hands on at once the input read so far, as its posted delivery would: a receiver that is about to
+    // judge an answer missing first sees one that came in time.
+    // Does nothing inside a delivery (a receiver running an event loop): reports would be handed on out of order.
+    void deliverInputNow();
     int hidApi_WriteLight(const unsigned char *report);
     void setLightOutputEnabled(bool enabled);
     int closeHid();
@@ -183,6 +189,7 @@ private:
     QWaitCondition m_commandsDrained;
     std::atomic<quint64> m_commandsWritten{0};
     quint64 m_deliveredInputStamp = 0;
+    bool m_delivering = false; // the GUI thread's
     // One frame at a time: gathered while empty, then taken from the front until empty again. A vector
     // keeps its room between frames, so a streamed frame costs no allocation.
     std::vector<Report> m_lightQueue;

@@ -202,6 +202,28 @@ inline DDevicePage *openMagneticPage(DevicePageFixture *fixture, const QString &
     return open ? page : nullptr;
 }
 
+// Runs `action` once, from the event loop, as soon as `condition` holds.
+class WhenProbe
+{
+public:
+    WhenProbe(const std::function<bool()> &condition, const std::function<void()> &action)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, condition, action] {
+            if (m_ran || !condition())
+                return;
+            m_ran = true;
+            m_timer.stop();
+            action();
+        });
+        m_timer.start(5);
+    }
+    bool ran() const { return m_ran; }
+
+private:
+    QTimer m_timer;
+    bool m_ran = false;
+};
+
 // A test object with one page and one magnetic keyboard per test function; the fixture checks, when the
 // function ends, that the keyboard counted no protocol error.
 class RelayTest : public QObject

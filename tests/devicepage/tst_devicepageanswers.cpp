@@ -71,27 +71,6 @@ int resetsReceived(VirtualKeyboardProcess *keyboard)
     return count;
 }
 
-// Runs `action` once, from the event loop, as soon as `condition` holds.
-class WhenProbe
-{
-public:
-    WhenProbe(const std::function<bool()> &condition, const std::function<void()> &action)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, condition, action] {
-            if (m_ran || !condition())
-                return;
-            m_ran = true;
-            m_timer.stop();
-            action();
-        });
-        m_timer.start(5);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    QTimer m_timer;
-    bool m_ran = false;
-};
 } // namespace
 
 class TestDevicePageAnswers : public QObject
@@ -99,7 +78,8 @@ class TestDevicePageAnswers : public QObject
     Q_OBJECT
 private:
     // The trigger page chosen as the user does, the key clicked on it and its travel raised with the "+" of
-    // the travel entry three times; returns the press travel the keyboard holds once it took the change.
+    // the travel entry three times; returns the press travel the keyboard holds once it took the change and
+    // the key shows it. A key the keyboard has not told yet gets the change on top of its answer.
     static int raiseTravelOnTheTriggerPage(DDevicePage *page, VirtualKeyboardProcess *keyboard, int keyCode)
     {
         auto *tab = page->findChild<CustomButton *>(QStringLiteral("toolButton_TriggerSetting"));
@@ -127,8 +107,13 @@ private:
         const int appliesBefore = applies();
         for (int i = 0; i < 3; ++i)
             plus->click();
-        if (!tovrel::test::waitUntil([&] { return applies() == appliesBefore + 3; }, DevicePageFixture::OpenTimeoutMs)) {
-            qWarning() << "the keyboard got" << applies() - appliesBefore << "of the three changes";
+        const auto taken = [&] {
+            return applies() > appliesBefore && keyOf(keyCode)->isTravelKnown() &&
+                   triggerOf(keyboard, cellOf(keyCode)).value(1) == keyOf(keyCode)->getTriggerTravel();
+        };
+        if (!tovrel::test::waitUntil(taken, DevicePageFixture::OpenTimeoutMs)) {
+            qWarning() << "the keyboard got" << applies() - appliesBefore << "changes and holds"
+                       << triggerOf(keyboard, cellOf(keyCode)) << "; the key shows" << keyOf(keyCode)->getTriggerTravel();
             return -1;
         }
         return triggerOf(keyboard, cellOf(keyCode)).value(1);

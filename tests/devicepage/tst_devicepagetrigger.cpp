@@ -86,11 +86,13 @@ private slots:
         // Back to the keyboard's own values, then the stored ones sent again, key by key.
         QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
         QTRY_VERIFY_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)) != applied, 5000);
-        const int perKeyBefore = countReceived(m_keyboard, 0x29);
+        // The page asks the keyboard for its defaults meanwhile: only the trigger values sent are counted.
+        const auto valuesSent = [this] { return countReceived(m_keyboard, 0x29) - countReceived(m_keyboard, 0x29, 6, 5); };
+        const int perKeyBefore = valuesSent();
         m_page->AxisTriggerDataUpdate();
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)), applied, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(countReceived(m_keyboard, 0x29),
-                                  perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 1).size(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(valuesSent(), perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 1).size(),
+                                  5000);
         QCOMPARE(triggerOf(m_keyboard, cellOf(kF2)), applied);
         // The apply and the resend carry the same value bytes for Esc.
         const keyboardButCustom *esc = keyOf(kEsc);

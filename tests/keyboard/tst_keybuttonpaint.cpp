@@ -282,6 +282,13 @@ private slots:
             k.setAxialTypeInfo(1, 0, "HM1 Pro", QColor(255, 143, 31));
             k.setShowAxialType(true);
         };
+        // What the keyboard has not told shows a dash, not a value it may not have.
+        const keySetup axialNotTold = [](keyboardButCustom &k) { k.setShowAxialType(true); };
+        const keySetup zonesNotTold = [](keyboardButCustom &k) {
+            k.setTravelInfo(0, 1, 2, 200, 0, 0, 0, 0, true);
+            k.setShowDeadZone(true);
+        };
+        const QString dash(QChar(0x2013));
         const struct
         {
             const char *name;
@@ -320,6 +327,10 @@ private slots:
                 << key.size << key.enter << key.legend << zones << QStringList{key.legend, "3.88", "3.99"} << family;
             QTest::addRow("%s: switch name", key.name)
                 << key.size << key.enter << key.legend << axial << QStringList{key.legend, "HM1 Pro"} << family;
+            QTest::addRow("%s: switch type not told", key.name)
+                << key.size << key.enter << key.legend << axialNotTold << QStringList{key.legend, dash} << family;
+            QTest::addRow("%s: dead zones not told", key.name)
+                << key.size << key.enter << key.legend << zonesNotTold << QStringList{key.legend, dash, dash} << family;
         }
     }
     void triggerTextsStayWholeAndApart()

@@ -298,6 +298,8 @@ private slots:
             QSignalSpy snapTap(hub, &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
             {
                 parserFixture f("TK75HE", shown);
+                // A key's trigger values are shown only as the answer to a key asked.
+                f.link.askKeyForDisplay(0, 0);
                 f.feed(report);
             }
             const int heard = allKeys.count() + oneKey.count() + travel.count() + values.count() + snapTap.count();

@@ -300,8 +300,9 @@ private slots:
         while (io->queuedInputReports() == 0 && !bound.hasExpired())
             QThread::yieldCurrentThread();
         QCOMPARE(io->queuedInputReports(), 1);
+        // The next key goes out once the open question is answered: its answer cannot be taken for 41's.
         QVERIFY(link->askOneKey(42, 3, 5));
-        QVERIFY(back.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(link->getOneKeyQueryResults().size(), 3, 10000);
         link->setOneKeyQueryArmed(false);
 
         QList<QList<int>> keys;

@@ -366,13 +366,19 @@ keyTriggerFace keyboardButCustom::triggerFace() const
     const int x0 = m_specialEnter ? 13 : 0;
     keyTriggerFace face(QRect(x0, 0, m_w - x0, m_h), m_triggerTheme);
     face.setLegend(m_keyChar);
+    // A switch type or dead zones the keyboard has not told show a dash, not a value it may not have.
     if (m_showAxialType) {
-        face.setStrip({{m_axialName, keyTriggerFace::inkOn(m_axialColor)}}, m_axialColor);
+        if (m_axialTypePresent)
+            face.setStrip({{m_axialName, keyTriggerFace::inkOn(m_axialColor)}}, m_axialColor);
+        else
+            face.setStrip({{unknownValueText(), m_triggerTheme.travelValue}});
         return face;
     }
     if (m_showDeadZone) {
-        face.setStrip({{valueText(m_topDeadZone, m_valueDecimals), m_triggerTheme.press},
-                       {valueText(m_bottomDeadZone, m_valueDecimals), m_triggerTheme.release}});
+        const bool known = m_deadZonePresent;
+        face.setStrip({{known ? valueText(m_topDeadZone, m_valueDecimals) : unknownValueText(), m_triggerTheme.press},
+                       {known ? valueText(m_bottomDeadZone, m_valueDecimals) : unknownValueText(),
+                        m_triggerTheme.release}});
         return face;
     }
     if (!m_travelKnown) {

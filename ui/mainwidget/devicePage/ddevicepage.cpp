@@ -129,6 +129,7 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onQueryDynamicDisplaySensitivityNum(int, int)));
     m_openingWait = new DBoundedWait(this);
     m_resetWait = new DBoundedWait(this);
+    m_tableWait = new DBoundedWait(this);
     m_triggerRead = new DTriggerReadBack(&m_keyChanges, this);
     connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
@@ -158,6 +159,7 @@ void DDevicePage::closeAllLinks()
     m_listingOverDue = false;
     dropOpeningUnderWay("the keyboards are closed");
     m_resetWait->cancel();
+    m_tableWait->cancel();
     m_triggerRead->cancel();
     // A download writes through the link it started on: it is cut off before the links go.
     if (m_downloadRun)

@@ -3,6 +3,7 @@
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 #include "device/keybitmap.h"
+#include "ui/mainwidget/devicePage/dheldkeychanges.h"
 #include "ui/mainwidget/devicePage/dkeychangeclock.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "tovrelrecords.h"
@@ -64,7 +65,6 @@ public:
     static constexpr int LinkAnswerWaitMs = 1300;
     static constexpr int SwitchWaitMs = 300;
     static constexpr int FolderWaitMs = 1500;
-    static constexpr int OneKeyAnswerWaitMs = 250;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
     // A keyboard answers its serial query at once; a new one first takes the serial the program writes.
@@ -343,10 +343,12 @@ private:
     // Asks the keyboard in use for the trigger values of `keys`, shows them and keeps them under the trigger
     // store's profile `storeProfile` (held for `run` when given); `then` gets false when nothing was kept:
     // the read was dropped, or the keyboard or the profile in use changed meanwhile.
+    // `afterDefaults`: the keyboard has just taken its default values, so a key it does not answer for keeps
+    // no stored value.
     void readBackTriggerValues(int storeProfile, const QList<DTriggerReadBack::Key> &keys, tovrel::StoreFlushRun *run,
-                               const std::function<void(bool stored)> &then);
+                               const std::function<void(bool stored)> &then, bool afterDefaults = false);
     bool keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,
-                            tovrel::StoreFlushRun *run);
+                            tovrel::StoreFlushRun *run, bool afterDefaults);
     // The keys whose values the keyboard did not tell are asked again.
     void askUnknownKeysAgain();
     // Another profile is in use: a reset of the one before and a read of the keyboard's values for it end
@@ -356,8 +358,9 @@ private:
     void readSwitchTypesAndDeadZones(int opening);
     // The keys show what the keyboard answered to a question asked at `askedAt`, but for the keys the user
     // changed since.
-    void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt);
-    void showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt);
+    // `complete`: the keyboard told the whole table.
+    void showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt, bool complete);
+    void showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt, bool complete);
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
     void createTriggerStore(const QString &path);
@@ -427,13 +430,22 @@ private:
         int profile = 0;
         // The Default file's profile, whose trigger values the reset reads back.
         int triggerProfile = -1;
+        // On the change clock, when the user said yes: what the user changes after that stands over the
+        // reset's later steps.
+        quint64 startedAt = 0;
+        // The key functions of the profile when the user said yes, by key code.
+        QMap<QString, QByteArray> keyFunctions;
     };
     ResetRun resetOfProfileInUse() const;
     bool isResetOfProfileInUse(const ResetRun &reset) const;
     bool isResetStill(int number) const;
     bool isResetInReach() const;
-    // Resets the stored profile of a layer file, then the keyboard in use; the page shows the result.
-    void restoreProfile(const QByteArray &profileFile, int profile);
+    // Resets the stored profile of a layer file, then the keyboard in use; the page shows the result. The key
+    // functions of `keep` (key code to record) are stored again after the profile was emptied.
+    void restoreProfile(const QByteArray &profileFile, int profile, const QList<keyOperateInfo> &keep = {});
+    static QMap<QString, QByteArray> keyFunctionsOf(const QByteArray &profileFile, int profile);
+    // The key functions the user stored in the reset's profile since the reset began.
+    QList<keyOperateInfo> keyFunctionsChangedDuringReset() const;
     // After the keyboard took its default trigger values: they are read back, then `then` runs.
     void readBackAfterReset(const std::function<void()> &then);
     // The end of a reset: the stored profile is reset too when the keyboard reset is still the one in use.
@@ -442,6 +454,23 @@ private:
     void stopResetOfAnotherProfile();
     void closeReset();
     void clearDeadZones();
+    // Changes of keys whose values the keyboard has not told yet: held, shown, and sent on top of its answer.
+    static int cellOf(const keyboardButCustom *key);
+    // The page knows the key's trigger values: the keyboard told them, or the user set them over what it told.
+    bool isTravelLearned(const keyboardButCustom *key) const;
+    void holdTriggerChange(const QList<keyboardButCustom *> &keys, const axisTriggerKeyData &chosen);
+    // A key's answer with the user's held change on top: shown, stored and sent. False when none was held.
+    bool keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile);
+    // The answers a read has collected so far: held changes of keys answered are kept at once.
+    void keepHeldTriggerChangesOfRead();
+    void sendTriggerRecord(const axisTriggerKeyData &record);
+    // Sends a whole table only once the keyboard told it; until then the send waits and the table is asked.
+    bool sendOnceKnown(DHeldKeyChanges::Table table);
+    void readTableAgain(DHeldKeyChanges::Table table);
+    // A table answer shown: with the held changes on top, it is known, and a held send goes out.
+    void tableAnswered(DHeldKeyChanges::Table table, bool complete);
+    // After a read: keys with held changes that got no answer are asked once more.
+    void askHeldKeysAgain();
 
     DDevicePageForm *ui;
     DCustomKeysPage *m_customKeysPage = nullptr;
@@ -464,6 +493,8 @@ private:
     std::function<void()> m_afterOpening;
     // The user's changes of the keys' switch settings and the reads' questions, on one clock.
     DKeyChangeClock m_keyChanges;
+    DHeldKeyChanges m_held;
+    DBoundedWait *m_tableWait = nullptr;
     DTriggerReadBack *m_triggerRead = nullptr;
     bool m_triggerReadOfOpening = false;
     int m_triggerReadProfile = -1;

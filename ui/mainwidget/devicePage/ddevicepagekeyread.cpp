@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QtDebug>
 #include <memory>
 
@@ -82,18 +83,20 @@ int DDevicePage::triggerProfileInUse() const
 }
 
 void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerReadBack::Key> &keys,
-                                        tovrel::StoreFlushRun *run, const std::function<void(bool stored)> &then)
+                                        tovrel::StoreFlushRun *run, const std::function<void(bool stored)> &then,
+                                        bool afterDefaults)
 {
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
     m_triggerReadProfile = storeProfile;
-    m_triggerRead->start(link, keys, OneKeyAnswerWaitMs,
-                         [this, link, storeProfile, run, then](const DTriggerReadBack::Result &result) {
-                             then(!result.dropped && keepTriggerAnswers(link, storeProfile, result, run));
+    m_triggerRead->start(link, keys, OneKeyQuestions::LongestWaitMs,
+                         [this, link, storeProfile, run, then, afterDefaults](const DTriggerReadBack::Result &result) {
+                             then(!result.dropped &&
+                                  keepTriggerAnswers(link, storeProfile, result, run, afterDefaults));
                          });
 }
 
 bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,
-                                     tovrel::StoreFlushRun *run)
+                                     tovrel::StoreFlushRun *run, bool afterDefaults)
 {
     // The keyboard went away during the read: its answers no longer matter.
     if (!link || m_currentLink != link)
@@ -115,6 +118,9 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     for (const oneKeyTriggerRecord &answer : result.answers) {
         if (!KeyBitmap::isInMatrix(answer.row, answer.column))
             continue;
+        // The user's change waited for this answer: it goes on top of it.
+        if (keepHeldTriggerChange(answer, storeProfile))
+            continue;
         if (changedSinceAsked(answer.row, answer.column)) {
             ++superseded;
             continue;
@@ -130,11 +136,17 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
                     "stay):"
                  << superseded;
     // A key the keyboard did not answer for shows that it is not known; it is asked again when the trigger
-    // page is entered or the keyboard answers again after a silence.
+    // page is entered or the keyboard answers again after a silence. After the keyboard took its defaults,
+    // what the store held for it is no longer what the keyboard holds.
+    QList<QPair<int, int>> stale;
     for (const DTriggerReadBack::Key &unanswered : result.unanswered) {
         keyboardButCustom *key = keyAt(unanswered.row, unanswered.column);
-        if (key && !changedSinceAsked(unanswered.row, unanswered.column))
+        if (changedSinceAsked(unanswered.row, unanswered.column))
+            continue;
+        if (key && !m_held.hasTriggerChange(cellOf(key)))
             key->setTravelUnknown(true);
+        if (afterDefaults)
+            stale.append({unanswered.row, unanswered.column});
     }
     if (!result.unanswered.isEmpty())
         qWarning().noquote() << QStringLiteral("Trigger: %1 of %2 keys got no answer; they show no value until the "
@@ -147,7 +159,7 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     int error = 0;
     {
         const std::unique_ptr<tovrel::StoreFlushRun::Step> step(run ? new tovrel::StoreFlushRun::Step(*run) : nullptr);
-        error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers);
+        error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers, stale);
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
     return true;
@@ -176,13 +188,23 @@ void DDevicePage::askUnknownKeysAgain()
         return;
     QList<keyboardButCustom *> unknown;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        if (key && key->getKeyCode() != 0 && !key->isTravelKnown())
+        if (key && key->getKeyCode() != 0 && !isTravelLearned(key))
             unknown.append(key);
     }
     if (unknown.isEmpty())
         return;
     qDebug() << "Trigger: asking the keyboard again for" << unknown.size() << "keys it did not answer for";
-    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [](bool) {});
+    QSet<keyboardButCustom *> asked(unknown.cbegin(), unknown.cend());
+    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [this, asked](bool) {
+        // Keys that became unknown during this read (the keyboard took its defaults meanwhile) are asked
+        // now; a key asked here and not answered waits for the next occasion.
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            if (key && key->getKeyCode() != 0 && !isTravelLearned(key) && !asked.contains(key)) {
+                askUnknownKeysAgain();
+                return;
+            }
+        }
+    });
 }
 
 void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
@@ -202,6 +224,9 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
     if (isFromAnotherKeyboard())
         return;
+    // A key the user changed while its answer was awaited gets the change on top of it now, not at the
+    // end of the read.
+    keepHeldTriggerChangesOfRead();
     m_triggerRead->answerArrived();
 }
 
@@ -231,7 +256,7 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
                              [this, link, opening, stillAsked, askedAt](bool) {
                                  if (!stillAsked())
                                      return;
-                                 showDeadZones(link->getDeadZoneList(), askedAt);
+                                 showDeadZones(link->getDeadZoneList(), askedAt, link->isDeadZoneListComplete());
                                  finishOpening(opening);
                              });
     };
@@ -249,7 +274,8 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
                              [this, link, stillAsked, readDeadZones, askedAt](bool) {
                                  if (!stillAsked())
                                      return;
-                                 showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds(), askedAt);
+                                 showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds(), askedAt,
+                                                 link->isAxialTypeListComplete());
                                  readDeadZones();
                              });
     };
@@ -257,7 +283,8 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
                          [readSwitchTypes](bool) { readSwitchTypes(); });
 }
 
-void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt)
+void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &knownTypes, quint64 askedAt,
+                                  bool complete)
 {
     DDataManager *data = DDataManager::instance();
     QStringList unknownCells;
@@ -265,22 +292,25 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
         const int row = cell / p::kColumns;
         const int column = cell % p::kColumns;
         keyboardButCustom *key = keyAt(row, column);
-        // A type the user chose after the question is the keyboard's now.
+        // A type the user chose before the table was known goes over the keyboard's; one the user chose
+        // after the question is the keyboard's now.
+        const int shown = m_held.takeSwitchType(cell, types[cell]);
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::SwitchType, row, column, askedAt))
             continue;
         // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
-        if (!knownTypes.contains(types[cell])) {
-            if (types[cell] != 0)
-                unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(types[cell]);
+        if (!knownTypes.contains(shown)) {
+            if (shown != 0)
+                unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(shown);
             continue;
         }
-        const axialTypeInfoData type = data->getAxialTypeInfo(types[cell]);
-        key->setAxialTypeInfo(types[cell], type.travelNum, type.typeCode, type.color);
+        const axialTypeInfoData type = data->getAxialTypeInfo(shown);
+        key->setAxialTypeInfo(shown, type.travelNum, type.typeCode, type.color);
     }
     warnCellsLeftUnset("Switch types", unknownCells);
+    tableAnswered(DHeldKeyChanges::SwitchTypes, complete && types.size() >= p::kCells);
 }
 
-void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt)
+void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 askedAt, bool complete)
 {
     const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
     QStringList badCells;
@@ -295,8 +325,11 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
             badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
             continue;
         }
+        // Zones the user moved before the table was known move from the keyboard's own.
+        const QPair<int, int> shown = m_held.takeDeadZones(cell, zones[cell]);
         if (keyboardButCustom *key = keyAt(row, column))
-            key->setDeadZoneNum(zones[cell].first, zones[cell].second);
+            key->setDeadZoneNum(shown.first, shown.second);
     }
     warnCellsLeftUnset("Dead zones", badCells);
+    tableAnswered(DHeldKeyChanges::DeadZones, complete && zones.size() >= p::kCells);
 }

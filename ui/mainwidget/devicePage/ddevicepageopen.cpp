@@ -175,6 +175,7 @@ void DDevicePage::finishOpening(int opening)
     endOpening(true);
     if (afterOpening && m_currentLink)
         afterOpening();
+    askHeldKeysAgain();
 }
 
 void DDevicePage::endOpening(bool opened)
@@ -272,6 +273,9 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     data->setMagneticAxisParams(m_currentLink->getReportedMaxTravel(), m_currentLink->getReportedTravelUnit(),
                                 m_currentLink->getReportedThirdTravelValue(), m_currentLink->getReportedMinTravel());
     data->setCalibrationMode(false);
+    // New keys: nothing of them is known until the keyboard tells it.
+    m_held.forgetAll();
+    m_held.setTravelLimits(m_currentLink->getReportedMinTravel(), m_currentLink->getReportedMaxTravel());
     ui->widget_MoveTip->hide();
     delete m_hidDeviceJoinFrame;
     delete m_dragShowArea;

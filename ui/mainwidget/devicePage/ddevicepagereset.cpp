@@ -62,7 +62,36 @@ void DDevicePage::onResetoreCurrentProfile()
     restoreProfile(m_xmlProfilePath, m_profileIndex);
 }
 
-void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile)
+QMap<QString, QByteArray> DDevicePage::keyFunctionsOf(const QByteArray &profileFile, int profile)
+{
+    QMap<QString, QByteArray> functions;
+    const QByteArray index = QByteArray::number(profile);
+    std::list<std::string> codes;
+    CTovrelXML_ProFileKeyInfoSelectAll(profileFile.constData(), index.constData(), &codes);
+    for (const std::string &code : codes) {
+        keyOperateInfo info{};
+        if (CTovrelXML_SelectProFileKeyOperateInfo(profileFile.constData(), index.constData(), code.c_str(), &info))
+            functions.insert(QString::fromStdString(code),
+                             QByteArray(reinterpret_cast<const char *>(&info), sizeof(info)));
+    }
+    return functions;
+}
+
+QList<keyOperateInfo> DDevicePage::keyFunctionsChangedDuringReset() const
+{
+    QList<keyOperateInfo> changed;
+    const QMap<QString, QByteArray> now = keyFunctionsOf(m_reset.profileFile, m_reset.profile);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (m_reset.keyFunctions.value(it.key()) == it.value())
+            continue;
+        keyOperateInfo info{};
+        std::memcpy(&info, it.value().constData(), sizeof(info));
+        changed.append(info);
+    }
+    return changed;
+}
+
+void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile, const QList<keyOperateInfo> &keep)
 {
     if (profileFile.isEmpty()) {
         qWarning() << "[Profile restore] no profile file is in use; refused";
@@ -78,6 +107,15 @@ void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile)
         reportProfileStoreFailure(QStringLiteral("[Profile restore] profile %1").arg(profile));
         return;
     }
+    const QByteArray index = QByteArray::number(profile);
+    for (const keyOperateInfo &info : keep) {
+        if (!CTovrelXML_AddProFileMacroWithKeyInfoItem(profileFile.constData(), index.constData(), info.keyIndex,
+                                                       info.keyName, info.type, info.param1, info.param2, info.value))
+            qWarning() << "[Profile restore] the function the user gave key" << info.keyIndex
+                       << "during the reset could not be stored again";
+    }
+    if (!keep.isEmpty())
+        qDebug() << "[Profile restore] keeps" << keep.size() << "key functions given during the reset";
     const DProfileLightDefaults defaults(profileFile, m_currentDevice.layoutNumber,
                                          DAttachedKeyboards::modelOf(m_currentDevice));
     defaults.addDefaultLightInfo(profile, DDataManager::instance()->isLightSynchronize());
@@ -150,6 +188,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
         return;
     }
     reset.number = m_reset.number + 1;
+    reset.startedAt = m_keyChanges.now();
+    reset.keyFunctions = keyFunctionsOf(reset.profileFile, reset.profile);
     m_reset = reset;
     m_isResetting = true;
     ui->pushButton_Reset->setEnabled(false);
@@ -183,7 +223,8 @@ void DDevicePage::endReset()
 {
     // Another keyboard may be in use now: its profile is not the one the user asked to reset.
     if (isResetInReach()) {
-        restoreProfile(m_reset.profileFile, m_reset.profile);
+        // What the user gave keys after saying yes stands over the restore.
+        restoreProfile(m_reset.profileFile, m_reset.profile, keyFunctionsChangedDuringReset());
         // The engine starts again with the light of the profile as the reset left it.
         pushKeyMatrixToLightEngine();
     } else {
@@ -212,6 +253,7 @@ void DDevicePage::closeReset()
     ui->pushButton_Reset->setEnabled(true);
     m_isResetting = false;
     qDebug() << "Reset the current hid [End]";
+    askHeldKeysAgain();
 }
 
 void DDevicePage::readBackAfterReset(const std::function<void()> &then)
@@ -223,29 +265,32 @@ void DDevicePage::readBackAfterReset(const std::function<void()> &then)
         return;
     }
     // An opening's read of the keyboard under way is dropped: the keyboard has just taken its defaults.
-    readBackTriggerValues(storeProfile, triggerKeysOfPicture(), nullptr, [this, then](bool stored) {
-        if (stored && DDataManager::instance()->isSupportDeadZone() == 1)
-            clearDeadZones();
-        then();
-    });
+    readBackTriggerValues(
+        storeProfile, triggerKeysOfPicture(), nullptr,
+        [this, then](bool stored) {
+            if (stored && DDataManager::instance()->isSupportDeadZone() == 1)
+                clearDeadZones();
+            then();
+        },
+        true);
 }
 
 void DDevicePage::clearDeadZones()
 {
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        key->setDeadZoneNum(0, 0);
-    m_keyChanges.changedAll(DKeyChangeClock::DeadZone);
-    if (!m_currentHidInterface)
-        return;
-    constexpr int zeroBytes = p::kCells * 2; // a top and a bottom value per cell
-    for (int packet = 0; packet < p::tables::DeadZonePackets; ++packet) {
-        unsigned char report[p::kReportSize] = {};
-        report[p::kReportIdByte] = p::kReportId;
-        report[p::kCommandByte] = p::out::DeadZones;
-        report[p::kSubCommandByte] = p::tables::Store;
-        report[p::kPacketByte] = static_cast<unsigned char>(packet);
-        report[p::kLengthByte] = static_cast<unsigned char>(qMin<int>(p::kPayloadSize, zeroBytes - packet * static_cast<int>(p::kPayloadSize)));
-        if (m_currentHidInterface->hidApi_Write(report) < 0)
-            qDebug() << "Reset the current hid: dead-zone packet" << packet << "could not be written";
+    // Zones the user set after saying yes stand over the reset's; every other key's go to 0.
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (!key || m_keyChanges.changedSince(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY(),
+                                              m_reset.startedAt))
+            continue;
+        const QPair<int, int> zones = m_held.hasDeadZoneMoves(cellOf(key))
+                                          ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
+                                          : QPair<int, int>(0, 0);
+        m_held.takeDeadZones(cellOf(key), zones);
+        key->setDeadZoneNum(zones.first, zones.second);
     }
+    m_keyChanges.changedAll(DKeyChangeClock::DeadZone);
+    // The page now knows every key's zones: they are what it sends.
+    m_held.learned(DHeldKeyChanges::DeadZones);
+    m_held.takeHeldSend(DHeldKeyChanges::DeadZones);
+    sendDeadZones();
 }

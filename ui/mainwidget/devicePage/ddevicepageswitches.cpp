@@ -5,6 +5,7 @@
 #include "tovrelprotocol.h"
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 
 #include <QtDebug>
 
@@ -34,9 +35,13 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelN
         return;
     }
     const axialTypeInfoData type = hub->getAxialTypeInfo(theAxialType);
+    const bool known = m_held.isKnown(DHeldKeyChanges::SwitchTypes);
     for (keyboardButCustom *key : selected) {
         key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
-        m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
+        if (known)
+            m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
+        else
+            m_held.chooseSwitchType(cellOf(key), theAxialType);
     }
     sendSwitchTypes();
     onEveryPageBackTip(tr("Operate successful"));
@@ -44,6 +49,8 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelN
 
 void DDevicePage::sendSwitchTypes()
 {
+    if (!sendOnceKnown(DHeldKeyChanges::SwitchTypes))
+        return;
     QList<int> types;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         types.append(qMax(0, key->getAxialType())); // 0: no switch (empty cells, keys never reported)
@@ -62,9 +69,15 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
                    << p::trigger::MaxDeadZone << "; nothing sent";
         return;
     }
+    // Zones not told yet move by as much as the user moved them from what the page showed.
+    const bool known = m_held.isKnown(DHeldKeyChanges::DeadZones);
+    const QPair<int, int> before = triggerSettingPage()->deadZonesBeforeChange();
     for (keyboardButCustom *key : selected) {
         key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
-        m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
+        if (known)
+            m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
+        else
+            m_held.moveDeadZones(cellOf(key), beadZoneNumTop - before.first, beadZoneNumBottom - before.second);
     }
     sendDeadZones();
     onEveryPageBackTip(tr("Operate successful"));
@@ -72,6 +85,8 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
 
 void DDevicePage::sendDeadZones()
 {
+    if (!sendOnceKnown(DHeldKeyChanges::DeadZones))
+        return;
     QList<QPair<int, int>> zones;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         zones.append({key->getDeadZoneTop(), key->getDeadZoneBottom()});

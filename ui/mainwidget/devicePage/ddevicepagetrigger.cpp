@@ -112,17 +112,30 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     const QList<keyboardButCustom *> selected = selectedKeysOrTell();
     if (selected.isEmpty())
         return;
+    // A key whose values the keyboard has not told goes out whole only on top of them: its change waits.
+    QList<keyboardButCustom *> held;
     KeyBitmap keys;
     QList<keyboardButCustom *> applied;
     QList<axisTriggerKeyData> records;
     for (keyboardButCustom *key : selected) {
-        if (!keys.add(key->getKeyPointX(), key->getKeyPointY())) {
+        if (!KeyBitmap::isInMatrix(key->getKeyPointX(), key->getKeyPointY())) {
             qWarning() << "Trigger: key" << key->getKeyCode() << "lies outside the key matrix; left out";
             continue;
         }
+        if (!isTravelLearned(key)) {
+            held.append(key);
+            continue;
+        }
+        keys.add(key->getKeyPointX(), key->getKeyPointY());
         applied.append(key);
         records.append({key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY(), selMode, strengthNum_L,
                         strengthNum_R, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R});
+    }
+    holdTriggerChange(held, {0, 0, 0, selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                             strengthNum_QuickTrigger_R});
+    if (applied.isEmpty()) {
+        onEveryPageBackTip(tr("Operate successful"));
+        return;
     }
     char path[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getAxisTriggerXmlPath(path);

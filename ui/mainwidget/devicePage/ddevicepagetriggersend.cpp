@@ -49,6 +49,9 @@ void DDevicePage::AxisTriggerDataUpdate()
         }
         if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
+        // A change the user made for the profile before, still waiting for the keyboard's answer, is not
+        // this profile's.
+        m_held.dropTriggerChange(record.row * p::kColumns + record.column);
         if (keyboardButCustom *key = keys.value(record.keyCode))
             showTriggerRecord(key, record);
     }
@@ -62,9 +65,16 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
     if (!m_currentHidInterface)
         return;
     const auto report = devicepagedetail::triggerReport(p::trigger::FactoryValues);
-    if (m_currentHidInterface->hidApi_Write(report.data()) < 0)
+    if (m_currentHidInterface->hidApi_Write(report.data()) < 0) {
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
-    else
+    } else {
         m_keyChanges.changedAll(DKeyChangeClock::Trigger);
+        // The keys' values are the keyboard's defaults now, which the page does not know until it asks.
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+            if (key && key->getKeyCode() != 0 && !m_held.hasTriggerChange(cellOf(key)))
+                key->setTravelUnknown(true);
+        }
+    }
     triggerSettingPage()->refreshTravelLimits();
+    askUnknownKeysAgain();
 }

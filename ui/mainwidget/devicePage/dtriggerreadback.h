@@ -11,11 +11,12 @@
 class DDeviceKeyboardLink;
 class DKeyChangeClock;
 
-// Reads the trigger values of keys back from a keyboard, one key at a time, as the keyboard answers one
-// query at a time: each answer is awaited up to a bound before the next key is asked, and the event loop
-// runs meanwhile. The keyboard's link collects the answers. One read per link at a time: the link keeps one
-// list of answers, so a read started while another runs drops that one. Each key's question is stamped on
-// the change clock, so that whoever keeps the answers can tell the user's later changes from them.
+// Reads the trigger values of keys back from a keyboard, one key at a time: the keyboard's link asks one
+// question at a time under the protocol's bound (OneKeyQuestions) and tells when a key's question is over,
+// answered or not; the event loop runs meanwhile. The read's own bound is only a safety net for a link that
+// never tells. The link collects the answers. One read per link at a time: the link keeps one list of
+// answers, so a read started while another runs drops that one. Each key's question is stamped on the
+// change clock, so that whoever keeps the answers can tell the user's later changes from them.
 class DTriggerReadBack : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
     void start(DDeviceKeyboardLink *link, const QList<Key> &keys, int perKeyMs, const Done &done);
     void cancel();
     bool isRunning() const { return static_cast<bool>(m_done); }
-    // The link reported the answer to the latest query.
+    // The link reported that the latest key's question is over.
     void answerArrived();
 
 private:

@@ -61,9 +61,10 @@ void DTriggerStore::create(const QSet<int> &filledProfiles, int currentProfile,
     }
 }
 
-int DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers)
+int DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers,
+                                      const QList<QPair<int, int>> &forget)
 {
-    if (answers.isEmpty())
+    if (answers.isEmpty() && forget.isEmpty())
         return 0;
     // Keyed by position so the answers land on the keys they were asked for, in grid order.
     QMap<int, axisTriggerKeyData> merged;
@@ -79,6 +80,8 @@ int DTriggerStore::replaceWithAnswers(int profile, const QList<axisTriggerKeyDat
     if (unusable > 0)
         qWarning() << "Trigger store" << QFile::decodeName(m_path) << "profile" << profile << ":" << unusable
                    << "records with values out of range left out; the keyboard's values replace them";
+    for (const QPair<int, int> &key : forget)
+        merged.remove(key.first * 32 + key.second);
     for (const axisTriggerKeyData &record : answers)
         merged.insert(cell(record), record);
     // The keyboard usually answers what its store already holds (every start asks again): the file is left

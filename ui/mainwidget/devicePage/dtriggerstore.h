@@ -33,7 +33,10 @@ public:
     // did not answer stay as they were, unless they are not usable (logged); with no answer at all the node
     // is left untouched. Returns 0, or the system's error number when the file could not be written (-1 when
     // unknown); it then holds what it held before.
-    int replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers);
+    // `forget` (rows and columns) are keys whose stored records no longer tell what the keyboard holds (it
+    // took its defaults) and that did not answer: their records are removed.
+    int replaceWithAnswers(int profile, const QList<axisTriggerKeyData> &answers,
+                           const QList<QPair<int, int>> &forget = {});
 
     QList<axisTriggerKeyData> records(int profile) const;
 

@@ -308,6 +308,8 @@ void DTriggerSettingPage::refreshTravelLimits()
     currFunctionIndex = 0;
     emit sigTriggerSettingPage_CurrFunction(0);
     ui->stackedWidget_ALL->setCurrentWidget(ui->page_TravelKeys);
+    m_travelShown = shownTravel();
+    m_deadZonesShown = {ui->horizontalSlider_DeadZone_Top->value(), ui->horizontalSlider_DeadZone_Bottom->value()};
     isReady = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tovrelxml.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,6 +41,11 @@ public:
     void showDeviceRate();
 
     int currentFunction() const { return currFunctionIndex; }
+    // While a change is told (sigMagnetsKeysApplyConfig, sigDeadZoneNumHaveChanged_TopOrBottom): what the
+    // page showed before the user made it. A change of a key whose values the page has not learned yet is
+    // applied on top of the keyboard's own values by as much as the user moved it.
+    axisTriggerKeyData travelBeforeChange() const { return m_travelBefore; }
+    QPair<int, int> deadZonesBeforeChange() const { return m_deadZonesBefore; }
     DSensitivityShowWidget *travelBar() const { return sensitivityShow; }
 
 signals:
@@ -135,6 +142,9 @@ private:
     // the user's.
     void moveSliderTo(MySlider *slider, int value);
     int travelDecimals() const;
+    // The trigger values the Travel tab shows, as its apply sends them.
+    axisTriggerKeyData shownTravel() const;
+    void emitDeadZones(int top, int bottom);
 
     DTriggerSettingPageForm *ui;
     DSensitivityShowWidget *sensitivityShow = nullptr;
@@ -164,4 +174,8 @@ private:
     DTriggerSettingCustomControl *bottomDeadZoneControl = nullptr;
     QString pressCaption;
     QString releaseCaption;
+    axisTriggerKeyData m_travelShown{};
+    axisTriggerKeyData m_travelBefore{};
+    QPair<int, int> m_deadZonesShown{5, 5};
+    QPair<int, int> m_deadZonesBefore{5, 5};
 };

@@ -142,7 +142,15 @@ void DTriggerSettingPage::setDeadZoneValues(int top, int bottom)
     ui->horizontalSlider_DeadZone_Bottom->setValue(bottom);
     topDeadZoneControl->setValue(top);
     bottomDeadZoneControl->setValue(bottom);
+    m_deadZonesShown = {top, bottom};
     isReady = true;
+}
+
+void DTriggerSettingPage::emitDeadZones(int top, int bottom)
+{
+    m_deadZonesBefore = m_deadZonesShown;
+    m_deadZonesShown = {top, bottom};
+    emit sigDeadZoneNumHaveChanged_TopOrBottom(top, bottom);
 }
 
 void DTriggerSettingPage::onSliderTriggerValue_TopDeadZone(int Value)
@@ -159,8 +167,7 @@ void DTriggerSettingPage::onSliderTriggerPressed_TopDeadZone()
 void DTriggerSettingPage::onSliderTriggerReleased_TopDeadZone()
 {
     isReady = true;
-    emit sigDeadZoneNumHaveChanged_TopOrBottom(ui->horizontalSlider_DeadZone_Top->value(),
-                                               ui->horizontalSlider_DeadZone_Bottom->value());
+    emitDeadZones(ui->horizontalSlider_DeadZone_Top->value(), ui->horizontalSlider_DeadZone_Bottom->value());
 }
 
 void DTriggerSettingPage::onSliderTriggerValue_BottomDeadZone(int Value)

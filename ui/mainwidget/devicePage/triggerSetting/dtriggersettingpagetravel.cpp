@@ -154,19 +154,27 @@ void DTriggerSettingPage::onPosNumBack_TriggerTravel(int Value)
 
 // ---- Apply, quick trigger ------------------------------------------------------------------------------------
 
+axisTriggerKeyData DTriggerSettingPage::shownTravel() const
+{
+    const bool separate = ui->checkBox_SecondarySensitivity->isChecked();
+    const bool quick = ui->checkBox_QuickTrigger->isChecked();
+    axisTriggerKeyData shown{};
+    shown.selMode = quick ? (separate ? 13 : 12) : (separate ? 1 : 0);
+    shown.strengthNum_L = separate ? strengthNum_L : strengthNum_Center;
+    shown.strengthNum_R = separate ? strengthNum_R : strengthNum_Center;
+    shown.strengthNum_QuickTrigger_L = separate ? strengthNum_QuickTrigger_L : strengthNum_QuickTrigger;
+    shown.strengthNum_QuickTrigger_R = separate ? strengthNum_QuickTrigger_R : strengthNum_QuickTrigger;
+    return shown;
+}
+
 void DTriggerSettingPage::on_pushButton_TriggerApply_clicked()
 {
     if (!isReady)
         return;
-    const bool separate = ui->checkBox_SecondarySensitivity->isChecked();
-    const bool quick = ui->checkBox_QuickTrigger->isChecked();
-    const int selMode = quick ? (separate ? 13 : 12) : (separate ? 1 : 0);
-    if (separate)
-        emit sigMagnetsKeysApplyConfig(selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
-                                       strengthNum_QuickTrigger_R);
-    else
-        emit sigMagnetsKeysApplyConfig(selMode, strengthNum_Center, strengthNum_Center, strengthNum_QuickTrigger,
-                                       strengthNum_QuickTrigger);
+    m_travelBefore = m_travelShown;
+    m_travelShown = shownTravel();
+    emit sigMagnetsKeysApplyConfig(m_travelShown.selMode, m_travelShown.strengthNum_L, m_travelShown.strengthNum_R,
+                                   m_travelShown.strengthNum_QuickTrigger_L, m_travelShown.strengthNum_QuickTrigger_R);
 }
 
 void DTriggerSettingPage::on_pushButton_ResetSensitivity_clicked()
@@ -237,6 +245,7 @@ void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type,
     strengthNum_QuickTrigger = strengthNum_QuickTrigger_L = QuickTriggerPressNum;
     strengthNum_QuickTrigger_R = QuickTriggerReleaseNum;
     sensitivityShow->update();
+    m_travelShown = shownTravel();
     isReady = true;
 }
 

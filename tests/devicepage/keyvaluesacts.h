@@ -1,0 +1,215 @@
+#pragma once
+
+#include "keyvaluesupport.h"
+
+#include "ui/mainwidget/ddevicelistitem.h"
+
+#include <QtTest>
+
+// What the user does on Q while the keyboard's values are read, and what Q and the other keys hold afterwards.
+namespace keyvalues {
+
+using namespace relaytest;
+
+// What the user does during a read.
+enum class Act { Click, Travel, QuickTrigger, DeadZone, SwitchType, KeyFunction };
+
+// Rows of a test table: one per act during the read named `read`.
+inline void addActRows(const QString &read, const QList<Act> &acts)
+{
+    static const QMap<Act, const char *> names{{Act::Click, "a key clicked"},
+                                               {Act::Travel, "a travel raised"},
+                                               {Act::QuickTrigger, "quick trigger ticked"},
+                                               {Act::DeadZone, "a dead zone raised"},
+                                               {Act::SwitchType, "a switch type chosen"},
+                                               {Act::KeyFunction, "a key function given"}};
+    for (Act act : acts)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(read, QLatin1String(names.value(act))))) << read << int(act);
+}
+
+// The one-key queries (0x29 selector 5) the keyboard received.
+inline int keyQueries(VirtualKeyboardProcess *keyboard)
+{
+    return countReceived(keyboard, p::out::Trigger, p::trigger::Selector, p::trigger::KeyQuery);
+}
+
+inline QByteArray profileFile()
+{
+    char path[DDataManager::pathBufferSize] = {};
+    DDataManager::instance()->getXmlProfilePath(path);
+    return QByteArray(path);
+}
+
+// The function the store holds for Q in profile 1, empty without one.
+inline QByteArray functionOfQ()
+{
+    keyOperateInfo info{};
+    if (!CTovrelXML_SelectProFileKeyOperateInfo(profileFile().constData(), "1", "20", &info))
+        return {};
+    return QByteArray(info.type) + ' ' + QByteArray(info.value);
+}
+
+// Does `act` on Q as the user does; false when the page offered no way to.
+inline bool actOnQ(DDevicePage *page, Act act)
+{
+    switch (act) {
+    case Act::Click:
+        if (!showTriggerTab(page, "toolButton_Travel"))
+            return false;
+        clickKey(page, kQ);
+        return true;
+    case Act::Travel: {
+        if (!showTriggerTab(page, "toolButton_Travel"))
+            return false;
+        clickKey(page, kQ);
+        QPushButton *plus = plusOf(page, "widget_TriggerTravel");
+        if (!plus)
+            return false;
+        for (int i = 0; i < 3; ++i)
+            plus->click();
+        return true;
+    }
+    case Act::QuickTrigger: {
+        if (!showTriggerTab(page, "toolButton_Travel"))
+            return false;
+        clickKey(page, kQ);
+        auto *quick = page->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
+        if (!quick)
+            return false;
+        quick->click();
+        return quick->isChecked();
+    }
+    case Act::DeadZone: {
+        if (!showTriggerTab(page, "toolButton_DeadZone"))
+            return false;
+        clickKey(page, kQ);
+        QPushButton *plus = plusOf(page, "widget_DeadZone_Top");
+        if (!plus)
+            return false;
+        plus->click();
+        plus->click();
+        return true;
+    }
+    case Act::SwitchType:
+        if (!showTriggerTab(page, "toolButton_Axial"))
+            return false;
+        clickKey(page, kQ);
+        // The HH1 entry of the list, as its click tells the page.
+        emit DDataManager::instance()->sigMagneticSwitchKeysAxialType(2, 34);
+        return true;
+    case Act::KeyFunction:
+        // As the key-function pages store a function: the old one removed, the new one added.
+        CTovrelXML_DeleteProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q");
+        return CTovrelXML_AddProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q", "6", "0", "0",
+                                                         "205");
+    }
+    return false;
+}
+
+// What Q holds after `act` on top of `told`, the values the keyboard held for it before (trigger values,
+// switch type, dead zones); checked at the keyboard and on the page.
+inline void verifyQ(VirtualKeyboardProcess *keyboard, Act act, const QList<int> &toldTrigger, int toldTypeOfQ,
+                    QPair<int, int> toldZonesOfQ)
+{
+    const int cell = cellOf(kQ);
+    const QList<int> trigger = triggerOf(keyboard, cell);
+    const QByteArray types = stateBytes(keyboard, "switchTypes");
+    const QByteArray zones = stateBytes(keyboard, "deadZones");
+    switch (act) {
+    case Act::Travel:
+        QCOMPARE(trigger.value(1), toldTrigger.value(1) + 3);
+        QCOMPARE(keyOf(kQ)->getTriggerTravel(), toldTrigger.value(1) + 3);
+        break;
+    case Act::QuickTrigger:
+        QCOMPARE(trigger.value(0), 12);
+        QCOMPARE(trigger.value(1), toldTrigger.value(1));
+        break;
+    case Act::DeadZone:
+        QCOMPARE((QList<int>{zones.at(2 * cell), zones.at(2 * cell + 1)}),
+                 (QList<int>{toldZonesOfQ.first + 2, toldZonesOfQ.second}));
+        break;
+    case Act::SwitchType:
+        QCOMPARE(int(types.at(cell)), 2);
+        Q_UNUSED(toldTypeOfQ)
+        break;
+    case Act::Click:
+        QCOMPARE(trigger, toldTrigger);
+        break;
+    case Act::KeyFunction:
+        QCOMPARE(functionOfQ(), QByteArray("6 205"));
+        break;
+    }
+}
+
+// Every key but Q holds what the keyboard told for it: `expectedTrigger(cell)` and its own tables.
+inline void verifyOthersUntouched(VirtualKeyboardProcess *keyboard, const std::function<QList<int>(int)> &expectedTrigger,
+                                  const std::function<QPair<int, int>(int)> &expectedZones)
+{
+    const QJsonObject state = keyboard->dumpState();
+    const QJsonArray triggers = state.value(QStringLiteral("triggers")).toArray();
+    const QByteArray types = QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
+    const QByteArray zones = QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
+    QStringList changed;
+    for (int cell = 0; cell < p::kCells; ++cell) {
+        if (cell == cellOf(kQ))
+            continue;
+        QList<int> held;
+        for (const QJsonValue &value : triggers.at(cell).toArray())
+            held << value.toInt();
+        if (held != expectedTrigger(cell))
+            changed << QStringLiteral("cell %1 trigger %2").arg(cell).arg(listText(held));
+        if (uchar(types.at(cell)) != toldType(cell))
+            changed << QStringLiteral("cell %1 type %2").arg(cell).arg(uchar(types.at(cell)));
+        const QPair<int, int> zone(zones.at(2 * cell), zones.at(2 * cell + 1));
+        if (zone != expectedZones(cell))
+            changed << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zone.first).arg(zone.second);
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 values changed at the keyboard: %2")
+                                               .arg(changed.size())
+                                               .arg(changed.mid(0, 12).join(QStringLiteral("; ")))));
+}
+
+inline bool openedSlowly(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
+{
+    return tovrel::test::waitUntil([&] { return fixture.page() && !fixture.page()->isOpeningKeyboard() &&
+                                                fixture.page()->currentHidPath() == keyboard->devicePath(); },
+                                   kReadMs);
+}
+
+// The keyboard opened, from its row when the page shows another one.
+inline bool shownFromItsRow(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
+{
+    if (!tovrel::test::waitUntil([&] { return !fixture.page()->isOpeningKeyboard(); }, kReadMs))
+        return false;
+    if (fixture.page()->currentHidPath() != keyboard->devicePath())
+        QTest::mouseClick(DevicePageFixture::rowOf(fixture.page(), keyboard), Qt::LeftButton);
+    return openedSlowly(fixture, keyboard);
+}
+
+// After the read: page, store and keyboard agree key by key, Q holds the user's change on top of `toldOfQ`,
+// every other key what it held; and the same after the program starts again.
+inline void verifyAfterReadAndAgain(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard, Act act,
+                                    const QList<int> &toldOfQ, const std::function<QList<int>(int)> &othersTrigger,
+                                    const std::function<QPair<int, int>(int)> &othersZones)
+{
+    const int cellQ = cellOf(kQ);
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            fixture.closePage();
+            QVERIFY(keyboard->setAnswerDelay(0));
+            fixture.startPage();
+            QVERIFY(shownFromItsRow(fixture, keyboard));
+        }
+        const QStringList lines = settledDisagreements(keyboard, 1);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
+        verifyQ(keyboard, act, toldOfQ, toldType(cellQ), toldZones(cellQ));
+        if (QTest::currentTestFailed())
+            return;
+        verifyOthersUntouched(keyboard, othersTrigger, othersZones);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+}
+
+} // namespace keyvalues

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "relaysupport.h"
+
+#include "tovrelprotocol.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+
+// A keyboard whose keys each hold values of their own (trigger values, switch type, dead zones), so that a
+// value credited to the wrong key or a placeholder sent in place of the keyboard's own shows; and the
+// comparison of page, store and keyboard key by key.
+namespace keyvalues {
+
+using tovrel::test::VirtualKeyboardProcess;
+namespace p = tovrel::protocol;
+
+// Slower than half the 250 ms bound of an answer.
+constexpr int kSlowAnswerMs = 150;
+// A whole read of a slow keyboard (about 85 keys), with room for a busy machine.
+constexpr int kReadMs = 90000;
+
+inline int toldTravel(int cell)
+{
+    return 120 + cell;
+}
+inline int toldQuick(int cell)
+{
+    return 3 + cell % 4;
+}
+inline QPair<int, int> toldZones(int cell)
+{
+    return {2 + cell % 5, 3 + cell % 4};
+}
+inline int toldType(int cell)
+{
+    return 1 + cell % 8;
+}
+
+inline QString distinctState()
+{
+    QJsonArray triggers;
+    QByteArray types;
+    QByteArray zones;
+    for (int cell = 0; cell < p::kCells; ++cell) {
+        triggers.append(QJsonArray{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)});
+        types.append(char(toldType(cell)));
+        zones.append(char(toldZones(cell).first));
+        zones.append(char(toldZones(cell).second));
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("triggers"), triggers},
+                                                       {QStringLiteral("switchTypes"), QString::fromLatin1(types.toHex())},
+                                                       {QStringLiteral("deadZones"), QString::fromLatin1(zones.toHex())}})
+                                 .toJson());
+}
+
+inline QString listText(const QList<int> &values)
+{
+    QStringList words;
+    for (int value : values)
+        words << QString::number(value);
+    return words.join(QLatin1Char(' '));
+}
+
+// A TK75HE whose keys each hold values of their own.
+inline VirtualKeyboardProcess *startKeyboardOfOwnValues(DevicePageFixture &fixture, const QString &tag)
+{
+    return fixture.startKeyboard(QStringLiteral("TK75HE"), tag, false, distinctState());
+}
+
+// Every key with a code where page, store (profile `profile`) and keyboard disagree, one line each; the keys
+// the page does not know are counted in `unknown`. A key the page does not know is compared with nothing: the
+// store keeps for it what the keyboard last told.
+inline QStringList disagreements(VirtualKeyboardProcess *keyboard, int profile, int *unknown = nullptr)
+{
+    const QJsonObject state = keyboard->dumpState();
+    const QJsonArray triggers = state.value(QStringLiteral("triggers")).toArray();
+    const QByteArray types = QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
+    const QByteArray zones = QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(relaytest::triggerStore().constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    QMap<int, axisTriggerKeyData> stored;
+    for (const axisTriggerKeyData &record : records)
+        stored.insert(record.keyCode, record);
+    QStringList lines;
+    int notKnown = 0;
+    for (keyboardButCustom *key : relaytest::keysWithCodes()) {
+        const int cell = key->getKeyPointX() * p::kColumns + key->getKeyPointY();
+        const QString name = QStringLiteral("key %1 (cell %2)").arg(key->getKeyCode()).arg(cell);
+        QList<int> held;
+        for (const QJsonValue &value : triggers.at(cell).toArray())
+            held << value.toInt();
+        if (!key->isTravelKnown()) {
+            ++notKnown;
+        } else {
+            if (key->getTriggerTravel() != held.value(1))
+                lines << QStringLiteral("%1: page travel %2, keyboard %3").arg(name).arg(key->getTriggerTravel()).arg(held.value(1));
+            const axisTriggerKeyData r = stored.value(key->getKeyCode(), axisTriggerKeyData{-1, 0, 0, -1, -1, -1, -1, -1});
+            const QList<int> inStore{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                                     r.strengthNum_QuickTrigger_R};
+            if (inStore != held)
+                lines << QStringLiteral("%1: store %2, keyboard %3").arg(name, listText(inStore), listText(held));
+        }
+        if (key->getAxialType() != uchar(types.at(cell)))
+            lines << QStringLiteral("%1: page type %2, keyboard %3").arg(name).arg(key->getAxialType()).arg(uchar(types.at(cell)));
+        if (key->getDeadZoneTop() != zones.at(2 * cell) || key->getDeadZoneBottom() != zones.at(2 * cell + 1))
+            lines << QStringLiteral("%1: page zones %2 %3, keyboard %4 %5")
+                         .arg(name)
+                         .arg(key->getDeadZoneTop())
+                         .arg(key->getDeadZoneBottom())
+                         .arg(int(zones.at(2 * cell)))
+                         .arg(int(zones.at(2 * cell + 1)));
+    }
+    if (unknown)
+        *unknown = notKnown;
+    return lines;
+}
+
+// Waits (bounded) until page, store and keyboard agree; the lines that still disagree otherwise.
+inline QStringList settledDisagreements(VirtualKeyboardProcess *keyboard, int profile, int timeoutMs = kReadMs)
+{
+    QStringList lines;
+    tovrel::test::waitUntil(
+        [&] {
+            lines = disagreements(keyboard, profile);
+            return lines.isEmpty();
+        },
+        timeoutMs);
+    return lines;
+}
+
+// The trigger page shown as the user chooses it, and one of its tabs.
+inline bool showTriggerTab(DDevicePage *page, const char *tab)
+{
+    auto *pageTab = page->findChild<CustomButton *>(QStringLiteral("toolButton_TriggerSetting"));
+    if (!pageTab || !pageTab->isVisibleTo(page) || !pageTab->isEnabled())
+        return false;
+    if (!page->findChild<DTriggerSettingPage *>()->isVisibleTo(page))
+        pageTab->click();
+    auto *button = page->findChild<DTriggerSettingPage *>()->findChild<CustomButton *>(QLatin1String(tab));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+// The "+" of one of the trigger page's entries.
+inline QPushButton *plusOf(DDevicePage *page, const char *entry)
+{
+    auto *widget = page->findChild<QWidget *>(QLatin1String(entry));
+    return widget ? widget->findChild<QPushButton *>(QStringLiteral("rightBut")) : nullptr;
+}
+
+} // namespace keyvalues

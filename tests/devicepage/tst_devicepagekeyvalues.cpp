@@ -1,0 +1,108 @@
+#include "devicepagefixture.h"
+#include "keyvaluesacts.h"
+#include "testmain.h"
+#include "wait.h"
+
+#include <QtTest>
+
+// Every key's value on the page, in the store and at the keyboard is the keyboard's answer for that key or the
+// user's choice: never a neighbour's answer, never a placeholder the page sent in place of what it did not
+// know. The keyboard's keys each hold values of their own and its answers come slower than half their bound,
+// so that the user acts while a question is open. Here: the opening's read and the read that asks again.
+using namespace keyvalues;
+
+class TestDevicePageKeyValues : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The user acts on Q while a read of the keyboard's values is under way. Q holds the user's change made on
+    // top of its own values; every other key keeps its own; page, store and keyboard agree key by key, also
+    // after a restart.
+    void anActDuringAReadChangesOnlyWhatTheUserChanged_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("act");
+        // The tables are read at the opening only.
+        addActRows(QStringLiteral("opening"), {Act::Click, Act::Travel, Act::QuickTrigger, Act::DeadZone, Act::SwitchType});
+        addActRows(QStringLiteral("asked again"), {Act::Click, Act::Travel, Act::QuickTrigger});
+    }
+
+    void anActDuringAReadChangesOnlyWhatTheUserChanged()
+    {
+        QFETCH(QString, read);
+        QFETCH(int, act);
+        const Act what = Act(act);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Values"));
+        QVERIFY(keyboard);
+        bool acted = false;
+        QList<int> toldTriggerOfQ;
+        const std::function<QList<int>(int)> othersTrigger = [](int cell) {
+            return QList<int>{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)};
+        };
+        const std::function<QPair<int, int>(int)> othersZones = toldZones;
+        if (read == QLatin1String("opening")) {
+            // The switch types the keyboard offers are known from its first opening: a type is chosen during
+            // the read of its second, from its row after another keyboard was shown.
+            VirtualKeyboardProcess *other = nullptr;
+            if (what == Act::SwitchType) {
+                other = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Other"));
+                QVERIFY(other);
+                DDevicePage *page = fixture.startPage();
+                QVERIFY(shownFromItsRow(fixture, keyboard));
+                QTest::mouseClick(DevicePageFixture::rowOf(page, other), Qt::LeftButton);
+                QVERIFY(DevicePageFixture::waitUntilOpened(page, other->devicePath()));
+            }
+            QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+            std::unique_ptr<WhenProbe> probe;
+            const int queriesBefore = keyQueries(keyboard);
+            const auto act = [&] {
+                probe = std::make_unique<WhenProbe>(
+                    [&] { return fixture.page() && fixture.page()->currentHidPath() == keyboard->devicePath() &&
+                                 keyOf(kQ) && keyQueries(keyboard) >= queriesBefore + 10; },
+                    [&] {
+                        toldTriggerOfQ = triggerOf(keyboard, cellOf(kQ));
+                        acted = actOnQ(fixture.page(), what);
+                    });
+            };
+            if (other) {
+                act();
+                QTest::mouseClick(DevicePageFixture::rowOf(fixture.page(), keyboard), Qt::LeftButton);
+            } else {
+                QTimer::singleShot(0, act);
+                fixture.startPage();
+            }
+            QVERIFY(openedSlowly(fixture, keyboard));
+            QTRY_VERIFY_WITH_TIMEOUT(probe && probe->ran(), kReadMs);
+        } else {
+            fixture.startPage();
+            QVERIFY(openedSlowly(fixture, keyboard));
+            DDevicePage *page = fixture.page();
+            // The keyboard answers nothing for the first keys of the next start; the trigger page asks
+            // for them again.
+            const int indexOfQ = keysWithCodes().indexOf(keyOf(kQ));
+            QVERIFY(indexOfQ >= 0);
+            fixture.closePage();
+            QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
+            const int queriesBefore = keyQueries(keyboard);
+            WhenProbe answersBack([&] { return keyQueries(keyboard) > queriesBefore + indexOfQ; },
+                                  [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on"))); });
+            page = fixture.startPage();
+            QVERIFY(openedSlowly(fixture, keyboard));
+            QVERIFY(answersBack.ran());
+            QVERIFY(!keyOf(kQ)->isTravelKnown());
+            QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+            const int queriesOfAgain = keyQueries(keyboard);
+            toldTriggerOfQ = triggerOf(keyboard, cellOf(kQ));
+            WhenProbe probe([&] { return keyQueries(keyboard) > queriesOfAgain; },
+                            [&] { acted = actOnQ(page, what); });
+            QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+            QTRY_VERIFY_WITH_TIMEOUT(probe.ran(), kReadMs);
+        }
+        QVERIFY(acted);
+        verifyAfterReadAndAgain(fixture, keyboard, what, toldTriggerOfQ, othersTrigger, othersZones);
+    }
+};
+
+TOVREL_TEST_MAIN(TestDevicePageKeyValues)
+#include "tst_devicepagekeyvalues.moc"
