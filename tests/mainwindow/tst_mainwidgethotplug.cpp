@@ -79,8 +79,12 @@ private:
         session.window = std::make_unique<MainWindowUnderTest>();
         session.changes = recordChanges(*session.window);
         session.window->show();
+        // The listing is over once the keyboard's first answers are in, from the event loop.
         return tovrel::test::waitUntil(
-            [&] { return listedPaths(*session.window) == QStringList{session.first.devicePath()}; },
+            [&] {
+                return listedPaths(*session.window) == QStringList{session.first.devicePath()} &&
+                       !session.window->devicePage()->isUpdatingHidDeviceList();
+            },
             kListedMs);
     }
 
@@ -185,14 +189,20 @@ private slots:
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
         const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), restarts ? 2 : 1, kListedMs);
+        // The only keyboard is opened by itself, at the start and when it is back; beside another keyboard,
+        // which is opened first or stood in for it, the user picks its row.
+        const auto pickItsRow = [&] {
+            if (restarts && page->currentHidPath() != path)
+                QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == (restarts ? 2 : 1) && !page->isUpdatingHidDeviceList(),
+                                 kListedMs);
         if (duringOpening) {
             QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && DDataManager::instance()->isMagneticKeyboard(),
                                      kListedMs);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard(), kOpenedMs);
-            if (page->currentHidPath() != path)
-                QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+            pickItsRow();
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
         }
         const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLinkMap().value(path);
@@ -211,8 +221,8 @@ private slots:
                                  kOpenedMs);
         QCOMPARE(keyboard.devicePath(), path);
         QCOMPARE(listedPaths(window).size(), restarts ? 2 : 1);
-        if (page->currentHidPath() != path)
-            QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isUpdatingHidDeviceList(), kListedMs);
+        pickItsRow();
         QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
 
         QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
@@ -230,7 +240,8 @@ private slots:
         QVERIFY(startKeyboard(second, QStringLiteral("TK104")));
         MainWindowUnderTest window;
         window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), 2, kListedMs);
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 2 && !window.devicePage()->isUpdatingHidDeviceList(),
+                                 kListedMs);
         const QString inUse = window.devicePage()->currentHidPath();
         QSignalSpy removedInUse(window.devicePage(), &DDevicePage::sigRemoveCurrentOpenHid);
         VirtualKeyboardProcess &gone = inUse == first.devicePath() ? first : second;
