@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <memory>
 
+using tovrel::test::LogCapture;
 using tovrel::test::MainWindowUnderTest;
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -230,6 +232,94 @@ private slots:
         QCOMPARE(keyboard.protocolErrors(), 0);
         if (restarts)
             QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The window closed, as the system closes it, while a keyboard's arrival (from the window's own hot-plug
+    // queue) waits for the keyboard's first answers: the links close at once and nothing of the arrival
+    // runs afterwards on the links that are gone.
+    void closingDuringAnArrivalsWaitEndsItThere()
+    {
+        LogCapture log;
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        MainWindowUnderTest &window = *session.window;
+        DDevicePage *page = window.devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard() && page->currentHidPath() == session.first.devicePath(),
+                                 kOpenedMs);
+
+        VirtualKeyboardProcess late;
+        QVERIFY(startKeyboard(late, QStringLiteral("TK75HE")));
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 2 && !page->isUpdatingHidDeviceList(), kListedMs);
+        // Back with answers later than the arrival's bound: the arrival waits its whole bound.
+        QVERIFY(late.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 1 && !page->isUpdatingHidDeviceList(), kListedMs);
+        QVERIFY(late.setAnswerDelay(3 * DDevicePage::LinkAnswerWaitMs));
+
+        // The close comes as an event of the event loop, wherever that loop runs.
+        bool closed = false;
+        int arrivalsEndedAtClose = -1;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(late.devicePath());
+            if (!page->isUpdatingHidDeviceList() || !link || link->getOpenReplyFlag())
+                return;
+            closer.stop();
+            arrivalsEndedAtClose = log.count(QStringLiteral("[Insert end]"));
+            window.close();
+            closed = true;
+        });
+        closer.start();
+        QVERIFY(late.plug());
+        QTRY_VERIFY_WITH_TIMEOUT(closed, kListedMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kListedMs);
+        QVERIFY(page->getKeyboardLinkMap().isEmpty());
+        QCOMPARE(log.count(QStringLiteral("[Insert end]")), arrivalsEndedAtClose);
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        QCOMPARE(session.first.protocolErrors(), 0);
+        QCOMPARE(late.protocolErrors(), 0);
+    }
+
+    // A keyboard refused its first opening (it was away for a moment between the scan and the opening) and
+    // is back at once: it is not kept as a link that reads nothing, its row does not claim it is there, and
+    // it is opened once it takes connections again, by itself, as the only keyboard.
+    void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack_data()
+    {
+        QTest::addColumn<bool>("atTheListing");
+        QTest::newRow("at the first listing") << true;
+        QTest::newRow("on its way back after its connection was lost") << false;
+    }
+
+    void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack()
+    {
+        QFETCH(bool, atTheListing);
+        LogCapture log;
+        const QString lookedFor = QStringLiteral("could not be opened; it is looked for again");
+        VirtualKeyboardProcess keyboard;
+        QVERIFY(startKeyboard(keyboard, QStringLiteral("TK75HE")));
+        if (atTheListing)
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
+        MainWindowUnderTest window;
+        window.show();
+        DDevicePage *page = window.devicePage();
+        const QString path = keyboard.devicePath();
+        const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
+        if (!atTheListing) {
+            QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(lookedFor) > 0, kListedMs);
+        // Meanwhile: no link stands for it and its row is the model's offline row.
+        QVERIFY2(!page->getKeyboardLinkMap().contains(path), qPrintable(page->getKeyboardLinkMap().keys().join(' ')));
+        QCOMPARE(listedPaths(window), QStringList());
+        QVERIFY(page->currentHidPath().isEmpty());
+
+        QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+        QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+        QCOMPARE(listedPaths(window), QStringList{path});
+        QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()

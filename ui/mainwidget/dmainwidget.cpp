@@ -887,13 +887,15 @@ void DMainWidget::closeEvent(QCloseEvent *event)
 {
     // Closing this window ends the program (it is the last window), also when the system closes it. The
     // saves under way finish first, from the event loop; the window closes once they are over.
-    if (!m_deviceWorkEnded) {
-        event->ignore();
-        if (!m_endUnderWay)
-            finishSavesOnClose([this] {
-                endDeviceWork();
+    if (!m_endUnderWay)
+        finishSavesOnClose([this] {
+            endDeviceWork();
+            if (m_closeWaitsForSaves)
                 close();
-            });
+        });
+    if (!m_deviceWorkEnded) {
+        m_closeWaitsForSaves = true;
+        event->ignore();
         return;
     }
     if (m_trayIcon)

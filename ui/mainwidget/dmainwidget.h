@@ -236,8 +236,9 @@ private:
     bool m_companyLinkFrameShown = false;
     bool m_libraryStarted = false;
     bool m_deviceWorkEnded = false;
-    // The end was asked for and waits for the saves under way.
+    // The end was asked for and waits for the saves under way; a close of the window among them.
     bool m_endUnderWay = false;
+    bool m_closeWaitsForSaves = false;
 
     // hot-plug: events wait here, in order, until the device page has taken the one before
     QList<QPair<int, QString>> m_pendingHotplug;
