@@ -308,9 +308,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
             QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(log.count(lookedFor) > 0, kListedMs);
-        // Meanwhile: no link stands for it and its row is the model's offline row.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("Open the device-failed")) > 0, kListedMs);
+        // Meanwhile: no link stands for it, its row is the model's offline row, and the log tells why.
         QVERIFY2(!page->getKeyboardLinkMap().contains(path), qPrintable(page->getKeyboardLinkMap().keys().join(' ')));
+        QVERIFY2(log.count(lookedFor) > 0, qPrintable(log.warnings().join('\n')));
         QCOMPARE(listedPaths(window), QStringList());
         QVERIFY(page->currentHidPath().isEmpty());
 
