@@ -48,6 +48,14 @@ void recordProgress(int total, int done)
     g_progress.append(qMakePair(total, done));
 }
 
+// The handle whose write is stopped once its first bytes are written; 0: none.
+int g_stopAfterFirstBytes = 0;
+void stopAfterFirstBytes(int, int done)
+{
+    if (done > 0 && g_stopAfterFirstBytes > 0)
+        CTovrelHid_StopFirmwareUpgrade(g_stopAfterFirstBytes);
+}
+
 QJsonObject bootloaderStats(VirtualKeyboardProcess &keyboard)
 {
     return QJsonDocument::fromJson(keyboard.command(QStringLiteral("bootloader-stats")).toUtf8()).object();
@@ -731,6 +739,65 @@ private slots:
 
     // Pulling the cable of a keyboard in bootloader mode ends the transfer on the keyboard's side too: the
     // rest of the image sent over a new connection is refused and nothing is flashed.
+    // A write stopped by its caller ends before its next packet; the keyboard stays in its upgrade mode
+    // with its firmware as it was, and takes the image from the start on the next write.
+    void libraryStopsAWriteBeforeItsNextPacket()
+    {
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK68HE"), QString(), m_folder), qPrintable(keyboard.errorString()));
+        const QString version = keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+        QVERIFY(keyboard.enterBootloader());
+        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        const auto write = [&keyboard, &image](CTovrelHid_FirmwareProgress progress, int *handleOut) {
+            const int handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+            *handleOut = handle;
+            g_stopAfterFirstBytes = progress == &stopAfterFirstBytes ? handle : 0;
+            const int result = CTovrelHid_FirmwareUpgradeImage(handle, reinterpret_cast<const unsigned char *>(image.constData()),
+                                                               image.size(), image.size(), 0, 0, progress);
+            CTovrelHid_Close(handle);
+            return result;
+        };
+        int handle = 0;
+        QCOMPARE(write(&stopAfterFirstBytes, &handle), TOVREL_FW_STOPPED);
+        QVERIFY(handle > 0);
+        QVERIFY(keyboard.info().value(QStringLiteral("bootloader")).toBool());
+        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 0);
+        QCOMPARE(keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
+
+        QCOMPARE(write(&recordProgress, &handle), TOVREL_FW_OK);
+        QVERIFY(runsVersion(keyboard, QStringLiteral("V1.31")));
+        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 1);
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // The program ends while a keyboard's firmware is being written: the write stops instead of holding the
+    // end until it is over, and the keyboard waits in its upgrade mode with its firmware as it was.
+    void theEndStopsAWriteUnderWay()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        const QString version = session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+        QVERIFY(session.keyboard.enterBootloader());
+        QMessageBox *question = nullptr;
+        QVERIFY(tovrel::test::waitUntil(
+            [&] {
+                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
+                return question != nullptr;
+            },
+            kListedMs));
+        // As a keyboard's USB endpoint paces them: the write takes many seconds.
+        QVERIFY(session.keyboard.commandOk(QStringLiteral("pace 3")));
+        question->button(QMessageBox::Yes)->click();
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt() > 0; }, kUpgradeMs));
+
+        session.window->endDeviceWork();
+        QVERIFY(session.keyboard.info().value(QStringLiteral("bootloader")).toBool());
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 0);
+        QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
     void unplugEndsABootloaderTransfer()
     {
         VirtualKeyboardProcess keyboard;

@@ -873,7 +873,7 @@ void DMainWidget::endDeviceWork()
     if (m_devicePage) {
         m_devicePage->stopLightEngineOnClose();
         if (m_firmware)
-            m_firmware->waitForUpgrades();
+            m_firmware->stopUpgrades();
         if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
             qDebug() << "Closing: a worker thread did not finish in time";
         m_devicePage->closeAllLinks();
