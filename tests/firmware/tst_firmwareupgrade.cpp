@@ -168,10 +168,12 @@ private:
         session.window->show();
         session.firmware = session.window->firmwareManager();
         session.firmware->setDownloader([](const QString &, QByteArray *) { return false; });
+        // The listing is over once the links' first answers are in, from the event loop.
         return tovrel::test::waitUntil(
             [&] {
                 return session.window->devicePage()->getKeyboardLinkMap().size() == listed &&
-                       session.window->devicePage()->getAttachedHidInfoMap().size() == listed;
+                       session.window->devicePage()->getAttachedHidInfoMap().size() == listed &&
+                       !session.window->devicePage()->isUpdatingHidDeviceList();
             },
             kListedMs);
     }
