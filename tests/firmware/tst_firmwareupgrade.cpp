@@ -61,6 +61,19 @@ QJsonObject bootloaderStats(VirtualKeyboardProcess &keyboard)
     return QJsonDocument::fromJson(keyboard.command(QStringLiteral("bootloader-stats")).toUtf8()).object();
 }
 
+// Empty when the keyboard waits in its upgrade mode, nothing flashed and its firmware `version` as it was;
+// otherwise what it shows instead.
+QString waitsUnflashed(VirtualKeyboardProcess &keyboard, const QString &version)
+{
+    const bool waiting = keyboard.info().value(QStringLiteral("bootloader")).toBool();
+    const int flashes = bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt();
+    const QString now = keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+    if (waiting && flashes == 0 && now == version)
+        return {};
+    return QStringLiteral("in its upgrade mode: %1, flashes: %2, firmware %3 (was %4)")
+        .arg(waiting ? "yes" : "no").arg(flashes).arg(now, version);
+}
+
 bool showsComplete(UpdateFirmwareInfoItem *row)
 {
     return row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName() ==
@@ -176,6 +189,19 @@ private:
                        !session.window->devicePage()->isUpdatingHidDeviceList();
             },
             kListedMs);
+    }
+
+    // The question a keyboard that arrived in its upgrade mode raises; null when none came in time.
+    static QMessageBox *bootloaderQuestion(Session &session)
+    {
+        QMessageBox *question = nullptr;
+        tovrel::test::waitUntil(
+            [&] {
+                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
+                return question != nullptr;
+            },
+            kListedMs);
+        return question;
     }
 
     // The check from the settings dialog: the dialog opens with one row for the keyboard.
@@ -762,9 +788,8 @@ private slots:
         int handle = 0;
         QCOMPARE(write(&stopAfterFirstBytes, &handle), TOVREL_FW_STOPPED);
         QVERIFY(handle > 0);
-        QVERIFY(keyboard.info().value(QStringLiteral("bootloader")).toBool());
-        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 0);
-        QCOMPARE(keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
+        const QString unflashed = waitsUnflashed(keyboard, version);
+        QVERIFY2(unflashed.isEmpty(), qPrintable(unflashed));
 
         QCOMPARE(write(&recordProgress, &handle), TOVREL_FW_OK);
         QVERIFY(runsVersion(keyboard, QStringLiteral("V1.31")));
@@ -780,13 +805,8 @@ private slots:
         QVERIFY(startSession(session, QStringLiteral("TK104")));
         const QString version = session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
         QVERIFY(session.keyboard.enterBootloader());
-        QMessageBox *question = nullptr;
-        QVERIFY(tovrel::test::waitUntil(
-            [&] {
-                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
-                return question != nullptr;
-            },
-            kListedMs));
+        QMessageBox *question = bootloaderQuestion(session);
+        QVERIFY(question);
         // As a keyboard's USB endpoint paces them: the write takes many seconds.
         QVERIFY(session.keyboard.commandOk(QStringLiteral("pace 3")));
         question->button(QMessageBox::Yes)->click();
@@ -794,9 +814,8 @@ private slots:
             [&] { return bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt() > 0; }, kUpgradeMs));
 
         session.window->endDeviceWork();
-        QVERIFY(session.keyboard.info().value(QStringLiteral("bootloader")).toBool());
-        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 0);
-        QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), version);
+        const QString unflashed = waitsUnflashed(session.keyboard, version);
+        QVERIFY2(unflashed.isEmpty(), qPrintable(unflashed));
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 
@@ -900,13 +919,8 @@ private slots:
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104")));
         QVERIFY(session.keyboard.enterBootloader());
-        QMessageBox *question = nullptr;
-        QVERIFY(tovrel::test::waitUntil(
-            [&] {
-                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
-                return question != nullptr;
-            },
-            kListedMs));
+        QMessageBox *question = bootloaderQuestion(session);
+        QVERIFY(question);
         QVERIFY(question->text().contains(QLatin1String("TK104")));
         // Nothing is written while the question is open.
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);

@@ -42,6 +42,21 @@ DDeviceListItem *rowOf(const DMainWidget &window, const QString &path)
     return nullptr;
 }
 
+// The keyboard at `path` is the one shown, and its opening is over.
+bool isShownOpen(const DDevicePage *page, const QString &path)
+{
+    return !page->isOpeningKeyboard() && page->currentHidPath() == path;
+}
+
+// A change made on the page reaches the keyboard shown.
+bool takesAChange(DDevicePage *page, VirtualKeyboardProcess &keyboard)
+{
+    return QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)) &&
+           tovrel::test::waitUntil(
+               [&keyboard] { return keyboard.dumpState().value(QStringLiteral("antiShake")).toInt() == 3; },
+               kListedMs);
+}
+
 // Every change the window handed to the device page, as "in <path>" and "out <path>".
 QStringList *recordChanges(DMainWidget &window)
 {
@@ -190,7 +205,7 @@ private slots:
         window.show();
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
-        const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
+        const auto opened = [page, path] { return isShownOpen(page, path); };
         // The only keyboard is opened by itself, at the start and when it is back; beside another keyboard,
         // which is opened first or stood in for it, the user picks its row.
         const auto pickItsRow = [&] {
@@ -227,8 +242,7 @@ private slots:
         pickItsRow();
         QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
 
-        QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
+        QVERIFY(takesAChange(page, keyboard));
         QCOMPARE(keyboard.protocolErrors(), 0);
         if (restarts)
             QCOMPARE(other.protocolErrors(), 0);
@@ -303,7 +317,7 @@ private slots:
         window.show();
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
-        const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
+        const auto opened = [page, path] { return isShownOpen(page, path); };
         if (!atTheListing) {
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
             QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
@@ -318,8 +332,7 @@ private slots:
         QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
         QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
         QCOMPARE(listedPaths(window), QStringList{path});
-        QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
+        QVERIFY(takesAChange(page, keyboard));
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
