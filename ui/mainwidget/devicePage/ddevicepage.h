@@ -50,7 +50,8 @@ class StoreFlushRun;
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
 // data folder and profile files. Hot-plug notices come from the main window; status reports come from
-// the links. Every wait for a keyboard is bounded and keeps the event loop running.
+// the links. Every wait for a keyboard is bounded and returns to the event loop (DBoundedWait): the next
+// step runs when the answer comes or the bound passes, so the end of the program never runs inside a wait.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
