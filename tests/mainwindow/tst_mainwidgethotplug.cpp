@@ -4,6 +4,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
@@ -296,17 +297,21 @@ private slots:
 
     // A keyboard refused its first opening (it was away for a moment between the scan and the opening) and
     // is back at once: it is not kept as a link that reads nothing, its row does not claim it is there, and
-    // it is opened once it takes connections again, by itself, as the only keyboard.
+    // it is opened once it takes connections again, by itself, as the only keyboard. One that stays away
+    // past the looks is given up until it is plugged in again.
     void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack_data()
     {
         QTest::addColumn<bool>("atTheListing");
-        QTest::newRow("at the first listing") << true;
-        QTest::newRow("on its way back after its connection was lost") << false;
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("at the first listing") << true << false;
+        QTest::newRow("on its way back after its connection was lost") << false << false;
+        QTest::newRow("away past the looks, then plugged in again") << true << true;
     }
 
     void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack()
     {
         QFETCH(bool, atTheListing);
+        QFETCH(bool, givenUp);
         LogCapture log;
         const QString lookedFor = QStringLiteral("could not be opened; it is looked for again");
         VirtualKeyboardProcess keyboard;
@@ -314,6 +319,7 @@ private slots:
         if (atTheListing)
             QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
         MainWindowUnderTest window;
+        const QStringList *changes = recordChanges(window);
         window.show();
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
@@ -329,7 +335,20 @@ private slots:
         QCOMPARE(listedPaths(window), QStringList());
         QVERIFY(page->currentHidPath().isEmpty());
 
-        QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+        if (givenUp) {
+            const QString gaveUp = QStringLiteral("could not be opened; it is looked for again when it is plugged in again");
+            QTRY_VERIFY_WITH_TIMEOUT(log.count(gaveUp) == 1, kListedMs);
+            // The first opening and one more for each look, no more.
+            QCOMPARE(log.count(QStringLiteral("Open the device-failed")), int(DReopenSchedule::GapsMs.size()) + 1);
+            QVERIFY(!page->isUpdatingHidDeviceList());
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+            // Unplugged long enough for the window to see it go, as a hand does it.
+            QVERIFY(keyboard.unplug());
+            QTRY_VERIFY_WITH_TIMEOUT(changes->contains(QStringLiteral("out ") + path), kListedMs);
+            QVERIFY(keyboard.plug());
+        } else {
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
         QCOMPARE(listedPaths(window), QStringList{path});
         QVERIFY(takesAChange(page, keyboard));
