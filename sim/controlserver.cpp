@@ -39,6 +39,16 @@ void ControlServer::addVerb(const QString &name, const QString &usage, int argum
     m_verbs.insert(name, Entry{usage, argumentCount, std::move(verb)});
 }
 
+void ControlServer::addSwitchVerb(const QString &name, const QString &usage, std::function<QString(bool)> turn)
+{
+    const QString line = usage.isEmpty() ? name + QStringLiteral(" on|off") : name + QStringLiteral(" on|off ") + usage;
+    addVerb(name, line, 1, [name, turn](const QStringList &arguments) {
+        if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
+            return error(QStringLiteral("usage: %1 on|off").arg(name));
+        return turn(arguments[0] == QLatin1String("on"));
+    });
+}
+
 QString ControlServer::execute(const QString &line)
 {
     QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);

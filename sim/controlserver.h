@@ -21,6 +21,9 @@ public:
     bool listen(const QString &path, QString *error);
     void close();
     void addVerb(const QString &name, const QString &usage, int argumentCount, Verb verb);
+    // A verb that takes "on" or "off" (`usage` follows "NAME on|off"); `turn` gets true for "on" and returns
+    // the reply.
+    void addSwitchVerb(const QString &name, const QString &usage, std::function<QString(bool on)> turn);
     QString execute(const QString &line);
 
     static QString ok() { return QStringLiteral("ok"); }

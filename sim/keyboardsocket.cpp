@@ -85,22 +85,50 @@ bool KeyboardSocket::present(const QString &socketPath,
         *error = QStringLiteral("cannot write the descriptor beside %1").arg(socketPath);
         return false;
     }
-    const int fd = listenAt(socketPath, error);
+    const int fd = placeSocket(socketPath, true, error);
     if (fd < 0) {
         std::remove(descriptorPath.c_str());
         return false;
     }
     m_listenFd = fd;
     m_socketPath = socketPath;
-    m_acceptNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    watchListener();
+    return true;
+}
+
+void KeyboardSocket::watchListener()
+{
+    m_acceptNotifier = new QSocketNotifier(m_listenFd, QSocketNotifier::Read, this);
     connect(m_acceptNotifier, &QSocketNotifier::activated, this, [this] { acceptClient(); });
+}
+
+bool KeyboardSocket::setRefusing(bool refusing, QString *error)
+{
+    if (!isPresent()) {
+        *error = QStringLiteral("the keyboard is unplugged");
+        return false;
+    }
+    if (refusing == m_refusing)
+        return true;
+    const int fd = placeSocket(m_socketPath, !refusing, error);
+    if (fd < 0)
+        return false;
+    for (int client : m_clients.keys())
+        dropClient(client);
+    delete m_acceptNotifier;
+    m_acceptNotifier = nullptr;
+    close(m_listenFd);
+    m_listenFd = fd;
+    m_refusing = refusing;
+    if (!refusing)
+        watchListener();
     return true;
 }
 
 // The socket is bound under a hidden name and renamed into place once it listens: a program that sees
 // the keyboard's name appear can connect at once (bind alone creates the name, and a connect before the
-// listen is refused).
-int KeyboardSocket::listenAt(const QString &socketPath, QString *error)
+// listen is refused). A refusing socket is bound and renamed into place without listening.
+int KeyboardSocket::placeSocket(const QString &socketPath, bool listening, QString *error)
 {
     const QFileInfo target(socketPath);
     const QString staging = target.path() + QStringLiteral("/.") + target.fileName();
@@ -111,7 +139,8 @@ int KeyboardSocket::listenAt(const QString &socketPath, QString *error)
     }
     QFile::remove(staging);
     const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0 ||
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        (listening && listen(fd, 8) != 0) ||
         std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(socketPath).constData()) != 0) {
         *error = QStringLiteral("cannot listen at %1: %2")
                      .arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)));
@@ -146,6 +175,7 @@ void KeyboardSocket::withdraw()
     m_acceptNotifier = nullptr;
     close(m_listenFd);
     m_listenFd = -1;
+    m_refusing = false;
 }
 
 void KeyboardSocket::acceptClient()

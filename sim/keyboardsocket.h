@@ -26,6 +26,11 @@ public:
     void updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor);
     // Removes the socket and the descriptor, then disconnects every program (the keyboard leaves).
     void withdraw();
+    // While refusing, the keyboard keeps its names in the folder but takes no connection: a program that
+    // connects is refused at once, as when a keyboard left between the program's look at the folder and its
+    // opening. Every program connected is disconnected. Taking connections again changes no name in the
+    // folder, so a program sees no arrival.
+    bool setRefusing(bool refusing, QString *error);
 
     bool isPresent() const { return m_listenFd >= 0; }
     QString socketPath() const { return m_socketPath; }
@@ -42,9 +47,13 @@ private:
     void dropClient(int fd);
     void sendTo(int fd, const QByteArray &report, int times);
     bool removeStaleSocket(const QString &path, QString *error);
-    static int listenAt(const QString &socketPath, QString *error);
+    // A socket put in place at `socketPath`, listening or refusing; -1 on failure.
+    static int placeSocket(const QString &socketPath, bool listening, QString *error);
+    void watchListener();
 
+    // The listening socket, or the refusing one in its place.
     int m_listenFd = -1;
+    bool m_refusing = false;
     QSocketNotifier *m_acceptNotifier = nullptr;
     QMap<int, QSocketNotifier *> m_clients;
     QString m_socketPath;

@@ -363,6 +363,12 @@ void VirtualKeyboardDevice::registerPlugVerbs()
         QString why;
         return plug(&why) ? ControlServer::ok() : ControlServer::error(why);
     });
+    m_control.addSwitchVerb(QStringLiteral("refuse-connections"),
+                            QStringLiteral("(stays in its folder but takes no connection, as one gone for a moment)"),
+                            [this](bool on) {
+                                QString why;
+                                return m_socket.setRefusing(on, &why) ? ControlServer::ok() : ControlServer::error(why);
+                            });
     m_control.addVerb(QStringLiteral("restart"), QStringLiteral("restart"), 0, [this](const QStringList &) {
         restart(currentProductId());
         return ControlServer::ok();
@@ -406,27 +412,18 @@ void VirtualKeyboardDevice::registerAnswerVerbs()
                [this](int count) { m_keyboard->dropAnswers(count); });
     numberVerb(QStringLiteral("status-period"), QStringLiteral("status-period MS (0: no status reports)"),
                [this](int ms) { m_keyboard->setStatusPeriod(ms); });
-    m_control.addVerb(QStringLiteral("silent"), QStringLiteral("silent on|off (send nothing at all)"), 1,
-                      [this](const QStringList &arguments) {
-                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
-                              return ControlServer::error(QStringLiteral("usage: silent on|off"));
-                          m_keyboard->setSilent(arguments[0] == QLatin1String("on"));
-                          return ControlServer::ok();
-                      });
-    m_control.addVerb(QStringLiteral("serial-writable"), QStringLiteral("serial-writable on|off"), 1,
-                      [this](const QStringList &arguments) {
-                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
-                              return ControlServer::error(QStringLiteral("usage: serial-writable on|off"));
-                          m_keyboard->setSerialWritable(arguments[0] == QLatin1String("on"));
-                          return ControlServer::ok();
-                      });
-    m_control.addVerb(QStringLiteral("key-query-answers"), QStringLiteral("key-query-answers on|off"), 1,
-                      [this](const QStringList &arguments) {
-                          if (arguments[0] != QLatin1String("on") && arguments[0] != QLatin1String("off"))
-                              return ControlServer::error(QStringLiteral("usage: key-query-answers on|off"));
-                          m_keyboard->setKeyQueryAnswered(arguments[0] == QLatin1String("on"));
-                          return ControlServer::ok();
-                      });
+    m_control.addSwitchVerb(QStringLiteral("silent"), QStringLiteral("(send nothing at all)"), [this](bool on) {
+        m_keyboard->setSilent(on);
+        return ControlServer::ok();
+    });
+    m_control.addSwitchVerb(QStringLiteral("serial-writable"), QString(), [this](bool on) {
+        m_keyboard->setSerialWritable(on);
+        return ControlServer::ok();
+    });
+    m_control.addSwitchVerb(QStringLiteral("key-query-answers"), QString(), [this](bool on) {
+        m_keyboard->setKeyQueryAnswered(on);
+        return ControlServer::ok();
+    });
     m_control.addVerb(QStringLiteral("mode-marker"), QStringLiteral("mode-marker a5|5a"), 1,
                       [this](const QStringList &arguments) {
                           const QString marker = arguments[0].toLower();

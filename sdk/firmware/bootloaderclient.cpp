@@ -77,7 +77,7 @@ int BootloaderClient::identify(firmware::Identity *identity)
     return TOVREL_FW_OK;
 }
 
-int BootloaderClient::write(const std::vector<uint8_t> &image, const Progress &progress)
+int BootloaderClient::write(const std::vector<uint8_t> &image, const Progress &progress, const std::atomic<bool> &stop)
 {
     const uint32_t total = static_cast<uint32_t>(image.size());
     uint8_t answer[kReportSize] = {};
@@ -94,6 +94,10 @@ int BootloaderClient::write(const std::vector<uint8_t> &image, const Progress &p
         progress(static_cast<int>(total), 0);
     uint32_t reported = 0;
     for (uint32_t offset = 0; offset < total;) {
+        if (stop) {
+            logLine("firmware: the write was stopped at offset %u of %u", offset, total);
+            return TOVREL_FW_STOPPED;
+        }
         const uint32_t length = std::min<uint32_t>(bl::kChunk, total - offset);
         uint8_t data[kReportSize] = {bl::kReportId, bl::command::Data};
         putWord(data, bl::kWordByte, offset);

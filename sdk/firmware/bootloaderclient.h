@@ -2,6 +2,7 @@
 
 #include "firmware/firmwareimage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,8 +26,9 @@ public:
 
     // 0 and the keyboard's identity, or a TOVREL_FW_ code.
     int identify(firmware::Identity *identity);
-    // Sends a checked image; 0 when the keyboard took and flashed it, else a TOVREL_FW_ code.
-    int write(const std::vector<uint8_t> &image, const Progress &progress);
+    // Sends a checked image; 0 when the keyboard took and flashed it, else a TOVREL_FW_ code. The write ends
+    // with TOVREL_FW_STOPPED before the next packet once `stop` is set.
+    int write(const std::vector<uint8_t> &image, const Progress &progress, const std::atomic<bool> &stop);
 
 private:
     int exchange(const uint8_t *report, uint8_t *answer);

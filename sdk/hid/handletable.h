@@ -16,6 +16,8 @@ struct OpenDevice
     std::unique_ptr<HidTransport> transport;
     std::string path;
     std::atomic<bool> nonblocking{false};
+    // A firmware write through this device ends before its next packet.
+    std::atomic<bool> firmwareStopped{false};
 };
 
 // Handles to opened keyboards. A handle is a small positive int that is never handed out twice in a

@@ -21,6 +21,7 @@
 #define TOVREL_FW_NO_ANSWER -6   // the keyboard did not answer in time
 #define TOVREL_FW_GONE -7        // the keyboard went away
 #define TOVREL_FW_REFUSED -8     // the keyboard refused the image or its flash failed
+#define TOVREL_FW_STOPPED -9     // stopped by the caller; the keyboard stays in bootloader mode
 
 #ifdef __cplusplus
 extern "C" {
@@ -39,6 +40,10 @@ int CTovrelHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize,
 // any file it came from. `imageLength` is the number of bytes at `image`.
 int CTovrelHid_FirmwareUpgradeImage(int handle, const unsigned char *image, int imageLength, int imageSize,
                                     int reserved, int receiver, CTovrelHid_FirmwareProgress progress);
+
+// Stops the write under way on `handle` before its next packet: it returns TOVREL_FW_STOPPED and the keyboard
+// stays in bootloader mode, where the image can be written again from the start. Any thread may call it.
+void CTovrelHid_StopFirmwareUpgrade(int handle);
 
 // Asks the keyboard in bootloader mode behind `handle` who it is. 0 on success.
 int CTovrelHid_QueryBootloaderIdentity(int handle, firmwareInfoStu *firmware);

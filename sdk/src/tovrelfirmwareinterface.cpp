@@ -91,13 +91,22 @@ int CTovrelHid_FirmwareUpgradeImage(int handle, const unsigned char *bytes, int 
                 firmware::verdictText(verdict), keyboard.modelId.c_str(), image.size(), imageSize);
         return codeOfVerdict(verdict);
     }
-    result = client.write(image, [progress](int total, int done) {
-        if (progress)
-            progress(total, done);
-    });
+    result = client.write(
+        image,
+        [progress](int total, int done) {
+            if (progress)
+                progress(total, done);
+        },
+        device->firmwareStopped);
     logLine("firmware upgrade of %s: %s (%d)", keyboard.modelId.c_str(), result == 0 ? "done" : "failed",
             result);
     return result;
+}
+
+void CTovrelHid_StopFirmwareUpgrade(int handle)
+{
+    if (const std::shared_ptr<OpenDevice> device = HandleTable::instance().find(handle))
+        device->firmwareStopped = true;
 }
 
 int CTovrelHid_QueryBootloaderIdentity(int handle, firmwareInfoStu *info)

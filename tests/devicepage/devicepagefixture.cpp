@@ -99,6 +99,19 @@ bool DevicePageFixture::waitUntilOpened(DDevicePage *page, const QString &path)
     return false;
 }
 
+bool DevicePageFixture::passHotplugNotice(DDevicePage *page, DDevicePage::ChangeType change)
+{
+    if (page->isUpdatingHidDeviceList()) {
+        qWarning() << "the page still takes the notice before; this one would be dropped";
+        return false;
+    }
+    page->updateHidDeviceList(change, QStringLiteral("hidPath"));
+    if (tovrel::test::waitUntil([page] { return !page->isUpdatingHidDeviceList(); }, OpenTimeoutMs))
+        return true;
+    qWarning() << "the page did not finish taking the hot-plug notice" << int(change);
+    return false;
+}
+
 void DevicePageFixture::closePage()
 {
     m_page.reset();

@@ -30,6 +30,9 @@ public:
     void closePage();
     // Waits (bounded) until the page has opened the keyboard at `path` and no opening is under way.
     static bool waitUntilOpened(DDevicePage *page, const QString &path);
+    // Hands the page a hot-plug notice as the main window does, and waits (bounded) until the page has
+    // taken it: an arrival is over once the keyboard's first answers are in, from the event loop.
+    static bool passHotplugNotice(DDevicePage *page, DDevicePage::ChangeType change);
     DDevicePage *page() const { return m_page.get(); }
 
     // The reports the keyboard received so far, handshakes left out.

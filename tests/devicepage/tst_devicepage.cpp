@@ -679,7 +679,7 @@ private slots:
         DDevicePage *page = fixture.startPage();
         QTRY_VERIFY_WITH_TIMEOUT(!page->currentHidPath().isEmpty(), DevicePageFixture::OpenTimeoutMs);
         QVERIFY(gone->unplug());
-        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved));
         QCOMPARE(page->getAttachedHidInfoMap().keys(), QStringList{stays->devicePath()});
 
         // The remaining keyboard's receiver reports a change: every row is rebuilt from its record.
@@ -719,7 +719,7 @@ private slots:
 
         QSignalSpy removed(page, &DDevicePage::sigRemoveCurrentOpenHid);
         QVERIFY(gone->unplug());
-        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved));
         QCOMPARE(removed.count(), 1);
         QVERIFY(DevicePageFixture::waitUntilOpened(page, stays->devicePath()));
         QCOMPARE(markedTabs(page), QStringList{"toolButton_CustomKey"});
@@ -729,7 +729,7 @@ private slots:
 
         // Another keyboard of the model in use stays listed after a list change.
         QVERIFY(gone->plug());
-        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceArrived));
         QCOMPARE(page->currentHidPath(), stays->devicePath());
         QStringList attached;
         for (const DDeviceListItem *row : page->deviceListItems())
@@ -749,7 +749,7 @@ private slots:
         QCOMPARE(page->allDeviceListItems().size(), kModels + 1);
         for (VirtualKeyboardProcess *keyboard : {first, second}) {
             QVERIFY(keyboard->unplug());
-            page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+            QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved));
             QCOMPARE(strayRows(page), 0);
         }
         // One offline row per model, as a start without keyboards shows.
@@ -764,7 +764,7 @@ private slots:
 
         // A keyboard of the model coming back takes the model's offline row.
         QVERIFY(second->plug());
-        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceArrived));
         QVERIFY(DevicePageFixture::waitUntilOpened(page, second->devicePath()));
         QCOMPARE(page->allDeviceListItems().size(), kModels);
         QCOMPARE(strayRows(page), 0);

@@ -39,12 +39,14 @@ private slots:
         const auto cycle = [&] {
             if (!roaming->unplug())
                 return false;
-            page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+            if (!DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved))
+                return false;
             if (page->getKeyboardLinkMap().contains(roaming->devicePath()))
                 return false;
             if (!roaming->plug())
                 return false;
-            page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+            if (!DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceArrived))
+                return false;
             const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(roaming->devicePath());
             return link && link->getOpenReplyFlag();
         };
@@ -93,9 +95,9 @@ private slots:
         bar->setValue(bar->maximum());
 
         QVERIFY(shown->unplug());
-        page->updateHidDeviceList(DDevicePage::DeviceRemoved, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved));
         QVERIFY(shown->plug());
-        page->updateHidDeviceList(DDevicePage::DeviceArrived, QStringLiteral("hidPath"));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceArrived));
         QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), shown->devicePath(), 10000);
         DDeviceListItem *row = nullptr;
         for (DDeviceListItem *candidate : page->deviceListItems()) {

@@ -14,6 +14,9 @@ using tovrel::test::VirtualKeyboardProcess;
 using namespace relaytest;
 
 namespace {
+// Bound of failure only: the page waits for the sleep times' acknowledgement up to DDevicePage::SleepTimeAckMs.
+constexpr int kSleepAnswerMs = 10000;
+
 QList<axisTriggerKeyData> storedTriggers(const QString &serialTag, int profile)
 {
     const QString store = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TK75HE/") +
@@ -228,7 +231,8 @@ private slots:
         const QList<int> before = sleepOf(m_keyboard);
         const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard), Q_ARG(int, 1)));
-        QCOMPARE(m_page->lastNoticeText(), message);
+        // The acknowledgement is awaited from the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->lastNoticeText(), message, kSleepAnswerMs);
         if (storedMinutes < 0) {
             QCOMPARE(sleepOf(m_keyboard), before);
             QCOMPARE(storedSleepTimes().lightSleepSeconds, storedBefore.lightSleepSeconds);
@@ -266,7 +270,7 @@ private slots:
         const intoSleepTimeInfo storedBefore = storedSleepTimes();
         QVERIFY(m_keyboard->dropAnswers(1));
         QVERIFY(invoke(m_page, "onLightAndKeyboardSleepTime", Q_ARG(int, 600), Q_ARG(int, 1800), Q_ARG(int, 0)));
-        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time set failed"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->lastNoticeText(), QStringLiteral("Sleep time set failed"), kSleepAnswerMs);
         QCOMPARE(storedSleepTimes().keyboardSleepSeconds, storedBefore.keyboardSleepSeconds);
         QVERIFY(storedBefore.keyboardSleepSeconds != 1800);
         // The keyboard took the values all the same.

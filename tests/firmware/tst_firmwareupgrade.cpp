@@ -49,9 +49,30 @@ void recordProgress(int total, int done)
     g_progress.append(qMakePair(total, done));
 }
 
+// The handle whose write is stopped once its first bytes are written; 0: none.
+int g_stopAfterFirstBytes = 0;
+void stopAfterFirstBytes(int, int done)
+{
+    if (done > 0 && g_stopAfterFirstBytes > 0)
+        CTovrelHid_StopFirmwareUpgrade(g_stopAfterFirstBytes);
+}
+
 QJsonObject bootloaderStats(VirtualKeyboardProcess &keyboard)
 {
     return QJsonDocument::fromJson(keyboard.command(QStringLiteral("bootloader-stats")).toUtf8()).object();
+}
+
+// Empty when the keyboard waits in its upgrade mode, nothing flashed and its firmware `version` as it was;
+// otherwise what it shows instead.
+QString waitsUnflashed(VirtualKeyboardProcess &keyboard, const QString &version)
+{
+    const bool waiting = keyboard.info().value(QStringLiteral("bootloader")).toBool();
+    const int flashes = bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt();
+    const QString now = keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+    if (waiting && flashes == 0 && now == version)
+        return {};
+    return QStringLiteral("in its upgrade mode: %1, flashes: %2, firmware %3 (was %4)")
+        .arg(waiting ? "yes" : "no").arg(flashes).arg(now, version);
 }
 
 bool showsComplete(UpdateFirmwareInfoItem *row)
@@ -161,12 +182,27 @@ private:
         session.window->show();
         session.firmware = session.window->firmwareManager();
         session.firmware->setDownloader([](const QString &, QByteArray *) { return false; });
+        // The listing is over once the links' first answers are in, from the event loop.
         return tovrel::test::waitUntil(
             [&] {
                 return session.window->devicePage()->getKeyboardLinkMap().size() == listed &&
-                       session.window->devicePage()->getAttachedHidInfoMap().size() == listed;
+                       session.window->devicePage()->getAttachedHidInfoMap().size() == listed &&
+                       !session.window->devicePage()->isUpdatingHidDeviceList();
             },
             kListedMs);
+    }
+
+    // The question a keyboard that arrived in its upgrade mode raises; null when none came in time.
+    static QMessageBox *bootloaderQuestion(Session &session)
+    {
+        QMessageBox *question = nullptr;
+        tovrel::test::waitUntil(
+            [&] {
+                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
+                return question != nullptr;
+            },
+            kListedMs);
+        return question;
     }
 
     // The check from the settings dialog: the dialog opens with one row for the keyboard.
@@ -732,6 +768,58 @@ private slots:
 
     // Pulling the cable of a keyboard in bootloader mode ends the transfer on the keyboard's side too: the
     // rest of the image sent over a new connection is refused and nothing is flashed.
+    // A write stopped by its caller ends before its next packet; the keyboard stays in its upgrade mode
+    // with its firmware as it was, and takes the image from the start on the next write.
+    void libraryStopsAWriteBeforeItsNextPacket()
+    {
+        VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK68HE"), QString(), m_folder), qPrintable(keyboard.errorString()));
+        const QString version = keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+        QVERIFY(keyboard.enterBootloader());
+        const QByteArray image = tovrel::test::firmwareImage(fw::kLayout256, "TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        const auto write = [&keyboard, &image](CTovrelHid_FirmwareProgress progress, int *handleOut) {
+            const int handle = CTovrelHid_OpenPath(keyboard.devicePath().toLatin1().constData());
+            *handleOut = handle;
+            g_stopAfterFirstBytes = progress == &stopAfterFirstBytes ? handle : 0;
+            const int result = CTovrelHid_FirmwareUpgradeImage(handle, reinterpret_cast<const unsigned char *>(image.constData()),
+                                                               image.size(), image.size(), 0, 0, progress);
+            CTovrelHid_Close(handle);
+            return result;
+        };
+        int handle = 0;
+        QCOMPARE(write(&stopAfterFirstBytes, &handle), TOVREL_FW_STOPPED);
+        QVERIFY(handle > 0);
+        const QString unflashed = waitsUnflashed(keyboard, version);
+        QVERIFY2(unflashed.isEmpty(), qPrintable(unflashed));
+
+        QCOMPARE(write(&recordProgress, &handle), TOVREL_FW_OK);
+        QVERIFY(runsVersion(keyboard, QStringLiteral("V1.31")));
+        QCOMPARE(bootloaderStats(keyboard).value(QStringLiteral("flashes")).toInt(), 1);
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // The program ends while a keyboard's firmware is being written: the write stops instead of holding the
+    // end until it is over, and the keyboard waits in its upgrade mode with its firmware as it was.
+    void theEndStopsAWriteUnderWay()
+    {
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        const QString version = session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString();
+        QVERIFY(session.keyboard.enterBootloader());
+        QMessageBox *question = bootloaderQuestion(session);
+        QVERIFY(question);
+        // As a keyboard's USB endpoint paces them: the write takes many seconds.
+        QVERIFY(session.keyboard.commandOk(QStringLiteral("pace 3")));
+        question->button(QMessageBox::Yes)->click();
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt() > 0; }, kUpgradeMs));
+
+        session.window->endDeviceWork();
+        const QString unflashed = waitsUnflashed(session.keyboard, version);
+        QVERIFY2(unflashed.isEmpty(), qPrintable(unflashed));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
     void unplugEndsABootloaderTransfer()
     {
         VirtualKeyboardProcess keyboard;
@@ -832,13 +920,8 @@ private slots:
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104")));
         QVERIFY(session.keyboard.enterBootloader());
-        QMessageBox *question = nullptr;
-        QVERIFY(tovrel::test::waitUntil(
-            [&] {
-                question = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareBootloaderQuestion"));
-                return question != nullptr;
-            },
-            kListedMs));
+        QMessageBox *question = bootloaderQuestion(session);
+        QVERIFY(question);
         QVERIFY(question->text().contains(QLatin1String("TK104")));
         // Nothing is written while the question is open.
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);

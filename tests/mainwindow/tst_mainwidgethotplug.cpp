@@ -4,6 +4,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
@@ -13,8 +14,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <memory>
 
+using tovrel::test::LogCapture;
 using tovrel::test::MainWindowUnderTest;
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -38,6 +41,21 @@ DDeviceListItem *rowOf(const DMainWidget &window, const QString &path)
             return item;
     }
     return nullptr;
+}
+
+// The keyboard at `path` is the one shown, and its opening is over.
+bool isShownOpen(const DDevicePage *page, const QString &path)
+{
+    return !page->isOpeningKeyboard() && page->currentHidPath() == path;
+}
+
+// A change made on the page reaches the keyboard shown.
+bool takesAChange(DDevicePage *page, VirtualKeyboardProcess &keyboard)
+{
+    return QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)) &&
+           tovrel::test::waitUntil(
+               [&keyboard] { return keyboard.dumpState().value(QStringLiteral("antiShake")).toInt() == 3; },
+               kListedMs);
 }
 
 // Every change the window handed to the device page, as "in <path>" and "out <path>".
@@ -79,8 +97,12 @@ private:
         session.window = std::make_unique<MainWindowUnderTest>();
         session.changes = recordChanges(*session.window);
         session.window->show();
+        // The listing is over once the keyboard's first answers are in, from the event loop.
         return tovrel::test::waitUntil(
-            [&] { return listedPaths(*session.window) == QStringList{session.first.devicePath()}; },
+            [&] {
+                return listedPaths(*session.window) == QStringList{session.first.devicePath()} &&
+                       !session.window->devicePage()->isUpdatingHidDeviceList();
+            },
             kListedMs);
     }
 
@@ -184,15 +206,21 @@ private slots:
         window.show();
         DDevicePage *page = window.devicePage();
         const QString path = keyboard.devicePath();
-        const auto opened = [page, path] { return !page->isOpeningKeyboard() && page->currentHidPath() == path; };
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), restarts ? 2 : 1, kListedMs);
+        const auto opened = [page, path] { return isShownOpen(page, path); };
+        // The only keyboard is opened by itself, at the start and when it is back; beside another keyboard,
+        // which is opened first or stood in for it, the user picks its row.
+        const auto pickItsRow = [&] {
+            if (restarts && page->currentHidPath() != path)
+                QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == (restarts ? 2 : 1) && !page->isUpdatingHidDeviceList(),
+                                 kListedMs);
         if (duringOpening) {
             QTRY_VERIFY_WITH_TIMEOUT(page->isOpeningKeyboard() && DDataManager::instance()->isMagneticKeyboard(),
                                      kListedMs);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard(), kOpenedMs);
-            if (page->currentHidPath() != path)
-                QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+            pickItsRow();
             QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
         }
         const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLinkMap().value(path);
@@ -211,15 +239,120 @@ private slots:
                                  kOpenedMs);
         QCOMPARE(keyboard.devicePath(), path);
         QCOMPARE(listedPaths(window).size(), restarts ? 2 : 1);
-        if (page->currentHidPath() != path)
-            QTest::mouseClick(rowOf(window, path), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isUpdatingHidDeviceList(), kListedMs);
+        pickItsRow();
         QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
 
-        QVERIFY(QMetaObject::invokeMethod(page, "onKeyAntiShakeCurrentNum", Q_ARG(int, 3)));
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard.dumpState().value(QStringLiteral("antiShake")).toInt(), 3, kListedMs);
+        QVERIFY(takesAChange(page, keyboard));
         QCOMPARE(keyboard.protocolErrors(), 0);
         if (restarts)
             QCOMPARE(other.protocolErrors(), 0);
+    }
+
+    // The window closed, as the system closes it, while a keyboard's arrival (from the window's own hot-plug
+    // queue) waits for the keyboard's first answers: the links close at once and nothing of the arrival
+    // runs afterwards on the links that are gone.
+    void closingDuringAnArrivalsWaitEndsItThere()
+    {
+        LogCapture log;
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        MainWindowUnderTest &window = *session.window;
+        DDevicePage *page = window.devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isOpeningKeyboard() && page->currentHidPath() == session.first.devicePath(),
+                                 kOpenedMs);
+
+        VirtualKeyboardProcess late;
+        QVERIFY(startKeyboard(late, QStringLiteral("TK75HE")));
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 2 && !page->isUpdatingHidDeviceList(), kListedMs);
+        // Back with answers later than the arrival's bound: the arrival waits its whole bound.
+        QVERIFY(late.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 1 && !page->isUpdatingHidDeviceList(), kListedMs);
+        QVERIFY(late.setAnswerDelay(3 * DDevicePage::LinkAnswerWaitMs));
+
+        // The close comes as an event of the event loop, wherever that loop runs.
+        bool closed = false;
+        int arrivalsEndedAtClose = -1;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(late.devicePath());
+            if (!page->isUpdatingHidDeviceList() || !link || link->getOpenReplyFlag())
+                return;
+            closer.stop();
+            arrivalsEndedAtClose = log.count(QStringLiteral("[Insert end]"));
+            window.close();
+            closed = true;
+        });
+        closer.start();
+        QVERIFY(late.plug());
+        QTRY_VERIFY_WITH_TIMEOUT(closed, kListedMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kListedMs);
+        QVERIFY(page->getKeyboardLinkMap().isEmpty());
+        QCOMPARE(log.count(QStringLiteral("[Insert end]")), arrivalsEndedAtClose);
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        QCOMPARE(session.first.protocolErrors(), 0);
+        QCOMPARE(late.protocolErrors(), 0);
+    }
+
+    // A keyboard refused its first opening (it was away for a moment between the scan and the opening) and
+    // is back at once: it is not kept as a link that reads nothing, its row does not claim it is there, and
+    // it is opened once it takes connections again, by itself, as the only keyboard. One that stays away
+    // past the looks is given up until it is plugged in again.
+    void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack_data()
+    {
+        QTest::addColumn<bool>("atTheListing");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("at the first listing") << true << false;
+        QTest::newRow("on its way back after its connection was lost") << false << false;
+        QTest::newRow("away past the looks, then plugged in again") << true << true;
+    }
+
+    void aKeyboardThatCouldNotBeOpenedIsOpenedOnceBack()
+    {
+        QFETCH(bool, atTheListing);
+        QFETCH(bool, givenUp);
+        LogCapture log;
+        const QString lookedFor = QStringLiteral("could not be opened; it is looked for again");
+        VirtualKeyboardProcess keyboard;
+        QVERIFY(startKeyboard(keyboard, QStringLiteral("TK75HE")));
+        if (atTheListing)
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
+        MainWindowUnderTest window;
+        const QStringList *changes = recordChanges(window);
+        window.show();
+        DDevicePage *page = window.devicePage();
+        const QString path = keyboard.devicePath();
+        const auto opened = [page, path] { return isShownOpen(page, path); };
+        if (!atTheListing) {
+            QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections on")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("Open the device-failed")) > 0, kListedMs);
+        // Meanwhile: no link stands for it, its row is the model's offline row, and the log tells why.
+        QVERIFY2(!page->getKeyboardLinkMap().contains(path), qPrintable(page->getKeyboardLinkMap().keys().join(' ')));
+        QVERIFY2(log.count(lookedFor) > 0, qPrintable(log.warnings().join('\n')));
+        QCOMPARE(listedPaths(window), QStringList());
+        QVERIFY(page->currentHidPath().isEmpty());
+
+        if (givenUp) {
+            const QString gaveUp = QStringLiteral("could not be opened; it is looked for again when it is plugged in again");
+            QTRY_VERIFY_WITH_TIMEOUT(log.count(gaveUp) == 1, kListedMs);
+            // The first opening and one more for each look, no more.
+            QCOMPARE(log.count(QStringLiteral("Open the device-failed")), int(DReopenSchedule::GapsMs.size()) + 1);
+            QVERIFY(!page->isUpdatingHidDeviceList());
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+            // Unplugged long enough for the window to see it go, as a hand does it.
+            QVERIFY(keyboard.unplug());
+            QTRY_VERIFY_WITH_TIMEOUT(changes->contains(QStringLiteral("out ") + path), kListedMs);
+            QVERIFY(keyboard.plug());
+        } else {
+            QVERIFY(keyboard.commandOk(QStringLiteral("refuse-connections off")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(opened(), kOpenedMs);
+        QCOMPARE(listedPaths(window), QStringList{path});
+        QVERIFY(takesAChange(page, keyboard));
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     void unpluggingTheKeyboardInUseMovesOn()
@@ -230,7 +363,8 @@ private slots:
         QVERIFY(startKeyboard(second, QStringLiteral("TK104")));
         MainWindowUnderTest window;
         window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(window).size(), 2, kListedMs);
+        QTRY_VERIFY_WITH_TIMEOUT(listedPaths(window).size() == 2 && !window.devicePage()->isUpdatingHidDeviceList(),
+                                 kListedMs);
         const QString inUse = window.devicePage()->currentHidPath();
         QSignalSpy removedInUse(window.devicePage(), &DDevicePage::sigRemoveCurrentOpenHid);
         VirtualKeyboardProcess &gone = inUse == first.devicePath() ? first : second;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
 
 // The real program on its own X display with one virtual keyboard, closed the way a user closes it.
 namespace {
@@ -53,6 +54,12 @@ public:
     }
 
     QProcess &process() { return m_process; }
+
+    // The crash reports the program wrote.
+    QStringList crashReports() const
+    {
+        return QDir(m_home + QStringLiteral("/data/tovrel-keyboard/dump")).entryList(QDir::Files);
+    }
 
     QString log() const
     {
@@ -128,6 +135,48 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
         QCOMPARE(log.count(QStringLiteral("[Close] lighting engine stopped")), 1);
         QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // The end asked for by a signal while a keyboard's arrival waits for the keyboard's first answers: the
+    // program ends at once with status 0, and nothing of the arrival runs after the end was asked for.
+    void signalDuringAnArrivalsWaitEndsTheProgramCleanly()
+    {
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess shown;
+        QVERIFY2(shown.start(QStringLiteral("TK104"), QString(), folder), qPrintable(shown.errorString()));
+        ProgramRun program(folder);
+        const auto count = [&program](const char *line) { return program.log().count(QLatin1String(line)); };
+        const auto failure = [&program](const char *what) {
+            return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(program.log()).toLocal8Bit();
+        };
+        QVERIFY2(tovrel::test::waitUntil([&] { return count("Over open first device") == 1; }, kStartMs),
+                 failure("the keyboard was not opened").constData());
+
+        tovrel::test::VirtualKeyboardProcess arriving;
+        QVERIFY2(arriving.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(arriving.errorString()));
+        QVERIFY2(tovrel::test::waitUntil([&] { return count("[Insert end]") == 1; }, kStartMs),
+                 failure("the second keyboard's arrival did not end").constData());
+        QVERIFY(arriving.unplug());
+        QVERIFY2(tovrel::test::waitUntil([&] { return count("[OutPut end]") == 1; }, kStartMs),
+                 failure("the second keyboard's removal did not end").constData());
+        // Back with answers later than the arrival's bound: the arrival waits its whole bound.
+        QVERIFY(arriving.setAnswerDelay(3 * 1300));
+        QVERIFY(arriving.plug());
+        QVERIFY2(tovrel::test::waitUntil([&] { return count("Need open hid (Just create connect)") == 2; }, kStartMs),
+                 failure("the second keyboard did not arrive again").constData());
+        QCOMPARE(count("[Insert end]"), 1);
+        ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+
+        QVERIFY2(program.process().waitForFinished(kStartMs), failure("the program did not end").constData());
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
+        const QString log = program.log();
+        QCOMPARE(log.count(QStringLiteral("Ending the program: \"SIGTERM\"")), 1);
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1, failure("the arrival went on after the end").constData());
+        QCOMPARE(shown.protocolErrors(), 0);
+        QCOMPARE(arriving.protocolErrors(), 0);
     }
 };
 

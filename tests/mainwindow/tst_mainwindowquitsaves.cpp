@@ -60,6 +60,8 @@ private slots:
 
         window.devicePage()->customKeysPage()->form()->pushButton_Download->click();
         window.close();
+        // The window closes once the save is over, from the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kSettledMs);
 
         QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 0")), 1);
         QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
@@ -99,6 +101,7 @@ private slots:
             window.close();
         else
             QMetaObject::invokeMethod(&window, "onQuitApp");
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kSettledMs);
 
         // The end waited for the save: it is on the keyboard when the window is closed.
         QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 1")), 1);

@@ -35,6 +35,8 @@ namespace {
 constexpr qint64 kLongestGapMs = 300;
 // Well above that, and within the page's wait for the acknowledgement.
 constexpr int kSlowAnswerMs = 700;
+// Bound of failure only: the page waits for the acknowledgement up to DDevicePage::SleepTimeAckMs.
+constexpr int kSleepAnswerMs = 10000;
 
 class LoopWatch
 {
@@ -201,7 +203,8 @@ private slots:
         QVERIFY(delayDeviceAnswers(kSlowAnswerMs));
         LoopWatch watch;
         submitSleepTimes(QStringLiteral("420"), QStringLiteral("11"));
-        QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"));
+        // The acknowledgement is awaited from the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"), kSleepAnswerMs);
         QVERIFY2(watch.longestGapMs() <= kLongestGapMs, qPrintable(QString::number(watch.longestGapMs())));
         QVERIFY(delayDeviceAnswers(0));
         const QList<QByteArray> sent = deviceReports(m_keyboard, 1);
@@ -216,9 +219,10 @@ private slots:
         // Prohibit sleep: the keyboard field's value still goes.
         QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(child<QPushButton>("pushButton_SubmitSleepTime"), Qt::LeftButton);
+        // Set once the keyboard acknowledged, with the notice.
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->isProhibitSleep(), 1, kSleepAnswerMs);
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"));
         QCOMPARE(jsonInts(m_keyboard->dumpState().value(QStringLiteral("sleep"))), (QList<int>{420, 660, 1}));
-        QCOMPARE(DDataManager::instance()->isProhibitSleep(), 1);
 
         // The next visit shows the stored times.
         QTest::mouseClick(m_page->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey")), Qt::LeftButton);

@@ -832,21 +832,31 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::shutDown(int exitCode)
 {
-    finishSavesOnClose();
-    endDeviceWork();
-    close();
-    QCoreApplication::exit(exitCode);
+    // Asked again while the saves under way finish (a second signal, the tray's Quit): the first end stands.
+    if (m_endUnderWay)
+        return;
+    finishSavesOnClose([this, exitCode] {
+        endDeviceWork();
+        close();
+        QCoreApplication::exit(exitCode);
+    });
 }
 
-void DMainWidget::finishSavesOnClose()
+void DMainWidget::finishSavesOnClose(const std::function<void()> &then)
 {
     // Once the device work ended there is no keyboard left to save to.
-    if (m_deviceWorkEnded)
+    if (m_deviceWorkEnded || !m_devicePage) {
+        then();
         return;
+    }
+    m_endUnderWay = true;
     // An editor closing hands on a save it still holds; the save reaches the keyboard before the links go.
     closeDeviceBoundEditors();
-    if (m_devicePage && !m_devicePage->finishDownloadOnClose(workerShutdownMs))
-        qDebug() << "Closing: a download did not finish in time";
+    m_devicePage->finishDownloadOnClose(workerShutdownMs, [then](bool finished) {
+        if (!finished)
+            qDebug() << "Closing: a download did not finish in time";
+        then();
+    });
 }
 
 void DMainWidget::endDeviceWork()
@@ -860,7 +870,7 @@ void DMainWidget::endDeviceWork()
     if (m_devicePage) {
         m_devicePage->stopLightEngineOnClose();
         if (m_firmware)
-            m_firmware->waitForUpgrades();
+            m_firmware->stopUpgrades();
         if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
             qDebug() << "Closing: a worker thread did not finish in time";
         m_devicePage->closeAllLinks();
@@ -872,9 +882,19 @@ void DMainWidget::endDeviceWork()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
-    // Closing this window ends the program (it is the last window), also when the system closes it.
-    finishSavesOnClose();
-    endDeviceWork();
+    // Closing this window ends the program (it is the last window), also when the system closes it. The
+    // saves under way finish first, from the event loop; the window closes once they are over.
+    if (!m_endUnderWay)
+        finishSavesOnClose([this] {
+            endDeviceWork();
+            if (m_closeWaitsForSaves)
+                close();
+        });
+    if (!m_deviceWorkEnded) {
+        m_closeWaitsForSaves = true;
+        event->ignore();
+        return;
+    }
     if (m_trayIcon)
         m_trayIcon->hide();
     event->accept();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <functional>
 #include <list>
 
 namespace Ui {
@@ -173,8 +174,8 @@ private:
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
     void closeDeviceBoundEditors();
     // Before the device work ends: the editors close, and a download they asked for (or one running) is
-    // given its time to reach the keyboard with the events running.
-    void finishSavesOnClose();
+    // given its time to reach the keyboard from the event loop; then `then` runs.
+    void finishSavesOnClose(const std::function<void()> &then);
 
     // online update (dmainwidgetupdate.cpp)
     DOnlineVersionCheck *updateCheck();
@@ -235,6 +236,9 @@ private:
     bool m_companyLinkFrameShown = false;
     bool m_libraryStarted = false;
     bool m_deviceWorkEnded = false;
+    // The end was asked for and waits for the saves under way; a close of the window among them.
+    bool m_endUnderWay = false;
+    bool m_closeWaitsForSaves = false;
 
     // hot-plug: events wait here, in order, until the device page has taken the one before
     QList<QPair<int, QString>> m_pendingHotplug;

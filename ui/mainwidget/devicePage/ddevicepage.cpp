@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
@@ -44,7 +45,6 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +130,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_openingWait = new DBoundedWait(this);
     m_resetWait = new DBoundedWait(this);
     m_tableWait = new DBoundedWait(this);
+    m_linkAnswerWait = new DBoundedWait(this);
+    m_sleepTimeWait = new DBoundedWait(this);
+    m_closeWait = new DBoundedWait(this);
+    m_reopening = new DReopenSchedule(this);
+    connect(m_reopening, &DReopenSchedule::due, this, &DDevicePage::lookForKeyboardAgain);
     m_triggerRead = new DTriggerReadBack(&m_keyChanges, this);
     connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
@@ -157,6 +162,13 @@ void DDevicePage::closeAllLinks()
     // Nothing is opened or downloaded any more: what waited for an opening is not started.
     m_downloadHeldForOpening[0] = m_downloadHeldForOpening[1] = {};
     m_listingOverDue = false;
+    // No keyboard is linked, looked for or awaited any more: what would follow such a wait is not run.
+    m_linksClosed = true;
+    m_linkAnswerWait->cancel();
+    m_sleepTimeWait->cancel();
+    m_closeWait->cancel();
+    m_reopening->clear();
+    m_reopenPending.clear();
     dropOpeningUnderWay("the keyboards are closed");
     m_resetWait->cancel();
     m_tableWait->cancel();
@@ -263,27 +275,6 @@ void DDevicePage::clearDeviceList()
     }
     layout->setContentsMargins(12, 0, 0, 0);
     layout->setSpacing(10);
-}
-
-bool DDevicePage::waitFor(int timeoutMs, const std::function<bool()> &condition)
-{
-    // Each wait keeps its own clock: a wait nested inside another (a slot run while events are processed)
-    // must not restart the outer one's bound.
-    QElapsedTimer clock;
-    // What the user changes meanwhile is on the disk before the page says it is saved, also when the wait
-    // is inside an opening that holds its own default files to write them once.
-    const tovrel::StoreFlushPause userChangesGoToDisk;
-    clock.start();
-    ++m_waitDepth;
-    bool met = condition();
-    while (!met && clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-        met = condition();
-    }
-    --m_waitDepth;
-    releaseDepartedLinks();
-    return met;
 }
 
 QMap<QString, hidStructInfoAll> DDevicePage::getAttachedHidInfoMap() const
@@ -523,20 +514,13 @@ void DDevicePage::finishDownload(QThread *thread)
         thread->deleteLater();
 }
 
-bool DDevicePage::finishDownloadOnClose(int timeoutMs)
+void DDevicePage::finishDownloadOnClose(int timeoutMs, const std::function<void(bool)> &then)
 {
     // A download pressed a moment ago would otherwise die with its indicator's head start.
     if (m_customKeysPage)
         m_customKeysPage->startPendingDownload();
-    const QDeadlineTimer deadline(timeoutMs);
-    // A request that waited for the running download starts when that one ends: it is waited for as well.
-    while (m_downloadRun && m_downloadRun->isRunning() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(static_cast<int>(deadline.remainingTime()), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return !m_downloadRun || !m_downloadRun->isRunning();
+    // A request that waited for the running download starts as that one ends: it is waited for as well.
+    m_closeWait->start(timeoutMs, [this] { return !m_downloadRun || !m_downloadRun->isRunning(); }, then);
 }
 
 bool DDevicePage::waitForWorkersOnClose(int timeoutMs)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -21,6 +22,7 @@
 
 class ArrowWidget;
 class DBoundedWait;
+class DReopenSchedule;
 class CbNotice;
 class DCustomKeysPage;
 class DLightsConfigPage;
@@ -50,7 +52,8 @@ class StoreFlushRun;
 // The page of the keyboard in use: the device list of attached keyboards and supported models, one
 // keyboard link per attached keyboard, the picture of the keyboard in use with its status row, and its
 // data folder and profile files. Hot-plug notices come from the main window; status reports come from
-// the links. Every wait for a keyboard is bounded and keeps the event loop running.
+// the links. Every wait for a keyboard is bounded and returns to the event loop (DBoundedWait): the next
+// step runs when the answer comes or the bound passes, so the end of the program never runs inside a wait.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -96,9 +99,10 @@ public:
     // keyboard is being opened: of that keyboard, once it is open); signalFrom 0 is the key-assignment page,
     // 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
-    // Lets a running download end, up to timeoutMs, with the events running that carry the keyboard's
-    // acknowledgements; true when no download is left running.
-    bool finishDownloadOnClose(int timeoutMs);
+    // Lets a running download end, up to timeoutMs, from the event loop that carries the keyboard's
+    // acknowledgements; `then` runs once it ended (true) or the bound passed (false). Not run when the
+    // links are closed first.
+    void finishDownloadOnClose(int timeoutMs, const std::function<void(bool finished)> &then);
     // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
     // Ends the colour stream, then closes every keyboard link; each link's I/O thread has finished when this
@@ -310,9 +314,16 @@ private:
     void markShownTab();
     void clearDeviceList();
     DDeviceListItem *createListItem(const hidStructInfoAll &record);
-    void connectKeyboardLinkSignals(const hidStructInfoAll &record);
+    // Creates and opens the keyboard's link; `then` runs once its first answers are in or their bound
+    // passed (true), or at once (false) when its connection could not be opened.
+    void connectKeyboardLinkSignals(const hidStructInfoAll &record, const std::function<void(bool opened)> &then);
     DDeviceKeyboardLink *openKeyboardLink(const hidStructInfoAll &record);
+    // A keyboard whose link could not open its connection is dropped as one that left and looked for again;
+    // true when it was dropped.
+    bool dropIfUnopened(const QString &path);
     bool firstWiredRowSettled(const QList<hidStructInfoAll> &rows, const hidStructInfoAll **answered) const;
+    // The end of the first listing, once the links answered or their bound passed.
+    void openFirstListedKeyboard(const QList<hidStructInfoAll> &rows, bool wiredAttached);
     // Makes the keyboard the one in use, step by step as it answers; `overLog` is logged when it is over.
     void openTheUsingDevice(hidStructInfoAll record, const char *overLog);
     bool takeCurrentLink(const hidStructInfoAll &record);
@@ -386,21 +397,29 @@ private:
     // again when it comes back, whichever keyboard stood in for it meanwhile, unless the user picked one.
     void expectRestartOfKeyboardInUse();
     bool isReturningFromRestart(const QString &path);
-    void handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived);
+    // Adds the keyboard at `arrived` (none: nothing changes); `then` runs once its arrival is over.
+    void handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived,
+                       const std::function<void()> &then);
+    void chooseArrivedKeyboard(const hidStructInfoAll &record, bool onlyOne);
+    // The attached keyboards; those no longer attached are no longer looked for.
+    QMap<QString, hidStructInfoAll> scanAttached();
+    // The keyboard an arrival notice stands for: the first attached one the page does not list yet.
+    QString arrivedPath(const QMap<QString, hidStructInfoAll> &attached) const;
+    // A keyboard that could not be opened is due to be looked for again (after the update under way).
+    void lookForKeyboardAgain(const QString &path);
+    void endHidListUpdate();
     // Drops the keyboard at `removed`; when it is the one in use, another is chosen unless `comesBack`.
     void handleRemoval(const QString &removed, bool comesBack = false);
     // The path of the first keyboard whose connection can no longer be read; empty when there is none.
     QString firstLostConnection() const;
     void onKeyboardConnectionLost();
     void closeLink(DDeviceKeyboardLink *link);
-    void releaseDepartedLinks();
     void discardRow(DDeviceListItem *row);
     void sortDeviceList();
     // Marks the row of the keyboard shown and scrolls the list to it.
     void keepCurrentRowInView();
     QList<QList<DDeviceListItem *>> groupRows(bool rebuild) const;
     void placeRows(const QList<DDeviceListItem *> &rows);
-    bool waitFor(int timeoutMs, const std::function<bool()> &condition);
     void showPictureLayersFor(int pageIndex);
     void stopTriggerPageLiveTravel();
     bool guardNoKeyboard();
@@ -501,6 +520,16 @@ private:
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;
+    // A new link's first answers (the first listing's or an arrival's), the sleep times' acknowledgement and
+    // the end of a download when the program ends.
+    DBoundedWait *m_linkAnswerWait = nullptr;
+    DBoundedWait *m_sleepTimeWait = nullptr;
+    DBoundedWait *m_closeWait = nullptr;
+    DReopenSchedule *m_reopening = nullptr;
+    // Keyboards due to be looked for again once the update under way is over; each at most once.
+    QStringList m_reopenPending;
+    // The program ends: no keyboard is linked again.
+    bool m_linksClosed = false;
     bool m_isUpdatingHidList = false;
     bool m_isListing = false; // the first listing links the keyboards before their rows exist
     QWidget *m_pictureHost = nullptr;
@@ -522,9 +551,8 @@ private:
     QMap<QString, int> m_dongleStatusMap;
     QMap<QString, DDeviceListItem *> m_deviceListItemMap;
     QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
-    // Links of keyboards that left; destroyed once no wait of this page runs (a wait may hold one).
+    // Links of keyboards that left, until their deferred deletion: the end of the program closes them first.
     QList<QPointer<DDeviceKeyboardLink>> m_departedLinks;
-    int m_waitDepth = 0;
     DDeviceListItem *m_currentListItem = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     // The keyboard the trigger page was entered for, while it is shown.

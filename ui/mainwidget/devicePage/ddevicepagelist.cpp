@@ -13,10 +13,12 @@
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -79,10 +81,8 @@ void DDevicePage::onLoadDeviceList()
 
     // Every link opens at once and the rows are listed straight away: a keyboard that does not answer
     // holds up nothing but itself.
-    // Guarded: the program may be ended while the links are awaited below, and that deletes them.
-    QList<QPointer<DDeviceKeyboardLink>> links;
     for (const hidStructInfoAll &record : scan.attached)
-        links << QPointer<DDeviceKeyboardLink>(openKeyboardLink(record));
+        openKeyboardLink(record);
 
     clearDeviceList();
     m_deviceListItemMap.clear();
@@ -96,21 +96,37 @@ void DDevicePage::onLoadDeviceList()
     }
     // The attached keyboards; the offline model rows are not counted.
     qDebug() << "This App Support HidNum:" << m_onlineDeviceMap.size();
+    for (const QString &path : scan.attached.keys())
+        dropIfUnopened(path);
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](const hidStructInfoAll &record) {
+                                  return record.hidPath[0] != '\0' &&
+                                         !m_onlineDeviceMap.contains(DAttachedKeyboards::pathOf(record));
+                              }),
+               rows.end());
 
     // The keyboard in use is the first wired row whose link answers. The links answer in parallel, so a
-    // silent keyboard ahead of it costs at most its own bound.
-    const hidStructInfoAll *answered = nullptr;
-    const bool wiredAttached = scan.anyAttached() && !rows.isEmpty() && !rows.first().is24G;
+    // silent keyboard ahead of it costs at most its own bound. The answers are awaited from the event loop:
+    // the program may end meanwhile, which closes the links and drops this wait with them.
+    const bool wiredAttached = !rows.isEmpty() && rows.first().hidPath[0] != '\0' && !rows.first().is24G;
     // The list already shows the keyboard while its link answers: the page must not say there is none.
     ui->label_Tip->setVisible(!wiredAttached);
-    waitFor(LinkAnswerWaitMs, [&] { return firstWiredRowSettled(rows, &answered); });
+    m_linkAnswerWait->start(
+        LinkAnswerWaitMs,
+        [this, rows] {
+            const hidStructInfoAll *answered = nullptr;
+            return firstWiredRowSettled(rows, &answered);
+        },
+        [this, rows, wiredAttached](bool) { openFirstListedKeyboard(rows, wiredAttached); });
+}
+
+void DDevicePage::openFirstListedKeyboard(const QList<hidStructInfoAll> &rows, bool wiredAttached)
+{
+    const hidStructInfoAll *answered = nullptr;
+    firstWiredRowSettled(rows, &answered);
     ui->label_Tip->show();
     m_isListing = false;
-    if (std::any_of(links.cbegin(), links.cend(), [](const QPointer<DDeviceKeyboardLink> &l) { return l.isNull(); })) {
-        qDebug() << "[Listing] the keyboard links were closed while they were awaited; nothing is opened";
-        return;
-    }
-    for (DDeviceKeyboardLink *link : qAsConst(links))
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         link->setDongleMonitoring(true);
 
     bool opened = false;
@@ -125,11 +141,11 @@ void DDevicePage::onLoadDeviceList()
     // No wired keyboard: one behind a receiver that reported itself reachable during the listing is used.
     if (!opened)
         chooseReplacementKeyboard();
-    m_isUpdatingHidList = false;
     // The firmware check follows the first keyboard's opening.
     m_listingOverDue = true;
     if (!m_isOpeningDevice)
         endOfListing();
+    endHidListUpdate();
 }
 
 void DDevicePage::endOfListing()
@@ -172,11 +188,41 @@ bool DDevicePage::firstWiredRowSettled(const QList<hidStructInfoAll> &rows,
     return !earlierOneWaits;
 }
 
-void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record)
+void DDevicePage::connectKeyboardLinkSignals(const hidStructInfoAll &record, const std::function<void(bool)> &then)
 {
-    DDeviceKeyboardLink *link = openKeyboardLink(record);
-    waitFor(LinkAnswerWaitMs, [link] { return link->getOpenReplyFlag(); });
-    link->setDongleMonitoring(true);
+    const QPointer<DDeviceKeyboardLink> link = openKeyboardLink(record);
+    if (dropIfUnopened(DAttachedKeyboards::pathOf(record))) {
+        then(false);
+        return;
+    }
+    // The keyboard's first answers are awaited from the event loop: the program may end meanwhile, which
+    // closes every link and drops this wait with them.
+    m_linkAnswerWait->start(LinkAnswerWaitMs, [link] { return !link || link->getOpenReplyFlag(); },
+                            [link, then](bool) {
+                                if (link)
+                                    link->setDongleMonitoring(true);
+                                then(!link.isNull());
+                            });
+}
+
+bool DDevicePage::dropIfUnopened(const QString &path)
+{
+    const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    const MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
+    if (writer && writer->isHidOpen()) {
+        m_reopening->forget(path);
+        return false;
+    }
+    // Its connection could not be opened (it left between the scan and the opening, or came back at
+    // once): a link that reads nothing would stand for it while nothing reaches it. It is listed as a
+    // keyboard that left, and looked for again.
+    if (m_reopening->lookAgainFor(path))
+        qWarning() << "The keyboard at" << path << "could not be opened; it is looked for again";
+    else
+        qWarning() << "The keyboard at" << path
+                   << "could not be opened; it is looked for again when it is plugged in again";
+    handleRemoval(path);
+    return true;
 }
 
 DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &record)
@@ -274,10 +320,26 @@ void DDevicePage::switchToKeyboard(const hidStructInfoAll &record)
 void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
 {
     Q_UNUSED(hidPath)
-    if (m_isUpdatingHidList)
+    if (m_isUpdatingHidList || m_linksClosed)
         return;
     m_isUpdatingHidList = true;
-    const QMap<QString, hidStructInfoAll> attached = DAttachedKeyboards::scan().attached;
+    const QMap<QString, hidStructInfoAll> attached = scanAttached();
+    // An arrival waits for the keyboard's first answers from the event loop; the update ends once it is
+    // over, and notices that come meanwhile wait for the main window's retry.
+    const auto handleChange = [this, changeType, attached] {
+        if (changeType == DeviceArrived) {
+            qDebug() << "-------------------- *** [Insert Start] *** --------------------";
+            handleArrival(attached, arrivedPath(attached), [this] { endHidListUpdate(); });
+            return;
+        }
+        if (changeType == DeviceRemoved) {
+            qDebug() << "--------------- *** [OutPut Start] *** ---------------";
+            handleRemoval(firstKeyMissingFrom(m_onlineDeviceMap, attached));
+        } else {
+            sortDeviceList();
+        }
+        endHidListUpdate();
+    };
     // A keyboard whose connection can no longer be read is gone, whatever the scan sees at its place: it is
     // dropped as on an unplug, and opened again on a new connection when it is back already.
     const QString lost = firstLostConnection();
@@ -287,19 +349,58 @@ void DDevicePage::updateHidDeviceList(int changeType, QString hidPath)
         handleRemoval(lost, back);
         if (back) {
             qDebug() << "-------------------- *** [Insert Start] *** -------------------- (back again)";
-            handleArrival(attached, lost);
+            handleArrival(attached, lost, handleChange);
+            return;
         }
     }
-    if (changeType == DeviceArrived) {
-        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
-        handleArrival(attached, firstKeyMissingFrom(attached, m_onlineDeviceMap));
-    } else if (changeType == DeviceRemoved) {
-        qDebug() << "--------------- *** [OutPut Start] *** ---------------";
-        handleRemoval(firstKeyMissingFrom(m_onlineDeviceMap, attached));
-    } else {
-        sortDeviceList();
+    handleChange();
+}
+
+QMap<QString, hidStructInfoAll> DDevicePage::scanAttached()
+{
+    const QMap<QString, hidStructInfoAll> attached = DAttachedKeyboards::scan().attached;
+    m_reopening->keepOnly(attached.keys());
+    return attached;
+}
+
+QString DDevicePage::arrivedPath(const QMap<QString, hidStructInfoAll> &attached) const
+{
+    // A keyboard looked for again is tried on its own schedule, so that it takes no other keyboard's
+    // arrival; one given up is tried once more on an arrival that brings nothing else (its own plug).
+    QString givenUp;
+    for (auto it = attached.cbegin(); it != attached.cend(); ++it) {
+        if (m_onlineDeviceMap.contains(it.key()) || m_reopening->isLookingFor(it.key()))
+            continue;
+        if (!m_reopening->hasGivenUp(it.key()))
+            return it.key();
+        if (givenUp.isEmpty())
+            givenUp = it.key();
     }
+    return givenUp;
+}
+
+void DDevicePage::lookForKeyboardAgain(const QString &path)
+{
+    if (m_linksClosed)
+        return;
+    if (m_isUpdatingHidList) {
+        if (!m_reopenPending.contains(path))
+            m_reopenPending.append(path);
+        return;
+    }
+    m_isUpdatingHidList = true;
+    const QMap<QString, hidStructInfoAll> attached = scanAttached();
+    const bool there = attached.contains(path) && !m_onlineDeviceMap.contains(path);
+    if (there)
+        qDebug() << "-------------------- *** [Insert Start] *** -------------------- (looked for again)";
+    handleArrival(attached, there ? path : QString(), [this] { endHidListUpdate(); });
+}
+
+void DDevicePage::endHidListUpdate()
+{
     m_isUpdatingHidList = false;
+    if (!m_reopenPending.isEmpty())
+        lookForKeyboardAgain(m_reopenPending.takeFirst());
 }
 
 QString DDevicePage::firstLostConnection() const
@@ -321,10 +422,13 @@ void DDevicePage::onKeyboardConnectionLost()
     emit sigKeyboardConnectionLost(path);
 }
 
-void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived)
+void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached, const QString &arrived,
+                                const std::function<void()> &then)
 {
-    if (arrived.isEmpty())
+    if (arrived.isEmpty()) {
+        then();
         return;
+    }
     hidStructInfoAll record = attached.value(arrived);
     if (record.is24G)
         record.isOnline = 0;
@@ -340,18 +444,28 @@ void DDevicePage::handleArrival(const QMap<QString, hidStructInfoAll> &attached,
     qDebug() << (onlyOne ? "-------------------- *** [Insert --- Need open hid] *** --------------------"
                          : "-------------------- *** [Insert --- Need open hid (Just create connect)] *** "
                            "--------------------");
-    connectKeyboardLinkSignals(record);
-    const bool returning = isReturningFromRestart(arrived);
+    connectKeyboardLinkSignals(record, [this, record, arrived, onlyOne, then](bool opened) {
+        if (opened)
+            chooseArrivedKeyboard(record, onlyOne);
+        else if (!m_isOpeningDevice && !m_currentLink)
+            chooseReplacementKeyboard();
+        if (!m_isOpeningDevice && (!m_currentListItem || !m_currentLink)) {
+            ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+            emitNoKeyboard();
+        }
+        qDebug() << "-------------------- *** [Insert end] *** --------------------";
+        sortDeviceList();
+        then();
+    });
+}
+
+void DDevicePage::chooseArrivedKeyboard(const hidStructInfoAll &record, bool onlyOne)
+{
+    const bool returning = isReturningFromRestart(DAttachedKeyboards::pathOf(record));
     // A keyboard being opened stays the one chosen: an arrival does not take its place.
     const bool noneInUse = !m_isOpeningDevice && (!m_currentListItem || !m_currentLink);
     if (!record.is24G && (onlyOne || noneInUse || returning))
         onHidItemMouseClicked(record);
-    if (!m_isOpeningDevice && (!m_currentListItem || !m_currentLink)) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-        emitNoKeyboard();
-    }
-    qDebug() << "-------------------- *** [Insert end] *** --------------------";
-    sortDeviceList();
 }
 
 void DDevicePage::handleRemoval(const QString &removed, bool comesBack)
@@ -422,23 +536,13 @@ void DDevicePage::closeLink(DDeviceKeyboardLink *link)
     // A download writing to this keyboard is cut off before the writer goes.
     if (m_downloadRun && m_downloadRun->isWritingTo(link))
         m_downloadRun->cancel();
+    // The I/O thread has been told to end; deleting later lets any slot of the link that is still on the
+    // stack (the link's own signal led here) return first. Until then the end of the program closes it.
+    m_departedLinks.erase(std::remove_if(m_departedLinks.begin(), m_departedLinks.end(),
+                                         [](const QPointer<DDeviceKeyboardLink> &gone) { return gone.isNull(); }),
+                          m_departedLinks.end());
     m_departedLinks.append(link);
-    releaseDepartedLinks();
-}
-
-void DDevicePage::releaseDepartedLinks()
-{
-    // A wait further up the stack may still hold a departed link: it goes once the outermost wait is over.
-    if (m_waitDepth > 0)
-        return;
-    const QList<QPointer<DDeviceKeyboardLink>> departed = m_departedLinks;
-    m_departedLinks.clear();
-    // The I/O threads have been told to end; deleting later lets any slot of the link that is still on the
-    // stack (the link's own signal led here) return first.
-    for (const QPointer<DDeviceKeyboardLink> &link : departed) {
-        if (link)
-            link->deleteLater();
-    }
+    link->deleteLater();
 }
 
 void DDevicePage::expectRestartOfKeyboardInUse()
@@ -700,6 +804,7 @@ void DDevicePage::onSleepTimeSetSuccessful()
     if (isFromAnotherKeyboard())
         return;
     m_sleepTimeAck = true;
+    m_sleepTimeWait->poke();
 }
 
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)

@@ -3,6 +3,7 @@
 #include "device/magneticreports.h"
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
@@ -11,10 +12,12 @@
 
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QtDebug>
 #include <cstring>
 #include <list>
+#include <optional>
 
 namespace p = tovrel::protocol;
 
@@ -91,14 +94,20 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     }
     m_sleepTimeAck = false;
     link->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    // The acknowledgement must come from this keyboard: one switched to during the wait does not count.
-    if (!waitFor(SleepTimeAckMs, [this] { return m_sleepTimeAck; }) || m_currentLink != link) {
-        setSleepTimesBack(path, profile, hadTimes ? &kept : nullptr);
-        onEveryPageBackTip(tr("Sleep time set failed"));
-        return;
-    }
-    DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
-    onEveryPageBackTip(tr("Sleep time has been set"));
+    const QPointer<DDeviceKeyboardLink> asked = link;
+    const std::optional<intoSleepTimeInfo> keptBefore = hadTimes ? std::make_optional(kept) : std::nullopt;
+    // Awaited from the event loop. The acknowledgement must come from this keyboard: one switched to during
+    // the wait does not count.
+    m_sleepTimeWait->start(SleepTimeAckMs, [this] { return m_sleepTimeAck; },
+                           [this, asked, path, profile, keptBefore, prohibitSleepStatus](bool acknowledged) {
+                               if (!acknowledged || !asked || m_currentLink != asked) {
+                                   setSleepTimesBack(path, profile, keptBefore ? &*keptBefore : nullptr);
+                                   onEveryPageBackTip(tr("Sleep time set failed"));
+                                   return;
+                               }
+                               DDataManager::instance()->setProhibitSleep(prohibitSleepStatus);
+                               onEveryPageBackTip(tr("Sleep time has been set"));
+                           });
 }
 
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)

@@ -79,7 +79,7 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
 DFirmwareUpgradeManager::~DFirmwareUpgradeManager()
 {
     cancelServerWork();
-    waitForUpgrades();
+    stopUpgrades();
 }
 
 DUpdateFirmwareDia *DFirmwareUpgradeManager::dialog() const
@@ -678,8 +678,8 @@ void DFirmwareUpgradeManager::cancelServerWork()
     closeArrivalProgress();
 }
 
-void DFirmwareUpgradeManager::waitForUpgrades()
+void DFirmwareUpgradeManager::stopUpgrades()
 {
-    m_runner->waitForFinish();
+    m_runner->stop();
     m_chipVendorRoad->waitForFinish();
 }

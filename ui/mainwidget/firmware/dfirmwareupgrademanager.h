@@ -71,8 +71,9 @@ public:
     void bootloaderArrived();
     // A device in bootloader mode went away.
     void bootloaderLeft();
-    // Waits for a running upgrade; the program ends only after it.
-    void waitForUpgrades();
+    // Stops a running upgrade before its next packet and waits for it (the program ends; a keyboard cut off
+    // stays in its upgrade mode). The chip vendor's road cannot be stopped: it is waited for.
+    void stopUpgrades();
     // Ends every transfer with the update server (the program ends).
     void cancelServerWork();
 

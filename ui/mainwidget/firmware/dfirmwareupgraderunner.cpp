@@ -141,6 +141,7 @@ bool DFirmwareUpgradeRunner::startOnBootloader()
     m_waitTimer.stop();
     join();
     m_writing = true;
+    m_writingHandle = device.handle;
     s_writing = this;
     // The worker holds its own reference to the checked bytes; nothing is read from disk again.
     const QByteArray image = m_image.bytes;
@@ -177,6 +178,11 @@ void DFirmwareUpgradeRunner::writerFinished(int result)
             QFile::remove(m_image.downloadedFile);
         clearRequest();
         emit succeeded(model);
+        return;
+    }
+    // Stopped as the program ends: nothing is retried, the keyboard waits in its upgrade mode.
+    if (result == TOVREL_FW_STOPPED) {
+        clearRequest();
         return;
     }
     if (isImageRefusal(result)) {
@@ -254,6 +260,16 @@ void DFirmwareUpgradeRunner::join()
 {
     if (m_worker.joinable())
         m_worker.join();
+}
+
+void DFirmwareUpgradeRunner::stop()
+{
+    if (m_writing) {
+        qDebug() << "Firmware upgrade of" << m_modelId
+                 << "is stopped: the program ends; the keyboard stays in its upgrade mode";
+        CTovrelHid_StopFirmwareUpgrade(m_writingHandle);
+    }
+    waitForFinish();
 }
 
 void DFirmwareUpgradeRunner::waitForFinish()

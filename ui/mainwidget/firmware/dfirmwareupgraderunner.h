@@ -17,7 +17,7 @@
 // the upgrade ends at once as lost, so the user hears of it and can start again once it is back. A
 // keyboard in bootloader mode that arrives without a request is upgraded only after the user confirms,
 // and only with the image of the model the keyboard reports. Only one upgrade runs at a time; the
-// destructor and waitForFinish() wait for the worker.
+// destructor and waitForFinish() wait for the worker; stop() ends its write first.
 class DFirmwareUpgradeRunner : public QObject
 {
     Q_OBJECT
@@ -71,6 +71,9 @@ public:
     bool isWriting() const { return m_writing.load(); }
     bool hasRequest() const { return !m_modelId.isEmpty(); }
     void waitForFinish();
+    // The program ends: a write under way stops before its next packet (the keyboard stays in its upgrade
+    // mode, where it is found again at the next start), then the worker is waited for.
+    void stop();
 
 signals:
     void progress(int total, int done);
@@ -96,6 +99,8 @@ private:
     bool m_receiver = false;
     int m_retries = 0;
     std::atomic<bool> m_writing{false};
+    // The device the worker writes to, while it writes.
+    int m_writingHandle = 0;
     std::thread m_worker;
     QTimer m_waitTimer;
     ImageFinder m_imageFinder;
