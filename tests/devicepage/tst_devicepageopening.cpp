@@ -121,6 +121,37 @@ private slots:
         QVERIFY(keyboard->setAnswerDelay(0));
     }
 
+    // A row clicked while the first listing still awaits the keyboards' first answers is the keyboard the
+    // user chose: the listing's end does not open the first row over it.
+    void aRowClickedDuringTheFirstListingIsTheKeyboardOpened()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *first = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("First"));
+        VirtualKeyboardProcess *chosen = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Chosen"));
+        QVERIFY(first && chosen);
+        // The first row answers late, but within the listing's bound: the listing is still waiting for it when
+        // the other row is clicked, and would open it.
+        QVERIFY(first->setAnswerDelay(DDevicePage::LinkAnswerWaitMs / 4));
+        auto page = std::make_unique<DDevicePage>();
+        page->resize(1400, 860);
+        QSignalSpy listed(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        QVERIFY(tovrel::test::waitUntil([&] { return DevicePageFixture::rowOf(page.get(), chosen) != nullptr; },
+                                        DevicePageFixture::OpenTimeoutMs));
+        QVERIFY2(listed.isEmpty(), "the listing ended before the row could be clicked during it");
+        QTest::mouseClick(DevicePageFixture::rowOf(page.get(), chosen), Qt::LeftButton);
+        QVERIFY(listed.wait(DevicePageFixture::OpenTimeoutMs));
+        QVERIFY2(DevicePageFixture::waitUntilOpened(page.get(), chosen->devicePath()),
+                 qPrintable(QStringLiteral("the page shows %1").arg(page->currentHidPath())));
+        QVERIFY(DevicePageFixture::rowOf(page.get(), chosen)->isSelected());
+        QVERIFY(first->setAnswerDelay(0));
+        // The keyboard shown is the one in use: a download goes to it, not to the first row's.
+        const int before = countReceived(chosen, p::out::KeyTable);
+        const int firstBefore = countReceived(first, p::out::KeyTable);
+        QVERIFY(invoke(page.get(), "onTheKeyboardIntoDownloading_DCustomKeysPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(countReceived(chosen, p::out::KeyTable) > before, DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(countReceived(first, p::out::KeyTable), firstBefore);
+    }
+
     // Another profile chosen while the keyboard's key values are read: the keyboard holds that profile's
     // values from then on, so what it answers belongs to neither profile alone and is kept for none.
     void answersGoToTheProfileTheyWereAskedFor()

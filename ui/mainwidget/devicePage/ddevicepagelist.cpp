@@ -129,8 +129,10 @@ void DDevicePage::openFirstListedKeyboard(const QList<hidStructInfoAll> &rows, b
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         link->setDongleMonitoring(true);
 
-    bool opened = false;
-    if (wiredAttached) {
+    // A row the user clicked while the links were awaited outranks the listing's own choice.
+    const bool chosenByUser = m_isOpeningDevice || m_currentLink;
+    bool opened = chosenByUser;
+    if (wiredAttached && !chosenByUser) {
         const hidStructInfoAll candidate = answered ? *answered : rows.first();
         ui->showDevicePage();
         qDebug() << "Start open first device, HidName:" << candidate.hidName << " LikeName:" << candidate.productName
