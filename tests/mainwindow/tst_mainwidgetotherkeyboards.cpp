@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -428,7 +429,7 @@ private slots:
         }
         QVERIFY(showsOpened(window, log, other.devicePath(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
@@ -495,7 +496,7 @@ private slots:
         showTabOf(page, KeptSetting(setting));
         QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
         QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
@@ -532,7 +533,7 @@ private slots:
         clickRowOf(page, first.devicePath());
         QVERIFY(showsOpened(window, log, first.devicePath(), 3));
         QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("50%"), kSettledMs);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
