@@ -37,6 +37,7 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     m_done = done;
     // The first key is asked at once.
     m_answered = true;
+    m_keyboardAnswers = true;
     link->setOneKeyQueryArmed(true);
     askNext();
 }
@@ -54,7 +55,9 @@ void DTriggerReadBack::answerArrived()
 
 void DTriggerReadBack::askNext()
 {
-    m_wait.start(m_perKeyMs, [this] { return m_answered; }, [this](bool) {
+    const int bound = m_keyboardAnswers ? qMax(m_perKeyMs, LateAnswerWaitMs) : m_perKeyMs;
+    m_wait.start(bound, [this] { return m_answered; }, [this](bool answered) {
+        m_keyboardAnswers = answered;
         if (!m_link) {
             drop();
             return;

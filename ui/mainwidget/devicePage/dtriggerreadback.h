@@ -13,9 +13,13 @@ class DKeyChangeClock;
 
 // Reads the trigger values of keys back from a keyboard, one key at a time, as the keyboard answers one
 // query at a time: each answer is awaited up to a bound before the next key is asked, and the event loop
-// runs meanwhile. The keyboard's link collects the answers. One read per link at a time: the link keeps one
-// list of answers, so a read started while another runs drops that one. Each key's question is stamped on
-// the change clock, so that whoever keeps the answers can tell the user's later changes from them.
+// runs meanwhile. The answers name no key: one that comes after the next key was asked is taken for that
+// key's, and so is every later one. A keyboard that answers is therefore given LateAnswerWaitMs for each key
+// (a busy machine delays its answers); only once a key went unanswered that long are the others awaited the
+// read's own bound, until the keyboard answers again. The keyboard's link collects the answers. One read per
+// link at a time: the link keeps one list of answers, so a read started while another runs drops that one.
+// Each key's question is stamped on the change clock, so that whoever keeps the answers can tell the user's
+// later changes from them.
 class DTriggerReadBack : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,8 @@ public:
     };
     using Done = std::function<void(const Result &result)>;
 
+    static constexpr int LateAnswerWaitMs = 1500;
+
     explicit DTriggerReadBack(const DKeyChangeClock *clock, QObject *parent = nullptr);
 
     // `done` runs once: when every key was asked and its answer came or the bound passed, or with `dropped`
@@ -63,6 +69,8 @@ private:
     int m_next = 0;
     int m_perKeyMs = 0;
     bool m_answered = false;
+    // The keyboard answered the last key asked (or none was asked yet).
+    bool m_keyboardAnswers = true;
     DBoundedWait m_wait;
     Done m_done;
 };
