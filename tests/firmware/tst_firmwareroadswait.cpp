@@ -44,10 +44,12 @@ constexpr int kListedMs = 30000;
 constexpr int kServerMs = 30000;
 constexpr int kHeldMs = 60000;
 // The longest the window may leave its events waiting while a road waits for the server: well below the
-// 5 s a silent server and the 15 s a trickling one held it for, and above what a busy machine costs the
-// road itself (some 0.2 s amid the whole suite beside twelve busy loops). The test's own calls are not
-// counted: the 3.6 s once seen on the arrival were the test's blocking questions to the virtual keyboard
-// (its control socket), which a loaded machine answered late.
+// 5 s a silent server and the 15 s a trickling one held it for, and well above what the road itself costs on
+// a busy machine (at most 0.35 s seen, a sanitizer build, eight runs at once beside twelve busy loops). The
+// road's own waits on the window's thread are the bootloader's identity question, which the device library
+// bounds at 1 s (it took 0 to 8 ms there), and the box it opens. The 3.6 s once seen on the arrival were
+// measured across the test's own blocking questions to the virtual keyboard while it switched to its upgrade
+// mode as well; the test's own work is no longer counted.
 constexpr qint64 kLongestGapMs = 1500;
 // What the test's own servers live at most: a road that waits for them on the window's thread is let go.
 constexpr int kServerLifetimeSeconds = 90;
