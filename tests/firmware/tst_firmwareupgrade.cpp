@@ -3,6 +3,7 @@
 #include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "hidtestclient.h"
+#include "linkmap.h"
 #include "platform/chipvendor/ownchipvendorlibrary.h"
 #include "testmain.h"
 #include "testreleasekey.h"
@@ -163,12 +164,16 @@ private:
         session.window->show();
         session.firmware = session.window->firmwareManager();
         session.firmware->setDownloader([](const QString &, QByteArray *) { return false; });
-        return tovrel::test::waitUntil(
+        const bool shown = tovrel::test::waitUntil(
             [&] {
                 return session.window->devicePage()->getKeyboardLinkMap().size() == listed &&
                        session.window->devicePage()->getAttachedHidInfoMap().size() == listed;
             },
             kListedMs);
+        if (!shown)
+            qWarning().noquote() << "the window did not list" << listed << "keyboards:\n"
+                                 << tovrel::test::linkMap(session.window->devicePage());
+        return shown;
     }
 
     // The check from the settings dialog: the dialog opens with one row for the keyboard.
@@ -180,16 +185,6 @@ private:
         if (!dialog || dialog->rows().size() != 1 || dialog->rows().first()->newVersion() != newVersion)
             return nullptr;
         return dialog->rows().first();
-    }
-
-    // The window's keyboard links, one "path: serial" line each.
-    static QString linkMap(DMainWidget &window)
-    {
-        const QMap<QString, DDeviceKeyboardLink *> links = window.devicePage()->getKeyboardLinkMap();
-        QStringList lines;
-        for (auto it = links.cbegin(); it != links.cend(); ++it)
-            lines << QStringLiteral("%1: %2").arg(it.key(), it.value() ? it.value()->getCurrentSN() : QStringLiteral("(none)"));
-        return lines.isEmpty() ? QStringLiteral("(none)") : lines.join(QLatin1Char('\n'));
     }
 
     static void pressUpdate(UpdateFirmwareInfoItem *row)
@@ -718,7 +713,7 @@ private slots:
         QVERIFY(link);
         if (serialLateMs)
             QVERIFY2(link->getCurrentSN().isEmpty(), qPrintable(QStringLiteral("the serial came before the dialog; "
-                                                                               "links:\n") + linkMap(*session.window)));
+                                                                               "links:\n") + tovrel::test::linkMap(session.window->devicePage())));
         // Update is pressed once the keyboard told its serial, which finds it again on its return.
         QTRY_VERIFY_WITH_TIMEOUT(!link->getCurrentSN().isEmpty(), kListedMs);
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
@@ -747,7 +742,7 @@ private slots:
                 },
                 kListedMs);
             QVERIFY2(linkedAgain, qPrintable(QStringLiteral("no single link with the keyboard's serial %1; links:\n%2")
-                                                 .arg(serial, linkMap(*session.window))));
+                                                 .arg(serial, tovrel::test::linkMap(session.window->devicePage()))));
             QCOMPARE(row->serial(), serial);
         }
         pressUpdate(row);
