@@ -82,6 +82,10 @@ WindowsHookInterface::~WindowsHookInterface()
     if (state.receiver() != this)
         return; // a newer object receives the events and keeps the watch
     removeHooks();
+    // The source may be in the middle of emitting the event whose receiver goes; deleted, it lets go of
+    // the keyboard at once.
+    if (state.source)
+        state.source.release()->deleteLater();
     state.hookInterfaceMap.remove(QStringLiteral("HOOK"));
 }
 
@@ -103,11 +107,15 @@ bool WindowsHookInterface::installHooks()
     if (state.source && state.source->isRunning())
         return true;
 
-    state.source = GlobalInputSource::create();
-    QObject::connect(state.source.get(), &GlobalInputSource::keyEvent,
-                     &WindowsHookInterface::keyboardHookProc);
-    QObject::connect(state.source.get(), &GlobalInputSource::mouseEvent,
-                     &WindowsHookInterface::mouseHookProc);
+    // The source outlives a stop: a key it withheld may still be down, and it keeps that key's release
+    // from other applications until a start (this one) takes the keyboard again.
+    if (!state.source) {
+        state.source = GlobalInputSource::create();
+        QObject::connect(state.source.get(), &GlobalInputSource::keyEvent,
+                         &WindowsHookInterface::keyboardHookProc);
+        QObject::connect(state.source.get(), &GlobalInputSource::mouseEvent,
+                         &WindowsHookInterface::mouseHookProc);
+    }
 
     GlobalInputSource::Options options;
     options.watchMouse = m_mode == ModeMacroRecord;
@@ -116,7 +124,6 @@ bool WindowsHookInterface::installHooks()
         qDebug().noquote()
             << QStringLiteral("Set keyboard Hook error, error code=%1").arg(int(state.source->error()));
         qDebug().noquote() << state.source->errorText();
-        state.source.reset();
         return false;
     }
     state.mouseHooked = options.watchMouse;
@@ -126,11 +133,10 @@ bool WindowsHookInterface::installHooks()
 bool WindowsHookInterface::removeHooks()
 {
     HookState &state = hookState();
-    if (state.source) {
+    // A key still down, whose press was withheld, stays withheld until it is up (GlobalInputSource::stop):
+    // the Escape that ended a macro recording reaches no other window with its release.
+    if (state.source)
         state.source->stop();
-        // The source may be in the middle of emitting the event whose receiver stops the hook.
-        state.source.release()->deleteLater();
-    }
     state.mouseHooked = false;
     return true;
 }

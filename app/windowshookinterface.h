@@ -18,7 +18,8 @@ struct HostMouseEvent;
 //
 // Withheld keys reach no other application (the X server hands them to us alone); the lock keys still
 // toggle their state and a held Ctrl still applies to mouse clicks. Auto-repeats of a withheld key are
-// withheld as well.
+// withheld as well, and so is its release after the watch stopped, with the same key tapped again at once
+// (the Escape that ends a recording).
 class WindowsHookInterface : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     // Stores the mode, forgets which keys are down and starts the watch. False when the desktop cannot be
     // watched (no X display, for one); the reason is logged. Callers stop the hook first.
     bool startHook(int mode);
-    // Stops the watch and lets go of the keyboard; always true.
+    // Stops the watch and lets go of the keyboard (of a withheld key still down, once it is up); always
+    // true.
     bool stopHook();
     bool installHooks();
     bool removeHooks();

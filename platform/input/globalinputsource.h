@@ -43,11 +43,18 @@ public:
     // process never keeps the user's keys. Every running source is left unusable.
     static void releaseKeyboardForCrash();
 
-    // Starts watching with the given options; a running source is restarted with them. False when the
-    // desktop cannot be watched; error() and errorText() tell why.
+    // Starts watching with the given options; a running source, or one still letting go (see stop()), is
+    // restarted with them. False when the desktop cannot be watched; error() and errorText() tell why.
     virtual bool start(const Options &options) = 0;
     // Stops watching and lets go of the keyboard. Safe to call when not running.
+    //
+    // A withheld key that is still down when the source stops (the Escape whose press closed what had
+    // the keys) stays withheld until it is up: no application gets a release without its press. The same
+    // key pressed again at once after that (a double tap) is withheld too, press and release; other keys
+    // reach applications again as soon as the held ones are up. Nothing is reported meanwhile. A restart
+    // or the source's destruction lets go at once.
     virtual void stop() = 0;
+    // Watching and reporting events.
     virtual bool isRunning() const = 0;
     // Whether keys are being withheld from other applications right now.
     virtual bool isWithholdingKeys() const = 0;

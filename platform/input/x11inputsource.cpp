@@ -10,29 +10,45 @@
 #include <X11/extensions/XInput2.h>
 #include <cstring>
 
+namespace {
+
+// A key pressed again this soon after its release is a double tap of the press before it.
+constexpr int kAgainMomentMs = 500;
+// However long a key stays down, the keyboard is not kept longer than this after the source stopped.
+constexpr int kLetGoBoundMs = 10000;
+
+} // namespace
+
 X11InputSource::X11InputSource(QObject *parent)
     : GlobalInputSource(parent)
-{}
+{
+    m_againMoment.setSingleShot(true);
+    m_againMoment.setInterval(kAgainMomentMs);
+    connect(&m_againMoment, &QTimer::timeout, this, &X11InputSource::endTheMomentAgain);
+    m_letGoBound.setSingleShot(true);
+    m_letGoBound.setInterval(kLetGoBoundMs);
+    connect(&m_letGoBound, &QTimer::timeout, this, &X11InputSource::letGoAfterTooLong);
+}
 
 X11InputSource::~X11InputSource()
 {
-    stop();
+    stopNow();
 }
 
 bool X11InputSource::start(const Options &options)
 {
-    stop();
-    ++m_session;
+    stopNow();
     setError(NoError, QString());
     if (!openDisplay())
         return false;
     if (!selectRawEvents(options.watchMouse)) {
-        stop();
+        stopNow();
         return false;
     }
     m_evdevKeycodes = usesEvdevKeycodes();
     if (options.withholdKeys)
         grabKeyboard();
+    m_reporting = true;
 
     m_notifier = new QSocketNotifier(m_connection.fileDescriptor(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11InputSource::readPendingEvents);
@@ -43,6 +59,24 @@ bool X11InputSource::start(const Options &options)
 
 void X11InputSource::stop()
 {
+    if (!m_reporting)
+        return; // stopped, or letting go already
+    m_reporting = false;
+    if (!m_grabbed || m_downKeys.isEmpty() || !m_connection.isHealthy()) {
+        stopNow();
+        return;
+    }
+    m_keysAgain = m_downKeys;
+    m_letGoBound.start();
+}
+
+void X11InputSource::stopNow()
+{
+    m_againMoment.stop();
+    m_letGoBound.stop();
+    m_reporting = false;
+    m_downKeys.clear();
+    m_keysAgain.clear();
     if (m_notifier) {
         // stop() may run inside the notifier's own signal.
         m_notifier->setEnabled(false);
@@ -61,7 +95,7 @@ void X11InputSource::stop()
 
 bool X11InputSource::isRunning() const
 {
-    return m_connection.isOpen();
+    return m_reporting && m_connection.isOpen();
 }
 
 bool X11InputSource::isWithholdingKeys() const
@@ -163,15 +197,23 @@ void X11InputSource::readPendingEvents()
             return;
     }
     if (!m_connection.isHealthy())
-        stop();
+        stopNow();
 }
 
 void X11InputSource::handleEvent(XEvent &event)
 {
-    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw
-    // ones.
-    if (m_grabbed && (event.type == KeyPress || event.type == KeyRelease)) {
-        emitKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
+    // While we hold the keyboard (or a key's own grab holds it) the server reports its keys to us as
+    // ordinary key events instead of raw ones.
+    if (event.type == KeyPress || event.type == KeyRelease) {
+        const int keycode = static_cast<int>(event.xkey.keycode);
+        if (event.type == KeyPress)
+            m_downKeys.insert(keycode);
+        else
+            m_downKeys.remove(keycode);
+        if (m_reporting)
+            emitKey(keycode, event.type == KeyPress);
+        else
+            letGoAfterKey();
         return;
     }
     Display *display = m_connection.display();
@@ -189,17 +231,56 @@ void X11InputSource::handleRawEvent(int type, int detail)
     switch (type) {
     case XI_RawKeyPress:
     case XI_RawKeyRelease:
-        if (!m_grabbed)
+        if (m_reporting && !m_grabbed)
             emitKey(detail, type == XI_RawKeyPress);
         break;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
+        if (!m_reporting)
+            break;
         if (const auto message = X11ButtonTable::fromButton(detail, type == XI_RawButtonPress))
             emit mouseEvent(*message);
         break;
     default:
         break;
     }
+}
+
+// After a stop, at each key event: keeps what is down withheld, then the keys down at the stop for a
+// moment, then lets go.
+void X11InputSource::letGoAfterKey()
+{
+    if (!m_downKeys.isEmpty())
+        return; // its release is ours too
+    if (m_grabbed) {
+        // The keys down at the stop are up. Their own grabs come first, so no press of theirs slips
+        // through between the two requests.
+        Display *display = m_connection.display();
+        for (const int keycode : qAsConst(m_keysAgain))
+            XGrabKey(display, keycode, AnyModifier, DefaultRootWindow(display), False, GrabModeAsync,
+                     GrabModeAsync);
+        XUngrabKeyboard(display, CurrentTime);
+        XFlush(display);
+        m_grabbed = false;
+        m_againMoment.start();
+        return;
+    }
+    if (!m_againMoment.isActive())
+        stopNow(); // pressed again as the moment ended, and up now
+}
+
+void X11InputSource::endTheMomentAgain()
+{
+    // A key pressed again and still down is let go of at its release.
+    if (m_downKeys.isEmpty())
+        stopNow();
+}
+
+void X11InputSource::letGoAfterTooLong()
+{
+    qDebug() << "X11 input: a key withheld when the watch stopped stayed down" << kLetGoBoundMs / 1000
+             << "s; the keyboard is let go";
+    stopNow();
 }
 
 void X11InputSource::emitKey(int keycode, bool pressed)

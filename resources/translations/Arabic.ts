@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>لم تكتمل إعادة الضبط: تم اختيار ملف تعريف آخر</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>تم فصل %1 أو حلّت لوحة مفاتيح أخرى محلها؛ لم يتغير شيء.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>اضغط على &quot;التحقق من تحديث البرنامج الثابت&quot; في الإعدادات أو أعد توصيل لوحة المفاتيح للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 لم تعد في انتظار وضع تحديث البرنامج الثابت؛ لم يُكتب إليها شيء.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Obnovení nebylo dokončeno: byl zvolen jiný profil</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 byla odpojena nebo její místo zaujala jiná klávesnice; nic nebylo změněno.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Stiskněte v nastavení „Zkontrolovat aktualizaci firmwaru“ nebo klávesnici znovu připojte a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 už nečeká v režimu aktualizace firmwaru; nic do ní nebylo zapsáno.</translation>
     </message>
 </context>
 <context>

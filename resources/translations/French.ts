@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>La réinitialisation n’a pas abouti : un autre profil a été choisi</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 a été débranché ou un autre clavier a pris sa place ; rien n'a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Appuyez sur « Vérifier la mise à jour du firmware » dans les paramètres ou rebranchez le clavier pour réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 n'attend plus en mode de mise à jour du firmware ; rien n'y a été écrit.</translation>
     </message>
 </context>
 <context>

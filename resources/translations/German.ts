@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Das Zurücksetzen wurde nicht abgeschlossen: Ein anderes Profil wurde gewählt</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 wurde abgesteckt oder eine andere Tastatur hat ihren Platz eingenommen; nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Drücken Sie in den Einstellungen auf „Firmware-Update prüfen“ oder schließen Sie die Tastatur erneut an, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 wartet nicht mehr im Firmware-Update-Modus; es wurde nichts aufgespielt.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Il ripristino non è stato completato: è stato scelto un altro profilo</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 è stata scollegata o un'altra tastiera ne ha preso il posto; non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Premere «Verifica aggiornamento firmware» nelle impostazioni o ricollegare la tastiera per riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 non è più in attesa in modalità di aggiornamento firmware; non vi è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>リセットは完了しませんでした：別のプロファイルが選択されました</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 が取り外されたか、別のキーボードに切り替わりました。何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>もう一度試すには、設定の「ファームウェア更新の確認」を押すか、キーボードを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 はファームウェア更新モードで待機しなくなりました。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>초기화가 완료되지 않았습니다: 다른 프로필이 선택되었습니다</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1이(가) 분리되었거나 다른 키보드로 바뀌었습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>다시 시도하려면 설정에서 &quot;펌웨어 업그레이드 확인&quot;을 누르거나 키보드를 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1이(가) 더 이상 펌웨어 업그레이드 모드에서 대기하지 않습니다. 아무것도 기록되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Resetowanie nie zostało ukończone: wybrano inny profil</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 została odłączona lub jej miejsce zajęła inna klawiatura; nic nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Naciśnij „Sprawdź aktualizację oprogramowania układowego” w ustawieniach lub podłącz klawiaturę ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 nie czeka już w trybie aktualizacji oprogramowania układowego; nic nie zostało na nią zapisane.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>A reposição não terminou: foi escolhido outro perfil</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 foi desligado ou outro teclado tomou o seu lugar; nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Prima «Verificar atualização de firmware» nas definições ou volte a ligar o teclado para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 já não está à espera no modo de atualização de firmware; nada foi escrito nele.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Сброс не завершён: выбран другой профиль</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 отключена или её место заняла другая клавиатура; ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Нажмите «Проверить обновление прошивки» в настройках или подключите клавиатуру заново, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 больше не ожидает в режиме обновления прошивки; ничего не записано.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>El restablecimiento no terminó: se eligió otro perfil</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 se desconectó u otro teclado ocupó su lugar; no se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Pulse «Comprobar actualización de firmware» en la configuración o vuelva a conectar el teclado para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 ya no está esperando en el modo de actualización de firmware; no se le ha escrito nada.</translation>
     </message>
 </context>
 <context>

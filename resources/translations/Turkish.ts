@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Sıfırlama tamamlanmadı: başka bir profil seçildi</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 çıkarıldı veya yerini başka bir klavye aldı; hiçbir şey değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Yeniden denemek için ayarlarda &quot;Donanım yazılımı güncellemesini denetle&quot; düğmesine basın veya klavyeyi yeniden takın.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 artık donanım yazılımı güncelleme modunda beklemiyor; ona hiçbir şey yazılmadı.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Скидання не завершено: вибрано інший профіль</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 від'єднано або її місце зайняла інша клавіатура; нічого не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Натисніть «Перевірити оновлення мікропрограми» в налаштуваннях або підключіть клавіатуру знову, щоб спробувати ще раз.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 більше не очікує в режимі оновлення мікропрограми; нічого не записано.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>The reset did not finish: another profile was chosen</source>
         <translation>Chưa đặt lại xong: một hồ sơ khác đã được chọn</translation>
     </message>
+    <message>
+        <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
+        <translation>%1 đã bị rút ra hoặc một bàn phím khác đã thay thế; không có gì thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>DFirmwareFetch</name>
@@ -558,6 +562,10 @@
     <message>
         <source>Press &quot;Firmware upgrade check&quot; in the settings or plug the keyboard in again to try once more.</source>
         <translation>Nhấn &quot;Kiểm tra cập nhật firmware&quot; trong phần cài đặt hoặc cắm lại bàn phím để thử lại.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.</source>
+        <translation>%1 không còn chờ ở chế độ nâng cấp firmware; chưa ghi gì vào bàn phím.</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,30 @@ private:
         return window.findChild<DSettingsDia *>();
     }
 
+    // Started without the server, the start's checks end at its version check; then the server is as `how`
+    // has it and the settings' "Firmware upgrade check" is pressed. The settings are returned.
+    DSettingsDia *checkFromTheSettings(Run &run, const QStringList &models, Server how)
+    {
+        serve(Server::Away);
+        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
+        if (!start(run, models))
+            return nullptr;
+        const bool givenUp = tovrel::test::waitUntil(
+            [] {
+                ftpServerInfo record;
+                DDataManager::instance()->getFtpServerInfo(&record);
+                return record.serverIndex == 404;
+            },
+            kServerMs);
+        if (!givenUp)
+            return nullptr;
+        serve(how);
+        DSettingsDia *settings = openSettings(*run.window);
+        if (settings)
+            settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        return settings;
+    }
+
     static QString noticeOf(QWidget *dialog)
     {
         auto *notice = dialog->findChild<CbNotice *>();
@@ -250,8 +274,6 @@ private slots:
         QTest::addColumn<int>("road");
         QTest::addColumn<int>("server");
         QTest::addColumn<QString>("told");
-        const QString unreachable = QStringLiteral("Failed to connect to server");
-        const QString cut = QStringLiteral("The transfer from the update server was cut off");
         const QString fetchUnreachable = QStringLiteral(
             "The firmware for Tovrel TK68 HE could not be fetched: the update server cannot be reached.");
         const QString fetchCut = QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the "
@@ -263,9 +285,9 @@ private slots:
         QTest::newRow("start's check, trickling")
             << int(Road::StartsCheck) << int(Server::Trickle) << QString();
         QTest::newRow("Firmware upgrade check, silent")
-            << int(Road::SettingsCheck) << int(Server::Silent) << unreachable;
+            << int(Road::SettingsCheck) << int(Server::Silent) << fetchUnreachable;
         QTest::newRow("Firmware upgrade check, trickling")
-            << int(Road::SettingsCheck) << int(Server::Trickle) << cut;
+            << int(Road::SettingsCheck) << int(Server::Trickle) << fetchCut;
         QTest::newRow("dialog's Update, silent")
             << int(Road::DialogsUpdate) << int(Server::Silent) << fetchUnreachable;
         QTest::newRow("dialog's Update, trickling")
@@ -338,7 +360,9 @@ private slots:
                                                                                    : QStringLiteral("trickling")),
                                          settings);
             });
-            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), told, kHeldMs);
+            QMessageBox *box = toldBox(window);
+            QVERIFY(box);
+            QCOMPARE(box->text(), told);
             QVERIFY(button->isEnabled());
             QCOMPARE(button->text(), QStringLiteral("Firmware upgrade check"));
         } else if (Road(road) == Road::DialogsUpdate) {
@@ -474,24 +498,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, leftOut);
         QVERIFY(m_linguist.setLanguage(language));
-        // Started without the server, the start's checks end at its version check; then the server is as
-        // the row has it.
-        serve(Server::Away);
-        DDataManager::instance()->setFtpServerInfo(0, "", "", "");
         Run run;
-        QVERIFY(start(run, models));
-        DMainWidget &window = *run.window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                ftpServerInfo record;
-                DDataManager::instance()->getFtpServerInfo(&record);
-                return record.serverIndex == 404;
-            }(),
-            kServerMs);
-        serve(Server(server));
-        DSettingsDia *settings = openSettings(window);
-        QVERIFY(settings);
-        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QVERIFY(checkFromTheSettings(run, models, Server(server)));
         QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
         DUpdateFirmwareDia *dialog = run.firmware()->dialog();
         QCOMPARE(dialog->rows().size(), 1);
@@ -508,6 +516,85 @@ private slots:
                                               .replace(QLatin1String(", "), QLatin1String("-"))
                                               .replace(QLatin1Char(' '), QLatin1Char('-'))),
                                  dialog);
+        for (const auto &keyboard : run.keyboards)
+            QCOMPARE(keyboard->protocolErrors(), 0);
+        run.firmware()->onUpdateFirmwareWindowClose();
+    }
+
+    // The check from the settings that offers no keyboard names each one it left out and why, in a box
+    // above the settings that stays until it is read: a server away, silent, trickling or refusing the
+    // login, and one without the keyboards' images. No fading notice that names none, no "No upgradeable
+    // devices found".
+    void keyboardsLeftOutAreNamedWhenNoneIsOffered_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("told");
+        const QString both = QStringLiteral("The firmware for Tovrel TK75 HE, Tovrel TK87 RGB could not be fetched: ");
+        QTest::newRow("server away") << int(Server::Away) << both + QStringLiteral("the update server cannot be reached.");
+        QTest::newRow("silent") << int(Server::Silent) << both + QStringLiteral("the update server cannot be reached.");
+        // The server has an image of the first keyboard only, and holds it back.
+        QTest::newRow("trickling") << int(Server::Trickle)
+                                   << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the transfer "
+                                                     "from the update server was cut off.\nThe firmware for Tovrel TK87 "
+                                                     "RGB could not be fetched: the update server has no firmware for "
+                                                     "this keyboard.");
+        QTest::newRow("login refused") << int(Server::RefusingLogin)
+                                       << both + QStringLiteral("the update server refused the login.");
+        QTest::newRow("no image on the server")
+            << int(Server::NoImages) << both + QStringLiteral("the update server has no firmware for this keyboard.");
+    }
+    void keyboardsLeftOutAreNamedWhenNoneIsOffered()
+    {
+        QFETCH(int, server);
+        QFETCH(QString, told);
+        Run run;
+        DSettingsDia *settings =
+            checkFromTheSettings(run, {QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")}, Server(server));
+        QVERIFY(settings);
+        auto *button = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
+        QMessageBox *box = toldBox(*run.window);
+        QVERIFY(box);
+        QCOMPARE(box->text(), told);
+        QCOMPARE(box->parentWidget(), static_cast<QWidget *>(settings));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kServerMs);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(noticeOf(settings), QString());
+        QVERIFY(!run.firmware()->dialog());
+        tovrel::test::saveScreen(QStringLiteral("none-offered-%1")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '),
+                                                                                               QLatin1Char('-'))),
+                                 box);
+        QPointer<QMessageBox> open(box);
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kServerMs);
+        for (const auto &keyboard : run.keyboards)
+            QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // Started with a keyboard waiting in its upgrade mode while the server trickles: the box that tells why
+    // it gets no image opens before the firmware dialog of the start's check (which offers another
+    // keyboard) and stays above that dialog, where the user reads it first.
+    void theWaitingKeyboardsBoxStaysAboveTheDialogOpenedLater()
+    {
+        serve(Server::Trickle);
+        Run run;
+        QVERIFY(run.start(m_update.keyboards, {QStringLiteral("TK104"), QStringLiteral("TK75HE")}, {kModel},
+                          kListedMs));
+        DMainWidget &window = *run.window;
+        QMessageBox *box = toldBox(window);
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.")),
+                 qPrintable(box->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
+        DUpdateFirmwareDia *dialog = run.firmware()->dialog();
+        QCOMPARE(dialog->rows().size(), 1);
+        QCOMPARE(dialog->rows().first()->hidName(), QStringLiteral("TK104"));
+        QTRY_COMPARE_WITH_TIMEOUT(box->parentWidget(), static_cast<QWidget *>(dialog), kServerMs);
+        QVERIFY(box->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kServerMs);
+        tovrel::test::saveScreen(QStringLiteral("waiting-box-above-dialog"), box);
+        box->button(QMessageBox::Ok)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kServerMs);
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);
         run.firmware()->onUpdateFirmwareWindowClose();

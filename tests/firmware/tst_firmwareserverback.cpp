@@ -128,12 +128,6 @@ private:
         return settings;
     }
 
-    static QString noticeOf(DSettingsDia *settings)
-    {
-        auto *notice = settings->findChild<CbNotice *>();
-        return notice ? notice->text() : QString();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -178,11 +172,14 @@ private slots:
         QVERIFY(window);
         DFirmwareUpgradeManager *firmware = window->firmwareManager();
         if (!arrival) {
-            // Still away: the check says so rather than that nothing is there to upgrade.
-            DSettingsDia *settings = pressFirmwareCheck(*window);
-            QVERIFY(settings);
-            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
-                                      kServerMs);
+            // Still away: the check says so, naming the keyboard, rather than that nothing is there to
+            // upgrade.
+            QVERIFY(pressFirmwareCheck(*window));
+            QMessageBox *told = shownBox(*window, "firmwareImageRefused");
+            QVERIFY(told);
+            QCOMPARE(told->text(), QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the update "
+                                                  "server cannot be reached."));
+            told->button(QMessageBox::Ok)->click();
             QVERIFY(!firmware->dialog());
         }
         serverUp();

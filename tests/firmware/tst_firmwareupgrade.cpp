@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -868,6 +869,70 @@ private slots:
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
         question->button(QMessageBox::Yes)->click();
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // The question to a keyboard waiting in its upgrade mode ends when the keyboard leaves that mode: it
+    // says so in place of its question, or, answered before the window heard of it, in a box of its own.
+    // The answer counts for nothing (nothing is written, nothing waits for the keyboard), and once back in
+    // that mode the keyboard is asked anew.
+    void upgradeModeQuestionEndsWhenTheKeyboardLeavesThatMode_data()
+    {
+        QTest::addColumn<bool>("answeredFirst");
+        QTest::newRow("left while the question is open") << false;
+        QTest::newRow("Yes pressed before the window heard") << true;
+    }
+    void upgradeModeQuestionEndsWhenTheKeyboardLeavesThatMode()
+    {
+        QFETCH(bool, answeredFirst);
+        const QString gone = QStringLiteral(
+            "Tovrel TK104 RGB is no longer waiting in its firmware upgrade mode; nothing was written to it.");
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        const auto shownBox = [&session](const QString &text) {
+            QMessageBox *found = nullptr;
+            tovrel::test::waitUntil(
+                [&] {
+                    for (QMessageBox *box : session.window->findChildren<QMessageBox *>(
+                             QStringLiteral("firmwareBootloaderQuestion"))) {
+                        if (box->isVisible() && box->text().contains(text))
+                            found = box;
+                    }
+                    return found != nullptr;
+                },
+                kListedMs);
+            return found;
+        };
+        QVERIFY(session.keyboard.enterBootloader());
+        QPointer<QMessageBox> question = shownBox(QStringLiteral("Write firmware V1.05 into it now?"));
+        QVERIFY(question);
+        QMessageBox *told = nullptr;
+        if (answeredFirst) {
+            // The command returns once the keyboard is back in its normal mode; the window has not turned its
+            // events since, so it has not heard.
+            QVERIFY(session.keyboard.commandOk(QStringLiteral("leave-bootloader")));
+            question->button(QMessageBox::Yes)->click();
+            told = shownBox(gone);
+            QVERIFY2(told, qPrintable(question ? question->text() : QStringLiteral("(the question closed)")));
+            QVERIFY(session.keyboard.refreshInfo());
+        } else {
+            QVERIFY(session.keyboard.leaveBootloader());
+            QTRY_COMPARE_WITH_TIMEOUT(question->text(), gone, kListedMs);
+            told = question;
+        }
+        QCOMPARE(told->buttons().size(), 1);
+        QCOMPARE(told->standardButton(told->buttons().first()), QMessageBox::Ok);
+        saveScreen(QStringLiteral("upgrade-mode-left-") + QLatin1String(answeredFirst ? "answered" : "open"), told);
+        told->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(session.isListed(), kListedMs);
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+        QVERIFY(!session.firmware->runner()->hasRequest());
+        // Back in its upgrade mode, it is asked anew.
+        QVERIFY(session.keyboard.enterBootloader());
+        QMessageBox *again = shownBox(QStringLiteral("Write firmware V1.05 into it now?"));
+        QVERIFY(again);
+        again->button(QMessageBox::No)->click();
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 };

@@ -199,15 +199,24 @@ private slots:
         QCOMPARE(olderSpy.count(), 0);
     }
 
+    // The source outlives the stop (a withheld key may still be down) and is the one the next start
+    // takes up; the hook's end deletes it.
     void receiverMayStopTheHookInsideAnEvent()
     {
-        WindowsHookInterface hook;
-        connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, &hook,
-                [&] { hook.stopHook(); });
-        QVERIFY(hook.startHook(2));
-        QPointer<FakeInputSource> running = source();
-        running->injectKey(press(VkA));
-        QVERIFY(!running || !running->isRunning());
+        QPointer<FakeInputSource> running;
+        {
+            WindowsHookInterface hook;
+            auto stopOnce = connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, &hook,
+                                    [&] { hook.stopHook(); });
+            QVERIFY(hook.startHook(2));
+            running = source();
+            running->injectKey(press(VkA));
+            QVERIFY(running && !running->isRunning());
+            disconnect(stopOnce);
+            QVERIFY(hook.startHook(2));
+            QCOMPARE(source(), running.data());
+            QVERIFY(running->isRunning());
+        }
         QTRY_VERIFY(!running);
     }
 };

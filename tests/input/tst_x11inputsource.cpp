@@ -1,3 +1,4 @@
+#include "keyeventlog.h"
 #include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "wait.h"
@@ -42,6 +43,15 @@ private:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_window->setFocus();
+    }
+
+    // Starts `source` withholding keys and presses A, until the source reported it.
+    bool startWithADown(X11InputSource &source, const QSignalSpy &spy)
+    {
+        if (!source.start({false, true}))
+            return false;
+        m_injector.key(KeyA, true);
+        return tovrel::test::waitUntil([&] { return spy.count() == 1; }, 5000);
     }
 
 private slots:
@@ -201,6 +211,58 @@ private slots:
         QVERIFY(!source.isWithholdingKeys());
         m_injector.tap(KeyA);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
+    }
+
+    // A withheld key still down at the stop stays withheld until it is up, release included, and so does
+    // the same key tapped again at once; another key reaches the window as soon as the held one is up,
+    // and the held key too once the moment is over. Nothing is reported after the stop.
+    void aKeyDownAtTheStopIsWithheldWhole()
+    {
+        showFocusedWindow();
+        KeyEventLog reached(m_window, Qt::Key_A);
+        X11InputSource source;
+        QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
+        QVERIFY(startWithADown(source, spy));
+
+        source.stop();
+        QVERIFY(!source.isRunning());
+        QVERIFY(source.isWithholdingKeys());
+        m_injector.key(KeyA, false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 10000);
+        QVERIFY(!source.isWithholdingKeys());
+        // No event is handled between these and the release: A comes again "at once" on any machine.
+        m_injector.tap(KeyA);
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("b"), 5000);
+        QVERIFY2(reached.events().isEmpty(), qPrintable(reached.events().join(' ')));
+
+        // Each try taps A once; the first after the moment shows.
+        QTRY_VERIFY_WITH_TIMEOUT((m_injector.tap(KeyA), m_window->text().contains(QLatin1Char('a'))), 10000);
+        QVERIFY2(m_window->text().startsWith(QStringLiteral("ba")), qPrintable(m_window->text()));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // A restart while a key from before is still down takes the keyboard at once: the key's release and
+    // the keys after it are reported and withheld as the new start asks.
+    void restartWhileAKeyIsDownTakesTheKeyboard()
+    {
+        showFocusedWindow();
+        X11InputSource source;
+        QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
+        QVERIFY(startWithADown(source, spy));
+        source.stop();
+        QVERIFY(source.start({false, true}));
+        QVERIFY(source.isRunning());
+        QVERIFY(source.isWithholdingKeys());
+        m_injector.key(KeyA, false);
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 5000);
+        QCOMPARE(keyAt(spy, 1).virtualKey, 0x41);
+        QVERIFY(!keyAt(spy, 1).pressed);
+        QCOMPARE(keyAt(spy, 2).virtualKey, 0x42);
+        source.stop();
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("b"), 5000);
     }
 
     void crashReleaseLetsGoOfTheKeyboard()

@@ -40,3 +40,14 @@ void XTestInjector::sync()
 {
     XSync(m_display, False);
 }
+
+bool XTestInjector::keyboardIsFree()
+{
+    const Window root = DefaultRootWindow(m_display);
+    const bool free =
+        XGrabKeyboard(m_display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    if (free)
+        XUngrabKeyboard(m_display, CurrentTime);
+    sync();
+    return free;
+}

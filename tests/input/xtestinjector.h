@@ -18,6 +18,8 @@ public:
     void button(int button, bool pressed);
     // Waits until the server has handled everything sent so far.
     void sync();
+    // No client holds the keyboard: a grab of our own succeeds (and is let go of at once).
+    bool keyboardIsFree();
 
 private:
     Display *m_display = nullptr;

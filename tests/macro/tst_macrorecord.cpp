@@ -1,3 +1,4 @@
+#include "../input/keyeventlog.h"
 #include "../input/xtestinjector.h"
 #include "macrostorefixture.h"
 #include "testmain.h"
@@ -277,6 +278,37 @@ private slots:
         }
         QVERIFY(!owner.running());
         QVERIFY(keysReach(&other, m_injector));
+    }
+
+    // Escape closes the editor on its press, while it is still held; its release and a second Escape
+    // typed at once belong to it and reach no window, not the one the user is back in. Keys other than
+    // Escape reach that window as soon as the first Escape is up.
+    void recordingEscapeIsSwallowedWhole()
+    {
+        QVERIFY(m_injector.isOpen());
+        HookOwner owner;
+        QLineEdit other;
+        QVERIFY(focusOn(&other));
+        KeyEventLog reached(&other, Qt::Key_Escape);
+        MacroStoreFixture store(QStringLiteral("escapewhole"));
+        QPointer<DMacroPage> page = openDeletedOnClose(store);
+        releaseOn(page->form()->frame_Record);
+        QVERIFY(page->isRecording());
+
+        m_injector.key(KeyEscape, true);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 5000);
+        QVERIFY(!owner.running());
+        QVERIFY(focusOn(&other));
+        m_injector.key(KeyEscape, false);
+        // Its release seen, the program lets go of the keyboard but for Escape. The second Escape follows
+        // with no event handled in between, so however slow the machine, it comes "at once".
+        QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 10000);
+        m_injector.tap(KeyEscape);
+        QVERIFY(keysReach(&other, m_injector));
+        QVERIFY2(
+            reached.events().isEmpty(),
+            qPrintable(QStringLiteral("Escape reached the focused window: ") + reached.events().join(' ')));
+        QVERIFY(store.events("1").empty());
     }
 };
 

@@ -66,12 +66,13 @@ public:
 
     // The socket and the library's path for it ("virtual:" + socket), as of the last start or (un)plug.
     QString socketPath() const { return m_socketPath; }
+    // Takes them anew, after a plain command() that moved them.
+    bool refreshInfo();
     QString devicePath() const { return m_devicePath; }
     QString stateFile() const { return m_options.stateFile; }
     QString errorString() const { return m_error; }
 
 private:
-    bool refreshInfo();
     bool waitForSocket(bool present, int timeoutMs);
 
     Options m_options;

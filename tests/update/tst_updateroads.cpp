@@ -297,8 +297,11 @@ private slots:
         DSettingsDia *settings = openSettings(*run.window);
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("Failed to connect to server"),
-                                  kServerMs);
+        QMessageBox *told = waitForBox("firmwareImageRefused");
+        QVERIFY(told);
+        QCOMPARE(told->text(), QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the update "
+                                              "server cannot be reached."));
+        told->button(QMessageBox::Ok)->click();
 
         serve(Server::Up);
         const int before = logins();
@@ -337,9 +340,11 @@ private slots:
         QTest::newRow("Software upgrade, login refused")
             << int(Road::SoftwareUpgrade) << int(Server::RefusingLogin) << english
             << QStringLiteral("The update server refused the login");
+        // The firmware check names the keyboard it could not fetch an image for, in a box.
         QTest::newRow("Firmware upgrade check, login refused")
             << int(Road::FirmwareCheck) << int(Server::RefusingLogin) << english
-            << QStringLiteral("The update server refused the login");
+            << QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the update server refused "
+                              "the login.");
         QTest::newRow("Software upgrade, no version file")
             << int(Road::SoftwareUpgrade) << int(Server::WithoutVersionFile) << english
             << QStringLiteral("The update server has no update information for this program");
@@ -382,7 +387,13 @@ private slots:
             ->findChild<QPushButton *>(QLatin1String(
                 Road(road) == Road::FirmwareCheck ? "pushButton_UpgradeCheck" : "pushButton_SoftwareUpgrade"))
             ->click();
-        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), told, kServerMs);
+        if (Road(road) == Road::FirmwareCheck) {
+            QMessageBox *box = waitForBox("firmwareImageRefused");
+            QVERIFY(box);
+            QCOMPARE(box->text(), told);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), told, kServerMs);
+        }
         QVERIFY(!shown<DUpdateAppInfromDia>());
         QVERIFY(!QFile::exists(installer));
     }

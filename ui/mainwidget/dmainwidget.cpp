@@ -23,7 +23,6 @@
 #include "ui/widgets/dmodalfocuskeeper.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui_dmainwidget.h"
-#include "update/donlineversioncheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -499,7 +498,7 @@ void DMainWidget::onFirmwareUpgradeCheck()
                 &DMainWidget::onFirmwareCheckAskerClosed, Qt::UniqueConnection);
         settings->showFirmwareCheckProgress(DFirmwareFetch::progressText(DFirmwareFetch::kAskingServer));
     }
-    m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings);
+    m_firmware->upgradeFirmwareCheck(DFirmwareUpgradeManager::FromSettings, m_firmwareCheckAsker);
 }
 
 void DMainWidget::onFirmwareCheckAskerClosed()
@@ -518,13 +517,11 @@ void DMainWidget::onFirmwareCheckFinished(int dealType, bool found)
     if (dealType != DFirmwareUpgradeManager::FromSettings || !settings)
         return;
     settings->showFirmwareCheckProgress(QString());
-    if (found)
+    // A box over the settings names each keyboard left out and why (a server that failed the check among
+    // them); a notice that fades would name none.
+    if (found || m_firmware->lastCheckTold())
         return;
-    const DUpdateFailure::Cause failure = m_firmware->lastCheckFailure();
-    if (failure != DUpdateFailure::Cause::None)
-        settings->showUpdateCheckResult(DOnlineVersionCheck::statusFor(failure));
-    else
-        settings->showNoUpgradeableDevicesTip();
+    settings->showNoUpgradeableDevicesTip();
 }
 
 DFirmwareUpgradeManager *DMainWidget::firmwareManager() const

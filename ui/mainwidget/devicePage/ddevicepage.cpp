@@ -28,11 +28,14 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/dboxpremise.h"
 #include "ui/widgets/dfiledialogs.h"
 #include "ui/widgets/dnameeditkeys.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QButtonGroup>
@@ -45,6 +48,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -336,6 +341,23 @@ bool DDevicePage::guardCalibration()
     ui->toolButton_TriggerSetting->setChecked(true);
     onEveryPageBackTip(tr("Key calibration in progress, please wait a moment"));
     return true;
+}
+
+bool DDevicePage::askAboutKeyboardInUse(QMessageBox &box)
+{
+    // The answer is for the keyboard the box was shown for: one that came in its place, or none, takes
+    // nothing from it.
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    QString name = DFirmwareKeyboardName::of(m_currentDevice);
+    if (name.isEmpty())
+        name = DAttachedKeyboards::modelOf(m_currentDevice);
+    const QString gone = tr("%1 was unplugged or another keyboard took its place; nothing was changed.").arg(name);
+    DBoxPremise *premise =
+        DBoxPremise::tie(&box, [this, link, gone] { return link && m_currentLink == link ? QString() : gone; });
+    connect(this, &DDevicePage::sigRemoveCurrentOpenHid, premise, &DBoxPremise::recheck);
+    DThemedMessageBox::applyTheme(&box);
+    box.exec();
+    return !premise->hasEnded();
 }
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)

@@ -27,6 +27,7 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
 class DMusicRhythm;
+class QMessageBox;
 class DPerformancePage;
 class DDevicePageForm;
 class DPictureZoomFit;
@@ -401,6 +402,10 @@ private:
     void stopTriggerPageLiveTravel();
     bool guardNoKeyboard();
     bool guardCalibration();
+    // Shows `box`, a question about the keyboard in use, until it is answered; false when the keyboard
+    // was unplugged or another took its place meanwhile (the box then told so, and the answer counts for
+    // nothing).
+    bool askAboutKeyboardInUse(QMessageBox &box);
     void finishDownload(QThread *thread);
     // The downloads held for the opening that ended start when it opened its keyboard; else they are dropped
     // and told with that keyboard's name.

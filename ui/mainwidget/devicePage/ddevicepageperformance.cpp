@@ -8,7 +8,6 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/custombutton.h"
-#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QLayout>
 #include <QMessageBox>
@@ -108,11 +107,10 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
         return;
     QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
                     this);
+    box.setObjectName(QStringLiteral("gamePadModeQuestion"));
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     box.addButton(tr("No"), QMessageBox::NoRole);
-    DThemedMessageBox::applyTheme(&box);
-    box.exec();
-    if (box.clickedButton() != yes) {
+    if (!askAboutKeyboardInUse(box) || box.clickedButton() != yes) {
         // Shows the mode the keyboard is in again, here and on the performance page.
         showGamePadMode(DDataManager::instance()->getGamePadMode());
         performancePage()->showGamePadMode();

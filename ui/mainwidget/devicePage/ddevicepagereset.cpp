@@ -16,7 +16,6 @@
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui/widgets/dthemedmessagebox.h"
 
 #include <QFile>
 #include <QPointer>
@@ -101,12 +100,11 @@ bool DDevicePage::askResetConfirmation()
                     this);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    box.setObjectName(QStringLiteral("resetQuestion"));
     box.setDefaultButton(yes);
     // Closing the box is not a yes.
     box.setEscapeButton(no);
-    DThemedMessageBox::applyTheme(&box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askAboutKeyboardInUse(box) && box.clickedButton() == yes;
 }
 
 DDevicePage::ResetRun DDevicePage::resetOfProfileInUse() const
@@ -145,14 +143,9 @@ void DDevicePage::on_pushButton_Reset_clicked()
     ResetRun reset = resetOfProfileInUse();
     if (!askResetConfirmation())
         return;
-    if (!m_currentLink) {
-        // The keyboard went away while the question was open.
-        onEveryPageBackTip(tr("Device not connected"));
-        return;
-    }
-    if (m_currentLink != reset.link || !isResetOfProfileInUse(reset)) {
-        qWarning() << "Reset the current hid: another keyboard or profile came into use while the question was "
-                      "open; nothing is reset";
+    if (!isResetOfProfileInUse(reset)) {
+        qWarning() << "Reset the current hid: another profile came into use while the question was open; "
+                      "nothing is reset";
         showProfileNotice(tr("The reset did not finish: another profile was chosen"));
         return;
     }

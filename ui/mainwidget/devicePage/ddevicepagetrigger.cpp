@@ -9,7 +9,6 @@
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
-#include "ui/widgets/dthemedmessagebox.h"
 #include "ui/widgets/textmovewidget.h"
 
 #include <QFile>
@@ -166,14 +165,12 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
     if (!m_currentHidInterface)
         return;
     // The keyboard restarts with the new rate. The box only warns: it has no way to decline, and the rate
-    // is sent however it is closed.
+    // is sent however it is closed, to the keyboard it warned of alone.
     QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
                     this);
+    box.setObjectName(QStringLiteral("reportRateQuestion"));
     box.addButton(tr("Yes"), QMessageBox::AcceptRole);
-    DThemedMessageBox::applyTheme(&box);
-    box.exec();
-    // The box may have run long enough for the keyboard to leave.
-    if (!m_currentHidInterface)
+    if (!askAboutKeyboardInUse(box))
         return;
     if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData())) {
         DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);

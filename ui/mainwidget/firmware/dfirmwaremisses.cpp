@@ -51,6 +51,12 @@ void DFirmwareMisses::add(const QString &keyboard, Miss why)
         m_misses << miss;
 }
 
+void DFirmwareMisses::add(const DFirmwareMisses &others)
+{
+    for (const QPair<QString, Miss> &miss : others.m_misses)
+        add(miss.first, miss.second);
+}
+
 bool DFirmwareMisses::has(Miss why) const
 {
     return !keyboardsMissing(why).isEmpty();

@@ -15,6 +15,7 @@ public:
     using Miss = DFirmwareDownload::Miss;
 
     void add(const QString &keyboard, Miss why);
+    void add(const DFirmwareMisses &others);
     bool isEmpty() const { return m_misses.isEmpty(); }
     bool has(Miss why) const;
     // Drops every reason but `why`.

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/dboxpremise.h"
 #include "ui/widgets/ddimoverlay.h"
 #include "ui/widgets/dthemedmessagebox.h"
 #include "update/dsignatureverifier.h"
@@ -53,17 +54,18 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
         if (m_arrivalProgress)
             showArrivalProgress(percent);
     });
-    m_runner->setImageFinder([this](const QString &modelId) {
+    m_runner->setImageFinder([this](const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard) {
         m_misses.clear();
+        const QString &modelId = keyboard.modelId;
         DFirmwareUpgradeRunner::Image image = prepareImage(modelId, DFirmwareSource::familyOf(modelId), false,
                                                            offerFor(QString(), modelId), m_fetched);
         if (image.bytes.isEmpty())
-            tellWaiting(modelId);
+            tellWaiting(keyboard);
         return image;
     });
-    m_runner->setConfirm([this](const QString &modelId, const QString &current, const QString &next,
+    m_runner->setConfirm([this](const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard, const QString &next,
                                 std::function<void(bool)> answer) {
-        askToUpgrade(modelId, current, next, std::move(answer));
+        askToUpgrade(keyboard, next, std::move(answer));
     });
     connect(m_runner, &DFirmwareUpgradeRunner::progress, this, &DFirmwareUpgradeManager::deliverProgress);
     connect(m_runner, &DFirmwareUpgradeRunner::succeeded, this, &DFirmwareUpgradeManager::deliverSuccess);
@@ -125,8 +127,10 @@ DFirmwareCheck::Downloader DFirmwareUpgradeManager::answering(const DFirmwareFet
     };
 }
 
-void DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
+void DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType, QWidget *asker)
 {
+    if (asker)
+        m_asker = asker;
     if (isChecking()) {
         if (dealType == FromSettings)
             m_checkDealType = FromSettings;
@@ -153,6 +157,7 @@ void DFirmwareUpgradeManager::upgradeFirmwareCheck(int dealType)
 void DFirmwareUpgradeManager::cancelCheck()
 {
     m_checkFetch->cancel();
+    m_asker = nullptr;
 }
 
 void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attached,
@@ -160,6 +165,7 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
 {
     const int dealType = m_checkDealType;
     m_checkFailure = DUpdateFailure::Cause::None;
+    m_checkTold = false;
     // Asked by the user, a keyboard waiting in its upgrade mode is offered its image anew (or told anew why
     // there is none), and it counts as found.
     const bool waiting = dealType == FromSettings && DFirmwareUpgradeRunner::isKeyboardWaiting();
@@ -186,7 +192,15 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
     m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
     const bool found = !m_needUpdate.isEmpty();
     if (!found) {
-        tellMisses(false);
+        // Nothing to offer: asked by the user, the answer names each keyboard left out and why, in a box
+        // that stays until it is read. The automatic check leaves a server that failed it to the log.
+        if (dealType == FromSettings)
+            m_misses.add(m_leftOut);
+        else if (!m_leftOut.isEmpty())
+            qDebug().noquote() << "Upgrade Firmware Check: the automatic check offers nothing; left out:"
+                               << m_leftOut.text(false);
+        m_checkTold = !m_misses.isEmpty();
+        tellMisses();
     } else {
         m_dealType = dealType;
         if (dealType == Automatic)
@@ -194,6 +208,7 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
         else
             openDialog();
     }
+    m_asker = nullptr;
     emit checkFinished(dealType, found || waiting);
 }
 
@@ -201,8 +216,8 @@ void DFirmwareUpgradeManager::openDialog()
 {
     if (!m_dialog)
         createDialog();
-    keepQuestionAbove();
-    tellMisses(false);
+    keepBoxesAbove();
+    tellMisses();
 }
 
 void DFirmwareUpgradeManager::createDialog()
@@ -223,7 +238,7 @@ void DFirmwareUpgradeManager::createDialog()
         m_pressProgress = std::move(progress);
         checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0, std::move(answer));
     });
-    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, [this] { tellMisses(false); });
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, [this] { tellMisses(); });
     const QRect frame = m_window->geometry();
     m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
                    frame.y() + (frame.height() - m_dialog->height()) / 2);
@@ -403,7 +418,7 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
                          // Nothing went to the keyboard: the row is ready again and the box tells why.
                          if (m_dialog)
                              m_dialog->emitUpgradeNotStarted();
-                         tellMisses(false);
+                         tellMisses();
                      });
 }
 
@@ -449,9 +464,12 @@ void DFirmwareUpgradeManager::handleBootloader()
     // One arrival at a time: the fetch that runs answers for this one too.
     if (!needsOffer() || m_arrivalFetch->isRunning())
         return;
-    const QStringList waiting = DFirmwareUpgradeRunner::waitingModels();
-    const QStringList names = imagesToFetch(waiting);
-    m_arrivalModel = waiting.value(0);
+    const QList<DFirmwareUpgradeRunner::WaitingKeyboard> waiting = DFirmwareUpgradeRunner::waitingKeyboards();
+    QStringList models;
+    for (const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard : waiting)
+        models << keyboard.modelId;
+    const QStringList names = imagesToFetch(models);
+    m_arrival = waiting.value(0);
     m_arrivalPercent = DFirmwareFetch::kAskingServer;
     // A fetch that answers at once is over before a box about it could be read.
     if (!names.isEmpty())
@@ -468,7 +486,7 @@ void DFirmwareUpgradeManager::handleBootloader()
 void DFirmwareUpgradeManager::showArrivalProgress(int percent)
 {
     m_arrivalPercent = percent;
-    const QString text = tr("%1 is waiting in its firmware upgrade mode.").arg(keyboardName(m_arrivalModel)) +
+    const QString text = tr("%1 is waiting in its firmware upgrade mode.").arg(keyboardName(m_arrival.modelId)) +
                          QLatin1Char('\n') + DFirmwareFetch::progressText(percent);
     if (m_arrivalProgress) {
         m_arrivalProgress->setText(text);
@@ -479,23 +497,31 @@ void DFirmwareUpgradeManager::showArrivalProgress(int percent)
     auto *box = new QMessageBox(QMessageBox::Information, tr("Update Firmware"), text, QMessageBox::Cancel,
                                 topWindow());
     box->setObjectName(QStringLiteral("firmwareFetchProgress"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    DThemedMessageBox::applyTheme(box);
-    // Cancel (or Escape, or the window's close) ends the transfer; the keyboard waits on as it is.
-    connect(box, &QMessageBox::finished, this, [this] {
-        if (m_arrivalFetch->isRunning()) {
-            qDebug() << "The user cancelled the fetch of the waiting keyboard's firmware";
-            m_arrivalFetch->cancel();
-        }
+    tieToWaiting(box, m_arrival, [self = QPointer<DFirmwareUpgradeManager>(this)](int) {
+        if (self)
+            self->onArrivalProgressAnswered();
     });
     m_arrivalProgress = box;
-    box->open();
+    openBox(box);
+}
+
+void DFirmwareUpgradeManager::onArrivalProgressAnswered()
+{
+    // Cancel (or Escape, or the window's close) ends the transfer, and so does the keyboard leaving its
+    // upgrade mode; a keyboard still there waits on as it is.
+    m_arrivalProgress = nullptr;
+    if (m_arrivalFetch->isRunning()) {
+        qDebug() << "The fetch of the waiting keyboard's firmware ends: cancelled, or the keyboard left its "
+                    "upgrade mode";
+        m_arrivalFetch->cancel();
+    }
 }
 
 void DFirmwareUpgradeManager::closeArrivalProgress()
 {
+    // The fetch is over (or the program ends): the box has nothing left to ask.
     if (m_arrivalProgress)
-        m_arrivalProgress->close();
+        DBoxPremise::dismiss(m_arrivalProgress);
     m_arrivalProgress = nullptr;
 }
 
@@ -510,6 +536,7 @@ void DFirmwareUpgradeManager::bootloaderLeft()
 {
     // Back in bootloader mode later, it waits anew, and the user hears anew why no image is there.
     m_toldWaiting.clear();
+    emit waitingKeyboardsChanged();
 }
 
 DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, const QString &hidPath) const
@@ -524,43 +551,68 @@ DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, co
     return nullptr;
 }
 
-void DFirmwareUpgradeManager::askToUpgrade(const QString &modelId, const QString &current,
+void DFirmwareUpgradeManager::askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard,
                                            const QString &next, std::function<void(bool)> answer)
 {
     auto *box =
         new QMessageBox(QMessageBox::Question, tr("Update Firmware"),
                         tr("%1 (firmware %2) is waiting in its firmware upgrade mode. Write firmware %3 "
                            "into it now?")
-                            .arg(keyboardName(modelId), current, next),
+                            .arg(keyboardName(keyboard.modelId), keyboard.version, next),
                         QMessageBox::Yes | QMessageBox::No, topWindow());
     box->setObjectName(QStringLiteral("firmwareBootloaderQuestion"));
     box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    DThemedMessageBox::applyTheme(box);
-    connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
-    m_question = box;
-    box->open();
+    tieToWaiting(box, keyboard, [answer](int result) { answer(result == QMessageBox::Yes); });
+    openBox(box);
+}
+
+void DFirmwareUpgradeManager::tieToWaiting(QMessageBox *box, const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard,
+                                           std::function<void(int)> answer)
+{
+    const QString path = keyboard.path;
+    const QString gone = tr("%1 is no longer waiting in its firmware upgrade mode; nothing was written to it.")
+                             .arg(keyboardName(keyboard.modelId));
+    DBoxPremise *premise = DBoxPremise::tie(
+        box, [path, gone] { return DFirmwareUpgradeRunner::isStillWaiting(path) ? QString() : gone; },
+        std::move(answer));
+    connect(this, &DFirmwareUpgradeManager::waitingKeyboardsChanged, premise, &DBoxPremise::recheck);
 }
 
 QWidget *DFirmwareUpgradeManager::topWindow() const
 {
-    return m_dialog ? static_cast<QWidget *>(m_dialog.data()) : m_window;
+    if (m_dialog)
+        return m_dialog;
+    return m_asker ? m_asker.data() : m_window;
 }
 
-void DFirmwareUpgradeManager::keepQuestionAbove()
+void DFirmwareUpgradeManager::openBox(QMessageBox *box)
 {
-    if (!m_question || !m_question->isVisible() || m_question->parentWidget() == topWindow())
-        return;
-    // A box belongs above the window it is opened on; opened on the main window, the dialog the same check
-    // opened afterwards would cover it until that dialog closed. Moved onto the dialog, it stays above it.
-    m_question->setParent(topWindow(), m_question->windowFlags());
-    m_question->open();
-    m_question->raise();
-    m_question->activateWindow();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
+    m_boxes.removeAll(nullptr);
+    m_boxes.append(box);
+    box->open();
+    box->raise();
+    box->activateWindow();
 }
 
-void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
+void DFirmwareUpgradeManager::keepBoxesAbove()
 {
+    // A box belongs above the window it is opened on; opened on the main window, the dialog opened
+    // afterwards would cover it until that dialog closed. Moved onto the dialog, it stays above it.
+    for (const QPointer<QMessageBox> &box : qAsConst(m_boxes)) {
+        if (!box || !box->isVisible() || box->parentWidget() == topWindow())
+            continue;
+        box->setParent(topWindow(), box->windowFlags());
+        box->open();
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+void DFirmwareUpgradeManager::tellWaiting(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard)
+{
+    const QString &modelId = keyboard.modelId;
     if (m_misses.isEmpty()) {
         qDebug() << "A keyboard" << modelId << "waits in bootloader mode; no image of ours applies to it";
         return;
@@ -572,16 +624,16 @@ void DFirmwareUpgradeManager::tellWaiting(const QString &modelId)
         return;
     }
     m_toldWaiting.insert(modelId);
-    showMisses(true);
+    tieToWaiting(showMisses(true), keyboard);
 }
 
-void DFirmwareUpgradeManager::tellMisses(bool waiting)
+void DFirmwareUpgradeManager::tellMisses()
 {
     if (!m_misses.isEmpty())
-        showMisses(waiting);
+        showMisses(false);
 }
 
-void DFirmwareUpgradeManager::showMisses(bool waiting)
+QMessageBox *DFirmwareUpgradeManager::showMisses(bool waiting)
 {
     const QString text = m_misses.text(waiting);
     m_misses.clear();
@@ -589,11 +641,8 @@ void DFirmwareUpgradeManager::showMisses(bool waiting)
     // Above the firmware dialog while it is open: a box under it goes unseen.
     auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok, topWindow());
     box->setObjectName(QStringLiteral("firmwareImageRefused"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    DThemedMessageBox::applyTheme(box);
-    box->open();
-    box->raise();
-    box->activateWindow();
+    openBox(box);
+    return box;
 }
 
 void DFirmwareUpgradeManager::deliverProgress(int total, int done)

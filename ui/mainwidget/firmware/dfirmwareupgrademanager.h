@@ -51,13 +51,18 @@ public:
     // mode (it is offered its image anew). The update server is probed once per check, however many
     // keyboards take their image from it; without one to ask, the check ends before this returns. Asked
     // again while it runs, the running check answers both (as asked from the settings, when either was).
-    void upgradeFirmwareCheck(int dealType);
+    // Asked from the settings with nothing to offer, the check names in a box each keyboard it left out
+    // and why; `asker`, the window that asked, has the boxes of the answer above it.
+    void upgradeFirmwareCheck(int dealType, QWidget *asker = nullptr);
     bool isChecking() const { return m_checkFetch->isRunning(); }
     // Ends a running check without an answer (the settings that asked for it closed).
     void cancelCheck();
     // Why the last check could fetch no image from the update server (None when nothing failed there, or
     // the server only had no image): the server cannot be reached, refused the login, cut the transfer off.
     DUpdateFailure::Cause lastCheckFailure() const { return m_checkFailure; }
+    // Whether the last check that offered nothing told the user in a box why (keyboards it left out, an
+    // image refused).
+    bool lastCheckTold() const { return m_checkTold; }
     QList<FirmwareCandidate> needUpdateList() const { return m_needUpdate; }
     DUpdateFirmwareDia *dialog() const;
 
@@ -75,6 +80,8 @@ signals:
     // The progress of a check that waits for the update server (DFirmwareFetch's percent).
     void checkProgress(int percent);
     void checkFinished(int dealType, bool found);
+    // A device in bootloader mode came or went: a box about a waiting keyboard ends when it is gone.
+    void waitingKeyboardsChanged();
 
 public slots:
     void onUpdateFirmwareWindowClose();
@@ -90,6 +97,7 @@ private:
     void closeArrivalProgress();
     // Offers an image to the keyboard in its upgrade mode with what `fetched` brought from the server.
     void offerToBootloader(const DFirmwareFetch::Results &fetched);
+    void onArrivalProgressAnswered();
     // The server image the keyboard would need fetched (no checked copy at hand); empty when none.
     QString imageToFetch(const QString &modelId, const FirmwareCandidate *offer) const;
     QStringList imagesToFetch(const QStringList &modelIds);
@@ -122,17 +130,23 @@ private:
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
-    void askToUpgrade(const QString &modelId, const QString &current, const QString &next,
+    void askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard, const QString &next,
                       std::function<void(bool)> answer);
-    // The window the firmware side's questions and boxes open over: the firmware dialog while it is open.
+    // The window the firmware side's questions and boxes open over: the firmware dialog while it is open,
+    // else the window that asked for the check while it runs.
     QWidget *topWindow() const;
-    // The waiting keyboard's question, asked before the firmware dialog opened, moves above it.
-    void keepQuestionAbove();
-    // No image for the keyboard of `modelId` waiting in its upgrade mode: the user hears why, once a wait.
-    void tellWaiting(const QString &modelId);
+    // Opens one of the firmware side's boxes above the window it belongs over.
+    void openBox(QMessageBox *box);
+    // The boxes opened before the firmware dialog move above it.
+    void keepBoxesAbove();
+    // The box speaks of `keyboard` waiting in its upgrade mode: it ends when the keyboard leaves it.
+    void tieToWaiting(QMessageBox *box, const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard,
+                      std::function<void(int)> answer = {});
+    // No image for `keyboard` waiting in its upgrade mode: the user hears why, once a wait.
+    void tellWaiting(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard);
     // Tells the user once of the keyboards without an image since the misses were last cleared.
-    void tellMisses(bool waiting);
-    void showMisses(bool waiting);
+    void tellMisses();
+    QMessageBox *showMisses(bool waiting);
 
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
@@ -145,6 +159,8 @@ private:
     DFirmwareMisses m_leftOut;   // keyboards the last check could not fetch an image for
     QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
     DUpdateFailure::Cause m_checkFailure = DUpdateFailure::Cause::None;
+    bool m_checkTold = false;
+    QPointer<QWidget> m_asker; // the window that asked for the check that runs
     // What the fetch before a waiting keyboard's offer brought, for the image finder it calls.
     DFirmwareCheck::Downloader m_fetched;
     DFirmwareFetch *m_checkFetch;   // the check's images
@@ -152,9 +168,9 @@ private:
     DFirmwareFetch *m_arrivalFetch; // the image of a keyboard that waits in its upgrade mode
     std::function<void(int)> m_pressProgress;
     QPointer<QMessageBox> m_arrivalProgress;
-    QString m_arrivalModel;
+    DFirmwareUpgradeRunner::WaitingKeyboard m_arrival;
     int m_arrivalPercent = DFirmwareFetch::kAskingServer;
-    QPointer<QMessageBox> m_question;
+    QList<QPointer<QMessageBox>> m_boxes; // the boxes open, in the order they opened
     // The image checked when Update was pressed, for the start request of that same press.
     struct Checked
     {

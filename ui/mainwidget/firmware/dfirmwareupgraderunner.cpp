@@ -12,16 +12,17 @@
 std::atomic<DFirmwareUpgradeRunner *> DFirmwareUpgradeRunner::s_writing{nullptr};
 
 namespace {
+using WaitingKeyboard = DFirmwareUpgradeRunner::WaitingKeyboard;
+
 struct BootloaderDevice
 {
     int handle = 0;
-    QString modelId;
-    QString version;
+    WaitingKeyboard keyboard;
 };
 
 // Opens every device in bootloader mode in turn and keeps the first that `accept` takes (its handle
 // stays open); the others are closed again.
-BootloaderDevice findBootloader(const std::function<bool(const BootloaderDevice &)> &accept)
+BootloaderDevice findBootloader(const std::function<bool(const WaitingKeyboard &)> &accept)
 {
     std::list<std::string> paths;
     CTovrelHid_GetBootloaderList(&paths);
@@ -32,9 +33,10 @@ BootloaderDevice findBootloader(const std::function<bool(const BootloaderDevice 
             continue;
         firmwareInfoStu identity{};
         if (CTovrelHid_QueryBootloaderIdentity(device.handle, &identity) == TOVREL_FW_OK) {
-            device.modelId = QString::fromLatin1(identity.modelId);
-            device.version = QString::fromLatin1(identity.version);
-            if (accept(device))
+            device.keyboard.path = QString::fromStdString(path);
+            device.keyboard.modelId = QString::fromLatin1(identity.modelId);
+            device.keyboard.version = QString::fromLatin1(identity.version);
+            if (accept(device.keyboard))
                 return device;
         }
         CTovrelHid_Close(device.handle);
@@ -99,20 +101,39 @@ bool DFirmwareUpgradeRunner::isKeyboardWaiting()
     return !paths.empty();
 }
 
+QList<DFirmwareUpgradeRunner::WaitingKeyboard> DFirmwareUpgradeRunner::waitingKeyboards()
+{
+    QList<WaitingKeyboard> keyboards;
+    findBootloader([&keyboards](const WaitingKeyboard &keyboard) {
+        keyboards << keyboard;
+        return false;
+    });
+    return keyboards;
+}
+
 QStringList DFirmwareUpgradeRunner::waitingModels()
 {
     QStringList models;
-    findBootloader([&models](const BootloaderDevice &device) {
-        models << device.modelId;
-        return false;
-    });
+    for (const WaitingKeyboard &keyboard : waitingKeyboards())
+        models << keyboard.modelId;
     return models;
+}
+
+bool DFirmwareUpgradeRunner::isStillWaiting(const QString &path)
+{
+    std::list<std::string> paths;
+    CTovrelHid_GetBootloaderList(&paths);
+    for (const std::string &listed : paths) {
+        if (QString::fromStdString(listed) == path)
+            return true;
+    }
+    return false;
 }
 
 bool DFirmwareUpgradeRunner::startOnBootloader()
 {
     const QString wanted = m_modelId;
-    const BootloaderDevice device = findBootloader([&wanted](const BootloaderDevice &candidate) {
+    const BootloaderDevice device = findBootloader([&wanted](const WaitingKeyboard &candidate) {
         return candidate.modelId.compare(wanted, Qt::CaseInsensitive) == 0;
     });
     if (device.handle <= 0)
@@ -197,8 +218,8 @@ void DFirmwareUpgradeRunner::handleUnrequested()
     if (m_asking || !m_imageFinder || !m_confirm)
         return;
     Image image;
-    const BootloaderDevice device = findBootloader([&](const BootloaderDevice &candidate) {
-        image = m_imageFinder(candidate.modelId);
+    const BootloaderDevice device = findBootloader([&](const WaitingKeyboard &candidate) {
+        image = m_imageFinder(candidate);
         return !image.bytes.isEmpty();
     });
     if (device.handle <= 0) {
@@ -208,9 +229,9 @@ void DFirmwareUpgradeRunner::handleUnrequested()
     // Nothing stays open while the user thinks about it.
     CTovrelHid_Close(device.handle);
     m_asking = true;
-    const QString modelId = device.modelId;
+    const QString modelId = device.keyboard.modelId;
     QPointer<DFirmwareUpgradeRunner> self(this);
-    m_confirm(modelId, device.version, image.version, [self, modelId, image](bool yes) {
+    m_confirm(device.keyboard, image.version, [self, modelId, image](bool yes) {
         if (self)
             self->onConfirmed(yes, modelId, image);
     });
@@ -224,8 +245,9 @@ void DFirmwareUpgradeRunner::onConfirmed(bool yes, const QString &modelId, const
         return;
     }
     qDebug() << "Keyboard" << modelId << "in bootloader mode: the user confirmed its upgrade";
-    if (request(modelId, image, false))
-        startOnBootloader();
+    // The question held until the answer: a keyboard gone since is not waited for.
+    if (request(modelId, image, false) && !startOnBootloader())
+        giveUp("the keyboard left its upgrade mode as the user confirmed", true);
 }
 
 void DFirmwareUpgradeRunner::join()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,13 @@ public:
     static constexpr int kDefaultBootloaderWaitMs = 20000;
     static constexpr int kLookAfterRequestMs = 600;
 
+    // A device in bootloader mode as it reports itself.
+    struct WaitingKeyboard
+    {
+        QString path;
+        QString modelId;
+        QString version; // its firmware
+    };
     struct Image
     {
         QByteArray bytes;       // the checked image: exactly these bytes are written, on every attempt
@@ -32,12 +40,11 @@ public:
         QString downloadedFile; // the download folder's file it came from, removed after success; may be empty
         QString version;        // the firmware version the image carries
     };
-    // The image for a model that arrived in bootloader mode without a request; empty bytes: none.
-    using ImageFinder = std::function<Image(const QString &modelId)>;
-    // Asks the user whether a keyboard of this model that arrived in bootloader mode, with the firmware
-    // `current`, may be written the image of version `next`; the answer comes later through `answer`
-    // (never from inside the call's own event loop).
-    using Confirm = std::function<void(const QString &modelId, const QString &current, const QString &next,
+    // The image for a keyboard that arrived in bootloader mode without a request; empty bytes: none.
+    using ImageFinder = std::function<Image(const WaitingKeyboard &keyboard)>;
+    // Asks the user whether a keyboard that arrived in bootloader mode may be written the image of version
+    // `next`; the answer comes later through `answer` (never from inside the call's own event loop).
+    using Confirm = std::function<void(const WaitingKeyboard &keyboard, const QString &next,
                                        std::function<void(bool)> answer)>;
 
     explicit DFirmwareUpgradeRunner(QObject *parent = nullptr);
@@ -55,8 +62,11 @@ public:
 
     // Whether a device in bootloader mode is attached now.
     static bool isKeyboardWaiting();
-    // The model ids the devices in bootloader mode report now (none is left open).
+    // The devices in bootloader mode now, as they report themselves (none is left open).
+    static QList<WaitingKeyboard> waitingKeyboards();
     static QStringList waitingModels();
+    // Whether the device in bootloader mode at `path` is still attached; it is not opened.
+    static bool isStillWaiting(const QString &path);
 
     bool isWriting() const { return m_writing.load(); }
     bool hasRequest() const { return !m_modelId.isEmpty(); }
