@@ -15,11 +15,7 @@ if(TOVREL_SANITIZE)
   set(TOVREL_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    # The program draws no OpenGL. Under Xvfb, Qt's GL integration loads Mesa's software driver, which is
-    # unloaded again at the exit and leaves a block whose stack LeakSanitizer can then no longer name, so no
-    # suppression matches it: every test on an X server failed.
-    "QT_XCB_GL_INTEGRATION=none")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   # A sanitized test runs a few times slower than a normal one; only its time limits grow.
   set(TOVREL_TEST_TIMEOUT_FACTOR 3)
 else()
