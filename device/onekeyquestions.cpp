@@ -9,7 +9,6 @@ OneKeyQuestions::OneKeyQuestions(const Writer &writer, QObject *parent)
     , m_writer(writer)
 {
     m_bound.setSingleShot(true);
-    m_bound.setInterval(AnswerBoundMs);
     connect(&m_bound, &QTimer::timeout, this, &OneKeyQuestions::boundPassed);
 }
 
@@ -34,6 +33,7 @@ std::optional<OneKeyQuestions::Question> OneKeyQuestions::credit(quint64 written
     if (m_open && (m_openTicket == 0 || writtenBeforeAnswer >= m_openTicket)) {
         const Question answered = *m_open;
         m_open.reset();
+        m_keyboardAnswers = true;
         m_bound.stop();
         sendNext();
         return answered;
@@ -71,7 +71,7 @@ void OneKeyQuestions::sendNext()
         m_open = next;
         m_openTicket = ticket;
         ++m_sent;
-        m_bound.start();
+        m_bound.start(m_keyboardAnswers ? AnsweringBoundMs : AnswerBoundMs);
     }
 }
 
@@ -86,7 +86,7 @@ void OneKeyQuestions::boundPassed()
     // The bound counts from the moment the question went out: one still queued behind other commands gets
     // its whole bound once written.
     if (m_openTicket != 0 && m_writer.written && m_writer.written() < m_openTicket) {
-        m_bound.start();
+        m_bound.start(m_keyboardAnswers ? AnsweringBoundMs : AnswerBoundMs);
         return;
     }
     const quint64 sent = m_sent;
@@ -100,8 +100,9 @@ void OneKeyQuestions::boundPassed()
     const Question missed = *m_open;
     m_open.reset();
     m_waitingForLateAnswer = true;
+    m_keyboardAnswers = false;
     m_lateTicket = m_openTicket;
-    m_bound.start();
+    m_bound.start(AnswerBoundMs);
     emit unanswered(missed);
 }
 

@@ -40,9 +40,13 @@ public:
     };
     // The protocol's bound for one answer.
     static constexpr int AnswerBoundMs = 250;
+    // The bound while the keyboard answers its questions: a busy machine delays an answer past the protocol's
+    // bound, and one given up too early leaves its key without a value. Once a question went unanswered this
+    // long, the protocol's bound holds again until the keyboard answers, so a silent keyboard costs no more.
+    static constexpr int AnsweringBoundMs = 1500;
     // The longest a question waits for its answer and for its turn: one question open before it, each with
     // its bound and the wait for a late answer.
-    static constexpr int LongestWaitMs = 4 * AnswerBoundMs;
+    static constexpr int LongestWaitMs = 2 * AnsweringBoundMs + 2 * AnswerBoundMs;
 
     explicit OneKeyQuestions(const Writer &writer, QObject *parent = nullptr);
 
@@ -77,6 +81,8 @@ private:
     // Bumps on every question sent, so a bound of an earlier one cannot end a later one.
     quint64 m_sent = 0;
     QTimer m_bound;
+    // The last question was answered (or none went unanswered yet): the longer bound applies.
+    bool m_keyboardAnswers = true;
     int m_uncredited = 0;
 };
 

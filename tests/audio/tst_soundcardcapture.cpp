@@ -105,8 +105,12 @@ private slots:
         FakeCapture fake = fakeCapture();
         fake.source->failNextRuns(100, QStringLiteral("no sound server"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recording the sound output failed"));
+        QSignalSpy told(fake.capture.get(), &DSoundCardAudioCapture::captureProblem);
         fake.capture->startCapture();
-        QTRY_VERIFY_WITH_TIMEOUT(fake.source->runCount() >= 1, 5000);
+        // The failure is told just before the pause: its log line, written on the capture's thread before the
+        // signal, reaches the test's log at this thread's next turn of events.
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 5000);
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         fake.capture->stopCapture();

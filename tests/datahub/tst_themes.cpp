@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/dthemeloader.h"
@@ -220,7 +221,7 @@ private slots:
             }
         }
         qInstallMessageHandler(previous);
-        QCOMPARE(complaints, QStringList());
+        TOVREL_COMPARE_LISTS(complaints, QStringList());
     }
 
     // Qt takes an rgba() alpha of 0 or 1 as a fraction of one: a nearly clear colour must not come out opaque

@@ -1,9 +1,12 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
+#include "comparelists.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "devicepagefixture.h"
+#include "relaysupport.h"
 #include "testmain.h"
+#include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -42,6 +45,7 @@
 #include <vector>
 
 using tovrel::test::VirtualKeyboardProcess;
+namespace p = tovrel::protocol;
 
 namespace {
 constexpr int kStatusMs = 10000;
@@ -95,6 +99,25 @@ QString ownTriggerState()
 bool sameRecord(const axisTriggerKeyData &a, const axisTriggerKeyData &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The stored records of keys that do not hold their own values of ownTriggerState(), one line each.
+QStringList recordsNotTheKeysOwn(const QList<axisTriggerKeyData> &records)
+{
+    QStringList wrong;
+    for (const axisTriggerKeyData &record : records) {
+        const int cell = record.row * 22 + record.column;
+        const axisTriggerKeyData own{record.keyCode, record.row, record.column, 1, 100 + cell, 60 + cell % 40, 3, 4};
+        if (!sameRecord(record, own))
+            wrong << QStringLiteral("key %1 (cell %2): press %3, release %4 - its own: %5, %6")
+                         .arg(record.keyCode)
+                         .arg(cell)
+                         .arg(record.strengthNum_L)
+                         .arg(record.strengthNum_R)
+                         .arg(own.strengthNum_L)
+                         .arg(own.strengthNum_R);
+    }
+    return wrong;
 }
 
 QByteArray cutShort(const QString &file)
@@ -339,11 +362,8 @@ private slots:
             query[7] = static_cast<char>(record.row);
             query[8] = static_cast<char>(record.column);
             QVERIFY2(received.contains(query), qPrintable(QStringLiteral("query of key %1").arg(record.keyCode)));
-            const int cell = record.row * 22 + record.column;
-            const axisTriggerKeyData expected{record.keyCode, record.row, record.column, 1, 100 + cell,
-                                              60 + cell % 40, 3, 4};
-            QVERIFY2(sameRecord(record, expected), qPrintable(QStringLiteral("key %1").arg(record.keyCode)));
         }
+        TOVREL_COMPARE_LISTS(recordsNotTheKeysOwn(records), QStringList());
         // Profiles without a profile file keep empty nodes.
         QVERIFY(triggerRecords(store, 2).isEmpty());
         QCOMPARE(keyboard->protocolErrors(), 0);
@@ -367,6 +387,39 @@ private slots:
                                           Q_ARG(int, 21)));
         QTRY_COMPARE(DevicePageFixture::receivedReports(keyboard).count(marker), markersBefore + 1);
         QCOMPARE(travelOff(), 1);
+    }
+
+    // A keyboard whose answer to the first key comes late (a busy machine) has each key's own values stored:
+    // the late answer is not taken for the next key's, nor is any answer after it.
+    void aLateAnswerIsKeptForItsOwnKey()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard =
+            fixture.startKeyboard(QStringLiteral("TK68HE"), QStringLiteral("Late"), false, ownTriggerState());
+        QVERIFY(keyboard);
+        const auto keyQueries = [keyboard] {
+            return relaytest::countReceived(keyboard, p::out::Trigger, p::trigger::Selector, p::trigger::KeyQuery);
+        };
+        // Later than the read's own bound for a key; the answers after it come at once again.
+        QVERIFY(keyboard->commandOk(QStringLiteral("ack-delay %1 400").arg(p::in::TriggerAnswer, 0, 16)));
+        QTimer firstAsked;
+        QObject::connect(&firstAsked, &QTimer::timeout, [&] {
+            if (keyQueries() == 0)
+                return;
+            firstAsked.stop();
+            QVERIFY(keyboard->commandOk(QStringLiteral("ack-delay %1 0").arg(p::in::TriggerAnswer, 0, 16)));
+        });
+        firstAsked.start(10);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QVERIFY(!firstAsked.isActive());
+        const QList<axisTriggerKeyData> records = triggerRecords(
+            folderOf(QStringLiteral("TK68HE"), QStringLiteral("Late")) + QStringLiteral("/MagneticAxisTriggerData.xml"), 1);
+        QVERIFY(records.size() > 60);
+        TOVREL_COMPARE_LISTS(recordsNotTheKeysOwn(records), QStringList());
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
+            QVERIFY2(!key || key->getKeyCode() == 0 || key->isTravelKnown(), qPrintable(QString::number(key->getKeyCode())));
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
     // The side-light function is offered for the keyboard shown only, whichever keyboard answered last.

@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "sim/answerfilter.h"
 #include "sim/reportpacer.h"
 #include "sim/virtualkeyboard.h"
@@ -63,7 +64,7 @@ void TestSimOnboardControls::init()
 void TestSimOnboardControls::cleanup()
 {
     if (m_keyboard)
-        QCOMPARE(m_keyboard->protocolErrorLog(), QStringList());
+        TOVREL_COMPARE_LISTS(m_keyboard->protocolErrorLog(), QStringList());
     m_out.reset();
     m_keyboard.reset();
 }

@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "extendedkeysfixture.h"
 #include "app/ddatamanager.h"
 #include "testmain.h"
@@ -142,7 +143,7 @@ private slots:
 
         // A key without a record shows nothing chosen on the same page.
         f.showFunction(KeyC, c.function);
-        QCOMPARE(f.checkedOptions(c.function), QStringList());
+        TOVREL_COMPARE_LISTS(f.checkedOptions(c.function), QStringList());
     }
 
     void storedRecordsSelectTheirOption_data()

@@ -43,10 +43,14 @@ namespace {
 constexpr int kListedMs = 30000;
 constexpr int kServerMs = 30000;
 constexpr int kHeldMs = 60000;
-// The longest the window may leave its events waiting while a road waits for the server: generous for a
-// busy machine (a sanitizer build amid the whole suite left it 3.6 s once on the arrival, where the road
-// itself costs some 0.2 s), below the 5 s a silent server and the 15 s a trickling one held it for.
-constexpr qint64 kLongestGapMs = 4500;
+// The longest the window may leave its events waiting while a road waits for the server: well below the
+// 5 s a silent server and the 15 s a trickling one held it for, and well above what the road itself costs on
+// a busy machine (at most 0.35 s seen, a sanitizer build, eight runs at once beside twelve busy loops). The
+// road's own waits on the window's thread are the bootloader's identity question, which the device library
+// bounds at 1 s (it took 0 to 8 ms there), and the box it opens. The 3.6 s once seen on the arrival were
+// measured across the test's own blocking questions to the virtual keyboard while it switched to its upgrade
+// mode as well; the test's own work is no longer counted.
+constexpr qint64 kLongestGapMs = 1500;
 // What the test's own servers live at most: a road that waits for them on the window's thread is let go.
 constexpr int kServerLifetimeSeconds = 90;
 // The trickle: far below the rate a transfer must keep, so it is given up as cut off.
@@ -66,25 +70,54 @@ public:
     GapMeter()
     {
         m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(m_since.restart()); });
     }
     void start()
     {
         m_longest = 0;
+        m_longestEnd = 0;
+        m_road.start();
         m_since.start();
         m_timer.start();
     }
     qint64 stop()
     {
         m_timer.stop();
-        return qMax(m_longest, m_since.elapsed());
+        note(m_since.elapsed());
+        return m_longest;
+    }
+    // What a failed bound tells: the longest wait and where on the road it ended.
+    QString told() const
+    {
+        return QStringLiteral("the window's events waited %1 ms, until %2 ms into the road (bound %3 ms)")
+            .arg(m_longest)
+            .arg(m_longestEnd)
+            .arg(kLongestGapMs);
+    }
+    // The test's own work meanwhile (a picture of the screen) is no wait of the road: its time is not
+    // counted.
+    template <typename Work>
+    void aside(Work work)
+    {
+        note(m_since.elapsed());
+        work();
+        m_since.restart();
     }
 
 private:
+    void note(qint64 gap)
+    {
+        if (gap <= m_longest)
+            return;
+        m_longest = gap;
+        m_longestEnd = m_road.elapsed();
+    }
+
     QTimer m_timer;
+    QElapsedTimer m_road;
     QElapsedTimer m_since;
     qint64 m_longest = 0;
+    qint64 m_longestEnd = 0;
 };
 
 template <typename T>
@@ -290,7 +323,7 @@ private slots:
             QVERIFY(!finished.isEmpty() || finished.wait(kHeldMs));
             const qint64 gap = meter.stop();
             qInfo() << "Longest wait of the window's events:" << gap << "ms";
-            QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+            QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
             QCOMPARE(finished.first().at(1).toBool(), false);
             QCOMPARE(run.firmware()->lastCheckFailure(), Server(server) == Server::Silent
                                                              ? DUpdateFailure::Cause::ServerUnreachable
@@ -321,10 +354,12 @@ private slots:
             if (Server(server) == Server::Trickle)
                 QTRY_VERIFY_WITH_TIMEOUT(button->text().startsWith(QStringLiteral("Fetching the firmware: ")),
                                          kServerMs);
-            tovrel::test::saveScreen(QStringLiteral("check-progress-%1")
-                                         .arg(Server(server) == Server::Silent ? QStringLiteral("silent")
-                                                                               : QStringLiteral("trickling")),
-                                     settings);
+            meter.aside([&] {
+                tovrel::test::saveScreen(QStringLiteral("check-progress-%1")
+                                             .arg(Server(server) == Server::Silent ? QStringLiteral("silent")
+                                                                                   : QStringLiteral("trickling")),
+                                         settings);
+            });
             QMessageBox *box = toldBox(window);
             QVERIFY(box);
             QCOMPARE(box->text(), told);
@@ -345,15 +380,17 @@ private slots:
             QVERIFY(!row->isUpdateClicked());
             QVERIFY(!run.keyboards.front()->info().value(QStringLiteral("bootloader")).toBool(true));
         } else {
+            // The keyboard is told at once, and the road measured from there: the wait for the keyboard's
+            // own change would block the window on the test's questions to it.
+            QVERIFY(run.keyboards.front()->commandOk(QStringLiteral("bootloader")));
             meter.start();
-            QVERIFY(run.keyboards.front()->enterBootloader());
             QMessageBox *box = toldBox(window);
             QVERIFY(box);
             QCOMPARE(box->text(), told);
         }
         const qint64 gap = meter.stop();
         qInfo() << "Longest wait of the window's events:" << gap << "ms";
-        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+        QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
         QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
     }
 
@@ -382,7 +419,7 @@ private slots:
         progress->button(QMessageBox::Cancel)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!open, kServerMs);
         const qint64 gap = meter.stop();
-        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+        QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
         QVERIFY(!shownChild<QMessageBox>(window, "firmwareImageRefused"));
         QVERIFY(!shownChild<QMessageBox>(window, "firmwareBootloaderQuestion"));
     }
@@ -415,7 +452,7 @@ private slots:
         QVERIFY(!run.firmware()->isChecking());
         QTRY_VERIFY_WITH_TIMEOUT(!settings || !settings->isVisible(), kServerMs);
         const qint64 gap = meter.stop();
-        QVERIFY2(gap < kLongestGapMs, qPrintable(QStringLiteral("%1 ms").arg(gap)));
+        QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
         QVERIFY(!run.firmware()->dialog());
     }
 

@@ -3,6 +3,7 @@
 #include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
 #include "hidtestclient.h"
+#include "linkmap.h"
 #include "platform/chipvendor/ownchipvendorlibrary.h"
 #include "testmain.h"
 #include "testreleasekey.h"
@@ -165,8 +166,9 @@ private:
         }
     };
 
-    // `listed`: the keyboards the window must list, this one and those the test started before.
-    bool startSession(Session &session, const QString &model, int listed = 1)
+    // `listed`: the keyboards the window must list, this one and those the test started before;
+    // `keyboardFirst`: a control command the keyboard takes before the window starts.
+    bool startSession(Session &session, const QString &model, int listed = 1, const QString &keyboardFirst = {})
     {
         VirtualKeyboardProcess::Options options;
         options.model = model;
@@ -178,18 +180,24 @@ private:
             qWarning() << session.keyboard.errorString();
             return false;
         }
+        if (!keyboardFirst.isEmpty() && !session.keyboard.commandOk(keyboardFirst))
+            return false;
         session.window = std::make_unique<DMainWidget>();
         session.window->show();
         session.firmware = session.window->firmwareManager();
         session.firmware->setDownloader([](const QString &, QByteArray *) { return false; });
         // The listing is over once the links' first answers are in, from the event loop.
-        return tovrel::test::waitUntil(
+        const bool shown = tovrel::test::waitUntil(
             [&] {
                 return session.window->devicePage()->getKeyboardLinkMap().size() == listed &&
                        session.window->devicePage()->getAttachedHidInfoMap().size() == listed &&
                        !session.window->devicePage()->isUpdatingHidDeviceList();
             },
             kListedMs);
+        if (!shown)
+            qWarning().noquote() << "the window did not list" << listed << "keyboards:\n"
+                                 << tovrel::test::linkMap(session.window->devicePage());
+        return shown;
     }
 
     // The question a keyboard that arrived in its upgrade mode raises; null when none came in time.
@@ -721,19 +729,30 @@ private slots:
     void cutUpgradeStartsAgainFromTheSameDialog_data()
     {
         QTest::addColumn<bool>("backInBootloader");
-        QTest::newRow("back in bootloader mode") << true;
-        QTest::newRow("back with its old firmware") << false;
+        QTest::addColumn<int>("serialLateMs"); // how late the keyboard tells its serial
+        QTest::newRow("back in bootloader mode") << true << 0;
+        QTest::newRow("back with its old firmware") << false << 0;
+        QTest::newRow("back with its old firmware, dialog opened before the serial was told") << false << 1000;
     }
     void cutUpgradeStartsAgainFromTheSameDialog()
     {
         QFETCH(bool, backInBootloader);
+        QFETCH(int, serialLateMs);
         Session session;
-        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        QVERIFY(startSession(session, QStringLiteral("TK104"), 1,
+                             serialLateMs ? QStringLiteral("ack-delay 15 %1").arg(serialLateMs) : QString()));
         // Longer than the failure wait below: the loss must be told without waiting for a comeback.
         session.firmware->runner()->setBootloaderWaitMs(2 * kUpgradeMs);
         QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-unplug-at 100000")));
         UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
         QVERIFY(row);
+        DDeviceKeyboardLink *link = session.window->devicePage()->getKeyboardLinkMap().value(row->hidPath());
+        QVERIFY(link);
+        if (serialLateMs)
+            QVERIFY2(link->getCurrentSN().isEmpty(), qPrintable(QStringLiteral("the serial came before the dialog; "
+                                                                               "links:\n") + tovrel::test::linkMap(session.window->devicePage())));
+        // Update is pressed once the keyboard told its serial, which finds it again on its return.
+        QTRY_VERIFY_WITH_TIMEOUT(!link->getCurrentSN().isEmpty(), kListedMs);
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         Reports reports(dialog);
         pressUpdate(row);
@@ -750,12 +769,18 @@ private slots:
             QVERIFY(session.keyboard.plug());
         } else {
             QVERIFY(session.keyboard.leaveBootloader());
-            QVERIFY(tovrel::test::waitUntil(
+            // The row knows its keyboard by the serial the keyboard keeps: under another path (a real
+            // keyboard's may change on its return) the row still finds it.
+            const QString serial = session.keyboard.dumpState().value(QStringLiteral("serial")).toString();
+            const bool linkedAgain = tovrel::test::waitUntil(
                 [&] {
                     const auto links = session.window->devicePage()->getKeyboardLinkMap();
-                    return links.size() == 1 && links.first()->getCurrentSN() == row->serial();
+                    return links.size() == 1 && links.first()->getCurrentSN() == serial;
                 },
-                kListedMs));
+                kListedMs);
+            QVERIFY2(linkedAgain, qPrintable(QStringLiteral("no single link with the keyboard's serial %1; links:\n%2")
+                                                 .arg(serial, tovrel::test::linkMap(session.window->devicePage()))));
+            QCOMPARE(row->serial(), serial);
         }
         pressUpdate(row);
         QVERIFY(reports.succeeded.wait(kUpgradeMs));

@@ -2,6 +2,7 @@
 
 #include "device/onekeyquestions.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -117,6 +118,36 @@ private slots:
         const auto next = questions.credit(keyboard.written);
         QVERIFY(next && next->column == 2);
         QCOMPARE(unanswered.size(), 1);
+    }
+
+    // A keyboard that answers is given the longer bound (a busy machine delays its answers); one that left a
+    // question unanswered that long is given the protocol's bound until it answers again.
+    void aKeyboardThatAnswersIsGivenTheLongerBound()
+    {
+        FakeKeyboard keyboard;
+        OneKeyQuestions questions(keyboard.writer());
+        QSignalSpy unanswered(&questions, &OneKeyQuestions::unanswered);
+        QElapsedTimer since;
+        questions.ask(readKey(6, 1));
+        since.start();
+        // An answer later than the protocol's bound is still its own key's.
+        QVERIFY(!unanswered.wait(2 * OneKeyQuestions::AnswerBoundMs));
+        const auto late = questions.credit(keyboard.written);
+        QVERIFY(late && late->column == 1);
+        questions.ask(readKey(6, 2));
+        since.restart();
+        QVERIFY(unanswered.wait(10000));
+        QVERIFY2(since.elapsed() >= OneKeyQuestions::AnsweringBoundMs, qPrintable(QString::number(since.elapsed())));
+        // Silent since: the short bound holds, until an answer comes again.
+        QTRY_COMPARE_WITH_TIMEOUT(questions.isIdle(), true, 10000);
+        questions.ask(readKey(6, 3));
+        QVERIFY(unanswered.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(questions.isIdle(), true, 10000);
+        questions.ask(readKey(6, 4));
+        QVERIFY(questions.credit(keyboard.written));
+        questions.ask(readKey(6, 5));
+        QVERIFY(!unanswered.wait(2 * OneKeyQuestions::AnswerBoundMs));
+        QCOMPARE(unanswered.size(), 2);
     }
 
     // An answer read in time but not handed on yet when the bound is judged is still its question's.

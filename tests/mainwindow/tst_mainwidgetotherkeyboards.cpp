@@ -1,3 +1,5 @@
+#include "comparelists.h"
+#include "linkmap.h"
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -43,6 +45,13 @@ using tovrel::test::LogCapture;
 using tovrel::test::MainWindowUnderTest;
 using tovrel::test::VirtualKeyboardProcess;
 namespace p = tovrel::protocol;
+
+// Fails the test, telling what the window showed, unless it shows the keyboard opened (notShownOpened).
+#define VERIFY_SHOWN_OPENED(window, log, path, opened)                                                    \
+    do {                                                                                                  \
+        const QString seen = notShownOpened(window, log, path, opened);                                   \
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));                                                       \
+    } while (false)
 
 namespace {
 constexpr int kSettledMs = 30000;
@@ -299,16 +308,23 @@ private:
         return m_keyboards.start(keyboard, model, stateFile);
     }
 
-    // The window with `keyboard` open in it.
-    static bool showsOpened(MainWindowUnderTest &window, const LogCapture &log, const QString &path, int opened)
+    // Waits for the window with the keyboard at `path` open in it, after `opened` openings; what the window
+    // showed when it did not.
+    static QString notShownOpened(MainWindowUnderTest &window, const LogCapture &log, const QString &path, int opened)
     {
-        return tovrel::test::waitUntil(
-            [&] {
-                return window.devicePage()->currentHidPath() == path && !window.devicePage()->isOpeningKeyboard() &&
-                       opens(log) >= opened &&
-                       hasSettled(window.devicePage(), path);
-            },
-            kSettledMs);
+        DDevicePage *page = window.devicePage();
+        const auto shown = [&] {
+            return page->currentHidPath() == path && !page->isOpeningKeyboard() && opens(log) >= opened &&
+                   hasSettled(page, path);
+        };
+        if (tovrel::test::waitUntil(shown, kSettledMs))
+            return {};
+        return QStringLiteral("%1 not shown opened after %2 openings (%3 seen, its link %4settled):\n%5")
+            .arg(path)
+            .arg(opened)
+            .arg(opens(log))
+            .arg(hasSettled(page, path) ? QString() : QStringLiteral("not "))
+            .arg(tovrel::test::linkMap(page));
     }
 
 private slots:
@@ -333,7 +349,7 @@ private slots:
         QVERIFY(startKeyboard(first, shown));
         MainWindowUnderTest window;
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         DDevicePage *page = window.devicePage();
         // The gauge has taken the shown keyboard's own level.
         QVERIFY(first.setStatus(QStringLiteral("battery"), 50));
@@ -410,7 +426,7 @@ private slots:
         QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
         MainWindowUnderTest window;
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         DDevicePage *page = window.devicePage();
         VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(other, model));
@@ -426,9 +442,9 @@ private slots:
             if (QString::fromLatin1(row->getHidInfo().hidPath) == other.devicePath())
                 QTest::mouseClick(row, Qt::LeftButton);
         }
-        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(shownSetting(page, OwnSetting(setting)), changed, kSettledMs);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
@@ -465,7 +481,7 @@ private slots:
         QVERIFY(startKeyboard(first, QStringLiteral("TK104")));
         auto window = std::make_unique<MainWindowUnderTest>();
         window->show();
-        QVERIFY(showsOpened(*window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(*window, log, first.devicePath(), 1);
         VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(other, model));
         QTRY_VERIFY_WITH_TIMEOUT(hasSettled(window->devicePage(), other.devicePath()), kSettledMs);
@@ -491,11 +507,11 @@ private slots:
         const int opened = opens(log);
         if (!shownAlready)
             clickRowOf(page, other.devicePath());
-        QVERIFY(showsOpened(*window, log, other.devicePath(), shownAlready ? opened : opened + 1));
+        VERIFY_SHOWN_OPENED(*window, log, other.devicePath(), shownAlready ? opened : opened + 1);
         showTabOf(page, KeptSetting(setting));
         QTRY_COMPARE_WITH_TIMEOUT(shownKeptSetting(page, KeptSetting(setting)), changed, kSettledMs);
         QCOMPARE(heldKeptSetting(other.dumpState(), KeptSetting(setting)), changed);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
@@ -510,7 +526,7 @@ private slots:
         QVERIFY(first.setStatus(QStringLiteral("battery"), 50));
         MainWindowUnderTest window;
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         BatteryItem *gauge = window.findChild<BatteryItem *>();
         QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("50%"), kSettledMs);
         VirtualKeyboardProcess other;
@@ -527,12 +543,12 @@ private slots:
         QCOMPARE(gauge->percentText(), QStringLiteral("50%"));
 
         clickRowOf(page, other.devicePath());
-        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("37%"), kSettledMs);
         clickRowOf(page, first.devicePath());
-        QVERIFY(showsOpened(window, log, first.devicePath(), 3));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(gauge->percentText(), QStringLiteral("50%"), kSettledMs);
-        QCOMPARE(unexpectedWarnings(log), QStringList());
+        TOVREL_COMPARE_LISTS(unexpectedWarnings(log), QStringList());
         QCOMPARE(first.protocolErrors(), 0);
         QCOMPARE(other.protocolErrors(), 0);
     }
@@ -556,7 +572,7 @@ private slots:
         MainWindowUnderTest window;
         window.resize(1366, 768);
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         DDevicePage *page = window.devicePage();
         VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB")));
@@ -567,7 +583,7 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Download")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[Download start]")), 1, kSettledMs);
         clickRowOf(page, other.devicePath());
-        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 2);
         const QString told = QCoreApplication::translate("DDevicePage", "Download config to %1 successful")
                                  .arg(QStringLiteral("Tovrel TK104 RGB"));
         if (language != QtLinguist::English)
@@ -603,7 +619,7 @@ private slots:
         QVERIFY(startKeyboard(first, QStringLiteral("TK104"), blankKeyTablesFile(QStringLiteral("first"))));
         MainWindowUnderTest window;
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         DDevicePage *page = window.devicePage();
         VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
@@ -624,7 +640,7 @@ private slots:
                 pressedDuringSwitch = page->isOpeningKeyboard() && opens(log) == 1;
                 QTest::mouseClick(download, Qt::LeftButton);
             }
-            QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+            VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 2);
         }
         QCOMPARE(pressedDuringSwitch, road == DuringKeyboardSwitch);
         // The mark stops only through the run's result, which the event loop has not taken in before this.
@@ -655,7 +671,7 @@ private slots:
         QVERIFY(startKeyboard(first, QStringLiteral("TK68HE"), blankKeyTablesFile(QStringLiteral("first"))));
         MainWindowUnderTest window;
         window.show();
-        QVERIFY(showsOpened(window, log, first.devicePath(), 1));
+        VERIFY_SHOWN_OPENED(window, log, first.devicePath(), 1);
         DDevicePage *page = window.devicePage();
         VirtualKeyboardProcess other;
         QVERIFY(startKeyboard(other, QStringLiteral("TK87RGB"), blankKeyTablesFile(QStringLiteral("other"))));
@@ -677,7 +693,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("waits for its end")), 1, kSettledMs);
         QCOMPARE(log.count(QStringLiteral("[Download over]")), 0);
         clickRowOf(page, other.devicePath());
-        QVERIFY(showsOpened(window, log, other.devicePath(), 2));
+        VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 2);
 
         QTRY_COMPARE_WITH_TIMEOUT(
             page->lastNoticeText(),
@@ -706,13 +722,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->currentHidPath().isEmpty(), kSettledMs);
         const bool shownFirst = page->currentHidPath() == gamePad.devicePath();
         if (!shownFirst) {
-            QVERIFY(showsOpened(window, log, other.devicePath(), 1));
+            VERIFY_SHOWN_OPENED(window, log, other.devicePath(), 1);
             for (DDeviceListItem *row : page->deviceListItems()) {
                 if (QString::fromLatin1(row->getHidInfo().hidPath) == gamePad.devicePath())
                     QTest::mouseClick(row, Qt::LeftButton);
             }
         }
-        QVERIFY(showsOpened(window, log, gamePad.devicePath(), shownFirst ? 1 : 2));
+        VERIFY_SHOWN_OPENED(window, log, gamePad.devicePath(), shownFirst ? 1 : 2);
         const int opened = opens(log);
 
         BoxAnswer yes(QStringLiteral("Yes"));

@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "devicepagefixture.h"
 #include "fulldisk.h"
 #include "openingprobe.h"
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(noticeText(page), DiskFull);
         const QString profiles = profileFileOf(QStringLiteral("FullFirst"));
         QVERIFY(!QFile::exists(profiles));
-        QCOMPARE(profilesShown(page), QStringList());
+        TOVREL_COMPARE_LISTS(profilesShown(page), QStringList());
     }
 
     // A question left open inside the opening holds nothing the user changed before it.

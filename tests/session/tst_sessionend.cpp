@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "virtualkeyboardprocess.h"
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(program.process().waitForFinished(kStartMs));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), exitCode);
-        QCOMPARE(program.crashReports(), QStringList());
+        TOVREL_COMPARE_LISTS(program.crashReports(), QStringList());
         const QString log = program.log();
         QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
         QVERIFY(log.contains(QStringLiteral("Ending the program")));

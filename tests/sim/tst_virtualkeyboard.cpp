@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "hidtestclient.h"
 #include "sim/virtualkeyboard.h"
 #include "sim/virtualkeyboarddevice.h"
@@ -89,7 +90,7 @@ private slots:
     {
         if (m_keyboard && !QTest::currentTestFailed() &&
             QByteArray(QTest::currentTestFunction()) != "refusesWhatTheProtocolDoesNotAllow")
-            QCOMPARE(m_keyboard->protocolErrorLog(), QStringList());
+            TOVREL_COMPARE_LISTS(m_keyboard->protocolErrorLog(), QStringList());
         m_out.reset();
         m_keyboard.reset();
     }

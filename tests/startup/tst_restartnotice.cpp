@@ -1,6 +1,7 @@
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
 #include "ftpserverprocess.h"
+#include "heldport.h"
 #include "platform/network/fakenetworkstate.h"
 #include "testmain.h"
 #include "wait.h"
@@ -16,9 +17,6 @@
 #include <QSettings>
 #include <QTest>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using tovrel::platform::FakeNetworkState;
 using tovrel::platform::NetworkState;
@@ -29,21 +27,6 @@ using tovrel::test::FtpServerProcess;
 namespace {
 constexpr int kStartMs = 30000;
 const QString kRefusedVersion = QStringLiteral("V_9.00.00");
-
-// A port on the loopback that nothing listens on now, picked before the program reads its settings.
-int freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
-                    getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
-    if (fd >= 0)
-        close(fd);
-    return ok ? ntohs(address.sin_port) : 0;
-}
 
 // The update server in the user's settings, written where the program of this executable reads them
 // (no application object names the folder yet).
@@ -178,7 +161,9 @@ int main(int argc, char *argv[])
     NetworkState::install(std::make_unique<FakeNetworkState>(NetworkState::Probe::Online));
     FtpServerProcess::Options account;
     account.root = tovrel::test::makeScratchDir(QStringLiteral("server"));
-    const int port = freePort();
+    // Nothing listens there until the test's server does; held, no other program takes it meanwhile.
+    const tovrel::test::HeldPort held;
+    const int port = held.port();
     configureServer(port, account);
     // The start the updater makes after the refusal: "UpgradeAppFailed VERSION REASON".
     QByteArray failed("UpgradeAppFailed");

@@ -1,3 +1,4 @@
+#include "comparelists.h"
 #include "fulldisk.h"
 #include "renamecounter.h"
 #include "storefixture.h"
@@ -520,7 +521,7 @@ private slots:
         writer.start(QStringLiteral(STORE_WRITER), {QString::fromLocal8Bit(path), QStringLiteral("1")});
         QVERIFY(writer.waitForFinished(10000));
         QCOMPARE(writer.exitCode(), 0);
-        QCOMPARE(leftovers(path), QStringList());
+        TOVREL_COMPARE_LISTS(leftovers(path), QStringList());
     }
 };
 

@@ -1,7 +1,8 @@
 """A real FTP server for tests: pyftpdlib on 127.0.0.1, one account, one folder.
 
 Prints "PORT <n>" once it listens (port 0 lets the system pick a free one) and serves until it is
-terminated. --rate-limit throttles downloads (bytes per second), so a test can watch a transfer run.
+terminated. A given port is bound with SO_REUSEPORT, beside the test that holds it between two servers
+(tests/support/heldport.h) and listens on it never. --rate-limit throttles downloads (bytes per second), so a test can watch a transfer run.
 --log-commands prints "COMMAND <verb> <argument>" for every command before it is answered, so a test can
 count what a client asked once the client has its answer. --silent accepts connections and never sends a
 byte (a server that hangs before its greeting); --lifetime ends the server after that many seconds.
@@ -23,10 +24,16 @@ class CommandLoggingHandler(FTPHandler):
         super().pre_process_command(line, cmd, arg)
 
 
+def bound_socket(port):
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEPORT, 1)
+    sock.bind(("127.0.0.1", port))
+    return sock
+
+
 def serve_silently(port):
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", port))
+    listener = bound_socket(port)
     listener.listen(16)
     print("PORT %d" % listener.getsockname()[1], flush=True)
     held = []
@@ -63,7 +70,7 @@ def main():
         dtp = ThrottledDTPHandler
         dtp.read_limit = dtp.write_limit = args.rate_limit
         handler.dtp_handler = dtp
-    server = FTPServer(("127.0.0.1", args.port), handler)
+    server = FTPServer(bound_socket(args.port), handler)
     print("PORT %d" % server.address[1], flush=True)
     server.serve_forever(handle_exit=True)
 

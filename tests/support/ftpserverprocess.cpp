@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 namespace tovrel::test {
 
@@ -18,12 +17,19 @@ FtpServerProcess::~FtpServerProcess()
 bool FtpServerProcess::start(const Options &options, int timeoutMs)
 {
     stop();
+    if (!m_heldPort)
+        m_heldPort = std::make_unique<HeldPort>();
+    const int port = options.port > 0 ? options.port : m_heldPort->port();
+    if (port <= 0) {
+        m_error = QStringLiteral("the system gave no port for the FTP server");
+        return false;
+    }
     const QString script = sourceDir() + QStringLiteral("/tests/support/ftp_test_server.py");
     QStringList arguments{script,
                           QStringLiteral("--root"), options.root,
                           QStringLiteral("--user"), options.user,
                           QStringLiteral("--password"), options.password,
-                          QStringLiteral("--port"), QString::number(options.port)};
+                          QStringLiteral("--port"), QString::number(port)};
     if (options.rateLimit > 0)
         arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit);
     if (options.logCommands)
@@ -87,11 +93,8 @@ QString FtpServerProcess::url() const
 
 QString FtpServerProcess::unreachableUrl()
 {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost, 0);
-    const QString url = QStringLiteral("ftp://127.0.0.1:%1").arg(closed.serverPort());
-    closed.close();
-    return url;
+    static const HeldPort nobodyListens;
+    return QStringLiteral("ftp://127.0.0.1:%1").arg(nobodyListens.port());
 }
 
 void FtpServerProcess::configureEndpoints(const QString &first, const QString &second, const Options &account)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linkmap.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "virtualkeyboardprocess.h"
@@ -33,9 +34,15 @@ struct ProgramRun
         }
         window = std::make_unique<DMainWidget>();
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) &&
-               waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == models.size(); },
-                         listedMs);
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qWarning() << "the window was never shown";
+            return false;
+        }
+        if (waitUntil([&] { return window->devicePage()->getKeyboardLinkMap().size() == models.size(); }, listedMs))
+            return true;
+        qWarning().noquote() << "the window did not list" << models.size() << "keyboards:\n"
+                             << linkMap(window->devicePage());
+        return false;
     }
 };
 

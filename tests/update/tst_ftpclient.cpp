@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <algorithm>
 
@@ -36,16 +37,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A port on which nothing listens: one the system gave out and took back.
-int closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const int port = server.serverPort();
-    server.close();
-    return port;
 }
 
 // A verifier that trusts this test's key.
@@ -358,7 +349,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QStringList, lines);
         const QByteArray up = m_server.url().toLatin1();
-        const QByteArray down = QStringLiteral("ftp://127.0.0.1:%1").arg(closedPort()).toLatin1();
+        const QByteArray down = FtpServerProcess::unreachableUrl().toLatin1();
         const QByteArray user = m_options.user.toLatin1();
         const QByteArray password = m_options.password.toLatin1();
         const QList<DFtpServerProbe::Endpoint> endpoints{{firstUp ? up : down, user, password},
@@ -376,6 +367,42 @@ private slots:
             QVERIFY2(!line.contains(m_options.password), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("127.0.0.1")), qPrintable(line));
         }
+    }
+
+    // The test's server keeps its address between two runs: while it is stopped a client is refused there
+    // and no other program can take the port, and it comes back on it.
+    void aServerStartedAgainKeepsItsAddress_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("answering") << false;
+        QTest::newRow("silent") << true;
+    }
+    void aServerStartedAgainKeepsItsAddress()
+    {
+        QFETCH(bool, silent);
+        FtpServerProcess server;
+        FtpServerProcess::Options options = m_options;
+        QVERIFY2(server.start(options), qPrintable(server.errorString()));
+        const int port = server.port();
+        server.stop();
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(port));
+        QVERIFY2(!client.waitForConnected(5000) && client.error() == QAbstractSocket::ConnectionRefusedError,
+                 qPrintable(client.errorString()));
+        QTcpServer other;
+        QVERIFY2(!other.listen(QHostAddress::LocalHost, quint16(port)),
+                 qPrintable(QStringLiteral("another program took the port %1").arg(port)));
+        options.silent = silent;
+        QVERIFY2(server.start(options), qPrintable(server.errorString()));
+        QCOMPARE(server.port(), port);
+        if (silent) {
+            QTcpSocket held;
+            held.connectToHost(QHostAddress::LocalHost, quint16(port));
+            QVERIFY2(held.waitForConnected(5000), qPrintable(held.errorString()));
+            return;
+        }
+        CurlFtpClient c(options.user.toStdString(), options.password.toStdString(), server.url().toStdString());
+        QCOMPARE(c.getFileList("/pkg/").size(), std::size_t(2));
     }
 
     void cleanupTestCase()

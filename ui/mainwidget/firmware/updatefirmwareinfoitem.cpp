@@ -272,10 +272,17 @@ void UpdateFirmwareInfoItem::imageChecked(bool sound)
     emit sigStartUpgradeing();
 }
 
+QString UpdateFirmwareInfoItem::serial() const
+{
+    return m_strSn.isEmpty() && m_link ? m_link->getCurrentSN() : m_strSn;
+}
+
 DDeviceKeyboardLink *UpdateFirmwareInfoItem::currentLink()
 {
     // The link the row was given is closed (and may be kept, closed) once the keyboard restarted or was
-    // unplugged; the keyboard's link now is the one the device page holds for it.
+    // unplugged; the keyboard's link now is the one the device page holds for it. The serial finds it also
+    // under another path, so it is kept before the link it was learnt from goes.
+    m_strSn = serial();
     if (m_findLink)
         m_link = m_findLink(m_strSn, m_strHidPath);
     return m_link;

@@ -59,7 +59,9 @@ public:
     void showUpgradeFailed();
 
     QString hidPath() const { return m_strHidPath; }
-    QString serial() const { return m_strSn; }
+    // The keyboard's serial number; a row made while its keyboard was still telling it takes it from the
+    // link it was given.
+    QString serial() const;
     QString hidName() const { return m_strHidName; }
     int hidUsbOrDongle() const { return m_hidUsbOrDongle; }
     QString newVersion() const { return m_strNewVersion; }
