@@ -591,10 +591,13 @@ private slots:
         QCOMPARE(dialog->rows().first()->hidName(), QStringLiteral("TK104"));
         QTRY_COMPARE_WITH_TIMEOUT(box->parentWidget(), static_cast<QWidget *>(dialog), kServerMs);
         QVERIFY(box->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(box), kServerMs);
+        // The modal stack, not the X input focus: without a window manager the server may drop the focus a
+        // closing window hands back (its request carries an older time than the focus's revert).
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(box), kServerMs);
         tovrel::test::saveScreen(QStringLiteral("waiting-box-above-dialog"), box);
         box->button(QMessageBox::Ok)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(dialog), kServerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog), kServerMs);
+        QVERIFY(dialog->isVisible());
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);
         run.firmware()->onUpdateFirmwareWindowClose();
