@@ -55,6 +55,48 @@ private slots:
         verifyAfterReadAndAgain(fixture, keyboard, what, toldTriggerOfQ, othersTrigger, othersZones);
     }
 
+    // A change still waiting for its key's answer when the reset is confirmed was made before the yes: the
+    // keyboard's defaults replace it, as they replace every change made before.
+    void aChangeWaitingForItsKeyGoesWithTheReset_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("act");
+        addActRows(QStringLiteral("opening, then reset"), {Act::Travel, Act::QuickTrigger, Act::DeadZone});
+    }
+
+    void aChangeWaitingForItsKeyGoesWithTheReset()
+    {
+        QFETCH(int, act);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Before"));
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        const int queriesBefore = keyQueries(keyboard);
+        bool acted = false;
+        std::unique_ptr<WhenProbe> probe;
+        // Q is asked after the tenth key: its change waits for its answer when the reset is confirmed.
+        QTimer::singleShot(0, [&] {
+            probe = std::make_unique<WhenProbe>(
+                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= queriesBefore + 10; },
+                [&] {
+                    const bool qAsked = keyQueries(keyboard) - queriesBefore > keysWithCodes().indexOf(keyOf(kQ));
+                    acted = !qAsked && actOnQ(fixture.page(), Act(act));
+                    whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
+                    fixture.page()->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+                });
+        });
+        fixture.startPage();
+        QTRY_VERIFY_WITH_TIMEOUT(probe && probe->ran(), kReadMs);
+        QVERIFY2(acted, "Q was asked before the change could be made");
+        auto *reset = fixture.page()->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
+        QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled() && !fixture.page()->isOpeningKeyboard(), kReadMs);
+        const std::function<QList<int>(int)> defaults = [](int) { return QList<int>{0, 200, 200, 5, 5}; };
+        const std::function<QPair<int, int>(int)> cleared = [](int) { return QPair<int, int>(0, 0); };
+        verifyAfterReadAndAgain(fixture, keyboard, Act::Click, defaults(cellOf(kQ)), defaults, cleared);
+        const QByteArray zones = stateBytes(keyboard, "deadZones");
+        QCOMPARE((QList<int>{zones.at(2 * cellOf(kQ)), zones.at(2 * cellOf(kQ) + 1)}), (QList<int>{0, 0}));
+    }
+
     // A key that does not answer the reset's read keeps no stored value: the keyboard holds its default now,
     // not what the store held. The page shows it unknown, and asks it again on the trigger page.
     void aKeyUnansweredAfterAResetKeepsNoStoredValue()

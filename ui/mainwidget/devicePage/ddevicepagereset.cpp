@@ -197,8 +197,12 @@ void DDevicePage::on_pushButton_Reset_clicked()
     stopLightEngine();
     qDebug() << "Reset the current hid [Start], profile" << reset.profile;
     const bool magnetic = DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
-    if (magnetic)
+    if (magnetic) {
+        // A dead-zone change still waiting for the keyboard's table was made before the yes: the reset's
+        // clear replaces it.
+        m_held.dropDeadZoneMoves();
         onMagnetsKeyboardDefaultSensitivity();
+    }
     // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening. Each step
     // goes on only while this reset is the one under way: another profile chosen ends it.
     const int number = reset.number;

@@ -69,10 +69,13 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 3";
     } else {
         m_keyChanges.changedAll(DKeyChangeClock::Trigger);
-        // The keys' values are the keyboard's defaults now, which the page does not know until it asks.
+        // The keys' values are the keyboard's defaults now, which the page does not know until it asks. A
+        // change still waiting for a key's old values was made before the defaults: they replace it.
         for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-            if (key && key->getKeyCode() != 0 && !m_held.hasTriggerChange(cellOf(key)))
-                key->setTravelUnknown(true);
+            if (!key || key->getKeyCode() == 0)
+                continue;
+            m_held.dropTriggerChange(cellOf(key));
+            key->setTravelUnknown(true);
         }
     }
     triggerSettingPage()->refreshTravelLimits();

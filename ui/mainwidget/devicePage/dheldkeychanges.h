@@ -47,6 +47,8 @@ public:
     // The key's zones as the keyboard told them with the user's held moves on top; the moves are used up.
     QPair<int, int> takeDeadZones(int cell, QPair<int, int> told);
     bool hasDeadZoneMoves(int cell) const;
+    // Every key's zones are set anew (a reset clears them): the moves held until now are dropped.
+    void dropDeadZoneMoves() { m_deadZoneMoves.fill(std::nullopt); }
 
     // The user changed a key's trigger values before the keyboard told them.
     void changeTrigger(int cell, const TriggerChange &change);
