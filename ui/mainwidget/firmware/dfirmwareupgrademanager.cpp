@@ -681,5 +681,5 @@ void DFirmwareUpgradeManager::cancelServerWork()
 void DFirmwareUpgradeManager::stopUpgrades()
 {
     m_runner->stop();
-    m_chipVendorRoad->waitForFinish();
+    m_chipVendorRoad->stop();
 }

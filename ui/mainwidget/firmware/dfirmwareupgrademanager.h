@@ -72,7 +72,8 @@ public:
     // A device in bootloader mode went away.
     void bootloaderLeft();
     // Stops a running upgrade before its next packet and waits for it (the program ends; a keyboard cut off
-    // stays in its upgrade mode). The chip vendor's road cannot be stopped: it is waited for.
+    // stays in its upgrade mode). The chip vendor's road stops only before its write; a write under way is
+    // waited for.
     void stopUpgrades();
     // Ends every transfer with the update server (the program ends).
     void cancelServerWork();
