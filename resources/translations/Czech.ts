@@ -552,6 +552,10 @@
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tuto klávesnici žádný firmware.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tyto klávesnice žádný firmware.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Firmware pro %1 nelze stáhnout: nelze jej uložit do tohoto počítače.</translation>
     </message>

@@ -552,6 +552,10 @@
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per questa tastiera.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per queste tastiere.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Impossibile scaricare il firmware per %1: non è stato possibile salvarlo su questo computer.</translation>
     </message>

@@ -552,6 +552,10 @@
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこのキーボード用のファームウェアがありません。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこれらのキーボード用のファームウェアがありません。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 のファームウェアを取得できませんでした：このコンピューターに保存できませんでした。</translation>
     </message>

@@ -552,6 +552,10 @@
         <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этой клавиатуры.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этих клавиатур.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Не удалось загрузить прошивку для %1: её не удалось сохранить на этом компьютере.</translation>
     </message>

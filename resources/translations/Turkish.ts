@@ -552,6 +552,10 @@
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavye için donanım yazılımı yok.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavyeler için donanım yazılımı yok.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 için donanım yazılımı indirilemedi: bu bilgisayara kaydedilemedi.</translation>
     </message>

@@ -145,6 +145,30 @@ private slots:
                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
+    // Firmware the update server lacks for one keyboard is told of "this keyboard", for several of "these
+    // keyboards", in every language.
+    void missingFirmwareIsToldForOneKeyboardOrSeveral_data() { addLanguages(); }
+    void missingFirmwareIsToldForOneKeyboardOrSeveral()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        const auto told = [](const QStringList &keyboards) {
+            DFirmwareMisses misses;
+            for (const QString &keyboard : keyboards)
+                misses.add(keyboard, DFirmwareMisses::Miss::NotOnServer);
+            return misses.text(false);
+        };
+        const QString one = told({QStringLiteral("K1")});
+        const QString two = told({QStringLiteral("K1"), QStringLiteral("K2")});
+        QVERIFY2(one.contains(QLatin1String("K1")) && two.contains(QLatin1String("K1, K2")), qPrintable(one + '|' + two));
+        QVERIFY2(QString(two).remove(QStringLiteral(", K2")) != one, qPrintable(two));
+        if (language == QtLinguist::English) {
+            QVERIFY(one.endsWith(QLatin1String("for this keyboard.")));
+            QVERIFY(two.endsWith(QLatin1String("for these keyboards.")));
+        }
+        verifyNothingMissing();
+    }
+
     // In Arabic the box that tells of a keyboard waiting in its firmware upgrade mode reads right to left in
     // every line, its first too, which begins with the keyboard's name: each paragraph takes the language's
     // direction, and each line stands at the right edge where the box lays it out.
