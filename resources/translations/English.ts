@@ -3454,4 +3454,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Modify Name</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Update failed: the firmware was refused before anything was written to the keyboard.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</translation>
+    </message>
+</context>
 </TS>

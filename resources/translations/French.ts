@@ -3454,4 +3454,19 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Renommer</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Échec de la mise à jour : le firmware a été refusé avant que quoi que ce soit ne soit écrit dans le clavier.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Échec de la mise à jour : le clavier a été perdu. Dès qu’il sera de nouveau en mode de mise à jour du firmware, le firmware lui sera proposé à nouveau.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Échec de la mise à jour : le clavier n’a pas accepté le firmware en %1 tentatives. Il reste en mode de mise à jour du firmware.</translation>
+    </message>
+</context>
 </TS>

@@ -3454,4 +3454,19 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Namen ändern</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Firmware wurde abgelehnt, bevor etwas auf die Tastatur geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Verbindung zur Tastatur ist verloren. Sobald sie wieder im Firmware-Update-Modus ist, wird ihr die Firmware erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Tastatur hat die Firmware in %1 Versuchen nicht angenommen. Sie bleibt im Firmware-Update-Modus.</translation>
+    </message>
+</context>
 </TS>

@@ -3458,4 +3458,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>名前を変更</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>更新に失敗しました：キーボードに何も書き込まれる前にファームウェアが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>更新に失敗しました：キーボードとの接続が失われました。ファームウェア更新モードに戻ると、再びファームウェアが提示されます。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>更新に失敗しました：キーボードは %1 回の試行でファームウェアを受け付けませんでした。キーボードはファームウェア更新モードのままです。</translation>
+    </message>
+</context>
 </TS>

@@ -3454,4 +3454,19 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Zmień nazwę</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aktualizacja nie powiodła się: oprogramowanie układowe zostało odrzucone, zanim cokolwiek zapisano na klawiaturze.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aktualizacja nie powiodła się: utracono połączenie z klawiaturą. Gdy znów będzie w trybie aktualizacji oprogramowania układowego, oprogramowanie zostanie jej zaproponowane ponownie.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aktualizacja nie powiodła się: klawiatura nie przyjęła oprogramowania układowego w %1 próbach. Pozostaje w trybie aktualizacji oprogramowania układowego.</translation>
+    </message>
+</context>
 </TS>

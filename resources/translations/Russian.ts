@@ -3454,4 +3454,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Переименовать</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Ошибка обновления: прошивка отклонена до того, как что-либо было записано в клавиатуру.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Ошибка обновления: связь с клавиатурой потеряна. Когда она снова окажется в режиме обновления прошивки, прошивка будет предложена ей снова.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Ошибка обновления: клавиатура не приняла прошивку (попыток: %1). Она остаётся в режиме обновления прошивки.</translation>
+    </message>
+</context>
 </TS>

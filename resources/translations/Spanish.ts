@@ -3454,4 +3454,19 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>Cambiar nombre</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Error en la actualización: el firmware se rechazó antes de escribir nada en el teclado.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Error en la actualización: se perdió el teclado. Cuando vuelva a estar en el modo de actualización de firmware, se le ofrecerá de nuevo el firmware.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Error en la actualización: el teclado no aceptó el firmware en %1 intentos. Permanece en el modo de actualización de firmware.</translation>
+    </message>
+</context>
 </TS>

@@ -3454,4 +3454,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Yeniden adlandır</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Güncelleme başarısız: klavyeye hiçbir şey yazılmadan önce donanım yazılımı reddedildi.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Güncelleme başarısız: klavye bağlantısı kesildi. Yeniden donanım yazılımı güncelleme moduna geçtiğinde donanım yazılımı ona tekrar sunulur.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Güncelleme başarısız: klavye %1 denemede donanım yazılımını kabul etmedi. Donanım yazılımı güncelleme modunda kalıyor.</translation>
+    </message>
+</context>
 </TS>

@@ -3454,4 +3454,19 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Перейменувати</translation>
     </message>
 </context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Помилка оновлення: мікропрограму відхилено, перш ніж щось було записано в клавіатуру.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Помилка оновлення: зв'язок із клавіатурою втрачено. Коли вона знову буде в режимі оновлення мікропрограми, мікропрограму буде запропоновано знову.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Помилка оновлення: клавіатура не прийняла мікропрограму (спроб: %1). Вона залишається в режимі оновлення мікропрограми.</translation>
+    </message>
+</context>
 </TS>
