@@ -1,5 +1,6 @@
 #include "ui/mainwidget/firmware/dfirmwarewriteboxes.h"
 
+#include "app/dlanguagetranslator.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/widgets/dboxpremise.h"
 
@@ -38,6 +39,12 @@ QString outcomeText(Failure why)
     }
     return dialogText("DUpdateFirmwareDia", "Update successful");
 }
+// The box's lines; in a right-to-left language the keyboard's name, a line of its own, keeps the language's
+// direction as the translated lines do.
+QString boxText(const QStringList &lines)
+{
+    return DLanguageTranslator::keepRightToLeft(lines.join(QLatin1Char('\n')));
+}
 } // namespace
 
 DFirmwareWriteBoxes::DFirmwareWriteBoxes(Parent parent, OpenBox openBox, QObject *owner)
@@ -48,15 +55,14 @@ DFirmwareWriteBoxes::DFirmwareWriteBoxes(Parent parent, OpenBox openBox, QObject
 
 QString DFirmwareWriteBoxes::progressText(const QString &keyboardName, int percent)
 {
-    return QStringList{keyboardName,
-                       dialogText("UpdateFirmwareInfoItem", "Update progress:") + QStringLiteral(" %1%").arg(percent),
-                       dialogText("DUpdateFirmwareDia", "If the firmware is being updated, do not unplug the device!")}
-        .join(QLatin1Char('\n'));
+    return boxText({keyboardName,
+                    dialogText("UpdateFirmwareInfoItem", "Update progress:") + QStringLiteral(" %1%").arg(percent),
+                    dialogText("DUpdateFirmwareDia", "If the firmware is being updated, do not unplug the device!")});
 }
 
 QString DFirmwareWriteBoxes::resultText(const QString &keyboardName, Failure why)
 {
-    return keyboardName + QLatin1Char('\n') + outcomeText(why);
+    return boxText({keyboardName, outcomeText(why)});
 }
 
 void DFirmwareWriteBoxes::begin(const QString &keyboardName)
