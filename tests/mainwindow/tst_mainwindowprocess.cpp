@@ -76,6 +76,14 @@ public:
         return text;
     }
 
+    // How often the log holds `line`.
+    int count(const char *line) const { return log().count(QLatin1String(line)); }
+    // What a failed check says: `what`, and the end of the program's log.
+    QByteArray failure(const char *what) const
+    {
+        return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(log()).toLocal8Bit();
+    }
+
     // The main window's X id, once it is shown.
     QString mainWindow() const
     {
@@ -150,36 +158,32 @@ private slots:
         tovrel::test::VirtualKeyboardProcess shown;
         QVERIFY2(shown.start(QStringLiteral("TK104"), QString(), folder), qPrintable(shown.errorString()));
         ProgramRun program(folder);
-        const auto count = [&program](const char *line) { return program.log().count(QLatin1String(line)); };
-        const auto failure = [&program](const char *what) {
-            return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(program.log()).toLocal8Bit();
-        };
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("Over open first device") == 1; }, kStartMs),
-                 failure("the keyboard was not opened").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+                 program.failure("the keyboard was not opened").constData());
 
         tovrel::test::VirtualKeyboardProcess arriving;
         QVERIFY2(arriving.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(arriving.errorString()));
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("[Insert end]") == 1; }, kStartMs),
-                 failure("the second keyboard's arrival did not end").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Insert end]") == 1; }, kStartMs),
+                 program.failure("the second keyboard's arrival did not end").constData());
         QVERIFY(arriving.unplug());
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("[OutPut end]") == 1; }, kStartMs),
-                 failure("the second keyboard's removal did not end").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[OutPut end]") == 1; }, kStartMs),
+                 program.failure("the second keyboard's removal did not end").constData());
         // Back with answers later than the arrival's bound: the arrival waits its whole bound.
         QVERIFY(arriving.setAnswerDelay(3 * 1300));
         QVERIFY(arriving.plug());
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("Need open hid (Just create connect)") == 2; }, kStartMs),
-                 failure("the second keyboard did not arrive again").constData());
-        QCOMPARE(count("[Insert end]"), 1);
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Need open hid (Just create connect)") == 2; }, kStartMs),
+                 program.failure("the second keyboard did not arrive again").constData());
+        QCOMPARE(program.count("[Insert end]"), 1);
         ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
 
-        QVERIFY2(program.process().waitForFinished(kStartMs), failure("the program did not end").constData());
+        QVERIFY2(program.process().waitForFinished(kStartMs), program.failure("the program did not end").constData());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
         const QString log = program.log();
         QCOMPARE(log.count(QStringLiteral("Ending the program: \"SIGTERM\"")), 1);
         QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
-        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1, failure("the arrival went on after the end").constData());
+        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1, program.failure("the arrival went on after the end").constData());
         QCOMPARE(shown.protocolErrors(), 0);
         QCOMPARE(arriving.protocolErrors(), 0);
     }
@@ -200,20 +204,16 @@ private slots:
         tovrel::test::VirtualKeyboardProcess keyboard;
         QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
         ProgramRun program(folder);
-        const auto count = [&program](const char *line) { return program.log().count(QLatin1String(line)); };
-        const auto failure = [&program](const char *what) {
-            return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(program.log()).toLocal8Bit();
-        };
         QVERIFY2(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs),
-                 failure("no window").constData());
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("Over open first device") == 1; }, kStartMs),
-                 failure("the keyboard was not opened").constData());
+                 program.failure("no window").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+                 program.failure("the keyboard was not opened").constData());
 
         QVERIFY(keyboard.dropAnswers(-1));
         // The key page's Download button, at the window's bottom right.
         QVERIFY(clickFromRight(program.mainWindow(), 119, Bottom, 29));
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("[Download start] signalFrom: 0") == 1; }, kStartMs),
-                 failure("the download did not start").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Download start] signalFrom: 0") == 1; }, kStartMs),
+                 program.failure("the download did not start").constData());
         const auto keyboardProcess = static_cast<pid_t>(keyboard.processId());
         if (hung)
             ::kill(keyboardProcess, SIGSTOP);
@@ -225,14 +225,14 @@ private slots:
         const qint64 endMs = ending.elapsed();
         if (hung)
             ::kill(keyboardProcess, SIGCONT);
-        QVERIFY2(ended, failure("the program did not end").constData());
-        QVERIFY2(endMs < kEndBoundMs, failure(qPrintable(QStringLiteral("the end took %1 ms").arg(endMs))).constData());
+        QVERIFY2(ended, program.failure("the program did not end").constData());
+        QVERIFY2(endMs < kEndBoundMs, program.failure(qPrintable(QStringLiteral("the end took %1 ms").arg(endMs))).constData());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
-        QCOMPARE(count("Closing: the download to Tovrel TK75 HE is cut off"), 1);
-        QCOMPARE(count("[Download over] status -> Successful"), 0);
-        QCOMPARE(count("App Exit (Normal)"), 1);
+        QCOMPARE(program.count("Closing: the download to Tovrel TK75 HE is cut off"), 1);
+        QCOMPARE(program.count("[Download over] status -> Successful"), 0);
+        QCOMPARE(program.count("App Exit (Normal)"), 1);
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 };
