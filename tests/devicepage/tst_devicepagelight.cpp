@@ -173,11 +173,13 @@ private slots:
         QVERIFY(::kill(process, SIGSTOP) == 0);
         ContinueLater continued(process);
         // More reports than a socket holds: the keyboard cannot have taken them all when the links close.
-        MainHidInterFace *writer = page->getKeyboardLinkMap().value(keyboard->devicePath())->getHidInterface();
+        MainHidInterFace *writer =
+            page->getKeyboardLinkMap().value(keyboard->devicePath())->getHidInterface();
         QByteArray handshake(64, '\0');
         handshake[5] = 1;
         for (int i = 0; i < 2000; ++i)
-            QVERIFY(writer->hidApi_Write(reinterpret_cast<const unsigned char *>(handshake.constData())) == 0);
+            QVERIFY(writer->hidApi_Write(reinterpret_cast<const unsigned char *>(handshake.constData())) ==
+                    0);
 
         QElapsedTimer closing;
         closing.start();

@@ -107,8 +107,9 @@ private slots:
         QSignalSpy done(&road, &DChipVendorRoad::succeeded);
         road.start();
         QVERIFY(road.isBusy());
-        QTest::ignoreMessage(QtDebugMsg, "Chip vendor upgrade: nothing written, the program ends; the keyboard "
-                                         "stays in its upgrade mode");
+        QTest::ignoreMessage(QtDebugMsg,
+                             "Chip vendor upgrade: nothing written, the program ends; the keyboard "
+                             "stays in its upgrade mode");
         road.stop();
         QVERIFY(!road.isBusy());
         QVERIFY(g_asked.isEmpty());

@@ -923,16 +923,18 @@ private slots:
         QTest::addColumn<QString>("keyboardDoes");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("version");
-        QTest::newRow("takes the firmware") << QString() << QStringLiteral("Update successful")
-                                            << QStringLiteral("V1.05");
-        QTest::newRow("refuses every write") << QStringLiteral("bootloader-fail -1")
-                                             << QStringLiteral("Update failed: the keyboard did not take the firmware "
-                                                               "in 4 attempts. It stays in its firmware upgrade mode.")
-                                             << QString();
+        QTest::newRow("takes the firmware")
+            << QString() << QStringLiteral("Update successful") << QStringLiteral("V1.05");
+        QTest::newRow("refuses every write")
+            << QStringLiteral("bootloader-fail -1")
+            << QStringLiteral("Update failed: the keyboard did not take the firmware "
+                              "in 4 attempts. It stays in its firmware upgrade mode.")
+            << QString();
         QTest::newRow("unplugged during the write")
             << QStringLiteral("bootloader-unplug-at 131072")
-            << QStringLiteral("Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, "
-                              "it is offered the firmware again.")
+            << QStringLiteral(
+                   "Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, "
+                   "it is offered the firmware again.")
             << QString();
     }
     void unrequestedBootloaderWaitsForTheUser()
@@ -958,22 +960,28 @@ private slots:
                 progressShown << box->text();
         });
         question->button(QMessageBox::Yes)->click();
-        QMessageBox *progress = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress"));
+        QMessageBox *progress =
+            session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress"));
         QVERIFY(progress);
-        QCOMPARE(progress->text(), keyboardName + QStringLiteral("\nUpdate progress: 0%\nIf the firmware is being "
-                                                                 "updated, do not unplug the device!"));
+        QCOMPARE(progress->text(),
+                 keyboardName + QStringLiteral("\nUpdate progress: 0%\nIf the firmware is being "
+                                               "updated, do not unplug the device!"));
 
         QMessageBox *result = nullptr;
         QVERIFY(tovrel::test::waitUntil(
-            [&] { return (result = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteResult"))); },
+            [&] {
+                return (result =
+                            session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteResult")));
+            },
             kUpgradeMs));
         QCOMPARE(result->text(), keyboardName + QLatin1Char('\n') + told);
         QVERIFY(result->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress")),
-                                 kListedMs);
-        QVERIFY2(std::any_of(progressShown.begin(), progressShown.end(),
-                             [](const QString &text) { return !text.contains(QLatin1String("progress: 0%")); }),
-                 qPrintable(progressShown.join(QLatin1Char('|'))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress")), kListedMs);
+        QVERIFY2(
+            std::any_of(progressShown.begin(), progressShown.end(),
+                        [](const QString &text) { return !text.contains(QLatin1String("progress: 0%")); }),
+            qPrintable(progressShown.join(QLatin1Char('|'))));
         if (!version.isEmpty())
             QVERIFY(runsVersion(session.keyboard, version));
         QCOMPARE(session.keyboard.protocolErrors(), 0);

@@ -545,10 +545,13 @@ private slots:
     {
         QVERIFY(openLightingPage(QStringLiteral("Gap")));
         QVERIFY(chooseEffect("toolButton_CustomLed"));
-        MainHidInterFace *writer = m_page->getKeyboardLinkMap().value(m_keyboard->devicePath())->getHidInterface();
+        MainHidInterFace *writer =
+            m_page->getKeyboardLinkMap().value(m_keyboard->devicePath())->getHidInterface();
         QByteArray handshake(64, '\0');
         handshake[5] = 1;
-        const auto mark = [&] { return writer->writeCommand(reinterpret_cast<const uchar *>(handshake.constData())); };
+        const auto mark = [&] {
+            return writer->writeCommand(reinterpret_cast<const uchar *>(handshake.constData()));
+        };
         const int before = lightReports(m_keyboard).size();
 
         const quint64 start = mark();
@@ -561,7 +564,8 @@ private slots:
         QVERIFY(waitLightReports(before, 10));
         const QList<QByteArray> sent = lightReports(m_keyboard).mid(before, 10);
         for (int packet = 0; packet < 8; ++packet)
-            QCOMPARE(sent.at(packet).left(5).toHex(), QByteArray("01080000") + QByteArray::number(packet).rightJustified(2, '0'));
+            QCOMPARE(sent.at(packet).left(5).toHex(),
+                     QByteArray("01080000") + QByteArray::number(packet).rightJustified(2, '0'));
         QCOMPARE(sent.at(8).left(7).toHex(), QByteArray("01060000000e0a"));
         QCOMPARE(sent.at(8).right(2).toHex(), QByteArray("0000"));
         QCOMPARE(sent.at(9).left(7).toHex(), QByteArray("01060000000e02"));

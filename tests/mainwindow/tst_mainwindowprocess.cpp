@@ -81,7 +81,8 @@ public:
     // What a failed check says: `what`, and the end of the program's log.
     QByteArray failure(const char *what) const
     {
-        return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(log()).toLocal8Bit();
+        return QByteArray(what) + "; the end of the program's log:\n" +
+               tovrel::test::logTail(log()).toLocal8Bit();
     }
 
     // The main window's X id, once it is shown.
@@ -158,8 +159,9 @@ private slots:
         tovrel::test::VirtualKeyboardProcess shown;
         QVERIFY2(shown.start(QStringLiteral("TK104"), QString(), folder), qPrintable(shown.errorString()));
         ProgramRun program(folder);
-        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
-                 program.failure("the keyboard was not opened").constData());
+        QVERIFY2(
+            tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+            program.failure("the keyboard was not opened").constData());
 
         tovrel::test::VirtualKeyboardProcess arriving;
         QVERIFY2(arriving.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(arriving.errorString()));
@@ -171,19 +173,22 @@ private slots:
         // Back with answers later than the arrival's bound: the arrival waits its whole bound.
         QVERIFY(arriving.setAnswerDelay(3 * 1300));
         QVERIFY(arriving.plug());
-        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Need open hid (Just create connect)") == 2; }, kStartMs),
+        QVERIFY2(tovrel::test::waitUntil(
+                     [&] { return program.count("Need open hid (Just create connect)") == 2; }, kStartMs),
                  program.failure("the second keyboard did not arrive again").constData());
         QCOMPARE(program.count("[Insert end]"), 1);
         ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
 
-        QVERIFY2(program.process().waitForFinished(kStartMs), program.failure("the program did not end").constData());
+        QVERIFY2(program.process().waitForFinished(kStartMs),
+                 program.failure("the program did not end").constData());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
         const QString log = program.log();
         QCOMPARE(log.count(QStringLiteral("Ending the program: \"SIGTERM\"")), 1);
         QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
-        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1, program.failure("the arrival went on after the end").constData());
+        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1,
+                 program.failure("the arrival went on after the end").constData());
         QCOMPARE(shown.protocolErrors(), 0);
         QCOMPARE(arriving.protocolErrors(), 0);
     }
@@ -202,17 +207,20 @@ private slots:
         QFETCH(bool, hung);
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
         ProgramRun program(folder);
         QVERIFY2(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs),
                  program.failure("no window").constData());
-        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
-                 program.failure("the keyboard was not opened").constData());
+        QVERIFY2(
+            tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+            program.failure("the keyboard was not opened").constData());
 
         QVERIFY(keyboard.dropAnswers(-1));
         // The key page's Download button, at the window's bottom right.
         QVERIFY(clickFromRight(program.mainWindow(), 119, Bottom, 29));
-        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Download start] signalFrom: 0") == 1; }, kStartMs),
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Download start] signalFrom: 0") == 1; },
+                                         kStartMs),
                  program.failure("the download did not start").constData());
         const auto keyboardProcess = static_cast<pid_t>(keyboard.processId());
         if (hung)
@@ -226,7 +234,8 @@ private slots:
         if (hung)
             ::kill(keyboardProcess, SIGCONT);
         QVERIFY2(ended, program.failure("the program did not end").constData());
-        QVERIFY2(endMs < kEndBoundMs, program.failure(qPrintable(QStringLiteral("the end took %1 ms").arg(endMs))).constData());
+        QVERIFY2(endMs < kEndBoundMs,
+                 program.failure(qPrintable(QStringLiteral("the end took %1 ms").arg(endMs))).constData());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));

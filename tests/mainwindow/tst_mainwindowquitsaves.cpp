@@ -80,10 +80,11 @@ private slots:
         window.close();
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kSettledMs);
         // The press's own start comes from the event loop after the end.
-        QVERIFY2(tovrel::test::waitUntil(
-                     [&] { return log.count(QStringLiteral("the request of signalFrom 0 is not started")) == 1; },
-                     kSettledMs),
-                 "the download asked for before the end was not dropped");
+        QVERIFY2(
+            tovrel::test::waitUntil(
+                [&] { return log.count(QStringLiteral("the request of signalFrom 0 is not started")) == 1; },
+                kSettledMs),
+            "the download asked for before the end was not dropped");
         QCOMPARE(log.count(QStringLiteral("[Download start]")), 0);
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
@@ -109,7 +110,8 @@ private slots:
         window.show();
         QVERIFY(tovrel::test::waitUntil([&] { return keyboardReady(window, log, keyboard); }, kSettledMs));
 
-        QSignalSpy answersSeen(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QSignalSpy answersSeen(DDataManager::instance(),
+                               &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         window.findChild<QToolButton *>(QStringLiteral("toolButton_SnapTap"))->click();
         const QPointer<DSnapTapPage> editor = window.findChild<DSnapTapPage *>();
         QVERIFY(editor);
@@ -127,9 +129,10 @@ private slots:
         else if (answers == Silent)
             QVERIFY(keyboard.dropAnswers(-1));
         editor->form().pushButton_SaveToDevice->click();
-        QVERIFY2(tovrel::test::waitUntil(
-                     [&] { return log.count(QStringLiteral("[Download start] signalFrom: 1")) == 1; }, kSettledMs),
-                 "the save did not start its download");
+        QVERIFY2(
+            tovrel::test::waitUntil(
+                [&] { return log.count(QStringLiteral("[Download start] signalFrom: 1")) == 1; }, kSettledMs),
+            "the save did not start its download");
 
         QElapsedTimer ending;
         ending.start();
@@ -146,7 +149,8 @@ private slots:
         const int finished = log.count(QStringLiteral("[Download over] status -> Successful"));
         // An answering keyboard may have taken it all before the end; the others cannot have.
         if (answers == Answering)
-            QVERIFY2(cut + finished == 1, qPrintable(QStringLiteral("cut %1, finished %2").arg(cut).arg(finished)));
+            QVERIFY2(cut + finished == 1,
+                     qPrintable(QStringLiteral("cut %1, finished %2").arg(cut).arg(finished)));
         else
             QVERIFY2(cut == 1 && finished == 0,
                      qPrintable(QStringLiteral("cut %1, finished %2").arg(cut).arg(finished)));
@@ -156,7 +160,8 @@ private slots:
             QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
         }
         const QByteArray onDisk = fileOnDisk(storeFile);
-        QVERIFY2(onDisk.contains("key1Code=\"26\"") && onDisk.contains("key2Code=\"22\""), onDisk.constData());
+        QVERIFY2(onDisk.contains("key1Code=\"26\"") && onDisk.contains("key2Code=\"22\""),
+                 onDisk.constData());
         const std::list<snapTapNodeInfo> stored = tovrel::test::storedSnapTapPairs();
         QCOMPARE(int(stored.size()), 1);
         QCOMPARE(keyboard.protocolErrors(), 0);

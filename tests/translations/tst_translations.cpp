@@ -161,7 +161,8 @@ private slots:
         };
         const QString one = told({QStringLiteral("K1")});
         const QString two = told({QStringLiteral("K1"), QStringLiteral("K2")});
-        QVERIFY2(one.contains(QLatin1String("K1")) && two.contains(QLatin1String("K1, K2")), qPrintable(one + '|' + two));
+        QVERIFY2(one.contains(QLatin1String("K1")) && two.contains(QLatin1String("K1, K2")),
+                 qPrintable(one + '|' + two));
         QVERIFY2(QString(two).remove(QStringLiteral(", K2")) != one, qPrintable(two));
         if (language == QtLinguist::English) {
             QVERIFY(one.endsWith(QLatin1String("for this keyboard.")));
@@ -194,8 +195,9 @@ private slots:
         misses.add(keyboard, DFirmwareMisses::Miss::ServerUnreachable);
         const QString text =
             box == 0 ? misses.text(true)
-            : box == 1 ? DFirmwareWriteBoxes::progressText(keyboard, 40)
-                       : DFirmwareWriteBoxes::resultText(keyboard, DFirmwareUpgradeRunner::Failure::KeyboardLost);
+            : box == 1
+                ? DFirmwareWriteBoxes::progressText(keyboard, 40)
+                : DFirmwareWriteBoxes::resultText(keyboard, DFirmwareUpgradeRunner::Failure::KeyboardLost);
         QMessageBox shown(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));

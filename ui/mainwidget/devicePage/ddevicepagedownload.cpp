@@ -17,7 +17,8 @@ void DDevicePage::startDownloadThread(int signalFrom)
 {
     // The program ends (an editor that closes hands on its save): the store keeps what it would send.
     if (m_linksClosed) {
-        qDebug() << "[Download] the program ends; the request of signalFrom" << signalFrom << "is not started";
+        qDebug() << "[Download] the program ends; the request of signalFrom" << signalFrom
+                 << "is not started";
         return;
     }
     // A keyboard being opened takes over the picture, the data folder and the link one after the other: a

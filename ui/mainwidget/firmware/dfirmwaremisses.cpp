@@ -30,9 +30,10 @@ QString reasonText(DFirmwareMisses::Miss why, const QStringList &names)
             .arg(keyboards);
     case DFirmwareMisses::Miss::NotOnServer:
         if (names.size() > 1)
-            return QCoreApplication::translate("DFirmwareUpgradeManager",
-                                               "The firmware for %1 could not be fetched: the update server has "
-                                               "no firmware for these keyboards.")
+            return QCoreApplication::translate(
+                       "DFirmwareUpgradeManager",
+                       "The firmware for %1 could not be fetched: the update server has "
+                       "no firmware for these keyboards.")
                 .arg(keyboards);
         return QCoreApplication::translate("DFirmwareUpgradeManager",
                                            "The firmware for %1 could not be fetched: the update server has "

@@ -42,8 +42,8 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     , m_arrivalFetch(new DFirmwareFetch(m_downloadFolder, this))
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
-    , m_writeBoxes(new DFirmwareWriteBoxes([this] { return topWindow(); }, [this](QMessageBox *box) { openBox(box); },
-                                           this))
+    , m_writeBoxes(new DFirmwareWriteBoxes([this] { return topWindow(); },
+                                           [this](QMessageBox *box) { openBox(box); }, this))
 {
     // Whether the server can be reached is asked afresh by every fetch: a server that was away earlier in
     // the run (even given up with a 404) is tried again, and the record then names the server that answered.

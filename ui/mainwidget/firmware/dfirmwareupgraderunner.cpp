@@ -56,8 +56,9 @@ DFirmwareUpgradeRunner::DFirmwareUpgradeRunner(QObject *parent)
 {
     m_waitTimer.setSingleShot(true);
     m_waitTimer.setInterval(kDefaultBootloaderWaitMs);
-    connect(&m_waitTimer, &QTimer::timeout, this,
-            [this] { giveUp("no keyboard of that model appeared in bootloader mode in time", Failure::NeverInUpgradeMode); });
+    connect(&m_waitTimer, &QTimer::timeout, this, [this] {
+        giveUp("no keyboard of that model appeared in bootloader mode in time", Failure::NeverInUpgradeMode);
+    });
 }
 
 DFirmwareUpgradeRunner::~DFirmwareUpgradeRunner()

@@ -22,17 +22,19 @@ QString outcomeText(Failure why)
 {
     switch (why) {
     case Failure::ImageRefused:
-        return QCoreApplication::translate("DFirmwareWriteBoxes", "Update failed: the firmware was refused before "
-                                                                  "anything was written to the keyboard.");
-    case Failure::KeyboardLost:
         return QCoreApplication::translate("DFirmwareWriteBoxes",
-                                           "Update failed: the keyboard was lost. Once it is back in its firmware "
-                                           "upgrade mode, it is offered the firmware again.");
+                                           "Update failed: the firmware was refused before "
+                                           "anything was written to the keyboard.");
+    case Failure::KeyboardLost:
+        return QCoreApplication::translate(
+            "DFirmwareWriteBoxes", "Update failed: the keyboard was lost. Once it is back in its firmware "
+                                   "upgrade mode, it is offered the firmware again.");
     case Failure::WriteFailed:
     case Failure::NeverInUpgradeMode:
-        return QCoreApplication::translate("DFirmwareWriteBoxes",
-                                           "Update failed: the keyboard did not take the firmware in %1 attempts. "
-                                           "It stays in its firmware upgrade mode.")
+        return QCoreApplication::translate(
+                   "DFirmwareWriteBoxes",
+                   "Update failed: the keyboard did not take the firmware in %1 attempts. "
+                   "It stays in its firmware upgrade mode.")
             .arg(DFirmwareUpgradeRunner::kMaxRetries + 1);
     case Failure::None:
         break;
@@ -55,9 +57,10 @@ DFirmwareWriteBoxes::DFirmwareWriteBoxes(Parent parent, OpenBox openBox, QObject
 
 QString DFirmwareWriteBoxes::progressText(const QString &keyboardName, int percent)
 {
-    return boxText({keyboardName,
-                    dialogText("UpdateFirmwareInfoItem", "Update progress:") + QStringLiteral(" %1%").arg(percent),
-                    dialogText("DUpdateFirmwareDia", "If the firmware is being updated, do not unplug the device!")});
+    return boxText(
+        {keyboardName,
+         dialogText("UpdateFirmwareInfoItem", "Update progress:") + QStringLiteral(" %1%").arg(percent),
+         dialogText("DUpdateFirmwareDia", "If the firmware is being updated, do not unplug the device!")});
 }
 
 QString DFirmwareWriteBoxes::resultText(const QString &keyboardName, Failure why)
@@ -110,7 +113,8 @@ void DFirmwareWriteBoxes::finish(Failure why)
     qDebug().noquote() << "Firmware: told the user:" << text;
     drop();
     auto *box = new QMessageBox(why == Failure::None ? QMessageBox::Information : QMessageBox::Warning,
-                                dialogText("DUpdateFirmwareDia", "Update Firmware"), text, QMessageBox::Ok, m_parent());
+                                dialogText("DUpdateFirmwareDia", "Update Firmware"), text, QMessageBox::Ok,
+                                m_parent());
     box->setObjectName(QStringLiteral("firmwareWriteResult"));
     m_openBox(box);
 }

@@ -19,7 +19,8 @@ void DGappedReportQueue::setWriter(MainHidInterFace *writer)
     m_writer = writer;
 }
 
-bool DGappedReportQueue::queue(const lightConfigReports::Report &report, const char *failureLine, int gapBeforeMs)
+bool DGappedReportQueue::queue(const lightConfigReports::Report &report, const char *failureLine,
+                               int gapBeforeMs)
 {
     if (!m_writer)
         return false;

@@ -599,6 +599,7 @@ void DLightsConfigPage::writeAllKeysColourReports(int slot)
         qWarning() << "[LightsConfig] the profile could not keep custom slot" << slot
                    << "as the one the keyboard shows";
     // The keyboard takes the table before the effect that shows it.
-    m_reports->queue(lightConfigReports::effectReport(m_current, lightConfigReports::EffectReportKind::CustomClosing, 0),
-                     "USB serial port [Write Led] Failed ...", CustomClosingGapMs);
+    m_reports->queue(
+        lightConfigReports::effectReport(m_current, lightConfigReports::EffectReportKind::CustomClosing, 0),
+        "USB serial port [Write Led] Failed ...", CustomClosingGapMs);
 }
