@@ -21,6 +21,9 @@ public:
     // Reads at most one input report into a 64-byte buffer; the byte count, 0 or less when none came.
     virtual int read(unsigned char *buffer) = 0;
     virtual void close() = 0;
+    // For a device that no longer takes reports, about to be closed: a write or read waiting for it in
+    // another thread returns at once, and every later one fails. Nothing where it cannot be woken.
+    virtual void interrupt() {}
     // Polls readable when an input report may be waiting; -1 when the handle offers none.
     virtual int pollDescriptor() = 0;
 

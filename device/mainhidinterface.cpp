@@ -455,6 +455,14 @@ bool MainHidInterFace::flushCommands(int timeoutMs)
     return true;
 }
 
+void MainHidInterFace::abandonWrites()
+{
+    if (!m_isOpen)
+        return;
+    qWarning() << "HID I/O:" << m_strHidName << "takes no reports; what is still queued for it is dropped";
+    m_transport->interrupt();
+}
+
 bool MainHidInterFace::takeCommand(Report &report)
 {
     QMutexLocker lock(&m_cmdQueueLock);

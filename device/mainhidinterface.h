@@ -93,6 +93,9 @@ public:
     // Waits up to timeoutMs until the thread has written every command queued so far; false when some are
     // left (the thread does not run, the keyboard was closed or did not take them in time).
     bool flushCommands(int timeoutMs);
+    // The keyboard takes no reports any more (it hangs) and is about to be closed: a write the thread is
+    // waiting in fails at once, and so does every later one, so that closing does not wait for the keyboard.
+    void abandonWrites();
 
     // Asks the keyboard for its serial number (answered on sigHidSnGetOver); -1 when not open.
     int querySerialNumber();

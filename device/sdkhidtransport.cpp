@@ -54,6 +54,12 @@ void sdkHidTransport::close()
     m_handle = 0;
 }
 
+void sdkHidTransport::interrupt()
+{
+    if (m_handle != 0)
+        CTovrelHid_Interrupt(m_handle);
+}
+
 void sdkHidTransport::startPacing()
 {
     CTovrelHid_highPrecisionTimerStart(m_pacingTimer);

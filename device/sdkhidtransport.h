@@ -15,6 +15,7 @@ public:
     void write(const unsigned char *report) override;
     int read(unsigned char *buffer) override;
     void close() override;
+    void interrupt() override;
     int pollDescriptor() override;
     void startPacing() override;
     void pace(int reports) override;

@@ -552,6 +552,10 @@
         <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحة.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحات.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>تعذّر جلب البرنامج الثابت لـ %1: تعذّر حفظه على هذا الكمبيوتر.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>فشل التحديث: رُفض البرنامج الثابت قبل كتابة أي شيء في لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>فشل التحديث: فُقد الاتصال بلوحة المفاتيح. عندما تعود إلى وضع تحديث البرنامج الثابت، يُعرض عليها البرنامج الثابت مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>فشل التحديث: لم تقبل لوحة المفاتيح البرنامج الثابت في %1 محاولات. تبقى في وضع تحديث البرنامج الثابت.</translation>
     </message>
 </context>
 </TS>

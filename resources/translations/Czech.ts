@@ -552,6 +552,10 @@
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tuto klávesnici žádný firmware.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tyto klávesnice žádný firmware.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Firmware pro %1 nelze stáhnout: nelze jej uložit do tohoto počítače.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>Modify Name</source>
         <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aktualizace selhala: firmware byl odmítnut dříve, než se do klávesnice cokoli zapsalo.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aktualizace selhala: spojení s klávesnicí bylo ztraceno. Jakmile bude opět v režimu aktualizace firmwaru, firmware jí bude nabídnut znovu.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aktualizace selhala: klávesnice nepřijala firmware ani po %1 pokusech. Zůstává v režimu aktualizace firmwaru.</translation>
     </message>
 </context>
 </TS>

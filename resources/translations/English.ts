@@ -552,6 +552,10 @@
         <translation>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>The firmware for %1 could not be fetched: it could not be saved on this computer.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Update failed: the firmware was refused before anything was written to the keyboard.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</translation>
     </message>
 </context>
 </TS>

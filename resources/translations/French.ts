@@ -552,6 +552,10 @@
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour n’a pas de firmware pour ce clavier.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Les firmwares pour %1 n’ont pas pu être téléchargés : le serveur de mise à jour n’a pas de firmware pour ces claviers.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : il n’a pas pu être enregistré sur cet ordinateur.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Échec de la mise à jour : le firmware a été refusé avant que quoi que ce soit ne soit écrit dans le clavier.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Échec de la mise à jour : le clavier a été perdu. Dès qu’il sera de nouveau en mode de mise à jour du firmware, le firmware lui sera proposé à nouveau.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Échec de la mise à jour : le clavier n’a pas accepté le firmware en %1 tentatives. Il reste en mode de mise à jour du firmware.</translation>
     </message>
 </context>
 </TS>

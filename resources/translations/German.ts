@@ -552,6 +552,10 @@
         <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastatur.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastaturen.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Die Firmware für %1 konnte nicht geladen werden: Sie konnte auf diesem Computer nicht gespeichert werden.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>Modify Name</source>
         <translation>Namen ändern</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Firmware wurde abgelehnt, bevor etwas auf die Tastatur geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Verbindung zur Tastatur ist verloren. Sobald sie wieder im Firmware-Update-Modus ist, wird ihr die Firmware erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Tastatur hat die Firmware in %1 Versuchen nicht angenommen. Sie bleibt im Firmware-Update-Modus.</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per questa tastiera.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per queste tastiere.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Impossibile scaricare il firmware per %1: non è stato possibile salvarlo su questo computer.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>Modify Name</source>
         <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aggiornamento non riuscito: il firmware è stato rifiutato prima che qualcosa venisse scritto sulla tastiera.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aggiornamento non riuscito: la tastiera è stata persa. Quando sarà di nuovo in modalità di aggiornamento firmware, le verrà riproposto il firmware.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aggiornamento non riuscito: la tastiera non ha accettato il firmware in %1 tentativi. Rimane in modalità di aggiornamento firmware.</translation>
     </message>
 </context>
 </TS>

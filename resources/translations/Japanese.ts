@@ -552,6 +552,10 @@
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこのキーボード用のファームウェアがありません。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこれらのキーボード用のファームウェアがありません。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 のファームウェアを取得できませんでした：このコンピューターに保存できませんでした。</translation>
     </message>
@@ -3452,6 +3456,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>更新に失敗しました：キーボードに何も書き込まれる前にファームウェアが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>更新に失敗しました：キーボードとの接続が失われました。ファームウェア更新モードに戻ると、再びファームウェアが提示されます。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>更新に失敗しました：キーボードは %1 回の試行でファームウェアを受け付けませんでした。キーボードはファームウェア更新モードのままです。</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드용 펌웨어가 없습니다.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드들을 위한 펌웨어가 없습니다.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1의 펌웨어를 가져올 수 없습니다: 이 컴퓨터에 저장할 수 없습니다.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>업데이트 실패: 키보드에 아무것도 기록되기 전에 펌웨어가 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>업데이트 실패: 키보드 연결이 끊어졌습니다. 키보드가 다시 펌웨어 업그레이드 모드가 되면 펌웨어가 다시 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>업데이트 실패: 키보드가 %1번의 시도 동안 펌웨어를 받아들이지 않았습니다. 키보드는 펌웨어 업그레이드 모드에 남아 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tej klawiatury.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tych klawiatur.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Nie można pobrać oprogramowania układowego dla %1: nie można go zapisać na tym komputerze.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Aktualizacja nie powiodła się: oprogramowanie układowe zostało odrzucone, zanim cokolwiek zapisano na klawiaturze.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Aktualizacja nie powiodła się: utracono połączenie z klawiaturą. Gdy znów będzie w trybie aktualizacji oprogramowania układowego, oprogramowanie zostanie jej zaproponowane ponownie.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Aktualizacja nie powiodła się: klawiatura nie przyjęła oprogramowania układowego w %1 próbach. Pozostaje w trybie aktualizacji oprogramowania układowego.</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para este teclado.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para estes teclados.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Não foi possível transferir o firmware para %1: não foi possível guardá-lo neste computador.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>Modify Name</source>
         <translation>Mudar o nome</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Falha na atualização: o firmware foi recusado antes de qualquer coisa ser escrita no teclado.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Falha na atualização: o teclado foi perdido. Quando voltar ao modo de atualização de firmware, o firmware ser-lhe-á proposto novamente.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Falha na atualização: o teclado não aceitou o firmware em %1 tentativas. Permanece no modo de atualização de firmware.</translation>
     </message>
 </context>
 </TS>

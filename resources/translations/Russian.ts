@@ -552,6 +552,10 @@
         <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этой клавиатуры.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этих клавиатур.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Не удалось загрузить прошивку для %1: её не удалось сохранить на этом компьютере.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Ошибка обновления: прошивка отклонена до того, как что-либо было записано в клавиатуру.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Ошибка обновления: связь с клавиатурой потеряна. Когда она снова окажется в режиме обновления прошивки, прошивка будет предложена ей снова.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Ошибка обновления: клавиатура не приняла прошивку (попыток: %1). Она остаётся в режиме обновления прошивки.</translation>
     </message>
 </context>
 </TS>

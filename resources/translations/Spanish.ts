@@ -552,6 +552,10 @@
         <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para este teclado.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para estos teclados.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>No se pudo descargar el firmware para %1: no se pudo guardar en este equipo.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>Modify Name</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Error en la actualización: el firmware se rechazó antes de escribir nada en el teclado.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Error en la actualización: se perdió el teclado. Cuando vuelva a estar en el modo de actualización de firmware, se le ofrecerá de nuevo el firmware.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Error en la actualización: el teclado no aceptó el firmware en %1 intentos. Permanece en el modo de actualización de firmware.</translation>
     </message>
 </context>
 </TS>

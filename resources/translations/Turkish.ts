@@ -552,6 +552,10 @@
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavye için donanım yazılımı yok.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavyeler için donanım yazılımı yok.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 için donanım yazılımı indirilemedi: bu bilgisayara kaydedilemedi.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>Yeniden adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Güncelleme başarısız: klavyeye hiçbir şey yazılmadan önce donanım yazılımı reddedildi.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Güncelleme başarısız: klavye bağlantısı kesildi. Yeniden donanım yazılımı güncelleme moduna geçtiğinde donanım yazılımı ona tekrar sunulur.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Güncelleme başarısız: klavye %1 denemede donanım yazılımını kabul etmedi. Donanım yazılımı güncelleme modunda kalıyor.</translation>
     </message>
 </context>
 </TS>

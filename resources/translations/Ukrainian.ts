@@ -552,6 +552,10 @@
         <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цієї клавіатури.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цих клавіатур.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Не вдалося завантажити мікропрограму для %1: її не вдалося зберегти на цьому комп'ютері.</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Помилка оновлення: мікропрограму відхилено, перш ніж щось було записано в клавіатуру.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Помилка оновлення: зв'язок із клавіатурою втрачено. Коли вона знову буде в режимі оновлення мікропрограми, мікропрограму буде запропоновано знову.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Помилка оновлення: клавіатура не прийняла мікропрограму (спроб: %1). Вона залишається в режимі оновлення мікропрограми.</translation>
     </message>
 </context>
 </TS>

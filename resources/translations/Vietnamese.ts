@@ -552,6 +552,10 @@
         <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho bàn phím này.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho các bàn phím này.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Không thể tải firmware cho %1: không thể lưu trên máy tính này.</translation>
     </message>
@@ -3448,6 +3452,21 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>Modify Name</source>
         <translation>Đổi tên</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>Cập nhật thất bại: firmware đã bị từ chối trước khi bất cứ thứ gì được ghi vào bàn phím.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>Cập nhật thất bại: đã mất kết nối với bàn phím. Khi bàn phím trở lại chế độ nâng cấp firmware, firmware sẽ được đề xuất lại.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>Cập nhật thất bại: bàn phím không nhận firmware sau %1 lần thử. Bàn phím vẫn ở chế độ nâng cấp firmware.</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>无法获取 %1 的固件：更新服务器上没有此键盘的固件。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>无法获取 %1 的固件：更新服务器上没有这些键盘的固件。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>无法获取 %1 的固件：无法保存在此电脑上。</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>修改名称</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>更新失败：在向键盘写入任何内容之前，固件已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>更新失败：键盘连接已断开。键盘重新进入固件升级模式后，将再次为其提供固件。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>更新失败：键盘在 %1 次尝试中均未接受固件。键盘仍处于固件升级模式。</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,10 @@
         <translation>無法取得 %1 的韌體：更新伺服器上沒有此鍵盤的韌體。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</source>
+        <translation>無法取得 %1 的韌體：更新伺服器上沒有這些鍵盤的韌體。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>無法取得 %1 的韌體：無法儲存在此電腦上。</translation>
     </message>
@@ -3448,6 +3452,21 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Modify Name</source>
         <translation>修改名稱</translation>
+    </message>
+</context>
+<context>
+    <name>DFirmwareWriteBoxes</name>
+    <message>
+        <source>Update failed: the firmware was refused before anything was written to the keyboard.</source>
+        <translation>更新失敗：在向鍵盤寫入任何內容之前，韌體已被拒絕。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, it is offered the firmware again.</source>
+        <translation>更新失敗：鍵盤連線已中斷。鍵盤重新進入韌體升級模式後，將再次為其提供韌體。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware in %1 attempts. It stays in its firmware upgrade mode.</source>
+        <translation>更新失敗：鍵盤在 %1 次嘗試中均未接受韌體。鍵盤仍處於韌體升級模式。</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,8 @@ public:
     // Waits up to timeoutMs (0: not at all) for one report: its length when read (64, or another length
     // for a faulty report, of which at most 64 bytes are copied), 0 when none, -1 when the device is gone.
     virtual int read(unsigned char *buffer, int timeoutMs) = 0;
-    // Wakes a reader that waits in another thread; the transport is closed when its last user lets go.
+    // Wakes a reader or writer that waits in another thread, and fails every later call; the transport is
+    // closed when its last user lets go.
     virtual void interrupt() {}
     // Polls readable when a report may be waiting; -1 when the transport cannot offer one.
     virtual int pollDescriptor() { return -1; }

@@ -45,6 +45,10 @@ int CTovrelHid_HidReadBuff(int handle, unsigned char *buffer);
 int CTovrelHid_HidWriteBuff(int handle, const unsigned char *report, const char *path);
 // Closes a handle; 0 on success, -1 when it was not open.
 int CTovrelHid_Close(int handle);
+// For a keyboard that no longer takes reports, about to be closed: a write or read of the handle that
+// waits for the device in another thread returns at once, failing, and so does every later one. Does
+// nothing where the system offers no way to wake such a call (hidraw). 0 on success, -1 when not open.
+int CTovrelHid_Interrupt(int handle);
 // A descriptor that polls readable (POLLIN) when an input report may be waiting on the handle, so a
 // reader can sleep until the keyboard sends something; -1 when the handle is not open or its transport
 // has none. The library owns it: poll it only, never read or close it. It stays valid while the handle is

@@ -101,6 +101,15 @@ int CTovrelHid_Close(int handle)
     return -1;
 }
 
+int CTovrelHid_Interrupt(int handle)
+{
+    const auto device = openDevice(handle, "interrupt");
+    if (!device)
+        return -1;
+    device->transport->interrupt();
+    return 0;
+}
+
 int CTovrelHid_highPrecisionTimerInit(highPrecisionTimerStu *timer)
 {
     if (!timer)

@@ -98,6 +98,24 @@ private slots:
         QCOMPARE(g_asked.size(), drive == '?' ? 26 : 2);
     }
 
+    // The program ends while the road waits for the keyboard's restart: the road ends there, and nothing is
+    // asked of the library afterwards (the keyboard stays in its upgrade mode).
+    void theEndCutsTheRoadBeforeItsWrite()
+    {
+        DChipVendorRoad road(library());
+        QSignalSpy failed(&road, &DChipVendorRoad::failed);
+        QSignalSpy done(&road, &DChipVendorRoad::succeeded);
+        road.start();
+        QVERIFY(road.isBusy());
+        QTest::ignoreMessage(QtDebugMsg,
+                             "Chip vendor upgrade: nothing written, the program ends; the keyboard "
+                             "stays in its upgrade mode");
+        road.stop();
+        QVERIFY(!road.isBusy());
+        QVERIFY(g_asked.isEmpty());
+        QVERIFY(failed.isEmpty() && done.isEmpty());
+    }
+
     void missingLibraryFailsWithoutCalls()
     {
         DChipVendorRoad road{ChipVendorUpgrade::EntryPoints()};

@@ -541,7 +541,8 @@ private slots:
         QTest::newRow("login refused") << int(Server::RefusingLogin)
                                        << both + QStringLiteral("the update server refused the login.");
         QTest::newRow("no image on the server")
-            << int(Server::NoImages) << both + QStringLiteral("the update server has no firmware for this keyboard.");
+            << int(Server::NoImages)
+            << both + QStringLiteral("the update server has no firmware for these keyboards.");
     }
     void keyboardsLeftOutAreNamedWhenNoneIsOffered()
     {

@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -940,18 +941,74 @@ private slots:
         QCOMPARE(other.protocolErrors(), 0);
     }
 
+    // A keyboard waiting in its upgrade mode is written only once the user said Yes; no firmware dialog
+    // has a row for it, so boxes show the write's progress and tell how it ended, and why when it failed.
+    void unrequestedBootloaderWaitsForTheUser_data()
+    {
+        QTest::addColumn<QString>("keyboardDoes");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("takes the firmware")
+            << QString() << QStringLiteral("Update successful") << QStringLiteral("V1.05");
+        QTest::newRow("refuses every write")
+            << QStringLiteral("bootloader-fail -1")
+            << QStringLiteral("Update failed: the keyboard did not take the firmware "
+                              "in 4 attempts. It stays in its firmware upgrade mode.")
+            << QString();
+        QTest::newRow("unplugged during the write")
+            << QStringLiteral("bootloader-unplug-at 131072")
+            << QStringLiteral(
+                   "Update failed: the keyboard was lost. Once it is back in its firmware upgrade mode, "
+                   "it is offered the firmware again.")
+            << QString();
+    }
     void unrequestedBootloaderWaitsForTheUser()
     {
+        QFETCH(QString, keyboardDoes);
+        QFETCH(QString, told);
+        QFETCH(QString, version);
+        const QString keyboardName = QStringLiteral("Tovrel TK104 RGB");
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104")));
         QVERIFY(session.keyboard.enterBootloader());
+        if (!keyboardDoes.isEmpty())
+            QVERIFY(session.keyboard.commandOk(keyboardDoes));
         QMessageBox *question = bootloaderQuestion(session);
         QVERIFY(question);
         QVERIFY(question->text().contains(QLatin1String("TK104")));
         // Nothing is written while the question is open.
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("begins")).toInt(), 0);
+        // What the progress box shows each time the write moves on.
+        QStringList progressShown;
+        connect(session.firmware->runner(), &DFirmwareUpgradeRunner::progress, this, [&] {
+            if (auto *box = session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress")))
+                progressShown << box->text();
+        });
         question->button(QMessageBox::Yes)->click();
-        QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+        QMessageBox *progress =
+            session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress"));
+        QVERIFY(progress);
+        QCOMPARE(progress->text(),
+                 keyboardName + QStringLiteral("\nUpdate progress: 0%\nIf the firmware is being "
+                                               "updated, do not unplug the device!"));
+
+        QMessageBox *result = nullptr;
+        QVERIFY(tovrel::test::waitUntil(
+            [&] {
+                return (result =
+                            session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteResult")));
+            },
+            kUpgradeMs));
+        QCOMPARE(result->text(), keyboardName + QLatin1Char('\n') + told);
+        QVERIFY(result->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !session.window->findChild<QMessageBox *>(QStringLiteral("firmwareWriteProgress")), kListedMs);
+        QVERIFY2(
+            std::any_of(progressShown.begin(), progressShown.end(),
+                        [](const QString &text) { return !text.contains(QLatin1String("progress: 0%")); }),
+            qPrintable(progressShown.join(QLatin1Char('|'))));
+        if (!version.isEmpty())
+            QVERIFY(runsVersion(session.keyboard, version));
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 

@@ -2,6 +2,8 @@
 // that order, and custom schemes are painted, uploaded and read back from the keyboard.
 
 #include "app/dtypedkeyfilter.h"
+#include "device/ddevicekeyboardlink.h"
+#include "device/mainhidinterface.h"
 #include "devicepagefixture.h"
 #include "relaysupport.h"
 #include "testmain.h"
@@ -533,6 +535,40 @@ private slots:
                                   QString::fromLatin1(expected.toHex()), 5000);
         QVERIFY(expected.toHex().contains("ff5500"));
         QCOMPARE(m_keyboard->dumpState().value(QStringLiteral("customSlot")).toInt(), 0);
+        QCOMPARE(m_keyboard->protocolErrors(), 0);
+    }
+
+    // The effect report that shows an uploaded table waits its gap on a timer, not with the window's thread
+    // asleep: when the upload returns, only the table is queued; the closing report follows, and a report
+    // the page built meanwhile comes after it, in the order built.
+    void aCustomUploadWaitsForItsGapWithoutHoldingTheWindow()
+    {
+        QVERIFY(openLightingPage(QStringLiteral("Gap")));
+        QVERIFY(chooseEffect("toolButton_CustomLed"));
+        MainHidInterFace *writer =
+            m_page->getKeyboardLinkMap().value(m_keyboard->devicePath())->getHidInterface();
+        QByteArray handshake(64, '\0');
+        handshake[5] = 1;
+        const auto mark = [&] {
+            return writer->writeCommand(reinterpret_cast<const uchar *>(handshake.constData()));
+        };
+        const int before = lightReports(m_keyboard).size();
+
+        const quint64 start = mark();
+        m_lights->writeAllKeysColourReports(0);
+        colorInfoData wave = m_lights->currentLightRecord();
+        wave.ledType = 2;
+        m_lights->writeKeyboardLedReport(wave);
+        QCOMPARE(int(mark() - start - 1), 8);
+
+        QVERIFY(waitLightReports(before, 10));
+        const QList<QByteArray> sent = lightReports(m_keyboard).mid(before, 10);
+        for (int packet = 0; packet < 8; ++packet)
+            QCOMPARE(sent.at(packet).left(5).toHex(),
+                     QByteArray("01080000") + QByteArray::number(packet).rightJustified(2, '0'));
+        QCOMPARE(sent.at(8).left(7).toHex(), QByteArray("01060000000e0a"));
+        QCOMPARE(sent.at(8).right(2).toHex(), QByteArray("0000"));
+        QCOMPARE(sent.at(9).left(7).toHex(), QByteArray("01060000000e02"));
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 

@@ -5,6 +5,7 @@
 #include "wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <csignal>
@@ -12,6 +13,8 @@
 // The real program on its own X display with one virtual keyboard, closed the way a user closes it.
 namespace {
 constexpr int kStartMs = 30000;
+// Told to end, the program is gone within this, whatever its keyboards do.
+constexpr int kEndBoundMs = 2000;
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -73,6 +76,15 @@ public:
         return text;
     }
 
+    // How often the log holds `line`.
+    int count(const char *line) const { return log().count(QLatin1String(line)); }
+    // What a failed check says: `what`, and the end of the program's log.
+    QByteArray failure(const char *what) const
+    {
+        return QByteArray(what) + "; the end of the program's log:\n" +
+               tovrel::test::logTail(log()).toLocal8Bit();
+    }
+
     // The main window's X id, once it is shown.
     QString mainWindow() const
     {
@@ -88,8 +100,9 @@ private:
     QProcess m_process;
 };
 
-// Clicks a point given relative to the window's top-right corner.
-bool clickFromTopRight(const QString &window, int fromRight, int fromTop)
+// Clicks a point given relative to the window's right edge and its top (or bottom) edge.
+enum Edge { Top, Bottom };
+bool clickFromRight(const QString &window, int fromRight, Edge edge, int fromEdge)
 {
     const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
     const QRegularExpressionMatch position =
@@ -99,7 +112,8 @@ bool clickFromTopRight(const QString &window, int fromRight, int fromTop)
     if (!position.hasMatch() || !size.hasMatch())
         return false;
     const int x = position.captured(1).toInt() + size.captured(1).toInt() - fromRight;
-    const int y = position.captured(2).toInt() + fromTop;
+    const int top = position.captured(2).toInt();
+    const int y = edge == Top ? top + fromEdge : top + size.captured(2).toInt() - fromEdge;
     QProcess click;
     click.start(QStringLiteral("xdotool"),
                 {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
@@ -127,7 +141,7 @@ private slots:
 
         // The close button sits 20 pixels left of the right edge, in the middle of the title bar. This
         // display has no system tray, so the first-start "close to tray" cannot hide the window out of reach.
-        QVERIFY(clickFromTopRight(program.mainWindow(), 20, 25));
+        QVERIFY(clickFromRight(program.mainWindow(), 20, Top, 25));
         QVERIFY(program.process().waitForFinished(kStartMs));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
@@ -145,38 +159,90 @@ private slots:
         tovrel::test::VirtualKeyboardProcess shown;
         QVERIFY2(shown.start(QStringLiteral("TK104"), QString(), folder), qPrintable(shown.errorString()));
         ProgramRun program(folder);
-        const auto count = [&program](const char *line) { return program.log().count(QLatin1String(line)); };
-        const auto failure = [&program](const char *what) {
-            return QByteArray(what) + "; the end of the program's log:\n" + tovrel::test::logTail(program.log()).toLocal8Bit();
-        };
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("Over open first device") == 1; }, kStartMs),
-                 failure("the keyboard was not opened").constData());
+        QVERIFY2(
+            tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+            program.failure("the keyboard was not opened").constData());
 
         tovrel::test::VirtualKeyboardProcess arriving;
         QVERIFY2(arriving.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(arriving.errorString()));
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("[Insert end]") == 1; }, kStartMs),
-                 failure("the second keyboard's arrival did not end").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Insert end]") == 1; }, kStartMs),
+                 program.failure("the second keyboard's arrival did not end").constData());
         QVERIFY(arriving.unplug());
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("[OutPut end]") == 1; }, kStartMs),
-                 failure("the second keyboard's removal did not end").constData());
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[OutPut end]") == 1; }, kStartMs),
+                 program.failure("the second keyboard's removal did not end").constData());
         // Back with answers later than the arrival's bound: the arrival waits its whole bound.
         QVERIFY(arriving.setAnswerDelay(3 * 1300));
         QVERIFY(arriving.plug());
-        QVERIFY2(tovrel::test::waitUntil([&] { return count("Need open hid (Just create connect)") == 2; }, kStartMs),
-                 failure("the second keyboard did not arrive again").constData());
-        QCOMPARE(count("[Insert end]"), 1);
+        QVERIFY2(tovrel::test::waitUntil(
+                     [&] { return program.count("Need open hid (Just create connect)") == 2; }, kStartMs),
+                 program.failure("the second keyboard did not arrive again").constData());
+        QCOMPARE(program.count("[Insert end]"), 1);
         ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
 
-        QVERIFY2(program.process().waitForFinished(kStartMs), failure("the program did not end").constData());
+        QVERIFY2(program.process().waitForFinished(kStartMs),
+                 program.failure("the program did not end").constData());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
         const QString log = program.log();
         QCOMPARE(log.count(QStringLiteral("Ending the program: \"SIGTERM\"")), 1);
         QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
-        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1, failure("the arrival went on after the end").constData());
+        QVERIFY2(log.count(QStringLiteral("[Insert end]")) == 1,
+                 program.failure("the arrival went on after the end").constData());
         QCOMPARE(shown.protocolErrors(), 0);
         QCOMPARE(arriving.protocolErrors(), 0);
+    }
+
+    // The end asked for by a signal while a download goes to a keyboard that no longer answers, or whose
+    // process hangs: the program ends at once with status 0 and tells in its log that the download was cut
+    // off. It waited 5 to 10 s for the download before.
+    void signalDuringADownloadToAKeyboardThatDoesNotAnswerEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("hung");
+        QTest::newRow("answers dropped") << false;
+        QTest::newRow("keyboard process stopped") << true;
+    }
+    void signalDuringADownloadToAKeyboardThatDoesNotAnswerEndsAtOnce()
+    {
+        QFETCH(bool, hung);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
+        ProgramRun program(folder);
+        QVERIFY2(tovrel::test::waitUntil([&] { return !program.mainWindow().isEmpty(); }, kStartMs),
+                 program.failure("no window").constData());
+        QVERIFY2(
+            tovrel::test::waitUntil([&] { return program.count("Over open first device") == 1; }, kStartMs),
+            program.failure("the keyboard was not opened").constData());
+
+        QVERIFY(keyboard.dropAnswers(-1));
+        // The key page's Download button, at the window's bottom right.
+        QVERIFY(clickFromRight(program.mainWindow(), 119, Bottom, 29));
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("[Download start] signalFrom: 0") == 1; },
+                                         kStartMs),
+                 program.failure("the download did not start").constData());
+        const auto keyboardProcess = static_cast<pid_t>(keyboard.processId());
+        if (hung)
+            ::kill(keyboardProcess, SIGSTOP);
+        QElapsedTimer ending;
+        ending.start();
+        ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+
+        const bool ended = program.process().waitForFinished(kStartMs);
+        const qint64 endMs = ending.elapsed();
+        if (hung)
+            ::kill(keyboardProcess, SIGCONT);
+        QVERIFY2(ended, program.failure("the program did not end").constData());
+        QVERIFY2(endMs < kEndBoundMs,
+                 program.failure(qPrintable(QStringLiteral("the end took %1 ms").arg(endMs))).constData());
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        QVERIFY2(program.crashReports().isEmpty(), qPrintable(program.crashReports().join(' ')));
+        QCOMPARE(program.count("Closing: the download to Tovrel TK75 HE is cut off"), 1);
+        QCOMPARE(program.count("[Download over] status -> Successful"), 0);
+        QCOMPARE(program.count("App Exit (Normal)"), 1);
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,9 +26,14 @@ using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
 constexpr int kSettledMs = 30000;
+// The end waits for no keyboard: it closes the links and joins their threads, nothing more. A keyboard
+// that answers slowly held it 5 s and a silent one 10 s, waiting for the download to finish.
+constexpr int kEndBoundMs = 2000;
 
 // The ways the program ends with the SnapTap editor open.
 enum EndWay { WindowClosed, QuitFromTray };
+// How the keyboard answers the download.
+enum Answers { Answering, Slow, Silent };
 
 // The keyboard is open in the window, its first answers in, and no opening is going on.
 bool keyboardReady(DMainWidget &window, const LogCapture &log, const VirtualKeyboardProcess &keyboard)
@@ -39,17 +46,27 @@ bool keyboardReady(DMainWidget &window, const LogCapture &log, const VirtualKeyb
            DDataManager::instance()->isSupportSnapTap();
 }
 
+// The store file as the disk holds it, whatever the program still keeps in memory.
+QByteArray fileOnDisk(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
-// The program ends right after the user asked for a save: the save still reaches the keyboard, once,
-// before the keyboard's link is closed.
+// The program ends while a save goes to the keyboard: the end does not wait for the keyboard, whatever it
+// answers. What the user changed is on the disk (the profile store); the download that copies it to the
+// keyboard is cut off, and the log says so.
 class TestMainWindowQuitSaves : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase() { m_keyboards.create(); }
 
-    void keyDownloadReachesTheKeyboardWhenTheWindowCloses()
+    // Pressed a moment before the window closes, the download never starts: the end is the end of the
+    // keyboard's link, and nothing is sent to it after.
+    void aDownloadAskedForAsTheWindowClosesIsNotStarted()
     {
         LogCapture log;
         VirtualKeyboardProcess keyboard;
@@ -58,26 +75,33 @@ private slots:
         window.show();
         QVERIFY(tovrel::test::waitUntil([&] { return keyboardReady(window, log, keyboard); }, kSettledMs));
 
-        window.devicePage()->customKeysPage()->form()->pushButton_Download->click();
+        DCustomKeysPage *keysPage = window.devicePage()->customKeysPage();
+        keysPage->form()->pushButton_Download->click();
         window.close();
-        // The window closes once the save is over, from the event loop.
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kSettledMs);
-
-        QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 0")), 1);
-        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
-        QVERIFY(!keyboard.dumpState().value(QStringLiteral("keyTableDefault")).toString().isEmpty());
+        // The press's own start comes from the event loop after the end.
+        QVERIFY2(
+            tovrel::test::waitUntil(
+                [&] { return log.count(QStringLiteral("the request of signalFrom 0 is not started")) == 1; },
+                kSettledMs),
+            "the download asked for before the end was not dropped");
+        QCOMPARE(log.count(QStringLiteral("[Download start]")), 0);
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
-    void savedPairsReachTheKeyboardWhenTheProgramEnds_data()
+    void anEndDuringASaveKeepsTheChangesAndWaitsForNoKeyboard_data()
     {
+        QTest::addColumn<int>("answers");
         QTest::addColumn<int>("way");
-        QTest::newRow("window closed") << int(WindowClosed);
-        // Last: leaving the event loop marks the test's own loops to end at once.
-        QTest::newRow("quit from the tray") << int(QuitFromTray);
+        QTest::newRow("answering keyboard, window closed") << int(Answering) << int(WindowClosed);
+        QTest::newRow("slow keyboard, window closed") << int(Slow) << int(WindowClosed);
+        QTest::newRow("silent keyboard, window closed") << int(Silent) << int(WindowClosed);
+        // Last, and once: leaving the event loop marks the test's own loops to end at once.
+        QTest::newRow("silent keyboard, quit from the tray") << int(Silent) << int(QuitFromTray);
     }
-    void savedPairsReachTheKeyboardWhenTheProgramEnds()
+    void anEndDuringASaveKeepsTheChangesAndWaitsForNoKeyboard()
     {
+        QFETCH(int, answers);
         QFETCH(int, way);
         LogCapture log;
         VirtualKeyboardProcess keyboard;
@@ -86,33 +110,60 @@ private slots:
         window.show();
         QVERIFY(tovrel::test::waitUntil([&] { return keyboardReady(window, log, keyboard); }, kSettledMs));
 
-        QSignalSpy answers(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QSignalSpy answersSeen(DDataManager::instance(),
+                               &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         window.findChild<QToolButton *>(QStringLiteral("toolButton_SnapTap"))->click();
         const QPointer<DSnapTapPage> editor = window.findChild<DSnapTapPage *>();
         QVERIFY(editor);
-        QVERIFY(answers.wait(kSettledMs));
+        QVERIFY(answersSeen.wait(kSettledMs));
         editor->on_pushButton_NewCreate_clicked();
         editor->onKeyListClicked(26, QStringLiteral("W"));
         editor->form().toolButton_Key02->click();
         editor->onKeyListClicked(22, QStringLiteral("S"));
+        char path[DDataManager::pathBufferSize] = {};
+        DDataManager::instance()->getSnapTapXmlPath(path, sizeof path);
+        const QString storeFile = QString::fromLocal8Bit(path);
 
+        if (answers == Slow)
+            QVERIFY(keyboard.setAnswerDelay(150));
+        else if (answers == Silent)
+            QVERIFY(keyboard.dropAnswers(-1));
         editor->form().pushButton_SaveToDevice->click();
+        QVERIFY2(
+            tovrel::test::waitUntil(
+                [&] { return log.count(QStringLiteral("[Download start] signalFrom: 1")) == 1; }, kSettledMs),
+            "the save did not start its download");
+
+        QElapsedTimer ending;
+        ending.start();
         if (way == WindowClosed)
             window.close();
         else
             QMetaObject::invokeMethod(&window, "onQuitApp");
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kSettledMs);
+        const qint64 endMs = ending.elapsed();
+        QVERIFY2(endMs < kEndBoundMs, qPrintable(QStringLiteral("the end took %1 ms").arg(endMs)));
+        QVERIFY(window.devicePage()->waitForWorkersOnClose(0));
 
-        // The end waited for the save: it is on the keyboard when the window is closed.
-        QCOMPARE(log.count(QStringLiteral("[Download start] signalFrom: 1")), 1);
-        QCOMPARE(log.count(QStringLiteral("[Download over] status -> Successful")), 1);
-        const QByteArray kept = QByteArray::fromHex(
-            keyboard.dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
-        QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
+        const int cut = log.count(QStringLiteral("Closing: the download to Tovrel TK75 HE is cut off"));
+        const int finished = log.count(QStringLiteral("[Download over] status -> Successful"));
+        // An answering keyboard may have taken it all before the end; the others cannot have.
+        if (answers == Answering)
+            QVERIFY2(cut + finished == 1,
+                     qPrintable(QStringLiteral("cut %1, finished %2").arg(cut).arg(finished)));
+        else
+            QVERIFY2(cut == 1 && finished == 0,
+                     qPrintable(QStringLiteral("cut %1, finished %2").arg(cut).arg(finished)));
+        if (finished == 1) {
+            const QByteArray kept = QByteArray::fromHex(
+                keyboard.dumpState().value(QStringLiteral("snapTapPairs")).toString().toLatin1());
+            QCOMPARE(kept.left(8), QByteArray::fromHex("01001a1600000000"));
+        }
+        const QByteArray onDisk = fileOnDisk(storeFile);
+        QVERIFY2(onDisk.contains("key1Code=\"26\"") && onDisk.contains("key2Code=\"22\""),
+                 onDisk.constData());
         const std::list<snapTapNodeInfo> stored = tovrel::test::storedSnapTapPairs();
         QCOMPARE(int(stored.size()), 1);
-        QCOMPARE(stored.front().key1Code, 26);
-        QCOMPARE(stored.front().key2Code, 22);
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 

@@ -71,6 +71,8 @@ public:
     QString devicePath() const { return m_devicePath; }
     QString stateFile() const { return m_options.stateFile; }
     QString errorString() const { return m_error; }
+    // The keyboard's process, for a test that stops it as a keyboard that hangs.
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     bool waitForSocket(bool present, int timeoutMs);

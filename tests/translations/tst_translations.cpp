@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
 #include "ui/mainwidget/firmware/dfirmwaremisses.h"
+#include "ui/mainwidget/firmware/dfirmwarewriteboxes.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
@@ -145,29 +146,73 @@ private slots:
                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
+    // Firmware the update server lacks for one keyboard is told of "this keyboard", for several of "these
+    // keyboards", in every language.
+    void missingFirmwareIsToldForOneKeyboardOrSeveral_data() { addLanguages(); }
+    void missingFirmwareIsToldForOneKeyboardOrSeveral()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        const auto told = [](const QStringList &keyboards) {
+            DFirmwareMisses misses;
+            for (const QString &keyboard : keyboards)
+                misses.add(keyboard, DFirmwareMisses::Miss::NotOnServer);
+            return misses.text(false);
+        };
+        const QString one = told({QStringLiteral("K1")});
+        const QString two = told({QStringLiteral("K1"), QStringLiteral("K2")});
+        QVERIFY2(one.contains(QLatin1String("K1")) && two.contains(QLatin1String("K1, K2")),
+                 qPrintable(one + '|' + two));
+        QVERIFY2(QString(two).remove(QStringLiteral(", K2")) != one, qPrintable(two));
+        if (language == QtLinguist::English) {
+            QVERIFY(one.endsWith(QLatin1String("for this keyboard.")));
+            QVERIFY(two.endsWith(QLatin1String("for these keyboards.")));
+        }
+        verifyNothingMissing();
+    }
+
     // In Arabic the box that tells of a keyboard waiting in its firmware upgrade mode reads right to left in
     // every line, its first too, which begins with the keyboard's name: each paragraph takes the language's
     // direction, and each line stands at the right edge where the box lays it out.
+    // The same holds for the boxes of a write into a waiting keyboard, whose first line is the keyboard's
+    // name alone.
+    void arabicBoxKeepsTheDirectionOfTheLanguage_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("waiting without firmware") << 0 << 3;
+        QTest::newRow("write under way") << 1 << 3;
+        QTest::newRow("write failed") << 2 << 2;
+    }
     void arabicBoxKeepsTheDirectionOfTheLanguage()
     {
+        QFETCH(int, box);
+        QFETCH(int, lines);
         loadLanguage(QtLinguist::Arabic);
         QCoreApplication::processEvents();
+        const QString keyboard = QStringLiteral("Tovrel TK68 HE");
         DFirmwareMisses misses;
-        misses.add(QStringLiteral("Tovrel TK68 HE"), DFirmwareMisses::Miss::ServerUnreachable);
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), misses.text(true), QMessageBox::Ok);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        misses.add(keyboard, DFirmwareMisses::Miss::ServerUnreachable);
+        const QString text =
+            box == 0 ? misses.text(true)
+            : box == 1
+                ? DFirmwareWriteBoxes::progressText(keyboard, 40)
+                : DFirmwareWriteBoxes::resultText(keyboard, DFirmwareUpgradeRunner::Failure::KeyboardLost);
+        QMessageBox shown(QMessageBox::Warning, QObject::tr("Tip"), text, QMessageBox::Ok);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        auto *label = shown.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
         const QString shots = qEnvironmentVariable("TOVREL_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
-                shots + QStringLiteral("/arabic-waiting-box-%1x%2.png")
+                shots + QStringLiteral("/arabic-box-%1-%2x%3.png")
+                            .arg(box)
                             .arg(QGuiApplication::primaryScreen()->size().width())
                             .arg(QGuiApplication::primaryScreen()->size().height()));
         QTextDocument document;
         document.setPlainText(label->text());
-        QCOMPARE(document.blockCount(), 3);
+        QCOMPARE(document.blockCount(), lines);
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
         // The first line as drawn: its ink ends at the label's right edge, not at its left one.

@@ -832,31 +832,11 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::shutDown(int exitCode)
 {
-    // Asked again while the saves under way finish (a second signal, the tray's Quit): the first end stands.
-    if (m_endUnderWay)
-        return;
-    finishSavesOnClose([this, exitCode] {
-        endDeviceWork();
-        close();
-        QCoreApplication::exit(exitCode);
-    });
-}
-
-void DMainWidget::finishSavesOnClose(const std::function<void()> &then)
-{
-    // Once the device work ended there is no keyboard left to save to.
-    if (m_deviceWorkEnded || !m_devicePage) {
-        then();
-        return;
-    }
-    m_endUnderWay = true;
-    // An editor closing hands on a save it still holds; the save reaches the keyboard before the links go.
+    // An editor closing hands on a save it still holds; the end then cuts its download off like any other.
     closeDeviceBoundEditors();
-    m_devicePage->finishDownloadOnClose(workerShutdownMs, [then](bool finished) {
-        if (!finished)
-            qDebug() << "Closing: a download did not finish in time";
-        then();
-    });
+    endDeviceWork();
+    close();
+    QCoreApplication::exit(exitCode);
 }
 
 void DMainWidget::endDeviceWork()
@@ -869,6 +849,7 @@ void DMainWidget::endDeviceWork()
         m_firmware->cancelServerWork();
     if (m_devicePage) {
         m_devicePage->stopLightEngineOnClose();
+        m_devicePage->cutDownloadOnClose();
         if (m_firmware)
             m_firmware->stopUpgrades();
         if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
@@ -882,19 +863,9 @@ void DMainWidget::endDeviceWork()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
-    // Closing this window ends the program (it is the last window), also when the system closes it. The
-    // saves under way finish first, from the event loop; the window closes once they are over.
-    if (!m_endUnderWay)
-        finishSavesOnClose([this] {
-            endDeviceWork();
-            if (m_closeWaitsForSaves)
-                close();
-        });
-    if (!m_deviceWorkEnded) {
-        m_closeWaitsForSaves = true;
-        event->ignore();
-        return;
-    }
+    // Closing this window ends the program (it is the last window), also when the system closes it.
+    closeDeviceBoundEditors();
+    endDeviceWork();
     if (m_trayIcon)
         m_trayIcon->hide();
     event->accept();

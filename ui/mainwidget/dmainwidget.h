@@ -13,7 +13,6 @@
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
-#include <functional>
 #include <list>
 
 namespace Ui {
@@ -54,19 +53,23 @@ public:
     // Delay before the device page hears of a device change, and before a bootloader is handed on.
     static constexpr int hotplugSettleMs = 100;
     static constexpr int bootloaderHandOffMs = 600;
-    // How long closing waits for the page's worker threads before it ends anyway.
-    static constexpr int workerShutdownMs = 5000;
+    // How long closing waits for the page's worker threads before it goes on anyway. They end within
+    // milliseconds once cut off: none of them waits for a keyboard at the end.
+    static constexpr int workerShutdownMs = 1000;
 
     explicit DMainWidget(QWidget *parent = nullptr);
     ~DMainWidget() override;
 
     void updateEdgeCursor(int globalX, int globalY);
-    // Ends the program, whichever way the end was asked for: endDeviceWork(), the window closes and the
-    // event loop is left with `exitCode`.
+    // Ends the program, whichever way the end was asked for: the keyboard-bound editors close,
+    // endDeviceWork(), the window closes and the event loop is left with `exitCode`. Nothing of it waits for
+    // a keyboard: what the user changed is in the profile store already, and a download of it to a keyboard
+    // is cut off.
     void shutDown(int exitCode = 0);
     // The part of the end that must happen before anything the keyboards' threads use is destroyed: logs
-    // the exit line, stops the lighting engine and the page's workers, closes every keyboard link and joins
-    // its I/O thread. Touches no window, so it also serves when the display is gone. Runs once.
+    // the exit line, stops the lighting engine, cuts off a download and a firmware write, closes every
+    // keyboard link and joins its I/O thread, writes the store files a batch still holds. Touches no window,
+    // so it also serves when the display is gone. Runs once.
     void endDeviceWork();
     // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
     void watchHotplugMonitor(HotplugMonitor *monitor);
@@ -173,9 +176,6 @@ private:
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
     void closeDeviceBoundEditors();
-    // Before the device work ends: the editors close, and a download they asked for (or one running) is
-    // given its time to reach the keyboard from the event loop; then `then` runs.
-    void finishSavesOnClose(const std::function<void()> &then);
 
     // online update (dmainwidgetupdate.cpp)
     DOnlineVersionCheck *updateCheck();
@@ -236,9 +236,6 @@ private:
     bool m_companyLinkFrameShown = false;
     bool m_libraryStarted = false;
     bool m_deviceWorkEnded = false;
-    // The end was asked for and waits for the saves under way; a close of the window among them.
-    bool m_endUnderWay = false;
-    bool m_closeWaitsForSaves = false;
 
     // hot-plug: events wait here, in order, until the device page has taken the one before
     QList<QPair<int, QString>> m_pendingHotplug;

@@ -56,7 +56,6 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -132,7 +131,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_tableWait = new DBoundedWait(this);
     m_linkAnswerWait = new DBoundedWait(this);
     m_sleepTimeWait = new DBoundedWait(this);
-    m_closeWait = new DBoundedWait(this);
     m_reopening = new DReopenSchedule(this);
     connect(m_reopening, &DReopenSchedule::due, this, &DDevicePage::lookForKeyboardAgain);
     m_triggerRead = new DTriggerReadBack(&m_keyChanges, this);
@@ -166,7 +164,6 @@ void DDevicePage::closeAllLinks()
     m_linksClosed = true;
     m_linkAnswerWait->cancel();
     m_sleepTimeWait->cancel();
-    m_closeWait->cancel();
     m_reopening->clear();
     m_reopenPending.clear();
     dropOpeningUnderWay("the keyboards are closed");
@@ -185,9 +182,12 @@ void DDevicePage::closeAllLinks()
     if (m_lightsConfigPage)
         m_lightsConfigPage->setHidInterface(nullptr);
     const QDeadlineTimer flushed(CloseFlushMs);
-    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
-        if (MainHidInterFace *writer = link->getHidInterface())
-            writer->flushCommands(static_cast<int>(flushed.remainingTime()));
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *writer = link->getHidInterface();
+        // A keyboard that hangs would hold its link's closing in the write it waits in.
+        if (writer && !writer->flushCommands(static_cast<int>(flushed.remainingTime())))
+            writer->abandonWrites();
+    }
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();
@@ -504,32 +504,4 @@ void DDevicePage::onLickActivited(QString str)
 void DDevicePage::setDeviceListVisible(bool visible)
 {
     ui->frame_left->setVisible(visible);
-}
-
-// ---- Onboard download ------------------------------------------------------------------------------------
-
-void DDevicePage::finishDownload(QThread *thread)
-{
-    if (m_workers.removeOne(thread))
-        thread->deleteLater();
-}
-
-void DDevicePage::finishDownloadOnClose(int timeoutMs, const std::function<void(bool)> &then)
-{
-    // A download pressed a moment ago would otherwise die with its indicator's head start.
-    if (m_customKeysPage)
-        m_customKeysPage->startPendingDownload();
-    // A request that waited for the running download starts as that one ends: it is waited for as well.
-    m_closeWait->start(timeoutMs, [this] { return !m_downloadRun || !m_downloadRun->isRunning(); }, then);
-}
-
-bool DDevicePage::waitForWorkersOnClose(int timeoutMs)
-{
-    QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
-    bool allFinished = true;
-    for (QThread *thread : qAsConst(m_workers))
-        allFinished = thread->wait(deadline) && allFinished;
-    if (m_downloadRun)
-        allFinished = m_downloadRun->wait(static_cast<int>(deadline.remainingTime())) && allFinished;
-    return allFinished;
 }

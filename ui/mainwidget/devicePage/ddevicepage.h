@@ -99,15 +99,16 @@ public:
     // keyboard is being opened: of that keyboard, once it is open); signalFrom 0 is the key-assignment page,
     // 1 the main window's PRCS save.
     void startDownloadThread(int signalFrom);
-    // Lets a running download end, up to timeoutMs, from the event loop that carries the keyboard's
-    // acknowledgements; `then` runs once it ended (true) or the bound passed (false). Not run when the
-    // links are closed first.
-    void finishDownloadOnClose(int timeoutMs, const std::function<void(bool finished)> &then);
-    // Waits up to timeoutMs for every worker thread of the page; true when none is left running.
+    // The program ends: a running download is cut off its keyboard (logged; the keyboard keeps what
+    // reached it, the profile store keeps the user's changes, which the download only copies to the
+    // keyboard) and the requests waiting for a download are dropped.
+    void cutDownloadOnClose();
+    // Waits up to timeoutMs for the page's worker thread (the download); true when none is left running.
     bool waitForWorkersOnClose(int timeoutMs);
     // Ends the colour stream, then closes every keyboard link; each link's I/O thread has finished when this
     // returns. Reports already queued (the stream's end among them) get up to CloseFlushMs, for all the
-    // keyboards together, to go out first.
+    // keyboards together, to go out first; a keyboard that has not taken them by then hangs, and what it
+    // did not take is dropped.
     void closeAllLinks();
     static constexpr int CloseFlushMs = 500;
 
@@ -428,7 +429,6 @@ private:
     // was unplugged or another took its place meanwhile (the box then told so, and the answer counts for
     // nothing).
     bool askAboutKeyboardInUse(QMessageBox &box);
-    void finishDownload(QThread *thread);
     // The downloads held for the opening that ended start when it opened its keyboard; else they are dropped
     // and told with that keyboard's name.
     void endDownloadsHeldForOpening(bool opened);
@@ -520,11 +520,9 @@ private:
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;
-    // A new link's first answers (the first listing's or an arrival's), the sleep times' acknowledgement and
-    // the end of a download when the program ends.
+    // A new link's first answers (the first listing's or an arrival's) and the sleep times' acknowledgement.
     DBoundedWait *m_linkAnswerWait = nullptr;
     DBoundedWait *m_sleepTimeWait = nullptr;
-    DBoundedWait *m_closeWait = nullptr;
     DReopenSchedule *m_reopening = nullptr;
     // Keyboards due to be looked for again once the update under way is over; each at most once.
     QStringList m_reopenPending;
@@ -566,7 +564,6 @@ private:
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimLevel = 0;
     bool m_sleepTimeAck = false;
-    QList<QThread *> m_workers;
     QString m_lastNoticeText;
     bool m_isTrackingOn = false;
     bool m_streamStoppedBySilence = false;

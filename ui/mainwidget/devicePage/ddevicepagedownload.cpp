@@ -15,6 +15,12 @@
 
 void DDevicePage::startDownloadThread(int signalFrom)
 {
+    // The program ends (an editor that closes hands on its save): the store keeps what it would send.
+    if (m_linksClosed) {
+        qDebug() << "[Download] the program ends; the request of signalFrom" << signalFrom
+                 << "is not started";
+        return;
+    }
     // A keyboard being opened takes over the picture, the data folder and the link one after the other: a
     // download started now could mix two keyboards. It starts for the keyboard shown once the opening ends.
     if (m_isOpeningDevice) {
@@ -33,6 +39,22 @@ void DDevicePage::startDownloadThread(int signalFrom)
         connect(m_downloadRun, &DDownloadRun::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
     }
     m_downloadRun->start(signalFrom);
+}
+
+void DDevicePage::cutDownloadOnClose()
+{
+    if (!m_downloadRun)
+        return;
+    const QString keyboard = m_downloadRun->cutOff();
+    if (!keyboard.isEmpty())
+        qWarning().noquote() << "Closing: the download to" << keyboard
+                             << "is cut off before its end; the keyboard keeps what reached it, and the "
+                                "profile store keeps the changes for a later download";
+}
+
+bool DDevicePage::waitForWorkersOnClose(int timeoutMs)
+{
+    return !m_downloadRun || m_downloadRun->wait(timeoutMs);
 }
 
 void DDevicePage::endDownloadsHeldForOpening(bool opened)

@@ -111,6 +111,19 @@ void DChipVendorRoad::finished(int result)
     emit failed();
 }
 
+void DChipVendorRoad::stop()
+{
+    if (m_waitTimer.isActive()) {
+        m_waitTimer.stop();
+        qDebug() << "Chip vendor upgrade: nothing written, the program ends; the keyboard stays in its "
+                    "upgrade mode";
+    } else if (isWriting()) {
+        qDebug() << "Chip vendor upgrade: the program ends; the write under way cannot be stopped and is "
+                    "waited for";
+    }
+    waitForFinish();
+}
+
 void DChipVendorRoad::waitForFinish()
 {
     if (m_worker.joinable())

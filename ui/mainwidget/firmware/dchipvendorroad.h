@@ -11,6 +11,8 @@
 // the vendor library reaches by drive letter; the road waits, asks the library letter by letter, and runs
 // its upgrade on a worker thread. It writes the image the library holds, so the caller loads the
 // keyboard's own image again just before start(). The destructor waits for the worker.
+// The road can be cut only before its write: the library's upgrade call runs to its own end, and neither
+// its arguments nor its progress callback (which returns nothing) can ask it to stop.
 class DChipVendorRoad : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     // Waiting for the keyboard's restart or writing: a keyboard in upgrade mode now is this road's.
     bool isBusy() const { return m_waitTimer.isActive() || isWriting(); }
     void waitForFinish();
+    // The program ends: a road still waiting for the keyboard's restart ends there (the keyboard stays in
+    // its upgrade mode, where the next start finds it); a write under way is waited for.
+    void stop();
 
     // The log texts of the library's result codes, after a probe and after an upgrade.
     static const char *probeErrorText(int code);

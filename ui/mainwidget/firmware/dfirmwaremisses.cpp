@@ -5,8 +5,9 @@
 
 namespace {
 // The texts belong to the firmware side's translation context, where the first of them has always been.
-QString reasonText(DFirmwareMisses::Miss why, const QString &keyboards)
+QString reasonText(DFirmwareMisses::Miss why, const QStringList &names)
 {
+    const QString keyboards = names.join(QStringLiteral(", "));
     switch (why) {
     case DFirmwareMisses::Miss::Unverified:
         return QCoreApplication::translate("DFirmwareUpgradeManager",
@@ -28,6 +29,12 @@ QString reasonText(DFirmwareMisses::Miss why, const QString &keyboards)
                                            "update server was cut off.")
             .arg(keyboards);
     case DFirmwareMisses::Miss::NotOnServer:
+        if (names.size() > 1)
+            return QCoreApplication::translate(
+                       "DFirmwareUpgradeManager",
+                       "The firmware for %1 could not be fetched: the update server has "
+                       "no firmware for these keyboards.")
+                .arg(keyboards);
         return QCoreApplication::translate("DFirmwareUpgradeManager",
                                            "The firmware for %1 could not be fetched: the update server has "
                                            "no firmware for this keyboard.")
@@ -82,14 +89,14 @@ void DFirmwareMisses::keepWhere(const std::function<bool(Miss)> &keep)
     m_misses = kept;
 }
 
-QString DFirmwareMisses::keyboardsMissing(Miss why) const
+QStringList DFirmwareMisses::keyboardsMissing(Miss why) const
 {
     QStringList keyboards;
     for (const QPair<QString, Miss> &miss : m_misses) {
         if (miss.second == why)
             keyboards << miss.first;
     }
-    return keyboards.join(QStringLiteral(", "));
+    return keyboards;
 }
 
 QString DFirmwareMisses::text(bool waiting) const
@@ -106,7 +113,7 @@ QString DFirmwareMisses::text(bool waiting) const
                      .arg(waitingKeyboards.join(QStringLiteral(", ")));
     for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::NotOnServer,
                      Miss::NotSaved, Miss::Unverified}) {
-        const QString keyboards = keyboardsMissing(why);
+        const QStringList keyboards = keyboardsMissing(why);
         if (!keyboards.isEmpty())
             lines << reasonText(why, keyboards);
     }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The keyboards for which no firmware image could be had during one check, one Update press or one wait in
@@ -27,7 +28,7 @@ public:
     QString text(bool waiting) const;
 
 private:
-    QString keyboardsMissing(Miss why) const;
+    QStringList keyboardsMissing(Miss why) const;
     void keepWhere(const std::function<bool(Miss)> &keep);
 
     QList<QPair<QString, Miss>> m_misses;

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/firmware/dchipvendorroad.h"
 #include "ui/mainwidget/firmware/dfirmwaredownload.h"
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
+#include "ui/mainwidget/firmware/dfirmwarewriteboxes.h"
 #include "ui/mainwidget/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/dboxpremise.h"
@@ -41,6 +42,8 @@ DFirmwareUpgradeManager::DFirmwareUpgradeManager(QWidget *window, ChipVendorUpgr
     , m_arrivalFetch(new DFirmwareFetch(m_downloadFolder, this))
     , m_runner(new DFirmwareUpgradeRunner(this))
     , m_chipVendorRoad(new DChipVendorRoad(chipVendor, this))
+    , m_writeBoxes(new DFirmwareWriteBoxes([this] { return topWindow(); },
+                                           [this](QMessageBox *box) { openBox(box); }, this))
 {
     // Whether the server can be reached is asked afresh by every fetch: a server that was away earlier in
     // the run (even given up with a 404) is tried again, and the record then names the server that answered.
@@ -562,7 +565,18 @@ void DFirmwareUpgradeManager::askToUpgrade(const DFirmwareUpgradeRunner::Waiting
                         QMessageBox::Yes | QMessageBox::No, topWindow());
     box->setObjectName(QStringLiteral("firmwareBootloaderQuestion"));
     box->setDefaultButton(QMessageBox::No);
-    tieToWaiting(box, keyboard, [answer](int result) { answer(result == QMessageBox::Yes); });
+    const QString name = keyboardName(keyboard.modelId);
+    tieToWaiting(box, keyboard, [this, answer, name](int result) {
+        if (result != QMessageBox::Yes) {
+            answer(false);
+            return;
+        }
+        // No dialog has a row for this keyboard: its write is told in boxes.
+        m_writeBoxes->begin(name);
+        answer(true);
+        if (m_writeBoxes->isTelling() && !m_runner->isWriting())
+            m_writeBoxes->drop();
+    });
     openBox(box);
 }
 
@@ -647,25 +661,33 @@ QMessageBox *DFirmwareUpgradeManager::showMisses(bool waiting)
 
 void DFirmwareUpgradeManager::deliverProgress(int total, int done)
 {
-    if (m_dialog)
+    if (m_writeBoxes->isTelling())
+        m_writeBoxes->progress(total, done);
+    else if (m_dialog)
         m_dialog->emitUpgradeProgress(total, done);
 }
 
 void DFirmwareUpgradeManager::deliverSuccess()
 {
-    if (m_dialog)
+    if (m_writeBoxes->isTelling())
+        m_writeBoxes->succeeded();
+    else if (m_dialog)
         m_dialog->emitUpgradeFirmwareSuc();
 }
 
 void DFirmwareUpgradeManager::deliverFailure()
 {
-    if (m_dialog)
+    if (m_writeBoxes->isTelling())
+        m_writeBoxes->failed(m_runner->lastFailure());
+    else if (m_dialog)
         m_dialog->emitUpgradeFirmwareFailed();
 }
 
 void DFirmwareUpgradeManager::deliverLoss()
 {
-    if (m_dialog)
+    if (m_writeBoxes->isTelling())
+        m_writeBoxes->failed(DFirmwareUpgradeRunner::Failure::KeyboardLost);
+    else if (m_dialog)
         m_dialog->emitUpgradeKeyboardLost();
     else
         qDebug() << "Firmware upgrade: the keyboard was lost; no firmware dialog is open to say so";
@@ -681,5 +703,5 @@ void DFirmwareUpgradeManager::cancelServerWork()
 void DFirmwareUpgradeManager::stopUpgrades()
 {
     m_runner->stop();
-    m_chipVendorRoad->waitForFinish();
+    m_chipVendorRoad->stop();
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class DChipVendorRoad;
+class DFirmwareWriteBoxes;
 class DDeviceKeyboardLink;
 class DDevicePage;
 class DUpdateFirmwareDia;
@@ -24,7 +25,8 @@ class QWidget;
 
 // The main window's firmware side: the firmware check, the firmware dialog over a dim overlay, the start
 // requests of its rows, the two upgrade roads and the delivery of their progress and results to the
-// dialog that is open when they arrive (dropped when none is). Whatever needs the update server (the
+// dialog that is open when they arrive (dropped when none is), or, for a write the user confirmed in a box,
+// to boxes of their own. Whatever needs the update server (the
 // check, an Update press, a keyboard waiting in its upgrade mode) fetches its images on a thread of its
 // own first and goes on on the GUI thread with what arrived: the window never waits for the server.
 class DFirmwareUpgradeManager : public QObject
@@ -72,7 +74,8 @@ public:
     // A device in bootloader mode went away.
     void bootloaderLeft();
     // Stops a running upgrade before its next packet and waits for it (the program ends; a keyboard cut off
-    // stays in its upgrade mode). The chip vendor's road cannot be stopped: it is waited for.
+    // stays in its upgrade mode). The chip vendor's road stops only before its write; a write under way is
+    // waited for.
     void stopUpgrades();
     // Ends every transfer with the update server (the program ends).
     void cancelServerWork();
@@ -183,4 +186,6 @@ private:
     QPointer<DUpdateFirmwareDia> m_dialog;
     DFirmwareUpgradeRunner *m_runner;
     DChipVendorRoad *m_chipVendorRoad;
+    // Tells the write the user confirmed in a box, which no dialog shows.
+    DFirmwareWriteBoxes *m_writeBoxes;
 };

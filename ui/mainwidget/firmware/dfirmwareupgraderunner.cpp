@@ -56,8 +56,9 @@ DFirmwareUpgradeRunner::DFirmwareUpgradeRunner(QObject *parent)
 {
     m_waitTimer.setSingleShot(true);
     m_waitTimer.setInterval(kDefaultBootloaderWaitMs);
-    connect(&m_waitTimer, &QTimer::timeout, this,
-            [this] { giveUp("no keyboard of that model appeared in bootloader mode in time"); });
+    connect(&m_waitTimer, &QTimer::timeout, this, [this] {
+        giveUp("no keyboard of that model appeared in bootloader mode in time", Failure::NeverInUpgradeMode);
+    });
 }
 
 DFirmwareUpgradeRunner::~DFirmwareUpgradeRunner()
@@ -187,25 +188,26 @@ void DFirmwareUpgradeRunner::writerFinished(int result)
     }
     if (isImageRefusal(result)) {
         // The same image would be refused again: no retry.
-        giveUp("the image was refused before anything was written");
+        giveUp("the image was refused before anything was written", Failure::ImageRefused);
         return;
     }
     if (m_retries >= kMaxRetries) {
-        giveUp("the last retry failed too");
+        giveUp("the last retry failed too", Failure::WriteFailed);
         return;
     }
     ++m_retries;
     qDebug() << "Firmware upgrade of" << model << "failed with" << result << "; retry" << m_retries;
     if (!startOnBootloader())
-        giveUp("the keyboard is gone or no longer answers", true);
+        giveUp("the keyboard is gone or no longer answers", Failure::KeyboardLost);
 }
 
-void DFirmwareUpgradeRunner::giveUp(const char *why, bool keyboardLost)
+void DFirmwareUpgradeRunner::giveUp(const char *why, Failure failure)
 {
     const QString model = m_modelId;
     qWarning() << "Firmware upgrade of" << model << "failed:" << why;
     clearRequest();
-    if (keyboardLost)
+    m_lastFailure = failure;
+    if (failure == Failure::KeyboardLost)
         emit lost(model);
     else
         emit failed(model);
@@ -253,7 +255,7 @@ void DFirmwareUpgradeRunner::onConfirmed(bool yes, const QString &modelId, const
     qDebug() << "Keyboard" << modelId << "in bootloader mode: the user confirmed its upgrade";
     // The question held until the answer: a keyboard gone since is not waited for.
     if (request(modelId, image, false) && !startOnBootloader())
-        giveUp("the keyboard left its upgrade mode as the user confirmed", true);
+        giveUp("the keyboard left its upgrade mode as the user confirmed", Failure::KeyboardLost);
 }
 
 void DFirmwareUpgradeRunner::join()

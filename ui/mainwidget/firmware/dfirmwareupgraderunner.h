@@ -26,6 +26,15 @@ public:
     static constexpr int kDefaultBootloaderWaitMs = 20000;
     static constexpr int kLookAfterRequestMs = 600;
 
+    // Why an upgrade failed.
+    enum class Failure {
+        None,
+        NeverInUpgradeMode, // no keyboard of the model came in its upgrade mode in time
+        ImageRefused,       // refused before anything was written
+        WriteFailed,        // the keyboard did not take the image, retries included
+        KeyboardLost,       // the keyboard went away or fell silent; nothing left to retry on
+    };
+
     // A device in bootloader mode as it reports itself.
     struct WaitingKeyboard
     {
@@ -69,6 +78,8 @@ public:
     static bool isStillWaiting(const QString &path);
 
     bool isWriting() const { return m_writing.load(); }
+    // Why the last upgrade that failed did; None before any failed.
+    Failure lastFailure() const { return m_lastFailure; }
     bool hasRequest() const { return !m_modelId.isEmpty(); }
     void waitForFinish();
     // The program ends: a write under way stops before its next packet (the keyboard stays in its upgrade
@@ -87,7 +98,7 @@ private:
     void handleUnrequested();
     void onConfirmed(bool yes, const QString &modelId, const Image &image);
     void writerFinished(int result);
-    void giveUp(const char *why, bool keyboardLost = false);
+    void giveUp(const char *why, Failure failure);
     void clearRequest();
     void join();
 
@@ -106,4 +117,5 @@ private:
     ImageFinder m_imageFinder;
     Confirm m_confirm;
     bool m_asking = false;
+    Failure m_lastFailure = Failure::None;
 };

@@ -126,6 +126,21 @@ void DDownloadRun::cancel()
         m_channel->detach();
 }
 
+QString DDownloadRun::cutOff()
+{
+    for (int origin : {FromCustomKeysPage, FromMainWindow}) {
+        if (m_waiting[origin])
+            qDebug() << "[Download] the program ends; the request of signalFrom" << origin
+                     << "that waited for its turn is dropped";
+        m_waiting[origin] = false;
+        m_waitingTarget[origin] = downloadTarget();
+    }
+    if (!m_channel || m_channel->isDetached() || !m_thread || m_thread->isFinished())
+        return QString();
+    cancel();
+    return m_keyboardName;
+}
+
 bool DDownloadRun::wait(int timeoutMs)
 {
     if (!m_thread)

@@ -51,6 +51,9 @@ public:
     bool isRunning() const { return m_thread != nullptr; }
     // Cuts the running download off its keyboard (before the keyboard's link goes); the run then fails.
     void cancel();
+    // The program ends: the requests waiting for their turn are dropped and the running download is cut
+    // off. The name of the keyboard it was writing to; empty when none was running.
+    QString cutOff();
     // Whether the running download writes to the keyboard of `link`.
     bool isWritingTo(const DDeviceKeyboardLink *link) const { return m_channel && m_link == link; }
     // Waits (bounded; negative: no bound) for the running thread; true when none runs.

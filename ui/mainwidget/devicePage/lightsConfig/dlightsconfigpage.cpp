@@ -2,11 +2,11 @@
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
-#include "device/mainhidinterface.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/lightsConfig/dgappedreportqueue.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpageform.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/lightsConfig/svcolorarea.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QtDebug>
@@ -41,6 +40,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     , ui(new Ui_DLightsConfigPage)
 {
     ui->setupUi(this);
+    m_reports = new DGappedReportQueue(this);
     buildColorSwatches();
     ui->label_LightMode->setText(tr("Static"));
     ui->label->setText(tr("Type:"));
@@ -165,7 +165,7 @@ void DLightsConfigPage::setProfileXmlPath(const char *path)
 
 void DLightsConfigPage::setHidInterface(MainHidInterFace *link)
 {
-    m_hid = link;
+    m_reports->setWriter(link);
 }
 
 QByteArray DLightsConfigPage::profileText() const
@@ -546,13 +546,7 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 
 bool DLightsConfigPage::queue(const lightConfigReports::Report &report, const char *failureLine)
 {
-    if (!m_hid)
-        return false;
-    if (m_hid->hidApi_Write(report.data()) < 0) {
-        qDebug() << failureLine;
-        return false;
-    }
-    return true;
+    return m_reports->queue(report, failureLine);
 }
 
 void DLightsConfigPage::writeKeyboardLedReport(colorInfoData config)
@@ -605,7 +599,7 @@ void DLightsConfigPage::writeAllKeysColourReports(int slot)
         qWarning() << "[LightsConfig] the profile could not keep custom slot" << slot
                    << "as the one the keyboard shows";
     // The keyboard takes the table before the effect that shows it.
-    QThread::msleep(5);
-    queue(lightConfigReports::effectReport(m_current, lightConfigReports::EffectReportKind::CustomClosing, 0),
-          "USB serial port [Write Led] Failed ...");
+    m_reports->queue(
+        lightConfigReports::effectReport(m_current, lightConfigReports::EffectReportKind::CustomClosing, 0),
+        "USB serial port [Write Led] Failed ...", CustomClosingGapMs);
 }

@@ -14,6 +14,7 @@
 
 class ArrowWidget;
 class DCustomLightListItem;
+class DGappedReportQueue;
 class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
@@ -48,7 +49,10 @@ public:
     int getSelectedCustomLightIndex() const;
     void resendCustomLightColours();
 
-    // Report builders (they queue on the keyboard set with setHidInterface).
+    // After a custom colour table, the effect report that shows it waits this long: the keyboard takes the
+    // table first.
+    static constexpr int CustomClosingGapMs = 5;
+    // Report builders (they queue on the keyboard set with setHidInterface, in the order built).
     void writeKeyboardLedReport(colorInfoData config);
     void writeSideLedReport(colorInfoData config);
     void writeCustomLedPacket(int slot, int unused, int packet, QList<int> colourBytes);
@@ -153,7 +157,7 @@ private:
     QString m_borderColour = QStringLiteral("52, 52, 86");
     QString m_highlightColour = QStringLiteral("255, 143, 31");
     QString m_effectCaption;
-    MainHidInterFace *m_hid = nullptr;
+    DGappedReportQueue *m_reports = nullptr;
     QPointer<ArrowWidget> m_tipPopup;
     SVColorArea *m_colorArea = nullptr;
     int m_pickedR = 0;
