@@ -9,6 +9,8 @@ OneKeyQuestions::OneKeyQuestions(const Writer &writer, QObject *parent)
     , m_writer(writer)
 {
     m_bound.setSingleShot(true);
+    // A coarse timer may fire up to 5% early: an answer inside its bound would then be dropped.
+    m_bound.setTimerType(Qt::PreciseTimer);
     connect(&m_bound, &QTimer::timeout, this, &OneKeyQuestions::boundPassed);
 }
 
