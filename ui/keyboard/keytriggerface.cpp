@@ -82,7 +82,6 @@ bool fitsAt(QFont &font, int px, const QString &text, const QSize &room)
 // instead of trying every size from the largest down (each new size of a font is loaded once more).
 int fittedPixelSize(QFont &font, const QString &text, const QSize &room, int most)
 {
-
     if (most <= kSmallestPixelSize)
         return kSmallestPixelSize;
     font.setPixelSize(most);
@@ -369,7 +368,7 @@ keyFaceText keyTriggerFace::place(const QString &text, const QRect &room, const 
     const int size = legend ? qMax(rowHeight(), legendHeight()) : rowHeight();
     const QSize letters(room.width(), qMin(room.height(), size));
     const QFont font = legend ? condensedToFit(m_theme.fontFamily, text, letters)
-                              : fittedFont(m_theme.fontFamily, text, letters);
+                                : fittedFont(m_theme.fontFamily, text, letters);
     keyFaceText placed{text, room, QRect(), font, readable(colour, backdrop), backdrop};
     const QRect tight = lineInk(placed.font, text);
     // The letters themselves are centred, not the font's line box, which is taller than a row of a key.
@@ -403,8 +402,8 @@ QVector<keyFaceText> keyTriggerFace::texts() const
     }
     // Too narrow for both at a readable size: one under the other.
     for (int i = 0; i < parts; ++i)
-        all.append(place(values.at(i).text, first.translated(0, i * (rowHeight() + gap())),
-                         values.at(i).colour, stripBackdrop));
+        all.append(place(values.at(i).text, first.translated(0, i * (rowHeight() + gap())), values.at(i).colour,
+                         stripBackdrop));
     return all;
 }
 
