@@ -62,8 +62,12 @@ void DDevicePage::readMagneticKeys(int opening, const std::function<void()> &the
             return;
         if (stored) {
             qDebug() << "openTheUsingDevice  Step7A";
+            // The keys take the light from now on, unless the trigger page is shown: its keys show their
+            // trigger values, and the light engine prepared next would paint its colours over them until
+            // the opening ends.
+            const bool lit = m_currentMainPage != kTriggerPageIndex;
             for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-                key->setLightColorEnabled(true);
+                key->setLightColorEnabled(lit);
         }
         then();
     };
