@@ -94,6 +94,8 @@ public:
     int getAxialType() const { return m_axialTypeId; }
     int getDeadZoneTop() const { return m_topDeadZone; }
     int getDeadZoneBottom() const { return m_bottomDeadZone; }
+    // The key was given dead zones (the keyboard told them, or the user chose them).
+    bool isDeadZoneKnown() const { return m_deadZonePresent; }
     bool isHovered() const { return m_hovered; }
     bool isDragSelected() const { return m_dragSelected; }
     QPoint keyPos() const { return m_pos; }

@@ -26,14 +26,14 @@ using namespace devicepagedetail;
 namespace {
 // One line for a whole inconsistent answer: a keyboard reporting nonsense for every key would otherwise
 // write a line per cell. The first few cells are named, which is enough to tell the fault.
-void warnCellsLeftUnset(const char *answer, const QStringList &cells)
+void warnOddCells(const char *answer, const QStringList &cells)
 {
     constexpr int NamedCells = 8;
     if (cells.isEmpty())
         return;
     qWarning().noquote() << QStringLiteral(
-                                "%1: the keyboard reported values it does not support for %2 cells, left "
-                                "unset: %3%4")
+                                "%1: the keyboard reported values it does not support for %2 cells, shown as "
+                                "unknown and sent back as told: %3%4")
                                 .arg(QLatin1String(answer))
                                 .arg(cells.size())
                                 .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
@@ -298,19 +298,21 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
         keyboardButCustom *key = keyAt(row, column);
         // A type the user chose before the table was known goes over the keyboard's; one the user chose
         // after the question is the keyboard's now.
+        const bool toldAnew = m_held.tellSwitchType(cell, types[cell]);
         const int shown = m_held.takeSwitchType(cell, types[cell]);
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::SwitchType, row, column, askedAt))
             continue;
-        // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
+        // 0 marks a cell without a switch; any other id must be one of the keyboard's own types. A key the
+        // page cannot show a type for shows a dash, and the keyboard gets back what it told.
         if (!knownTypes.contains(shown)) {
-            if (shown != 0)
+            if (shown != 0 && toldAnew)
                 unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(shown);
             continue;
         }
         const axialTypeInfoData type = data->getAxialTypeInfo(shown);
         key->setAxialTypeInfo(shown, type.travelNum, type.typeCode, type.color);
     }
-    warnCellsLeftUnset("Switch types", unknownCells);
+    warnOddCells("Switch types", unknownCells);
     tableAnswered(DHeldKeyChanges::SwitchTypes, complete && types.size() >= p::kCells);
 }
 
@@ -323,10 +325,13 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
         const int column = cell % p::kColumns;
         // Dead zones the user set after the question are the keyboard's now; the page's zones are what every
         // later change sends whole.
+        const bool toldAnew = m_held.tellDeadZones(cell, zones[cell]);
         if (m_keyChanges.changedSince(DKeyChangeClock::DeadZone, row, column, askedAt))
             continue;
+        // A key the page cannot show zones for shows a dash, and the keyboard gets back what it told.
         if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
-            badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
+            if (toldAnew)
+                badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
             continue;
         }
         // Zones the user moved before the table was known move from the keyboard's own.
@@ -334,6 +339,6 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
         if (keyboardButCustom *key = keyAt(row, column))
             key->setDeadZoneNum(shown.first, shown.second);
     }
-    warnCellsLeftUnset("Dead zones", badCells);
+    warnOddCells("Dead zones", badCells);
     tableAnswered(DHeldKeyChanges::DeadZones, complete && zones.size() >= p::kCells);
 }

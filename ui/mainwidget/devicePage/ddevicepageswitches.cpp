@@ -51,9 +51,10 @@ void DDevicePage::sendSwitchTypes()
 {
     if (!sendOnceKnown(DHeldKeyChanges::SwitchTypes))
         return;
+    // A key the page shows no type for (an empty cell, a type the keyboard did not list) keeps the keyboard's.
     QList<int> types;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        types.append(qMax(0, key->getAxialType())); // 0: no switch (empty cells, keys never reported)
+        types.append(key->getAxialType() >= 0 ? key->getAxialType() : m_held.toldSwitchType(cellOf(key)));
     for (const MagneticReports::Frame &packet : MagneticReports::switchTypePackets(types))
         queueReport(packet.data(), "USB serial port [Write AxialType-data] Failed ... 1");
 }
@@ -87,9 +88,11 @@ void DDevicePage::sendDeadZones()
 {
     if (!sendOnceKnown(DHeldKeyChanges::DeadZones))
         return;
+    // A key the page shows no zones for (zones out of range) keeps the keyboard's.
     QList<QPair<int, int>> zones;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        zones.append({key->getDeadZoneTop(), key->getDeadZoneBottom()});
+        zones.append(key->isDeadZoneKnown() ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
+                                            : m_held.toldDeadZones(cellOf(key)));
     for (const MagneticReports::Frame &packet : MagneticReports::deadZonePackets(zones))
         queueReport(packet.data(), "USB serial port [Write DeadZone-data] Failed ...");
 }

@@ -31,6 +31,8 @@ void DHeldKeyChanges::forgetAll()
 {
     m_known.fill(false);
     m_sendHeld.fill(false);
+    m_toldSwitchTypes.fill(std::nullopt);
+    m_toldDeadZones.fill(std::nullopt);
     m_switchTypes.fill(std::nullopt);
     m_deadZoneMoves.fill(std::nullopt);
     for (QVector<TriggerChange> &changes : m_trigger)
@@ -42,6 +44,33 @@ bool DHeldKeyChanges::takeHeldSend(Table table)
     const bool held = m_sendHeld[table];
     m_sendHeld[table] = false;
     return held;
+}
+
+bool DHeldKeyChanges::tellSwitchType(int cell, int type)
+{
+    if (!isCell(cell) || m_toldSwitchTypes[index(cell)] == type)
+        return false;
+    m_toldSwitchTypes[index(cell)] = type;
+    return true;
+}
+
+int DHeldKeyChanges::toldSwitchType(int cell) const
+{
+    // 0: no switch, for a cell the keyboard never told.
+    return isCell(cell) ? m_toldSwitchTypes[index(cell)].value_or(0) : 0;
+}
+
+bool DHeldKeyChanges::tellDeadZones(int cell, QPair<int, int> zones)
+{
+    if (!isCell(cell) || m_toldDeadZones[index(cell)] == zones)
+        return false;
+    m_toldDeadZones[index(cell)] = zones;
+    return true;
+}
+
+QPair<int, int> DHeldKeyChanges::toldDeadZones(int cell) const
+{
+    return isCell(cell) ? m_toldDeadZones[index(cell)].value_or(QPair<int, int>(0, 0)) : QPair<int, int>(0, 0);
 }
 
 void DHeldKeyChanges::chooseSwitchType(int cell, int type)

@@ -37,6 +37,14 @@ public:
     void holdSend(Table table) { m_sendHeld[table] = true; }
     bool takeHeldSend(Table table);
 
+    // What the keyboard last told of a cell, also a value the page cannot show (a switch type it did not
+    // list, a dead zone out of range): a key the user did not change goes back to it as told. True when it
+    // differs from what it told before.
+    bool tellSwitchType(int cell, int type);
+    int toldSwitchType(int cell) const;
+    bool tellDeadZones(int cell, QPair<int, int> zones);
+    QPair<int, int> toldDeadZones(int cell) const;
+
     // The user chose a key's switch type while the table was not known.
     void chooseSwitchType(int cell, int type);
     // The user's type where one is held, else `told`; the choice is used up.
@@ -69,6 +77,8 @@ private:
 
     std::array<bool, TableCount> m_known{};
     std::array<bool, TableCount> m_sendHeld{};
+    std::array<std::optional<int>, tovrel::protocol::kCells> m_toldSwitchTypes{};
+    std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_toldDeadZones{};
     std::array<std::optional<int>, tovrel::protocol::kCells> m_switchTypes{};
     std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_deadZoneMoves{};
     // In the order the user made them.
