@@ -282,10 +282,8 @@ void DDevicePage::clearDeadZones()
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY(),
                                               m_reset.startedAt))
             continue;
-        const QPair<int, int> zones = m_held.hasDeadZoneMoves(cellOf(key))
-                                          ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
-                                          : QPair<int, int>(0, 0);
-        m_held.takeDeadZones(cellOf(key), zones);
+        // A zone the user set before the keyboard told its table stands over the reset's 0.
+        const QPair<int, int> zones = m_held.takeDeadZones(cellOf(key), {0, 0});
         key->setDeadZoneNum(zones.first, zones.second);
     }
     m_keyChanges.changedAll(DKeyChangeClock::DeadZone);

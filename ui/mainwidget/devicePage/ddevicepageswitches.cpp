@@ -70,7 +70,7 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
                    << p::trigger::MaxDeadZone << "; nothing sent";
         return;
     }
-    // Zones not told yet move by as much as the user moved them from what the page showed.
+    // Of zones not told yet, the ones the user set take the user's values; the others wait for the keyboard's.
     const bool known = m_held.isKnown(DHeldKeyChanges::DeadZones);
     const QPair<int, int> before = triggerSettingPage()->deadZonesBeforeChange();
     for (keyboardButCustom *key : selected) {
@@ -78,7 +78,8 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
         if (known)
             m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
         else
-            m_held.moveDeadZones(cellOf(key), beadZoneNumTop - before.first, beadZoneNumBottom - before.second);
+            m_held.chooseDeadZones(cellOf(key), beadZoneNumTop != before.first ? beadZoneNumTop : -1,
+                                   beadZoneNumBottom != before.second ? beadZoneNumBottom : -1);
     }
     sendDeadZones();
     onEveryPageBackTip(tr("Operate successful"));
