@@ -2,8 +2,11 @@
 #include "keyvaluesacts.h"
 #include "testmain.h"
 #include "ui/keyboard/keytriggerface.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
+#include "ui/widgets/myslider.h"
 #include "wait.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 // What the keys and the trigger page show of a key's values: what the keyboard told for that key or what the
@@ -22,6 +25,41 @@ QStringList litKeys()
     }
     return lit;
 }
+
+constexpr int kE = 8;
+
+QSlider *sliderOf(DDevicePage *page, const char *name)
+{
+    return page->findChild<QSlider *>(QLatin1String(name));
+}
+
+// The text of the entry beside a slider.
+QString entryText(DDevicePage *page, const char *placeholder)
+{
+    auto *widget = page->findChild<QWidget *>(QLatin1String(placeholder));
+    auto *entry = widget ? widget->findChild<DTriggerSettingCustomControl *>() : nullptr;
+    return entry ? entry->text() : QString();
+}
+
+// What a tab shows of the key shown: the values of its first slider and whether it takes a change, or a dash.
+QString tabShows(DDevicePage *page, bool deadZones)
+{
+    QSlider *slider = sliderOf(page, deadZones ? "horizontalSlider_DeadZone_Top" : "horizontalSlider_TriggerTravel");
+    const QString text = entryText(page, deadZones ? "widget_DeadZone_Top" : "widget_TriggerTravel");
+    if (!slider->isEnabled())
+        return QStringLiteral("refused ") + text;
+    if (deadZones)
+        return QStringLiteral("%1 %2").arg(slider->value()).arg(sliderOf(page, "horizontalSlider_DeadZone_Bottom")->value());
+    return QString::number(slider->value());
+}
+
+QString toldShown(int cell, bool deadZones)
+{
+    return deadZones ? QStringLiteral("%1 %2").arg(toldZones(cell).first).arg(toldZones(cell).second)
+                     : QString::number(toldTravel(cell));
+}
+
+const QString kRefused = QStringLiteral("refused ") + QString(QChar(0x2013));
 
 // The texts a key's face shows, its legend left out.
 QStringList valuesOnFace(keyboardButCustom *key)
@@ -88,6 +126,80 @@ private slots:
                 wrong << QStringLiteral("%1: %2").arg(key->getKeyChar(), values.join(QLatin1Char(' ')));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QStringLiteral("; "))));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // A key clicked shows at once what the page knows of it, not the key shown before; while the keyboard
+    // has not told its values the tab shows a dash and takes no change, and shows them once they come.
+    void aClickedKeyShowsItsOwnValuesOrADash_data()
+    {
+        QTest::addColumn<bool>("deadZones");
+        QTest::newRow("travel") << false;
+        QTest::newRow("dead zones") << true;
+    }
+
+    void aClickedKeyShowsItsOwnValuesOrADash()
+    {
+        QFETCH(bool, deadZones);
+        const char *tab = deadZones ? "toolButton_DeadZone" : "toolButton_Travel";
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Click"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(showTriggerTab(page, tab));
+        // Known keys: each click shows the key's own values before any answer could come.
+        for (const int keyCode : {kQ, kW, kE}) {
+            pictureOf(page)->selectKeysInArea(0, 0, 0, 0);
+            clickKey(page, keyCode);
+            QCOMPARE(tabShows(page, deadZones), toldShown(cellOf(keyCode), deadZones));
+        }
+        // During the next opening's read no key is known yet.
+        fixture.closePage();
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        std::unique_ptr<WhenProbe> probe;
+        QString shownAtClick;
+        QTimer::singleShot(0, [&] {
+            probe = std::make_unique<WhenProbe>(
+                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= 3; },
+                [&] {
+                    QVERIFY(showTriggerTab(fixture.page(), tab));
+                    clickKey(fixture.page(), kQ);
+                    shownAtClick = tabShows(fixture.page(), deadZones);
+                });
+        });
+        page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(probe && probe->ran());
+        QCOMPARE(shownAtClick, kRefused);
+        QTRY_COMPARE_WITH_TIMEOUT(tabShows(page, deadZones), toldShown(cellOf(kQ), deadZones), kReadMs);
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // The keyboard's answer to a click, asked before the user changed the key, tells the value the user
+    // replaced: neither the tab nor the key nor the store takes it.
+    void anAnswerAskedBeforeAChangeDoesNotShowOverIt()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Stale"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        const int told = toldTravel(cellOf(kQ));
+        QSignalSpy answers(DDataManager::instance(),
+                           &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+        clickKey(page, kQ);
+        QPushButton *plus = plusOf(page, "widget_TriggerTravel");
+        QVERIFY(plus && plus->isEnabled());
+        plus->click();
+        QCOMPARE(tabShows(page, false), QString::number(told + 1));
+        QVERIFY(answers.wait(kReadMs));
+        QCOMPARE(tabShows(page, false), QString::number(told + 1));
+        QCOMPARE(keyOf(kQ)->getTriggerTravel(), told + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(kQ)).value(1), told + 1, kReadMs);
+        QCOMPARE(storedTravel(1, kQ), told + 1);
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };

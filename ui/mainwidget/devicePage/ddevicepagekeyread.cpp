@@ -166,6 +166,7 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers, stale);
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
+    showShownKeyAgain();
     return true;
 }
 
@@ -232,6 +233,37 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
     // end of the read.
     keepHeldTriggerChangesOfRead();
     m_triggerRead->answerArrived();
+}
+
+void DDevicePage::onShownKeyAnswered(int row, int column, int mode, int press, int release, int quickPress,
+                                     int quickRelease)
+{
+    keyboardButCustom *key = keyAt(row, column);
+    if (isFromAnotherKeyboard() || !key || key->getKeyCode() == 0)
+        return;
+    // An answer to a question asked before the user changed the key tells the value the user replaced.
+    if (m_keyChanges.changedSince(DKeyChangeClock::Trigger, row, column,
+                                  m_shownAskedAt[static_cast<std::size_t>(cellOf(key))])) {
+        qDebug() << "Trigger: an answer for key" << key->getKeyCode()
+                 << "asked before the user changed it is not shown (the user's value stays)";
+        return;
+    }
+    const oneKeyTriggerRecord answer{key->getKeyCode(), row, column, mode, press, release, quickPress, quickPress,
+                                     quickRelease};
+    // A change the user made before the key was known goes on top of it.
+    if (!keepHeldTriggerChange(answer, triggerProfileInUse())) {
+        const axisTriggerKeyData told{answer.keyCode, row, column, mode, press, release, quickPress, quickRelease};
+        const axisTriggerKeyData shown = triggerRecordOf(key);
+        const auto fields = [](const axisTriggerKeyData &r) {
+            return QList<int>{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                              r.strengthNum_QuickTrigger_R};
+        };
+        // What the keyboard told is what the key shows and the store keeps from now on.
+        if (!key->isTravelKnown() || fields(shown) != fields(told))
+            keepKeyRecord(told, triggerProfileInUse());
+    }
+    if (key == m_shownKey)
+        showShownKeyAgain();
 }
 
 // ---- Switch types and dead zones --------------------------------------------------------------------------
@@ -328,17 +360,18 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
         const bool toldAnew = m_held.tellDeadZones(cell, zones[cell]);
         if (m_keyChanges.changedSince(DKeyChangeClock::DeadZone, row, column, askedAt))
             continue;
+        // Zones the user set before the table was known stand over the keyboard's.
+        const QPair<int, int> shown = m_held.takeDeadZones(cell, zones[cell]);
         // A key the page cannot show zones for shows a dash, and the keyboard gets back what it told.
-        if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
+        if (!inRange(shown.first) || !inRange(shown.second)) {
             if (toldAnew)
                 badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
             continue;
         }
-        // Zones the user moved before the table was known move from the keyboard's own.
-        const QPair<int, int> shown = m_held.takeDeadZones(cell, zones[cell]);
         if (keyboardButCustom *key = keyAt(row, column))
             key->setDeadZoneNum(shown.first, shown.second);
     }
     warnOddCells("Dead zones", badCells);
+    showShownKeyAgain();
     tableAnswered(DHeldKeyChanges::DeadZones, complete && zones.size() >= p::kCells);
 }
