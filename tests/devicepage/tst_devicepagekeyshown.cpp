@@ -202,6 +202,47 @@ private slots:
         QCOMPARE(storedTravel(1, kQ), told + 1);
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
+
+    // Keys selected together take the value the user set on the key shown, whether the keyboard had told a
+    // key's values yet or not: a key not told yet takes it on top of its answer, not as a step from its own.
+    void aKeyNotToldYetTakesTheValueSetForTheSelection()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Together"));
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        std::unique_ptr<WhenProbe> probe;
+        int late = 0;
+        int set = -1;
+        bool lateUnknown = false;
+        QTimer::singleShot(0, [&] {
+            probe = std::make_unique<WhenProbe>(
+                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= 3; },
+                [&] {
+                    DDevicePage *page = fixture.page();
+                    QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+                    clickKey(page, kQ);
+                    QPushButton *plus = plusOf(page, "widget_TriggerTravel");
+                    QVERIFY(offered(plus));
+                    // Every key joins the selection; Q stays the key shown.
+                    pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
+                    late = keysWithCodes().last()->getKeyCode();
+                    lateUnknown = !keyOf(late)->isTravelKnown();
+                    plus->click();
+                    set = keyOf(kQ)->getTriggerTravel();
+                });
+        });
+        fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(probe && probe->ran());
+        QVERIFY(lateUnknown);
+        QCOMPARE(set, toldTravel(cellOf(kQ)) + 1);
+        QVERIFY2(toldTravel(cellOf(late)) != set, "the last key must hold a travel of its own");
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(late)).value(1), set, kReadMs);
+        QCOMPARE(keyOf(late)->getTriggerTravel(), set);
+        QCOMPARE(storedTravel(1, late), set);
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
 };
 
 TOVREL_TEST_MAIN(TestDevicePageKeyShown)
