@@ -630,6 +630,7 @@ void DDeviceKeyboardLink::parseOneKeyTrigger(const unsigned char *report)
         return;
     if (asked->forDisplay) {
         display();
+        emit sigShownKeyAnswered(asked->row, asked->column, mode, press, release, quickPress, quickRelease);
         return;
     }
     // A question of an earlier read tells a value of the world that read was asked in.

@@ -122,6 +122,9 @@ signals:
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
     void sigQueryMagneticAxisOneKeyDataBack();
+    // The answer to a key asked for display (askKeyForDisplay): the key at (row, column) holds these values.
+    void sigShownKeyAnswered(int row, int column, int mode, int press, int release, int quickPress,
+                             int quickRelease);
     // The keyboard stopped sending anything while its device stayed (for longer than
     // MainHidInterFace::SilentAfterMs), and its first report after that. An operation that waits on the
     // keyboard treats it as gone in between.

@@ -434,9 +434,11 @@ QString FirmwareCommands::switchTypes(const Report &r)
         RETURN_IF_REFUSED(Check::atMost("packet", r.packet(), p::tables::SwitchTypePackets - 1));
         const int cells = packetBytes(p::kCells, p::kPayloadSize, r.packet());
         RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(cells), p::kPayloadStart + cells - 1));
+        // A value the cell holds already is the keyboard's own, sent back as it told it.
+        const int first = static_cast<int>(p::kPayloadSize) * r.packet();
         for (int i = 0; i < cells; ++i) {
             const uint8_t type = r[p::kPayloadStart + i];
-            if (type != 0 && !model.switchTypes.contains(type))
+            if (type != 0 && !model.switchTypes.contains(type) && type != uint8_t(state.switchTypes.at(first + i)))
                 return QStringLiteral("switch type %1 is not supported").arg(type);
         }
         storePacket(state.switchTypes, p::kPayloadSize * r.packet(), r, cells);
@@ -467,8 +469,11 @@ QString FirmwareCommands::deadZones(const Report &r)
         RETURN_IF_REFUSED(Check::atMost("packet", r.packet(), p::tables::DeadZonePackets - 1));
         const int bytes = packetBytes(total, p::kPayloadSize, r.packet());
         RETURN_IF_REFUSED(Check::frame(r, static_cast<uint8_t>(bytes), p::kPayloadStart + bytes - 1));
-        for (int i = 0; i < bytes; ++i)
-            RETURN_IF_REFUSED(Check::atMost("dead zone", r[p::kPayloadStart + i], p::trigger::MaxDeadZone));
+        const int first = static_cast<int>(p::kPayloadSize) * r.packet();
+        for (int i = 0; i < bytes; ++i) {
+            if (r[p::kPayloadStart + i] != uint8_t(state.deadZones.at(first + i)))
+                RETURN_IF_REFUSED(Check::atMost("dead zone", r[p::kPayloadStart + i], p::trigger::MaxDeadZone));
+        }
         storePacket(state.deadZones, p::kPayloadSize * r.packet(), r, bytes);
         return {};
     }

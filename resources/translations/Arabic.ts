@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>المنطقة الميتة السفلية</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>لم تُبلغ لوحة المفاتيح عن قيم هذا المفتاح بعد</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Spodní mrtvá zóna</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Klávesnice zatím nesdělila hodnoty této klávesy</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Zone morte inférieure</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Le clavier n'a pas encore indiqué les valeurs de cette touche</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Untere Totzone</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Die Tastatur hat die Werte dieser Taste noch nicht gemeldet</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>Zona morta inferiore</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>La tastiera non ha ancora indicato i valori di questo tasto</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

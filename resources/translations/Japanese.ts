@@ -1860,6 +1860,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>下部デッドゾーン</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>キーボードはまだこのキーの値を知らせていません</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>하단 데드존</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>키보드가 아직 이 키의 값을 알려 주지 않았습니다</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>Zona morta inferior</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>O teclado ainda não indicou os valores desta tecla</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

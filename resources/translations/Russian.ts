@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Нижняя мёртвая зона</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Клавиатура ещё не сообщила значения этой клавиши</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

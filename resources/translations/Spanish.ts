@@ -1856,6 +1856,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>Zona muerta inferior</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>El teclado aún no ha indicado los valores de esta tecla</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

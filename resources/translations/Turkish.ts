@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Alt ölü bölge</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Klavye bu tuşun değerlerini henüz bildirmedi</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

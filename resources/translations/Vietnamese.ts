@@ -1856,6 +1856,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Vùng chết dưới</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>Bàn phím chưa báo các giá trị của phím này</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

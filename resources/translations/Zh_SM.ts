@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>底部死区</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>键盘尚未告知此按键的数值</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -1856,6 +1856,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>底部死區</translation>
     </message>
     <message>
+        <source>The keyboard has not told this key's values yet</source>
+        <translation>鍵盤尚未告知此按鍵的數值</translation>
+    </message>
+    <message>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

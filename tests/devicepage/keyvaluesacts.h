@@ -49,7 +49,14 @@ inline QByteArray functionOfQ()
     return QByteArray(info.type) + ' ' + QByteArray(info.value);
 }
 
-// Does `act` on Q as the user does; false when the page offered no way to.
+// Waits (bounded) until the page lets the user change `control`: it takes no change while the page does not
+// know the value of the key shown.
+inline bool offered(QWidget *control)
+{
+    return control && tovrel::test::waitUntil([control] { return control->isEnabled(); }, kReadMs);
+}
+
+// Does `act` on Q as the user does, once the page offers it; false when the page offered no way to.
 inline bool actOnQ(DDevicePage *page, Act act)
 {
     switch (act) {
@@ -63,7 +70,7 @@ inline bool actOnQ(DDevicePage *page, Act act)
             return false;
         clickKey(page, kQ);
         QPushButton *plus = plusOf(page, "widget_TriggerTravel");
-        if (!plus)
+        if (!offered(plus))
             return false;
         for (int i = 0; i < 3; ++i)
             plus->click();
@@ -74,7 +81,7 @@ inline bool actOnQ(DDevicePage *page, Act act)
             return false;
         clickKey(page, kQ);
         auto *quick = page->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
-        if (!quick)
+        if (!offered(quick))
             return false;
         quick->click();
         return quick->isChecked();
@@ -84,7 +91,7 @@ inline bool actOnQ(DDevicePage *page, Act act)
             return false;
         clickKey(page, kQ);
         QPushButton *plus = plusOf(page, "widget_DeadZone_Top");
-        if (!plus)
+        if (!offered(plus))
             return false;
         plus->click();
         plus->click();

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <functional>
 
 // A keyboard whose keys each hold values of their own (trigger values, switch type, dead zones), so that a
 // value credited to the wrong key or a placeholder sent in place of the keyboard's own shows; and the
@@ -41,7 +42,8 @@ inline int toldType(int cell)
     return 1 + cell % 8;
 }
 
-inline QString distinctState()
+// The keyboard's state; `adjust` may change its switch types and dead zones (two bytes a cell) first.
+inline QString distinctState(const std::function<void(QByteArray &types, QByteArray &zones)> &adjust = {})
 {
     QJsonArray triggers;
     QByteArray types;
@@ -52,6 +54,8 @@ inline QString distinctState()
         zones.append(char(toldZones(cell).first));
         zones.append(char(toldZones(cell).second));
     }
+    if (adjust)
+        adjust(types, zones);
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("triggers"), triggers},
                                                        {QStringLiteral("switchTypes"), QString::fromLatin1(types.toHex())},
                                                        {QStringLiteral("deadZones"), QString::fromLatin1(zones.toHex())}})

@@ -95,6 +95,11 @@ private:
             qWarning() << "the travel entry is not shown";
             return -1;
         }
+        // The entry takes a change once the page knows the key's values: the click asked the keyboard for them.
+        if (!tovrel::test::waitUntil([plus] { return plus->isEnabled(); }, DevicePageFixture::OpenTimeoutMs)) {
+            qWarning() << "the travel entry never took a change; the key shows" << keyOf(keyCode)->getTriggerTravel();
+            return -1;
+        }
         const auto applies = [keyboard] {
             int count = 0;
             for (const QByteArray &report : DevicePageFixture::receivedReports(keyboard)) {

@@ -102,6 +102,86 @@ private slots:
         QVERIFY(acted);
         verifyAfterReadAndAgain(fixture, keyboard, what, toldTriggerOfQ, othersTrigger, othersZones);
     }
+
+    // A cell the keyboard tells a switch type it did not list, or dead zones out of range, for: the key shows
+    // a dash, the odd value is logged once, and the keyboard gets it back as it told it whenever the table is
+    // sent for another key's change; it is not sent as 0.
+    void anOddValueTheKeyboardToldGoesBackAsItTold_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("switch types") << QStringLiteral("toolButton_Axial");
+        QTest::newRow("dead zones") << QStringLiteral("toolButton_DeadZone");
+    }
+
+    void anOddValueTheKeyboardToldGoesBackAsItTold()
+    {
+        QFETCH(QString, tab);
+        constexpr int kOddType = 99;
+        constexpr int kOddZone = 50;
+        // Q's switch type and W's top dead zone are odd; the user changes the keys E and R.
+        constexpr int kE = 8;
+        constexpr int kR = 21;
+        DevicePageFixture fixture;
+        int cellQ = -1;
+        int cellW = -1;
+        VirtualKeyboardProcess *keyboard = nullptr;
+        {
+            // The cells of the keys as the picture places them, known once a page showed the keyboard.
+            VirtualKeyboardProcess *first = startKeyboardOfOwnValues(fixture, QStringLiteral("Layout"));
+            QVERIFY(first);
+            fixture.startPage();
+            QVERIFY(openedSlowly(fixture, first));
+            cellQ = cellOf(kQ);
+            cellW = cellOf(kW);
+            fixture.closePage();
+            QVERIFY(first->stop());
+        }
+        keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Odd"), false,
+                                         distinctState([&](QByteArray &types, QByteArray &zones) {
+                                             types[cellQ] = char(kOddType);
+                                             zones[2 * cellW] = char(kOddZone);
+                                         }));
+        QVERIFY(keyboard);
+        const bool types = tab == QLatin1String("toolButton_Axial");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                types ? QStringLiteral("Switch types: .* 1 cells.*cell %1 type %2").arg(cellQ).arg(kOddType)
+                      : QStringLiteral("Dead zones: .* 1 cells.*cell %1 zones %2").arg(cellW).arg(kOddZone)));
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(showTriggerTab(page, qPrintable(tab)));
+        const QByteArray before = stateBytes(keyboard, types ? "switchTypes" : "deadZones");
+        QVERIFY(types ? keyOf(kQ)->getAxialType() < 0 : !keyOf(kW)->isDeadZoneKnown());
+        const int sentBefore = countReceived(keyboard, types ? p::out::SwitchTypes : p::out::DeadZones);
+        for (const int changed : {kE, kR}) {
+            // A click adds a key to the selection: the key alone is selected first.
+            pictureOf(page)->selectKeysInArea(0, 0, 0, 0);
+            clickKey(page, changed);
+            if (types) {
+                emit DDataManager::instance()->sigMagneticSwitchKeysAxialType(2, 34);
+            } else {
+                QPushButton *plus = plusOf(page, "widget_DeadZone_Bottom");
+                QVERIFY(plus);
+                QTRY_VERIFY_WITH_TIMEOUT(plus->isEnabled(), kReadMs);
+                plus->click();
+            }
+        }
+        const int packets = types ? 3 : 5;
+        QTRY_COMPARE_WITH_TIMEOUT(countReceived(keyboard, types ? p::out::SwitchTypes : p::out::DeadZones),
+                                  sentBefore + 2 * packets, kReadMs);
+        QByteArray expected = before;
+        for (const int changed : {kE, kR}) {
+            const int cell = cellOf(changed);
+            if (types)
+                expected[cell] = char(2);
+            else
+                expected[2 * cell + 1] = char(before.at(2 * cell + 1) + 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(stateBytes(keyboard, types ? "switchTypes" : "deadZones").toHex(),
+                                  expected.toHex(), kReadMs);
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
 };
 
 TOVREL_TEST_MAIN(TestDevicePageKeyValues)

@@ -212,7 +212,8 @@ private slots:
         query[6] = 0x05;
         query[7] = char(q->getKeyPointX());
         query[8] = char(q->getKeyPointY());
-        QCOMPARE(lastTrigger(m_keyboard, 5), query);
+        // The page shows what it knows of Q at once; the keyboard is asked too.
+        QTRY_COMPARE_WITH_TIMEOUT(lastTrigger(m_keyboard, 5), query, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(child<MySlider>(m_trigger, "horizontalSlider_TriggerTravel")->value(), 260, 5000);
         QVERIFY(child<QCheckBox>(m_trigger, "checkBox_SecondarySensitivity")->isChecked());
         QCOMPARE(child<MySlider>(m_trigger, "horizontalSlider_PressJourney")->value(), 9);

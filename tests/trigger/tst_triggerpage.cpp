@@ -243,12 +243,10 @@ private slots:
     void aClickedKeysValuesAreShownWithoutBeingApplied()
     {
         keyboardReports(400, 1, 10, 1);
-        DDataManager *hub = DDataManager::instance();
         DTriggerSettingPage page;
         page.refreshTravelLimits();
         QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
-        hub->queryDynamicDisplaySensitivityNum(1, 0, 0);
-        hub->emitQueryDynamicDisplaySensitivityBackInfo(13, 300, 256, 7, 9);
+        page.showKeyTravel({0, 0, 0, 13, 300, 256, 7, 9});
         QVERIFY(child<QCheckBox>(&page, "checkBox_QuickTrigger")->isChecked());
         QVERIFY(child<QCheckBox>(&page, "checkBox_SecondarySensitivity")->isChecked());
         QCOMPARE(slider(&page, "horizontalSlider_TriggerTravel")->value(), 300);
@@ -261,7 +259,7 @@ private slots:
 
         // A read-back arriving on another tab is dropped.
         child<CustomButton>(&page, "toolButton_DeadZone")->click();
-        hub->emitQueryDynamicDisplaySensitivityBackInfo(0, 100, 100, 1, 1);
+        page.showKeyTravel({0, 0, 0, 0, 100, 100, 1, 1});
         QCOMPARE(slider(&page, "horizontalSlider_TriggerTravel")->value(), 300);
     }
 

@@ -192,6 +192,15 @@ void hidDeviceJoinFrame::clearSelection()
     m_selectedKeys.clear();
 }
 
+void hidDeviceJoinFrame::reselectKeys(const QList<keyboardButCustom *> &keys)
+{
+    clearSelection();
+    for (keyboardButCustom *key : keys) {
+        key->setDragSelected(true);
+        m_selectedKeys.append(key);
+    }
+}
+
 void hidDeviceJoinFrame::selectKeysInArea(int x1, int y1, int x2, int y2)
 {
     clearSelection();

@@ -36,6 +36,8 @@ public:
     void applyThemeStyle();
     void setZoom(float factor);
     void selectKeysInArea(int x1, int y1, int x2, int y2);
+    // Selects these keys again after a change of view cleared the selection.
+    void reselectKeys(const QList<keyboardButCustom *> &keys);
     void hoverKeyAt(int x, int y, int pageIndex);
     void pressOrReleaseOnKey(bool isMousePress);
     void setColorView(bool on);

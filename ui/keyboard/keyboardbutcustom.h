@@ -60,6 +60,12 @@ public:
     bool isTravelKnown() const { return m_travelKnown; }
     // The trigger travel the key shows (in the keyboard's units).
     int getTriggerTravel() const { return m_triggerTravel; }
+    // The rest of the values setTravelInfo gave: the mode, the release travel, the quick-trigger press and
+    // release sensitivities.
+    int getTravelKind() const { return m_travelKind; }
+    int getReleaseTravel() const { return m_spareTravel; }
+    int getQuickPress() const { return m_pressValue; }
+    int getQuickRelease() const { return m_releaseValue; }
 
     void setLightColorEnabled(bool enabled);
     void setLightColor(const QColor &color);
@@ -94,6 +100,8 @@ public:
     int getAxialType() const { return m_axialTypeId; }
     int getDeadZoneTop() const { return m_topDeadZone; }
     int getDeadZoneBottom() const { return m_bottomDeadZone; }
+    // The key was given dead zones (the keyboard told them, or the user chose them).
+    bool isDeadZoneKnown() const { return m_deadZonePresent; }
     bool isHovered() const { return m_hovered; }
     bool isDragSelected() const { return m_dragSelected; }
     QPoint keyPos() const { return m_pos; }

@@ -3,10 +3,10 @@
 #include "app/dthemecolor.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-
 #include <algorithm>
 
 namespace {
@@ -21,18 +21,84 @@ constexpr qreal kFaceRadius = 5;
 // Between the strip's two values, so they read as two numbers.
 constexpr int kValueGap = 2;
 
+// A face is laid out anew at every paint of its key, and a layout measures its texts in many sizes: a picture
+// of some ninety keys took hundreds of milliseconds of the window's thread (over a second for the dead zones'
+// two values per key, with the font caches still cold), which held up the keyboard's answers. What a text
+// measures in a font, and the size a text takes in a room, depend on nothing else: each is measured once
+// per thread that paints, and kept. The keys show few distinct texts; the bound only guards against a
+// growth nobody foresaw.
+template <typename Value>
+class MeasureMemo
+{
+public:
+    template <typename Measure>
+    Value get(const QString &key, const Measure &measure)
+    {
+        const auto found = m_values.constFind(key);
+        if (found != m_values.constEnd())
+            return found.value();
+        if (m_values.size() >= kMost)
+            m_values.clear();
+        const Value value = measure();
+        m_values.insert(key, value);
+        return value;
+    }
+
+private:
+    static constexpr int kMost = 16384;
+    QHash<QString, Value> m_values;
+};
+
+QRect measuredInk(const QFont &font, const QString &text)
+{
+    thread_local MeasureMemo<QRect> memo;
+    // The font's key leaves its stretch out.
+    const QString key = QStringLiteral("%1 %2\n%3").arg(font.key()).arg(font.stretch()).arg(text);
+    return memo.get(key, [&] { return QFontMetrics(font).tightBoundingRect(text); });
+}
+
 // Where a text's letters stand on their line: across their own ink, and from top to bottom at least as
 // far as the figures. Marks that sit low or high on the line (a dash and an underscore, quotes) take the
 // height of a row of letters, so they are set in the size of their neighbours, not measured by their few
 // pixels of ink.
 QRect lineInk(const QFont &font, const QString &text)
 {
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.tightBoundingRect(text);
-    const QRect figure = metrics.tightBoundingRect(QStringLiteral("0"));
+    const QRect ink = measuredInk(font, text);
+    const QRect figure = measuredInk(font, QStringLiteral("0"));
     const int top = qMin(ink.top(), figure.top());
     const int bottom = qMax(ink.bottom(), figure.bottom());
     return QRect(ink.left(), top, ink.width(), bottom - top + 1);
+}
+
+bool fitsAt(QFont &font, int px, const QString &text, const QSize &room)
+{
+    font.setPixelSize(px);
+    const QRect ink = lineInk(font, text);
+    return ink.width() <= room.width() && ink.height() <= room.height();
+}
+
+// The largest pixel size up to `most` at which the text fits the room; kSmallestPixelSize when none does.
+// Letters grow about in proportion to the size: one measure tells where to look and a few steps find it,
+// instead of trying every size from the largest down (each new size of a font is loaded once more).
+int fittedPixelSize(QFont &font, const QString &text, const QSize &room, int most)
+{
+    if (most <= kSmallestPixelSize)
+        return kSmallestPixelSize;
+    font.setPixelSize(most);
+    const QRect ink = lineInk(font, text);
+    const qreal scale = qMin(ink.width() > 0 ? qreal(room.width()) / ink.width() : qreal(1),
+                             ink.height() > 0 ? qreal(room.height()) / ink.height() : qreal(1));
+    int px = qBound(kSmallestPixelSize + 1, int(most * qMin(scale, qreal(1))), most);
+    if (fitsAt(font, px, text, room)) {
+        while (px < most && fitsAt(font, px + 1, text, room))
+            ++px;
+        return px;
+    }
+    while (--px > kSmallestPixelSize) {
+        if (fitsAt(font, px, text, room))
+            return px;
+    }
+    return kSmallestPixelSize;
 }
 
 // The largest font of the family whose letters fit the room, at the given width (percent).
@@ -41,13 +107,16 @@ QFont fittedFont(const QString &family, const QString &text, const QSize &room, 
     QFont font(family);
     font.setWeight(QFont::Normal);
     font.setStretch(stretch);
-    for (int px = qMax(kSmallestPixelSize, room.height() * 2); px > kSmallestPixelSize; --px) {
-        font.setPixelSize(px);
-        const QRect ink = lineInk(font, text);
-        if (ink.width() <= room.width() && ink.height() <= room.height())
-            return font;
-    }
-    font.setPixelSize(kSmallestPixelSize);
+    thread_local MeasureMemo<int> memo;
+    const QString key = QStringLiteral("%1\n%2\n%3 %4 %5")
+                            .arg(family, text)
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(stretch);
+    font.setPixelSize(memo.get(key, [&] {
+        QFont measured = font;
+        return fittedPixelSize(measured, text, room, qMax(kSmallestPixelSize, room.height() * 2));
+    }));
     return font;
 }
 
@@ -80,16 +149,35 @@ QFont condensedToFit(const QString &family, const QString &text, const QSize &ro
     return font;
 }
 
-// The height a text's letters take in the smallest font whose figures are readable.
-int readableInkHeight(const QString &family, const QString &text)
+// The smallest font of the family whose figures are readable.
+QFont readableFont(const QString &family)
 {
     QFont font(family);
     font.setWeight(QFont::Normal);
-    int px = kSmallestPixelSize;
-    do {
-        font.setPixelSize(px++);
-    } while (figureHeight(font) < kSmallestInk && px < 4 * kSmallestInk);
-    return inkHeight(font, text);
+    thread_local MeasureMemo<int> memo;
+    font.setPixelSize(memo.get(family, [&] {
+        QFont measured = font;
+        int px = kSmallestPixelSize;
+        do {
+            measured.setPixelSize(px++);
+        } while (figureHeight(measured) < kSmallestInk && px < 4 * kSmallestInk);
+        return measured.pixelSize();
+    }));
+    return font;
+}
+
+// The height a text's letters take in the smallest font whose figures are readable.
+int readableInkHeight(const QString &family, const QString &text)
+{
+    return inkHeight(readableFont(family), text);
+}
+
+template <typename Value, typename Make>
+const Value &measuredOnce(std::optional<Value> &slot, const Make &make)
+{
+    if (!slot)
+        slot = make();
+    return *slot;
 }
 
 } // namespace
@@ -104,22 +192,26 @@ keyTriggerFace::keyTriggerFace(const QRect &face, const keyTriggerTheme &theme)
 void keyTriggerFace::setLegend(const QString &legend)
 {
     m_legend = legend;
+    forgetMeasures();
 }
 
 void keyTriggerFace::setTravel(const QString &travel)
 {
     m_travel = travel;
+    forgetMeasures();
 }
 
 void keyTriggerFace::setStrip(const QVector<Value> &values, const QColor &background)
 {
     m_values = values;
     m_stripBackground = background;
+    forgetMeasures();
 }
 
 void keyTriggerFace::reserveCorner(int size)
 {
     m_corner = size;
+    forgetMeasures();
 }
 
 QColor keyTriggerFace::panelFor(const keyTriggerTheme &theme)
@@ -141,8 +233,9 @@ QColor keyTriggerFace::panelFor(const keyTriggerTheme &theme)
 
 QColor keyTriggerFace::inkOn(const QColor &background)
 {
-    return DThemeColor::contrast(Qt::white, background) >= DThemeColor::contrast(Qt::black, background) ? QColor(Qt::white)
-                                                                              : QColor(Qt::black);
+    return DThemeColor::contrast(Qt::white, background) >= DThemeColor::contrast(Qt::black, background)
+               ? QColor(Qt::white)
+               : QColor(Qt::black);
 }
 
 QColor keyTriggerFace::readable(const QColor &colour, const QColor &backdrop)
@@ -152,30 +245,34 @@ QColor keyTriggerFace::readable(const QColor &colour, const QColor &backdrop)
 
 QVector<keyTriggerFace::Value> keyTriggerFace::stripValues() const
 {
-    if (m_values.size() != 1 || !m_values.first().text.contains(QLatin1Char(' ')))
-        return m_values;
-    const int rows = (m_legend.isEmpty() ? 0 : 1) + 1;
-    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
-    const Value &value = m_values.first();
-    if (figureHeight(m_theme.fontFamily, value.text, QSize(m_inner.width(), height)) >= kSmallestInk)
-        return m_values;
-    // A name of several words too long for one line takes a line a word.
-    QVector<Value> words;
-    for (const QString &word : value.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        words.append({word, value.colour});
-    return words;
+    return measuredOnce(m_measures.stripValues, [&] {
+        if (m_values.size() != 1 || !m_values.first().text.contains(QLatin1Char(' ')))
+            return m_values;
+        const int rows = (m_legend.isEmpty() ? 0 : 1) + 1;
+        const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+        const Value &value = m_values.first();
+        if (figureHeight(m_theme.fontFamily, value.text, QSize(m_inner.width(), height)) >= kSmallestInk)
+            return m_values;
+        // A name of several words too long for one line takes a line a word.
+        QVector<Value> words;
+        for (const QString &word : value.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            words.append({word, value.colour});
+        return words;
+    });
 }
 
 bool keyTriggerFace::valuesSideBySide() const
 {
-    const QVector<Value> values = stripValues();
-    if (values.size() < 2)
-        return true;
-    const int rows = (m_legend.isEmpty() ? 0 : 1) + (m_travel.isEmpty() ? 0 : 1) + 1;
-    const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
-    const int each = (m_inner.width() - (values.size() - 1) * kValueGap) / values.size();
-    return std::all_of(values.cbegin(), values.cend(), [&](const Value &value) {
-        return figureHeight(m_theme.fontFamily, value.text, QSize(each, height)) >= kSmallestInk;
+    return measuredOnce(m_measures.valuesSideBySide, [&] {
+        const QVector<Value> values = stripValues();
+        if (values.size() < 2)
+            return true;
+        const int rows = (m_legend.isEmpty() ? 0 : 1) + (m_travel.isEmpty() ? 0 : 1) + 1;
+        const int height = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+        const int each = (m_inner.width() - (values.size() - 1) * kValueGap) / values.size();
+        return std::all_of(values.cbegin(), values.cend(), [&](const Value &value) {
+            return figureHeight(m_theme.fontFamily, value.text, QSize(each, height)) >= kSmallestInk;
+        });
     });
 }
 
@@ -188,17 +285,19 @@ int keyTriggerFace::stripRows() const
 
 bool keyTriggerFace::showsLegend() const
 {
-    if (m_legend.isEmpty())
-        return false;
-    // The figures are what the page is for: on a key too small for every part at a readable size the
-    // legend gives way (the key's place on the picture still names it).
-    const int others = figureRows();
-    const int rows = qMax(3, others + 1);
-    const int least = legendHeight();
-    if (m_inner.height() - others * (kSmallestInk + gapFor(rows)) < least)
-        return false;
-    return figureHeight(condensedToFit(m_theme.fontFamily, m_legend, QSize(m_inner.width() - m_corner, least))) >=
-           kSmallestInk;
+    return measuredOnce(m_measures.showsLegend, [&] {
+        if (m_legend.isEmpty())
+            return false;
+        // The figures are what the page is for: on a key too small for every part at a readable size the
+        // legend gives way (the key's place on the picture still names it).
+        const int others = figureRows();
+        const int rows = qMax(3, others + 1);
+        const int least = legendHeight();
+        if (m_inner.height() - others * (kSmallestInk + gapFor(rows)) < least)
+            return false;
+        return figureHeight(condensedToFit(m_theme.fontFamily, m_legend,
+                                           QSize(m_inner.width() - m_corner, least))) >= kSmallestInk;
+    });
 }
 
 int keyTriggerFace::figureRows() const
@@ -209,7 +308,8 @@ int keyTriggerFace::figureRows() const
 
 int keyTriggerFace::legendHeight() const
 {
-    return readableInkHeight(m_theme.fontFamily, m_legend);
+    return measuredOnce(m_measures.legendHeight,
+                        [&] { return readableInkHeight(m_theme.fontFamily, m_legend); });
 }
 
 int keyTriggerFace::rowCount() const
@@ -225,14 +325,16 @@ int keyTriggerFace::gapFor(int rows) const
 
 int keyTriggerFace::rowHeight() const
 {
-    // The legend, travel and strip of the plain three-part face keep their thirds of the key, unless the
-    // legend's brackets or descenders need more: then the figures give it what it lacks.
-    const int rows = qMax(3, rowCount());
-    const int even = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
-    const int figures = figureRows();
-    if (!showsLegend())
-        return even;
-    return qMin(even, (m_inner.height() - legendHeight() - figures * gapFor(rows)) / figures);
+    return measuredOnce(m_measures.rowHeight, [&] {
+        // The legend, travel and strip of the plain three-part face keep their thirds of the key, unless the
+        // legend's brackets or descenders need more: then the figures give it what it lacks.
+        const int rows = qMax(3, rowCount());
+        const int even = (m_inner.height() - (rows - 1) * gapFor(rows)) / rows;
+        const int figures = figureRows();
+        if (!showsLegend())
+            return even;
+        return qMin(even, (m_inner.height() - legendHeight() - figures * gapFor(rows)) / figures);
+    });
 }
 
 int keyTriggerFace::gap() const

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 class QPainter;
 
@@ -77,6 +78,17 @@ private:
     keyFaceText place(const QString &text, const QRect &room, const QColor &colour, const QColor &backdrop,
                       bool legend = false) const;
 
+    // The parts of the layout the others ask for again and again, worked out once per face.
+    struct Measures
+    {
+        std::optional<QVector<Value>> stripValues;
+        std::optional<bool> valuesSideBySide;
+        std::optional<bool> showsLegend;
+        std::optional<int> legendHeight;
+        std::optional<int> rowHeight;
+    };
+    void forgetMeasures() { m_measures = Measures(); }
+
     QRect m_face;
     QRect m_inner;
     keyTriggerTheme m_theme;
@@ -86,4 +98,5 @@ private:
     QVector<Value> m_values;
     QColor m_stripBackground;
     int m_corner = 0;
+    mutable Measures m_measures;
 };

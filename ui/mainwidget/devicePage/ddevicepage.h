@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/dheldkeychanges.h"
 #include "ui/mainwidget/devicePage/dkeychangeclock.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
+#include "tovrelprotocol.h"
 #include "tovrelrecords.h"
 
 #include <QList>
@@ -173,6 +174,8 @@ public slots:
     void onTimerChangingBatteryNum();
     void onQueryMagneticAxisOneKeyDataBack();
     void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    // The keyboard told the values of a key asked for display.
+    void onShownKeyAnswered(int row, int column, int mode, int press, int release, int quickPress, int quickRelease);
     void onCurIndexChangedMainPage(int selIndex);
     void onEveryPageBackTip(QString strTip);
     void onScrollSheetSet();
@@ -258,6 +261,11 @@ private:
     // The selection as the trigger page's tab `tab` shows it: mixed switch types on the travel tab, the one
     // selected key's dead zones on the dead-zone tab.
     void showSelectionOnTriggerTab(int tab);
+    // The trigger page's tab shows what the page knows of the key's values, or that it knows none; only for
+    // the key shown (the one clicked last, while it is selected).
+    void showKeyOnTriggerTab(keyboardButCustom *key);
+    void showShownKeyAgain();
+    static axisTriggerKeyData triggerRecordOf(const keyboardButCustom *key);
     void showMixedSwitchTypes();
     // The band as left, top, right, bottom; empty (all zero) when it has no width or no height.
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
@@ -483,6 +491,8 @@ private:
     // The answers a read has collected so far: held changes of keys answered are kept at once.
     void keepHeldTriggerChangesOfRead();
     void sendTriggerRecord(const axisTriggerKeyData &record);
+    // The keyboard holds the record for its key now: stored under `storeProfile` and shown.
+    void keepKeyRecord(const axisTriggerKeyData &record, int storeProfile);
     // Sends a whole table only once the keyboard told it; until then the send waits and the table is asked.
     bool sendOnceKnown(DHeldKeyChanges::Table table);
     void readTableAgain(DHeldKeyChanges::Table table);
@@ -553,6 +563,9 @@ private:
     QList<QPointer<DDeviceKeyboardLink>> m_departedLinks;
     DDeviceListItem *m_currentListItem = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
+    // The key whose values the trigger page shows, and when each key was last asked for display.
+    QPointer<keyboardButCustom> m_shownKey;
+    std::array<quint64, tovrel::protocol::kCells> m_shownAskedAt{};
     // The keyboard the trigger page was entered for, while it is shown.
     QPointer<DDeviceKeyboardLink> m_triggerPageLink;
     int m_linkThreadIndex = 0;

@@ -18,6 +18,8 @@ namespace devicepagedetail {
 inline const QString kCompanyLink = QStringLiteral("https://www.tovrel.example");
 inline constexpr int kMagneticDeviceType = 4;
 inline constexpr int kStatusOnlyDeviceType = 5;
+// The page stack's index of the trigger page.
+inline constexpr int kTriggerPageIndex = 4;
 
 // Edition codes of builds without lighting; this build's own edition is not one of them.
 inline const char *const kNoLightingEditions[] = {"TVL-NL1", "TVL-NL2"};

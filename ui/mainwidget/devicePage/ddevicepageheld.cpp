@@ -58,16 +58,25 @@ bool DDevicePage::keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int s
     const axisTriggerKeyData told{answer.keyCode,   answer.row,     answer.column,        answer.mode,
                                   answer.press,     answer.release, answer.quickPressAgain, answer.quickRelease};
     const axisTriggerKeyData record = *m_held.takeTrigger(cell, told);
+    keepKeyRecord(record, storeProfile);
+    m_keyChanges.changed(DKeyChangeClock::Trigger, record.row, record.column);
+    sendTriggerRecord(record);
+    return true;
+}
+
+void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfile)
+{
     char path[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getAxisTriggerXmlPath(path);
     if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
                                                     QByteArray::number(storeProfile).constData()))
         qWarning() << "Trigger: the value of key" << record.keyCode << "could not be stored";
-    if (keyboardButCustom *key = keyAt(record.row, record.column))
-        showTriggerRecord(key, record);
-    m_keyChanges.changed(DKeyChangeClock::Trigger, record.row, record.column);
-    sendTriggerRecord(record);
-    return true;
+    keyboardButCustom *key = keyAt(record.row, record.column);
+    if (!key)
+        return;
+    showTriggerRecord(key, record);
+    if (key == m_shownKey)
+        showShownKeyAgain();
 }
 
 void DDevicePage::keepHeldTriggerChangesOfRead()

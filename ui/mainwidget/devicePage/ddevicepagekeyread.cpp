@@ -26,14 +26,14 @@ using namespace devicepagedetail;
 namespace {
 // One line for a whole inconsistent answer: a keyboard reporting nonsense for every key would otherwise
 // write a line per cell. The first few cells are named, which is enough to tell the fault.
-void warnCellsLeftUnset(const char *answer, const QStringList &cells)
+void warnOddCells(const char *answer, const QStringList &cells)
 {
     constexpr int NamedCells = 8;
     if (cells.isEmpty())
         return;
     qWarning().noquote() << QStringLiteral(
-                                "%1: the keyboard reported values it does not support for %2 cells, left "
-                                "unset: %3%4")
+                                "%1: the keyboard reported values it does not support for %2 cells, shown as "
+                                "unknown and sent back as told: %3%4")
                                 .arg(QLatin1String(answer))
                                 .arg(cells.size())
                                 .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
@@ -62,8 +62,12 @@ void DDevicePage::readMagneticKeys(int opening, const std::function<void()> &the
             return;
         if (stored) {
             qDebug() << "openTheUsingDevice  Step7A";
+            // The keys take the light from now on, unless the trigger page is shown: its keys show their
+            // trigger values, and the light engine prepared next would paint its colours over them until
+            // the opening ends.
+            const bool lit = m_currentMainPage != kTriggerPageIndex;
             for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-                key->setLightColorEnabled(true);
+                key->setLightColorEnabled(lit);
         }
         then();
     };
@@ -162,6 +166,7 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers, stale);
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
+    showShownKeyAgain();
     return true;
 }
 
@@ -230,6 +235,37 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
     m_triggerRead->answerArrived();
 }
 
+void DDevicePage::onShownKeyAnswered(int row, int column, int mode, int press, int release, int quickPress,
+                                     int quickRelease)
+{
+    keyboardButCustom *key = keyAt(row, column);
+    if (isFromAnotherKeyboard() || !key || key->getKeyCode() == 0)
+        return;
+    // An answer to a question asked before the user changed the key tells the value the user replaced.
+    if (m_keyChanges.changedSince(DKeyChangeClock::Trigger, row, column,
+                                  m_shownAskedAt[static_cast<std::size_t>(cellOf(key))])) {
+        qDebug() << "Trigger: an answer for key" << key->getKeyCode()
+                 << "asked before the user changed it is not shown (the user's value stays)";
+        return;
+    }
+    const oneKeyTriggerRecord answer{key->getKeyCode(), row, column, mode, press, release, quickPress, quickPress,
+                                     quickRelease};
+    // A change the user made before the key was known goes on top of it.
+    if (!keepHeldTriggerChange(answer, triggerProfileInUse())) {
+        const axisTriggerKeyData told{answer.keyCode, row, column, mode, press, release, quickPress, quickRelease};
+        const axisTriggerKeyData shown = triggerRecordOf(key);
+        const auto fields = [](const axisTriggerKeyData &r) {
+            return QList<int>{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                              r.strengthNum_QuickTrigger_R};
+        };
+        // What the keyboard told is what the key shows and the store keeps from now on.
+        if (!key->isTravelKnown() || fields(shown) != fields(told))
+            keepKeyRecord(told, triggerProfileInUse());
+    }
+    if (key == m_shownKey)
+        showShownKeyAgain();
+}
+
 // ---- Switch types and dead zones --------------------------------------------------------------------------
 
 void DDevicePage::readSwitchTypesAndDeadZones(int opening)
@@ -294,19 +330,21 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
         keyboardButCustom *key = keyAt(row, column);
         // A type the user chose before the table was known goes over the keyboard's; one the user chose
         // after the question is the keyboard's now.
+        const bool toldAnew = m_held.tellSwitchType(cell, types[cell]);
         const int shown = m_held.takeSwitchType(cell, types[cell]);
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::SwitchType, row, column, askedAt))
             continue;
-        // 0 marks a cell without a switch; any other id must be one of the keyboard's own types.
+        // 0 marks a cell without a switch; any other id must be one of the keyboard's own types. A key the
+        // page cannot show a type for shows a dash, and the keyboard gets back what it told.
         if (!knownTypes.contains(shown)) {
-            if (shown != 0)
+            if (shown != 0 && toldAnew)
                 unknownCells << QStringLiteral("cell %1 type %2").arg(cell).arg(shown);
             continue;
         }
         const axialTypeInfoData type = data->getAxialTypeInfo(shown);
         key->setAxialTypeInfo(shown, type.travelNum, type.typeCode, type.color);
     }
-    warnCellsLeftUnset("Switch types", unknownCells);
+    warnOddCells("Switch types", unknownCells);
     tableAnswered(DHeldKeyChanges::SwitchTypes, complete && types.size() >= p::kCells);
 }
 
@@ -319,17 +357,21 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
         const int column = cell % p::kColumns;
         // Dead zones the user set after the question are the keyboard's now; the page's zones are what every
         // later change sends whole.
+        const bool toldAnew = m_held.tellDeadZones(cell, zones[cell]);
         if (m_keyChanges.changedSince(DKeyChangeClock::DeadZone, row, column, askedAt))
             continue;
-        if (!inRange(zones[cell].first) || !inRange(zones[cell].second)) {
-            badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
+        // Zones the user set before the table was known stand over the keyboard's.
+        const QPair<int, int> shown = m_held.takeDeadZones(cell, zones[cell]);
+        // A key the page cannot show zones for shows a dash, and the keyboard gets back what it told.
+        if (!inRange(shown.first) || !inRange(shown.second)) {
+            if (toldAnew)
+                badCells << QStringLiteral("cell %1 zones %2 %3").arg(cell).arg(zones[cell].first).arg(zones[cell].second);
             continue;
         }
-        // Zones the user moved before the table was known move from the keyboard's own.
-        const QPair<int, int> shown = m_held.takeDeadZones(cell, zones[cell]);
         if (keyboardButCustom *key = keyAt(row, column))
             key->setDeadZoneNum(shown.first, shown.second);
     }
-    warnCellsLeftUnset("Dead zones", badCells);
+    warnOddCells("Dead zones", badCells);
+    showShownKeyAgain();
     tableAnswered(DHeldKeyChanges::DeadZones, complete && zones.size() >= p::kCells);
 }

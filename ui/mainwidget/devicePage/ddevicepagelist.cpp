@@ -239,6 +239,7 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
     connect(link, SIGNAL(sigTheKeyboardModeChanged(int)), this, SLOT(onTheKeyboardModeChanged(int)));
     connect(link, SIGNAL(sigQueryMagneticAxisOneKeyDataBack()), this, SLOT(onQueryMagneticAxisOneKeyDataBack()));
+    connect(link, &DDeviceKeyboardLink::sigShownKeyAnswered, this, &DDevicePage::onShownKeyAnswered);
     connect(link, SIGNAL(sigLightConfigHaveChanged_HidSend(int, int)), this,
             SLOT(onLightConfigHaveChanged_HidSend(int, int)));
     connect(link, SIGNAL(sigCustomLight_ConfigHaveChanged_HidSend0x09(int, int, int)), this,

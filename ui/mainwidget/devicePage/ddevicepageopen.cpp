@@ -168,8 +168,12 @@ void DDevicePage::finishOpening(int opening)
     qDebug() << "openTheUsingDevice  Step9";
     // The trigger page chosen during the opening shows the trigger values, not the light the opening lit the
     // keys with.
-    if (m_currentMainPage == 4)
+    // The keys the user selected meanwhile stay selected: their values are shown and taken once known.
+    if (m_currentMainPage == 4 && m_hidDeviceJoinFrame) {
+        const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
         showPictureLayersFor(4);
+        m_hidDeviceJoinFrame->reselectKeys(selected);
+    }
     const std::function<void()> afterOpening = std::move(m_afterOpening);
     m_afterOpening = nullptr;
     endOpening(true);
@@ -372,7 +376,10 @@ void DDevicePage::showGamePadMode(int mode)
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
-    // Through the link, which tells this answer from those of a read under way.
+    // Through the link, which tells this answer from those of a read under way. The question's time tells
+    // its answer from a change the user makes meanwhile.
+    if (KeyBitmap::isInMatrix(indexX, indexY))
+        m_shownAskedAt[static_cast<std::size_t>(indexX * p::kColumns + indexY)] = m_keyChanges.now();
     if (m_currentHidInterface && m_currentLink && !m_currentLink->askKeyForDisplay(indexX, indexY))
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
 }

@@ -200,7 +200,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
     if (magnetic) {
         // A dead-zone change still waiting for the keyboard's table was made before the yes: the reset's
         // clear replaces it.
-        m_held.dropDeadZoneMoves();
+        m_held.dropDeadZoneChoices();
         onMagnetsKeyboardDefaultSensitivity();
     }
     // The keyboard takes its defaults first; the window goes on meanwhile, and so does an opening. Each step
@@ -286,10 +286,8 @@ void DDevicePage::clearDeadZones()
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY(),
                                               m_reset.startedAt))
             continue;
-        const QPair<int, int> zones = m_held.hasDeadZoneMoves(cellOf(key))
-                                          ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
-                                          : QPair<int, int>(0, 0);
-        m_held.takeDeadZones(cellOf(key), zones);
+        // A zone the user set before the keyboard told its table stands over the reset's 0.
+        const QPair<int, int> zones = m_held.takeDeadZones(cellOf(key), {0, 0});
         key->setDeadZoneNum(zones.first, zones.second);
     }
     m_keyChanges.changedAll(DKeyChangeClock::DeadZone);

@@ -87,8 +87,39 @@ void DDevicePage::showSelectionOnTriggerTab(int tab)
     const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
     if (tab == kTravelTab)
         showMixedSwitchTypes();
-    else if (tab == kDeadZoneTab && selected.size() == 1)
-        triggerSettingPage()->setDeadZoneValues(selected.first()->getDeadZoneTop(), selected.first()->getDeadZoneBottom());
+    if (selected.size() == 1)
+        showKeyOnTriggerTab(selected.first());
+}
+
+axisTriggerKeyData DDevicePage::triggerRecordOf(const keyboardButCustom *key)
+{
+    return {key->getKeyCode(),       key->getKeyPointX(),   key->getKeyPointY(),  key->getTravelKind(),
+            key->getTriggerTravel(), key->getReleaseTravel(), key->getQuickPress(), key->getQuickRelease()};
+}
+
+void DDevicePage::showKeyOnTriggerTab(keyboardButCustom *key)
+{
+    if (m_currentMainPage != kTriggerPage || !key)
+        return;
+    m_shownKey = key;
+    DTriggerSettingPage *page = triggerSettingPage();
+    if (m_triggerFunctionIndex == kTravelTab) {
+        if (key->isTravelKnown())
+            page->showKeyTravel(triggerRecordOf(key));
+        else
+            page->showTravelUnknown();
+    } else if (m_triggerFunctionIndex == kDeadZoneTab) {
+        if (key->isDeadZoneKnown())
+            page->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
+        else
+            page->showDeadZonesUnknown();
+    }
+}
+
+void DDevicePage::showShownKeyAgain()
+{
+    if (m_shownKey && m_shownKey->isDragSelected())
+        showKeyOnTriggerTab(m_shownKey);
 }
 
 // A change of the selection: on the travel tab it names mixed switch types, while tracking it moves the
@@ -97,11 +128,11 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
 {
     Q_UNUSED(selectedStatus)
     DDataManager *hub = DDataManager::instance();
-    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab) {
-        if (keyboardButCustom *key = indexX > -1 && indexY > -1 ? keyAt(indexX, indexY) : nullptr)
-            triggerSettingPage()->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
+    // A key clicked shows at once what the page knows of it; the keyboard is asked for its values too.
+    if (operateType == 1)
+        showKeyOnTriggerTab(indexX > -1 && indexY > -1 ? keyAt(indexX, indexY) : nullptr);
+    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab)
         return;
-    }
     if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kTravelTab)
         showMixedSwitchTypes();
     if (m_currentMainPage != kTriggerPage || !m_isTrackingOn) {

@@ -51,9 +51,10 @@ void DDevicePage::sendSwitchTypes()
 {
     if (!sendOnceKnown(DHeldKeyChanges::SwitchTypes))
         return;
+    // A key the page shows no type for (an empty cell, a type the keyboard did not list) keeps the keyboard's.
     QList<int> types;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        types.append(qMax(0, key->getAxialType())); // 0: no switch (empty cells, keys never reported)
+        types.append(key->getAxialType() >= 0 ? key->getAxialType() : m_held.toldSwitchType(cellOf(key)));
     for (const MagneticReports::Frame &packet : MagneticReports::switchTypePackets(types))
         queueReport(packet.data(), "USB serial port [Write AxialType-data] Failed ... 1");
 }
@@ -69,7 +70,7 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
                    << p::trigger::MaxDeadZone << "; nothing sent";
         return;
     }
-    // Zones not told yet move by as much as the user moved them from what the page showed.
+    // Of zones not told yet, the ones the user set take the user's values; the others wait for the keyboard's.
     const bool known = m_held.isKnown(DHeldKeyChanges::DeadZones);
     const QPair<int, int> before = triggerSettingPage()->deadZonesBeforeChange();
     for (keyboardButCustom *key : selected) {
@@ -77,7 +78,8 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
         if (known)
             m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
         else
-            m_held.moveDeadZones(cellOf(key), beadZoneNumTop - before.first, beadZoneNumBottom - before.second);
+            m_held.chooseDeadZones(cellOf(key), beadZoneNumTop != before.first ? beadZoneNumTop : -1,
+                                   beadZoneNumBottom != before.second ? beadZoneNumBottom : -1);
     }
     sendDeadZones();
     onEveryPageBackTip(tr("Operate successful"));
@@ -87,9 +89,11 @@ void DDevicePage::sendDeadZones()
 {
     if (!sendOnceKnown(DHeldKeyChanges::DeadZones))
         return;
+    // A key the page shows no zones for (zones out of range) keeps the keyboard's.
     QList<QPair<int, int>> zones;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
-        zones.append({key->getDeadZoneTop(), key->getDeadZoneBottom()});
+        zones.append(key->isDeadZoneKnown() ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
+                                            : m_held.toldDeadZones(cellOf(key)));
     for (const MagneticReports::Frame &packet : MagneticReports::deadZonePackets(zones))
         queueReport(packet.data(), "USB serial port [Write DeadZone-data] Failed ...");
 }

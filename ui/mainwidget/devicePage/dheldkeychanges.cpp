@@ -31,8 +31,10 @@ void DHeldKeyChanges::forgetAll()
 {
     m_known.fill(false);
     m_sendHeld.fill(false);
+    m_toldSwitchTypes.fill(std::nullopt);
+    m_toldDeadZones.fill(std::nullopt);
     m_switchTypes.fill(std::nullopt);
-    m_deadZoneMoves.fill(std::nullopt);
+    m_deadZoneChoices.fill(std::nullopt);
     for (QVector<TriggerChange> &changes : m_trigger)
         changes.clear();
 }
@@ -42,6 +44,33 @@ bool DHeldKeyChanges::takeHeldSend(Table table)
     const bool held = m_sendHeld[table];
     m_sendHeld[table] = false;
     return held;
+}
+
+bool DHeldKeyChanges::tellSwitchType(int cell, int type)
+{
+    if (!isCell(cell) || m_toldSwitchTypes[index(cell)] == type)
+        return false;
+    m_toldSwitchTypes[index(cell)] = type;
+    return true;
+}
+
+int DHeldKeyChanges::toldSwitchType(int cell) const
+{
+    // 0: no switch, for a cell the keyboard never told.
+    return isCell(cell) ? m_toldSwitchTypes[index(cell)].value_or(0) : 0;
+}
+
+bool DHeldKeyChanges::tellDeadZones(int cell, QPair<int, int> zones)
+{
+    if (!isCell(cell) || m_toldDeadZones[index(cell)] == zones)
+        return false;
+    m_toldDeadZones[index(cell)] = zones;
+    return true;
+}
+
+QPair<int, int> DHeldKeyChanges::toldDeadZones(int cell) const
+{
+    return isCell(cell) ? m_toldDeadZones[index(cell)].value_or(QPair<int, int>(0, 0)) : QPair<int, int>(0, 0);
 }
 
 void DHeldKeyChanges::chooseSwitchType(int cell, int type)
@@ -59,28 +88,22 @@ int DHeldKeyChanges::takeSwitchType(int cell, int told)
     return chosen;
 }
 
-void DHeldKeyChanges::moveDeadZones(int cell, int top, int bottom)
+void DHeldKeyChanges::chooseDeadZones(int cell, int top, int bottom)
 {
     if (!isCell(cell))
         return;
-    std::optional<QPair<int, int>> &moves = m_deadZoneMoves[index(cell)];
-    const QPair<int, int> before = moves.value_or(QPair<int, int>(0, 0));
-    moves = QPair<int, int>(before.first + top, before.second + bottom);
+    std::optional<QPair<int, int>> &choice = m_deadZoneChoices[index(cell)];
+    const QPair<int, int> before = choice.value_or(QPair<int, int>(-1, -1));
+    choice = QPair<int, int>(top >= 0 ? top : before.first, bottom >= 0 ? bottom : before.second);
 }
 
 QPair<int, int> DHeldKeyChanges::takeDeadZones(int cell, QPair<int, int> told)
 {
-    if (!isCell(cell) || !m_deadZoneMoves[index(cell)])
+    if (!isCell(cell) || !m_deadZoneChoices[index(cell)])
         return told;
-    const QPair<int, int> moves = *m_deadZoneMoves[index(cell)];
-    m_deadZoneMoves[index(cell)].reset();
-    const auto within = [](int zone) { return qBound(0, zone, int(t::MaxDeadZone)); };
-    return {within(told.first + moves.first), within(told.second + moves.second)};
-}
-
-bool DHeldKeyChanges::hasDeadZoneMoves(int cell) const
-{
-    return isCell(cell) && m_deadZoneMoves[index(cell)].has_value();
+    const QPair<int, int> choice = *m_deadZoneChoices[index(cell)];
+    m_deadZoneChoices[index(cell)].reset();
+    return {choice.first >= 0 ? choice.first : told.first, choice.second >= 0 ? choice.second : told.second};
 }
 
 void DHeldKeyChanges::changeTrigger(int cell, const TriggerChange &change)
@@ -123,15 +146,19 @@ axisTriggerKeyData DHeldKeyChanges::onTop(const axisTriggerKeyData &told, const 
     const bool separate = isSeparate(chosen.selMode) != isSeparate(before.selMode) ? isSeparate(chosen.selMode)
                                                                                    : isSeparate(told.selMode);
     record.selMode = modeOf(quick, separate);
-    const auto moved = [](int toldValue, int beforeValue, int chosenValue, int least, int most) {
-        return qBound(least, toldValue + (chosenValue - beforeValue), most);
+    // The page showed `before` for no key it knew (a key it knows takes the change at once): a value the user
+    // set is the one the user saw, not a step from a value the key never had.
+    const auto chosenOrTold = [](int toldValue, int beforeValue, int chosenValue, int least, int most) {
+        return qBound(least, chosenValue != beforeValue ? chosenValue : toldValue, most);
     };
-    record.strengthNum_L = moved(told.strengthNum_L, before.strengthNum_L, chosen.strengthNum_L, minTravel, maxTravel);
-    record.strengthNum_R = moved(told.strengthNum_R, before.strengthNum_R, chosen.strengthNum_R, minTravel, maxTravel);
-    record.strengthNum_QuickTrigger_L = moved(told.strengthNum_QuickTrigger_L, before.strengthNum_QuickTrigger_L,
-                                              chosen.strengthNum_QuickTrigger_L, 1, maxTravel);
-    record.strengthNum_QuickTrigger_R = moved(told.strengthNum_QuickTrigger_R, before.strengthNum_QuickTrigger_R,
-                                              chosen.strengthNum_QuickTrigger_R, 1, maxTravel);
+    record.strengthNum_L =
+        chosenOrTold(told.strengthNum_L, before.strengthNum_L, chosen.strengthNum_L, minTravel, maxTravel);
+    record.strengthNum_R =
+        chosenOrTold(told.strengthNum_R, before.strengthNum_R, chosen.strengthNum_R, minTravel, maxTravel);
+    record.strengthNum_QuickTrigger_L = chosenOrTold(told.strengthNum_QuickTrigger_L, before.strengthNum_QuickTrigger_L,
+                                                     chosen.strengthNum_QuickTrigger_L, 1, maxTravel);
+    record.strengthNum_QuickTrigger_R = chosenOrTold(told.strengthNum_QuickTrigger_R, before.strengthNum_QuickTrigger_R,
+                                                     chosen.strengthNum_QuickTrigger_R, 1, maxTravel);
     // One travel and one sensitivity for press and release unless the key keeps them apart.
     if (!separate) {
         record.strengthNum_R = record.strengthNum_L;

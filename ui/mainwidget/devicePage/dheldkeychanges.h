@@ -12,7 +12,8 @@
 // it. A value sent to the keyboard is one it told for that key or one the user chose: the switch-type and
 // dead-zone tables go out whole, so a change waits until the keyboard told the table; a key's trigger record
 // goes out whole, so a change of a key not told yet waits for that key's answer. Each change is applied on
-// top of what the keyboard then tells: the fields the user changed, by as much as the user changed them.
+// top of what the keyboard then tells: the fields the user changed take the user's values, the others keep the
+// keyboard's.
 class DHeldKeyChanges
 {
 public:
@@ -37,18 +38,25 @@ public:
     void holdSend(Table table) { m_sendHeld[table] = true; }
     bool takeHeldSend(Table table);
 
+    // What the keyboard last told of a cell, also a value the page cannot show (a switch type it did not
+    // list, a dead zone out of range): a key the user did not change goes back to it as told. True when it
+    // differs from what it told before.
+    bool tellSwitchType(int cell, int type);
+    int toldSwitchType(int cell) const;
+    bool tellDeadZones(int cell, QPair<int, int> zones);
+    QPair<int, int> toldDeadZones(int cell) const;
+
     // The user chose a key's switch type while the table was not known.
     void chooseSwitchType(int cell, int type);
     // The user's type where one is held, else `told`; the choice is used up.
     int takeSwitchType(int cell, int told);
 
-    // The user moved a key's dead zones by (top, bottom) steps while the table was not known.
-    void moveDeadZones(int cell, int top, int bottom);
-    // The key's zones as the keyboard told them with the user's held moves on top; the moves are used up.
+    // The user set a key's top or bottom dead zone (-1: that one not) while the table was not known.
+    void chooseDeadZones(int cell, int top, int bottom);
+    // The key's zones as the keyboard told them with the ones the user set in their place; used up.
     QPair<int, int> takeDeadZones(int cell, QPair<int, int> told);
-    bool hasDeadZoneMoves(int cell) const;
-    // Every key's zones are set anew (a reset clears them): the moves held until now are dropped.
-    void dropDeadZoneMoves() { m_deadZoneMoves.fill(std::nullopt); }
+    // Every key's zones are set anew (a reset clears them): the choices held until now are dropped.
+    void dropDeadZoneChoices() { m_deadZoneChoices.fill(std::nullopt); }
 
     // The user changed a key's trigger values before the keyboard told them.
     void changeTrigger(int cell, const TriggerChange &change);
@@ -71,8 +79,10 @@ private:
 
     std::array<bool, TableCount> m_known{};
     std::array<bool, TableCount> m_sendHeld{};
+    std::array<std::optional<int>, tovrel::protocol::kCells> m_toldSwitchTypes{};
+    std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_toldDeadZones{};
     std::array<std::optional<int>, tovrel::protocol::kCells> m_switchTypes{};
-    std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_deadZoneMoves{};
+    std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_deadZoneChoices{};
     // In the order the user made them.
     std::array<QVector<TriggerChange>, tovrel::protocol::kCells> m_trigger{};
     int m_minTravel = 0;

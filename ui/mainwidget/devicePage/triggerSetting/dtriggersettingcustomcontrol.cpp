@@ -94,6 +94,11 @@ void DTriggerSettingCustomControl::setValue(int posNum)
     showSteps(posNum);
 }
 
+void DTriggerSettingCustomControl::showUnknown()
+{
+    lineEdit->setText(QString(QChar(0x2013)));
+}
+
 int DTriggerSettingCustomControl::shownSteps() const
 {
     if (sensitivityEveryNum == 0)

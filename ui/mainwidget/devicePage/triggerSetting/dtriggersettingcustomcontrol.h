@@ -20,6 +20,8 @@ public:
     // Millimetres from one step to maxNum steps, one step being sensitivityEveryNum / dealNum mm.
     void setRange(int maxNum, int sensitivityEveryNum, int decimals, int dealNum);
     void setValue(int posNum);
+    // No value is known: the field shows a dash until setValue gives it one.
+    void showUnknown();
     void setAllowZero(bool allow);
     void applyTheme();
 

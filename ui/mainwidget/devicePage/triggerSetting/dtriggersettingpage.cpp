@@ -57,8 +57,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     DDataManager *hub = DDataManager::instance();
     connect(hub, &DDataManager::sigBackDynamicDisplaySensitivityNum, this,
             &DTriggerSettingPage::onBackDynamicDisplaySensitivityNum);
-    connect(hub, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo, this,
-            &DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo);
 
     sensitivityShow = new DSensitivityShowWidget(ui->widget_SensitivityShow);
     ui->widget_SensitivityShow->layout()->addWidget(sensitivityShow);
@@ -217,6 +215,8 @@ void DTriggerSettingPage::setCaptions()
     ui->label_13->setText(tr("DeadZone"));
     ui->label_12->setText(tr("Top dead zone"));
     ui->label_11->setText(tr("Bottom dead zone"));
+    for (QLabel *unknown : {ui->label_TravelUnknown, ui->label_DeadZoneUnknown})
+        unknown->setText(tr("The keyboard has not told this key's values yet"));
 }
 
 void DTriggerSettingPage::setFunctionTabs()
@@ -243,6 +243,8 @@ void DTriggerSettingPage::moveSliderTo(MySlider *slider, int value)
 
 void DTriggerSettingPage::refreshTravelLimits()
 {
+    // No key is shown yet: the tab's own starting values are there to be chosen.
+    setTravelKnown(true);
     DDataManager *hub = DDataManager::instance();
     const int maxTravel = hub->getMaxTravel();
     const int minTravel = qMax(1, hub->getMinTravel());

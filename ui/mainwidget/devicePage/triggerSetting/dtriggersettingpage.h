@@ -37,6 +37,12 @@ public:
     void exitCalibrationMode();
     void resetCalibrationButtons();
     void setDeadZoneValues(int top, int bottom);
+    // The trigger values of the key shown, as the keyboard told them or the user chose them.
+    void showKeyTravel(const axisTriggerKeyData &values);
+    // The key shown has values the keyboard has not told yet: the tab's entries show a dash and take no
+    // change, and a note says why, until the values are shown.
+    void showTravelUnknown();
+    void showDeadZonesUnknown();
     // Shows the report rate the keyboard has, after a change the user did not confirm.
     void showDeviceRate();
 
@@ -145,6 +151,8 @@ private:
     // The trigger values the Travel tab shows, as its apply sends them.
     axisTriggerKeyData shownTravel() const;
     void emitDeadZones(int top, int bottom);
+    void setTravelKnown(bool known);
+    void setDeadZonesKnown(bool known);
 
     DTriggerSettingPageForm *ui;
     DSensitivityShowWidget *sensitivityShow = nullptr;

@@ -135,8 +135,25 @@ void DTriggerSettingPage::setupDeadZones()
             &DTriggerSettingPage::onPosNumBack_BottomDeadZone);
 }
 
+void DTriggerSettingPage::showDeadZonesUnknown()
+{
+    setDeadZonesKnown(false);
+    for (DTriggerSettingCustomControl *control : {topDeadZoneControl, bottomDeadZoneControl})
+        control->showUnknown();
+}
+
+void DTriggerSettingPage::setDeadZonesKnown(bool known)
+{
+    ui->label_DeadZoneUnknown->setVisible(!known);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->horizontalSlider_DeadZone_Top,
+                                                             ui->horizontalSlider_DeadZone_Bottom,
+                                                             topDeadZoneControl, bottomDeadZoneControl})
+        control->setEnabled(known);
+}
+
 void DTriggerSettingPage::setDeadZoneValues(int top, int bottom)
 {
+    setDeadZonesKnown(true);
     isReady = false;
     ui->horizontalSlider_DeadZone_Top->setValue(top);
     ui->horizontalSlider_DeadZone_Bottom->setValue(bottom);

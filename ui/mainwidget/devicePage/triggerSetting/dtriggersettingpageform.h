@@ -48,6 +48,10 @@ public:
     QFrame *frame_18 = nullptr;
     QLabel *label_9 = nullptr;
     QLabel *label_8 = nullptr;
+    // Beside the travel's and the dead zones' headings while the key shown has values the keyboard has not
+    // told yet.
+    QLabel *label_TravelUnknown = nullptr;
+    QLabel *label_DeadZoneUnknown = nullptr;
     QHBoxLayout *horizontalLayout_31 = nullptr;
     MySlider *horizontalSlider_TriggerTravel = nullptr;
     QWidget *widget_TriggerTravel = nullptr;

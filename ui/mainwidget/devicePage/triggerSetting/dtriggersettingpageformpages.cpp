@@ -270,6 +270,10 @@ void DTriggerSettingPageForm::setupDeadZonePage()
     auto *headingLayout = makeLayout<QHBoxLayout>(heading, 6);
     label_13 = make<QLabel>(heading, "label_13");
     headingLayout->addWidget(label_13);
+    label_DeadZoneUnknown = make<QLabel>(heading, "label_DeadZoneUnknown");
+    label_DeadZoneUnknown->setWordWrap(true);
+    label_DeadZoneUnknown->hide();
+    headingLayout->addWidget(label_DeadZoneUnknown, 1);
     headingLayout->addItem(horizontalSpacer(40));
     columnLayout->addWidget(heading);
     const triggerform::SliderRow top =

@@ -54,7 +54,8 @@ void DTriggerSettingPage::applyTheme()
     for (QLabel *label : {ui->label, ui->label_2, ui->label_3, ui->label_4, ui->label_5, ui->label_QuickExplain,
                           ui->label_SecondExplain, ui->label_6, ui->label_7, ui->label_8, ui->label_9,
                           ui->label_AllKeysCalibration, ui->label_OneKeyCalibration, ui->label_AnyKeysCalibration,
-                          ui->label_11, ui->label_12, ui->label_13}) {
+                          ui->label_11, ui->label_12, ui->label_13, ui->label_TravelUnknown,
+                          ui->label_DeadZoneUnknown}) {
         triggercss::setSheet(label, labelSheet);
         label->setFont(font);
     }

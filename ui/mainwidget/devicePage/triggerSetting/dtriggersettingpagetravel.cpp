@@ -249,6 +249,33 @@ void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type,
     isReady = true;
 }
 
+void DTriggerSettingPage::showKeyTravel(const axisTriggerKeyData &values)
+{
+    setTravelKnown(true);
+    onQueryDynamicDisplaySensitivityNum_BackInfo(values.selMode, values.strengthNum_L, values.strengthNum_R,
+                                                 values.strengthNum_QuickTrigger_L, values.strengthNum_QuickTrigger_R);
+}
+
+void DTriggerSettingPage::showTravelUnknown()
+{
+    setTravelKnown(false);
+    for (DTriggerSettingCustomControl *control : {triggerTravelControl, pressReleaseControl, pressControl, releaseControl})
+        if (control)
+            control->showUnknown();
+}
+
+void DTriggerSettingPage::setTravelKnown(bool known)
+{
+    ui->label_TravelUnknown->setVisible(!known);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui->horizontalSlider_TriggerTravel, ui->horizontalSlider_PressReleaseJourney,
+             ui->horizontalSlider_PressJourney, ui->horizontalSlider_ReleaseJourney, ui->checkBox_QuickTrigger,
+             ui->checkBox_SecondarySensitivity, triggerTravelControl, pressReleaseControl, pressControl,
+             releaseControl})
+        if (control)
+            control->setEnabled(known);
+}
+
 void DTriggerSettingPage::onBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum)
 {
     Q_UNUSED(indexX)
