@@ -1,7 +1,9 @@
+#include "iconcontrast.h"
 #include "renderedcolours.h"
 #include "testmain.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "ui/mainwidget/devicePage/triggerSetting/daxialtypelistshowpage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dsensitivityshowwidget.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -389,6 +392,68 @@ private slots:
         QVERIFY2(rows->width() == rows->maximumWidth() || left <= beside->spacing(),
                  qPrintable(QStringLiteral("rows %1 wide, %2 left beside them").arg(rows->width()).arg(left)));
         QVERIFY(rows->width() > 600);
+    }
+
+    // While the key shown has values the keyboard has not told, the entries take no change and look it: the
+    // "-" and "+" dimmer than when they take one, the slider without its handle and fill, and the note shown.
+    void entriesOfAnUnknownKeyLookDisabled()
+    {
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        page.applyTheme();
+        page.resize(1126, 340);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        DTriggerSettingCustomControl *travelEntry = entry(&page, "widget_TriggerTravel");
+        // The page themes its entries once it settled.
+        travelEntry->applyTheme();
+        MySlider *travel = slider(&page, "horizontalSlider_TriggerTravel");
+        auto *quick = child<QCheckBox>(&page, "checkBox_QuickTrigger");
+        auto *note = child<QLabel>(&page, "label_TravelUnknown");
+        page.showKeyTravel({0, 0, 0, 0, 200, 200, 5, 5});
+        const QImage knownTrack = travel->grab().toImage();
+        QVERIFY(travel->isEnabled() && quick->isEnabled() && travelEntry->isEnabled());
+        QVERIFY(!note->isVisibleTo(&page));
+        page.showTravelUnknown();
+        const QImage unknownTrack = travel->grab().toImage();
+        QVERIFY(!travel->isEnabled() && !quick->isEnabled() && !travelEntry->isEnabled());
+        QVERIFY(note->isVisibleTo(&page));
+
+        // The icons as the buttons draw them on the entry's ground, taking a change and not.
+        const QColor ground = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().DeviceRightBgColor);
+        const auto contrastOf = [&ground](const QAbstractButton *button, QIcon::Mode mode) {
+            QImage drawn(button->iconSize(), QImage::Format_ARGB32);
+            drawn.fill(ground);
+            QPainter painter(&drawn);
+            button->icon().paint(&painter, drawn.rect(), Qt::AlignCenter, mode);
+            painter.end();
+            return tovrel::test::contrast(tovrel::test::inkOn(drawn, ground), ground);
+        };
+        for (const char *name : {"letBut", "rightBut"}) {
+            const auto *button = child<QAbstractButton>(travelEntry, name);
+            const double enabled = contrastOf(button, QIcon::Normal);
+            const double disabled = contrastOf(button, QIcon::Disabled);
+            QVERIFY2(enabled >= tovrel::test::kIconContrast && disabled >= tovrel::test::kDisabledIconContrast &&
+                         enabled >= disabled * tovrel::test::kDisabledDimming,
+                     qPrintable(QStringLiteral("%1: %2:1 taking a change, %3:1 not")
+                                    .arg(QLatin1String(name)).arg(enabled, 0, 'f', 2).arg(disabled, 0, 'f', 2)));
+        }
+        // The fill, in the accent colour, is gone.
+        const QColor fill = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+        const auto pixelsOf = [&fill](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += tovrel::test::sameColour(QColor::fromRgb(image.pixel(x, y)), fill, 24);
+            return count;
+        };
+        QVERIFY2(pixelsOf(knownTrack) > 50 && pixelsOf(unknownTrack) == 0,
+                 qPrintable(QStringLiteral("%1: %2 pixels taking a change, %3 not")
+                                .arg(fill.name()).arg(pixelsOf(knownTrack)).arg(pixelsOf(unknownTrack))));
+        page.showKeyTravel({0, 0, 0, 0, 200, 200, 5, 5});
+        QVERIFY(travel->isEnabled() && travelEntry->isEnabled());
+        QVERIFY(!note->isVisibleTo(&page));
     }
 
     void deadZonesSendBothValues()

@@ -339,11 +339,16 @@ void DThemedIcon::themeImageButton(QAbstractButton *button, const QColor &backgr
 void DThemedIcon::themeIconPicture(QAbstractButton *button, const QPixmap &picture, const QColor &background,
                                    const QColor &textColour)
 {
+    const QSize size = button->iconSize();
     if (keptAsItIs(picture, background)) {
-        button->setIcon(QIcon(picture));
+        // The style's own disabled picture of a light mark on a dark ground stays as bright as the mark.
+        QIcon kept(picture);
+        kept.addPixmap(tintedAt(picture, dimmedColour(strokeColour(picture), background),
+                                qMax(size.width(), size.height())),
+                       QIcon::Disabled);
+        button->setIcon(kept);
         return;
     }
-    const QSize size = button->iconSize();
     const QColor mark = DThemeColor::readableOn(textColour, background, kKeptPictureContrast);
     button->setIcon(icon(picture, qMax(size.width(), size.height()), mark, background));
 }

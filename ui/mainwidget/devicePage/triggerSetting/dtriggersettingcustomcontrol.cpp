@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
 
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggercss.h"
 #include "ui/widgets/dthemedicon.h"
@@ -177,6 +178,11 @@ bool DTriggerSettingCustomControl::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QColor DTriggerSettingCustomControl::dimmedText(const themeColorInfo &c)
+{
+    return DThemedIcon::dimmedColour(DThemeColor::color(c.TextDefaultColor), DThemeColor::color(c.DeviceRightBgColor));
+}
+
 void DTriggerSettingCustomControl::applyTheme()
 {
     DDataManager *hub = DDataManager::instance();
@@ -191,13 +197,16 @@ void DTriggerSettingCustomControl::applyTheme()
     const QString button = QStringLiteral(
         "QPushButton{background-color:rgb(%1);color:rgb(255,0,0);font:75 25pt \"Microsoft YaHei\";"
         "border:2px solid rgb(%2);%4}"
-        "QPushButton:hover{border:2px solid rgb(%3);}");
+        "QPushButton:hover{border:2px solid rgb(%3);}"
+        "QPushButton:disabled{border:2px solid rgb(%2);}");
     triggercss::setSheet(letBut, button.arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextCheckedColor,
                                      QStringLiteral("border-top-left-radius:6px;border-bottom-left-radius:6px;")));
     triggercss::setSheet(rightBut, button.arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextCheckedColor,
                                        QStringLiteral("border-top-right-radius:6px;border-bottom-right-radius:6px;")));
     triggercss::setSheet(lineEdit,
-        QStringLiteral("QLineEdit{color:rgb(%1);background:transparent;border:none;}").arg(c.TextCheckedColor));
+        QStringLiteral("QLineEdit{color:rgb(%1);background:transparent;border:none;}"
+                       "QLineEdit:disabled{color:%2;}")
+            .arg(c.TextCheckedColor, dimmedText(c).name()));
     triggercss::setSheet(UnitLabel,
         QStringLiteral("QLabel{color:rgb(%1);background:transparent;border:none;}").arg(c.TextDefaultColor));
     QFont font = hub->getThemeFont(1);

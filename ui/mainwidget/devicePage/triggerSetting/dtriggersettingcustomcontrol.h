@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+
+struct themeColorInfo;
 
 class MyLineEdit;
 class QFrame;
@@ -24,6 +27,8 @@ public:
     void showUnknown();
     void setAllowZero(bool allow);
     void applyTheme();
+    // The colour of a text that is shown but takes no change, in theme `c`: dimmed, and still read.
+    static QColor dimmedText(const themeColorInfo &c);
 
     // The text the field shows, for the page's tests and tools.
     QString text() const;

@@ -75,8 +75,11 @@ void DTriggerSettingPage::applyTheme()
                        "QCheckBox:checked{color: rgb(%2); font: 75 10pt \"%3\";}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}"
+                       // Neither ticked nor not: a box that takes no change shows no tick.
+                       "QCheckBox:disabled{color: %4;}"
+                       "QCheckBox::indicator:disabled{image: none; border: 1px solid %4; border-radius: 2px;}")
+            .arg(c.TextDefaultColor, c.TextCheckedColor, c.TextFont, DTriggerSettingCustomControl::dimmedText(c).name());
     for (QWidget *widget : {static_cast<QWidget *>(ui->frame_Bottom), static_cast<QWidget *>(ui->frame_RightBottom),
                             static_cast<QWidget *>(ui->checkBox_IntensityTracking)})
         triggercss::setSheet(widget, checkSheet);
@@ -112,7 +115,10 @@ void DTriggerSettingPage::applyTheme()
                            "border-radius:3px; background:rgba(%2);}"
                            "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; margin-left: 0px; "
                            "margin-bottom: -5px; margin-right: 0px; border-image: url(:/images/DKS/slider.png);}"
-                           "QSlider::sub-page:horizontal{border-radius:3px; background:rgba(%1);}")
+                           "QSlider::sub-page:horizontal{border-radius:3px; background:rgba(%1);}"
+                           // A slider that takes no change shows no value.
+                           "QSlider::sub-page:horizontal:disabled{background:rgba(%2);}"
+                           "QSlider::handle:horizontal:disabled{border-image: none; background: transparent;}")
                 .arg(entry.fill, c.DeviceBorderColor));
 
     // The lists show the page's panel through them; a fill of their own would read black in the
