@@ -183,6 +183,18 @@ inline bool openedSlowly(DevicePageFixture &fixture, VirtualKeyboardProcess *key
                                    kReadMs);
 }
 
+// Has `probe` do `action` during the read of the opening the test starts next: once the page lists Q and the
+// keyboard was asked `queries` keys' values. The probe is made from the event loop the start runs.
+inline void actDuringTheOpening(std::unique_ptr<WhenProbe> &probe, DevicePageFixture &fixture,
+                                VirtualKeyboardProcess *keyboard, int queries, const std::function<void()> &action)
+{
+    QTimer::singleShot(0, [&probe, &fixture, keyboard, queries, action] {
+        probe = std::make_unique<WhenProbe>(
+            [&fixture, keyboard, queries] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= queries; },
+            action);
+    });
+}
+
 // The keyboard opened, from its row when the page shows another one.
 inline bool shownFromItsRow(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
 {

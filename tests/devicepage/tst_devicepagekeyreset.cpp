@@ -75,15 +75,11 @@ private slots:
         bool acted = false;
         std::unique_ptr<WhenProbe> probe;
         // Q is asked after the tenth key: its change waits for its answer when the reset is confirmed.
-        QTimer::singleShot(0, [&] {
-            probe = std::make_unique<WhenProbe>(
-                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= queriesBefore + 10; },
-                [&] {
-                    const bool qAsked = keyQueries(keyboard) - queriesBefore > keysWithCodes().indexOf(keyOf(kQ));
-                    acted = !qAsked && actOnQ(fixture.page(), Act(act));
-                    whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
-                    fixture.page()->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
-                });
+        actDuringTheOpening(probe, fixture, keyboard, queriesBefore + 10, [&] {
+            const bool qAsked = keyQueries(keyboard) - queriesBefore > keysWithCodes().indexOf(keyOf(kQ));
+            acted = !qAsked && actOnQ(fixture.page(), Act(act));
+            whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
+            fixture.page()->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
         });
         fixture.startPage();
         QTRY_VERIFY_WITH_TIMEOUT(probe && probe->ran(), kReadMs);

@@ -107,12 +107,8 @@ private slots:
                             .arg(keyQueries(keyboard))
                             .arg(lit.first());
         });
-        QTimer::singleShot(0, [&] {
-            shown = std::make_unique<WhenProbe>(
-                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= 10; },
-                [&] { QVERIFY(showTriggerTab(fixture.page(), qPrintable(tab))); });
-            watch.start(10);
-        });
+        actDuringTheOpening(shown, fixture, keyboard, 10, [&] { QVERIFY(showTriggerTab(fixture.page(), qPrintable(tab))); });
+        QTimer::singleShot(0, [&] { watch.start(10); });
         fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
         QVERIFY(shown && shown->ran());
@@ -159,14 +155,10 @@ private slots:
         QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
         std::unique_ptr<WhenProbe> probe;
         QString shownAtClick;
-        QTimer::singleShot(0, [&] {
-            probe = std::make_unique<WhenProbe>(
-                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= 3; },
-                [&] {
-                    QVERIFY(showTriggerTab(fixture.page(), tab));
-                    clickKey(fixture.page(), kQ);
-                    shownAtClick = tabShows(fixture.page(), deadZones);
-                });
+        actDuringTheOpening(probe, fixture, keyboard, 3, [&] {
+            QVERIFY(showTriggerTab(fixture.page(), tab));
+            clickKey(fixture.page(), kQ);
+            shownAtClick = tabShows(fixture.page(), deadZones);
         });
         page = fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
@@ -215,22 +207,18 @@ private slots:
         int late = 0;
         int set = -1;
         bool lateUnknown = false;
-        QTimer::singleShot(0, [&] {
-            probe = std::make_unique<WhenProbe>(
-                [&] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= 3; },
-                [&] {
-                    DDevicePage *page = fixture.page();
-                    QVERIFY(showTriggerTab(page, "toolButton_Travel"));
-                    clickKey(page, kQ);
-                    QPushButton *plus = plusOf(page, "widget_TriggerTravel");
-                    QVERIFY(offered(plus));
-                    // Every key joins the selection; Q stays the key shown.
-                    pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
-                    late = keysWithCodes().last()->getKeyCode();
-                    lateUnknown = !keyOf(late)->isTravelKnown();
-                    plus->click();
-                    set = keyOf(kQ)->getTriggerTravel();
-                });
+        actDuringTheOpening(probe, fixture, keyboard, 3, [&] {
+            DDevicePage *page = fixture.page();
+            QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+            clickKey(page, kQ);
+            QPushButton *plus = plusOf(page, "widget_TriggerTravel");
+            QVERIFY(offered(plus));
+            // Every key joins the selection; Q stays the key shown.
+            pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
+            late = keysWithCodes().last()->getKeyCode();
+            lateUnknown = !keyOf(late)->isTravelKnown();
+            plus->click();
+            set = keyOf(kQ)->getTriggerTravel();
         });
         fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
