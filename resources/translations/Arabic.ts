@@ -556,6 +556,10 @@
         <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحات.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>لا يحتوي خادم التحديث على برنامج ثابت لـ %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>تعذّر جلب البرنامج الثابت لـ %1: تعذّر حفظه على هذا الكمبيوتر.</translation>
     </message>

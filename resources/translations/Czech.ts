@@ -556,6 +556,10 @@
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tyto klávesnice žádný firmware.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Aktualizační server nemá pro %1 žádný firmware.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Firmware pro %1 nelze stáhnout: nelze jej uložit do tohoto počítače.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>The firmware for %1 could not be fetched: the update server has no firmware for these keyboards.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>The update server has no firmware for %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>The firmware for %1 could not be fetched: it could not be saved on this computer.</translation>
     </message>

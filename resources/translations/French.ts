@@ -556,6 +556,10 @@
         <translation>Les firmwares pour %1 n’ont pas pu être téléchargés : le serveur de mise à jour n’a pas de firmware pour ces claviers.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Le serveur de mise à jour n’a pas de firmware pour %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : il n’a pas pu être enregistré sur cet ordinateur.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastaturen.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Der Update-Server hat keine Firmware für %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Die Firmware für %1 konnte nicht geladen werden: Sie konnte auf diesem Computer nicht gespeichert werden.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per queste tastiere.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Il server degli aggiornamenti non ha un firmware per %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Impossibile scaricare il firmware per %1: non è stato possibile salvarlo su questo computer.</translation>
     </message>

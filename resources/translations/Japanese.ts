@@ -556,6 +556,10 @@
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこれらのキーボード用のファームウェアがありません。</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>アップデートサーバーに %1 用のファームウェアはありません。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 のファームウェアを取得できませんでした：このコンピューターに保存できませんでした。</translation>
     </message>

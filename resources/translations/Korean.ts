@@ -556,6 +556,10 @@
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드들을 위한 펌웨어가 없습니다.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>업데이트 서버에 %1용 펌웨어가 없습니다.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1의 펌웨어를 가져올 수 없습니다: 이 컴퓨터에 저장할 수 없습니다.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tych klawiatur.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Serwer aktualizacji nie ma oprogramowania układowego dla %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Nie można pobrać oprogramowania układowego dla %1: nie można go zapisać na tym komputerze.</translation>
     </message>

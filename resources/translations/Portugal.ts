@@ -556,6 +556,10 @@
         <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para estes teclados.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>O servidor de atualizações não tem firmware para %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Não foi possível transferir o firmware para %1: não foi possível guardá-lo neste computador.</translation>
     </message>

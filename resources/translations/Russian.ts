@@ -556,6 +556,10 @@
         <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этих клавиатур.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>На сервере обновлений нет прошивки для %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Не удалось загрузить прошивку для %1: её не удалось сохранить на этом компьютере.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para estos teclados.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>El servidor de actualizaciones no tiene firmware para %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>No se pudo descargar el firmware para %1: no se pudo guardar en este equipo.</translation>
     </message>

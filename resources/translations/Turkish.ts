@@ -556,6 +556,10 @@
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavyeler için donanım yazılımı yok.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Güncelleme sunucusunda %1 için donanım yazılımı yok.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>%1 için donanım yazılımı indirilemedi: bu bilgisayara kaydedilemedi.</translation>
     </message>

@@ -556,6 +556,10 @@
         <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цих клавіатур.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>На сервері оновлень немає мікропрограми для %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Не вдалося завантажити мікропрограму для %1: її не вдалося зберегти на цьому комп'ютері.</translation>
     </message>

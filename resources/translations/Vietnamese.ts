@@ -556,6 +556,10 @@
         <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho các bàn phím này.</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>Máy chủ cập nhật không có firmware cho %1.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>Không thể tải firmware cho %1: không thể lưu trên máy tính này.</translation>
     </message>

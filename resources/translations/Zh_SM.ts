@@ -556,6 +556,10 @@
         <translation>无法获取 %1 的固件：更新服务器上没有这些键盘的固件。</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>更新服务器上没有 %1 的固件。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>无法获取 %1 的固件：无法保存在此电脑上。</translation>
     </message>

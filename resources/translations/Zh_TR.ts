@@ -556,6 +556,10 @@
         <translation>無法取得 %1 的韌體：更新伺服器上沒有這些鍵盤的韌體。</translation>
     </message>
     <message>
+        <source>The update server has no firmware for %1.</source>
+        <translation>更新伺服器上沒有 %1 的韌體。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: it could not be saved on this computer.</source>
         <translation>無法取得 %1 的韌體：無法儲存在此電腦上。</translation>
     </message>

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
@@ -227,6 +228,15 @@ private:
         return settings;
     }
 
+    // The picture's name: `what` and the data row's tag.
+    static QString shotName(const QString &what)
+    {
+        return what + QLatin1Char('-') +
+               QString::fromLatin1(QTest::currentDataTag())
+                   .replace(QLatin1String(", "), QLatin1String("-"))
+                   .replace(QLatin1Char(' '), QLatin1Char('-'));
+    }
+
     static QString noticeOf(QWidget *dialog)
     {
         auto *notice = dialog->findChild<CbNotice *>();
@@ -256,14 +266,15 @@ private slots:
                                             hub->getEditionCode() + QStringLiteral("/VersionInfo.ini"),
                                         "[" + hub->getEditionCode().toUtf8() +
                                             "]\r\nVersion=" + hub->getCurrentAppVersion().toUtf8() + "\r\n"));
-        publishImage("TVL32,0068,KB,TOVREL,TK68HE,V1.31");
-        publishImage("TVL32,0075,KB,TOVREL,TK75HE,V2.11");
     }
 
     void init()
     {
         QVERIFY(m_linguist.setLanguage(QtLinguist::English));
         serve(Server::Up);
+        // Newer than the keyboards run, also after a case that served another version.
+        publishImage("TVL32,0068,KB,TOVREL,TK68HE,V1.31");
+        publishImage("TVL32,0075,KB,TOVREL,TK75HE,V2.11");
         QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin"));
     }
 
@@ -457,7 +468,8 @@ private slots:
     }
 
     // A check that offers some keyboards and could not fetch the images of others names each one left out,
-    // with why, in the dialog under the ones it offers.
+    // with why, in the dialog under the ones it offers; a model the server has no image of is named as a
+    // fact. The offered keyboard comes first in `models`.
     void keyboardsLeftOutAreNamedWithTheirCause_data()
     {
         QTest::addColumn<QStringList>("models");
@@ -467,6 +479,8 @@ private slots:
         const QStringList four{QStringLiteral("TK104"), QStringLiteral("TK75HE"), QStringLiteral("TK87RGB"),
                                QStringLiteral("TK61GP")};
         const QStringList two{QStringLiteral("TK104"), QStringLiteral("TK75HE")};
+        // The server's image of the first is newer than the keyboard's; it has none of the second.
+        const QStringList oneWithoutImage{QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")};
         QTest::newRow("server away") << four << int(Server::Away) << int(QtLinguist::English)
                                      << QStringLiteral(
                                             "The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel "
@@ -483,9 +497,13 @@ private slots:
                               "the update server refused the login.");
         QTest::newRow("no image on the server")
             << two << int(Server::NoImages) << int(QtLinguist::English)
-            << QStringLiteral(
-                   "The firmware for Tovrel TK75 HE could not be fetched: the update server has no "
-                   "firmware for this keyboard.");
+            << QStringLiteral("The update server has no firmware for Tovrel TK75 HE.");
+        QTest::newRow("one image newer, none of the other")
+            << oneWithoutImage << int(Server::Up) << int(QtLinguist::English)
+            << QStringLiteral("The update server has no firmware for Tovrel TK87 RGB.");
+        QTest::newRow("one image newer, none of the other, German")
+            << oneWithoutImage << int(Server::Up) << int(QtLinguist::German)
+            << QStringLiteral("Der Update-Server hat keine Firmware für Tovrel TK87 RGB.");
         QTest::newRow("trickling") << two << int(Server::Trickle) << int(QtLinguist::English)
                                    << QStringLiteral(
                                           "The firmware for Tovrel TK75 HE could not be fetched: the "
@@ -503,7 +521,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
         DUpdateFirmwareDia *dialog = run.firmware()->dialog();
         QCOMPARE(dialog->rows().size(), 1);
-        QCOMPARE(dialog->rows().first()->hidName(), QStringLiteral("TK104"));
+        QCOMPARE(dialog->rows().first()->hidName(), models.first());
         auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_LeftOut"));
         QVERIFY(label);
         QVERIFY(label->isVisible());
@@ -511,20 +529,16 @@ private slots:
         // Whole inside the dialog, above its warning line.
         QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
-        tovrel::test::saveScreen(QStringLiteral("left-out-%1")
-                                     .arg(QString::fromLatin1(QTest::currentDataTag())
-                                              .replace(QLatin1String(", "), QLatin1String("-"))
-                                              .replace(QLatin1Char(' '), QLatin1Char('-'))),
-                                 dialog);
+        tovrel::test::saveScreen(shotName(QStringLiteral("left-out")), dialog);
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);
         run.firmware()->onUpdateFirmwareWindowClose();
     }
 
-    // The check from the settings that offers no keyboard names each one it left out and why, in a box
-    // above the settings that stays until it is read: a server away, silent, trickling or refusing the
-    // login, and one without the keyboards' images. No fading notice that names none, no "No upgradeable
-    // devices found".
+    // The check from the settings that offers no keyboard, because the server failed it, names each keyboard
+    // it left out and why, in a box above the settings that stays until it is read: a server away, silent,
+    // trickling or refusing the login. A keyboard the server has no image of is named there as a fact. No
+    // fading notice that names none, no "No upgradeable devices found".
     void keyboardsLeftOutAreNamedWhenNoneIsOffered_data()
     {
         QTest::addColumn<int>("server");
@@ -533,16 +547,13 @@ private slots:
         QTest::newRow("server away") << int(Server::Away) << both + QStringLiteral("the update server cannot be reached.");
         QTest::newRow("silent") << int(Server::Silent) << both + QStringLiteral("the update server cannot be reached.");
         // The server has an image of the first keyboard only, and holds it back.
-        QTest::newRow("trickling") << int(Server::Trickle)
-                                   << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the transfer "
-                                                     "from the update server was cut off.\nThe firmware for Tovrel TK87 "
-                                                     "RGB could not be fetched: the update server has no firmware for "
-                                                     "this keyboard.");
+        QTest::newRow("trickling")
+            << int(Server::Trickle)
+            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the transfer "
+                              "from the update server was cut off.\nThe update server has no "
+                              "firmware for Tovrel TK87 RGB.");
         QTest::newRow("login refused") << int(Server::RefusingLogin)
                                        << both + QStringLiteral("the update server refused the login.");
-        QTest::newRow("no image on the server")
-            << int(Server::NoImages)
-            << both + QStringLiteral("the update server has no firmware for these keyboards.");
     }
     void keyboardsLeftOutAreNamedWhenNoneIsOffered()
     {
@@ -561,13 +572,53 @@ private slots:
         QVERIFY(button->isEnabled());
         QCOMPARE(noticeOf(settings), QString());
         QVERIFY(!run.firmware()->dialog());
-        tovrel::test::saveScreen(QStringLiteral("none-offered-%1")
-                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '),
-                                                                                               QLatin1Char('-'))),
-                                 box);
+        tovrel::test::saveScreen(shotName(QStringLiteral("none-offered")), box);
         QPointer<QMessageBox> open(box);
         box->button(QMessageBox::Ok)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!open, kServerMs);
+        for (const auto &keyboard : run.keyboards)
+            QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // A check from the settings that leaves out only keyboards the server has no image of (the usual case
+    // of a model without published firmware), the others being up to date, failed nowhere: its answer is
+    // the fading "No upgradeable devices found", no box; the log names the keyboards left out.
+    void keyboardsTheServerHasNoImageOfAreNoFailure_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QByteArray>("published");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("no image on the server")
+            << int(Server::NoImages) << QByteArray()
+            << QStringLiteral("The update server has no firmware for Tovrel TK75 HE, Tovrel TK87 RGB.");
+        // The version the keyboard runs.
+        QTest::newRow("one image not newer, none of the other")
+            << int(Server::Up) << QByteArray("TVL32,0075,KB,TOVREL,TK75HE,V2.10")
+            << QStringLiteral("The update server has no firmware for Tovrel TK87 RGB.");
+    }
+    void keyboardsTheServerHasNoImageOfAreNoFailure()
+    {
+        QFETCH(int, server);
+        QFETCH(QByteArray, published);
+        QFETCH(QString, leftOut);
+        if (!published.isEmpty())
+            publishImage(published.toStdString());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("offers nothing; left out: ") +
+                                                            QRegularExpression::escape(leftOut)));
+        Run run;
+        DSettingsDia *settings =
+            checkFromTheSettings(run, {QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")}, Server(server));
+        QVERIFY(settings);
+        QTRY_COMPARE_WITH_TIMEOUT(noticeOf(settings), QStringLiteral("No upgradeable devices found"),
+                                  kHeldMs);
+        // The box would have opened before the notice, in the same answer.
+        const QList<QMessageBox *> boxes =
+            run.window->findChildren<QMessageBox *>(QStringLiteral("firmwareImageRefused"));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0) ? boxes.value(0)->text() : QString()));
+        QVERIFY(!run.firmware()->lastCheckTold());
+        QCOMPARE(run.firmware()->lastCheckFailure(), DUpdateFailure::Cause::None);
+        QVERIFY(!run.firmware()->dialog());
+        QVERIFY(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->isEnabled());
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);
     }

@@ -146,27 +146,33 @@ private slots:
                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
-    // Firmware the update server lacks for one keyboard is told of "this keyboard", for several of "these
-    // keyboards", in every language.
+    // Firmware the update server lacks for one keyboard that needs it is told of "this keyboard", for
+    // several of "these keyboards", in every language; the firmware check, which only looks, tells it as a
+    // fact that names them.
     void missingFirmwareIsToldForOneKeyboardOrSeveral_data() { addLanguages(); }
     void missingFirmwareIsToldForOneKeyboardOrSeveral()
     {
         QFETCH(int, language);
         loadLanguage(language);
-        const auto told = [](const QStringList &keyboards) {
+        const auto told = [](const QStringList &keyboards, DFirmwareMisses::Asked asked) {
             DFirmwareMisses misses;
             for (const QString &keyboard : keyboards)
                 misses.add(keyboard, DFirmwareMisses::Miss::NotOnServer);
-            return misses.text(false);
+            return misses.text(asked);
         };
-        const QString one = told({QStringLiteral("K1")});
-        const QString two = told({QStringLiteral("K1"), QStringLiteral("K2")});
+        const QString one = told({QStringLiteral("K1")}, DFirmwareMisses::Asked::Update);
+        const QString two =
+            told({QStringLiteral("K1"), QStringLiteral("K2")}, DFirmwareMisses::Asked::Update);
         QVERIFY2(one.contains(QLatin1String("K1")) && two.contains(QLatin1String("K1, K2")),
                  qPrintable(one + '|' + two));
         QVERIFY2(QString(two).remove(QStringLiteral(", K2")) != one, qPrintable(two));
+        const QString checked =
+            told({QStringLiteral("K1"), QStringLiteral("K2")}, DFirmwareMisses::Asked::Check);
+        QVERIFY2(checked.contains(QLatin1String("K1, K2")) && checked != two, qPrintable(checked));
         if (language == QtLinguist::English) {
             QVERIFY(one.endsWith(QLatin1String("for this keyboard.")));
             QVERIFY(two.endsWith(QLatin1String("for these keyboards.")));
+            QCOMPARE(checked, QStringLiteral("The update server has no firmware for K1, K2."));
         }
         verifyNothingMissing();
     }
@@ -194,7 +200,7 @@ private slots:
         DFirmwareMisses misses;
         misses.add(keyboard, DFirmwareMisses::Miss::ServerUnreachable);
         const QString text =
-            box == 0 ? misses.text(true)
+            box == 0 ? misses.text(DFirmwareMisses::Asked::Waiting)
             : box == 1
                 ? DFirmwareWriteBoxes::progressText(keyboard, 40)
                 : DFirmwareWriteBoxes::resultText(keyboard, DFirmwareUpgradeRunner::Failure::KeyboardLost);

@@ -5,7 +5,7 @@
 
 namespace {
 // The texts belong to the firmware side's translation context, where the first of them has always been.
-QString reasonText(DFirmwareMisses::Miss why, const QStringList &names)
+QString reasonText(DFirmwareMisses::Miss why, const QStringList &names, DFirmwareMisses::Asked asked)
 {
     const QString keyboards = names.join(QStringLiteral(", "));
     switch (why) {
@@ -29,6 +29,10 @@ QString reasonText(DFirmwareMisses::Miss why, const QStringList &names)
                                            "update server was cut off.")
             .arg(keyboards);
     case DFirmwareMisses::Miss::NotOnServer:
+        if (asked == DFirmwareMisses::Asked::Check)
+            return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                               "The update server has no firmware for %1.")
+                .arg(keyboards);
         if (names.size() > 1)
             return QCoreApplication::translate(
                        "DFirmwareUpgradeManager",
@@ -99,8 +103,9 @@ QStringList DFirmwareMisses::keyboardsMissing(Miss why) const
     return keyboards;
 }
 
-QString DFirmwareMisses::text(bool waiting) const
+QString DFirmwareMisses::text(Asked asked) const
 {
+    const bool waiting = asked == Asked::Waiting;
     QStringList lines;
     QStringList waitingKeyboards;
     for (const QPair<QString, Miss> &miss : m_misses) {
@@ -111,11 +116,12 @@ QString DFirmwareMisses::text(bool waiting) const
         lines << QCoreApplication::translate("DFirmwareUpgradeManager",
                                              "%1 is waiting in its firmware upgrade mode.")
                      .arg(waitingKeyboards.join(QStringLiteral(", ")));
-    for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::NotOnServer,
-                     Miss::NotSaved, Miss::Unverified}) {
+    // What failed first; what the server simply lacks after it.
+    for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::NotSaved,
+                     Miss::Unverified, Miss::NotOnServer}) {
         const QStringList keyboards = keyboardsMissing(why);
         if (!keyboards.isEmpty())
-            lines << reasonText(why, keyboards);
+            lines << reasonText(why, keyboards, asked);
     }
     if (waiting)
         lines << QCoreApplication::translate("DFirmwareUpgradeManager",

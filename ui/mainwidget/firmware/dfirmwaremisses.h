@@ -14,6 +14,10 @@ class DFirmwareMisses
 {
 public:
     using Miss = DFirmwareDownload::Miss;
+    // What needed the images. The firmware check only looks for them: a model the update server has no
+    // image of is then a plain fact, the usual one for a model without published firmware. An Update press
+    // and a keyboard waiting in its upgrade mode need theirs: there it is why nothing can be written.
+    enum class Asked { Check, Update, Waiting };
 
     void add(const QString &keyboard, Miss why);
     void add(const DFirmwareMisses &others);
@@ -24,8 +28,8 @@ public:
     // Drops the reason `why`.
     void drop(Miss why);
     void clear() { m_misses.clear(); }
-    // What the user is told, one line per reason; `waiting`: the keyboards wait in their upgrade mode.
-    QString text(bool waiting) const;
+    // What the user is told, one line per reason.
+    QString text(Asked asked) const;
 
 private:
     QStringList keyboardsMissing(Miss why) const;

@@ -193,17 +193,21 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
     m_leftOut = m_misses;
     m_leftOut.drop(DFirmwareDownload::Miss::Unverified);
     m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
+    DFirmwareMisses failed = m_leftOut;
+    failed.drop(DFirmwareDownload::Miss::NotOnServer);
     const bool found = !m_needUpdate.isEmpty();
     if (!found) {
         // Nothing to offer: asked by the user, the answer names each keyboard left out and why, in a box
-        // that stays until it is read. The automatic check leaves a server that failed it to the log.
-        if (dealType == FromSettings)
+        // that stays until it is read, when the server failed for one of them. Models it simply has no
+        // image of leave nothing to upgrade, which is the answer then. The automatic check leaves a server
+        // that failed it to the log.
+        if (dealType == FromSettings && !failed.isEmpty())
             m_misses.add(m_leftOut);
         else if (!m_leftOut.isEmpty())
-            qDebug().noquote() << "Upgrade Firmware Check: the automatic check offers nothing; left out:"
-                               << m_leftOut.text(false);
+            qDebug().noquote() << "Upgrade Firmware Check: the check offers nothing; left out:"
+                               << m_leftOut.text(DFirmwareMisses::Asked::Check);
         m_checkTold = !m_misses.isEmpty();
-        tellMisses();
+        tellMisses(DFirmwareMisses::Asked::Check);
     } else {
         m_dealType = dealType;
         if (dealType == Automatic)
@@ -220,7 +224,7 @@ void DFirmwareUpgradeManager::openDialog()
     if (!m_dialog)
         createDialog();
     keepBoxesAbove();
-    tellMisses();
+    tellMisses(DFirmwareMisses::Asked::Check);
 }
 
 void DFirmwareUpgradeManager::createDialog()
@@ -232,7 +236,7 @@ void DFirmwareUpgradeManager::createDialog()
         [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
                                                        : QMap<QString, DDeviceKeyboardLink *>());
-    m_dialog->setLeftOut(m_leftOut.text(false));
+    m_dialog->setLeftOut(m_leftOut.text(DFirmwareMisses::Asked::Check));
     connect(m_dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpgradeManager::onUpdateFirmwareWindowClose);
     connect(m_dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DFirmwareUpgradeManager::onStartHidUpgrade);
@@ -241,7 +245,8 @@ void DFirmwareUpgradeManager::createDialog()
         m_pressProgress = std::move(progress);
         checkBeforeStart(row.hidPath(), row.hidName(), row.hidUsbOrDongle() != 0, std::move(answer));
     });
-    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this, [this] { tellMisses(); });
+    connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeImageRefused, this,
+            [this] { tellMisses(DFirmwareMisses::Asked::Update); });
     const QRect frame = m_window->geometry();
     m_dialog->move(frame.x() + (frame.width() - m_dialog->width()) / 2,
                    frame.y() + (frame.height() - m_dialog->height()) / 2);
@@ -421,7 +426,7 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
                          // Nothing went to the keyboard: the row is ready again and the box tells why.
                          if (m_dialog)
                              m_dialog->emitUpgradeNotStarted();
-                         tellMisses();
+                         tellMisses(DFirmwareMisses::Asked::Update);
                      });
 }
 
@@ -638,18 +643,18 @@ void DFirmwareUpgradeManager::tellWaiting(const DFirmwareUpgradeRunner::WaitingK
         return;
     }
     m_toldWaiting.insert(modelId);
-    tieToWaiting(showMisses(true), keyboard);
+    tieToWaiting(showMisses(DFirmwareMisses::Asked::Waiting), keyboard);
 }
 
-void DFirmwareUpgradeManager::tellMisses()
+void DFirmwareUpgradeManager::tellMisses(DFirmwareMisses::Asked asked)
 {
     if (!m_misses.isEmpty())
-        showMisses(false);
+        showMisses(asked);
 }
 
-QMessageBox *DFirmwareUpgradeManager::showMisses(bool waiting)
+QMessageBox *DFirmwareUpgradeManager::showMisses(DFirmwareMisses::Asked asked)
 {
-    const QString text = m_misses.text(waiting);
+    const QString text = m_misses.text(asked);
     m_misses.clear();
     qWarning().noquote() << "Firmware: told the user:" << text;
     // Above the firmware dialog while it is open: a box under it goes unseen.

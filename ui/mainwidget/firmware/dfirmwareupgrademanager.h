@@ -54,7 +54,8 @@ public:
     // keyboards take their image from it; without one to ask, the check ends before this returns. Asked
     // again while it runs, the running check answers both (as asked from the settings, when either was).
     // Asked from the settings with nothing to offer, the check names in a box each keyboard it left out
-    // and why; `asker`, the window that asked, has the boxes of the answer above it.
+    // and why, when the server failed for one of them (a model it has no image of is no failure);
+    // `asker`, the window that asked, has the boxes of the answer above it.
     void upgradeFirmwareCheck(int dealType, QWidget *asker = nullptr);
     bool isChecking() const { return m_checkFetch->isRunning(); }
     // Ends a running check without an answer (the settings that asked for it closed).
@@ -148,9 +149,10 @@ private:
                       std::function<void(int)> answer = {});
     // No image for `keyboard` waiting in its upgrade mode: the user hears why, once a wait.
     void tellWaiting(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard);
-    // Tells the user once of the keyboards without an image since the misses were last cleared.
-    void tellMisses();
-    QMessageBox *showMisses(bool waiting);
+    // Tells the user once of the keyboards without an image since the misses were last cleared; `asked`:
+    // what needed the images.
+    void tellMisses(DFirmwareMisses::Asked asked);
+    QMessageBox *showMisses(DFirmwareMisses::Asked asked);
 
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
