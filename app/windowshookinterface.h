@@ -18,8 +18,8 @@ struct HostMouseEvent;
 //
 // Withheld keys reach no other application (the X server hands them to us alone); the lock keys still
 // toggle their state and a held Ctrl still applies to mouse clicks. Auto-repeats of a withheld key are
-// withheld as well, and so is its release after the watch stopped, with the same key tapped again at once
-// (the Escape that ends a recording).
+// withheld as well, and so is its release after the watch stopped (the Escape that ends a recording); the
+// keys typed after it reach applications, even while the watch's receiver is still busy with the stop.
 class WindowsHookInterface : public QObject
 {
     Q_OBJECT

@@ -49,10 +49,10 @@ public:
     // Stops watching and lets go of the keyboard. Safe to call when not running.
     //
     // A withheld key that is still down when the source stops (the Escape whose press closed what had
-    // the keys) stays withheld until it is up: no application gets a release without its press. The same
-    // key pressed again at once after that (a double tap) is withheld too, press and release; other keys
-    // reach applications again as soon as the held ones are up. Nothing is reported meanwhile. A restart
-    // or the source's destruction lets go at once.
+    // the keys) stays withheld until it is up, repeats and release: no application gets a release without
+    // its press. Every other key, even one typed while the receiver is still busy with the stop, reaches
+    // applications whole; the first of them lets go of the held key too. Nothing is reported meanwhile. A
+    // restart or the source's destruction lets go at once.
     virtual void stop() = 0;
     // Watching and reporting events.
     virtual bool isRunning() const = 0;

@@ -12,9 +12,8 @@
 
 namespace {
 
-// A key pressed again this soon after its release is a double tap of the press before it.
-constexpr int kAgainMomentMs = 500;
-// However long a key stays down, the keyboard is not kept longer than this after the source stopped.
+// However long a withheld key stays down, the keyboard is not kept longer than this after the source
+// stopped; any other key lets go of it at once.
 constexpr int kLetGoBoundMs = 10000;
 
 } // namespace
@@ -22,9 +21,6 @@ constexpr int kLetGoBoundMs = 10000;
 X11InputSource::X11InputSource(QObject *parent)
     : GlobalInputSource(parent)
 {
-    m_againMoment.setSingleShot(true);
-    m_againMoment.setInterval(kAgainMomentMs);
-    connect(&m_againMoment, &QTimer::timeout, this, &X11InputSource::endTheMomentAgain);
     m_letGoBound.setSingleShot(true);
     m_letGoBound.setInterval(kLetGoBoundMs);
     connect(&m_letGoBound, &QTimer::timeout, this, &X11InputSource::letGoAfterTooLong);
@@ -66,17 +62,15 @@ void X11InputSource::stop()
         stopNow();
         return;
     }
-    m_keysAgain = m_downKeys;
+    // The grab stays until the keys down are up; from here on letGoAfterKey() takes each key event.
     m_letGoBound.start();
 }
 
 void X11InputSource::stopNow()
 {
-    m_againMoment.stop();
     m_letGoBound.stop();
     m_reporting = false;
     m_downKeys.clear();
-    m_keysAgain.clear();
     if (m_notifier) {
         // stop() may run inside the notifier's own signal.
         m_notifier->setEnabled(false);
@@ -155,11 +149,13 @@ void X11InputSource::grabKeyboard()
 {
     Display *display = m_connection.display();
     const int status =
-        XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeSync, CurrentTime);
     m_grabbed = status == GrabSuccess;
     if (m_grabbed) {
         // A held key then repeats as presses alone, like a raw key, instead of release and press pairs.
         XkbSetDetectableAutoRepeat(display, True, nullptr);
+        // The synchronous grab holds the keyboard from the start; the first key is ours to take.
+        allowNextKey();
     } else {
         // Another client (often a menu that is open) holds the keyboard; keys are still reported.
         qDebug() << "X11 input: the keyboard grab was refused with status" << status
@@ -202,18 +198,10 @@ void X11InputSource::readPendingEvents()
 
 void X11InputSource::handleEvent(XEvent &event)
 {
-    // While we hold the keyboard (or a key's own grab holds it) the server reports its keys to us as
-    // ordinary key events instead of raw ones.
+    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw
+    // ones, one at a time.
     if (event.type == KeyPress || event.type == KeyRelease) {
-        const int keycode = static_cast<int>(event.xkey.keycode);
-        if (event.type == KeyPress)
-            m_downKeys.insert(keycode);
-        else
-            m_downKeys.remove(keycode);
-        if (m_reporting)
-            emitKey(keycode, event.type == KeyPress);
-        else
-            letGoAfterKey();
+        handleGrabbedKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
         return;
     }
     Display *display = m_connection.display();
@@ -224,6 +212,25 @@ void X11InputSource::handleEvent(XEvent &event)
     const int detail = static_cast<const XIRawEvent *>(cookie->data)->detail;
     XFreeEventData(display, cookie);
     handleRawEvent(type, detail);
+}
+
+void X11InputSource::handleGrabbedKey(int keycode, bool pressed)
+{
+    if (!m_reporting) {
+        letGoAfterKey(keycode, pressed);
+        return;
+    }
+    if (pressed)
+        m_downKeys.insert(keycode);
+    else
+        m_downKeys.remove(keycode);
+    const quint64 session = m_session;
+    emitKey(keycode, pressed);
+    // A receiver that restarted the source, or stopped it with no withheld key down, left no grab of ours
+    // to allow; one that stopped it with keys down (the Escape that ends a recording) leaves the next key
+    // event to letGoAfterKey().
+    if (session == m_session)
+        allowNextKey();
 }
 
 void X11InputSource::handleRawEvent(int type, int detail)
@@ -246,34 +253,30 @@ void X11InputSource::handleRawEvent(int type, int detail)
     }
 }
 
-// After a stop, at each key event: keeps what is down withheld, then the keys down at the stop for a
-// moment, then lets go.
-void X11InputSource::letGoAfterKey()
+// The server holds every key event after the one it handed us until we allow the next.
+void X11InputSource::allowNextKey()
 {
-    if (!m_downKeys.isEmpty())
-        return; // its release is ours too
-    if (m_grabbed) {
-        // The keys down at the stop are up. Their own grabs come first, so no press of theirs slips
-        // through between the two requests.
-        Display *display = m_connection.display();
-        for (const int keycode : qAsConst(m_keysAgain))
-            XGrabKey(display, keycode, AnyModifier, DefaultRootWindow(display), False, GrabModeAsync,
-                     GrabModeAsync);
-        XUngrabKeyboard(display, CurrentTime);
-        XFlush(display);
-        m_grabbed = false;
-        m_againMoment.start();
-        return;
-    }
-    if (!m_againMoment.isActive())
-        stopNow(); // pressed again as the moment ended, and up now
+    XAllowEvents(m_connection.display(), SyncKeyboard, CurrentTime);
+    XFlush(m_connection.display());
 }
 
-void X11InputSource::endTheMomentAgain()
+// After a stop: the repeats and the release of a key withheld when the source stopped are ours, so that no
+// application gets a release without its press; any other key event goes back to the server, which ends
+// the grab and hands that event, and the ones it held after it, to the window in focus.
+void X11InputSource::letGoAfterKey(int keycode, bool pressed)
 {
-    // A key pressed again and still down is let go of at its release.
+    if (!m_downKeys.contains(keycode)) {
+        XAllowEvents(m_connection.display(), ReplayKeyboard, CurrentTime);
+        m_grabbed = false;
+        stopNow();
+        return;
+    }
+    if (!pressed)
+        m_downKeys.remove(keycode);
     if (m_downKeys.isEmpty())
         stopNow();
+    else
+        allowNextKey();
 }
 
 void X11InputSource::letGoAfterTooLong()

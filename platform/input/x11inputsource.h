@@ -15,9 +15,10 @@ typedef union _XEvent XEvent;
 // the grab is held the server sends its keys to us as ordinary key events instead, and those are read.
 // The connection's socket is watched on the thread that started the source, so events are emitted there.
 //
-// Stopped while withheld keys are down, it keeps the keyboard grab until they are up, then grabs only
-// those keys for a moment (a passive grab each, which the server turns into a grab of the keyboard
-// while such a key is down) and closes the connection when the moment is over and no key is down.
+// The grab is synchronous for the keyboard: the server hands over one key event and holds the next ones
+// until we allow them, so a key typed while the source stops is still the server's to give, and goes to
+// the window in focus. Stopped while withheld keys are down, it takes only those keys' repeats and releases
+// and hands any other key event back to the server with the grab.
 class X11InputSource : public GlobalInputSource
 {
     Q_OBJECT
@@ -38,10 +39,11 @@ private:
     void stopNow();
     void readPendingEvents();
     void handleEvent(XEvent &event);
+    void handleGrabbedKey(int keycode, bool pressed);
     void handleRawEvent(int type, int detail);
     void emitKey(int keycode, bool pressed);
-    void letGoAfterKey();
-    void endTheMomentAgain();
+    void allowNextKey();
+    void letGoAfterKey(int keycode, bool pressed);
     void letGoAfterTooLong();
     bool usesEvdevKeycodes() const;
 
@@ -51,11 +53,8 @@ private:
     bool m_evdevKeycodes = true;
     bool m_grabbed = false;
     bool m_reporting = false;
-    // Keycodes down that the server sends to us alone (under the keyboard grab or a key's own grab).
+    // Keycodes whose press the grab gave to us alone; after a stop, those of them still down.
     QSet<int> m_downKeys;
-    // While letting go: the keys that were down at the stop, withheld when pressed again at once.
-    QSet<int> m_keysAgain;
-    QTimer m_againMoment;
     QTimer m_letGoBound;
     // Changes on every start and stop, so the event loop notices when a receiver restarted the source.
     quint64 m_session = 0;

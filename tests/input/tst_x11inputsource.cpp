@@ -2,6 +2,7 @@
 #include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "wait.h"
+#include "xkeywitness.h"
 #include "xtestinjector.h"
 
 #include <QLineEdit>
@@ -9,9 +10,12 @@
 
 namespace {
 
+constexpr int KeyEscape = 1;
 constexpr int KeyA = 30;
+constexpr int KeyX = 45;
 constexpr int KeyB = 48;
 constexpr int KeyCapsLock = 58;
+constexpr int VkEscape = 27;
 
 HostKeyEvent keyAt(const QSignalSpy &spy, int index)
 {
@@ -213,9 +217,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
     }
 
-    // A withheld key still down at the stop stays withheld until it is up, release included, and so does
-    // the same key tapped again at once; another key reaches the window as soon as the held one is up,
-    // and the held key too once the moment is over. Nothing is reported after the stop.
+    // A withheld key still down at the stop stays withheld until it is up, release included; the same key
+    // tapped again at once is the user's next key and reaches the window whole, as does any other key.
+    // Nothing is reported after the stop.
     void aKeyDownAtTheStopIsWithheldWhole()
     {
         showFocusedWindow();
@@ -230,16 +234,77 @@ private slots:
         m_injector.key(KeyA, false);
         QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 10000);
         QVERIFY(!source.isWithholdingKeys());
-        // No event is handled between these and the release: A comes again "at once" on any machine.
         m_injector.tap(KeyA);
         m_injector.tap(KeyB);
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("b"), 5000);
-        QVERIFY2(reached.events().isEmpty(), qPrintable(reached.events().join(' ')));
-
-        // Each try taps A once; the first after the moment shows.
-        QTRY_VERIFY_WITH_TIMEOUT((m_injector.tap(KeyA), m_window->text().contains(QLatin1Char('a'))), 10000);
-        QVERIFY2(m_window->text().startsWith(QStringLiteral("ba")), qPrintable(m_window->text()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("ab"), 5000);
+        QCOMPARE(reached.events(), (QStringList{"press", "release"}));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Escape stops the watch from inside its own press, as a recording's Escape does, and x follows it
+    // `pauseMs` after its release, or while it is still down. Whether the receiver is done at once or still
+    // busy when x comes, x reaches the focused window whole, press and release; Escape's press and release
+    // reach no window (but the release of an Escape still down when x was pressed), and an Escape typed
+    // next reaches the window: nothing else is withheld after the stop, nothing is reported.
+    void keysTypedRightAfterTheStoppingKeyReachTheWindow_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<bool>("rolled");
+        QTest::addColumn<bool>("busy");
+        for (const bool busy : {false, true}) {
+            const char *receiver = busy ? "receiver busy until x was typed" : "receiver done at once";
+            for (const int pause : {0, 1, 10, 30})
+                QTest::addRow("%d ms, %s", pause, receiver) << pause << false << busy;
+            QTest::addRow("x pressed while Escape is down, %s", receiver) << 1 << true << busy;
+        }
+    }
+
+    void keysTypedRightAfterTheStoppingKeyReachTheWindow()
+    {
+        QFETCH(int, pauseMs);
+        QFETCH(bool, rolled);
+        QFETCH(bool, busy);
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        connect(&source, &GlobalInputSource::keyEvent, this, [&](const HostKeyEvent &event) {
+            if (event.virtualKey != VkEscape || !event.pressed)
+                return;
+            source.stop();
+            // As an editor still closing when the next key comes: the server has handled the keys typed.
+            if (busy)
+                m_injector.sync();
+        });
+        const QStringList expected =
+            rolled ? QStringList{"x down", "Escape up", "x up", "Escape down", "Escape up"}
+                   : QStringList{"x down", "x up", "Escape down", "Escape up"};
+        constexpr int kRuns = 5;
+        for (int run = 1; run <= kRuns; ++run) {
+            QVERIFY(witness.takeFocus());
+            witness.forget();
+            reported.clear();
+            QVERIFY(source.start({false, true}));
+            m_injector.keyAfter(KeyEscape, true, 0);
+            if (rolled) {
+                m_injector.keyAfter(KeyX, true, pauseMs);
+                m_injector.keyAfter(KeyEscape, false, 0);
+            } else {
+                m_injector.keyAfter(KeyEscape, false, 0);
+                m_injector.keyAfter(KeyX, true, pauseMs);
+            }
+            m_injector.keyAfter(KeyX, false, 0);
+            tovrel::test::waitUntil([&] { return witness.events().contains("x up"); }, 10000);
+            m_injector.tap(KeyEscape);
+            tovrel::test::waitUntil([&] { return witness.events().size() >= expected.size(); }, 10000);
+            const QString what = QStringLiteral("run %1: the window got \"%2\"; %3 events reported")
+                                     .arg(run)
+                                     .arg(witness.events().join(", "))
+                                     .arg(reported.count());
+            QVERIFY2(witness.events() == expected, qPrintable(what));
+            QVERIFY2(reported.count() == 1, qPrintable(what));
+            QVERIFY(!source.isWithholdingKeys());
+        }
     }
 
     // A restart while a key from before is still down takes the keyboard at once: the key's release and

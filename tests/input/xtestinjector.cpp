@@ -30,6 +30,13 @@ void XTestInjector::tap(int linuxCode)
     key(linuxCode, false);
 }
 
+void XTestInjector::keyAfter(int linuxCode, bool pressed, int afterMs)
+{
+    XTestFakeKeyEvent(m_display, static_cast<unsigned>(linuxCode + 8), pressed ? True : False,
+                      static_cast<unsigned long>(afterMs));
+    XFlush(m_display);
+}
+
 void XTestInjector::button(int button, bool pressed)
 {
     XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), pressed ? True : False, CurrentTime);

@@ -15,6 +15,9 @@ public:
     // By Linux input key number (the evdev keycode less 8).
     void key(int linuxCode, bool pressed);
     void tap(int linuxCode);
+    // Sends a key without waiting for the server: it handles the key afterMs after the request before it,
+    // as a typist's pause (xdotool's --delay). sync() waits until it did.
+    void keyAfter(int linuxCode, bool pressed, int afterMs);
     void button(int button, bool pressed);
     // Waits until the server has handled everything sent so far.
     void sync();

@@ -1,15 +1,15 @@
 #include "../input/keyeventlog.h"
+#include "../input/xkeywitness.h"
 #include "../input/xtestinjector.h"
-#include "macrostorefixture.h"
-#include "testmain.h"
-#include "wait.h"
-
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
+#include "macrostorefixture.h"
+#include "testmain.h"
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
+#include "wait.h"
 
 #include <QDir>
 #include <QFrame>
@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-
 #include <memory>
 
 namespace {
@@ -280,9 +279,9 @@ private slots:
         QVERIFY(keysReach(&other, m_injector));
     }
 
-    // Escape closes the editor on its press, while it is still held; its release and a second Escape
-    // typed at once belong to it and reach no window, not the one the user is back in. Keys other than
-    // Escape reach that window as soon as the first Escape is up.
+    // Escape closes the editor on its press, while it is still held; its release belongs to it and reaches
+    // no window, not the one the user is back in. A second Escape typed at once is the user's next key and
+    // reaches that window whole, as any other key does.
     void recordingEscapeIsSwallowedWhole()
     {
         QVERIFY(m_injector.isOpen());
@@ -300,15 +299,60 @@ private slots:
         QVERIFY(!owner.running());
         QVERIFY(focusOn(&other));
         m_injector.key(KeyEscape, false);
-        // Its release seen, the program lets go of the keyboard but for Escape. The second Escape follows
-        // with no event handled in between, so however slow the machine, it comes "at once".
         QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 10000);
         m_injector.tap(KeyEscape);
         QVERIFY(keysReach(&other, m_injector));
-        QVERIFY2(
-            reached.events().isEmpty(),
-            qPrintable(QStringLiteral("Escape reached the focused window: ") + reached.events().join(' ')));
+        QCOMPARE(reached.events(), (QStringList{"press", "release"}));
         QVERIFY(store.events("1").empty());
+    }
+
+    // Escape ends a recording and x follows it `pauseMs` later (xdotool key --delay), with the focus in
+    // another application's window, while the editor is still closing. Each time x reaches that window
+    // whole and an Escape typed next reaches it too; the recording's keys and Escape reach no window.
+    void keysTypedRightAfterTheRecordingsEscapeReachTheWindow_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        for (const int pause : {0, 1, 10, 30})
+            QTest::addRow("%d ms", pause) << pause;
+    }
+
+    void keysTypedRightAfterTheRecordingsEscapeReachTheWindow()
+    {
+        QFETCH(int, pauseMs);
+        QVERIFY(m_injector.isOpen());
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        HookOwner owner;
+        constexpr int kRuns = 3;
+        for (int run = 1; run <= kRuns; ++run) {
+            MacroStoreFixture store(QStringLiteral("escapethenx%1").arg(run));
+            QPointer<DMacroPage> page = openDeletedOnClose(store);
+            releaseOn(page->form()->frame_Record);
+            QVERIFY(page->isRecording());
+            QVERIFY(witness.takeFocus());
+            witness.forget();
+            m_injector.tap(KeyA);
+            QTRY_COMPARE_WITH_TIMEOUT(rowTexts(page), (QStringList{"A down", "A up"}), 5000);
+
+            m_injector.keyAfter(KeyEscape, true, 0);
+            m_injector.keyAfter(KeyEscape, false, 0);
+            m_injector.keyAfter(KeyX, true, pauseMs);
+            m_injector.keyAfter(KeyX, false, 0);
+            const bool xCame =
+                tovrel::test::waitUntil([&] { return witness.events().contains("x up"); }, 10000);
+            const bool closed = tovrel::test::waitUntil([&] { return page.isNull(); }, 5000);
+            m_injector.tap(KeyEscape);
+            const bool escapeCame =
+                tovrel::test::waitUntil([&] { return witness.events().contains("Escape up"); }, 10000);
+            const QString what =
+                QStringLiteral("run %1: the window got \"%2\"").arg(run).arg(witness.events().join(", "));
+            QVERIFY2(xCame && escapeCame, qPrintable(what));
+            QVERIFY2(witness.events() == (QStringList{"x down", "x up", "Escape down", "Escape up"}),
+                     qPrintable(what));
+            QVERIFY(closed);
+            QVERIFY(!owner.running());
+            QVERIFY(store.events("1").empty());
+        }
     }
 };
 
