@@ -506,6 +506,14 @@
         <translation>لم تكتمل إعادة الضبط: تم اختيار ملف تعريف آخر</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>جارٍ قراءة قيم لوحة المفاتيح الخاصة بها: يتغير ملف التعريف بعد حفظها</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>أُلغي تغيير ملف التعريف الذي كان ينتظر قيم لوحة المفاتيح</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>تم فصل %1 أو حلّت لوحة مفاتيح أخرى محلها؛ لم يتغير شيء.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>Obnovení nebylo dokončeno: byl zvolen jiný profil</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Načítají se vlastní hodnoty klávesnice: profil se změní, jakmile budou uloženy</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Změna profilu, která čekala na hodnoty klávesnice, byla zrušena</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 byla odpojena nebo její místo zaujala jiná klávesnice; nic nebylo změněno.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>The reset did not finish: another profile was chosen</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Reading the keyboard's own values: the profile changes once they are stored</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>The profile change that waited for the keyboard's values was dropped</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 was unplugged or another keyboard took its place; nothing was changed.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>La réinitialisation n’a pas abouti : un autre profil a été choisi</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Lecture des valeurs propres du clavier : le profil change dès qu'elles sont enregistrées</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Le changement de profil qui attendait les valeurs du clavier a été abandonné</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 a été débranché ou un autre clavier a pris sa place ; rien n'a été modifié.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>Das Zurücksetzen wurde nicht abgeschlossen: Ein anderes Profil wurde gewählt</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Die eigenen Werte der Tastatur werden gelesen: Das Profil wechselt, sobald sie gespeichert sind</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Der Profilwechsel, der auf die Werte der Tastatur wartete, wurde verworfen</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 wurde abgesteckt oder eine andere Tastatur hat ihren Platz eingenommen; nichts wurde geändert.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>Il ripristino non è stato completato: è stato scelto un altro profilo</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Lettura dei valori propri della tastiera: il profilo cambia appena sono salvati</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Il cambio di profilo in attesa dei valori della tastiera è stato annullato</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 è stata scollegata o un'altra tastiera ne ha preso il posto; non è stato modificato nulla.</translation>
     </message>

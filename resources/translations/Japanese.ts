@@ -506,6 +506,14 @@
         <translation>リセットは完了しませんでした：別のプロファイルが選択されました</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>キーボード自身の値を読み取り中です：保存が済むとプロファイルが切り替わります</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>キーボードの値を待っていたプロファイルの切り替えは取り消されました</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 が取り外されたか、別のキーボードに切り替わりました。何も変更されていません。</translation>
     </message>

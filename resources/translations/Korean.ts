@@ -506,6 +506,14 @@
         <translation>초기화가 완료되지 않았습니다: 다른 프로필이 선택되었습니다</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>키보드 자체 값을 읽는 중입니다: 저장이 끝나면 프로필이 바뀝니다</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>키보드 값을 기다리던 프로필 변경이 취소되었습니다</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1이(가) 분리되었거나 다른 키보드로 바뀌었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>

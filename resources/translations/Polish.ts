@@ -506,6 +506,14 @@
         <translation>Resetowanie nie zostało ukończone: wybrano inny profil</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Odczyt własnych wartości klawiatury: profil zmieni się, gdy zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Zmiana profilu, która czekała na wartości klawiatury, została porzucona</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 została odłączona lub jej miejsce zajęła inna klawiatura; nic nie zostało zmienione.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>A reposição não terminou: foi escolhido outro perfil</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>A ler os valores próprios do teclado: o perfil muda assim que forem guardados</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>A mudança de perfil que esperava pelos valores do teclado foi abandonada</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 foi desligado ou outro teclado tomou o seu lugar; nada foi alterado.</translation>
     </message>

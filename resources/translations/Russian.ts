@@ -506,6 +506,14 @@
         <translation>Сброс не завершён: выбран другой профиль</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Читаются собственные значения клавиатуры: профиль сменится, когда они будут сохранены</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Смена профиля, ожидавшая значений клавиатуры, отменена</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 отключена или её место заняла другая клавиатура; ничего не изменено.</translation>
     </message>

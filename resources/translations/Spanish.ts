@@ -506,6 +506,14 @@
         <translation>El restablecimiento no terminó: se eligió otro perfil</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Leyendo los valores propios del teclado: el perfil cambia en cuanto se guarden</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Se descartó el cambio de perfil que esperaba los valores del teclado</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 se desconectó u otro teclado ocupó su lugar; no se ha cambiado nada.</translation>
     </message>

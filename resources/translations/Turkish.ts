@@ -506,6 +506,14 @@
         <translation>Sıfırlama tamamlanmadı: başka bir profil seçildi</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Klavyenin kendi değerleri okunuyor: kaydedilince profil değişecek</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Klavyenin değerlerini bekleyen profil değişikliği iptal edildi</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 çıkarıldı veya yerini başka bir klavye aldı; hiçbir şey değiştirilmedi.</translation>
     </message>

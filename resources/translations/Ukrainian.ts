@@ -506,6 +506,14 @@
         <translation>Скидання не завершено: вибрано інший профіль</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Зчитуються власні значення клавіатури: профіль зміниться, щойно їх буде збережено</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Зміну профілю, що чекала на значення клавіатури, скасовано</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 від'єднано або її місце зайняла інша клавіатура; нічого не змінено.</translation>
     </message>

@@ -506,6 +506,14 @@
         <translation>Chưa đặt lại xong: một hồ sơ khác đã được chọn</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>Đang đọc các giá trị riêng của bàn phím: hồ sơ sẽ đổi khi chúng được lưu</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>Đã hủy thay đổi hồ sơ đang chờ các giá trị của bàn phím</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 đã bị rút ra hoặc một bàn phím khác đã thay thế; không có gì thay đổi.</translation>
     </message>

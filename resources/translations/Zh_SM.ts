@@ -506,6 +506,14 @@
         <translation>重置未完成：已选择另一个配置文件</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>正在读取键盘自身的数值：保存后即切换配置文件</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>等待键盘数值的配置文件切换已取消</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 已拔出或已被另一个键盘取代；未做任何更改。</translation>
     </message>

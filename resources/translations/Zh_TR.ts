@@ -506,6 +506,14 @@
         <translation>重置未完成：已選擇另一個設定檔</translation>
     </message>
     <message>
+        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
+        <translation>正在讀取鍵盤本身的數值：儲存後即切換設定檔</translation>
+    </message>
+    <message>
+        <source>The profile change that waited for the keyboard's values was dropped</source>
+        <translation>等待鍵盤數值的設定檔切換已取消</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 已拔除或已被另一個鍵盤取代；未做任何變更。</translation>
     </message>

@@ -205,6 +205,16 @@ inline bool shownFromItsRow(DevicePageFixture &fixture, VirtualKeyboardProcess *
     return openedSlowly(fixture, keyboard);
 }
 
+// The program ends and starts again; the keyboard, answering at once now, is shown from its row.
+inline bool startedAgain(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
+{
+    fixture.closePage();
+    if (!keyboard->setAnswerDelay(0))
+        return false;
+    fixture.startPage();
+    return shownFromItsRow(fixture, keyboard);
+}
+
 // After the read: page, store and keyboard agree key by key, Q holds the user's change on top of `toldOfQ`,
 // every other key what it held; and the same after the program starts again.
 inline void verifyAfterReadAndAgain(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard, Act act,
@@ -213,12 +223,8 @@ inline void verifyAfterReadAndAgain(DevicePageFixture &fixture, VirtualKeyboardP
 {
     const int cellQ = cellOf(kQ);
     for (const bool restarted : {false, true}) {
-        if (restarted) {
-            fixture.closePage();
-            QVERIFY(keyboard->setAnswerDelay(0));
-            fixture.startPage();
-            QVERIFY(shownFromItsRow(fixture, keyboard));
-        }
+        if (restarted)
+            QVERIFY(startedAgain(fixture, keyboard));
         const QStringList lines = settledDisagreements(keyboard, 1);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
         verifyQ(keyboard, act, toldOfQ, toldType(cellQ), toldZones(cellQ));

@@ -42,24 +42,93 @@ inline int toldType(int cell)
     return 1 + cell % 8;
 }
 
+// Trigger values of their own in every field: the four modes by cell, a release travel apart from the press
+// travel where the mode has one, rapid press and release sensitivities apart but in the mode of one
+// sensitivity. Another `shift` gives a keyboard whose every value differs from these.
+inline QList<int> ownTrigger(int cell, int shift = 0)
+{
+    static const int modes[] = {0, 1, 12, 13};
+    const int mode = modes[(cell + shift) % 4];
+    const int press = 40 + 2 * cell + 3 * shift;
+    const int rapidPress = 2 + (cell + shift) % 7;
+    return {mode, press, mode == 1 || mode == 13 ? press - 15 : press, rapidPress,
+            mode == 12 ? rapidPress : 3 + (cell + shift) % 5};
+}
+
+// The keyboard's state of these trigger values, switch types and dead zones (two bytes a cell).
+inline QJsonObject stateOf(const std::function<QList<int>(int cell)> &trigger, const QByteArray &types,
+                           const QByteArray &zones)
+{
+    QJsonArray triggers;
+    for (int cell = 0; cell < p::kCells; ++cell) {
+        QJsonArray values;
+        for (int value : trigger(cell))
+            values.append(value);
+        triggers.append(values);
+    }
+    return QJsonObject{{QStringLiteral("triggers"), triggers},
+                       {QStringLiteral("switchTypes"), QString::fromLatin1(types.toHex())},
+                       {QStringLiteral("deadZones"), QString::fromLatin1(zones.toHex())}};
+}
+
+inline QString stateText(const QJsonObject &state)
+{
+    return QString::fromUtf8(QJsonDocument(state).toJson());
+}
+
+// Switch types and dead zones of their own, moved by `shift` as ownTrigger's values are.
+inline QByteArray ownTypes(int shift = 0)
+{
+    QByteArray types;
+    for (int cell = 0; cell < p::kCells; ++cell)
+        types.append(char(toldType(cell + shift)));
+    return types;
+}
+inline QByteArray ownZones(int shift = 0)
+{
+    QByteArray zones;
+    for (int cell = 0; cell < p::kCells; ++cell)
+        zones.append(char(toldZones(cell + shift).first)).append(char(toldZones(cell + shift).second));
+    return zones;
+}
+
+// Light settings of the keyboard's own, none of them a default: the effect in use and its block (3.1) for the
+// keys and for the side lights, moved by `shift` as ownTrigger's values are.
+inline QJsonObject ownLight(bool side, int shift = 0)
+{
+    const int effect = (side ? 1 : 3) + shift;
+    const QByteArray block =
+        QByteArray::fromHex(side ? "010202a0b0c00a0b0c020000" : "030301123456654321010000");
+    QByteArray own = block;
+    own[0] = char(effect);
+    own[3] = char(own.at(3) + shift);
+    return QJsonObject{
+        {QStringLiteral("current"), effect},
+        {QStringLiteral("blocks"), QJsonObject{{QString::number(effect), QString::fromLatin1(own.toHex())}}}};
+}
+
+// A keyboard whose keys differ in every field and whose lights are its own, `shift` as ownTrigger's.
+inline QString everyFieldState(int shift = 0)
+{
+    QJsonObject state =
+        stateOf([shift](int cell) { return ownTrigger(cell, shift); }, ownTypes(shift), ownZones(shift));
+    state.insert(QStringLiteral("keyLight"), ownLight(false, shift));
+    state.insert(QStringLiteral("sideLight"), ownLight(true, shift));
+    return stateText(state);
+}
+
 // The keyboard's state; `adjust` may change its switch types and dead zones (two bytes a cell) first.
 inline QString distinctState(const std::function<void(QByteArray &types, QByteArray &zones)> &adjust = {})
 {
-    QJsonArray triggers;
-    QByteArray types;
-    QByteArray zones;
-    for (int cell = 0; cell < p::kCells; ++cell) {
-        triggers.append(QJsonArray{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)});
-        types.append(char(toldType(cell)));
-        zones.append(char(toldZones(cell).first));
-        zones.append(char(toldZones(cell).second));
-    }
+    QByteArray types = ownTypes();
+    QByteArray zones = ownZones();
     if (adjust)
         adjust(types, zones);
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("triggers"), triggers},
-                                                       {QStringLiteral("switchTypes"), QString::fromLatin1(types.toHex())},
-                                                       {QStringLiteral("deadZones"), QString::fromLatin1(zones.toHex())}})
-                                 .toJson());
+    return stateText(stateOf(
+        [](int cell) {
+            return QList<int>{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)};
+        },
+        types, zones));
 }
 
 inline QString listText(const QList<int> &values)
@@ -102,8 +171,11 @@ inline QStringList disagreements(VirtualKeyboardProcess *keyboard, int profile, 
         if (!key->isTravelKnown()) {
             ++notKnown;
         } else {
-            if (key->getTriggerTravel() != held.value(1))
-                lines << QStringLiteral("%1: page travel %2, keyboard %3").arg(name).arg(key->getTriggerTravel()).arg(held.value(1));
+            const QList<int> shown{key->getTravelKind(), key->getTriggerTravel(), key->getReleaseTravel(),
+                                   key->getQuickPress(), key->getQuickRelease()};
+            if (shown != held)
+                lines
+                    << QStringLiteral("%1: page %2, keyboard %3").arg(name, listText(shown), listText(held));
             const axisTriggerKeyData r = stored.value(key->getKeyCode(), axisTriggerKeyData{-1, 0, 0, -1, -1, -1, -1, -1});
             const QList<int> inStore{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
                                      r.strengthNum_QuickTrigger_R};

@@ -7,6 +7,7 @@
 #include "ui/keyboard/hiddevicejoinframe.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
+#include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 
 #include "tovrelxml.h"
 #include "wait.h"
@@ -16,8 +17,10 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -160,6 +163,21 @@ inline void chooseProfile(DDevicePage *page, int profile)
     auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     combo->setCurrentIndex(combo->findData(profile));
     QCOMPARE(combo->currentData().toInt(), profile);
+}
+
+// Create in the page's profile menu, pressed and released as the user does.
+inline void createProfileFromMenu(DDevicePage *page)
+{
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")),
+                      Qt::LeftButton);
+    QLabel *create = nullptr;
+    for (auto *menu : page->findChildren<DProfileMenuToolWidget *>()) {
+        if (menu->window()->isVisible())
+            create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+    }
+    QVERIFY(create);
+    QTest::mousePress(create, Qt::LeftButton);
+    QTest::mouseRelease(create, Qt::LeftButton);
 }
 
 // A click on the key of the picture as the pointer does it on the trigger page: over the key, down, up.

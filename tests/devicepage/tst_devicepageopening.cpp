@@ -152,8 +152,9 @@ private slots:
         QCOMPARE(countReceived(first, p::out::KeyTable), firstBefore);
     }
 
-    // Another profile chosen while the keyboard's key values are read: the keyboard holds that profile's
-    // values from then on, so what it answers belongs to neither profile alone and is kept for none.
+    // Another profile chosen while the keyboard's key values are read waits for them; a keyboard that does
+    // not answer holds it up for one question: the read stops there, the first profile keeps what it held,
+    // and the other profile's values follow.
     void answersGoToTheProfileTheyWereAskedFor()
     {
         DevicePageFixture fixture;
@@ -182,7 +183,7 @@ private slots:
         page = fixture.startPage();
         QVERIFY(probe.ran());
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
-        // The read for the first profile stopped with the switch: no key was asked for it after.
+        // The read for the first profile stopped at its unanswered question: no key was asked for it after.
         QCOMPARE(queries(), queriesAtSwitch);
         QCOMPARE(storedTravel(1, kRight), first);
         QCOMPARE(storedTravel(2, kRight), second);

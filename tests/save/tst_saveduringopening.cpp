@@ -7,7 +7,6 @@
 #include "wait.h"
 
 #include "app/ddatamanager.h"
-#include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -93,19 +91,6 @@ QStringList profilesShown(DDevicePage *page)
     return profiles;
 }
 
-// Create in the page's profile menu, pressed and released as the user does.
-void createProfileFromMenu(DDevicePage *page)
-{
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")), Qt::LeftButton);
-    QLabel *create = nullptr;
-    for (auto *menu : page->findChildren<DProfileMenuToolWidget *>()) {
-        if (menu->window()->isVisible())
-            create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
-    }
-    QVERIFY(create);
-    QTest::mousePress(create, Qt::LeftButton);
-    QTest::mouseRelease(create, Qt::LeftButton);
-}
 } // namespace
 
 class TestSaveDuringOpening : public QObject

@@ -162,6 +162,7 @@ void DDevicePage::closeAllLinks()
     m_listingOverDue = false;
     // No keyboard is linked, looked for or awaited any more: what would follow such a wait is not run.
     m_linksClosed = true;
+    dropWaitingProfileChange("the program ends");
     m_linkAnswerWait->cancel();
     m_sleepTimeWait->cancel();
     m_reopening->clear();

@@ -446,6 +446,30 @@ private:
     void showProfileNotice(const QString &text);
     bool guardNoProfileFile();
     bool addDefaultTriggerData(int profileIndex);
+    // Every change of the profile in use starts here: while a keyboard is being opened or its own trigger
+    // values are read, `change` waits until they are stored (the user is told), so that another profile's
+    // values never reach the keyboard before its own are kept. A later change takes the place of one that
+    // waits. `shownProfile`: the profile the box shows meanwhile (0: the one in use).
+    void changeProfileInUse(int shownProfile, const std::function<void()> &change);
+    bool isProfileChangeHeldUp() const;
+    // True while the keyboard's own trigger values are read for the profile in use and not stored yet.
+    bool isReadingOwnValues() const;
+    // Runs the change that waited once nothing holds it up, if its keyboard and layer are still the ones
+    // shown; otherwise it is given up.
+    void takeWaitingProfileChange();
+    // The change that waited is given up and the user told; `why` goes to the log.
+    void dropWaitingProfileChange(const char *why);
+    // The profile the box shows: one chosen that waits, else the one in use.
+    int profileShownInBox() const;
+    void takeChosenProfile(int index);
+    void deleteProfileInUse();
+    struct WaitingProfileChange
+    {
+        std::function<void()> change;
+        int shownProfile = 0;
+        QPointer<DDeviceKeyboardLink> link;
+        QByteArray profileFile;
+    };
     bool askResetConfirmation();
     // The reset of the keyboard in use and the profile it shows, asked for now.
     struct ResetRun
@@ -527,6 +551,9 @@ private:
     DTriggerReadBack *m_triggerRead = nullptr;
     bool m_triggerReadOfOpening = false;
     int m_triggerReadProfile = -1;
+    // The read asks the keyboard's own values (not the defaults a reset just gave it).
+    bool m_triggerReadOfOwnValues = false;
+    WaitingProfileChange m_waitingProfileChange;
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;

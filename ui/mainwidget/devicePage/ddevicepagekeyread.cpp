@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QtDebug>
 #include <memory>
 
@@ -92,11 +93,22 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
 {
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
     m_triggerReadProfile = storeProfile;
+    m_triggerReadOfOwnValues = !afterDefaults;
     m_triggerRead->start(link, keys, OneKeyQuestions::LongestWaitMs,
                          [this, link, storeProfile, run, then, afterDefaults](const DTriggerReadBack::Result &result) {
                              then(!result.dropped &&
                                   keepTriggerAnswers(link, storeProfile, result, run, afterDefaults));
+                             // From the event loop: this read may end as the next one starts.
+                             QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
                          });
+    // A change of the profile that waits for these values is held up by a silent keyboard for one question.
+    m_triggerRead->setEndAtFirstSilence(m_waitingProfileChange.change && isReadingOwnValues());
+}
+
+bool DDevicePage::isReadingOwnValues() const
+{
+    return m_triggerRead->isRunning() && m_triggerReadOfOwnValues &&
+           m_triggerReadProfile == triggerProfileInUse();
 }
 
 bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,

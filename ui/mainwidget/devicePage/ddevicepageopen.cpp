@@ -202,6 +202,7 @@ void DDevicePage::endOpening(bool opened)
     QTimer::singleShot(0, this, [this] {
         if (!m_isOpeningDevice)
             endOfListing();
+        takeWaitingProfileChange();
     });
 }
 
@@ -606,7 +607,7 @@ void DDevicePage::loadProfileList()
         names.insert(index, name);
     }
     qDebug() << "openTheUsingDevice  Step6B  001 B, tempList.Len:" << names.size();
-    const QString selectedName = names.value(m_profileIndex);
+    const QString selectedName = names.value(profileShownInBox());
     qDebug() << "openTheUsingDevice  Step6B  001 C, strSelectName:" << selectedName;
     // A current index that names no profile keeps the first one shown rather than a blank box.
     if (!selectedName.isEmpty())

@@ -158,6 +158,11 @@ void DDevicePage::onProfileDelete()
 {
     if (guardNoProfileFile())
         return;
+    changeProfileInUse(0, [this] { deleteProfileInUse(); });
+}
+
+void DDevicePage::deleteProfileInUse()
+{
     const int deleted = m_profileIndex;
     int nowCurrent = 0;
     const Outcome outcome = DProfileStore(m_xmlProfilePath).remove(deleted, &nowCurrent);
@@ -273,9 +278,19 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
     Q_UNUSED(text)
     if (m_xmlProfilePath.isEmpty())
         return;
-    const int shownPage = m_currentMainPage;
     const int index = ui->comboBox_profileList->currentData().toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
+    // The profile in use chosen again while another one waits: the user changed their mind.
+    if (m_waitingProfileChange.change && index == m_profileIndex) {
+        dropWaitingProfileChange("the profile in use was chosen again");
+        return;
+    }
+    changeProfileInUse(index, [this, index] { takeChosenProfile(index); });
+}
+
+void DDevicePage::takeChosenProfile(int index)
+{
+    const int shownPage = m_currentMainPage;
     if (DProfileStore(m_xmlProfilePath).setCurrent(index) != Outcome::Ok) {
         // The box goes back to the profile still in use.
         DStoreSaveFailure::report(QStringLiteral("[Profile] profile %1 as the one in use").arg(index),
@@ -309,8 +324,77 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
                    << "which this layer does not have; refused";
         return;
     }
-    if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
+    changeProfileInUse(changeProfileIndex, [this, changeProfileIndex] {
+        if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
+            return;
+        m_profileIndex = changeProfileIndex;
+        loadCurrentProfileData();
+    });
+}
+
+// ---- Changes of the profile in use while the keyboard's own values are read -------------------------------
+
+bool DDevicePage::isProfileChangeHeldUp() const
+{
+    return m_isOpeningDevice || isReadingOwnValues();
+}
+
+void DDevicePage::changeProfileInUse(int shownProfile, const std::function<void()> &change)
+{
+    if (!isProfileChangeHeldUp()) {
+        m_waitingProfileChange = {};
+        change();
         return;
-    m_profileIndex = changeProfileIndex;
-    loadCurrentProfileData();
+    }
+    const bool replaced = static_cast<bool>(m_waitingProfileChange.change);
+    m_waitingProfileChange = {change, shownProfile, m_currentLink, m_xmlProfilePath};
+    qDebug() << "[Profile] the keyboard's own values of profile" << m_profileIndex
+             << "are not stored yet; the change waits for them"
+             << (replaced ? "(in place of the one before)" : "");
+    // A keyboard that stops answering does not hold the change up for every key still to be asked.
+    m_triggerRead->setEndAtFirstSilence(isReadingOwnValues());
+    ui->comboBox_profileList->blockSignals(true);
+    ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(profileShownInBox()));
+    ui->comboBox_profileList->blockSignals(false);
+    showProfileNotice(tr("Reading the keyboard's own values: the profile changes once they are stored"));
+}
+
+void DDevicePage::takeWaitingProfileChange()
+{
+    if (!m_waitingProfileChange.change)
+        return;
+    if (m_waitingProfileChange.link != m_currentLink ||
+        m_waitingProfileChange.profileFile != m_xmlProfilePath) {
+        dropWaitingProfileChange("the keyboard or the layer it was made for is no longer shown");
+        return;
+    }
+    if (isProfileChangeHeldUp())
+        return;
+    const std::function<void()> change = std::move(m_waitingProfileChange.change);
+    m_waitingProfileChange = {};
+    qDebug()
+        << "[Profile] the keyboard's own values are stored as far as it told them; the change that waited "
+           "goes ahead";
+    change();
+}
+
+void DDevicePage::dropWaitingProfileChange(const char *why)
+{
+    if (!m_waitingProfileChange.change)
+        return;
+    m_waitingProfileChange = {};
+    m_triggerRead->setEndAtFirstSilence(false);
+    qWarning() << "[Profile] the change that waited for the keyboard's own values is given up:" << why;
+    if (m_linksClosed)
+        return;
+    if (!m_xmlProfilePath.isEmpty())
+        loadProfileList();
+    showProfileNotice(tr("The profile change that waited for the keyboard's values was dropped"));
+}
+
+int DDevicePage::profileShownInBox() const
+{
+    const WaitingProfileChange &waiting = m_waitingProfileChange;
+    const bool shown = waiting.change && waiting.shownProfile > 0 && waiting.profileFile == m_xmlProfilePath;
+    return shown ? waiting.shownProfile : m_profileIndex;
 }

@@ -59,6 +59,8 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    // The profile in use is restored: a change of profile that waited would follow it unasked.
+    dropWaitingProfileChange("the profile in use is restored");
     restoreProfile(m_xmlProfilePath, m_profileIndex);
 }
 
@@ -187,6 +189,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
         showProfileNotice(tr("The reset did not finish: another profile was chosen"));
         return;
     }
+    // The reset is of the profile in use: a change of profile that waited would end it as soon as it ran.
+    dropWaitingProfileChange("the profile in use is reset");
     reset.number = m_reset.number + 1;
     reset.startedAt = m_keyChanges.now();
     reset.keyFunctions = keyFunctionsOf(reset.profileFile, reset.profile);

@@ -34,6 +34,8 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     m_keys = keys;
     m_next = 0;
     m_perKeyMs = perKeyMs;
+    m_endAtFirstSilence = false;
+    m_answersSeen = 0;
     m_done = done;
     // The first key is asked at once.
     m_answered = true;
@@ -46,8 +48,23 @@ void DTriggerReadBack::cancel()
     drop();
 }
 
+void DTriggerReadBack::setEndAtFirstSilence(bool on)
+{
+    m_endAtFirstSilence = on;
+}
+
 void DTriggerReadBack::answerArrived()
 {
+    if (m_done && m_link) {
+        const int answers = m_link->getOneKeyQueryResults().size();
+        const bool unanswered = answers == m_answersSeen;
+        m_answersSeen = answers;
+        if (unanswered && m_endAtFirstSilence) {
+            m_wait.cancel();
+            finish();
+            return;
+        }
+    }
     m_answered = true;
     m_wait.poke();
 }

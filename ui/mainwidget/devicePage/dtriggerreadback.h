@@ -50,6 +50,10 @@ public:
     void start(DDeviceKeyboardLink *link, const QList<Key> &keys, int perKeyMs, const Done &done);
     void cancel();
     bool isRunning() const { return static_cast<bool>(m_done); }
+    // While on, the first question of this read that goes unanswered ends it at once, with the answers told
+    // so far; the keys not asked yet are among its unanswered keys. For a read that something waits for: a
+    // keyboard that stops answering holds it up for one question's bound, not for every key's.
+    void setEndAtFirstSilence(bool on);
     // The link reported that the latest key's question is over.
     void answerArrived();
 
@@ -64,6 +68,9 @@ private:
     int m_next = 0;
     int m_perKeyMs = 0;
     bool m_answered = false;
+    bool m_endAtFirstSilence = false;
+    // The answers collected when the latest question was over: one more tells that it was answered.
+    int m_answersSeen = 0;
     DBoundedWait m_wait;
     Done m_done;
 };
