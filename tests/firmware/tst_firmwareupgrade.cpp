@@ -784,7 +784,8 @@ private slots:
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         Reports reports(dialog);
         pressUpdate(row);
-        QVERIFY(reports.failed.wait(kUpgradeMs));
+        QVERIFY2(reports.failed.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
+                 "the transfer cut by the keyboard's loss was not told");
         QVERIFY(!reports.progress.isEmpty() && reports.progress.last().first().toInt() < 100);
         QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
         QVERIFY(!row->isUpdateClicked());

@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "devicepagefixture.h"
+#include "printseen.h"
 #include "relaysupport.h"
 #include "testmain.h"
 #include "tovrelprotocol.h"
@@ -210,10 +211,22 @@ class TestLightsConfigPage : public RelayTest
         return false;
     }
 
-    // Waits until the keyboard received `count` light reports more than `before`.
+    // Waits until the keyboard received `count` light reports more than `before`; prints those it received
+    // when they do not come.
     bool waitLightReports(int before, int count)
     {
-        return tovrel::test::waitUntil([&] { return lightReports(m_keyboard).size() >= before + count; }, 10000);
+        if (tovrel::test::waitUntil([&] { return lightReports(m_keyboard).size() >= before + count; }, 10000))
+            return true;
+        QStringList seen;
+        for (const QByteArray &report : lightReports(m_keyboard).mid(before))
+            seen << QString::fromLatin1(report.left(16).toHex());
+        return tovrel::test::printSeen(
+            QStringLiteral("%1 light reports awaited after the first %2; the keyboard "
+                           "took %3 since:\n%4")
+                .arg(count)
+                .arg(before)
+                .arg(seen.size())
+                .arg(seen.join(QLatin1Char('\n'))));
     }
 
     // Clicks an effect button and waits for its report, so later counts start after it.
