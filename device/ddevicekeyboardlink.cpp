@@ -870,6 +870,11 @@ bool DDeviceKeyboardLink::isConnectionLost() const
     return m_hidInterface && m_hidInterface->isDeviceGone();
 }
 
+bool DDeviceKeyboardLink::reachesKeyboard() const
+{
+    return m_hidInterface && m_hidInterface->isHidOpen() && !m_hidInterface->isDeviceGone();
+}
+
 QString DDeviceKeyboardLink::getCurrentSN() const
 {
     return m_currentSN;

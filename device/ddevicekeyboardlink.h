@@ -61,6 +61,8 @@ public:
 
     MainHidInterFace *getHidInterface() const;
     bool isConnectionLost() const;
+    // Whether a report written now reaches the keyboard: its connection open and the keyboard still there.
+    bool reachesKeyboard() const;
     // The keyboard's model id, as its device record gives it.
     QString getModelId() const { return m_hidName; }
     QString getCurrentSN() const;

@@ -152,21 +152,27 @@ QList<QByteArray> DevicePageFixture::receivedReports(const VirtualKeyboardProces
     return tracedReports(keyboard, "in");
 }
 
+QList<QByteArray> DevicePageFixture::receivedStream(const VirtualKeyboardProcess *keyboard)
+{
+    return tracedReports(keyboard, "in", true);
+}
+
 QList<QByteArray> DevicePageFixture::sentReports(const VirtualKeyboardProcess *keyboard)
 {
     return tracedReports(keyboard, "out");
 }
 
-QList<QByteArray> DevicePageFixture::tracedReports(const VirtualKeyboardProcess *keyboard, const QByteArray &direction)
+QList<QByteArray> DevicePageFixture::tracedReports(const VirtualKeyboardProcess *keyboard,
+                                                   const QByteArray &direction, bool handshakes)
 {
     QFile trace(keyboard->property("tracePath").toString());
     QList<QByteArray> reports;
     if (!trace.open(QIODevice::ReadOnly))
         return reports;
-    // One line per report: direction, time, hex bytes. Handshakes are left out.
+    // One line per report: direction, time, hex bytes.
     for (const QByteArray &line : trace.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3 && fields[0] == direction && !fields[2].startsWith("0000"))
+        if (fields.size() == 3 && fields[0] == direction && (handshakes || !fields[2].startsWith("0000")))
             reports << QByteArray::fromHex(fields[2]);
     }
     return reports;

@@ -37,6 +37,8 @@ public:
 
     // The reports the keyboard received so far, handshakes left out.
     static QList<QByteArray> receivedReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
+    // The same with the handshakes: one a test queues itself marks a place in the order of the queue.
+    static QList<QByteArray> receivedStream(const tovrel::test::VirtualKeyboardProcess *keyboard);
     // The reports the keyboard sent so far.
     static QList<QByteArray> sentReports(const tovrel::test::VirtualKeyboardProcess *keyboard);
 
@@ -52,7 +54,8 @@ public:
     static QMap<QString, QString> identities(const QString &folder);
 
 private:
-    static QList<QByteArray> tracedReports(const tovrel::test::VirtualKeyboardProcess *keyboard, const QByteArray &direction);
+    static QList<QByteArray> tracedReports(const tovrel::test::VirtualKeyboardProcess *keyboard,
+                                           const QByteArray &direction, bool handshakes = false);
 
     QString m_folder;
     std::vector<std::unique_ptr<tovrel::test::VirtualKeyboardProcess>> m_keyboards;

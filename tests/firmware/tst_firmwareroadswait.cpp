@@ -44,13 +44,15 @@ namespace {
 constexpr int kListedMs = 30000;
 constexpr int kServerMs = 30000;
 constexpr int kHeldMs = 60000;
-// The longest the window may leave its events waiting while a road waits for the server: well below the
-// 5 s a silent server and the 15 s a trickling one held it for, and well above what the road itself costs on
-// a busy machine (at most 0.35 s seen, a sanitizer build, eight runs at once beside twelve busy loops). The
-// road's own waits on the window's thread are the bootloader's identity question, which the device library
-// bounds at 1 s (it took 0 to 8 ms there), and the box it opens. The 3.6 s once seen on the arrival were
-// measured across the test's own blocking questions to the virtual keyboard while it switched to its upgrade
-// mode as well; the test's own work is no longer counted.
+// The longest the window may leave its events waiting while a road waits for the server, counted in the
+// window's thread's own time (see GapMeter): well below the 5 s a silent server and the 15 s a trickling one
+// held it for, and well above what the road itself costs. The road's own waits on the window's thread are
+// the bootloader's identity question, which the device library bounds at 1 s (it took 0 to 8 ms there), and
+// the box it opens. Counted in time on the clock, the gaps grew with the machine's load: 2.25 s once in a
+// sanitizer build beside other work, and up to 1.4 s here beside twelve busy loops while the window built a
+// keyboard's pages, all of it work of the window's own stretched by the time it stood ready for a processor.
+// The 3.6 s once seen on the arrival were measured across the test's own blocking questions to the virtual
+// keyboard while it switched to its upgrade mode as well; the test's own work is not counted.
 constexpr qint64 kLongestGapMs = 1500;
 // What the test's own servers live at most: a road that waits for them on the window's thread is let go.
 constexpr int kServerLifetimeSeconds = 90;
@@ -64,61 +66,102 @@ QString downloadFolder()
 }
 
 // How long the window's thread left its events waiting: a timer on it every 50 ms, the largest distance
-// between two of its turns recorded.
+// between two of its turns recorded. A gap counts what the thread did meanwhile, ran or waited, and not the
+// time it stood ready while the machine's other work had the processors: the kernel keeps both times for
+// each thread. A busy machine stretches a gap by many times the thread's own work; a road that waits for
+// the server on the window's thread waits just as long on a calm one.
 class GapMeter
 {
 public:
     GapMeter()
     {
         m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(m_since.restart()); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { noteGap(); });
     }
     void start()
     {
-        m_longest = 0;
-        m_longestEnd = 0;
+        m_longest = Gap();
         m_road.start();
-        m_since.start();
+        restart();
         m_timer.start();
     }
     qint64 stop()
     {
         m_timer.stop();
-        note(m_since.elapsed());
-        return m_longest;
+        noteGap();
+        return m_longest.ownMs;
     }
-    // What a failed bound tells: the longest wait and where on the road it ended.
+    // What a failed bound tells: the longest gap, where on the road it ended, and what it was made of.
     QString told() const
     {
-        return QStringLiteral("the window's events waited %1 ms, until %2 ms into the road (bound %3 ms)")
-            .arg(m_longest)
-            .arg(m_longestEnd)
-            .arg(kLongestGapMs);
+        return QStringLiteral(
+                   "the window's events waited %1 ms of the window's thread's own time, until %2 ms "
+                   "into the road (bound %3 ms); the gap lasted %4 ms, of which the thread ran %5 ms "
+                   "and stood ready for a processor %6 ms")
+            .arg(m_longest.ownMs)
+            .arg(m_longest.endMs)
+            .arg(kLongestGapMs)
+            .arg(m_longest.wallMs)
+            .arg(m_longest.ranMs)
+            .arg(m_longest.readyMs);
     }
-    // The test's own work meanwhile (a picture of the screen) is no wait of the road: its time is not
-    // counted.
+    // The test's own work meanwhile (a picture of the screen, a question to the keyboard) is no wait of
+    // the road: its time is not counted.
     template <typename Work>
     void aside(Work work)
     {
-        note(m_since.elapsed());
+        noteGap();
         work();
-        m_since.restart();
+        restart();
     }
 
 private:
-    void note(qint64 gap)
+    struct Gap
     {
-        if (gap <= m_longest)
-            return;
-        m_longest = gap;
-        m_longestEnd = m_road.elapsed();
+        qint64 ownMs = 0; // ran or waited
+        qint64 wallMs = 0;
+        qint64 ranMs = 0;
+        qint64 readyMs = 0; // runnable, but another thread had the processor
+        qint64 endMs = 0;
+    };
+    // This thread's time on a processor and time ready for one, in ns; both -1 where the kernel keeps none.
+    static QPair<qint64, qint64> threadTimes()
+    {
+        QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {-1, -1};
+        const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+        bool ran = false;
+        bool ready = false;
+        const QPair<qint64, qint64> times{fields.value(0).toLongLong(&ran),
+                                          fields.value(1).toLongLong(&ready)};
+        return ran && ready ? times : QPair<qint64, qint64>{-1, -1};
+    }
+    void restart()
+    {
+        m_since.start();
+        m_times = threadTimes();
+    }
+    void noteGap()
+    {
+        Gap gap;
+        gap.wallMs = m_since.elapsed();
+        const QPair<qint64, qint64> times = threadTimes();
+        const bool known = times.first >= 0 && m_times.first >= 0;
+        gap.ranMs = known ? (times.first - m_times.first) / 1000000 : gap.wallMs;
+        gap.readyMs = known ? (times.second - m_times.second) / 1000000 : 0;
+        gap.ownMs = gap.wallMs - gap.readyMs;
+        gap.endMs = m_road.elapsed();
+        restart();
+        if (gap.ownMs > m_longest.ownMs)
+            m_longest = gap;
     }
 
     QTimer m_timer;
     QElapsedTimer m_road;
     QElapsedTimer m_since;
-    qint64 m_longest = 0;
-    qint64 m_longestEnd = 0;
+    QPair<qint64, qint64> m_times{-1, -1};
+    Gap m_longest;
 };
 
 template <typename T>
@@ -333,7 +376,7 @@ private slots:
             meter.start();
             QVERIFY(!finished.isEmpty() || finished.wait(kHeldMs));
             const qint64 gap = meter.stop();
-            qInfo() << "Longest wait of the window's events:" << gap << "ms";
+            qInfo().noquote() << "Longest gap:" << meter.told();
             QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
             QCOMPARE(finished.first().at(1).toBool(), false);
             QCOMPARE(run.firmware()->lastCheckFailure(), Server(server) == Server::Silent
@@ -389,7 +432,11 @@ private slots:
             QCOMPARE(box->text(), told);
             // Nothing went to the keyboard, and its row is ready for the next press.
             QVERIFY(!row->isUpdateClicked());
-            QVERIFY(!run.keyboards.front()->info().value(QStringLiteral("bootloader")).toBool(true));
+            bool waiting = true;
+            meter.aside([&] {
+                waiting = run.keyboards.front()->info().value(QStringLiteral("bootloader")).toBool(true);
+            });
+            QVERIFY(!waiting);
         } else {
             // The keyboard is told at once, and the road measured from there: the wait for the keyboard's
             // own change would block the window on the test's questions to it.
@@ -400,7 +447,7 @@ private slots:
             QCOMPARE(box->text(), told);
         }
         const qint64 gap = meter.stop();
-        qInfo() << "Longest wait of the window's events:" << gap << "ms";
+        qInfo().noquote() << "Longest gap:" << meter.told();
         QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
         QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
     }

@@ -5,6 +5,7 @@
 #include "hidtestclient.h"
 #include "linkmap.h"
 #include "platform/chipvendor/ownchipvendorlibrary.h"
+#include "printseen.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "tovrelbootloader.h"
@@ -158,6 +159,25 @@ private:
                     count += line.startsWith("in ") && line.split(' ').value(2).startsWith("010a");
             }
             return count;
+        }
+        // What a road that failed saw: the keyboard's state, the window's links and the last reports the
+        // keyboard received or sent.
+        QString whatItSaw()
+        {
+            QFile file(trace);
+            const QList<QByteArray> reports =
+                file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split('\n') : QList<QByteArray>();
+            QStringList last;
+            for (const QByteArray &report : reports.mid(std::max(0, int(reports.size()) - 12)))
+                last << QString::fromLatin1(report);
+            return QStringLiteral(
+                       "keyboard: %1\nits upgrade mode: %2\nenter-upgrade reports it received: %3\n"
+                       "links now:\n%4\nits last reports:\n%5")
+                .arg(QString::fromUtf8(QJsonDocument(keyboard.info()).toJson(QJsonDocument::Compact)),
+                     QString::fromUtf8(
+                         QJsonDocument(bootloaderStats(keyboard)).toJson(QJsonDocument::Compact)))
+                .arg(enterUpgradeReports())
+                .arg(tovrel::test::linkMap(window->devicePage()), last.join(QLatin1Char('\n')));
         }
         // The keyboard in its normal mode and listed by the window.
         bool isListed()
@@ -727,18 +747,25 @@ private slots:
 
     // A transfer cut because the keyboard went away is told at once, and the row's Update starts the
     // keyboard again once it is back: in its bootloader mode, or with its old firmware and a new link.
+    // Pressed at once as it is back, before the window linked it again, Update starts the transfer (a
+    // keyboard waiting in its upgrade mode) or tells at once why not, and the next press starts it.
     void cutUpgradeStartsAgainFromTheSameDialog_data()
     {
         QTest::addColumn<bool>("backInBootloader");
         QTest::addColumn<int>("serialLateMs"); // how late the keyboard tells its serial
-        QTest::newRow("back in bootloader mode") << true << 0;
-        QTest::newRow("back with its old firmware") << false << 0;
-        QTest::newRow("back with its old firmware, dialog opened before the serial was told") << false << 1000;
+        QTest::addColumn<bool>("pressedAtOnce");
+        QTest::newRow("back in bootloader mode") << true << 0 << false;
+        QTest::newRow("back with its old firmware") << false << 0 << false;
+        QTest::newRow("back with its old firmware, dialog opened before the serial was told")
+            << false << 1000 << false;
+        QTest::newRow("back in bootloader mode, Update pressed at once") << true << 0 << true;
+        QTest::newRow("back with its old firmware, Update pressed at once") << false << 0 << true;
     }
     void cutUpgradeStartsAgainFromTheSameDialog()
     {
         QFETCH(bool, backInBootloader);
         QFETCH(int, serialLateMs);
+        QFETCH(bool, pressedAtOnce);
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104"), 1,
                              serialLateMs ? QStringLiteral("ack-delay 15 %1").arg(serialLateMs) : QString()));
@@ -757,7 +784,8 @@ private slots:
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         Reports reports(dialog);
         pressUpdate(row);
-        QVERIFY(reports.failed.wait(kUpgradeMs));
+        QVERIFY2(reports.failed.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
+                 "the transfer cut by the keyboard's loss was not told");
         QVERIFY(!reports.progress.isEmpty() && reports.progress.last().first().toInt() < 100);
         QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
         QVERIFY(!row->isUpdateClicked());
@@ -766,27 +794,59 @@ private slots:
         QCOMPARE(session.keyboard.dumpState().value(QStringLiteral("firmwareVersion")).toString(), QStringLiteral("V1.04"));
         saveShots(*session.window, *dialog, QStringLiteral("firmware-lost"));
 
-        if (backInBootloader) {
-            QVERIFY(session.keyboard.plug());
-        } else {
-            QVERIFY(session.keyboard.leaveBootloader());
+        QVERIFY(backInBootloader ? session.keyboard.plug() : session.keyboard.leaveBootloader());
+        // What the window held when Update was pressed, for a press that started nothing.
+        QString atThePress;
+        const auto press = [&] {
+            atThePress = tovrel::test::linkMap(session.window->devicePage());
+            pressUpdate(row);
+        };
+        const auto seen = [&] {
+            return tovrel::test::printSeen(
+                QStringLiteral("links at the press:\n%1\n%2").arg(atThePress, session.whatItSaw()));
+        };
+        bool started = false;
+        if (pressedAtOnce) {
+            // The wait for the keyboard's upgrade mode is twice this bound: an answer within it is no wait.
+            const int progressBefore = reports.progress.size();
+            press();
+            const bool answered = tovrel::test::waitUntil(
+                [&] { return reports.failed.size() > 1 || reports.progress.size() > progressBefore; },
+                kUpgradeMs);
+            QVERIFY2(answered || seen(),
+                     "Update pressed at once neither started the transfer nor told why not");
+            started = reports.failed.size() == 1;
+            if (!started) {
+                QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
+                QVERIFY(!row->isUpdateClicked());
+                QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
+                QCOMPARE(session.enterUpgradeReports(), 1);
+            }
+        }
+        if (!backInBootloader && !started) {
             // The row knows its keyboard by the serial the keyboard keeps: under another path (a real
-            // keyboard's may change on its return) the row still finds it.
+            // keyboard's may change on its return) the row still finds it. Update is pressed once that link
+            // reaches the keyboard.
             const QString serial = session.keyboard.dumpState().value(QStringLiteral("serial")).toString();
             const bool linkedAgain = tovrel::test::waitUntil(
                 [&] {
                     const auto links = session.window->devicePage()->getKeyboardLinkMap();
-                    return links.size() == 1 && links.first()->getCurrentSN() == serial;
+                    return links.size() == 1 && links.first()->getCurrentSN() == serial &&
+                           links.first()->reachesKeyboard();
                 },
                 kListedMs);
-            QVERIFY2(linkedAgain, qPrintable(QStringLiteral("no single link with the keyboard's serial %1; links:\n%2")
-                                                 .arg(serial, tovrel::test::linkMap(session.window->devicePage()))));
+            QVERIFY2(
+                linkedAgain || tovrel::test::printSeen(tovrel::test::linkMap(session.window->devicePage())),
+                qPrintable(
+                    QStringLiteral("no single link that reaches the keyboard of serial %1").arg(serial)));
             QCOMPARE(row->serial(), serial);
         }
-        pressUpdate(row);
-        QVERIFY(reports.succeeded.wait(kUpgradeMs));
+        if (!started)
+            press();
+        QVERIFY2(!reports.succeeded.isEmpty() || reports.succeeded.wait(kUpgradeMs) || seen(),
+                 "the transfer started again did not end in success");
         QVERIFY(showsComplete(row));
-        QCOMPARE(reports.failed.size(), 1);
+        QCOMPARE(reports.failed.size(), pressedAtOnce && !started ? 2 : 1);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
         QCOMPARE(session.keyboard.protocolErrors(), 0);

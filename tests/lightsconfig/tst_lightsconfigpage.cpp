@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "devicepagefixture.h"
+#include "printseen.h"
 #include "relaysupport.h"
 #include "testmain.h"
 #include "tovrelprotocol.h"
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -209,10 +211,22 @@ class TestLightsConfigPage : public RelayTest
         return false;
     }
 
-    // Waits until the keyboard received `count` light reports more than `before`.
+    // Waits until the keyboard received `count` light reports more than `before`; prints those it received
+    // when they do not come.
     bool waitLightReports(int before, int count)
     {
-        return tovrel::test::waitUntil([&] { return lightReports(m_keyboard).size() >= before + count; }, 10000);
+        if (tovrel::test::waitUntil([&] { return lightReports(m_keyboard).size() >= before + count; }, 10000))
+            return true;
+        QStringList seen;
+        for (const QByteArray &report : lightReports(m_keyboard).mid(before))
+            seen << QString::fromLatin1(report.left(16).toHex());
+        return tovrel::test::printSeen(
+            QStringLiteral("%1 light reports awaited after the first %2; the keyboard "
+                           "took %3 since:\n%4")
+                .arg(count)
+                .arg(before)
+                .arg(seen.size())
+                .arg(seen.join(QLatin1Char('\n'))));
     }
 
     // Clicks an effect button and waits for its report, so later counts start after it.
@@ -549,17 +563,16 @@ private slots:
             m_page->getKeyboardLinkMap().value(m_keyboard->devicePath())->getHidInterface();
         QByteArray handshake(64, '\0');
         handshake[5] = 1;
-        const auto mark = [&] {
-            return writer->writeCommand(reinterpret_cast<const uchar *>(handshake.constData()));
-        };
         const int before = lightReports(m_keyboard).size();
 
-        const quint64 start = mark();
         m_lights->writeAllKeysColourReports(0);
         colorInfoData wave = m_lights->currentLightRecord();
         wave.ledType = 2;
         m_lights->writeKeyboardLedReport(wave);
-        QCOMPARE(int(mark() - start - 1), 8);
+        // A handshake queued as the upload returns marks in the keyboard's stream what was queued by then. The
+        // link's own thread queues a handshake once a second as well, anywhere in the stream: the reports
+        // queued are found in the order the keyboard took them, not counted.
+        QVERIFY(writer->writeCommand(reinterpret_cast<const uchar *>(handshake.constData())) > 0);
 
         QVERIFY(waitLightReports(before, 10));
         const QList<QByteArray> sent = lightReports(m_keyboard).mid(before, 10);
@@ -569,6 +582,29 @@ private slots:
         QCOMPARE(sent.at(8).left(7).toHex(), QByteArray("01060000000e0a"));
         QCOMPARE(sent.at(8).right(2).toHex(), QByteArray("0000"));
         QCOMPARE(sent.at(9).left(7).toHex(), QByteArray("01060000000e02"));
+        // Within the table the keyboard took nothing else but handshakes, and the mark came after the table's
+        // last packet, before the closing report (what the page queued after the upload may come between).
+        const QList<QByteArray> stream = DevicePageFixture::receivedStream(m_keyboard);
+        const auto last = [&stream](const QByteArray &start) {
+            for (int i = stream.size() - 1; i >= 0; --i) {
+                if (stream.at(i).toHex().startsWith(start))
+                    return i;
+            }
+            return -1;
+        };
+        const auto isHandshake = [](const QByteArray &report) { return report.toHex().startsWith("0000"); };
+        const int first = last("0108000000");
+        const int table = last("0108000007");
+        const int closing = last("01060000000e0a");
+        QStringList seen;
+        for (int i = std::max(0, first); i < stream.size() && i <= std::max(closing, table + 1); ++i)
+            seen << QString::fromLatin1(stream.at(i).left(8).toHex());
+        QVERIFY2(first >= 0 && table > first && closing > table &&
+                     std::all_of(stream.begin() + first, stream.begin() + table,
+                                 [&](const QByteArray &r) { return isHandshake(r) || r.toHex().startsWith("0108"); }) &&
+                     std::any_of(stream.begin() + table + 1, stream.begin() + closing, isHandshake),
+                 qPrintable(QStringLiteral("the reports from the table's first packet to the closing one:\n") +
+                            seen.join(QLatin1Char('\n'))));
         QCOMPARE(m_keyboard->protocolErrors(), 0);
     }
 

@@ -406,7 +406,7 @@ bool DFirmwareUpgradeManager::checkFetched(const QString &hidPath, const QString
 }
 
 void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName,
-                                                int hidUsbOrDongle)
+                                                int hidUsbOrDongle, bool reached)
 {
     Q_UNUSED(strSN)
     if (DFirmwareSource::familyOf(strHidName) == FirmwareFamily::None)
@@ -414,13 +414,13 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
     // The image was checked when the row's Update was pressed; a start request of no such press (a row
     // without an image check) has it checked here.
     if (m_checked && m_checked->hidPath == strHidPath && m_checked->modelId == strHidName) {
-        startUpgrade(strHidPath, strHidName, hidUsbOrDongle);
+        startUpgrade(strHidPath, strHidName, hidUsbOrDongle, reached);
         return;
     }
     checkBeforeStart(strHidPath, strHidName, hidUsbOrDongle != 0,
-                     [this, strHidPath, strHidName, hidUsbOrDongle](bool sound) {
+                     [this, strHidPath, strHidName, hidUsbOrDongle, reached](bool sound) {
                          if (sound) {
-                             startUpgrade(strHidPath, strHidName, hidUsbOrDongle);
+                             startUpgrade(strHidPath, strHidName, hidUsbOrDongle, reached);
                              return;
                          }
                          // Nothing went to the keyboard: the row is ready again and the box tells why.
@@ -431,11 +431,20 @@ void DFirmwareUpgradeManager::onStartHidUpgrade(QString strHidPath, QString strS
 }
 
 void DFirmwareUpgradeManager::startUpgrade(const QString &strHidPath, const QString &strHidName,
-                                           int hidUsbOrDongle)
+                                           int hidUsbOrDongle, bool reached)
 {
     const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
     m_checked.reset();
+    // The press sends the keyboard into its upgrade mode through its link. Without a link that reaches it
+    // (gone, or back and not linked yet) only a keyboard already waiting there can be written: with none
+    // waiting either, nothing would ever arrive, and the user hears at once instead of after the wait.
+    if (family != FirmwareFamily::ChipVendor && !reached && !DFirmwareUpgradeRunner::isKeyboardWaiting()) {
+        qWarning() << "Firmware upgrade of" << strHidName
+                   << "not started: the keyboard cannot be reached and none waits in its upgrade mode";
+        deliverLoss();
+        return;
+    }
     // The keyboard leaves for its upgrade mode and another one stands in; shown before, it is shown again.
     if (m_devicePage)
         m_devicePage->expectReturnOf(strHidPath);

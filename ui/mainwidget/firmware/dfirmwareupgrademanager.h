@@ -90,7 +90,8 @@ signals:
 
 public slots:
     void onUpdateFirmwareWindowClose();
-    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle,
+                           bool reached);
 
 private:
     void finishCheck(const QList<hidStructInfoAll> &attached, const DFirmwareFetch::Results &fetched);
@@ -126,7 +127,7 @@ private:
                           std::function<void(bool sound)> answer);
     bool checkFetched(const QString &hidPath, const QString &modelId, bool receiver,
                       const DFirmwareCheck::Downloader &fetched);
-    void startUpgrade(const QString &hidPath, const QString &modelId, int hidUsbOrDongle);
+    void startUpgrade(const QString &hidPath, const QString &modelId, int hidUsbOrDongle, bool reached);
     // What the last check found for the keyboard at `hidPath` (or, without a path, for the model).
     FirmwareCandidate *offerFor(const QString &hidPath, const QString &modelId);
     QString keyboardName(const QString &modelId) const;

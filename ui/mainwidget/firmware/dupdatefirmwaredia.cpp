@@ -313,7 +313,7 @@ void DUpdateFirmwareDia::onImageCheckStarted()
         item->setUpdateButtonEnabled(item == row);
 }
 
-void DUpdateFirmwareDia::onStartUpgradeing()
+void DUpdateFirmwareDia::onStartUpgradeing(bool reached)
 {
     m_maxProgress = -1;
     auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
@@ -322,7 +322,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     m_pCurrentItem = row;
     for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
         item->setUpdateButtonEnabled(item == row);
-    emit sigStartHidUpgrade(row->hidPath(), row->serial(), row->hidName(), row->hidUsbOrDongle());
+    emit sigStartHidUpgrade(row->hidPath(), row->serial(), row->hidName(), row->hidUsbOrDongle(), reached);
 }
 
 void DUpdateFirmwareDia::onImageRefused()

@@ -67,7 +67,9 @@ public slots:
 
 signals:
     void sigUpdateFirmwareWindowClose();
-    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName, int hidUsbOrDongle);
+    // `reached`: as the row's sigStartUpgradeing() tells.
+    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName, int hidUsbOrDongle,
+                            bool reached);
     void sigUpgradeProgress(int ProgressNum);
     void sigUpgradeFirmwareSuc();
     void sigUpgradeFirmwareFailed();
@@ -76,7 +78,7 @@ signals:
 
 private slots:
     void onImageCheckStarted();
-    void onStartUpgradeing();
+    void onStartUpgradeing(bool reached);
     void onImageRefused();
     void onUpgradeProgress(int ProgressNum);
     void onUpgradeFirmwareSuc();

@@ -265,11 +265,13 @@ void UpdateFirmwareInfoItem::imageChecked(bool sound)
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;
+    // A link whose keyboard is gone would take the report and lose it without a word.
     DDeviceKeyboardLink *link = currentLink();
-    MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
-    if (!writer || writer->hidApi_Write(report) < 0)
+    MainHidInterFace *writer = link && link->reachesKeyboard() ? link->getHidInterface() : nullptr;
+    const bool reached = writer && writer->hidApi_Write(report) >= 0;
+    if (!reached)
         qDebug() << "USB serial port [Into firmware] Failed ...";
-    emit sigStartUpgradeing();
+    emit sigStartUpgradeing(reached);
 }
 
 QString UpdateFirmwareInfoItem::serial() const

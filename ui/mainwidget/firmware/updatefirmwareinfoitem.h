@@ -70,7 +70,9 @@ public:
 signals:
     // Update was pressed and the image is being fetched and checked.
     void sigImageCheckStarted();
-    void sigStartUpgradeing();
+    // The keyboard was sent into its upgrade mode; `reached`: whether the report reached a link that still
+    // reaches it (without one, only a keyboard already waiting in that mode can be written).
+    void sigStartUpgradeing(bool reached);
     // Update was pressed and the image refused: nothing was sent to the keyboard.
     void sigImageRefused();
 
