@@ -42,14 +42,30 @@ inline int toldType(int cell)
     return 1 + cell % 8;
 }
 
-// The keyboard's state; `adjust` may change its switch types and dead zones (two bytes a cell) first.
-inline QString distinctState(const std::function<void(QByteArray &types, QByteArray &zones)> &adjust = {})
+// Trigger values that differ from key to key in every field: the four modes in turn, a release travel apart
+// from the press travel and a rapid release apart from the rapid press.
+inline QList<int> toldRecord(int cell)
+{
+    static const int modes[] = {0, 1, 12, 13};
+    return {modes[cell % 4], toldTravel(cell), 171 + cell, 3 + cell % 7, 11 + cell % 5};
+}
+
+// The keyboard's state; `adjust` may change its switch types and dead zones (two bytes a cell) first. With
+// `everyField`, the trigger values differ in every field (toldRecord).
+inline QString distinctState(const std::function<void(QByteArray &types, QByteArray &zones)> &adjust = {},
+                             bool everyField = false)
 {
     QJsonArray triggers;
     QByteArray types;
     QByteArray zones;
     for (int cell = 0; cell < p::kCells; ++cell) {
-        triggers.append(QJsonArray{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)});
+        const QList<int> trigger =
+            everyField ? toldRecord(cell)
+                       : QList<int>{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)};
+        QJsonArray values;
+        for (int value : trigger)
+            values.append(value);
+        triggers.append(values);
         types.append(char(toldType(cell)));
         zones.append(char(toldZones(cell).first));
         zones.append(char(toldZones(cell).second));
@@ -102,8 +118,11 @@ inline QStringList disagreements(VirtualKeyboardProcess *keyboard, int profile, 
         if (!key->isTravelKnown()) {
             ++notKnown;
         } else {
-            if (key->getTriggerTravel() != held.value(1))
-                lines << QStringLiteral("%1: page travel %2, keyboard %3").arg(name).arg(key->getTriggerTravel()).arg(held.value(1));
+            const QList<int> onPage{key->getTravelKind(), key->getTriggerTravel(), key->getReleaseTravel(),
+                                    key->getQuickPress(), key->getQuickRelease()};
+            if (onPage != held)
+                lines
+                    << QStringLiteral("%1: page %2, keyboard %3").arg(name, listText(onPage), listText(held));
             const axisTriggerKeyData r = stored.value(key->getKeyCode(), axisTriggerKeyData{-1, 0, 0, -1, -1, -1, -1, -1});
             const QList<int> inStore{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
                                      r.strengthNum_QuickTrigger_R};

@@ -52,9 +52,14 @@ public:
     bool isRunning() const { return static_cast<bool>(m_done); }
     // The link reported that the latest key's question is over.
     void answerArrived();
+    // Of `keys`, those this read asked without an answer, and those it does not ask, are asked next, in the
+    // order given; the others keep their turn.
+    void askNext(const QList<Key> &keys);
+    // When this read asked the key at (row, column); 0 while it has not.
+    quint64 askedAt(int row, int column) const;
 
 private:
-    void askNext();
+    void askNextKey();
     void finish();
     void drop();
 
