@@ -1,6 +1,7 @@
 #include "devicepagefixture.h"
 #include "keyvaluesacts.h"
 #include "testmain.h"
+#include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "wait.h"
 
 #include <QElapsedTimer>
@@ -13,9 +14,6 @@
 using namespace keyvalues;
 
 namespace {
-// A whole read while the keyboard answers no key question: each question waits out its bound.
-constexpr int kSilentReadMs = 180000;
-
 VirtualKeyboardProcess *startKeyboardOfEveryField(DevicePageFixture &fixture, const QString &tag)
 {
     return fixture.startKeyboard(QStringLiteral("TK75HE"), tag, false, distinctState({}, true));
@@ -81,12 +79,8 @@ void verifyNowAndAfterRestart(DevicePageFixture &fixture, VirtualKeyboardProcess
                               const QMap<int, QList<int>> &expected)
 {
     for (const bool restarted : {false, true}) {
-        if (restarted) {
-            fixture.closePage();
-            QVERIFY(keyboard->setAnswerDelay(0));
-            fixture.startPage();
-            QVERIFY(openedSlowly(fixture, keyboard));
-        }
+        if (restarted)
+            QVERIFY(startedAgain(fixture, keyboard) && openedSlowly(fixture, keyboard));
         const QStringList lines = settledDisagreements(keyboard, 1);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
         QVERIFY2(dashedKeys().isEmpty(),
@@ -125,8 +119,12 @@ private slots:
         const int queriesBefore = keyQueries(keyboard);
         QVERIFY(showTriggerTab(page, "toolButton_Travel"));
         QTRY_VERIFY_WITH_TIMEOUT(keyQueries(keyboard) >= queriesBefore + 3, kReadMs);
+        // The click asks for Esc's values too; the next question but one goes out once that one is over.
+        const int queriesAtClick = keyQueries(keyboard);
         clickKey(page, kEsc);
         QVERIFY(keyOf(kEsc)->isDragSelected());
+        QTRY_VERIFY_WITH_TIMEOUT(keyQueries(keyboard) >= queriesAtClick + 2, kReadMs);
+        QVERIFY(!keyOf(kEsc)->isTravelKnown());
         const int answersBefore = keyAnswers(keyboard);
         QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         QElapsedTimer answering;
@@ -176,30 +174,9 @@ private slots:
         QVERIFY(keyboard);
         QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
         std::unique_ptr<WhenProbe> probe;
-        int late = 0;
-        int set = -1;
-        bool lateUnknown = false;
-        // The keys told when the user made the change take the values the page shows for Q.
-        QList<int> toldAtChange;
-        QList<int> applied;
+        RaisedForAll raised;
         actDuringTheOpening(probe, fixture, keyboard, 3, [&] {
-            DDevicePage *page = fixture.page();
-            QVERIFY(showTriggerTab(page, "toolButton_Travel"));
-            clickKey(page, kQ);
-            QPushButton *plus = plusOf(page, "widget_TriggerTravel");
-            QVERIFY(offered(plus));
-            pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
-            late = keysWithCodes().last()->getKeyCode();
-            lateUnknown = !keyOf(late)->isTravelKnown();
-            for (keyboardButCustom *key : keysWithCodes()) {
-                if (key->isTravelKnown())
-                    toldAtChange << key->getKeyCode();
-            }
-            plus->click();
-            const keyboardButCustom *q = keyOf(kQ);
-            set = q->getTriggerTravel();
-            applied = {q->getTravelKind(), q->getTriggerTravel(), q->getReleaseTravel(), q->getQuickPress(),
-                       q->getQuickRelease()};
+            raiseTravelForAllOnQ(fixture.page(), &raised);
             // The keyboard answers no more questions, or leaves, before the last key was told.
             if (programEnds)
                 QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
@@ -208,9 +185,10 @@ private slots:
         });
         DDevicePage *page = fixture.startPage();
         QVERIFY(probe && probe->ran());
-        QVERIFY(lateUnknown);
+        QVERIFY(raised.lateUnknown);
+        const int set = raised.set;
         QCOMPARE(set, toldTravel(cellOf(kQ)) + 1);
-        const int lateCell = cellOf(late);
+        const int lateCell = cellOf(raised.late);
         QVERIFY2(toldTravel(lateCell) != set, "the last key must hold a travel of its own");
         QCOMPARE(triggerOf(keyboard, lateCell), toldRecord(lateCell));
         if (programEnds) {
@@ -225,14 +203,53 @@ private slots:
         QVERIFY(openedSlowly(fixture, keyboard));
         const QList<int> expected = setOnTop(toldRecord(lateCell), set);
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, lateCell), expected, kReadMs);
-        QVERIFY(toldAtChange.contains(kQ) && !toldAtChange.contains(late));
+        QVERIFY(raised.told.contains(kQ) && !raised.told.contains(raised.late));
         QMap<int, QList<int>> changed;
         for (keyboardButCustom *key : keysWithCodes()) {
             const int code = key->getKeyCode();
-            changed.insert(code,
-                           toldAtChange.contains(code) ? applied : setOnTop(toldRecord(cellOf(code)), set));
+            changed.insert(code, raised.told.contains(code) ? raised.applied
+                                                            : setOnTop(toldRecord(cellOf(code)), set));
         }
         verifyNowAndAfterRestart(fixture, keyboard, changed);
+    }
+
+    // A file of held changes that cannot be read is kept aside and told; the keyboard opens as ever and
+    // nothing is sent for it.
+    void anUnreadableFileOfHeldChangesIsKeptAside()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfEveryField(fixture, QStringLiteral("Unreadable"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        const QString file = DDeviceDataFolder::serialFolder(
+                                 DDataManager::instance()->getUserConfigPath(), QStringLiteral("TK75HE"),
+                                 DevicePageFixture::serialFor(QStringLiteral("Unreadable"))) +
+                             QStringLiteral("/HeldKeyChanges.json");
+        fixture.closePage();
+        {
+            QFile garbage(file);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            QVERIFY(garbage.write("{\"format\": 1, \"keys\": [") > 0);
+        }
+        const auto applies = [keyboard] {
+            int count = 0;
+            for (const int mode : {0, 1, 12, 13})
+                count += countReceived(keyboard, p::out::Trigger, p::trigger::Selector, mode);
+            return count;
+        };
+        const int appliesBefore = applies();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "Held key changes: .*HeldKeyChanges\\.json "
+                                               "\\(.*\\); kept as .*\\.corrupt, no change waits")));
+        fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(QFile::exists(file + QStringLiteral(".corrupt")));
+        QCOMPARE(applies(), appliesBefore);
+        const QStringList lines = settledDisagreements(keyboard, 1);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };
 

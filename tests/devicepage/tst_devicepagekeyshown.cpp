@@ -264,26 +264,15 @@ private slots:
         QVERIFY(keyboard);
         QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
         std::unique_ptr<WhenProbe> probe;
-        int late = 0;
-        int set = -1;
-        bool lateUnknown = false;
-        actDuringTheOpening(probe, fixture, keyboard, 3, [&] {
-            DDevicePage *page = fixture.page();
-            QVERIFY(showTriggerTab(page, "toolButton_Travel"));
-            clickKey(page, kQ);
-            QPushButton *plus = plusOf(page, "widget_TriggerTravel");
-            QVERIFY(offered(plus));
-            // Every key joins the selection; Q stays the key shown.
-            pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
-            late = keysWithCodes().last()->getKeyCode();
-            lateUnknown = !keyOf(late)->isTravelKnown();
-            plus->click();
-            set = keyOf(kQ)->getTriggerTravel();
-        });
+        RaisedForAll raised;
+        actDuringTheOpening(probe, fixture, keyboard, 3,
+                            [&] { raiseTravelForAllOnQ(fixture.page(), &raised); });
         fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
         QVERIFY(probe && probe->ran());
-        QVERIFY(lateUnknown);
+        QVERIFY(raised.lateUnknown);
+        const int late = raised.late;
+        const int set = raised.set;
         QCOMPARE(set, toldTravel(cellOf(kQ)) + 1);
         QVERIFY2(toldTravel(cellOf(late)) != set, "the last key must hold a travel of its own");
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(late)).value(1), set, kReadMs);

@@ -495,10 +495,12 @@ private:
     // A key's answer with the user's held change on top: shown, stored and sent. False when none was held.
     bool keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile);
     // The answers a read has collected so far: held changes of keys answered are kept at once, and a key
-    // shown without values shows what the keyboard told.
+    // shown without values shows what the keyboard told, which the store keeps (an opening's, when its read
+    // is over).
     void keepAnswersOfRead();
-    // The keys with codes whose trigger values the page does not know, those with changes held first.
-    QList<keyboardButCustom *> keysNotTold() const;
+    // The keys with codes whose trigger values the page does not know, those with changes held first; or
+    // those alone.
+    QList<keyboardButCustom *> keysNotTold(bool onlyHeld = false) const;
     // A read is over: the keys not told are asked again when that is due; changes still held are asked for
     // again later.
     void afterTriggerRead();

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 
 #include <QFile>
@@ -21,6 +22,14 @@
 
 namespace p = tovrel::protocol;
 using Table = DHeldKeyChanges::Table;
+
+namespace {
+axisTriggerKeyData recordOf(const oneKeyTriggerRecord &answer)
+{
+    return {answer.keyCode, answer.row,     answer.column,          answer.mode,
+            answer.press,   answer.release, answer.quickPressAgain, answer.quickRelease};
+}
+} // namespace
 
 int DDevicePage::cellOf(const keyboardButCustom *key)
 {
@@ -59,9 +68,7 @@ void DDevicePage::holdTriggerChange(const QList<keyboardButCustom *> &keys, cons
 bool DDevicePage::keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile)
 {
     const int cell = answer.row * p::kColumns + answer.column;
-    const axisTriggerKeyData told{answer.keyCode,   answer.row,     answer.column,        answer.mode,
-                                  answer.press,     answer.release, answer.quickPressAgain, answer.quickRelease};
-    const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(cell, told);
+    const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(cell, recordOf(answer));
     if (!record)
         return false;
     // Stored before it is no longer held: the change is on disk all the while.
@@ -76,7 +83,9 @@ void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfi
 {
     char path[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getAxisTriggerXmlPath(path);
-    if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
+    // A store that holds the record already is not written again.
+    if (!DTriggerStore(QFile::decodeName(path)).holds(storeProfile, record) &&
+        !CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
                                                     QByteArray::number(storeProfile).constData()))
         qWarning() << "Trigger: the value of key" << record.keyCode << "could not be stored";
     keyboardButCustom *key = keyAt(record.row, record.column);
@@ -91,20 +100,21 @@ void DDevicePage::keepAnswersOfRead()
 {
     if (!m_triggerRead->isRunning() || !m_currentLink || triggerProfileInUse() != m_triggerReadProfile)
         return;
-    DDataManager *data = DDataManager::instance();
     for (const oneKeyTriggerRecord &answer : m_currentLink->getOneKeyQueryResults()) {
         if (keepHeldTriggerChange(answer, m_triggerReadProfile))
             continue;
-        // A key shown without values takes what the keyboard told at once; the read stores it when it is
-        // over.
+        // A key shown without values takes what the keyboard told at once, and the store with it; the
+        // opening's read stores its answers with the opening's other files, once, when it is over.
         keyboardButCustom *key = keyAt(answer.row, answer.column);
         if (!key || key->isTravelKnown() ||
             m_keyChanges.changedSince(DKeyChangeClock::Trigger, answer.row, answer.column,
                                       m_triggerRead->askedAt(answer.row, answer.column)))
             continue;
-        key->setTravelInfo(answer.mode, data->getTravelUnit(), data->getTravelDecimals(), answer.press,
-                           answer.release, answer.quickPress, answer.quickPressAgain, answer.quickRelease,
-                           true);
+        if (!m_triggerReadOfOpening) {
+            keepKeyRecord(recordOf(answer), m_triggerReadProfile);
+            continue;
+        }
+        showTriggerRecord(key, recordOf(answer));
         if (key == m_shownKey)
             showShownKeyAgain();
     }
@@ -131,7 +141,7 @@ void DDevicePage::askHeldKeysAgain()
     askForHeldChangesLater();
 }
 
-QList<keyboardButCustom *> DDevicePage::keysNotTold() const
+QList<keyboardButCustom *> DDevicePage::keysNotTold(bool onlyHeld) const
 {
     QList<keyboardButCustom *> held;
     QList<keyboardButCustom *> unknown;
@@ -140,7 +150,7 @@ QList<keyboardButCustom *> DDevicePage::keysNotTold() const
             continue;
         (m_held.hasTriggerChange(cellOf(key)) ? held : unknown).append(key);
     }
-    return held + unknown;
+    return onlyHeld ? held : held + unknown;
 }
 
 void DDevicePage::onKeyQuestionsAnsweredAgain()
@@ -193,11 +203,7 @@ void DDevicePage::askForHeldChanges()
         if (m_held.isSendHeld(table) && !m_held.isKnown(table) && !m_tableWait->isWaiting())
             readTableAgain(table);
     }
-    QList<keyboardButCustom *> held;
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        if (key && key->getKeyCode() != 0 && m_held.hasTriggerChange(cellOf(key)))
-            held.append(key);
-    }
+    const QList<keyboardButCustom *> held = keysNotTold(true);
     if (held.isEmpty()) {
         askForHeldChangesLater();
         return;

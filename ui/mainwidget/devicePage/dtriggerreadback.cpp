@@ -46,6 +46,7 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     m_link = link;
     m_keys = keys;
     m_next = 0;
+    m_askedAgain.clear();
     m_perKeyMs = perKeyMs;
     m_done = done;
     // The first key is asked at once.
@@ -77,9 +78,11 @@ void DTriggerReadBack::askNext(const QList<Key> &keys)
     QList<Key> next;
     for (const Key &key : keys) {
         const int i = indexOf(m_keys, key.row, key.column);
-        if (i >= over || answered.contains(cellOf(key.row, key.column)))
+        const int cell = cellOf(key.row, key.column);
+        if (i >= over || answered.contains(cell) || m_askedAgain.contains(cell))
             continue;
         if (i >= 0) {
+            m_askedAgain.insert(cell);
             m_keys.removeAt(i);
             --m_next;
             --over;
