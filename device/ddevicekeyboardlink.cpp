@@ -68,6 +68,8 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
     };
     m_oneKeyQuestions = new OneKeyQuestions(writer, this);
     connect(m_oneKeyQuestions, &OneKeyQuestions::unanswered, this, &DDeviceKeyboardLink::noteUnanswered);
+    connect(m_oneKeyQuestions, &OneKeyQuestions::answeringAgain, this,
+            &DDeviceKeyboardLink::sigKeyQuestionsAnsweredAgain);
     m_serialReadBackTimer->setSingleShot(true);
     m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
     connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);

@@ -132,6 +132,8 @@ signals:
     // keyboard treats it as gone in between.
     void sigDeviceSilent();
     void sigDeviceAnswering();
+    // The keyboard answers its key questions again after one went unanswered (OneKeyQuestions).
+    void sigKeyQuestionsAnsweredAgain();
     // The keyboard's connection can no longer be read: it left, or came back on a new one.
     void sigConnectionLost();
     // The keyboard told something its profile keeps (its custom slot, its sleep times) while the link has

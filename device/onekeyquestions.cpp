@@ -35,14 +35,16 @@ std::optional<OneKeyQuestions::Question> OneKeyQuestions::credit(quint64 written
     if (m_open && (m_openTicket == 0 || writtenBeforeAnswer >= m_openTicket)) {
         const Question answered = *m_open;
         m_open.reset();
-        m_keyboardAnswers = true;
         m_bound.stop();
+        keyboardAnswered();
         sendNext();
         return answered;
     }
     ++m_uncredited;
     if (m_waitingForLateAnswer && writtenBeforeAnswer >= m_lateTicket) {
         qDebug() << "Trigger: an answer came after its bound; credited to no key";
+        // A late answer is an answer: the keyboard is given the longer bound again.
+        keyboardAnswered();
         endLateWait();
     } else {
         qDebug() << "Trigger: a one-key answer while no question of it was open; credited to no key";
@@ -106,6 +108,15 @@ void OneKeyQuestions::boundPassed()
     m_lateTicket = m_openTicket;
     m_bound.start(AnswerBoundMs);
     emit unanswered(missed);
+}
+
+void OneKeyQuestions::keyboardAnswered()
+{
+    if (m_keyboardAnswers)
+        return;
+    m_keyboardAnswers = true;
+    // Told once the answer is handled: the questions it leads to follow the answer, not precede it.
+    QMetaObject::invokeMethod(this, &OneKeyQuestions::answeringAgain, Qt::QueuedConnection);
 }
 
 void OneKeyQuestions::endLateWait()

@@ -65,11 +65,14 @@ public:
 signals:
     // The bound of a question passed without an answer.
     void unanswered(const OneKeyQuestions::Question &question);
+    // The keyboard answered a question, in time or late, after one went unanswered.
+    void answeringAgain();
 
 private:
     void sendNext();
     void boundPassed();
     void endLateWait();
+    void keyboardAnswered();
 
     Writer m_writer;
     std::deque<Question> m_waiting;

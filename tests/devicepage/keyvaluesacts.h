@@ -176,11 +176,27 @@ inline void verifyOthersUntouched(VirtualKeyboardProcess *keyboard, const std::f
                                                .arg(changed.mid(0, 12).join(QStringLiteral("; ")))));
 }
 
-inline bool openedSlowly(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
+inline bool openedSlowly(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard,
+                         int timeoutMs = kReadMs)
 {
-    return tovrel::test::waitUntil([&] { return fixture.page() && !fixture.page()->isOpeningKeyboard() &&
-                                                fixture.page()->currentHidPath() == keyboard->devicePath(); },
-                                   kReadMs);
+    return tovrel::test::waitUntil(
+        [&] {
+            return fixture.page() && !fixture.page()->isOpeningKeyboard() &&
+                   fixture.page()->currentHidPath() == keyboard->devicePath();
+        },
+        timeoutMs);
+}
+
+// The page opens the keyboard while it answers no key question, so that every key is left without values
+// for the trigger page to ask again; it answers again once the opening is over. (A keyboard that answers
+// again during the read is asked at once for the keys it left unanswered.)
+inline DDevicePage *openedWithoutAnswers(DevicePageFixture &fixture, VirtualKeyboardProcess *keyboard)
+{
+    if (!keyboard->commandOk(QStringLiteral("key-query-answers off")))
+        return nullptr;
+    fixture.startPage();
+    const bool opened = openedSlowly(fixture, keyboard, kSilentReadMs);
+    return keyboard->commandOk(QStringLiteral("key-query-answers on")) && opened ? fixture.page() : nullptr;
 }
 
 // Has `probe` do `action` during the read of the opening the test starts next: once the page lists Q and the
@@ -193,6 +209,41 @@ inline void actDuringTheOpening(std::unique_ptr<WhenProbe> &probe, DevicePageFix
             [&fixture, keyboard, queries] { return fixture.page() && keyOf(kQ) && keyQueries(keyboard) >= queries; },
             action);
     });
+}
+
+// The trigger travel raised on Q with every key selected, as the user does during a read: what the page knew
+// then and what it showed after.
+struct RaisedForAll
+{
+    // The last key of the read, not told yet when the change was made.
+    int late = 0;
+    bool lateUnknown = false;
+    // The keys told when the change was made; they take the values the page shows for Q (`applied`).
+    QList<int> told;
+    QList<int> applied;
+    // Q's travel after the change.
+    int set = -1;
+};
+
+inline void raiseTravelForAllOnQ(DDevicePage *page, RaisedForAll *raised)
+{
+    QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+    clickKey(page, kQ);
+    QPushButton *plus = plusOf(page, "widget_TriggerTravel");
+    QVERIFY(offered(plus));
+    // Every key joins the selection; Q stays the key shown.
+    pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
+    raised->late = keysWithCodes().last()->getKeyCode();
+    raised->lateUnknown = !keyOf(raised->late)->isTravelKnown();
+    for (keyboardButCustom *key : keysWithCodes()) {
+        if (key->isTravelKnown())
+            raised->told << key->getKeyCode();
+    }
+    plus->click();
+    const keyboardButCustom *q = keyOf(kQ);
+    raised->set = q->getTriggerTravel();
+    raised->applied = {q->getTravelKind(), q->getTriggerTravel(), q->getReleaseTravel(), q->getQuickPress(),
+                       q->getQuickRelease()};
 }
 
 // The keyboard opened, from its row when the page shows another one.

@@ -24,6 +24,8 @@ namespace p = tovrel::protocol;
 constexpr int kSlowAnswerMs = 150;
 // A whole read of a slow keyboard (about 85 keys), with room for a busy machine.
 constexpr int kReadMs = 90000;
+// A whole read while the keyboard answers no key question: each question waits out its bound.
+constexpr int kSilentReadMs = 180000;
 
 inline int toldTravel(int cell)
 {

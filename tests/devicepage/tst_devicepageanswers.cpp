@@ -32,6 +32,8 @@ namespace {
 constexpr int kHeld = 210;
 // Well inside the 250 ms a keyboard has for each answer, also on a busy machine.
 constexpr int kAnswerDelayMs = 60;
+// An opening while the keyboard answers no key question: each question waits out its bound.
+constexpr int kSilentOpeningMs = 180000;
 
 QString stateWithTravel(int travel)
 {
@@ -195,22 +197,18 @@ private slots:
                         askedBefore << key->getKeyCode();
                 }
             } else {
-                // The first keys go unanswered; then the trigger page asks for them again.
-                const QList<int> firstKeys = [] {
-                    QList<int> codes;
-                    for (keyboardButCustom *key : keysWithCodes().mid(0, 6))
-                        codes << key->getKeyCode();
-                    return codes;
-                }();
-                changed = firstKeys.first();
+                // The keys go unanswered while the page opens the keyboard (one that answers again during the
+                // read is asked at once for them); then the trigger page asks for them again.
+                changed = keysWithCodes().first()->getKeyCode();
                 fixture.closePage();
                 QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
-                const int queriesBefore = queriesOf(keyboard, -1);
-                WhenProbe answersBack([&] { return queriesOf(keyboard, -1) >= queriesBefore + firstKeys.size(); },
-                                      [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on"))); });
                 page = fixture.startPage();
-                QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
-                QVERIFY(answersBack.ran());
+                QVERIFY(tovrel::test::waitUntil(
+                    [&] {
+                        return !page->isOpeningKeyboard() && page->currentHidPath() == keyboard->devicePath();
+                    },
+                    kSilentOpeningMs));
+                QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
                 QVERIFY(!keyOf(changed)->isTravelKnown());
                 QVERIFY(keyboard->setAnswerDelay(kAnswerDelayMs));
                 const int queriesOfChanged = queriesOf(keyboard, cellOf(changed));

@@ -107,16 +107,16 @@ private slots:
         const int cellQ = cellOf(kQ);
         const int indexOfQ = keysWithCodes().indexOf(keyOf(kQ));
         const int queriesBefore = keyQueries(keyboard);
-        // The keyboard says nothing to the reset's question for Q (and the one after it), and answers again
-        // from then on.
+        // The keyboard says nothing to the reset's questions from Q's on, and answers again once the reset is
+        // over (a keyboard that answers again during the read is asked at once for the keys it left
+        // unanswered).
         WhenProbe off([&] { return keyQueries(keyboard) >= queriesBefore + indexOfQ; },
                       [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off"))); });
-        WhenProbe on([&] { return keyQueries(keyboard) >= queriesBefore + indexOfQ + 2; },
-                     [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on"))); });
         whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
-        QTRY_VERIFY_WITH_TIMEOUT(off.ran() && on.ran() && reset->isEnabled(), kReadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(off.ran() && reset->isEnabled(), kSilentReadMs);
+        QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         QCOMPARE(triggerOf(keyboard, cellQ), (QList<int>{0, 200, 200, 5, 5}));
         QVERIFY(!keyOf(kQ)->isTravelKnown());
         const int stored = storedTravel(1, kQ);

@@ -2,10 +2,12 @@
 #include "keyvaluesacts.h"
 #include "testmain.h"
 #include "ui/keyboard/keytriggerface.h"
+#include "ui/mainwidget/devicePage/triggerSetting/daxialtypelistshowitem.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
 #include "ui/widgets/myslider.h"
 #include "wait.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -60,6 +62,19 @@ QString toldShown(int cell, bool deadZones)
 }
 
 const QString kRefused = QStringLiteral("refused ") + QString(QChar(0x2013));
+
+// What the switch-type tab shows: its note that the keyboard has not told the key's values, and the type
+// buttons it offers.
+QString axialTabShows(DDevicePage *page)
+{
+    auto *note = page->findChild<QLabel *>(QStringLiteral("label_AxialUnknown"));
+    const int buttons =
+        page->findChild<DTriggerSettingPage *>()->findChildren<DAxialTypeListShowItem *>().size();
+    return QStringLiteral("%1, %2 type buttons")
+        .arg(note && note->isVisibleTo(page) ? QStringLiteral("note \"%1\"").arg(note->text())
+                                             : QStringLiteral("no note"))
+        .arg(buttons);
+}
 
 // The texts a key's face shows, its legend left out.
 QStringList valuesOnFace(keyboardButCustom *key)
@@ -122,6 +137,51 @@ private slots:
                 wrong << QStringLiteral("%1: %2").arg(key->getKeyChar(), values.join(QLatin1Char(' ')));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QStringLiteral("; "))));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // The switch-type tab shown during the first opening's read says, as the other tabs do, that the keyboard
+    // has not told the key's values yet, and offers its type buttons once the keyboard told the types it has;
+    // the note goes once the key's type is told. A type chosen then reaches the keyboard.
+    void theSwitchTypeTabNeverStandsEmpty()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Axial"));
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        std::unique_ptr<WhenProbe> probe;
+        QString shownDuringRead;
+        QString shownForQ;
+        actDuringTheOpening(probe, fixture, keyboard, 10, [&] {
+            DDevicePage *page = fixture.page();
+            QVERIFY(showTriggerTab(page, "toolButton_Axial"));
+            shownDuringRead = axialTabShows(page);
+            clickKey(page, kQ);
+            shownForQ = axialTabShows(page);
+            saveScreenshots(page, "axial-during-read");
+        });
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(probe && probe->ran());
+        const QString note =
+            QStringLiteral("note \"The keyboard has not told this key's values yet\", 0 type buttons");
+        QCOMPARE(shownDuringRead, note);
+        QCOMPARE(shownForQ, note);
+        QTRY_COMPARE_WITH_TIMEOUT(axialTabShows(page), QStringLiteral("no note, 8 type buttons"), kReadMs);
+        saveScreenshots(page, "axial-after-read");
+        QCOMPARE(keyOf(kQ)->getAxialType(), toldType(cellOf(kQ)));
+        const QList<DAxialTypeListShowItem *> buttons =
+            page->findChild<DTriggerSettingPage *>()->findChildren<DAxialTypeListShowItem *>();
+        DAxialTypeListShowItem *other = nullptr;
+        for (DAxialTypeListShowItem *button : buttons) {
+            if (button->axialType() != toldType(cellOf(kQ)))
+                other = button;
+        }
+        QVERIFY(other);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(int(stateBytes(keyboard, "switchTypes").at(cellOf(kQ))), other->axialType(),
+                                  kReadMs);
+        QCOMPARE(keyOf(kQ)->getAxialType(), other->axialType());
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
@@ -204,26 +264,15 @@ private slots:
         QVERIFY(keyboard);
         QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
         std::unique_ptr<WhenProbe> probe;
-        int late = 0;
-        int set = -1;
-        bool lateUnknown = false;
-        actDuringTheOpening(probe, fixture, keyboard, 3, [&] {
-            DDevicePage *page = fixture.page();
-            QVERIFY(showTriggerTab(page, "toolButton_Travel"));
-            clickKey(page, kQ);
-            QPushButton *plus = plusOf(page, "widget_TriggerTravel");
-            QVERIFY(offered(plus));
-            // Every key joins the selection; Q stays the key shown.
-            pictureOf(page)->selectKeysInArea(0, 0, 100000, 100000);
-            late = keysWithCodes().last()->getKeyCode();
-            lateUnknown = !keyOf(late)->isTravelKnown();
-            plus->click();
-            set = keyOf(kQ)->getTriggerTravel();
-        });
+        RaisedForAll raised;
+        actDuringTheOpening(probe, fixture, keyboard, 3,
+                            [&] { raiseTravelForAllOnQ(fixture.page(), &raised); });
         fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
         QVERIFY(probe && probe->ran());
-        QVERIFY(lateUnknown);
+        QVERIFY(raised.lateUnknown);
+        const int late = raised.late;
+        const int set = raised.set;
         QCOMPARE(set, toldTravel(cellOf(kQ)) + 1);
         QVERIFY2(toldTravel(cellOf(late)) != set, "the last key must hold a travel of its own");
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(late)).value(1), set, kReadMs);

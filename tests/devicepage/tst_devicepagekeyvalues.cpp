@@ -78,18 +78,11 @@ private slots:
             fixture.startPage();
             QVERIFY(openedSlowly(fixture, keyboard));
             DDevicePage *page = fixture.page();
-            // The keyboard answers nothing for the first keys of the next start; the trigger page asks
-            // for them again.
-            const int indexOfQ = keysWithCodes().indexOf(keyOf(kQ));
-            QVERIFY(indexOfQ >= 0);
+            // The keyboard answers nothing while the page opens it at the next start; the trigger page asks
+            // for the keys again.
             fixture.closePage();
-            QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
-            const int queriesBefore = keyQueries(keyboard);
-            WhenProbe answersBack([&] { return keyQueries(keyboard) > queriesBefore + indexOfQ; },
-                                  [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on"))); });
-            page = fixture.startPage();
-            QVERIFY(openedSlowly(fixture, keyboard));
-            QVERIFY(answersBack.ran());
+            page = openedWithoutAnswers(fixture, keyboard);
+            QVERIFY(page);
             QVERIFY(!keyOf(kQ)->isTravelKnown());
             QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
             const int queriesOfAgain = keyQueries(keyboard);

@@ -150,6 +150,43 @@ private slots:
         QCOMPARE(unanswered.size(), 2);
     }
 
+    // The keyboard answering a question, in time or late, after one went unanswered is told once: the keys
+    // asked in vain can be asked again. An answer while it answers tells nothing.
+    void answersAfterASilenceAreTold_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("in time") << false;
+        QTest::newRow("after its bound") << true;
+    }
+    void answersAfterASilenceAreTold()
+    {
+        QFETCH(bool, late);
+        FakeKeyboard keyboard;
+        OneKeyQuestions questions(keyboard.writer());
+        QSignalSpy unanswered(&questions, &OneKeyQuestions::unanswered);
+        QSignalSpy again(&questions, &OneKeyQuestions::answeringAgain);
+        questions.ask(readKey(2, 1));
+        QVERIFY(questions.credit(keyboard.written));
+        questions.ask(readKey(2, 2));
+        QVERIFY(unanswered.wait(10000));
+        if (late) {
+            QVERIFY(!questions.credit(keyboard.written));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(questions.isIdle(), true, 10000);
+            questions.ask(readKey(2, 3));
+            QVERIFY(questions.credit(keyboard.written));
+        }
+        QVERIFY(again.wait(10000));
+        questions.ask(readKey(2, 4));
+        QVERIFY(questions.credit(keyboard.written));
+        QCoreApplication::processEvents();
+        QCOMPARE(again.size(), 1);
+        // The longer bound holds again.
+        questions.ask(readKey(2, 5));
+        QVERIFY(!unanswered.wait(2 * OneKeyQuestions::AnswerBoundMs));
+        QCOMPARE(unanswered.size(), 1);
+    }
+
     // An answer read in time but not handed on yet when the bound is judged is still its question's.
     void anAnswerReadInTimeIsCreditedBeforeTheBound()
     {

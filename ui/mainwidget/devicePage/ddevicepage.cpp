@@ -129,6 +129,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_openingWait = new DBoundedWait(this);
     m_resetWait = new DBoundedWait(this);
     m_tableWait = new DBoundedWait(this);
+    m_heldRetryWait = new DBoundedWait(this);
     m_linkAnswerWait = new DBoundedWait(this);
     m_sleepTimeWait = new DBoundedWait(this);
     m_reopening = new DReopenSchedule(this);

@@ -71,6 +71,9 @@ public:
     static constexpr int FolderWaitMs = 1500;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
+    // The first and the longest pause before a keyboard that left changes unanswered is asked for them again.
+    static constexpr int HeldRetryFirstMs = 2000;
+    static constexpr int HeldRetryLastMs = 16000;
     // A keyboard answers its serial query at once; a new one first takes the serial the program writes.
     static constexpr int SerialWaitMs = 5000;
 
@@ -233,6 +236,7 @@ private slots:
     // The keyboard in use stopped answering (calibration and the colour stream stop) or answers again.
     void onDeviceSilent();
     void onDeviceAnswering();
+    void onKeyQuestionsAnsweredAgain();
     // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
     // and Default layer file are made as opening it would make them, and its link gets that profile.
     void onProfileWanted();
@@ -369,8 +373,10 @@ private:
                                const std::function<void(bool stored)> &then, bool afterDefaults = false);
     bool keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile, const DTriggerReadBack::Result &result,
                             tovrel::StoreFlushRun *run, bool afterDefaults);
-    // The keys whose values the keyboard did not tell are asked again.
+    // The keys whose values the keyboard did not tell are asked again; while an opening, a reset or a read is
+    // under way, once it is over.
     void askUnknownKeysAgain();
+    static QList<DTriggerReadBack::Key> triggerKeysOf(const QList<keyboardButCustom *> &keys);
     // Another profile is in use: a reset of the one before and a read of the keyboard's values for it end
     // now.
     void stopWorkOfAnotherProfile();
@@ -512,8 +518,25 @@ private:
     void holdTriggerChange(const QList<keyboardButCustom *> &keys, const axisTriggerKeyData &chosen);
     // A key's answer with the user's held change on top: shown, stored and sent. False when none was held.
     bool keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile);
-    // The answers a read has collected so far: held changes of keys answered are kept at once.
-    void keepHeldTriggerChangesOfRead();
+    // The answers a read has collected so far: held changes of keys answered are kept at once, and a key
+    // shown without values shows what the keyboard told, which the store keeps (an opening's, when its read
+    // is over).
+    void keepAnswersOfRead();
+    // The keys with codes whose trigger values the page does not know, those with changes held first; or
+    // those alone.
+    QList<keyboardButCustom *> keysNotTold(bool onlyHeld = false) const;
+    // A read is over: the keys not told are asked again when that is due; changes still held are asked for
+    // again later.
+    void afterTriggerRead();
+    // While changes wait for a keyboard that does not answer, it is asked for them again and again, each time
+    // a little later (HeldRetryFirstMs up to HeldRetryLastMs), until it answers.
+    void askForHeldChangesLater();
+    void askForHeldChanges();
+    // The changes held for the keyboard in use are kept in its data folder; those kept there wait again.
+    void keepHeldChangesIn(const QString &serialFolder);
+    // The switch-type tab says whether the keyboard told the type of the key shown, and offers the types the
+    // keyboard has.
+    void showSwitchTypeKnowledge();
     void sendTriggerRecord(const axisTriggerKeyData &record);
     // The keyboard holds the record for its key now: stored under `storeProfile` and shown.
     void keepKeyRecord(const axisTriggerKeyData &record, int storeProfile);
@@ -549,6 +572,10 @@ private:
     DHeldKeyChanges m_held;
     DBoundedWait *m_tableWait = nullptr;
     DTriggerReadBack *m_triggerRead = nullptr;
+    // The keys not told are to be asked again once the opening, reset or read under way is over.
+    bool m_askAgainDue = false;
+    DBoundedWait *m_heldRetryWait = nullptr;
+    int m_heldRetryMs = 0;
     bool m_triggerReadOfOpening = false;
     int m_triggerReadProfile = -1;
     // The read asks the keyboard's own values (not the defaults a reset just gave it).

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
+#include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 
 #include <QFile>
@@ -21,6 +22,14 @@
 
 namespace p = tovrel::protocol;
 using Table = DHeldKeyChanges::Table;
+
+namespace {
+axisTriggerKeyData recordOf(const oneKeyTriggerRecord &answer)
+{
+    return {answer.keyCode, answer.row,     answer.column,          answer.mode,
+            answer.press,   answer.release, answer.quickPressAgain, answer.quickRelease};
+}
+} // namespace
 
 int DDevicePage::cellOf(const keyboardButCustom *key)
 {
@@ -36,31 +45,37 @@ void DDevicePage::holdTriggerChange(const QList<keyboardButCustom *> &keys, cons
 {
     if (keys.isEmpty())
         return;
-    const axisTriggerKeyData before = triggerSettingPage()->travelBeforeChange();
-    for (keyboardButCustom *key : keys) {
-        m_held.changeTrigger(cellOf(key), {before, chosen});
-        axisTriggerKeyData shown = chosen;
-        shown.keyCode = key->getKeyCode();
-        showTriggerRecord(key, shown);
+    const DHeldKeyChanges::TriggerChoice choice =
+        DHeldKeyChanges::TriggerChoice::between(triggerSettingPage()->travelBeforeChange(), chosen);
+    {
+        const DHeldKeyChanges::Batch batch(m_held);
+        for (keyboardButCustom *key : keys) {
+            m_held.changeTrigger(cellOf(key), choice);
+            axisTriggerKeyData shown = chosen;
+            shown.keyCode = key->getKeyCode();
+            showTriggerRecord(key, shown);
+        }
     }
     qDebug() << "Trigger:" << keys.size() << "keys changed before the keyboard told their values; the change "
                                              "waits for their answers";
-    // A read under way asks them, or has asked them: what is still missing is asked once it is over.
-    if (!m_triggerRead->isRunning())
-        askUnknownKeysAgain();
+    // A read under way asks them next if it asked them in vain; otherwise they are asked now.
+    m_heldRetryMs = 0;
+    if (m_triggerRead->isRunning() && m_triggerReadProfile == triggerProfileInUse())
+        m_triggerRead->askNext(triggerKeysOf(keys));
+    askUnknownKeysAgain();
 }
 
 bool DDevicePage::keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile)
 {
     const int cell = answer.row * p::kColumns + answer.column;
-    if (!m_held.hasTriggerChange(cell))
+    const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(cell, recordOf(answer));
+    if (!record)
         return false;
-    const axisTriggerKeyData told{answer.keyCode,   answer.row,     answer.column,        answer.mode,
-                                  answer.press,     answer.release, answer.quickPressAgain, answer.quickRelease};
-    const axisTriggerKeyData record = *m_held.takeTrigger(cell, told);
-    keepKeyRecord(record, storeProfile);
-    m_keyChanges.changed(DKeyChangeClock::Trigger, record.row, record.column);
-    sendTriggerRecord(record);
+    // Stored before it is no longer held: the change is on disk all the while.
+    keepKeyRecord(*record, storeProfile);
+    m_held.triggerChangesApplied(cell);
+    m_keyChanges.changed(DKeyChangeClock::Trigger, record->row, record->column);
+    sendTriggerRecord(*record);
     return true;
 }
 
@@ -68,7 +83,9 @@ void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfi
 {
     char path[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getAxisTriggerXmlPath(path);
-    if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
+    // A store that holds the record already is not written again.
+    if (!DTriggerStore(QFile::decodeName(path)).holds(storeProfile, record) &&
+        !CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
                                                     QByteArray::number(storeProfile).constData()))
         qWarning() << "Trigger: the value of key" << record.keyCode << "could not be stored";
     keyboardButCustom *key = keyAt(record.row, record.column);
@@ -79,12 +96,28 @@ void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfi
         showShownKeyAgain();
 }
 
-void DDevicePage::keepHeldTriggerChangesOfRead()
+void DDevicePage::keepAnswersOfRead()
 {
     if (!m_triggerRead->isRunning() || !m_currentLink || triggerProfileInUse() != m_triggerReadProfile)
         return;
-    for (const oneKeyTriggerRecord &answer : m_currentLink->getOneKeyQueryResults())
-        keepHeldTriggerChange(answer, m_triggerReadProfile);
+    for (const oneKeyTriggerRecord &answer : m_currentLink->getOneKeyQueryResults()) {
+        if (keepHeldTriggerChange(answer, m_triggerReadProfile))
+            continue;
+        // A key shown without values takes what the keyboard told at once, and the store with it; the
+        // opening's read stores its answers with the opening's other files, once, when it is over.
+        keyboardButCustom *key = keyAt(answer.row, answer.column);
+        if (!key || key->isTravelKnown() ||
+            m_keyChanges.changedSince(DKeyChangeClock::Trigger, answer.row, answer.column,
+                                      m_triggerRead->askedAt(answer.row, answer.column)))
+            continue;
+        if (!m_triggerReadOfOpening) {
+            keepKeyRecord(recordOf(answer), m_triggerReadProfile);
+            continue;
+        }
+        showTriggerRecord(key, recordOf(answer));
+        if (key == m_shownKey)
+            showShownKeyAgain();
+    }
 }
 
 void DDevicePage::sendTriggerRecord(const axisTriggerKeyData &record)
@@ -101,10 +134,97 @@ void DDevicePage::sendTriggerRecord(const axisTriggerKeyData &record)
 
 void DDevicePage::askHeldKeysAgain()
 {
-    if (!m_held.hasTriggerChanges())
+    if (m_askAgainDue || m_held.hasTriggerChanges()) {
+        qDebug() << "Trigger: keys changed by the user or asked in vain are asked again";
+        askUnknownKeysAgain();
+    }
+    askForHeldChangesLater();
+}
+
+QList<keyboardButCustom *> DDevicePage::keysNotTold(bool onlyHeld) const
+{
+    QList<keyboardButCustom *> held;
+    QList<keyboardButCustom *> unknown;
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (!key || key->getKeyCode() == 0 || isTravelLearned(key))
+            continue;
+        (m_held.hasTriggerChange(cellOf(key)) ? held : unknown).append(key);
+    }
+    return onlyHeld ? held : held + unknown;
+}
+
+void DDevicePage::onKeyQuestionsAnsweredAgain()
+{
+    if (isFromAnotherKeyboard() || !m_currentLink)
         return;
-    qDebug() << "Trigger: keys changed by the user got no answer; they are asked again";
+    qDebug()
+        << "Trigger: the keyboard answers its key questions again; the keys it did not tell are asked again";
+    m_heldRetryMs = 0;
+    m_heldRetryWait->cancel();
+    // Whichever read asked them: the read under way asks them next, or a read of their own follows.
+    if (m_triggerRead->isRunning() && m_triggerReadProfile == triggerProfileInUse())
+        m_triggerRead->askNext(triggerKeysOf(keysNotTold()));
     askUnknownKeysAgain();
+}
+
+void DDevicePage::afterTriggerRead()
+{
+    if (m_askAgainDue)
+        askUnknownKeysAgain();
+    askForHeldChangesLater();
+}
+
+void DDevicePage::askForHeldChangesLater()
+{
+    const bool tablesHeld =
+        (m_held.isSendHeld(DHeldKeyChanges::SwitchTypes) && !m_held.isKnown(DHeldKeyChanges::SwitchTypes)) ||
+        (m_held.isSendHeld(DHeldKeyChanges::DeadZones) && !m_held.isKnown(DHeldKeyChanges::DeadZones));
+    if (!m_currentLink || (!m_held.hasTriggerChanges() && !tablesHeld)) {
+        m_heldRetryMs = 0;
+        return;
+    }
+    // What is under way asks them, and comes back here when it is over.
+    if (m_triggerRead->isRunning() || m_isOpeningDevice || m_isResetting || m_tableWait->isWaiting() ||
+        m_heldRetryWait->isWaiting())
+        return;
+    m_heldRetryMs = m_heldRetryMs == 0 ? HeldRetryFirstMs : qMin(2 * m_heldRetryMs, HeldRetryLastMs);
+    if (m_heldRetryMs == HeldRetryFirstMs)
+        qDebug()
+            << "Trigger: changes wait for a keyboard that does not answer; it is asked for them again after"
+            << HeldRetryFirstMs << "ms, then less often, at least every" << HeldRetryLastMs << "ms";
+    m_heldRetryWait->pause(m_heldRetryMs, [this](bool) { askForHeldChanges(); });
+}
+
+void DDevicePage::askForHeldChanges()
+{
+    if (!m_currentLink || m_triggerRead->isRunning() || m_isOpeningDevice || m_isResetting)
+        return;
+    for (const Table table : {DHeldKeyChanges::SwitchTypes, DHeldKeyChanges::DeadZones}) {
+        if (m_held.isSendHeld(table) && !m_held.isKnown(table) && !m_tableWait->isWaiting())
+            readTableAgain(table);
+    }
+    const QList<keyboardButCustom *> held = keysNotTold(true);
+    if (held.isEmpty()) {
+        askForHeldChangesLater();
+        return;
+    }
+    // An answer tells that the keyboard answers again: every key it did not tell is asked then.
+    readBackTriggerValues(triggerProfileInUse(), triggerKeysOf(held), nullptr, [](bool) {});
+}
+
+void DDevicePage::keepHeldChangesIn(const QString &serialFolder)
+{
+    DHeldKeyChanges::KeyCodes keyCodes{};
+    for (int cell = 0; cell < p::kCells; ++cell) {
+        const keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns);
+        keyCodes[static_cast<std::size_t>(cell)] = key ? key->getKeyCode() : 0;
+    }
+    const int keys = m_held.keepInFile(serialFolder + QStringLiteral("/HeldKeyChanges.json"), keyCodes);
+    if (keys > 0)
+        qDebug()
+            << "Trigger:" << keys
+            << "keys hold changes the user made before the keyboard told their values; they are applied when "
+               "it does";
 }
 
 bool DDevicePage::sendOnceKnown(Table table)
@@ -146,13 +266,17 @@ void DDevicePage::readTableAgain(Table table)
 
 void DDevicePage::tableAnswered(Table table, bool complete)
 {
+    if (complete)
+        m_held.learned(table);
+    if (table == DHeldKeyChanges::SwitchTypes)
+        showSwitchTypeKnowledge();
     if (!complete) {
         qWarning() << "Key tables: the keyboard's"
                    << (table == DHeldKeyChanges::SwitchTypes ? "switch-type" : "dead-zone")
                    << "table did not arrive whole; a change of it waits until it does";
+        askForHeldChangesLater();
         return;
     }
-    m_held.learned(table);
     if (!m_held.takeHeldSend(table))
         return;
     if (table == DHeldKeyChanges::SwitchTypes)

@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QtDebug>
 #include <memory>
@@ -40,8 +39,9 @@ void warnOddCells(const char *answer, const QStringList &cells)
                                 .arg(cells.mid(0, NamedCells).join(QStringLiteral(", ")),
                                      cells.size() > NamedCells ? QStringLiteral(", ...") : QString());
 }
+} // namespace
 
-QList<DTriggerReadBack::Key> keysOf(const QList<keyboardButCustom *> &keys)
+QList<DTriggerReadBack::Key> DDevicePage::triggerKeysOf(const QList<keyboardButCustom *> &keys)
 {
     QList<DTriggerReadBack::Key> asked;
     for (const keyboardButCustom *key : keys) {
@@ -50,7 +50,6 @@ QList<DTriggerReadBack::Key> keysOf(const QList<keyboardButCustom *> &keys)
     }
     return asked;
 }
-} // namespace
 
 // ---- Trigger values ---------------------------------------------------------------------------------------
 
@@ -77,7 +76,7 @@ void DDevicePage::readMagneticKeys(int opening, const std::function<void()> &the
 
 QList<DTriggerReadBack::Key> DDevicePage::triggerKeysOfPicture() const
 {
-    return keysOf(DDataManager::instance()->getKeyButtonList());
+    return triggerKeysOf(DDataManager::instance()->getKeyButtonList());
 }
 
 int DDevicePage::triggerProfileInUse() const
@@ -98,8 +97,12 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
                          [this, link, storeProfile, run, then, afterDefaults](const DTriggerReadBack::Result &result) {
                              then(!result.dropped &&
                                   keepTriggerAnswers(link, storeProfile, result, run, afterDefaults));
-                             // From the event loop: this read may end as the next one starts.
-                             QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
+                             // A profile change that waited for these values goes first, from the event loop
+                             // (this read may end as the next one starts); the keys it sends are told then.
+                             if (m_waitingProfileChange.change)
+                                 QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
+                             else if (!result.dropped)
+                                 afterTriggerRead(); // a read dropped for another is followed by that one
                          });
     // A change of the profile that waits for these values is held up by a silent keyboard for one question.
     m_triggerRead->setEndAtFirstSilence(m_waitingProfileChange.change && isReadingOwnValues());
@@ -155,20 +158,23 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     // page is entered or the keyboard answers again after a silence. After the keyboard took its defaults,
     // what the store held for it is no longer what the keyboard holds.
     QList<QPair<int, int>> stale;
+    int untold = 0;
     for (const DTriggerReadBack::Key &unanswered : result.unanswered) {
         keyboardButCustom *key = keyAt(unanswered.row, unanswered.column);
         if (changedSinceAsked(unanswered.row, unanswered.column))
             continue;
+        ++untold;
         if (key && !m_held.hasTriggerChange(cellOf(key)))
             key->setTravelUnknown(true);
         if (afterDefaults)
             stale.append({unanswered.row, unanswered.column});
     }
-    if (!result.unanswered.isEmpty())
-        qWarning().noquote() << QStringLiteral("Trigger: %1 of %2 keys got no answer; they show no value until the "
-                                               "keyboard tells it")
-                                    .arg(result.unanswered.size())
-                                    .arg(result.unanswered.size() + answers.size());
+    if (untold > 0)
+        qWarning().noquote() << QStringLiteral(
+                                    "Trigger: %1 of %2 keys got no answer; they show no value until the "
+                                    "keyboard tells it")
+                                    .arg(untold)
+                                    .arg(untold + answers.size());
     char path[DDataManager::pathBufferSize] = {};
     data->getAxisTriggerXmlPath(path);
     // A keyboard that answered nothing leaves the stored values as they are.
@@ -200,28 +206,19 @@ void DDevicePage::dropTriggerReadOfAnotherProfile()
 
 void DDevicePage::askUnknownKeysAgain()
 {
-    if (!m_currentLink || m_isOpeningDevice || m_isResetting || m_triggerRead->isRunning() ||
-        DDataManager::instance()->getHidDeviceType() != kMagneticDeviceType)
+    if (!m_currentLink || DDataManager::instance()->getHidDeviceType() != kMagneticDeviceType)
         return;
-    QList<keyboardButCustom *> unknown;
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-        if (key && key->getKeyCode() != 0 && !isTravelLearned(key))
-            unknown.append(key);
+    // What is under way asks them again when it is over.
+    if (m_isOpeningDevice || m_isResetting || m_triggerRead->isRunning()) {
+        m_askAgainDue = true;
+        return;
     }
+    m_askAgainDue = false;
+    const QList<keyboardButCustom *> unknown = keysNotTold();
     if (unknown.isEmpty())
         return;
     qDebug() << "Trigger: asking the keyboard again for" << unknown.size() << "keys it did not answer for";
-    QSet<keyboardButCustom *> asked(unknown.cbegin(), unknown.cend());
-    readBackTriggerValues(triggerProfileInUse(), keysOf(unknown), nullptr, [this, asked](bool) {
-        // Keys that became unknown during this read (the keyboard took its defaults meanwhile) are asked
-        // now; a key asked here and not answered waits for the next occasion.
-        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-            if (key && key->getKeyCode() != 0 && !isTravelLearned(key) && !asked.contains(key)) {
-                askUnknownKeysAgain();
-                return;
-            }
-        }
-    });
+    readBackTriggerValues(triggerProfileInUse(), triggerKeysOf(unknown), nullptr, [](bool) {});
 }
 
 void DDevicePage::reportHeldWriteFailure(const QString &what, int error)
@@ -241,9 +238,9 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
     if (isFromAnotherKeyboard())
         return;
-    // A key the user changed while its answer was awaited gets the change on top of it now, not at the
-    // end of the read.
-    keepHeldTriggerChangesOfRead();
+    // A key the user changed while its answer was awaited gets the change on top of it now, and a key shown
+    // without values shows them, not at the end of the read.
+    keepAnswersOfRead();
     m_triggerRead->answerArrived();
 }
 
@@ -271,8 +268,12 @@ void DDevicePage::onShownKeyAnswered(int row, int column, int mode, int press, i
                               r.strengthNum_QuickTrigger_R};
         };
         // What the keyboard told is what the key shows and the store keeps from now on.
-        if (!key->isTravelKnown() || fields(shown) != fields(told))
+        if (!key->isTravelKnown() || fields(shown) != fields(told)) {
             keepKeyRecord(told, triggerProfileInUse());
+            // What the keyboard told now stands over the answers to questions asked before, as a change does:
+            // a read that asked the key in vain leaves it shown.
+            m_keyChanges.changed(DKeyChangeClock::Trigger, row, column);
+        }
     }
     if (key == m_shownKey)
         showShownKeyAgain();
@@ -336,6 +337,7 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
 {
     DDataManager *data = DDataManager::instance();
     QStringList unknownCells;
+    const DHeldKeyChanges::Batch batch(m_held);
     for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
         const int row = cell / p::kColumns;
         const int column = cell % p::kColumns;
@@ -364,6 +366,7 @@ void DDevicePage::showDeadZones(const QList<QPair<int, int>> &zones, quint64 ask
 {
     const auto inRange = [](int zone) { return zone >= 0 && zone <= p::trigger::MaxDeadZone; };
     QStringList badCells;
+    const DHeldKeyChanges::Batch batch(m_held);
     for (int cell = 0; cell < zones.size() && cell < p::kCells; ++cell) {
         const int row = cell / p::kColumns;
         const int column = cell % p::kColumns;

@@ -247,6 +247,8 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
     connect(link, &DDeviceKeyboardLink::sigDeviceSilent, this, &DDevicePage::onDeviceSilent);
     connect(link, &DDeviceKeyboardLink::sigDeviceAnswering, this, &DDevicePage::onDeviceAnswering);
+    connect(link, &DDeviceKeyboardLink::sigKeyQuestionsAnsweredAgain, this,
+            &DDevicePage::onKeyQuestionsAnsweredAgain);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
     connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);

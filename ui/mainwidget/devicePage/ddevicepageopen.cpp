@@ -281,6 +281,10 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     // New keys: nothing of them is known until the keyboard tells it.
     m_held.forgetAll();
     m_held.setTravelLimits(m_currentLink->getReportedMinTravel(), m_currentLink->getReportedMaxTravel());
+    m_askAgainDue = false;
+    m_heldRetryMs = 0;
+    m_heldRetryWait->cancel();
+    showSwitchTypeKnowledge();
     ui->widget_MoveTip->hide();
     delete m_hidDeviceJoinFrame;
     delete m_dragShowArea;
@@ -427,8 +431,10 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     qDebug() << "openTheUsingDevice  Step6, Update data Start...";
     loadCurrentProfileData();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
-    if (data->isMagneticKeyboard())
+    if (data->isMagneticKeyboard()) {
         createTriggerStore(serialFolder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+        keepHeldChangesIn(serialFolder);
+    }
     saveKeyboardLightsOnce();
     if (data->getHidDeviceType() == 3)
         link->checkSleepTime();

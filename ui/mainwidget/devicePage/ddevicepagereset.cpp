@@ -286,6 +286,7 @@ void DDevicePage::readBackAfterReset(const std::function<void()> &then)
 void DDevicePage::clearDeadZones()
 {
     // Zones the user set after saying yes stand over the reset's; every other key's go to 0.
+    const DHeldKeyChanges::Batch batch(m_held);
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY(),
                                               m_reset.startedAt))

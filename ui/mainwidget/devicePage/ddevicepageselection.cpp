@@ -19,6 +19,7 @@ constexpr int kTriggerPage = 4;
 constexpr int kLightingPage = 1;
 constexpr int kPerKeyLightMode = 10;
 constexpr int kTravelTab = 0;
+constexpr int kAxialTab = 1;
 constexpr int kDeadZoneTab = 4;
 } // namespace
 
@@ -87,6 +88,8 @@ void DDevicePage::showSelectionOnTriggerTab(int tab)
     const QList<keyboardButCustom *> selected = m_hidDeviceJoinFrame->getSelectedKeys();
     if (tab == kTravelTab)
         showMixedSwitchTypes();
+    if (tab == kAxialTab)
+        showSwitchTypeKnowledge();
     if (selected.size() == 1)
         showKeyOnTriggerTab(selected.first());
 }
@@ -113,7 +116,19 @@ void DDevicePage::showKeyOnTriggerTab(keyboardButCustom *key)
             page->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());
         else
             page->showDeadZonesUnknown();
+    } else if (m_triggerFunctionIndex == kAxialTab) {
+        showSwitchTypeKnowledge();
     }
+}
+
+void DDevicePage::showSwitchTypeKnowledge()
+{
+    if (m_currentMainPage != kTriggerPage || m_triggerFunctionIndex != kAxialTab || !m_triggerSettingPage)
+        return;
+    // Until the keyboard told its table, a key's type is known only where the user chose one.
+    const bool shown = m_shownKey && m_shownKey->isDragSelected();
+    m_triggerSettingPage->showSwitchTypeKnown(m_held.isKnown(DHeldKeyChanges::SwitchTypes) ||
+                                              (shown && m_shownKey->getAxialType() >= 0));
 }
 
 void DDevicePage::showShownKeyAgain()

@@ -36,13 +36,17 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelN
     }
     const axialTypeInfoData type = hub->getAxialTypeInfo(theAxialType);
     const bool known = m_held.isKnown(DHeldKeyChanges::SwitchTypes);
-    for (keyboardButCustom *key : selected) {
-        key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
-        if (known)
-            m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
-        else
-            m_held.chooseSwitchType(cellOf(key), theAxialType);
+    {
+        const DHeldKeyChanges::Batch batch(m_held);
+        for (keyboardButCustom *key : selected) {
+            key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
+            if (known)
+                m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
+            else
+                m_held.chooseSwitchType(cellOf(key), theAxialType);
+        }
     }
+    showSwitchTypeKnowledge();
     sendSwitchTypes();
     onEveryPageBackTip(tr("Operate successful"));
 }
@@ -73,13 +77,16 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
     // Of zones not told yet, the ones the user set take the user's values; the others wait for the keyboard's.
     const bool known = m_held.isKnown(DHeldKeyChanges::DeadZones);
     const QPair<int, int> before = triggerSettingPage()->deadZonesBeforeChange();
-    for (keyboardButCustom *key : selected) {
-        key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
-        if (known)
-            m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
-        else
-            m_held.chooseDeadZones(cellOf(key), beadZoneNumTop != before.first ? beadZoneNumTop : -1,
-                                   beadZoneNumBottom != before.second ? beadZoneNumBottom : -1);
+    {
+        const DHeldKeyChanges::Batch batch(m_held);
+        for (keyboardButCustom *key : selected) {
+            key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
+            if (known)
+                m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
+            else
+                m_held.chooseDeadZones(cellOf(key), beadZoneNumTop != before.first ? beadZoneNumTop : -1,
+                                       beadZoneNumBottom != before.second ? beadZoneNumBottom : -1);
+        }
     }
     sendDeadZones();
     onEveryPageBackTip(tr("Operate successful"));

@@ -32,6 +32,7 @@ void DDevicePage::AxisTriggerDataUpdate()
     m_keyChanges.changedAll(DKeyChangeClock::Trigger);
     const QMap<int, keyboardButCustom *> keys = data->getDecKeyButtonMap();
     int unusable = 0;
+    const DHeldKeyChanges::Batch batch(m_held);
     for (const axisTriggerKeyData &record : records) {
         // A stored position outside the grid would set a bit of another byte of the report, and a mode
         // outside the four would be another command.
@@ -51,7 +52,8 @@ void DDevicePage::AxisTriggerDataUpdate()
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 2";
         // A change the user made for the profile before, still waiting for the keyboard's answer, is not
         // this profile's.
-        m_held.dropTriggerChange(record.row * p::kColumns + record.column);
+        m_held.dropTriggerChange(record.row * p::kColumns + record.column,
+                                 "another profile's values were sent");
         if (keyboardButCustom *key = keys.value(record.keyCode))
             showTriggerRecord(key, record);
     }
@@ -71,10 +73,11 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
         m_keyChanges.changedAll(DKeyChangeClock::Trigger);
         // The keys' values are the keyboard's defaults now, which the page does not know until it asks. A
         // change still waiting for a key's old values was made before the defaults: they replace it.
+        const DHeldKeyChanges::Batch batch(m_held);
         for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
             if (!key || key->getKeyCode() == 0)
                 continue;
-            m_held.dropTriggerChange(cellOf(key));
+            m_held.dropTriggerChange(cellOf(key), "the keyboard took its default values");
             key->setTravelUnknown(true);
         }
     }

@@ -1,11 +1,12 @@
 #include "ui/mainwidget/devicePage/dheldkeychanges.h"
 
+#include "ui/mainwidget/devicePage/dheldchoicefile.h"
+
+#include <QtDebug>
 #include <QtGlobal>
 #include <algorithm>
 
 namespace {
-namespace t = tovrel::protocol::trigger;
-
 bool isQuick(int mode)
 {
     return mode == 12 || mode == 13;
@@ -21,11 +22,44 @@ int modeOf(bool quick, bool separate)
     return quick ? (separate ? 13 : 12) : (separate ? 1 : 0);
 }
 
-bool isCell(int cell)
+// The zones the user set, `top` and `bottom` (-1: that one not) over those set before.
+QPair<int, int> zonesOver(const std::optional<QPair<int, int>> &before, int top, int bottom)
 {
-    return cell >= 0 && cell < tovrel::protocol::kCells;
+    const QPair<int, int> set = before.value_or(QPair<int, int>(-1, -1));
+    return {top >= 0 ? top : set.first, bottom >= 0 ? bottom : set.second};
+}
+
+template <typename T>
+std::optional<T> ifChanged(T before, T chosen)
+{
+    return chosen != before ? std::optional<T>(chosen) : std::nullopt;
 }
 } // namespace
+
+DHeldKeyChanges::TriggerChoice DHeldKeyChanges::TriggerChoice::between(const axisTriggerKeyData &before,
+                                                                       const axisTriggerKeyData &chosen)
+{
+    TriggerChoice choice;
+    choice.quick = ifChanged(isQuick(before.selMode), isQuick(chosen.selMode));
+    choice.separate = ifChanged(isSeparate(before.selMode), isSeparate(chosen.selMode));
+    choice.press = ifChanged(before.strengthNum_L, chosen.strengthNum_L);
+    choice.release = ifChanged(before.strengthNum_R, chosen.strengthNum_R);
+    choice.quickPress = ifChanged(before.strengthNum_QuickTrigger_L, chosen.strengthNum_QuickTrigger_L);
+    choice.quickRelease = ifChanged(before.strengthNum_QuickTrigger_R, chosen.strengthNum_QuickTrigger_R);
+    return choice;
+}
+
+DHeldKeyChanges::Batch::Batch(DHeldKeyChanges &held)
+    : m_held(held)
+{
+    ++m_held.m_batches;
+}
+
+DHeldKeyChanges::Batch::~Batch()
+{
+    if (--m_held.m_batches == 0 && m_held.m_unwritten)
+        m_held.write();
+}
 
 void DHeldKeyChanges::forgetAll()
 {
@@ -33,10 +67,61 @@ void DHeldKeyChanges::forgetAll()
     m_sendHeld.fill(false);
     m_toldSwitchTypes.fill(std::nullopt);
     m_toldDeadZones.fill(std::nullopt);
-    m_switchTypes.fill(std::nullopt);
-    m_deadZoneChoices.fill(std::nullopt);
-    for (QVector<TriggerChange> &changes : m_trigger)
-        changes.clear();
+    // What is held now is in the file of the keyboard it was held for.
+    m_choices.fill(KeyChoices());
+    m_path.clear();
+    m_keyCodes.fill(0);
+    m_unwritten = false;
+    m_dropped = 0;
+}
+
+int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes)
+{
+    Choices choices = DHeldChoiceFile::read(path, keyCodes);
+    int keys = 0;
+    for (std::size_t cell = 0; cell < choices.size(); ++cell) {
+        KeyChoices &held = choices[cell];
+        const KeyChoices &sinceNew = m_choices[cell];
+        held.trigger += sinceNew.trigger;
+        if (sinceNew.switchType)
+            held.switchType = sinceNew.switchType;
+        if (sinceNew.deadZones)
+            held.deadZones = zonesOver(held.deadZones, sinceNew.deadZones->first, sinceNew.deadZones->second);
+        // A table with a choice held goes out once the keyboard told it.
+        if (held.switchType)
+            m_sendHeld[SwitchTypes] = true;
+        if (held.deadZones)
+            m_sendHeld[DeadZones] = true;
+        keys += held.isEmpty() ? 0 : 1;
+    }
+    m_choices = choices;
+    m_path = path;
+    m_keyCodes = keyCodes;
+    changed();
+    return keys;
+}
+
+void DHeldKeyChanges::changed()
+{
+    m_unwritten = true;
+    if (m_batches == 0)
+        write();
+}
+
+void DHeldKeyChanges::write()
+{
+    m_unwritten = false;
+    if (m_dropped > 0)
+        qDebug() << "Held key changes: the trigger changes of" << m_dropped
+                 << "keys waiting for the keyboard's values are dropped:" << m_dropReason;
+    m_dropped = 0;
+    if (m_path.isEmpty())
+        return;
+    if (!DHeldChoiceFile::write(m_path, m_choices, m_keyCodes))
+        qWarning()
+            << "Held key changes: the file" << m_path
+            << "could not be written; the changes waiting for the keyboard's values are kept until the "
+               "program ends";
 }
 
 bool DHeldKeyChanges::takeHeldSend(Table table)
@@ -75,16 +160,19 @@ QPair<int, int> DHeldKeyChanges::toldDeadZones(int cell) const
 
 void DHeldKeyChanges::chooseSwitchType(int cell, int type)
 {
-    if (isCell(cell))
-        m_switchTypes[index(cell)] = type;
+    if (!isCell(cell))
+        return;
+    m_choices[index(cell)].switchType = type;
+    changed();
 }
 
 int DHeldKeyChanges::takeSwitchType(int cell, int told)
 {
-    if (!isCell(cell) || !m_switchTypes[index(cell)])
+    if (!isCell(cell) || !m_choices[index(cell)].switchType)
         return told;
-    const int chosen = *m_switchTypes[index(cell)];
-    m_switchTypes[index(cell)].reset();
+    const int chosen = *m_choices[index(cell)].switchType;
+    m_choices[index(cell)].switchType.reset();
+    changed();
     return chosen;
 }
 
@@ -92,73 +180,93 @@ void DHeldKeyChanges::chooseDeadZones(int cell, int top, int bottom)
 {
     if (!isCell(cell))
         return;
-    std::optional<QPair<int, int>> &choice = m_deadZoneChoices[index(cell)];
-    const QPair<int, int> before = choice.value_or(QPair<int, int>(-1, -1));
-    choice = QPair<int, int>(top >= 0 ? top : before.first, bottom >= 0 ? bottom : before.second);
+    std::optional<QPair<int, int>> &choice = m_choices[index(cell)].deadZones;
+    choice = zonesOver(choice, top, bottom);
+    changed();
 }
 
 QPair<int, int> DHeldKeyChanges::takeDeadZones(int cell, QPair<int, int> told)
 {
-    if (!isCell(cell) || !m_deadZoneChoices[index(cell)])
+    if (!isCell(cell) || !m_choices[index(cell)].deadZones)
         return told;
-    const QPair<int, int> choice = *m_deadZoneChoices[index(cell)];
-    m_deadZoneChoices[index(cell)].reset();
+    const QPair<int, int> choice = *m_choices[index(cell)].deadZones;
+    m_choices[index(cell)].deadZones.reset();
+    changed();
     return {choice.first >= 0 ? choice.first : told.first, choice.second >= 0 ? choice.second : told.second};
 }
 
-void DHeldKeyChanges::changeTrigger(int cell, const TriggerChange &change)
+void DHeldKeyChanges::dropDeadZoneChoices()
 {
-    if (isCell(cell))
-        m_trigger[index(cell)].append(change);
+    int dropped = 0;
+    for (KeyChoices &held : m_choices) {
+        dropped += held.deadZones ? 1 : 0;
+        held.deadZones.reset();
+    }
+    if (dropped == 0)
+        return;
+    qDebug() << "Held key changes: the dead zones set for" << dropped
+             << "keys before the keyboard told them give way to the reset's";
+    changed();
 }
 
-std::optional<axisTriggerKeyData> DHeldKeyChanges::takeTrigger(int cell, const axisTriggerKeyData &told)
+void DHeldKeyChanges::changeTrigger(int cell, const TriggerChoice &choice)
 {
-    if (!isCell(cell) || m_trigger[index(cell)].isEmpty())
-        return std::nullopt;
-    axisTriggerKeyData record = told;
-    for (const TriggerChange &change : qAsConst(m_trigger[index(cell)]))
-        record = onTop(record, change, m_minTravel, m_maxTravel);
-    m_trigger[index(cell)].clear();
-    return record;
-}
-
-void DHeldKeyChanges::dropTriggerChange(int cell)
-{
-    if (isCell(cell))
-        m_trigger[index(cell)].clear();
+    if (!isCell(cell))
+        return;
+    m_choices[index(cell)].trigger.append(choice);
+    changed();
 }
 
 bool DHeldKeyChanges::hasTriggerChanges() const
 {
-    return std::any_of(m_trigger.cbegin(), m_trigger.cend(),
-                       [](const QVector<TriggerChange> &changes) { return !changes.isEmpty(); });
+    return std::any_of(m_choices.cbegin(), m_choices.cend(),
+                       [](const KeyChoices &held) { return !held.trigger.isEmpty(); });
 }
 
-axisTriggerKeyData DHeldKeyChanges::onTop(const axisTriggerKeyData &told, const TriggerChange &change, int minTravel,
-                                          int maxTravel)
+std::optional<axisTriggerKeyData> DHeldKeyChanges::triggerWithChanges(int cell,
+                                                                      const axisTriggerKeyData &told) const
 {
-    const axisTriggerKeyData &before = change.before;
-    const axisTriggerKeyData &chosen = change.chosen;
+    if (!hasTriggerChange(cell))
+        return std::nullopt;
     axisTriggerKeyData record = told;
-    const bool quick = isQuick(chosen.selMode) != isQuick(before.selMode) ? isQuick(chosen.selMode)
-                                                                          : isQuick(told.selMode);
-    const bool separate = isSeparate(chosen.selMode) != isSeparate(before.selMode) ? isSeparate(chosen.selMode)
-                                                                                   : isSeparate(told.selMode);
+    for (const TriggerChoice &choice : m_choices[index(cell)].trigger)
+        record = onTop(record, choice, m_minTravel, m_maxTravel);
+    return record;
+}
+
+void DHeldKeyChanges::triggerChangesApplied(int cell)
+{
+    if (!hasTriggerChange(cell))
+        return;
+    m_choices[index(cell)].trigger.clear();
+    changed();
+}
+
+void DHeldKeyChanges::dropTriggerChange(int cell, const char *why)
+{
+    if (!hasTriggerChange(cell))
+        return;
+    m_choices[index(cell)].trigger.clear();
+    ++m_dropped;
+    m_dropReason = why;
+    changed();
+}
+
+axisTriggerKeyData DHeldKeyChanges::onTop(const axisTriggerKeyData &told, const TriggerChoice &choice,
+                                          int minTravel, int maxTravel)
+{
+    axisTriggerKeyData record = told;
+    const bool quick = choice.quick.value_or(isQuick(told.selMode));
+    const bool separate = choice.separate.value_or(isSeparate(told.selMode));
     record.selMode = modeOf(quick, separate);
-    // The page showed `before` for no key it knew (a key it knows takes the change at once): a value the user
+    // The page showed values of no key it knew (a key it knows takes the change at once): a value the user
     // set is the one the user saw, not a step from a value the key never had.
-    const auto chosenOrTold = [](int toldValue, int beforeValue, int chosenValue, int least, int most) {
-        return qBound(least, chosenValue != beforeValue ? chosenValue : toldValue, most);
-    };
-    record.strengthNum_L =
-        chosenOrTold(told.strengthNum_L, before.strengthNum_L, chosen.strengthNum_L, minTravel, maxTravel);
-    record.strengthNum_R =
-        chosenOrTold(told.strengthNum_R, before.strengthNum_R, chosen.strengthNum_R, minTravel, maxTravel);
-    record.strengthNum_QuickTrigger_L = chosenOrTold(told.strengthNum_QuickTrigger_L, before.strengthNum_QuickTrigger_L,
-                                                     chosen.strengthNum_QuickTrigger_L, 1, maxTravel);
-    record.strengthNum_QuickTrigger_R = chosenOrTold(told.strengthNum_QuickTrigger_R, before.strengthNum_QuickTrigger_R,
-                                                     chosen.strengthNum_QuickTrigger_R, 1, maxTravel);
+    record.strengthNum_L = qBound(minTravel, choice.press.value_or(told.strengthNum_L), maxTravel);
+    record.strengthNum_R = qBound(minTravel, choice.release.value_or(told.strengthNum_R), maxTravel);
+    record.strengthNum_QuickTrigger_L =
+        qBound(1, choice.quickPress.value_or(told.strengthNum_QuickTrigger_L), maxTravel);
+    record.strengthNum_QuickTrigger_R =
+        qBound(1, choice.quickRelease.value_or(told.strengthNum_QuickTrigger_R), maxTravel);
     // One travel and one sensitivity for press and release unless the key keeps them apart.
     if (!separate) {
         record.strengthNum_R = record.strengthNum_L;

@@ -4,6 +4,7 @@
 #include "tovrelxml.h"
 
 #include <QPair>
+#include <QString>
 #include <QVector>
 #include <array>
 #include <optional>
@@ -12,22 +13,62 @@
 // it. A value sent to the keyboard is one it told for that key or one the user chose: the switch-type and
 // dead-zone tables go out whole, so a change waits until the keyboard told the table; a key's trigger record
 // goes out whole, so a change of a key not told yet waits for that key's answer. Each change is applied on
-// top of what the keyboard then tells: the fields the user changed take the user's values, the others keep the
-// keyboard's.
+// top of what the keyboard then tells: the fields the user changed take the user's values, the others keep
+// the keyboard's. The changes are also kept in a file of the keyboard's data folder as they are made (written
+// once per batch), so that a change the program or the keyboard leaves behind is applied when the key is next
+// told.
 class DHeldKeyChanges
 {
 public:
     enum Table { SwitchTypes, DeadZones, TableCount };
 
-    // A change of a trigger record: the values the page showed before it and the ones the user chose.
-    struct TriggerChange
+    // The fields of a key's trigger record that one change of the user set.
+    struct TriggerChoice
     {
-        axisTriggerKeyData before;
-        axisTriggerKeyData chosen;
+        std::optional<bool> quick;
+        std::optional<bool> separate;
+        std::optional<int> press;
+        std::optional<int> release;
+        std::optional<int> quickPress;
+        std::optional<int> quickRelease;
+
+        // The fields in which `chosen` differs from `before`, the values the page showed when the user made
+        // it.
+        static TriggerChoice between(const axisTriggerKeyData &before, const axisTriggerKeyData &chosen);
+    };
+    // What is held for one key.
+    struct KeyChoices
+    {
+        // In the order the user made them.
+        QVector<TriggerChoice> trigger;
+        std::optional<int> switchType;
+        // -1: that zone was not set.
+        std::optional<QPair<int, int>> deadZones;
+
+        bool isEmpty() const { return trigger.isEmpty() && !switchType && !deadZones; }
+    };
+    using Choices = std::array<KeyChoices, tovrel::protocol::kCells>;
+    // The key code of each cell of the picture, 0 where it has no key.
+    using KeyCodes = std::array<int, tovrel::protocol::kCells>;
+
+    // The changes made while one lives go to the file once, when the last batch ends.
+    class Batch
+    {
+    public:
+        explicit Batch(DHeldKeyChanges &held);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        DHeldKeyChanges &m_held;
     };
 
-    // A new picture: nothing of it is known.
+    // A new picture: nothing of it is known. The changes held for the keyboard before stay in its file.
     void forgetAll();
+    // From now on the changes are kept in `path`. The changes it holds for the keys of the picture are held
+    // again, before those made since the picture was new; the number of keys with changes held is returned.
+    int keepInFile(const QString &path, const KeyCodes &keyCodes);
 
     bool isKnown(Table table) const { return m_known[table]; }
     // The keyboard told the whole table; the held changes of it are to be applied now.
@@ -36,6 +77,7 @@ public:
     void forget(Table table) { m_known[table] = false; }
     // The table is to be sent once it is known.
     void holdSend(Table table) { m_sendHeld[table] = true; }
+    bool isSendHeld(Table table) const { return m_sendHeld[table]; }
     bool takeHeldSend(Table table);
 
     // What the keyboard last told of a cell, also a value the page cannot show (a switch type it did not
@@ -56,35 +98,49 @@ public:
     // The key's zones as the keyboard told them with the ones the user set in their place; used up.
     QPair<int, int> takeDeadZones(int cell, QPair<int, int> told);
     // Every key's zones are set anew (a reset clears them): the choices held until now are dropped.
-    void dropDeadZoneChoices() { m_deadZoneChoices.fill(std::nullopt); }
+    void dropDeadZoneChoices();
 
     // The user changed a key's trigger values before the keyboard told them.
-    void changeTrigger(int cell, const TriggerChange &change);
-    bool hasTriggerChange(int cell) const { return !m_trigger[index(cell)].isEmpty(); }
-    // The key's record as the keyboard told it with the user's held changes on top, if any; they are used up.
-    std::optional<axisTriggerKeyData> takeTrigger(int cell, const axisTriggerKeyData &told);
+    void changeTrigger(int cell, const TriggerChoice &choice);
+    bool hasTriggerChange(int cell) const
+    {
+        return isCell(cell) && !m_choices[index(cell)].trigger.isEmpty();
+    }
     bool hasTriggerChanges() const;
-    // The key's values are set anew (another profile's were sent): a change held for it is dropped.
-    void dropTriggerChange(int cell);
+    // The key's record as the keyboard told it with the user's held changes on top, if any.
+    std::optional<axisTriggerKeyData> triggerWithChanges(int cell, const axisTriggerKeyData &told) const;
+    // The changes held for the key went to the keyboard and the store.
+    void triggerChangesApplied(int cell);
+    // The key's values are set anew (another profile's were sent, the keyboard's defaults): a change held for
+    // it is dropped, told in the log.
+    void dropTriggerChange(int cell, const char *why);
 
-    // `told` with `change` on top: a mode switch the user made (quick trigger, separate press and release)
-    // replaces the keyboard's, each travel moves by as much as the user moved it. Travels stay within
-    // minimum and maximum.
-    static axisTriggerKeyData onTop(const axisTriggerKeyData &told, const TriggerChange &change, int minTravel,
-                                    int maxTravel);
+    // `told` with `choice` on top: a mode switch the user made (quick trigger, separate press and release)
+    // replaces the keyboard's, and each travel the user set takes the user's value; the others keep what the
+    // keyboard told. Travels stay within minimum and maximum.
+    static axisTriggerKeyData onTop(const axisTriggerKeyData &told, const TriggerChoice &choice,
+                                    int minTravel, int maxTravel);
     void setTravelLimits(int minTravel, int maxTravel);
 
 private:
     static std::size_t index(int cell) { return static_cast<std::size_t>(cell); }
+    static bool isCell(int cell) { return cell >= 0 && cell < tovrel::protocol::kCells; }
+    // The choices changed: written to the file unless a batch is under way.
+    void changed();
+    void write();
 
     std::array<bool, TableCount> m_known{};
     std::array<bool, TableCount> m_sendHeld{};
     std::array<std::optional<int>, tovrel::protocol::kCells> m_toldSwitchTypes{};
     std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_toldDeadZones{};
-    std::array<std::optional<int>, tovrel::protocol::kCells> m_switchTypes{};
-    std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_deadZoneChoices{};
-    // In the order the user made them.
-    std::array<QVector<TriggerChange>, tovrel::protocol::kCells> m_trigger{};
+    Choices m_choices{};
+    QString m_path;
+    KeyCodes m_keyCodes{};
+    int m_batches = 0;
+    bool m_unwritten = false;
+    // Trigger changes dropped since the last write, told in one line.
+    int m_dropped = 0;
+    const char *m_dropReason = "";
     int m_minTravel = 0;
     int m_maxTravel = 0xFFFF;
 };

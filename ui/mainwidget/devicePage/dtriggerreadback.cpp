@@ -5,13 +5,26 @@
 
 #include <QSet>
 
+namespace {
+int indexOf(const QList<DTriggerReadBack::Key> &keys, int row, int column)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys[i].row == row && keys[i].column == column)
+            return i;
+    }
+    return -1;
+}
+
+int cellOf(int row, int column)
+{
+    return row * 32 + column;
+}
+} // namespace
+
 quint64 DTriggerReadBack::Result::askedAt(int row, int column) const
 {
-    for (const Key &key : asked) {
-        if (key.row == row && key.column == column)
-            return key.askedAt;
-    }
-    return 0;
+    const int i = indexOf(asked, row, column);
+    return i < 0 ? 0 : asked[i].askedAt;
 }
 
 DTriggerReadBack::DTriggerReadBack(const DKeyChangeClock *clock, QObject *parent)
@@ -33,6 +46,7 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     m_link = link;
     m_keys = keys;
     m_next = 0;
+    m_askedAgain.clear();
     m_perKeyMs = perKeyMs;
     m_endAtFirstSilence = false;
     m_answersSeen = 0;
@@ -40,7 +54,7 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     // The first key is asked at once.
     m_answered = true;
     link->setOneKeyQueryArmed(true);
-    askNext();
+    askNextKey();
 }
 
 void DTriggerReadBack::cancel()
@@ -69,7 +83,40 @@ void DTriggerReadBack::answerArrived()
     m_wait.poke();
 }
 
-void DTriggerReadBack::askNext()
+void DTriggerReadBack::askNext(const QList<Key> &keys)
+{
+    if (!isRunning() || !m_link)
+        return;
+    QSet<int> answered;
+    for (const oneKeyTriggerRecord &answer : m_link->getOneKeyQueryResults())
+        answered.insert(cellOf(answer.row, answer.column));
+    // The keys before `over` were asked and their questions are over; the one still open is not.
+    int over = m_answered ? m_next : m_next - 1;
+    QList<Key> next;
+    for (const Key &key : keys) {
+        const int i = indexOf(m_keys, key.row, key.column);
+        const int cell = cellOf(key.row, key.column);
+        if (i >= over || answered.contains(cell) || m_askedAgain.contains(cell))
+            continue;
+        if (i >= 0) {
+            m_askedAgain.insert(cell);
+            m_keys.removeAt(i);
+            --m_next;
+            --over;
+        }
+        next.append({key.keyCode, key.row, key.column});
+    }
+    for (int i = 0; i < next.size(); ++i)
+        m_keys.insert(m_next + i, next[i]);
+}
+
+quint64 DTriggerReadBack::askedAt(int row, int column) const
+{
+    const int i = indexOf(m_keys, row, column);
+    return i < 0 || i >= m_next ? 0 : m_keys[i].askedAt;
+}
+
+void DTriggerReadBack::askNextKey()
 {
     m_wait.start(m_perKeyMs, [this] { return m_answered; }, [this](bool) {
         if (!m_link) {
@@ -84,7 +131,7 @@ void DTriggerReadBack::askNext()
         m_answered = false;
         key.askedAt = m_clock->now();
         m_link->askOneKey(key.keyCode, key.row, key.column);
-        askNext();
+        askNextKey();
     });
 }
 
@@ -96,9 +143,9 @@ void DTriggerReadBack::finish()
     m_link->setOneKeyQueryArmed(false);
     QSet<int> answeredCells;
     for (const oneKeyTriggerRecord &answer : qAsConst(result.answers))
-        answeredCells.insert(answer.row * 32 + answer.column);
+        answeredCells.insert(cellOf(answer.row, answer.column));
     for (const Key &key : qAsConst(m_keys)) {
-        if (!answeredCells.contains(key.row * 32 + key.column))
+        if (!answeredCells.contains(cellOf(key.row, key.column)))
             result.unanswered.append(key);
     }
     const Done done = std::move(m_done);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 
 class DDeviceKeyboardLink;
@@ -56,9 +57,15 @@ public:
     void setEndAtFirstSilence(bool on);
     // The link reported that the latest key's question is over.
     void answerArrived();
+    // Of `keys`, those this read asked without an answer, and those it does not ask, are asked next, in the
+    // order given; the others keep their turn. A read asks a key again once at most: a keyboard that never
+    // answers for one key costs one more question, not one after every answer to another.
+    void askNext(const QList<Key> &keys);
+    // When this read asked the key at (row, column); 0 while it has not.
+    quint64 askedAt(int row, int column) const;
 
 private:
-    void askNext();
+    void askNextKey();
     void finish();
     void drop();
 
@@ -66,6 +73,8 @@ private:
     QPointer<DDeviceKeyboardLink> m_link;
     QList<Key> m_keys;
     int m_next = 0;
+    // Cells this read asked a second time.
+    QSet<int> m_askedAgain;
     int m_perKeyMs = 0;
     bool m_answered = false;
     bool m_endAtFirstSilence = false;

@@ -107,6 +107,14 @@ bool DTriggerStore::sameRecords(const QList<axisTriggerKeyData> &a, const QList<
         [&](const axisTriggerKeyData &x, const axisTriggerKeyData &y) { return fields(x) == fields(y); });
 }
 
+bool DTriggerStore::holds(int profile, const axisTriggerKeyData &record) const
+{
+    const QList<axisTriggerKeyData> stored = records(profile);
+    return std::any_of(stored.cbegin(), stored.cend(), [&record](const axisTriggerKeyData &held) {
+        return held.keyCode == record.keyCode && sameRecords({held}, {record});
+    });
+}
+
 QList<axisTriggerKeyData> DTriggerStore::records(int profile) const
 {
     std::list<axisTriggerKeyData> stored;

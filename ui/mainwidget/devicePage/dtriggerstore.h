@@ -39,6 +39,8 @@ public:
                            const QList<QPair<int, int>> &forget = {});
 
     QList<axisTriggerKeyData> records(int profile) const;
+    // True when the profile's node holds `record` for its key as it stands.
+    bool holds(int profile, const axisTriggerKeyData &record) const;
 
     // True when the store holds the node of at least one profile of 1 to 10; a file cut short or not a
     // store at all holds none.

@@ -215,7 +215,7 @@ void DTriggerSettingPage::setCaptions()
     ui->label_13->setText(tr("DeadZone"));
     ui->label_12->setText(tr("Top dead zone"));
     ui->label_11->setText(tr("Bottom dead zone"));
-    for (QLabel *unknown : {ui->label_TravelUnknown, ui->label_DeadZoneUnknown})
+    for (QLabel *unknown : {ui->label_TravelUnknown, ui->label_DeadZoneUnknown, ui->label_AxialUnknown})
         unknown->setText(tr("The keyboard has not told this key's values yet"));
 }
 
@@ -414,6 +414,14 @@ void DTriggerSettingPage::onCurIndexChanged_Function(int selIndex)
     qDebug() << "Operate changed [TriggerSetting->NextItem]:" << selIndex;
 }
 
+void DTriggerSettingPage::showSwitchTypeKnown(bool known)
+{
+    ui->label_AxialUnknown->setVisible(!known);
+    // The keyboard may have told the types it offers since the list was built.
+    if (m_axialTypesListed != DDataManager::instance()->getAxialTypeIdList())
+        rebuildAxialList();
+}
+
 void DTriggerSettingPage::rebuildAxialList()
 {
     axialTypeLayout = ui->verticalLayout_27;
@@ -431,6 +439,7 @@ void DTriggerSettingPage::rebuildAxialList()
     axialTypeListPage = new DAxialTypeListShowPage(ui->scrollAreaWidgetContents_2);
     axialTypeLayout->insertWidget(axialTypeLayout->count() - 1, axialTypeListPage);
     axialTypeListPage->loadAxialTypes();
+    m_axialTypesListed = DDataManager::instance()->getAxialTypeIdList();
 }
 
 void DTriggerSettingPage::retranslate()

@@ -43,13 +43,17 @@ public:
     // change, and a note says why, until the values are shown.
     void showTravelUnknown();
     void showDeadZonesUnknown();
+    // Whether the keyboard told the switch type of the key shown; the note says so while it has not. The
+    // type buttons follow the types the keyboard told it offers.
+    void showSwitchTypeKnown(bool known);
     // Shows the report rate the keyboard has, after a change the user did not confirm.
     void showDeviceRate();
 
     int currentFunction() const { return currFunctionIndex; }
     // While a change is told (sigMagnetsKeysApplyConfig, sigDeadZoneNumHaveChanged_TopOrBottom): what the
     // page showed before the user made it. A change of a key whose values the page has not learned yet is
-    // applied on top of the keyboard's own values by as much as the user moved it.
+    // applied on top of the keyboard's own values: the values the user changed take the user's, the others
+    // keep the keyboard's.
     axisTriggerKeyData travelBeforeChange() const { return m_travelBefore; }
     QPair<int, int> deadZonesBeforeChange() const { return m_deadZonesBefore; }
     DSensitivityShowWidget *travelBar() const { return sensitivityShow; }
@@ -177,6 +181,7 @@ private:
     bool isReady = true;
     int currFunctionIndex = -1;
     DAxialTypeListShowPage *axialTypeListPage = nullptr;
+    QList<int> m_axialTypesListed;
     QBoxLayout *axialTypeLayout = nullptr;
     DTriggerSettingCustomControl *topDeadZoneControl = nullptr;
     DTriggerSettingCustomControl *bottomDeadZoneControl = nullptr;

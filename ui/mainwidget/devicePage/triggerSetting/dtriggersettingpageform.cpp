@@ -22,7 +22,7 @@ const char *const kMainSheet =
     "QFrame#frame_AAA{border:0px solid rgb(52, 52, 86);border-radius:8px;}"
     "QLabel#label,QLabel#label_2,QLabel#label_3,QLabel#label_4,QLabel#label_5,QLabel#label_6,QLabel#label_7,"
     "QLabel#label_8,QLabel#label_9,QLabel#label_10,QLabel#label_11,QLabel#label_12,QLabel#label_13,"
-    "QLabel#label_TravelUnknown,QLabel#label_DeadZoneUnknown,"
+    "QLabel#label_TravelUnknown,QLabel#label_DeadZoneUnknown,QLabel#label_AxialUnknown,"
     "QLabel#label_QuickExplain,QLabel#label_SecondExplain,QLabel#label_AxialTypeExplain,"
     "QLabel#label_AllKeysCalibration,QLabel#label_OneKeyCalibration,QLabel#label_AnyKeysCalibration"
     "{color:rgb(158, 158, 158);font:75 10pt \"微软雅黑\";}"

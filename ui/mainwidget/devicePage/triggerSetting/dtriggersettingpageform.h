@@ -94,6 +94,7 @@ public:
     // Switch types.
     QWidget *page_Axial = nullptr;
     QLabel *label_AxialTypeExplain = nullptr;
+    QLabel *label_AxialUnknown = nullptr;
     QStackedWidget *stackedWidget_2 = nullptr;
     QWidget *page_AxialTypeList = nullptr;
     QWidget *widget_4 = nullptr;

@@ -66,6 +66,14 @@ void DTriggerSettingPageForm::setupAxialPage()
     label_AxialTypeExplain->setWordWrap(true);
     explainLayout->addWidget(label_AxialTypeExplain);
     columnLayout->addWidget(explainLine);
+    // Under the explanation and in line with it.
+    QFrame *unknownLine = frame(column, "frame_AxialUnknown");
+    auto *unknownLayout = makeLayout<QHBoxLayout>(unknownLine, 6, -1, 0, -1, 0);
+    label_AxialUnknown = make<QLabel>(unknownLine, "label_AxialUnknown");
+    label_AxialUnknown->setWordWrap(true);
+    label_AxialUnknown->hide();
+    unknownLayout->addWidget(label_AxialUnknown);
+    columnLayout->addWidget(unknownLine);
     QFrame *listLine = frame(column, "frame_32");
     auto *listLayout = makeLayout<QHBoxLayout>(listLine, 6, 5, 0, 5, 0);
     stackedWidget_2 = make<QStackedWidget>(listLine, "stackedWidget_2");

@@ -55,7 +55,7 @@ void DTriggerSettingPage::applyTheme()
                           ui->label_SecondExplain, ui->label_6, ui->label_7, ui->label_8, ui->label_9,
                           ui->label_AllKeysCalibration, ui->label_OneKeyCalibration, ui->label_AnyKeysCalibration,
                           ui->label_11, ui->label_12, ui->label_13, ui->label_TravelUnknown,
-                          ui->label_DeadZoneUnknown}) {
+                          ui->label_DeadZoneUnknown, ui->label_AxialUnknown}) {
         triggercss::setSheet(label, labelSheet);
         label->setFont(font);
     }

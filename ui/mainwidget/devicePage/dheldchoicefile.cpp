@@ -1,0 +1,194 @@
+#include "ui/mainwidget/devicePage/dheldchoicefile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace p = tovrel::protocol;
+
+namespace {
+constexpr int kFormat = 1;
+
+// The trigger fields by their names in the file: travels and sensitivities are numbers, the mode switches
+// true or false.
+struct IntField
+{
+    const char *name;
+    std::optional<int> DHeldKeyChanges::TriggerChoice::*field;
+};
+constexpr IntField kIntFields[] = {{"press", &DHeldKeyChanges::TriggerChoice::press},
+                                   {"release", &DHeldKeyChanges::TriggerChoice::release},
+                                   {"quickPress", &DHeldKeyChanges::TriggerChoice::quickPress},
+                                   {"quickRelease", &DHeldKeyChanges::TriggerChoice::quickRelease}};
+struct BoolField
+{
+    const char *name;
+    std::optional<bool> DHeldKeyChanges::TriggerChoice::*field;
+};
+constexpr BoolField kBoolFields[] = {{"quick", &DHeldKeyChanges::TriggerChoice::quick},
+                                     {"separate", &DHeldKeyChanges::TriggerChoice::separate}};
+
+QJsonObject toJson(const DHeldKeyChanges::TriggerChoice &choice)
+{
+    QJsonObject object;
+    for (const BoolField &f : kBoolFields) {
+        if (choice.*f.field)
+            object.insert(QLatin1String(f.name), *(choice.*f.field));
+    }
+    for (const IntField &f : kIntFields) {
+        if (choice.*f.field)
+            object.insert(QLatin1String(f.name), *(choice.*f.field));
+    }
+    return object;
+}
+
+QJsonObject toJson(int cell, int keyCode, const DHeldKeyChanges::KeyChoices &choices)
+{
+    QJsonObject key{{QStringLiteral("row"), cell / p::kColumns},
+                    {QStringLiteral("column"), cell % p::kColumns},
+                    {QStringLiteral("keyCode"), keyCode}};
+    if (!choices.trigger.isEmpty()) {
+        QJsonArray trigger;
+        for (const DHeldKeyChanges::TriggerChoice &choice : choices.trigger)
+            trigger.append(toJson(choice));
+        key.insert(QStringLiteral("trigger"), trigger);
+    }
+    if (choices.switchType)
+        key.insert(QStringLiteral("switchType"), *choices.switchType);
+    if (choices.deadZones) {
+        if (choices.deadZones->first >= 0)
+            key.insert(QStringLiteral("deadZoneTop"), choices.deadZones->first);
+        if (choices.deadZones->second >= 0)
+            key.insert(QStringLiteral("deadZoneBottom"), choices.deadZones->second);
+    }
+    return key;
+}
+
+// A whole number of `value` within `least` and `most`.
+std::optional<int> numberIn(const QJsonValue &value, int least, int most)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != double(qint64(number)) || number < least || number > most)
+        return std::nullopt;
+    return int(number);
+}
+
+// The entry's choices, or none when a field it names holds something no user could have set.
+std::optional<DHeldKeyChanges::KeyChoices> choicesOf(const QJsonObject &key)
+{
+    DHeldKeyChanges::KeyChoices choices;
+    for (const QJsonValue &value : key.value(QStringLiteral("trigger")).toArray()) {
+        const QJsonObject object = value.toObject();
+        DHeldKeyChanges::TriggerChoice choice;
+        for (const BoolField &f : kBoolFields) {
+            const QJsonValue field = object.value(QLatin1String(f.name));
+            if (field.isUndefined())
+                continue;
+            if (!field.isBool())
+                return std::nullopt;
+            choice.*f.field = field.toBool();
+        }
+        for (const IntField &f : kIntFields) {
+            const QJsonValue field = object.value(QLatin1String(f.name));
+            if (field.isUndefined())
+                continue;
+            choice.*f.field = numberIn(field, 0, 0xFFFF);
+            if (!(choice.*f.field))
+                return std::nullopt;
+        }
+        choices.trigger.append(choice);
+    }
+    if (key.contains(QStringLiteral("switchType"))) {
+        choices.switchType = numberIn(key.value(QStringLiteral("switchType")), 0, 0xFF);
+        if (!choices.switchType)
+            return std::nullopt;
+    }
+    const QJsonValue top = key.value(QStringLiteral("deadZoneTop"));
+    const QJsonValue bottom = key.value(QStringLiteral("deadZoneBottom"));
+    if (!top.isUndefined() || !bottom.isUndefined()) {
+        const std::optional<int> topZone = top.isUndefined() ? -1 : numberIn(top, 0, p::trigger::MaxDeadZone);
+        const std::optional<int> bottomZone =
+            bottom.isUndefined() ? -1 : numberIn(bottom, 0, p::trigger::MaxDeadZone);
+        if (!topZone || !bottomZone)
+            return std::nullopt;
+        choices.deadZones = QPair<int, int>(*topZone, *bottomZone);
+    }
+    return choices;
+}
+
+void keepAside(const QString &path, const QString &why)
+{
+    QString aside = path + QStringLiteral(".corrupt");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt.%2").arg(path).arg(n);
+    if (QFile::rename(path, aside))
+        qWarning().noquote()
+            << QStringLiteral("Held key changes: %1 (%2); kept as %3, no change waits").arg(path, why, aside);
+    else
+        qWarning().noquote()
+            << QStringLiteral("Held key changes: %1 (%2) and could not be set aside").arg(path, why);
+}
+} // namespace
+
+bool DHeldChoiceFile::write(const QString &path, const DHeldKeyChanges::Choices &choices,
+                            const DHeldKeyChanges::KeyCodes &keyCodes)
+{
+    QJsonArray keys;
+    for (int cell = 0; cell < p::kCells; ++cell) {
+        const DHeldKeyChanges::KeyChoices &held = choices[static_cast<std::size_t>(cell)];
+        if (!held.isEmpty())
+            keys.append(toJson(cell, keyCodes[static_cast<std::size_t>(cell)], held));
+    }
+    if (keys.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path);
+    QSaveFile file(path);
+    const QByteArray bytes =
+        QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat}, {QStringLiteral("keys"), keys}})
+            .toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+DHeldKeyChanges::Choices DHeldChoiceFile::read(const QString &path, const DHeldKeyChanges::KeyCodes &keyCodes)
+{
+    DHeldKeyChanges::Choices choices{};
+    QFile file(path);
+    if (!file.exists())
+        return choices;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Held key changes:" << path << "cannot be read:" << file.errorString();
+        return choices;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (!document.isObject() || document.object().value(QStringLiteral("format")).toInt() != kFormat) {
+        keepAside(path, document.isObject() ? QStringLiteral("another format") : error.errorString());
+        return choices;
+    }
+    QStringList left;
+    for (const QJsonValue &value : document.object().value(QStringLiteral("keys")).toArray()) {
+        const QJsonObject key = value.toObject();
+        const std::optional<int> row = numberIn(key.value(QStringLiteral("row")), 0, p::kRows - 1);
+        const std::optional<int> column = numberIn(key.value(QStringLiteral("column")), 0, p::kColumns - 1);
+        const int cell = row && column ? *row * p::kColumns + *column : -1;
+        const std::optional<DHeldKeyChanges::KeyChoices> held = choicesOf(key);
+        if (cell < 0 || !held || keyCodes[static_cast<std::size_t>(cell)] == 0 ||
+            key.value(QStringLiteral("keyCode")).toInt() != keyCodes[static_cast<std::size_t>(cell)]) {
+            left << QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact)).left(120);
+            continue;
+        }
+        choices[static_cast<std::size_t>(cell)] = *held;
+    }
+    if (!left.isEmpty())
+        qWarning().noquote() << QStringLiteral(
+                                    "Held key changes: %1 entries of %2 name no key of the keyboard or "
+                                    "values out of range; dropped: %3")
+                                    .arg(left.size())
+                                    .arg(path, left.mid(0, 4).join(QStringLiteral("; ")));
+    return choices;
+}
