@@ -1,6 +1,8 @@
 // The lighting page against a virtual keyboard: every control stores, announces and sends its change in
 // that order, and custom schemes are painted, uploaded and read back from the keyboard.
 
+#include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
@@ -881,7 +883,17 @@ private slots:
             for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
                 m_page->resize(size);
                 const auto shoot = [&](const char *view) {
-                    QTest::qWait(250); // the list's scroll-bar sheet follows 200 ms after a theme change
+                    // The list's scroll-bar sheet follows a theme change from a timer.
+                    const QWidget *list = m_page->findChild<QWidget *>(QStringLiteral("widget_4"));
+                    QVERIFY(list);
+                    const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
+                    const auto themed = [&] {
+                        const QString sheet = list->styleSheet();
+                        return sheet.contains(DThemeColor::css(c.AllScrollBarColorDef)) &&
+                               sheet.contains(DThemeColor::css(c.AllScrollBarColorHover)) &&
+                               sheet.contains(DThemeColor::css(c.AllScrollBgColor));
+                    };
+                    QTRY_VERIFY_WITH_TIMEOUT(themed(), 10000);
                     QVERIFY(m_page->grab().save(QStringLiteral("%1/lights-%2-%3x%4-%5.png")
                                                     .arg(folder, QLatin1String(themes[theme]))
                                                     .arg(size.width())
