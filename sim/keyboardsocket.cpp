@@ -178,6 +178,14 @@ void KeyboardSocket::withdraw()
     m_refusing = false;
 }
 
+void KeyboardSocket::takePending()
+{
+    for (int fd : m_clients.keys()) {
+        if (m_clients.contains(fd))
+            readClient(fd);
+    }
+}
+
 void KeyboardSocket::acceptClient()
 {
     const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);

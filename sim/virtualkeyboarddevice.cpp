@@ -218,6 +218,9 @@ bool VirtualKeyboardDevice::plug(QString *error)
 
 void VirtualKeyboardDevice::unplug()
 {
+    // A report whose write completed before the cable was pulled reached the keyboard, as over USB, where a
+    // write ends when the device took the report: the socket's buffer is no place a report can be lost.
+    m_socket.takePending();
     m_inPacer.clear();
     m_outPacer.clear();
     m_socket.withdraw();
