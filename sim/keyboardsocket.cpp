@@ -181,6 +181,9 @@ void KeyboardSocket::withdraw()
 void KeyboardSocket::takePending()
 {
     for (int fd : m_clients.keys()) {
+        // From here on a program's write fails, as one to a device that left; every write that succeeded
+        // before is read below, so none is lost in between.
+        ::shutdown(fd, SHUT_RD);
         if (m_clients.contains(fd))
             readClient(fd);
     }

@@ -223,6 +223,8 @@ void VirtualKeyboardDevice::unplug()
     m_socket.takePending();
     m_inPacer.clear();
     m_outPacer.clear();
+    if (m_keyboard)
+        m_keyboard->losePower();
     m_socket.withdraw();
     // Without power the bootloader loses the image it was taking: a transfer cut here never completes,
     // whoever connects next must begin again.

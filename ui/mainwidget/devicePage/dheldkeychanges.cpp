@@ -229,6 +229,8 @@ void DHeldKeyChanges::dropDeadZoneChoices()
 
 void DHeldKeyChanges::sendingTrigger(int cell, const TriggerChoice &choice)
 {
+    if (choice.isEmpty())
+        return;
     KeyChoices choices;
     choices.trigger.append(choice);
     addSending(cell, TriggerRecord, choices);

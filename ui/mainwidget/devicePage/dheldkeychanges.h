@@ -39,6 +39,8 @@ public:
         std::optional<int> quickPress;
         std::optional<int> quickRelease;
 
+        bool isEmpty() const { return !quick && !separate && !press && !release && !quickPress && !quickRelease; }
+
         // The fields in which `chosen` differs from `before`, the values the page showed when the user made
         // it.
         static TriggerChoice between(const axisTriggerKeyData &before, const axisTriggerKeyData &chosen);
