@@ -39,7 +39,10 @@ public:
         std::optional<int> quickPress;
         std::optional<int> quickRelease;
 
-        bool isEmpty() const { return !quick && !separate && !press && !release && !quickPress && !quickRelease; }
+        bool isEmpty() const
+        {
+            return !quick && !separate && !press && !release && !quickPress && !quickRelease;
+        }
 
         // The fields in which `chosen` differs from `before`, the values the page showed when the user made
         // it.
