@@ -111,6 +111,8 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll hidInfo)
     connect(m_hidInterface, &MainHidInterFace::sigDeviceSilent, this, &DDeviceKeyboardLink::sigDeviceSilent);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceAnswering, this, &DDeviceKeyboardLink::sigDeviceAnswering);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceGone, this, &DDeviceKeyboardLink::sigConnectionLost);
+    connect(m_hidInterface, &MainHidInterFace::sigCommandsTaken, this,
+            &DDeviceKeyboardLink::sigCommandsTaken);
 
     if (m_hidInterface->openHidPath(hidPath()) != 0) {
         qDebug() << "Open the device-failed";

@@ -136,6 +136,8 @@ signals:
     void sigKeyQuestionsAnsweredAgain();
     // The keyboard's connection can no longer be read: it left, or came back on a new one.
     void sigConnectionLost();
+    // The keyboard took every command up to `taken` (MainHidInterFace::watchTaken).
+    void sigCommandsTaken(quint64 taken);
     // The keyboard told something its profile keeps (its custom slot, its sleep times) while the link has
     // no profile, since the keyboard was never opened: the page gives the link its profile, so that what
     // the keyboard told reaches the disk now and is still there after the program ends.

@@ -16,8 +16,9 @@ public:
     virtual bool open(const QByteArray &path) = 0;
     // After this a read returns at once when no input report is pending.
     virtual void setNonblocking() = 0;
-    // Writes one 64-byte report, byte 0 included. Failures are not reported: a lost report stays lost.
-    virtual void write(const unsigned char *report) = 0;
+    // Writes one 64-byte report, byte 0 included; true when the device took it. A lost report stays lost: a
+    // device that refused one is gone, and refuses every later one too.
+    virtual bool write(const unsigned char *report) = 0;
     // Reads at most one input report into a 64-byte buffer; the byte count, 0 or less when none came.
     virtual int read(unsigned char *buffer) = 0;
     virtual void close() = 0;

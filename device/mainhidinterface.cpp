@@ -428,20 +428,55 @@ bool MainHidInterFace::writeTurn()
     Report report;
     const bool command = takeCommand(report);
     if ((command || takeLight(report)) && m_isOpen) {
-        m_transport->write(report.data());
+        const bool taken = m_transport->write(report.data());
         if (command)
-            noteCommandWritten();
+            noteCommandWritten(taken);
         return true;
     }
     return false;
 }
 
-void MainHidInterFace::noteCommandWritten()
+void MainHidInterFace::noteCommandWritten(bool taken)
 {
-    QMutexLocker lock(&m_cmdQueueLock);
-    ++m_commandsWritten;
-    if (m_cmdQueue.empty())
-        m_commandsDrained.wakeAll();
+    quint64 tell = 0;
+    {
+        QMutexLocker lock(&m_cmdQueueLock);
+        ++m_commandsWritten;
+        // Only an unbroken run counts: past a command the keyboard refused, none reached it.
+        if (taken && m_commandsTaken + 1 == m_commandsWritten)
+            m_commandsTaken = m_commandsWritten.load();
+        if (m_watchedTicket != 0 && m_commandsTaken >= m_watchedTicket) {
+            m_watchedTicket = 0;
+            tell = m_commandsTaken;
+        }
+        if (m_cmdQueue.empty())
+            m_commandsDrained.wakeAll();
+    }
+    if (tell != 0)
+        tellTaken(tell);
+}
+
+void MainHidInterFace::watchTaken(quint64 ticket)
+{
+    if (ticket == 0)
+        return;
+    quint64 tell = 0;
+    {
+        QMutexLocker lock(&m_cmdQueueLock);
+        if (m_commandsTaken >= ticket)
+            tell = m_commandsTaken;
+        else
+            m_watchedTicket = qMax(m_watchedTicket, ticket);
+    }
+    if (tell != 0)
+        tellTaken(tell);
+}
+
+void MainHidInterFace::tellTaken(quint64 taken)
+{
+    // Told on the thread this object lives on, never from within the caller's own call.
+    QMetaObject::invokeMethod(
+        this, [this, taken] { emit sigCommandsTaken(taken); }, Qt::QueuedConnection);
 }
 
 bool MainHidInterFace::flushCommands(int timeoutMs)

@@ -82,6 +82,12 @@ public:
     quint64 commandsWrittenBeforeInput() const;
     // Commands written to the keyboard so far (tickets up to this one have gone out).
     quint64 commandsWritten() const { return m_commandsWritten; }
+    // Commands the keyboard took so far: tickets up to this one reached it. A keyboard that refused one is
+    // gone, and takes none after it; a command still queued when the keyboard is closed never reaches it.
+    quint64 commandsTaken() const { return m_commandsTaken; }
+    // sigCommandsTaken comes once the keyboard took the command of `ticket` (at once when it has already);
+    // a later ticket takes the place of one still watched, whose command goes out before it.
+    void watchTaken(quint64 ticket);
     // Hands on at once the input read so far, as its posted delivery would: a receiver that is about to
     // judge an answer missing first sees one that came in time.
     // Does nothing inside a delivery (a receiver running an event loop): reports would be handed on out of order.
@@ -133,6 +139,8 @@ signals:
     void sigDeviceAnswering();
     // Once, from the I/O thread, when isDeviceGone() became true.
     void sigDeviceGone();
+    // The keyboard took every command up to `taken`, the watched one among them (watchTaken).
+    void sigCommandsTaken(quint64 taken);
 
 public slots:
     void onShakeHandsRuning();
@@ -153,7 +161,8 @@ private:
     bool hasReportToWrite();
     void endBurst();
     bool waitStandsForReadTurn();
-    void noteCommandWritten();
+    void noteCommandWritten(bool taken);
+    void tellTaken(quint64 taken);
     void waitForWork();
     void handshakeIfDue();
     int msUntilHandshake() const;
@@ -191,6 +200,9 @@ private:
     quint64 m_commandsQueued = 0; // under m_cmdQueueLock
     QWaitCondition m_commandsDrained;
     std::atomic<quint64> m_commandsWritten{0};
+    std::atomic<quint64> m_commandsTaken{0};
+    // The ticket whose taking is to be told, 0 when none; under m_cmdQueueLock.
+    quint64 m_watchedTicket = 0;
     quint64 m_deliveredInputStamp = 0;
     bool m_delivering = false; // the GUI thread's
     // One frame at a time: gathered while empty, then taken from the front until empty again. A vector

@@ -31,9 +31,9 @@ void sdkHidTransport::setNonblocking()
     CTovrelHid_SetNonblocking(m_handle, 1);
 }
 
-void sdkHidTransport::write(const unsigned char *report)
+bool sdkHidTransport::write(const unsigned char *report)
 {
-    CTovrelHid_HidWriteBuff(m_handle, report, m_path.constData());
+    return CTovrelHid_HidWriteBuff(m_handle, report, m_path.constData()) == ReportSize;
 }
 
 int sdkHidTransport::read(unsigned char *buffer)

@@ -12,7 +12,7 @@ public:
 
     bool open(const QByteArray &path) override;
     void setNonblocking() override;
-    void write(const unsigned char *report) override;
+    bool write(const unsigned char *report) override;
     int read(unsigned char *buffer) override;
     void close() override;
     void interrupt() override;

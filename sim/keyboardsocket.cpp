@@ -178,6 +178,17 @@ void KeyboardSocket::withdraw()
     m_refusing = false;
 }
 
+void KeyboardSocket::takePending()
+{
+    for (int fd : m_clients.keys()) {
+        // From here on a program's write fails, as one to a device that left; every write that succeeded
+        // before is read below, so none is lost in between.
+        ::shutdown(fd, SHUT_RD);
+        if (m_clients.contains(fd))
+            readClient(fd);
+    }
+}
+
 void KeyboardSocket::acceptClient()
 {
     const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);

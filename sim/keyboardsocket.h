@@ -26,6 +26,9 @@ public:
     void updateDescriptor(const tovrel::sdk::VirtualDeviceDescriptor &descriptor);
     // Removes the socket and the descriptor, then disconnects every program (the keyboard leaves).
     void withdraw();
+    // The keyboard takes no more reports: what the connected programs wrote until now is read at once, and
+    // a later write of theirs fails.
+    void takePending();
     // While refusing, the keyboard keeps its names in the folder but takes no connection: a program that
     // connects is refused at once, as when a keyboard left between the program's look at the folder and its
     // opening. Every program connected is disconnected. Taking connections again changes no name in the

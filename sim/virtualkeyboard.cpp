@@ -71,7 +71,10 @@ void VirtualKeyboard::answer(const Report &report)
     if (delayMs == 0)
         emit reportOut(bytes);
     else
-        QTimer::singleShot(delayMs, this, [this, bytes] { emit reportOut(bytes); });
+        QTimer::singleShot(delayMs, this, [this, bytes, cycle = m_powerCycle] {
+            if (cycle == m_powerCycle)
+                emit reportOut(bytes);
+        });
 }
 
 void VirtualKeyboard::send(const Report &report)

@@ -56,6 +56,8 @@ public:
     // Loses a chosen report on its way in: neither taken nor answered.
     ReportLoss &reportLoss() { return m_reportLoss; }
     void sendStatusReport();
+    // The keyboard lost its power (it was unplugged): the answers it was about to send are never sent.
+    void losePower() { ++m_powerCycle; }
     // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
     void setSerialWritable(bool writable) { m_serialWritable = writable; }
     bool isSerialWritable() const { return m_serialWritable; }
@@ -108,6 +110,8 @@ private:
     bool m_keyQueryAnswered = true;
     uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
+    // Counts the losses of power; a delayed answer goes out only within the one it was made in.
+    int m_powerCycle = 0;
     int m_dropAnswers = 0;
     bool m_silent = false;
     AnswerFilter m_answerFilter;

@@ -218,8 +218,13 @@ bool VirtualKeyboardDevice::plug(QString *error)
 
 void VirtualKeyboardDevice::unplug()
 {
+    // A report whose write completed before the cable was pulled reached the keyboard, as over USB, where a
+    // write ends when the device took the report: the socket's buffer is no place a report can be lost.
+    m_socket.takePending();
     m_inPacer.clear();
     m_outPacer.clear();
+    if (m_keyboard)
+        m_keyboard->losePower();
     m_socket.withdraw();
     // Without power the bootloader loses the image it was taking: a transfer cut here never completes,
     // whoever connects next must begin again.

@@ -56,61 +56,81 @@ inline bool offered(QWidget *control)
     return control && tovrel::test::waitUntil([control] { return control->isEnabled(); }, kReadMs);
 }
 
-// Does `act` on Q as the user does, once the page offers it; false when the page offered no way to.
-inline bool actOnQ(DDevicePage *page, Act act)
+// Brings up what the user does `act` on Q with, once the page offers it, and returns the act itself, which
+// runs no event loop; none when the page offered no way to.
+inline std::function<bool()> readyToActOnQ(DDevicePage *page, Act act)
 {
     switch (act) {
     case Act::Click:
         if (!showTriggerTab(page, "toolButton_Travel"))
-            return false;
-        clickKey(page, kQ);
-        return true;
+            return {};
+        return [page] {
+            clickKey(page, kQ);
+            return true;
+        };
     case Act::Travel: {
         if (!showTriggerTab(page, "toolButton_Travel"))
-            return false;
+            return {};
         clickKey(page, kQ);
         QPushButton *plus = plusOf(page, "widget_TriggerTravel");
         if (!offered(plus))
-            return false;
-        for (int i = 0; i < 3; ++i)
-            plus->click();
-        return true;
+            return {};
+        return [plus] {
+            for (int i = 0; i < 3; ++i)
+                plus->click();
+            return true;
+        };
     }
     case Act::QuickTrigger: {
         if (!showTriggerTab(page, "toolButton_Travel"))
-            return false;
+            return {};
         clickKey(page, kQ);
         auto *quick = page->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
         if (!offered(quick))
-            return false;
-        quick->click();
-        return quick->isChecked();
+            return {};
+        return [quick] {
+            quick->click();
+            return quick->isChecked();
+        };
     }
     case Act::DeadZone: {
         if (!showTriggerTab(page, "toolButton_DeadZone"))
-            return false;
+            return {};
         clickKey(page, kQ);
         QPushButton *plus = plusOf(page, "widget_DeadZone_Top");
         if (!offered(plus))
-            return false;
-        plus->click();
-        plus->click();
-        return true;
+            return {};
+        return [plus] {
+            plus->click();
+            plus->click();
+            return true;
+        };
     }
     case Act::SwitchType:
         if (!showTriggerTab(page, "toolButton_Axial"))
-            return false;
+            return {};
         clickKey(page, kQ);
-        // The HH1 entry of the list, as its click tells the page.
-        emit DDataManager::instance()->sigMagneticSwitchKeysAxialType(2, 34);
-        return true;
+        return [] {
+            // The HH1 entry of the list, as its click tells the page.
+            emit DDataManager::instance()->sigMagneticSwitchKeysAxialType(2, 34);
+            return true;
+        };
     case Act::KeyFunction:
-        // As the key-function pages store a function: the old one removed, the new one added.
-        CTovrelXML_DeleteProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q");
-        return CTovrelXML_AddProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q", "6", "0", "0",
-                                                         "205");
+        return [] {
+            // As the key-function pages store a function: the old one removed, the new one added.
+            CTovrelXML_DeleteProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q");
+            return CTovrelXML_AddProFileMacroWithKeyInfoItem(profileFile().constData(), "1", "20", "Q", "6",
+                                                             "0", "0", "205");
+        };
     }
-    return false;
+    return {};
+}
+
+// Does `act` on Q as the user does, once the page offers it; false when the page offered no way to.
+inline bool actOnQ(DDevicePage *page, Act act)
+{
+    const std::function<bool()> acting = readyToActOnQ(page, act);
+    return acting && acting();
 }
 
 // What Q holds after `act` on top of `told`, the values the keyboard held for it before (trigger values,

@@ -213,6 +213,52 @@ private slots:
         verifyNowAndAfterRestart(fixture, keyboard, changed);
     }
 
+    // The keyboard leaves as the user changes Q on the trigger page, before the program saw it go: the
+    // reports that carry the change reach no keyboard, and none of them is answered. The change is kept and
+    // applied on top of what Q tells once the keyboard is back; every other key keeps its own values, and
+    // page, store and keyboard agree key by key, also after a restart.
+    void aChangeTheKeyboardNeverTookIsAppliedWhenItIsBack_data()
+    {
+        QTest::addColumn<int>("act");
+        QTest::newRow("a travel raised") << int(Act::Travel);
+        QTest::newRow("quick trigger ticked") << int(Act::QuickTrigger);
+        QTest::newRow("a dead zone raised") << int(Act::DeadZone);
+        QTest::newRow("a switch type chosen") << int(Act::SwitchType);
+    }
+
+    void aChangeTheKeyboardNeverTookIsAppliedWhenItIsBack()
+    {
+        QFETCH(int, act);
+        const Act what = Act(act);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("NeverTook"));
+        QVERIFY(keyboard);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        const std::function<bool()> acting = readyToActOnQ(page, what);
+        QVERIFY(acting);
+        const QList<int> toldOfQ = triggerOf(keyboard, cellOf(kQ));
+        const QJsonObject before = keyboard->dumpState();
+        // The reply comes once the keyboard is gone; the program runs nothing in between, so the reports of
+        // the change go to a keyboard that is no longer there.
+        QVERIFY(keyboard->commandOk(QStringLiteral("unplug")));
+        QVERIFY(acting());
+        const QJsonObject after = keyboard->dumpState();
+        for (const char *table : {"triggers", "switchTypes", "deadZones"})
+            QVERIFY2(after.value(QLatin1String(table)) == before.value(QLatin1String(table)),
+                     qPrintable(QStringLiteral("the keyboard took a report after it left: %1").arg(table)));
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceRemoved));
+        QVERIFY(keyboard->plug());
+        QVERIFY(DevicePageFixture::passHotplugNotice(page, DDevicePage::DeviceArrived));
+        QVERIFY(openedSlowly(fixture, keyboard));
+        verifyAfterReadAndAgain(
+            fixture, keyboard, what, toldOfQ,
+            [](int cell) {
+                return QList<int>{0, toldTravel(cell), toldTravel(cell), toldQuick(cell), toldQuick(cell)};
+            },
+            toldZones);
+    }
+
     // A file of held changes that cannot be read is kept aside and told; the keyboard opens as ever and
     // nothing is sent for it.
     void anUnreadableFileOfHeldChangesIsKeptAside()

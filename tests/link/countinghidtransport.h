@@ -28,13 +28,14 @@ public:
 
     bool open(const QByteArray &path) override { return m_inner->open(path); }
     void setNonblocking() override { m_inner->setNonblocking(); }
-    void write(const unsigned char *report) override
+    bool write(const unsigned char *report) override
     {
-        m_inner->write(report);
+        const bool taken = m_inner->write(report);
         const bool handshake = report[tovrel::protocol::kReportIdByte] == tovrel::protocol::kOpeningReportId
                                && report[tovrel::protocol::kCommandByte] == tovrel::protocol::out::Handshake;
         QMutexLocker guard(&m_counts->lock);
         m_counts->otherWrites += handshake ? 0 : 1;
+        return taken;
     }
     int read(unsigned char *buffer) override
     {

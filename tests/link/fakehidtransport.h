@@ -22,6 +22,8 @@ public:
         QMutex lock;
         bool openSucceeds = true;
         bool isOpen = false;
+        // The device is gone: it takes no report.
+        bool refusesWrites = false;
         std::vector<QByteArray> written;
         std::deque<QByteArray> pendingInput;
         int reads = 0;
@@ -69,10 +71,13 @@ public:
         return m_state->isOpen;
     }
     void setNonblocking() override {}
-    void write(const unsigned char *report) override
+    bool write(const unsigned char *report) override
     {
         QMutexLocker guard(&m_state->lock);
+        if (m_state->refusesWrites)
+            return false;
         m_state->written.emplace_back(reinterpret_cast<const char *>(report), ReportSize);
+        return true;
     }
     int read(unsigned char *buffer) override
     {

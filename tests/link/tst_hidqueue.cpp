@@ -515,6 +515,53 @@ private slots:
             delete[] arguments.at(0).value<unsigned char *>();
     }
 
+    // Tickets count as taken only while the keyboard takes every command: past one it refused (it is gone)
+    // none reached it, and neither did one still queued when it was closed. A watch is told once, when its
+    // command was taken, on the object's own thread; a later watch takes the place of an earlier one.
+    void aCommandIsTakenOnlyWhenItAndEveryOneBeforeReachedTheKeyboard()
+    {
+        fakeLinkFixture link;
+        QSignalSpy told(link.io.get(), &MainHidInterFace::sigCommandsTaken);
+        const quint64 first = link.io->writeCommand(bytes(commandNumber(1)));
+        const quint64 second = link.io->writeCommand(bytes(commandNumber(2)));
+        QCOMPARE(second, first + 1);
+        link.io->watchTaken(first);
+        link.io->watchTaken(second);
+        link.runTurns(1);
+        QCOMPARE(link.io->commandsTaken(), first);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 0);
+        link.drain();
+        QCOMPARE(link.io->commandsTaken(), second);
+        QCOMPARE(told.count(), 0); // told on the event loop, not from within the write turn
+        QVERIFY(told.wait(5000));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).value<quint64>(), second);
+        // A command already taken is told at once, on the event loop too.
+        link.io->watchTaken(first);
+        QVERIFY(told.wait(5000));
+        QCOMPARE(told.at(1).at(0).value<quint64>(), second);
+
+        link.state->refusesWrites = true;
+        const quint64 refused = link.io->writeCommand(bytes(commandNumber(3)));
+        link.io->watchTaken(refused);
+        link.drain();
+        QCOMPARE(link.io->commandsWritten(), refused);
+        QCOMPARE(link.io->commandsTaken(), second);
+        // Past a refused command nothing counts, even when a write seems to go through.
+        link.state->refusesWrites = false;
+        const quint64 later = link.io->writeCommand(bytes(commandNumber(4)));
+        link.io->watchTaken(later);
+        link.drain();
+        QCOMPARE(link.io->commandsTaken(), second);
+        const quint64 unwritten = link.io->writeCommand(bytes(commandNumber(5)));
+        link.io->closeHid();
+        QVERIFY(unwritten > later);
+        QCOMPARE(link.io->commandsTaken(), second);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 2);
+    }
+
     void closingStopsQueueingAndWriting()
     {
         fakeLinkFixture link;

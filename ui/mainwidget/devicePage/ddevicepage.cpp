@@ -190,6 +190,9 @@ void DDevicePage::closeAllLinks()
         if (writer && !writer->flushCommands(static_cast<int>(flushed.remainingTime())))
             writer->abandonWrites();
     }
+    // The user's changes the keyboard did not take stay kept for its next opening.
+    if (m_changesSentThrough && m_changesSentThrough->getHidInterface())
+        onCommandsTaken(m_changesSentThrough, m_changesSentThrough->getHidInterface()->commandsTaken());
     // A link's destructor closes its keyboard and waits for its I/O thread.
     qDeleteAll(KeyboardLinkListMap);
     KeyboardLinkListMap.clear();

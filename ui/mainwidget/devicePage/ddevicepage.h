@@ -275,8 +275,9 @@ private:
     static QRect orderedDragRect(int startX, int startY, int endX, int endY);
     void connectPictureSignals();
     void connectRelays();
-    // Queues one report on the keyboard in use; false (after logging `failureLine`) when it cannot.
-    bool queueReport(const unsigned char *report, const char *failureLine);
+    // Queues one report on the keyboard in use and returns its ticket (MainHidInterFace::writeCommand); 0
+    // (after logging `failureLine`) when it cannot.
+    quint64 queueReport(const unsigned char *report, const char *failureLine);
     KeyBitmap selectedKeysBitmap() const;
     keyboardButCustom *keyAt(int row, int column) const;
     // Right after a profile change the store could not save: tells why and shows the stored profile.
@@ -538,6 +539,11 @@ private:
     // keyboard has.
     void showSwitchTypeKnowledge();
     void sendTriggerRecord(const axisTriggerKeyData &record);
+    // The changes on their way by `carrier` went out with the report of `ticket` (0: none went out): they
+    // are kept until the keyboard in use took it.
+    void keepUntilTaken(DHeldKeyChanges::Carrier carrier, quint64 ticket);
+    // `link` tells that its keyboard took every command up to `taken`.
+    void onCommandsTaken(const DDeviceKeyboardLink *link, quint64 taken);
     // The keyboard holds the record for its key now: stored under `storeProfile` and shown.
     void keepKeyRecord(const axisTriggerKeyData &record, int storeProfile);
     // Sends a whole table only once the keyboard told it; until then the send waits and the table is asked.
@@ -570,6 +576,8 @@ private:
     // The user's changes of the keys' switch settings and the reads' questions, on one clock.
     DKeyChangeClock m_keyChanges;
     DHeldKeyChanges m_held;
+    // The link the changes on their way went out through: its tickets number them.
+    QPointer<DDeviceKeyboardLink> m_changesSentThrough;
     DBoundedWait *m_tableWait = nullptr;
     DTriggerReadBack *m_triggerRead = nullptr;
     // The keys not told are to be asked again once the opening, reset or read under way is over.

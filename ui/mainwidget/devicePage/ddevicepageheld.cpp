@@ -5,6 +5,7 @@
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/magneticreports.h"
+#include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -71,9 +72,10 @@ bool DDevicePage::keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int s
     const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(cell, recordOf(answer));
     if (!record)
         return false;
-    // Stored before it is no longer held: the change is on disk all the while.
+    // Stored before it is no longer held: the change is on disk all the while, and kept until the keyboard
+    // took it.
     keepKeyRecord(*record, storeProfile);
-    m_held.triggerChangesApplied(cell);
+    m_held.triggerChangesSending(cell);
     m_keyChanges.changed(DKeyChangeClock::Trigger, record->row, record->column);
     sendTriggerRecord(*record);
     return true;
@@ -125,11 +127,29 @@ void DDevicePage::sendTriggerRecord(const axisTriggerKeyData &record)
     KeyBitmap keys;
     if (!keys.add(record.row, record.column))
         return;
-    queueReport(MagneticReports::applyTrigger(record.selMode, keys,
-                                              {record.strengthNum_L, record.strengthNum_R,
-                                               record.strengthNum_QuickTrigger_L, record.strengthNum_QuickTrigger_R})
-                    .data(),
-                "USB serial port [Write Sensitivity-data] Failed ... 2");
+    keepUntilTaken(DHeldKeyChanges::TriggerRecord,
+                   queueReport(MagneticReports::applyTrigger(record.selMode, keys,
+                                                             {record.strengthNum_L, record.strengthNum_R,
+                                                              record.strengthNum_QuickTrigger_L,
+                                                              record.strengthNum_QuickTrigger_R})
+                                   .data(),
+                               "USB serial port [Write Sensitivity-data] Failed ... 2"));
+}
+
+void DDevicePage::keepUntilTaken(DHeldKeyChanges::Carrier carrier, quint64 ticket)
+{
+    m_held.sentWith(carrier, ticket);
+    if (ticket == 0)
+        return;
+    m_changesSentThrough = m_currentLink;
+    m_currentHidInterface->watchTaken(ticket);
+}
+
+void DDevicePage::onCommandsTaken(const DDeviceKeyboardLink *link, quint64 taken)
+{
+    // The tickets are the link's own: another keyboard's count says nothing of what this one took.
+    if (link && link == m_changesSentThrough)
+        m_held.taken(taken);
 }
 
 void DDevicePage::askHeldKeysAgain()
@@ -222,9 +242,9 @@ void DDevicePage::keepHeldChangesIn(const QString &serialFolder)
     const int keys = m_held.keepInFile(serialFolder + QStringLiteral("/HeldKeyChanges.json"), keyCodes);
     if (keys > 0)
         qDebug()
-            << "Trigger:" << keys
-            << "keys hold changes the user made before the keyboard told their values; they are applied when "
-               "it does";
+            << "Held key changes:" << keys
+            << "keys hold changes the user made that the keyboard has not taken (made before it told the "
+               "values, or sent as it left); they are applied on top of what it tells";
 }
 
 bool DDevicePage::sendOnceKnown(Table table)

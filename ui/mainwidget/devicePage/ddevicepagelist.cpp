@@ -251,6 +251,8 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
             &DDevicePage::onKeyQuestionsAnsweredAgain);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
     connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
+    connect(link, &DDeviceKeyboardLink::sigCommandsTaken, this,
+            [this, link](quint64 taken) { onCommandsTaken(link, taken); });
     KeyboardLinkListMap.insert(DAttachedKeyboards::pathOf(record), link);
     link->openDevice(++m_linkThreadIndex, record);
     return link;
@@ -498,6 +500,9 @@ void DDevicePage::handleRemoval(const QString &removed, bool comesBack)
         if (m_hidDeviceJoinFrame)
             m_hidDeviceJoinFrame->setColorView(false);
         releaseLightEngineKeyboard();
+        // What the keyboard took before it left is its own; the changes it did not take stay kept.
+        if (link && link->getHidInterface())
+            onCommandsTaken(link, link->getHidInterface()->commandsTaken());
         closeLink(link);
         m_currentListItem = nullptr;
         m_currentLink = nullptr;

@@ -280,6 +280,7 @@ void DDevicePage::buildPicture(const hidStructInfoAll &record)
     data->setCalibrationMode(false);
     // New keys: nothing of them is known until the keyboard tells it.
     m_held.forgetAll();
+    m_changesSentThrough = nullptr;
     m_held.setTravelLimits(m_currentLink->getReportedMinTravel(), m_currentLink->getReportedMaxTravel());
     m_askAgainDue = false;
     m_heldRetryMs = 0;

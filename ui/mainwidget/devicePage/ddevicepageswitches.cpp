@@ -39,6 +39,8 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int theAxialType, int theTravelN
     {
         const DHeldKeyChanges::Batch batch(m_held);
         for (keyboardButCustom *key : selected) {
+            if (known && key->getAxialType() != theAxialType)
+                m_held.sendingSwitchType(cellOf(key), theAxialType);
             key->setAxialTypeInfo(theAxialType, type.travelNum, type.typeCode, type.color);
             if (known)
                 m_keyChanges.changed(DKeyChangeClock::SwitchType, key->getKeyPointX(), key->getKeyPointY());
@@ -59,8 +61,11 @@ void DDevicePage::sendSwitchTypes()
     QList<int> types;
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         types.append(key->getAxialType() >= 0 ? key->getAxialType() : m_held.toldSwitchType(cellOf(key)));
+    // The table's last packet: the changes it carries are the keyboard's once it took that one.
+    quint64 ticket = 0;
     for (const MagneticReports::Frame &packet : MagneticReports::switchTypePackets(types))
-        queueReport(packet.data(), "USB serial port [Write AxialType-data] Failed ... 1");
+        ticket = queueReport(packet.data(), "USB serial port [Write AxialType-data] Failed ... 1");
+    keepUntilTaken(DHeldKeyChanges::SwitchTypeTable, ticket);
 }
 
 void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom)
@@ -80,12 +85,19 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int b
     {
         const DHeldKeyChanges::Batch batch(m_held);
         for (keyboardButCustom *key : selected) {
+            // A key told keeps the zone the change leaves as it was; one not told, the zone the user left.
+            const QPair<int, int> was = known && key->isDeadZoneKnown()
+                                            ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
+                                            : before;
+            const int top = beadZoneNumTop != was.first ? beadZoneNumTop : -1;
+            const int bottom = beadZoneNumBottom != was.second ? beadZoneNumBottom : -1;
             key->setDeadZoneNum(beadZoneNumTop, beadZoneNumBottom);
-            if (known)
+            if (known) {
                 m_keyChanges.changed(DKeyChangeClock::DeadZone, key->getKeyPointX(), key->getKeyPointY());
-            else
-                m_held.chooseDeadZones(cellOf(key), beadZoneNumTop != before.first ? beadZoneNumTop : -1,
-                                       beadZoneNumBottom != before.second ? beadZoneNumBottom : -1);
+                m_held.sendingDeadZones(cellOf(key), top, bottom);
+            } else {
+                m_held.chooseDeadZones(cellOf(key), top, bottom);
+            }
         }
     }
     sendDeadZones();
@@ -101,6 +113,8 @@ void DDevicePage::sendDeadZones()
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList())
         zones.append(key->isDeadZoneKnown() ? QPair<int, int>(key->getDeadZoneTop(), key->getDeadZoneBottom())
                                             : m_held.toldDeadZones(cellOf(key)));
+    quint64 ticket = 0;
     for (const MagneticReports::Frame &packet : MagneticReports::deadZonePackets(zones))
-        queueReport(packet.data(), "USB serial port [Write DeadZone-data] Failed ...");
+        ticket = queueReport(packet.data(), "USB serial port [Write DeadZone-data] Failed ...");
+    keepUntilTaken(DHeldKeyChanges::DeadZoneTable, ticket);
 }

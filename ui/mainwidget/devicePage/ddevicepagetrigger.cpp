@@ -47,12 +47,12 @@ void DDevicePage::connectRelays()
     connect(m_calibrationWatchdog, &QTimer::timeout, this, &DDevicePage::onCalibrationAnswerMissing);
 }
 
-bool DDevicePage::queueReport(const unsigned char *report, const char *failureText)
+quint64 DDevicePage::queueReport(const unsigned char *report, const char *failureText)
 {
-    if (m_currentHidInterface && m_currentHidInterface->hidApi_Write(report) >= 0)
-        return true;
-    qDebug() << failureText;
-    return false;
+    const quint64 ticket = m_currentHidInterface ? m_currentHidInterface->writeCommand(report) : 0;
+    if (ticket == 0)
+        qDebug() << failureText;
+    return ticket;
 }
 
 keyboardButCustom *DDevicePage::keyAt(int row, int column) const
@@ -142,11 +142,20 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     const QByteArray store(path);
     const QByteArray defaultLayer = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
     const QByteArray profile = QByteArray::number(CTovrelXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
+    // The change is kept with the held ones before the store has it: should the keyboard never take its
+    // report, it is applied on top of what the keys tell at the next opening instead of giving way to it.
+    {
+        const DHeldKeyChanges::Batch batch(m_held);
+        for (int i = 0; i < applied.size(); ++i)
+            m_held.sendingTrigger(cellOf(applied[i]), DHeldKeyChanges::TriggerChoice::between(
+                                                          triggerRecordOf(applied[i]), records[i]));
+    }
     // One change for all keys: a failed save leaves none of them half stored. The keyboard only gets values
     // the store keeps, so that both still agree at the next start.
     if (!CTovrelXML_AxisTriggerData_AddDataInfoItem(store.constData(),
                                                     std::list<axisTriggerKeyData>(records.begin(), records.end()),
                                                     profile.constData())) {
+        m_held.notSent(DHeldKeyChanges::TriggerRecord);
         DStoreSaveFailure::report(QStringLiteral("Trigger: the values of %1 keys").arg(records.size()),
                                   [&] { showStoredTriggers(store, profile, applied); },
                                   [this](const QString &text) { onEveryPageBackTip(text); });
@@ -156,11 +165,13 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         showTriggerRecord(applied[i], records[i]);
         m_keyChanges.changed(DKeyChangeClock::Trigger, records[i].row, records[i].column);
     }
-    queueReport(MagneticReports::applyTrigger(selMode, keys,
-                                              {strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
-                                               strengthNum_QuickTrigger_R})
-                    .data(),
-                failureLine(2).constData());
+    keepUntilTaken(
+        DHeldKeyChanges::TriggerRecord,
+        queueReport(MagneticReports::applyTrigger(selMode, keys,
+                                                  {strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                                                   strengthNum_QuickTrigger_R})
+                        .data(),
+                    failureLine(2).constData()));
     onEveryPageBackTip(tr("Operate successful"));
 }
 

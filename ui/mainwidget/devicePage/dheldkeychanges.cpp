@@ -67,8 +67,9 @@ void DHeldKeyChanges::forgetAll()
     m_sendHeld.fill(false);
     m_toldSwitchTypes.fill(std::nullopt);
     m_toldDeadZones.fill(std::nullopt);
-    // What is held now is in the file of the keyboard it was held for.
+    // What is held now, and what was on its way, is in the file of the keyboard it was held for.
     m_choices.fill(KeyChoices());
+    m_sending.clear();
     m_path.clear();
     m_keyCodes.fill(0);
     m_unwritten = false;
@@ -81,12 +82,7 @@ int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes)
     int keys = 0;
     for (std::size_t cell = 0; cell < choices.size(); ++cell) {
         KeyChoices &held = choices[cell];
-        const KeyChoices &sinceNew = m_choices[cell];
-        held.trigger += sinceNew.trigger;
-        if (sinceNew.switchType)
-            held.switchType = sinceNew.switchType;
-        if (sinceNew.deadZones)
-            held.deadZones = zonesOver(held.deadZones, sinceNew.deadZones->first, sinceNew.deadZones->second);
+        addOnTop(held, m_choices[cell]);
         // A table with a choice held goes out once the keyboard told it.
         if (held.switchType)
             m_sendHeld[SwitchTypes] = true;
@@ -99,6 +95,25 @@ int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes)
     m_keyCodes = keyCodes;
     changed();
     return keys;
+}
+
+void DHeldKeyChanges::addOnTop(KeyChoices &under, const KeyChoices &over)
+{
+    under.trigger += over.trigger;
+    if (over.switchType)
+        under.switchType = over.switchType;
+    if (over.deadZones)
+        under.deadZones = zonesOver(under.deadZones, over.deadZones->first, over.deadZones->second);
+}
+
+DHeldKeyChanges::Choices DHeldKeyChanges::keptChoices() const
+{
+    Choices kept{};
+    for (const Sending &sending : m_sending)
+        addOnTop(kept[index(sending.cell)], sending.choices);
+    for (std::size_t cell = 0; cell < kept.size(); ++cell)
+        addOnTop(kept[cell], m_choices[cell]);
+    return kept;
 }
 
 void DHeldKeyChanges::changed()
@@ -117,7 +132,7 @@ void DHeldKeyChanges::write()
     m_dropped = 0;
     if (m_path.isEmpty())
         return;
-    if (!DHeldChoiceFile::write(m_path, m_choices, m_keyCodes))
+    if (!DHeldChoiceFile::write(m_path, keptChoices(), m_keyCodes))
         qWarning()
             << "Held key changes: the file" << m_path
             << "could not be written; the changes waiting for the keyboard's values are kept until the "
@@ -172,7 +187,7 @@ int DHeldKeyChanges::takeSwitchType(int cell, int told)
         return told;
     const int chosen = *m_choices[index(cell)].switchType;
     m_choices[index(cell)].switchType.reset();
-    changed();
+    sendingSwitchType(cell, chosen);
     return chosen;
 }
 
@@ -191,7 +206,7 @@ QPair<int, int> DHeldKeyChanges::takeDeadZones(int cell, QPair<int, int> told)
         return told;
     const QPair<int, int> choice = *m_choices[index(cell)].deadZones;
     m_choices[index(cell)].deadZones.reset();
-    changed();
+    sendingDeadZones(cell, choice.first, choice.second);
     return {choice.first >= 0 ? choice.first : told.first, choice.second >= 0 ? choice.second : told.second};
 }
 
@@ -202,11 +217,83 @@ void DHeldKeyChanges::dropDeadZoneChoices()
         dropped += held.deadZones ? 1 : 0;
         held.deadZones.reset();
     }
-    if (dropped == 0)
+    // The reset's table follows the one on its way.
+    const bool wereSending =
+        dropSendingIf([](const Sending &sending) { return sending.carrier == DeadZoneTable; });
+    if (dropped > 0)
+        qDebug() << "Held key changes: the dead zones set for" << dropped
+                 << "keys before the keyboard told them give way to the reset's";
+    if (dropped > 0 || wereSending)
+        changed();
+}
+
+void DHeldKeyChanges::sendingTrigger(int cell, const TriggerChoice &choice)
+{
+    if (choice.isEmpty())
         return;
-    qDebug() << "Held key changes: the dead zones set for" << dropped
-             << "keys before the keyboard told them give way to the reset's";
+    KeyChoices choices;
+    choices.trigger.append(choice);
+    addSending(cell, TriggerRecord, choices);
+}
+
+void DHeldKeyChanges::sendingSwitchType(int cell, int type)
+{
+    KeyChoices choices;
+    choices.switchType = type;
+    addSending(cell, SwitchTypeTable, choices);
+}
+
+void DHeldKeyChanges::sendingDeadZones(int cell, int top, int bottom)
+{
+    if (top < 0 && bottom < 0)
+        return;
+    KeyChoices choices;
+    choices.deadZones = QPair<int, int>(top, bottom);
+    addSending(cell, DeadZoneTable, choices);
+}
+
+void DHeldKeyChanges::addSending(int cell, Carrier carrier, const KeyChoices &choices)
+{
+    if (!isCell(cell) || choices.isEmpty())
+        return;
+    Sending sending;
+    sending.cell = cell;
+    sending.carrier = carrier;
+    sending.choices = choices;
+    m_sending.append(sending);
     changed();
+}
+
+bool DHeldKeyChanges::dropSendingIf(const std::function<bool(const Sending &)> &drop)
+{
+    const int before = m_sending.size();
+    m_sending.erase(std::remove_if(m_sending.begin(), m_sending.end(), drop), m_sending.end());
+    return m_sending.size() != before;
+}
+
+void DHeldKeyChanges::sentWith(Carrier carrier, quint64 ticket)
+{
+    for (Sending &sending : m_sending) {
+        if (sending.carrier == carrier && !sending.queued) {
+            sending.queued = true;
+            sending.ticket = ticket;
+        }
+    }
+}
+
+void DHeldKeyChanges::notSent(Carrier carrier)
+{
+    if (dropSendingIf(
+            [carrier](const Sending &sending) { return sending.carrier == carrier && !sending.queued; }))
+        changed();
+}
+
+void DHeldKeyChanges::taken(quint64 ticket)
+{
+    if (dropSendingIf([ticket](const Sending &sending) {
+            return sending.queued && sending.ticket != 0 && sending.ticket <= ticket;
+        }))
+        changed();
 }
 
 void DHeldKeyChanges::changeTrigger(int cell, const TriggerChoice &choice)
@@ -234,18 +321,24 @@ std::optional<axisTriggerKeyData> DHeldKeyChanges::triggerWithChanges(int cell,
     return record;
 }
 
-void DHeldKeyChanges::triggerChangesApplied(int cell)
+void DHeldKeyChanges::triggerChangesSending(int cell)
 {
     if (!hasTriggerChange(cell))
         return;
-    m_choices[index(cell)].trigger.clear();
-    changed();
+    KeyChoices choices;
+    choices.trigger.swap(m_choices[index(cell)].trigger);
+    addSending(cell, TriggerRecord, choices);
 }
 
 void DHeldKeyChanges::dropTriggerChange(int cell, const char *why)
 {
-    if (!hasTriggerChange(cell))
+    const bool wasSending = dropSendingIf(
+        [cell](const Sending &sending) { return sending.carrier == TriggerRecord && sending.cell == cell; });
+    if (!hasTriggerChange(cell)) {
+        if (wasSending)
+            changed();
         return;
+    }
     m_choices[index(cell)].trigger.clear();
     ++m_dropped;
     m_dropReason = why;

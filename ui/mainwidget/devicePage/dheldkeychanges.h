@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 // What the device page has not learned from the keyboard in use yet, and the user's changes that wait for
@@ -17,10 +18,16 @@
 // the keyboard's. The changes are also kept in a file of the keyboard's data folder as they are made (written
 // once per batch), so that a change the program or the keyboard leaves behind is applied when the key is next
 // told.
+// A change that goes out (of a key told, or held until its key was told) is kept too until the keyboard took
+// the report that carries it: the keyboard answers none of these reports, and one lost with a keyboard that
+// left would otherwise leave the user's value in the store while the keyboard tells its own at the next
+// opening. The file holds it as a held change, so it is applied on top of what the key tells then.
 class DHeldKeyChanges
 {
 public:
     enum Table { SwitchTypes, DeadZones, TableCount };
+    // What carries a change to the keyboard: the key's trigger record, or one of the whole tables.
+    enum Carrier { TriggerRecord, SwitchTypeTable, DeadZoneTable };
 
     // The fields of a key's trigger record that one change of the user set.
     struct TriggerChoice
@@ -31,6 +38,11 @@ public:
         std::optional<int> release;
         std::optional<int> quickPress;
         std::optional<int> quickRelease;
+
+        bool isEmpty() const
+        {
+            return !quick && !separate && !press && !release && !quickPress && !quickRelease;
+        }
 
         // The fields in which `chosen` differs from `before`, the values the page showed when the user made
         // it.
@@ -90,15 +102,28 @@ public:
 
     // The user chose a key's switch type while the table was not known.
     void chooseSwitchType(int cell, int type);
-    // The user's type where one is held, else `told`; the choice is used up.
+    // The user's type where one is held, else `told`; the choice goes out with the table's next send.
     int takeSwitchType(int cell, int told);
 
     // The user set a key's top or bottom dead zone (-1: that one not) while the table was not known.
     void chooseDeadZones(int cell, int top, int bottom);
-    // The key's zones as the keyboard told them with the ones the user set in their place; used up.
+    // The key's zones as the keyboard told them with the ones the user set in their place; the choice goes
+    // out with the table's next send.
     QPair<int, int> takeDeadZones(int cell, QPair<int, int> told);
     // Every key's zones are set anew (a reset clears them): the choices held until now are dropped.
     void dropDeadZoneChoices();
+
+    // A change of a key the keyboard told goes out with the next report of its carrier.
+    void sendingTrigger(int cell, const TriggerChoice &choice);
+    void sendingSwitchType(int cell, int type);
+    void sendingDeadZones(int cell, int top, int bottom);
+    // The changes waiting for a report of `carrier` went out with the report of `ticket`
+    // (MainHidInterFace::writeCommand); 0: it could not be queued, and they wait for the key's next answer.
+    void sentWith(Carrier carrier, quint64 ticket);
+    // The changes waiting for a report of `carrier` do not go out after all (the store refused them).
+    void notSent(Carrier carrier);
+    // The keyboard took every report up to `ticket`: the changes they carried are its own now.
+    void taken(quint64 ticket);
 
     // The user changed a key's trigger values before the keyboard told them.
     void changeTrigger(int cell, const TriggerChoice &choice);
@@ -109,10 +134,10 @@ public:
     bool hasTriggerChanges() const;
     // The key's record as the keyboard told it with the user's held changes on top, if any.
     std::optional<axisTriggerKeyData> triggerWithChanges(int cell, const axisTriggerKeyData &told) const;
-    // The changes held for the key went to the keyboard and the store.
-    void triggerChangesApplied(int cell);
+    // The changes held for the key are in the store and go out with its next trigger record.
+    void triggerChangesSending(int cell);
     // The key's values are set anew (another profile's were sent, the keyboard's defaults): a change held for
-    // it is dropped, told in the log.
+    // it is dropped, told in the log, and so is one still on its way, which the new values follow.
     void dropTriggerChange(int cell, const char *why);
 
     // `told` with `choice` on top: a mode switch the user made (quick trigger, separate press and release)
@@ -123,8 +148,26 @@ public:
     void setTravelLimits(int minTravel, int maxTravel);
 
 private:
+    // Changes of one key on their way to the keyboard.
+    struct Sending
+    {
+        int cell = 0;
+        Carrier carrier = TriggerRecord;
+        KeyChoices choices;
+        // Queued with the report of `ticket` (0: the report could not be queued).
+        bool queued = false;
+        quint64 ticket = 0;
+    };
+
     static std::size_t index(int cell) { return static_cast<std::size_t>(cell); }
     static bool isCell(int cell) { return cell >= 0 && cell < tovrel::protocol::kCells; }
+    // `over`, made later, on top of `under`.
+    static void addOnTop(KeyChoices &under, const KeyChoices &over);
+    void addSending(int cell, Carrier carrier, const KeyChoices &choices);
+    // Drops the changes on their way that `drop` names; true when there were some.
+    bool dropSendingIf(const std::function<bool(const Sending &)> &drop);
+    // What the file keeps: the changes on their way, with those still held on top.
+    Choices keptChoices() const;
     // The choices changed: written to the file unless a batch is under way.
     void changed();
     void write();
@@ -134,6 +177,8 @@ private:
     std::array<std::optional<int>, tovrel::protocol::kCells> m_toldSwitchTypes{};
     std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_toldDeadZones{};
     Choices m_choices{};
+    // In the order they were sent.
+    QVector<Sending> m_sending;
     QString m_path;
     KeyCodes m_keyCodes{};
     int m_batches = 0;
