@@ -1,9 +1,8 @@
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 
 #include "device/ddevicekeyboardlink.h"
+#include "tovrelprotocol.h"
 #include "ui/mainwidget/devicePage/dkeychangeclock.h"
-
-#include <QSet>
 
 namespace {
 int indexOf(const QList<DTriggerReadBack::Key> &keys, int row, int column)
@@ -17,7 +16,7 @@ int indexOf(const QList<DTriggerReadBack::Key> &keys, int row, int column)
 
 int cellOf(int row, int column)
 {
-    return row * 32 + column;
+    return row * tovrel::protocol::kColumns + column;
 }
 } // namespace
 
