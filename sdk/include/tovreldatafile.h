@@ -40,6 +40,9 @@ public:
     // A descriptor for appending to the regular file at `path`, created with `mode` when missing. `quiet`:
     // a refusal sets errno only (for the log file itself, whose refusal cannot be logged to it).
     static int openForAppending(const std::string &path, mode_t mode, bool quiet = false);
+    // A descriptor for writing the regular file at `path` from its start (emptied), created with `mode`
+    // when missing.
+    static int openForWriting(const std::string &path, mode_t mode);
 
     // The folder `path` is in, opened without following a link below a data folder, or -1 with errno;
     // `name` gets the file's name in it.
@@ -59,6 +62,11 @@ public:
     // Renames the regular file at `path` to path + ".corrupt" (".corrupt.2", ... when taken); returns the
     // new name, or an empty one when it could not (anything but a regular file is left as it is).
     static std::string keepAside(const std::string &path);
+
+    // For a handler of a fatal signal, which may not allocate or lock: `name` in `folder` (neither reached
+    // through a link at its end) opened for writing from its start, created with `mode` when missing, or
+    // -1 when anything but a regular file is there. Nothing is logged.
+    static int openInSignalHandler(const char *folder, const char *name, mode_t mode);
 
     // "a named pipe", "a link", ...
     static const char *describe(Kind kind);

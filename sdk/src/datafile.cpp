@@ -325,7 +325,8 @@ bool DataFile::readAll(const std::string &path, std::string &bytes)
     return true;
 }
 
-int DataFile::openForAppending(const std::string &path, mode_t mode, bool quiet)
+namespace {
+int openWritable(const std::string &path, int flags, mode_t mode, bool quiet)
 {
     Place place;
     locate(path, place);
@@ -337,12 +338,23 @@ int DataFile::openForAppending(const std::string &path, mode_t mode, bool quiet)
         if (kind == Kind::Missing)
             return -1;
         if (quiet)
-            errno = errorOf(kind);
+            errno = DataFile::errorOf(kind);
         else
-            refuse(refusedPath(path, place), kind);
+            DataFile::refuse(refusedPath(path, place), kind);
         return -1;
     }
-    return openRegular(path, place, O_WRONLY | O_APPEND | O_CREAT, mode, quiet);
+    return openRegular(path, place, flags | O_WRONLY | O_CREAT, mode, quiet);
+}
+} // namespace
+
+int DataFile::openForAppending(const std::string &path, mode_t mode, bool quiet)
+{
+    return openWritable(path, O_APPEND, mode, quiet);
+}
+
+int DataFile::openForWriting(const std::string &path, mode_t mode)
+{
+    return openWritable(path, O_TRUNC, mode, false);
 }
 
 int DataFile::openFolderOf(const std::string &path, std::string &name)
@@ -473,6 +485,25 @@ std::string DataFile::keepAside(const std::string &path)
     if (::renameat(place.folder, place.name.c_str(), place.folder, (place.name + suffix).c_str()) != 0)
         return {};
     return path + suffix;
+}
+
+int DataFile::openInSignalHandler(const char *folder, const char *name, mode_t mode)
+{
+    // Only calls that are safe in a signal handler: open, openat, fstat, close.
+    const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return -1;
+    const int fd =
+        ::openat(dir, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    ::close(dir);
+    struct stat info
+    {
+    };
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 const char *DataFile::describe(Kind kind)
