@@ -10,7 +10,7 @@ namespace tovrel::sdk {
 // downloads) is opened here, and only as a regular file of its folder. Below a data folder each folder on
 // the way is opened without following a link, and the file itself is looked at before it is opened: a
 // link, a named pipe, a device, a socket or a folder in a file's place is refused (never followed, never
-// waited on, never written through, never removed), logged once with what it is, and handed to the
+// waited on, never written through, never removed), logged once with what it is and handed to the
 // refusal listener so that the user hears of it. A file elsewhere (one the user picked for an export or an
 // import) may be reached through links, but it too must be a regular file and is never waited on.
 //
@@ -75,10 +75,10 @@ public:
     // Whether `error` is the errno of a refusal.
     static bool isRefusal(int error);
 
-    // Called (on the refusing thread) the first time each path is refused, with what stands there.
+    // Called (on the refusing thread) the first time each thing in a file's place is refused.
     using RefusalListener = void (*)(const char *path, Kind kind);
     static void setRefusalListener(RefusalListener listener);
-    // Logs and tells the refusal of `path` (once per path and kind), sets errno and returns false.
+    // Logs and tells the refusal of `path` (once for each thing found there), sets errno and returns false.
     static bool refuse(const std::string &path, Kind kind);
 };
 

@@ -33,7 +33,7 @@ std::vector<std::string> &dataFolders()
 
 std::atomic<DataFile::RefusalListener> g_listener{nullptr};
 
-// Refusals already logged: each is logged and told once a run, not at every look at the file.
+// Refusals already logged: each thing in a file's place is logged and told once, not at every look at it.
 constexpr std::size_t kMostRemembered = 256;
 std::mutex &toldLock()
 {
@@ -562,7 +562,15 @@ bool DataFile::refuse(const std::string &path, Kind kind)
     {
         std::lock_guard<std::mutex> guard(toldLock());
         std::set<std::string> &told = toldRefusals();
-        const std::string key = std::string(1, char('0' + int(kind))) + path;
+        // Another thing put in the file's place is told again.
+        struct stat info
+        {
+        };
+        const bool there = ::lstat(path.c_str(), &info) == 0;
+        const std::string key = std::to_string(int(kind)) + ':' + std::to_string(there ? info.st_dev : 0) + ':' +
+                                std::to_string(there ? info.st_ino : 0) + ':' +
+                                std::to_string(there ? info.st_ctim.tv_sec : 0) + '.' +
+                                std::to_string(there ? info.st_ctim.tv_nsec : 0) + ':' + path;
         first = told.count(key) == 0;
         if (first && told.size() < kMostRemembered)
             told.insert(key);
