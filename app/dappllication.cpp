@@ -1,4 +1,5 @@
 #include "app/dappllication.h"
+#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "app/dlogfile.h"
@@ -170,7 +171,7 @@ void DAppllication::initApplication()
 
     QtLinguist *linguist = getLinguist();
     int language = linguist->getDefaultLanguage();
-    QSettings settings(userConfigFile(), QSettings::IniFormat);
+    QSettings settings(DSettingsFile::pathFor(userConfigFile()), QSettings::IniFormat);
     if (QDir(hub->getUserConfigPath()).exists() && settings.contains(QLatin1String(kLanguageKey))) {
         const int stored = settings.value(QLatin1String(kLanguageKey)).toInt();
         if (stored != -1)
@@ -266,7 +267,7 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget = createMainWindow();
     m_windowToRaise = m_mainWidget;
 
-    const QSettings settings(userConfigFile(), QSettings::IniFormat);
+    const QSettings settings(DSettingsFile::pathFor(userConfigFile()), QSettings::IniFormat);
     const bool autoStart = settings.value(QLatin1String(kAutoStartKey), false).toBool();
     if (autoStart && QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         // Started with the session into the tray: never mapped, so it does not flash up and away on a
@@ -290,7 +291,7 @@ void DAppllication::handleUpgradeAppOK(const QString &first, const QString &seco
         qWarning() << "UpgradeAppOK refused: not a version text:" << second.left(64);
         return;
     }
-    QSettings settings(userConfigFile(), QSettings::IniFormat);
+    QSettings settings(DSettingsFile::pathFor(userConfigFile()), QSettings::IniFormat);
     settings.setValue(QStringLiteral("SkipAppVersion/Version"), second);
     settings.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
     DDataManager::instance()->setCurrentAppVersion(second);

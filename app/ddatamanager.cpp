@@ -7,6 +7,7 @@
 #include "app/dsysteminfo.h"
 #include "app/dthemeloader.h"
 #include "platform/network/networkstate.h"
+#include "tovreldatafile.h"
 #include "tovreldatafolder.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -68,6 +72,27 @@ void makeFolder(const QString &path)
         QDir().mkpath(path);
 }
 
+// The files of the data folders refused and not yet taken by the page that tells the user; the hub they are
+// told to. A refusal may come from any thread, and during the hub's own construction (its settings file).
+QMutex g_refusedLock;
+QStringList g_refusedFiles;
+DDataManager *g_constructedHub = nullptr;
+constexpr int kMostRefusedKept = 16;
+
+void dataFileRefused(const char *path, tovrel::sdk::DataFile::Kind kind)
+{
+    {
+        QMutexLocker locker(&g_refusedLock);
+        if (g_refusedFiles.size() >= kMostRefusedKept)
+            return;
+        // What stands there is in the log line; the user gets the file's name.
+        Q_UNUSED(kind)
+        g_refusedFiles.append(QFile::decodeName(path));
+    }
+    if (DDataManager *hub = g_constructedHub)
+        QMetaObject::invokeMethod(hub, [hub] { emit hub->sigDataFileRefused(); }, Qt::QueuedConnection);
+}
+
 // Model ids whose host keys need the extra translation of two international keys.
 bool hasExtraHostKeys(const QString &modelId)
 {
@@ -94,12 +119,17 @@ DDataManager::DDataManager()
     , m_networkWatch(std::make_unique<DNetworkWatch>())
     , m_keyOperateDescriber(std::make_shared<DStoreKeyOperateNames>())
 {
+    g_constructedHub = this;
     m_keyOperateDetailText = DKeyOperateDescriber::unknownText();
     m_networkWatch->setRunFlag(true);
     fillSwitchTypeTable();
 
     createDownloadDir();
     createAppDataDir();
+    // From here on every file below these folders is opened only as a regular file of its folder.
+    tovrel::sdk::DataFile::setFolders(
+        {QFile::encodeName(m_appDataPath).toStdString(), QFile::encodeName(m_downloadDirPath).toStdString()});
+    tovrel::sdk::DataFile::setRefusalListener(&dataFileRefused);
     if (logInstaller())
         logInstaller()(m_appDataPath);
 
@@ -268,6 +298,12 @@ QString DDataManager::getUserConfigFile() const
 {
     return m_userConfigPath + QLatin1Char('/') + DStartupConfiguration::userConfigFileName();
 }
+QStringList DDataManager::takeRefusedDataFiles()
+{
+    QMutexLocker locker(&g_refusedLock);
+    return std::exchange(g_refusedFiles, QStringList());
+}
+
 QString DDataManager::getAppDirPath() const
 {
     // Data files sit beside the executable in a build tree and under <prefix>/share when installed.

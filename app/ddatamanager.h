@@ -49,6 +49,9 @@ public:
     QString getUserConfigFile() const; // getUserConfigPath() + "/TovrelConfig.ini"
     QString getAppDirPath() const;
     QString getDownloadDirPath() const;
+    // The files of the data folders refused since the last call (something else than a regular file of its
+    // folder in their place: tovrel::sdk::DataFile); any thread.
+    QStringList takeRefusedDataFiles();
 
     // versions and configuration
     QString getCurrentAppVersion() const;
@@ -215,6 +218,8 @@ public:
     void emitMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
 
 signals:
+    // A file of the data folders was refused (takeRefusedDataFiles); emitted on the GUI thread.
+    void sigDataFileRefused();
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);

@@ -1,5 +1,7 @@
 #include "app/dlogfile.h"
 
+#include "tovreldatafile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,9 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 constexpr int kKeepDays = 7;
@@ -22,6 +27,18 @@ QMutex &lineMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// The log file refused: its lines go to the standard error, with one word why.
+void tellRefusedLogFile(const QString &path, const QString &line)
+{
+    static bool told = false;
+    if (!told)
+        std::fprintf(stderr, "The log file %s is not a regular file of its folder; it is left as it is, and the "
+                             "log goes to the standard error.\n",
+                     QFile::encodeName(path).constData());
+    told = true;
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 } // namespace
 
@@ -126,9 +143,18 @@ void DLogFile::messageHandler(QtMsgType type, const QMessageLogContext &context,
     QMutexLocker locker(&lineMutex());
     const QDateTime when = now();
     const QString line = formatLine(QString::fromUtf8(context.file), context.line, when, message, type);
-    QFile file(logFilePath(when.date()));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    const QString path = logFilePath(when.date());
+    // Opened as every file of the data folder: a pipe in its place would take lines until its buffer
+    // filled and then hold every thread that logs; a link would carry them elsewhere.
+    const int fd = tovrel::sdk::DataFile::openForAppending(QFile::encodeName(path).toStdString(), 0666, true);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        else if (tovrel::sdk::DataFile::isRefusal(errno))
+            tellRefusedLogFile(path, line);
         return;
+    }
     QTextStream stream(&file);
     stream << line << "\r\n";
     stream.flush();

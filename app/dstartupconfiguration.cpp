@@ -1,4 +1,6 @@
 #include "app/dstartupconfiguration.h"
+#include "app/dsettingsfile.h"
+#include "tovreldatafile.h"
 
 #include "app/dversiontext.h"
 
@@ -18,7 +20,7 @@ std::unique_ptr<QSettings> openDefault(const QString &file)
 
 std::unique_ptr<QSettings> openUser(const QString &file)
 {
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return std::make_unique<QSettings>(DSettingsFile::pathFor(file), QSettings::IniFormat);
 }
 
 // A user setting when present, else the default configuration's, else `fallback`.
@@ -60,15 +62,18 @@ QString DStartupConfiguration::editionCode() const
 void DStartupConfiguration::setAsideIfUnreadable(const QString &userFile)
 {
     {
-        QSettings probe(userFile, QSettings::IniFormat);
+        // Anything but a regular file is the user's own: refused and told there, never set aside.
+        const QString usable = DSettingsFile::pathFor(userFile);
+        if (usable != userFile)
+            return;
+        QSettings probe(usable, QSettings::IniFormat);
         probe.allKeys(); // the file is parsed on first access
         if (probe.status() != QSettings::FormatError)
             return;
     }
-    QString aside = userFile + QStringLiteral(".corrupt");
-    for (int n = 1; QFile::exists(aside); ++n)
-        aside = QStringLiteral("%1.corrupt%2").arg(userFile).arg(n);
-    if (QFile::rename(userFile, aside))
+    const QString aside = QFile::decodeName(
+        tovrel::sdk::DataFile::keepAside(QFile::encodeName(userFile).toStdString()).c_str());
+    if (!aside.isEmpty())
         qDebug() << "User configuration could not be read, kept as" << aside << "and started afresh";
     else
         qDebug() << "User configuration could not be read nor set aside:" << userFile;

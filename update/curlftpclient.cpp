@@ -1,5 +1,6 @@
 #include "update/curlftpclient.h"
 
+#include "tovreldatafile.h"
 #include "update/curllibrary.h"
 
 #include <QDebug>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -290,8 +292,12 @@ bool CurlFtpClient::downloadFileTo(const std::string &remotePath, const std::str
     }
     const QString target = local(localFile);
     const QString partial = target + QStringLiteral(".part");
-    std::FILE *file = std::fopen(QFile::encodeName(partial).constData(), "wb");
+    // A file of the downloads folder: only a regular file there is written (DataFile).
+    const int fd = tovrel::sdk::DataFile::openForWriting(QFile::encodeName(partial).toStdString(), 0666);
+    std::FILE *file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
+        if (fd >= 0)
+            ::close(fd);
         qWarning() << "file open failed!" << partial;
         remember(CURLE_WRITE_ERROR, "file open failed");
         releaseHandle();

@@ -1,4 +1,5 @@
 #include "update/donlineversioncheck.h"
+#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "app/dversiontext.h"
@@ -109,7 +110,7 @@ DOnlineVersionCheck::Outcome DOnlineVersionCheck::fetchVersion(DUpdateTask &task
 DOnlineVersionCheck::Outcome DOnlineVersionCheck::readVersionFile(const QString &path, const QString &edition)
 {
     Outcome outcome;
-    QSettings file(path, QSettings::IniFormat);
+    QSettings file(DSettingsFile::pathFor(path), QSettings::IniFormat);
     file.setIniCodec("UTF-8");
     outcome.status = Outcome::Read;
     outcome.failure = DUpdateFailure::Cause::None;
@@ -230,7 +231,7 @@ DUpdateFailure::Cause DOnlineVersionCheck::causeOf(int status)
 
 QString DOnlineVersionCheck::skippedVersion() const
 {
-    QSettings user(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini"),
+    QSettings user(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()),
                    QSettings::IniFormat);
     return user.value(QStringLiteral("SkipAppVersion/Version"), DUpdatePaths::fallbackVersion()).toString();
 }

@@ -1,5 +1,6 @@
 #include "update/dsignatureverifier.h"
 
+#include "app/ddatafileopen.h"
 #include "update/cryptolibrary.h"
 
 #include <QDebug>
@@ -84,8 +85,8 @@ bool DSignatureVerifier::verify(const QByteArray &data, const QByteArray &signat
 
 bool DSignatureVerifier::verifyFile(const QString &path, const QByteArray &signature) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!DDataFileOpen::forReading(file, path))
         return false;
     if (file.size() == 0)
         return verify(QByteArray(), signature);

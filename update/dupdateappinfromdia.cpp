@@ -1,4 +1,5 @@
 #include "update/dupdateappinfromdia.h"
+#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
@@ -179,7 +180,7 @@ void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
         return;
     }
     qDebug() << "SkipAppVersion Ver:" << m_strNewAppVersion;
-    QSettings user(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+    QSettings user(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()), QSettings::IniFormat);
     user.setValue(QStringLiteral("SkipAppVersion/Version"), m_strNewAppVersion);
     user.sync();
     if (user.status() != QSettings::NoError)

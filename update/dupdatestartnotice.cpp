@@ -1,4 +1,5 @@
 #include "update/dupdatestartnotice.h"
+#include "app/dsettingsfile.h"
 
 #include "update/dupdatedownloads.h"
 
@@ -84,7 +85,7 @@ QString DUpdateStartNotice::takeFailedInstall(const QStringList &arguments,
 
 QString DUpdateStartNotice::takeDamagedJournal(const QString &dataFolder, DUpdateJournal::Repair repair) const
 {
-    QSettings settings(m_userConfigFile, QSettings::IniFormat);
+    QSettings settings(DSettingsFile::pathFor(m_userConfigFile), QSettings::IniFormat);
     const QString key = QLatin1String(kToldJournalKey);
     if (repair != DUpdateJournal::Repair::Failed) {
         // Repaired (or the program reinstalled): a later damage is told again.

@@ -1,5 +1,6 @@
 #include "update/dverifieddownload.h"
 
+#include "app/ddatafileopen.h"
 #include "update/curlftpclient.h"
 #include "update/dsignatureverifier.h"
 
@@ -16,8 +17,8 @@ DVerifiedDownload::Result DVerifiedDownload::fetchBeside(CurlFtpClient &client, 
     const QString path = localFile + QLatin1String(suffix);
     Result result = Result::Ok;
     if (client.downloadFileTo(remotePath + suffix, QFile::encodeName(path).toStdString(), false, maxBytes)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (DDataFileOpen::forReading(file, path))
             *content = file.read(maxBytes);
     } else if (client.lastDownloadTooLarge()) {
         result = Result::TooLarge;
@@ -85,8 +86,9 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
 
 bool DVerifiedDownload::keepSignature(const QString &localFile, const QByteArray &signature)
 {
-    QFile file(localFile + QStringLiteral(".sig"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(signature) == signature.size())
+    QFile file;
+    if (DDataFileOpen::forWriting(file, localFile + QStringLiteral(".sig")) &&
+        file.write(signature) == signature.size())
         return true;
     qWarning() << "The signature could not be kept beside" << localFile << file.errorString();
     return false;
@@ -113,8 +115,8 @@ QByteArray DVerifiedDownload::parseDigest(const QByteArray &checksumFile)
 
 QByteArray DVerifiedDownload::fileDigest(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!DDataFileOpen::forReading(file, path))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))

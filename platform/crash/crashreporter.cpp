@@ -1,6 +1,7 @@
 #include "platform/crash/crashreporter.h"
 
 #include "platform/input/globalinputsource.h"
+#include "tovreldatafile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,15 +92,6 @@ const char *signalName(int sig)
     }
 }
 
-// Appends src to dst (capacity cap) without overflowing; returns the new length.
-std::size_t appendText(char *dst, std::size_t len, std::size_t cap, const char *src)
-{
-    while (*src != '\0' && len + 1 < cap)
-        dst[len++] = *src++;
-    dst[len] = '\0';
-    return len;
-}
-
 void copyFile(const char *path, FdWriter &out)
 {
     const int in = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -126,12 +118,8 @@ void writeReport(int sig, const siginfo_t *info)
     const long long local = static_cast<long long>(::time(nullptr)) + g_utcOffset.load();
     char name[32];
     CrashReporter::formatReportName(local, name, sizeof name);
-    char path[PATH_MAX + 64];
-    std::size_t len = appendText(path, 0, sizeof path, g_folder);
-    len = appendText(path, len, sizeof path, "/");
-    appendText(path, len, sizeof path, name);
-
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A file of the data folder: never through a link, never into a pipe that would hold the crash.
+    const int fd = tovrel::sdk::DataFile::openInSignalHandler(g_folder, name, 0600);
     if (fd < 0)
         return;
     FdWriter out(fd);
@@ -156,10 +144,7 @@ void writeReport(int sig, const siginfo_t *info)
     ::close(fd);
 
     // The marker is written last, so the next start never reports a half-written file.
-    len = appendText(path, 0, sizeof path, g_folder);
-    len = appendText(path, len, sizeof path, "/");
-    appendText(path, len, sizeof path, kMarkerName);
-    const int marker = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int marker = tovrel::sdk::DataFile::openInSignalHandler(g_folder, kMarkerName, 0600);
     if (marker >= 0) {
         FdWriter(marker).text(name);
         ::close(marker);
@@ -316,12 +301,12 @@ QString CrashReporter::takeNewReport()
     const QString folder = dumpFolder();
     if (folder.isEmpty())
         return QString();
-    QFile marker(folder + QLatin1Char('/') + markerFileName());
-    if (!marker.open(QIODevice::ReadOnly))
+    const std::string markerPath = QFile::encodeName(folder + QLatin1Char('/') + markerFileName()).toStdString();
+    std::string text;
+    if (!tovrel::sdk::DataFile::readAll(markerPath, text))
         return QString();
-    const QString name = QString::fromLatin1(marker.read(64)).trimmed();
-    marker.close();
-    marker.remove();
+    const QString name = QString::fromLatin1(text.substr(0, 64).c_str()).trimmed();
+    tovrel::sdk::DataFile::remove(markerPath);
     // The marker holds a bare file name; anything else is not ours to hand out.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || !name.endsWith(QLatin1String(".dmp")))
         return QString();

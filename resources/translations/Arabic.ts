@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ليس ملفًا عاديًا: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>نوع المحوّل المحفوظ لمفتاح ما ليس من أنواع لوحة المفاتيح هذه: يحتفظ المفتاح بنوعه</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>لم يتم حفظ الإعداد: ملفه ليس ملفًا عاديًا</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>لم يتم حفظ الإعداد: القرص ممتلئ</translation>

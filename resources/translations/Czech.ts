@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 není běžný soubor: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Typ spínače uložený pro klávesu tato klávesnice nemá: klávesa si ponechá svůj</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
@@ -1745,6 +1753,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor není běžný soubor</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Nastavení nebylo uloženo: disk je plný</translation>

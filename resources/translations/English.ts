@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>A switch type kept for a key is not one this keyboard has: the key keeps its own</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Device List</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>The setting was not saved: its file is not an ordinary file</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>The setting was not saved: the disk is full</translation>

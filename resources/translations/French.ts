@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 n'est pas un fichier ordinaire : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Un type d'interrupteur conservé pour une touche n'existe pas sur ce clavier : la touche garde le sien</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
@@ -1745,6 +1753,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier n'est pas un fichier ordinaire</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Le réglage n'a pas été enregistré : le disque est plein</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ist keine gewöhnliche Datei: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Ein für eine Taste vorgemerkter Schaltertyp ist auf dieser Tastatur nicht vorhanden: Die Taste behält ihren eigenen</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
@@ -1745,6 +1753,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei ist keine gewöhnliche Datei</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Die Einstellung wurde nicht gespeichert: Der Datenträger ist voll</translation>

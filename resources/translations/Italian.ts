@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 non è un file normale: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Un tipo di switch conservato per un tasto non esiste su questa tastiera: il tasto mantiene il proprio</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
@@ -1745,6 +1753,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>L'impostazione non è stata salvata: il suo file non è un file normale</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>L'impostazione non è stata salvata: il disco è pieno</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 は通常のファイルではありません：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>キーに保留された軸の種類はこのキーボードにありません：キーは元の種類のままです</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
@@ -1749,6 +1757,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>設定を保存できませんでした：ファイルが通常のファイルではありません</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>設定を保存できませんでした：ディスクがいっぱいです</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1은(는) 일반 파일이 아닙니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>키에 보류된 스위치 종류가 이 키보드에 없습니다: 키는 원래 종류를 유지합니다</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>설정을 저장하지 못했습니다: 파일이 일반 파일이 아닙니다</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>설정을 저장하지 못했습니다: 디스크가 가득 찼습니다</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 nie jest zwykłym plikiem: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Typ przełącznika zachowany dla klawisza nie występuje w tej klawiaturze: klawisz zachowuje własny</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
@@ -1745,6 +1753,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Ustawienie nie zostało zapisane: jego plik nie jest zwykłym plikiem</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Ustawienie nie zostało zapisane: dysk jest pełny</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 não é um ficheiro normal: fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Um tipo de switch guardado para uma tecla não existe neste teclado: a tecla mantém o seu</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
@@ -1745,6 +1753,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>A definição não foi guardada: o seu ficheiro não é um ficheiro normal</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>A definição não foi guardada: o disco está cheio</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не является обычным файлом: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Сохранённого для клавиши типа переключателя нет у этой клавиатуры: клавиша сохраняет свой</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Список устройств</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Настройка не сохранена: её файл не является обычным файлом</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Настройка не сохранена: диск заполнен</translation>

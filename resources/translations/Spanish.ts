@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 no es un archivo normal: se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Un tipo de interruptor guardado para una tecla no existe en este teclado: la tecla conserva el suyo</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
@@ -1745,6 +1753,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>No se guardó el ajuste: su archivo no es un archivo normal</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>No se guardó el ajuste: el disco está lleno</translation>

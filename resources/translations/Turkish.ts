@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 normal bir dosya değil: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Bir tuş için saklanan anahtar türü bu klavyede yok: tuş kendi türünü korur</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Aygıt listesi</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Ayar kaydedilmedi: dosyası normal bir dosya değil</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Ayar kaydedilmedi: disk dolu</translation>

@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не є звичайним файлом: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Збереженого для клавіші типу перемикача немає в цій клавіатурі: клавіша зберігає свій</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Список пристроїв</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Налаштування не збережено: його файл не є звичайним файлом</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Налаштування не збережено: диск заповнений</translation>

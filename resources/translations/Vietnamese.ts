@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 không phải là tệp thông thường: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>Loại switch đã giữ cho một phím không có trên bàn phím này: phím giữ loại của nó</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Danh sách thiết bị</translation>
     </message>
@@ -1745,6 +1753,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>Không lưu được cài đặt: tệp của nó không phải là tệp thông thường</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Không lưu được cài đặt: ổ đĩa đã đầy</translation>

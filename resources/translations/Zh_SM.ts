@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 不是普通文件：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>为某个按键保留的轴体类型不是此键盘所具有的：该按键保持其原有轴体</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>设置未保存：其文件不是普通文件</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>设置未保存：磁盘已满</translation>

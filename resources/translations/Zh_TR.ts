@@ -206,6 +206,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 不是一般檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
+        <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
+        <translation>為某個按鍵保留的軸體類型不是此鍵盤所具有的：該按鍵保持其原有軸體</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
@@ -1745,6 +1753,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DStoreSaveFailure</name>
+    <message>
+        <source>The setting was not saved: its file is not an ordinary file</source>
+        <translation>設定未儲存：其檔案不是一般檔案</translation>
+    </message>
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>設定未儲存：磁碟已滿</translation>

@@ -70,6 +70,7 @@ bool StoreCache::write(const char *path, const ChangeFunction &change, const pug
         return false;
     StoreDocument &document = current(path);
     if (document.state() == StoreDocument::State::Inaccessible) {
+        StoreFile::setLastWriteError(document.readError());
         storeLog("%s cannot be read, so it is not changed", path);
         return false;
     }

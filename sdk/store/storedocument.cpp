@@ -2,6 +2,7 @@
 
 #include "storelog.h"
 #include "storeserializer.h"
+#include "tovreldatafile.h"
 
 #include <cstring>
 
@@ -27,7 +28,11 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
     std::string bytes;
     if (!StoreFile::readAll(path, bytes)) {
         m_state = State::Inaccessible;
-        storeLog("cannot read %s: %s", path.c_str(), std::strerror(errno));
+        m_readError = errno;
+        // A refused file was logged with what it is where it was refused.
+        storeLog("cannot read %s: %s; it is read as an empty store and not changed", path.c_str(),
+                 tovrel::sdk::DataFile::isRefusal(errno) ? "it is not a regular file of its folder"
+                                                         : std::strerror(errno));
         return;
     }
     const pugi::xml_parse_result parsed =

@@ -34,6 +34,8 @@ public:
     void changedAnywhere() { m_partTexts.clear(); }
 
     State state() const { return m_state; }
+    // Why an inaccessible file could not be read (its errno).
+    int readError() const { return m_readError; }
     const StoreFile::Identity &identity() const { return m_identity; }
     // True when the file on disk already holds exactly these bytes, so saving them would change nothing.
     bool isOnDisk(const std::string &bytes) const;
@@ -62,6 +64,7 @@ private:
     // What the file holds while the state is Valid: an unchanged save is told by comparing with it.
     std::string m_fileBytes;
     bool m_held = false;
+    int m_readError = 0;
 };
 
 } // namespace tovrel::store

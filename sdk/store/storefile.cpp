@@ -2,6 +2,7 @@
 
 #include "storeflush.h"
 #include "storelog.h"
+#include "tovreldatafile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 namespace tovrel::store {
+
+using tovrel::sdk::DataFile;
 
 bool StoreFile::Identity::operator==(const Identity &other) const
 {
@@ -39,31 +42,16 @@ StoreFile::Identity identityOf(const struct stat &info)
 
 StoreFile::Identity StoreFile::identify(const std::string &path)
 {
+    // Whatever stands there (a pipe too) is told apart from nothing: reading it is what refuses it.
     struct stat info
     {
     };
-    return ::stat(path.c_str(), &info) == 0 ? identityOf(info) : Identity();
+    return DataFile::examine(path, &info) != DataFile::Kind::Missing ? identityOf(info) : Identity();
 }
 
 bool StoreFile::readAll(const std::string &path, std::string &bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bytes.clear();
-    char block[65536];
-    ssize_t got = 0;
-    while ((got = ::read(fd, block, sizeof block)) != 0) {
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return false;
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
+    return DataFile::readAll(path, bytes);
 }
 
 bool StoreFile::writeFully(int fd, const std::string &bytes)
@@ -96,18 +84,34 @@ void StoreFile::resetLastWriteError()
     t_lastWriteError = 0;
 }
 
+void StoreFile::setLastWriteError(int error)
+{
+    t_lastWriteError = error;
+}
+
 bool StoreFile::replace(const std::string &path, const std::string &bytes, Identity &written)
 {
-    std::string temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
-    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+    std::string name;
+    const int folder = DataFile::openFolderOf(path, name);
+    if (folder < 0 || !DataFile::isUsable(path)) {
+        t_lastWriteError = errno;
+        storeLog("cannot write %s: %s", path.c_str(),
+                 DataFile::isRefusal(errno) ? "it is not a regular file of its folder" : std::strerror(errno));
+        if (folder >= 0)
+            ::close(folder);
+        return false;
+    }
+    // The temporary file gets the mode the user would get from any other program: the replaced file's
+    // own mode, or the umask's choice for a new file.
+    std::string temporary;
+    const int fd = DataFile::createTemporary(folder, temporaryPrefix(name) + std::to_string(::getpid()) + "-",
+                                             temporary, DataFile::modeFor(path));
     if (fd < 0) {
         t_lastWriteError = errno;
         storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
+        ::close(folder);
         return false;
     }
-    // mkstemp gives 0600 whatever the umask; the file gets the mode the user would get from any other
-    // program instead: the replaced file's own mode, or the umask's choice for a new file.
-    ::fchmod(fd, modeFor(path));
     // The identity is taken from the file we wrote, not from the path after the rename: by then another
     // writer may have put its own file there, which the cache must not take for ours.
     struct stat info
@@ -115,77 +119,40 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     };
     const bool deferred = StoreFlush::instance().deferFlush(path);
     const bool stored =
-        writeFully(fd, bytes) && (deferred || StoreFlush::flushFile(fd, temporary)) && ::fstat(fd, &info) == 0;
-    const int savedErrno = errno;
+        writeFully(fd, bytes) && (deferred || StoreFlush::flushFile(fd, path)) && ::fstat(fd, &info) == 0;
+    int error = errno;
     ::close(fd);
-    if (!stored || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        t_lastWriteError = stored ? errno : savedErrno;
+    // Something put in the file's place meanwhile is not replaced either.
+    const bool usable = !stored || DataFile::isUsable(path);
+    if (!usable)
+        error = errno;
+    if (!stored || !usable || ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+        t_lastWriteError = stored && usable ? errno : error;
         storeLog("cannot write %s: %s", path.c_str(), std::strerror(t_lastWriteError));
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
+        ::close(folder);
         return false;
     }
     written = identityOf(info);
-    return deferred || syncFolder(path);
+    const bool synced = deferred || syncFolder(folder, path);
+    ::close(folder);
+    return synced;
 }
 
-mode_t StoreFile::processUmask()
+bool StoreFile::syncFolder(int folder, const std::string &path)
 {
-    // Reading the umask through umask() changes it for a moment, which other threads creating files at
-    // that moment would get; the kernel reports it without that.
-    if (FILE *status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        unsigned int mask = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, status))
-            found = std::sscanf(line, "Umask: %o", &mask) == 1;
-        std::fclose(status);
-        if (found)
-            return static_cast<mode_t>(mask & 0777);
-    }
-    static std::mutex maskLock;
-    std::lock_guard<std::mutex> guard(maskLock);
-    const mode_t mask = ::umask(077);
-    ::umask(mask);
-    return mask;
-}
-
-mode_t StoreFile::modeFor(const std::string &path)
-{
-    struct stat existing
-    {
-    };
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
-    return 0666 & ~processUmask();
-}
-
-bool StoreFile::syncFolder(const std::string &path)
-{
-    const std::string folder = StoreFlush::folderOf(path);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        // A folder we may write in but not read: the rename is as lasting as the file system makes it.
-        storeLog("cannot open %s to flush the rename of %s: %s", folder.c_str(), path.c_str(),
-                 std::strerror(errno));
-        return true;
-    }
-    const bool synced = StoreFlush::flushFolder(fd, folder);
-    const int savedErrno = errno;
-    ::close(fd);
+    const bool synced = StoreFlush::flushFolder(folder, StoreFlush::folderOf(path));
     if (!synced)
-        storeLog("cannot flush the rename of %s to the disk: %s", path.c_str(), std::strerror(savedErrno));
+        storeLog("cannot flush the rename of %s to the disk: %s", path.c_str(), std::strerror(errno));
     return synced;
 }
 
 std::string StoreFile::keepAside(const std::string &path)
 {
-    std::string aside = path + ".corrupt";
-    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n)
-        aside = path + ".corrupt." + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        storeLog("cannot keep %s aside as %s: %s", path.c_str(), aside.c_str(), std::strerror(errno));
-        return {};
-    }
+    const std::string aside = DataFile::keepAside(path);
+    if (aside.empty())
+        storeLog("cannot keep %s aside: %s", path.c_str(),
+                 DataFile::isRefusal(errno) ? "it is not a regular file of its folder" : std::strerror(errno));
     return aside;
 }
 
@@ -200,12 +167,17 @@ std::string StoreFile::temporaryPrefix(const std::string &path)
 
 void StoreFile::removeStaleTemporaries(const std::string &path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-    const std::string prefix = temporaryPrefix(path.substr(slash == std::string::npos ? 0 : slash + 1));
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
+    std::string name;
+    const int folder = DataFile::openFolderOf(path, name);
+    if (folder < 0)
         return;
+    DIR *dir = ::fdopendir(folder);
+    if (!dir) {
+        ::close(folder);
+        return;
+    }
+    const std::string prefix = temporaryPrefix(name);
+    const std::string folderPath = StoreFlush::folderOf(path);
     while (const dirent *entry = ::readdir(dir)) {
         if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
             continue;
@@ -213,9 +185,14 @@ void StoreFile::removeStaleTemporaries(const std::string &path)
         const pid_t writer = static_cast<pid_t>(std::atol(entry->d_name + prefix.size()));
         if (writer > 0 && (::kill(writer, 0) == 0 || errno != ESRCH))
             continue;
-        const std::string stale = folder + entry->d_name;
-        if (::unlink(stale.c_str()) == 0)
-            storeLog("removed %s, left behind by an interrupted write", stale.c_str());
+        // Only a file a writer of ours could have left: anything else of that name is the user's.
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            storeLog("removed %s/%s, left behind by an interrupted write", folderPath.c_str(), entry->d_name);
     }
     ::closedir(dir);
 }

@@ -34,17 +34,15 @@ public:
     static std::string keepAside(const std::string &path);
     // Removes the temporary files that writers of this path left behind when they were killed mid-write.
     static void removeStaleTemporaries(const std::string &path);
-    // The mode a new version of the file gets: the mode of the file it replaces, or 0666 less the process's
-    // umask for a file written the first time.
-    static mode_t modeFor(const std::string &path);
-    static mode_t processUmask();
     // The error number of the calling thread's last failed replace (0 after a successful one or a reset).
     static int lastWriteError();
     static void resetLastWriteError();
+    // A change refused before any write: the caller hears why as from a failed write.
+    static void setLastWriteError(int error);
 
 private:
     static bool writeFully(int fd, const std::string &bytes);
-    static bool syncFolder(const std::string &path);
+    static bool syncFolder(int folder, const std::string &path);
     static std::string temporaryPrefix(const std::string &path);
 };
 

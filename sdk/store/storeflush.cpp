@@ -2,6 +2,7 @@
 
 #include "storecache.h"
 #include "storelog.h"
+#include "tovreldatafile.h"
 #include "tovrelstoreflush.h"
 
 #include <atomic>
@@ -213,10 +214,11 @@ void StoreFlush::flushFolderPath(const std::string &folder)
 
 void StoreFlush::flushPath(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened as any file of the data folder: something put in its place since it was written is not waited on.
+    const int fd = tovrel::sdk::DataFile::openForReading(path);
     if (fd < 0) {
         // Removed or renamed since: nothing of it is left to keep.
-        if (errno != ENOENT)
+        if (errno != ENOENT && !tovrel::sdk::DataFile::isRefusal(errno))
             storeLog("cannot open %s to flush it to the disk: %s", path.c_str(), std::strerror(errno));
         return;
     }

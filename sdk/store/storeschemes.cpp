@@ -113,7 +113,9 @@ bool CTovrelXML_XmlCustomLightInfoSelectAll(const char *path, const char *scheme
         return false;
     const std::string index = StoreChecks::schemeIndex(schemeIndex);
     pugi::xml_document document;
-    if (index.empty() || !document.load_file(path, StoreDocument::parseOptions())) {
+    std::string bytes;
+    if (index.empty() || !StoreFile::readAll(path, bytes) ||
+        !document.load_buffer(bytes.data(), bytes.size(), StoreDocument::parseOptions())) {
         storeLog("cannot read scheme %s of the default scheme file %s", schemeIndex ? schemeIndex : "(null)",
                  path);
         return false;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 
 // The real program on its own X display with one virtual keyboard, closed the way a user closes it.
 namespace {
@@ -33,7 +35,9 @@ QString run(const QString &program, const QStringList &args)
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QString &keyboardFolder)
+    // `prepare` gets the program's data folder before the program starts.
+    explicit ProgramRun(const QString &keyboardFolder,
+                        const std::function<void(const QString &dataFolder)> &prepare = {})
         : m_home(tovrel::test::makeScratchDir(QStringLiteral("account")))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -47,6 +51,8 @@ public:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home + QStringLiteral("/runtime"));
         env.insert(QStringLiteral("TOVREL_VIRTUAL_KEYBOARD_DIR"), keyboardFolder);
+        if (prepare)
+            prepare(m_home + QStringLiteral("/data/tovrel-keyboard"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard"), QStringList());
@@ -214,6 +220,62 @@ private slots:
                  "the arrival went on after the end");
         QCOMPARE(shown.protocolErrors(), 0);
         QCOMPARE(arriving.protocolErrors(), 0);
+    }
+
+    // A named pipe in the place of the keyboard's file of held changes, or a link to one: nothing waits on it.
+    // The keyboard opens, the pipe is told in the log and left as it is, and SIGTERM ends the program at
+    // once. The window's thread waited in open() for a writer to the pipe before, and no signal ended it.
+    void aPipeInPlaceOfTheHeldChangesFileHoldsNothingUp_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("a named pipe") << false;
+        QTest::newRow("a link to a named pipe") << true;
+    }
+
+    void aPipeInPlaceOfTheHeldChangesFileHoldsNothingUp()
+    {
+        QFETCH(bool, linked);
+        const QString serial = QStringLiteral("HeldPipe00000000000000000000000%1").arg(linked ? 1 : 0);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), serial, folder), qPrintable(keyboard.errorString()));
+        QString pipe;
+        QString held;
+        ProgramRun program(folder, [&](const QString &data) {
+            const QString keyboardFolder = data + QStringLiteral("/UserConfig/TK75HE/") + serial;
+            QDir().mkpath(keyboardFolder);
+            held = keyboardFolder + QStringLiteral("/HeldKeyChanges.json");
+            pipe = linked ? tovrel::test::makeScratchDir(QStringLiteral("elsewhere")) + QStringLiteral("/pipe") : held;
+            ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+            if (linked)
+                QFile::link(pipe, held);
+        });
+        QVERIFY2(tovrel::test::waitUntil([&] { return program.count("openTheUsingDevice  Step6D  005") == 1; },
+                                         kStartMs) ||
+                     program.printLogTail(),
+                 "the keyboard was not opened");
+        QVERIFY2(program.log().contains(QStringLiteral("HeldKeyChanges.json is %1")
+                                            .arg(linked ? QStringLiteral("a link") : QStringLiteral("a named pipe"))) ||
+                     program.printLogTail(),
+                 "the file in the place of the held changes was not told");
+        ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+        QElapsedTimer ending;
+        ending.start();
+        QVERIFY2(program.process().waitForFinished(kStartMs) || program.printLogTail(), "the program did not end");
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        const QString log = program.log();
+        QCOMPARE(log.count(QStringLiteral("Ending the program: \"SIGTERM\"")), 1);
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        qInfo("the program ended %lld ms after SIGTERM", ending.elapsed());
+        // Left as it was: the pipe, and the link to it.
+        struct stat info
+        {
+        };
+        QVERIFY(::lstat(QFile::encodeName(held).constData(), &info) == 0);
+        QVERIFY(linked ? S_ISLNK(info.st_mode) : S_ISFIFO(info.st_mode));
+        QVERIFY(::stat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QCOMPARE(keyboard.protocolErrors(), 0);
     }
 
     // The end asked for by a signal while a download goes to a keyboard that no longer answers, or whose

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/dmainwidget.h"
+#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
@@ -222,7 +223,7 @@ void DMainWidget::readDefaultConfiguration()
 void DMainWidget::prepareUserConfiguration()
 {
     m_userIniPath = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
+    m_userSettings = new QSettings(DSettingsFile::pathFor(m_userIniPath), QSettings::IniFormat, this);
     const bool firstStart = !m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"));
     for (const char *key :
          {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
@@ -811,7 +812,7 @@ void DMainWidget::on_pushButton_Max_clicked()
 
 bool DMainWidget::isCloseToTray() const
 {
-    const QSettings settings(m_userIniPath, QSettings::IniFormat);
+    const QSettings settings(DSettingsFile::pathFor(m_userIniPath), QSettings::IniFormat);
     return settings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool();
 }
 

@@ -95,6 +95,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_ElectricityNum->setLevel(60);
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
+    // Files of the data folder refused before the page existed are told once the window runs.
+    connect(DDataManager::instance(), &DDataManager::sigDataFileRefused, this, &DDevicePage::tellRefusedDataFiles);
+    QTimer::singleShot(0, this, &DDevicePage::tellRefusedDataFiles);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     new DNameEditKeys(ui->lineEdit_profileName, [this] { on_pushButton_Save_clicked(); },
                       [this] { on_pushButton_Cancel_clicked(); });
@@ -235,6 +238,17 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 {
     m_lastNoticeText = strTip;
     m_notice->showTextAt(strTip, noticePoint());
+}
+
+void DDevicePage::tellRefusedDataFiles()
+{
+    const QStringList refused = DDataManager::instance()->takeRefusedDataFiles();
+    QStringList lines;
+    for (const QString &file : refused)
+        lines << tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it")
+                     .arg(file);
+    if (!lines.isEmpty())
+        onEveryPageBackTip(lines.join(QLatin1Char('\n')));
 }
 
 void DDevicePage::resetTabButtons()

@@ -181,6 +181,8 @@ public slots:
     void onShownKeyAnswered(int row, int column, int mode, int press, int release, int quickPress, int quickRelease);
     void onCurIndexChangedMainPage(int selIndex);
     void onEveryPageBackTip(QString strTip);
+    // Tells the user of the files of the data folder refused since the last time (DDataManager).
+    void tellRefusedDataFiles();
     void onScrollSheetSet();
     void onLickActivited(QString str);
     void on_toolButton_MacroDialog_clicked();

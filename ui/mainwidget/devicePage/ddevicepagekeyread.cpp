@@ -337,6 +337,7 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
 {
     DDataManager *data = DDataManager::instance();
     QStringList unknownCells;
+    QStringList droppedCells;
     const DHeldKeyChanges::Batch batch(m_held);
     for (int cell = 0; cell < types.size() && cell < p::kCells; ++cell) {
         const int row = cell / p::kColumns;
@@ -345,7 +346,10 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
         // A type the user chose before the table was known goes over the keyboard's; one the user chose
         // after the question is the keyboard's now.
         const bool toldAnew = m_held.tellSwitchType(cell, types[cell]);
-        const int shown = m_held.takeSwitchType(cell, types[cell]);
+        std::optional<int> dropped;
+        const int shown = m_held.takeSwitchType(cell, types[cell], knownTypes, &dropped);
+        if (dropped)
+            droppedCells << QStringLiteral("cell %1 type %2").arg(cell).arg(*dropped);
         if (!key || m_keyChanges.changedSince(DKeyChangeClock::SwitchType, row, column, askedAt))
             continue;
         // 0 marks a cell without a switch; any other id must be one of the keyboard's own types. A key the
@@ -359,6 +363,14 @@ void DDevicePage::showSwitchTypes(const QList<int> &types, const QList<int> &kno
         key->setAxialTypeInfo(shown, type.travelNum, type.typeCode, type.color);
     }
     warnOddCells("Switch types", unknownCells);
+    if (!droppedCells.isEmpty()) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Held key changes: the switch types kept for %1 keys are not types this keyboard "
+                                    "has (%2); those keys keep the type the keyboard told")
+                                    .arg(droppedCells.size())
+                                    .arg(droppedCells.mid(0, 8).join(QStringLiteral(", ")));
+        onEveryPageBackTip(tr("A switch type kept for a key is not one this keyboard has: the key keeps its own"));
+    }
     tableAnswered(DHeldKeyChanges::SwitchTypes, complete && types.size() >= p::kCells);
 }
 

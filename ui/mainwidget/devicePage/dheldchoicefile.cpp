@@ -1,13 +1,17 @@
 #include "ui/mainwidget/devicePage/dheldchoicefile.h"
 
+#include "tovreldatafile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtDebug>
+#include <cerrno>
+#include <cstring>
 
 namespace p = tovrel::protocol;
+using tovrel::sdk::DataFile;
 
 namespace {
 constexpr int kFormat = 1;
@@ -121,12 +125,15 @@ std::optional<DHeldKeyChanges::KeyChoices> choicesOf(const QJsonObject &key)
     return choices;
 }
 
+std::string native(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 void keepAside(const QString &path, const QString &why)
 {
-    QString aside = path + QStringLiteral(".corrupt");
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = QStringLiteral("%1.corrupt.%2").arg(path).arg(n);
-    if (QFile::rename(path, aside))
+    const QString aside = QFile::decodeName(DataFile::keepAside(native(path)).c_str());
+    if (!aside.isEmpty())
         qWarning().noquote()
             << QStringLiteral("Held key changes: %1 (%2); kept as %3, no change waits").arg(path, why, aside);
     else
@@ -144,28 +151,29 @@ bool DHeldChoiceFile::write(const QString &path, const DHeldKeyChanges::Choices 
         if (!held.isEmpty())
             keys.append(toJson(cell, keyCodes[static_cast<std::size_t>(cell)], held));
     }
+    // Only a regular file of the keyboard's folder is replaced or removed; anything else there is the user's,
+    // refused and told, and the changes stay held in memory.
     if (keys.isEmpty())
-        return !QFile::exists(path) || QFile::remove(path);
-    QSaveFile file(path);
+        return DataFile::remove(native(path));
     const QByteArray bytes =
         QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat}, {QStringLiteral("keys"), keys}})
             .toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return DataFile::replace(native(path), bytes.toStdString());
 }
 
 DHeldKeyChanges::Choices DHeldChoiceFile::read(const QString &path, const DHeldKeyChanges::KeyCodes &keyCodes)
 {
     DHeldKeyChanges::Choices choices{};
-    QFile file(path);
-    if (!file.exists())
-        return choices;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Held key changes:" << path << "cannot be read:" << file.errorString();
+    // Never waited on: a pipe, a link or a folder in the file's place is refused, told and left as it is.
+    std::string bytes;
+    if (!DataFile::readAll(native(path), bytes)) {
+        if (errno != ENOENT && !DataFile::isRefusal(errno))
+            qWarning() << "Held key changes:" << path << "cannot be read:" << std::strerror(errno);
         return choices;
     }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), int(bytes.size())), &error);
     if (!document.isObject() || document.object().value(QStringLiteral("format")).toInt() != kFormat) {
         keepAside(path, document.isObject() ? QStringLiteral("another format") : error.errorString());
         return choices;

@@ -181,12 +181,19 @@ void DHeldKeyChanges::chooseSwitchType(int cell, int type)
     changed();
 }
 
-int DHeldKeyChanges::takeSwitchType(int cell, int told)
+int DHeldKeyChanges::takeSwitchType(int cell, int told, const QList<int> &offered, std::optional<int> *dropped)
 {
     if (!isCell(cell) || !m_choices[index(cell)].switchType)
         return told;
     const int chosen = *m_choices[index(cell)].switchType;
     m_choices[index(cell)].switchType.reset();
+    // Only a file edited by hand, or one of another model's keyboard, holds a type this keyboard lacks.
+    if (!offered.contains(chosen)) {
+        if (dropped)
+            *dropped = chosen;
+        changed();
+        return told;
+    }
     sendingSwitchType(cell, chosen);
     return chosen;
 }

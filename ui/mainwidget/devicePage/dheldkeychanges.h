@@ -102,8 +102,10 @@ public:
 
     // The user chose a key's switch type while the table was not known.
     void chooseSwitchType(int cell, int type);
-    // The user's type where one is held, else `told`; the choice goes out with the table's next send.
-    int takeSwitchType(int cell, int told);
+    // The user's type where one is held, else `told`; the choice goes out with the table's next send. A held
+    // type that is not one of `offered` (the keyboard's own types) is dropped, handed to `dropped`, and
+    // `told` returned.
+    int takeSwitchType(int cell, int told, const QList<int> &offered, std::optional<int> *dropped);
 
     // The user set a key's top or bottom dead zone (-1: that one not) while the table was not known.
     void chooseDeadZones(int cell, int top, int bottom);

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 
+#include "tovreldatafile.h"
 #include "tovrelxml.h"
 
 #include <QtDebug>
@@ -14,6 +15,8 @@ bool DStoreSaveFailure::isDiskFull(int error)
 
 QString DStoreSaveFailure::message(int error)
 {
+    if (tovrel::sdk::DataFile::isRefusal(error))
+        return tr("The setting was not saved: its file is not an ordinary file");
     return isDiskFull(error) ? tr("The setting was not saved: the disk is full")
                              : tr("The setting was not saved");
 }
@@ -30,7 +33,10 @@ void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored
 
 void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
 {
-    qWarning().noquote() << what << "was not saved:" << (error != 0 ? std::strerror(error) : "the change was refused")
+    qWarning().noquote() << what << "was not saved:"
+                         << (tovrel::sdk::DataFile::isRefusal(error) ? "its file is not a regular file of its folder"
+                             : error != 0                           ? std::strerror(error)
+                                                                    : "the change was refused")
                          << "- the stored value is shown again";
     // Shown first: the message may be a modal box, and behind it the page already tells the truth.
     if (showStored)

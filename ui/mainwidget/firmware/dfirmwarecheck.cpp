@@ -1,5 +1,6 @@
 #include "ui/mainwidget/firmware/dfirmwarecheck.h"
 
+#include "app/ddatafileopen.h"
 #include "sdk/firmware/firmwareimage.h"
 
 #include <QDebug>
@@ -122,8 +123,8 @@ bool DFirmwareCheck::checkDownloaded(const hidStructInfoAll &record, QString *ne
         return false;
     }
     qDebug() << "Upgrade Firmware Check [Download -> Over]";
-    QFile file(QDir(m_downloadFolder).filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!DDataFileOpen::forReading(file, QDir(m_downloadFolder).filePath(name))) {
         qDebug() << "Open FW file error 02A";
         return false;
     }

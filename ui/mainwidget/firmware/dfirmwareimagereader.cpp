@@ -1,5 +1,6 @@
 #include "ui/mainwidget/firmware/dfirmwareimagereader.h"
 
+#include "app/ddatafileopen.h"
 #include "sdk/firmware/firmwareimage.h"
 #include "update/dsignatureverifier.h"
 
@@ -11,8 +12,11 @@ namespace fw = tovrel::sdk::firmware;
 DFirmwareImageReader::Verdict DFirmwareImageReader::read(const QString &path, const Wanted &wanted,
                                                          QByteArray *bytes, QString *version)
 {
+    // An image of the resources, or a downloaded one, opened as any file of the data folder.
     QFile file(path);
-    if (wanted.size <= 0 || !file.open(QIODevice::ReadOnly))
+    const bool opened = path.startsWith(QLatin1Char(':')) ? file.open(QIODevice::ReadOnly)
+                                                          : DDataFileOpen::forReading(file, path);
+    if (wanted.size <= 0 || !opened)
         return Verdict::Missing;
     // One byte more than an image has tells a larger file from one of the right size.
     const QByteArray content = file.read(wanted.size + 1);

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/settings/dsettingsdia.h"
+#include "app/dsettingsfile.h"
 
 #include "app/dappllication.h"
 #include "app/ddatamanager.h"
@@ -152,7 +153,7 @@ DSettingsDia::DSettingsDia(QWidget *parent, const QString &editionCode)
     ui->comboBox_Theme->setView(new QListView(ui->comboBox_Theme));
     fillLanguageList();
     fillThemeList();
-    const QSettings settings(userConfigFile, QSettings::IniFormat);
+    const QSettings settings(DSettingsFile::pathFor(userConfigFile), QSettings::IniFormat);
     languageIndex = settings.value(QLatin1String(kLanguageKey), -1).toInt();
     ui->comboBox_Language->setCurrentText(languageCaption(languageIndex));
     themeIndex = settings.value(QLatin1String(kThemeKey), 0).toInt();
@@ -233,7 +234,7 @@ void DSettingsDia::createPageButtonGroup()
 
 void DSettingsDia::readCheckBoxes()
 {
-    const QSettings settings(userConfigFile, QSettings::IniFormat);
+    const QSettings settings(DSettingsFile::pathFor(userConfigFile), QSettings::IniFormat);
     ui->checkBox_AutoStart->setChecked(settings.value(QLatin1String(kAutoStartKey), false).toBool());
     ui->checkBox_Close->setChecked(settings.value(QLatin1String(kCloseToTrayKey), false).toBool());
 }
@@ -376,7 +377,7 @@ void DSettingsDia::showSettingResult(bool written)
 bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 {
     // A fresh object per write: a settings object keeps the first error it met for good.
-    QSettings settings(userConfigFile, QSettings::IniFormat);
+    QSettings settings(DSettingsFile::pathFor(userConfigFile), QSettings::IniFormat);
     const QVariant previous = settings.value(key);
     settings.setValue(key, value);
     // The settings object tells no reason; the error number of the write that failed inside sync() is the
@@ -413,7 +414,7 @@ void DSettingsDia::storeCheckBox(QCheckBox *box, const QString &key, const std::
     }
     const bool done = !apply || apply(on);
     if (!done) {
-        QSettings(userConfigFile, QSettings::IniFormat).setValue(key, !on);
+        QSettings(DSettingsFile::pathFor(userConfigFile), QSettings::IniFormat).setValue(key, !on);
         box->setChecked(!on);
     }
     showSettingResult(done);

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
+#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindiaform.h"
@@ -14,7 +15,7 @@ constexpr int kJapanese = 4;
 
 int configuredLanguage()
 {
-    QSettings config(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini"),
+    QSettings config(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()),
                      QSettings::IniFormat);
     const QString key = QStringLiteral("Language/selectLanguageIndex");
     return config.contains(key) ? config.value(key).toInt() : -1;

@@ -1,0 +1,592 @@
+#include "tovreldatafile.h"
+
+#include "tovrellogsink.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+namespace tovrel::sdk {
+
+namespace {
+
+using Kind = DataFile::Kind;
+
+std::mutex &folderLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<std::string> &dataFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+std::atomic<DataFile::RefusalListener> g_listener{nullptr};
+
+// Refusals already logged: each thing in a file's place is logged and told once, not at every look at it.
+constexpr std::size_t kMostRemembered = 256;
+std::mutex &toldLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<std::string> &toldRefusals()
+{
+    static std::set<std::string> told;
+    return told;
+}
+
+Kind kindOf(mode_t mode)
+{
+    return S_ISREG(mode)    ? Kind::Regular
+           : S_ISLNK(mode)  ? Kind::Link
+           : S_ISDIR(mode)  ? Kind::Folder
+           : S_ISFIFO(mode) ? Kind::Pipe
+           : S_ISSOCK(mode) ? Kind::Socket
+                            : Kind::Device;
+}
+
+// Where a path leads: the folder it is in (open), the file's name there, whether it lies below a data
+// folder, and, when the way to the folder is cut, the path and kind of what cuts it.
+struct Place
+{
+    int folder = -1;
+    std::string name;
+    bool inside = false;
+    std::string blockedAt;
+    Kind blockedBy = Kind::Missing;
+
+    Place() = default;
+    Place(const Place &) = delete;
+    Place &operator=(const Place &) = delete;
+    ~Place()
+    {
+        if (folder >= 0)
+            ::close(folder);
+    }
+};
+
+// The data folder `path` lies below and the names on the way from it to the file.
+bool splitBelowDataFolder(const std::string &path, std::string &root, std::vector<std::string> &names)
+{
+    std::lock_guard<std::mutex> guard(folderLock());
+    for (const std::string &folder : dataFolders()) {
+        if (path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
+            path[folder.size()] != '/')
+            continue;
+        root = folder;
+        names.clear();
+        std::size_t start = folder.size() + 1;
+        while (start <= path.size()) {
+            const std::size_t end = path.find('/', start);
+            const std::string part = path.substr(start, end == std::string::npos ? end : end - start);
+            if (!part.empty() && part != ".")
+                names.push_back(part);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+int openPlainFolder(const std::string &path, std::string &name)
+{
+    const std::size_t slash = path.rfind('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Opens the folder of `path`. Below a data folder it goes a name at a time and follows no link: a link
+// there could lead anywhere, and what is written through it would land outside the user's data.
+void locate(const std::string &path, Place &place)
+{
+    std::string root;
+    std::vector<std::string> names;
+    place.inside = splitBelowDataFolder(path, root, names);
+    if (!place.inside) {
+        place.folder = openPlainFolder(path, place.name);
+        return;
+    }
+    if (names.empty()) {
+        errno = EISDIR;
+        return;
+    }
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string reached = root;
+    for (std::size_t i = 0; fd >= 0 && i < names.size(); ++i) {
+        const std::string &part = names[i];
+        reached += '/' + part;
+        if (part == "..") {
+            // A way back up leaves the folder it was checked against.
+            ::close(fd);
+            place.blockedAt = reached;
+            place.blockedBy = Kind::Link;
+            errno = ELOOP;
+            return;
+        }
+        if (i + 1 == names.size())
+            break;
+        // O_DIRECTORY fails on anything but a folder before it is opened: a pipe there is not waited on.
+        const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            const int error = errno;
+            struct stat info
+            {
+            };
+            if (error != ENOENT && ::fstatat(fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+                place.blockedAt = reached;
+                place.blockedBy = kindOf(info.st_mode);
+            }
+            ::close(fd);
+            errno = place.blockedBy == Kind::Link ? ELOOP : error;
+            return;
+        }
+        ::close(fd);
+        fd = next;
+    }
+    place.folder = fd;
+    place.name = names.back();
+}
+
+Kind kindAt(const Place &place, struct stat &info)
+{
+    if (place.folder < 0)
+        return place.blockedBy == Kind::Link ? Kind::Link : Kind::Missing;
+    if (::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+        return Kind::Missing;
+    return kindOf(info.st_mode);
+}
+
+// The path to name in a refusal: the link on the way when there is one.
+const std::string &refusedPath(const std::string &path, const Place &place)
+{
+    return place.blockedAt.empty() ? path : place.blockedAt;
+}
+
+void logLine(const char *format, const std::string &path, const char *what)
+{
+    char line[1024];
+    std::snprintf(line, sizeof line, format, path.c_str(), what);
+    writeLogLine("tovrel data", line);
+}
+
+std::string randomTail()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator(static_cast<unsigned>(
+        std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> pick(0, int(sizeof letters) - 2);
+    std::string tail(6, 'X');
+    for (char &c : tail)
+        c = letters[pick(generator)];
+    return tail;
+}
+
+bool writeFully(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Opens the regular file of `place` with `flags` (and O_NONBLOCK, so that nothing that took its place since
+// it was looked at can hold the open); the descriptor's reads and writes wait again once it is known.
+int openRegular(const std::string &path, const Place &place, int flags, mode_t mode, bool quiet)
+{
+    const int fd = ::openat(place.folder, place.name.c_str(),
+                            flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (place.inside ? O_NOFOLLOW : 0), mode);
+    if (fd < 0) {
+        if (errno == ELOOP && place.inside && !quiet)
+            DataFile::refuse(path, Kind::Link);
+        return -1;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        const Kind kind = kindOf(info.st_mode);
+        if (quiet)
+            errno = DataFile::errorOf(kind);
+        else
+            DataFile::refuse(path, kind);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+void DataFile::setFolders(const std::vector<std::string> &folders)
+{
+    std::vector<std::string> cleaned;
+    for (std::string folder : folders) {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!folder.empty())
+            cleaned.push_back(folder);
+    }
+    std::lock_guard<std::mutex> guard(folderLock());
+    dataFolders() = cleaned;
+}
+
+bool DataFile::isInDataFolder(const std::string &path)
+{
+    std::string root;
+    std::vector<std::string> names;
+    return splitBelowDataFolder(path, root, names);
+}
+
+DataFile::Kind DataFile::examine(const std::string &path, struct stat *info)
+{
+    Place place;
+    locate(path, place);
+    struct stat found
+    {
+    };
+    const Kind kind = kindAt(place, found);
+    if (info && kind != Kind::Missing)
+        *info = found;
+    return kind;
+}
+
+bool DataFile::isUsable(const std::string &path)
+{
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    return kind == Kind::Missing || kind == Kind::Regular || refuse(refusedPath(path, place), kind);
+}
+
+int DataFile::openForReading(const std::string &path)
+{
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    if (kind == Kind::Missing) {
+        errno = ENOENT;
+        return -1;
+    }
+    if (kind != Kind::Regular) {
+        refuse(refusedPath(path, place), kind);
+        return -1;
+    }
+    return openRegular(path, place, O_RDONLY, 0, false);
+}
+
+bool DataFile::readAll(const std::string &path, std::string &bytes)
+{
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return false;
+    bytes.clear();
+    char block[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+namespace {
+int openWritable(const std::string &path, int flags, mode_t mode, bool quiet)
+{
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    if (place.folder < 0 || (kind != Kind::Missing && kind != Kind::Regular)) {
+        if (kind == Kind::Missing)
+            return -1;
+        if (quiet)
+            errno = DataFile::errorOf(kind);
+        else
+            DataFile::refuse(refusedPath(path, place), kind);
+        return -1;
+    }
+    return openRegular(path, place, flags | O_WRONLY | O_CREAT, mode, quiet);
+}
+} // namespace
+
+int DataFile::openForAppending(const std::string &path, mode_t mode, bool quiet)
+{
+    return openWritable(path, O_APPEND, mode, quiet);
+}
+
+int DataFile::openForWriting(const std::string &path, mode_t mode)
+{
+    return openWritable(path, O_TRUNC, mode, false);
+}
+
+int DataFile::openFolderOf(const std::string &path, std::string &name)
+{
+    Place place;
+    locate(path, place);
+    if (place.folder < 0) {
+        if (!place.blockedAt.empty() && place.blockedBy == Kind::Link)
+            refuse(place.blockedAt, Kind::Link);
+        return -1;
+    }
+    name = place.name;
+    const int fd = place.folder;
+    place.folder = -1;
+    return fd;
+}
+
+int DataFile::createTemporary(int folder, const std::string &prefix, std::string &name, mode_t mode)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix + randomTail();
+        const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            // The umask may have taken bits the caller asked for.
+            ::fchmod(fd, mode);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+mode_t DataFile::modeFor(const std::string &path)
+{
+    struct stat existing
+    {
+    };
+    if (examine(path, &existing) == Kind::Regular)
+        return existing.st_mode & 07777;
+    // Reading the umask through umask() changes it for a moment, which other threads creating files at
+    // that moment would get; the kernel reports it without that.
+    mode_t mask = 022;
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned int found = 0;
+        bool known = false;
+        while (!known && std::fgets(line, sizeof line, status))
+            known = std::sscanf(line, "Umask: %o", &found) == 1;
+        std::fclose(status);
+        if (known)
+            mask = static_cast<mode_t>(found & 0777);
+    }
+    return 0666 & ~mask;
+}
+
+bool DataFile::replace(const std::string &path, const std::string &bytes)
+{
+    const mode_t mode = modeFor(path);
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    if (place.folder < 0)
+        return kind == Kind::Link ? refuse(refusedPath(path, place), kind) : false;
+    if (kind != Kind::Missing && kind != Kind::Regular)
+        return refuse(path, kind);
+    std::string temporary;
+    const int fd =
+        createTemporary(place.folder, place.name + ".tmp-" + std::to_string(::getpid()) + '-', temporary, mode);
+    if (fd < 0)
+        return false;
+    bool written = writeFully(fd, bytes) && ::fdatasync(fd) == 0;
+    int error = errno;
+    ::close(fd);
+    // The name may have been taken by something else since it was looked at: a rename never writes through
+    // it, but it would remove it.
+    const Kind now = written ? kindAt(place, info) : Kind::Missing;
+    if (now != Kind::Missing && now != Kind::Regular) {
+        ::unlinkat(place.folder, temporary.c_str(), 0);
+        return refuse(path, now);
+    }
+    if (written && ::renameat(place.folder, temporary.c_str(), place.folder, place.name.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlinkat(place.folder, temporary.c_str(), 0);
+        errno = error;
+        return false;
+    }
+    return ::fsync(place.folder) == 0 || errno == EINVAL;
+}
+
+bool DataFile::remove(const std::string &path)
+{
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    if (kind == Kind::Missing)
+        return true;
+    if (kind != Kind::Regular)
+        return refuse(refusedPath(path, place), kind);
+    return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+std::string DataFile::keepAside(const std::string &path)
+{
+    Place place;
+    locate(path, place);
+    struct stat info
+    {
+    };
+    const Kind kind = kindAt(place, info);
+    if (kind != Kind::Regular) {
+        if (kind != Kind::Missing)
+            refuse(refusedPath(path, place), kind);
+        return {};
+    }
+    std::string suffix = ".corrupt";
+    for (int n = 2; ::fstatat(place.folder, (place.name + suffix).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0; ++n)
+        suffix = ".corrupt." + std::to_string(n);
+    if (::renameat(place.folder, place.name.c_str(), place.folder, (place.name + suffix).c_str()) != 0)
+        return {};
+    return path + suffix;
+}
+
+int DataFile::openInSignalHandler(const char *folder, const char *name, mode_t mode)
+{
+    // Only calls that are safe in a signal handler: open, openat, fstat, close.
+    const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return -1;
+    const int fd =
+        ::openat(dir, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    ::close(dir);
+    struct stat info
+    {
+    };
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+const char *DataFile::describe(Kind kind)
+{
+    switch (kind) {
+    case Kind::Missing:
+        return "nothing";
+    case Kind::Regular:
+        return "a regular file";
+    case Kind::Link:
+        return "a link";
+    case Kind::Folder:
+        return "a folder";
+    case Kind::Pipe:
+        return "a named pipe";
+    case Kind::Device:
+        return "a device";
+    case Kind::Socket:
+        return "a socket";
+    }
+    return "something else";
+}
+
+int DataFile::errorOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Missing:
+        return ENOENT;
+    case Kind::Regular:
+        return 0;
+    case Kind::Link:
+        return ELOOP;
+    case Kind::Folder:
+        return EISDIR;
+    case Kind::Pipe:
+    case Kind::Device:
+    case Kind::Socket:
+        break;
+    }
+    return ENODEV;
+}
+
+bool DataFile::isRefusal(int error)
+{
+    return error == ELOOP || error == EISDIR || error == ENODEV;
+}
+
+void DataFile::setRefusalListener(RefusalListener listener)
+{
+    g_listener.store(listener);
+}
+
+bool DataFile::refuse(const std::string &path, Kind kind)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> guard(toldLock());
+        std::set<std::string> &told = toldRefusals();
+        // Another thing put in the file's place is told again.
+        struct stat info
+        {
+        };
+        const bool there = ::lstat(path.c_str(), &info) == 0;
+        const std::string key = std::to_string(int(kind)) + ':' + std::to_string(there ? info.st_dev : 0) + ':' +
+                                std::to_string(there ? info.st_ino : 0) + ':' +
+                                std::to_string(there ? info.st_ctim.tv_sec : 0) + '.' +
+                                std::to_string(there ? info.st_ctim.tv_nsec : 0) + ':' + path;
+        first = told.count(key) == 0;
+        if (first && told.size() < kMostRemembered)
+            told.insert(key);
+    }
+    if (first) {
+        logLine(kind == Kind::Link && isInDataFolder(path)
+                    ? "%s is %s, and a file of the data folder is not reached through one: the link is left as it "
+                      "is, and nothing is read or written through it"
+                    : "%s is %s, not a regular file: it is left as it is, and nothing is read from it or "
+                      "written to it",
+                path, describe(kind));
+        if (const RefusalListener listener = g_listener.load())
+            listener(path.c_str(), kind);
+    }
+    errno = errorOf(kind);
+    return false;
+}
+
+} // namespace tovrel::sdk
