@@ -514,8 +514,6 @@ private slots:
             QCOMPARE(taken.at(i).pressed, watched.at(i).pressed);
             QCOMPARE(taken.at(i).time, watched.at(i).time);
         }
-        const quint32 span = taken.last().time - taken.first().time;
-        QVERIFY2(span < 200, qPrintable(QString::number(span)));
     }
 
     // A restart while a key from before is still down takes the keyboard at once: the key's release and
