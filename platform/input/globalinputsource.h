@@ -58,8 +58,8 @@ public:
     // the keys) stays withheld until it is up, repeats and release: no application gets a release without
     // its press. A key typed after the stop reaches applications whole, even while the receiver is still
     // busy with the stop; one pressed while the withheld key is still down is held back and reaches them
-    // once nothing withheld is down. Nothing is reported meanwhile. A restart that withholds takes over
-    // the keys still down (their releases are reported to it); the source's destruction lets go at once.
+    // once nothing withheld is down. Nothing is reported meanwhile. A restart keeps those keys withheld
+    // (one that withholds is told of their releases); the source's destruction lets go at once.
     virtual void stop() = 0;
     // Watching and reporting events.
     virtual bool isRunning() const = 0;
