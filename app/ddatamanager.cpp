@@ -19,6 +19,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -906,14 +907,38 @@ QString DDataManager::getGamePadText(const DKeyOperateFields &info) const
 
 bool DDataManager::startOrStopMacroRecordHook(bool isStartHook)
 {
+    return startOrStopMacroRecordHook(isStartHook, nullptr);
+}
+
+bool DDataManager::startOrStopMacroRecordHook(bool isStartHook, QWidget *editor)
+{
+    m_macroRecordWindow = editor;
     // The receiver runs inside the emit (same thread) and stores its result before we read it.
     emit sigHookRuningStrtusCtrl_MacroRecord(isStartHook);
     return m_macroRecordHookResult;
 }
 
+QWidget *DDataManager::macroRecordWindow() const
+{
+    return m_macroRecordWindow.data();
+}
+
 void DDataManager::setMacroRecordHookResult(bool result)
 {
     m_macroRecordHookResult = result;
+}
+
+bool DDataManager::isMacroRecordKeyboardWaiting() const
+{
+    return m_macroRecordKeyboardWaiting;
+}
+
+void DDataManager::setMacroRecordKeyboardWaiting(bool waiting)
+{
+    if (m_macroRecordKeyboardWaiting == waiting)
+        return;
+    m_macroRecordKeyboardWaiting = waiting;
+    emit sigMacroRecordKeyboardWaiting(waiting);
 }
 
 // relay

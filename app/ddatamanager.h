@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <mutex>
 
+class QWidget;
 class keyboardButCustom;
 class keySelectFrame;
 class DKeyOperateNameSource;
@@ -195,7 +197,15 @@ public:
 
     // macro-record hook relay
     bool startOrStopMacroRecordHook(bool isStartHook);
+    // A start for the keys of `editor`'s window: the hook takes a key only while that window has the focus.
+    bool startOrStopMacroRecordHook(bool isStartHook, QWidget *editor);
+    // The window the macro-record hook takes keys for (null: wherever the focus is).
+    QWidget *macroRecordWindow() const;
     void setMacroRecordHookResult(bool result);
+    // The macro-record hook runs but another program holds the keyboard: nothing is recorded until it
+    // lets go. Set by the hook's owner; a change after the start is told with sigMacroRecordKeyboardWaiting.
+    bool isMacroRecordKeyboardWaiting() const;
+    void setMacroRecordKeyboardWaiting(bool waiting);
 
     // relay: one-line emitters
     void emitDeviceListHaveChanged();
@@ -223,6 +233,7 @@ signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void sigMacroRecordKeyboardWaiting(bool waiting);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, quintptr wParam, qintptr lParam);
     void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
@@ -355,6 +366,8 @@ private:
     QString m_keyButtonClickedChar;
     QString m_keyOperateDetailText;
     bool m_macroRecordHookResult = false;
+    QPointer<QWidget> m_macroRecordWindow;
+    bool m_macroRecordKeyboardWaiting = false;
 
     QMap<int, axialTypeInfoData> m_axialTypeInfo;
     DKeyOperateDescriber m_keyOperateDescriber;

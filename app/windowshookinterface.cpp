@@ -3,10 +3,13 @@
 #include "app/ddatamanager.h"
 #include "platform/input/globalinputsource.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QMap>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,8 @@ struct HookState
     bool mouseHooked = false;
     int pressedKeys[kPressedKeyCapacity] = {};
     int pressedCount = 0;
+    // The event being dispatched.
+    quint32 eventTime = 0;
 
     WindowsHookInterface *receiver() const { return hookInterfaceMap.value(QStringLiteral("HOOK")); }
 
@@ -68,6 +73,30 @@ HookState &hookState()
     return state;
 }
 
+// `widget` is `window` or a window opened from it (a pop-up of a pop-up of it counts too).
+bool opensFrom(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *step = widget; step;
+         step = step->parentWidget() ? step->parentWidget()->window() : nullptr) {
+        if (step == window)
+            return true;
+    }
+    return false;
+}
+
+// The native windows a capture for `window` takes keys in: the window and its pop-ups shown now (the
+// on-screen keyboard of a key field may take the focus where no window manager keeps it from it).
+QVector<quintptr> captureWindows(QWidget *window)
+{
+    // A window that has no native one yet is given it here; a field's window is shown, so it has it.
+    QVector<quintptr> windows{static_cast<quintptr>(window->winId())};
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && opensFrom(top, window))
+            windows.append(static_cast<quintptr>(top->winId()));
+    }
+    return windows;
+}
+
 } // namespace
 
 WindowsHookInterface::WindowsHookInterface(QObject *parent)
@@ -91,7 +120,13 @@ WindowsHookInterface::~WindowsHookInterface()
 
 bool WindowsHookInterface::startHook(int mode)
 {
+    return startHook(mode, nullptr);
+}
+
+bool WindowsHookInterface::startHook(int mode, QWidget *field)
+{
     m_mode = mode;
+    m_keysForWindows = field ? captureWindows(field->window()) : QVector<quintptr>();
     hookState().clearPressed();
     return installHooks();
 }
@@ -115,11 +150,15 @@ bool WindowsHookInterface::installHooks()
                          &WindowsHookInterface::keyboardHookProc);
         QObject::connect(state.source.get(), &GlobalInputSource::mouseEvent,
                          &WindowsHookInterface::mouseHookProc);
+        QObject::connect(state.source.get(), &GlobalInputSource::keyboardWaitChanged,
+                         &WindowsHookInterface::keyboardWaitProc);
     }
 
     GlobalInputSource::Options options;
     options.watchMouse = m_mode == ModeMacroRecord;
     options.withholdKeys = m_mode != ModeInteractiveLight;
+    if (options.withholdKeys)
+        options.keysForWindows = m_keysForWindows;
     if (!state.source->start(options)) {
         qDebug().noquote()
             << QStringLiteral("Set keyboard Hook error, error code=%1").arg(int(state.source->error()));
@@ -127,6 +166,8 @@ bool WindowsHookInterface::installHooks()
         return false;
     }
     state.mouseHooked = options.watchMouse;
+    if (state.source->isWaitingForKeyboard())
+        qDebug() << "Keyboard hook: another program holds the keyboard; mode" << m_mode << "waits for it";
     return true;
 }
 
@@ -144,6 +185,30 @@ bool WindowsHookInterface::removeHooks()
 int WindowsHookInterface::mode() const
 {
     return m_mode;
+}
+
+bool WindowsHookInterface::isWaitingForKeyboard() const
+{
+    const HookState &state = hookState();
+    return state.receiver() == this && state.source && state.source->isRunning() &&
+           state.source->isWaitingForKeyboard();
+}
+
+bool WindowsHookInterface::isHoldingKeyboard() const
+{
+    const HookState &state = hookState();
+    return state.receiver() == this && state.source && state.source->isWithholdingKeys();
+}
+
+quint32 WindowsHookInterface::eventTime()
+{
+    return hookState().eventTime;
+}
+
+void WindowsHookInterface::keyboardWaitProc(bool waiting)
+{
+    if (WindowsHookInterface *receiver = hookState().receiver())
+        emit receiver->sigKeyboardWaiting(waiting);
 }
 
 void WindowsHookInterface::keyboardHookProc(const HostKeyEvent &event)
@@ -167,7 +232,9 @@ void WindowsHookInterface::keyboardHookProc(const HostKeyEvent &event)
         hookFlag |= FlagAltDown;
     if (!event.pressed)
         hookFlag |= FlagUp;
+    const quint32 outer = std::exchange(state.eventTime, event.time);
     receiver->dispatchKeyEvent(code, event.scanCode, event.pressed ? 1 : 0, hookFlag);
+    state.eventTime = outer;
 }
 
 void WindowsHookInterface::mouseHookProc(const HostMouseEvent &event)
@@ -176,7 +243,9 @@ void WindowsHookInterface::mouseHookProc(const HostMouseEvent &event)
     WindowsHookInterface *receiver = state.receiver();
     if (!receiver || !state.mouseHooked)
         return;
+    const quint32 outer = std::exchange(state.eventTime, event.time);
     receiver->dispatchMouseEvent(0, static_cast<quintptr>(event.message), reinterpret_cast<qintptr>(&event));
+    state.eventTime = outer;
 }
 
 void WindowsHookInterface::dispatchKeyEvent(int keyCode, int scCode, int flag, int hookFlag)

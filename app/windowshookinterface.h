@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QVector>
 
+class QWidget;
 struct HostKeyEvent;
 struct HostMouseEvent;
 
@@ -17,9 +19,13 @@ struct HostMouseEvent;
 // A held key is reported once, auto-repeats are not reported. Events arrive on the GUI thread.
 //
 // Withheld keys reach no other application (the X server hands them to us alone); the lock keys still
-// toggle their state and a held Ctrl still applies to mouse clicks. Auto-repeats of a withheld key are
+// toggle their state and a held Ctrl still applies to mouse clicks. A capture given its field takes a key
+// only when the field's window has the input focus as the key comes: a key typed after the user turned to
+// another window reaches that window whole and is not reported. Auto-repeats of a withheld key are
 // withheld as well, and so is its release after the watch stopped (the Escape that ends a recording); the
 // keys typed after it reach applications, even while the watch's receiver is still busy with the stop.
+// When another program holds the keyboard the capture waits for it, reports nothing meanwhile, and says
+// so with sigKeyboardWaiting.
 class WindowsHookInterface : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,8 @@ public:
     // Stores the mode, forgets which keys are down and starts the watch. False when the desktop cannot be
     // watched (no X display, for one); the reason is logged. Callers stop the hook first.
     bool startHook(int mode);
+    // The same for a capture that takes keys only while `field`'s window has the input focus.
+    bool startHook(int mode, QWidget *field);
     // Stops the watch and lets go of the keyboard (of a withheld key still down, once it is up); always
     // true.
     bool stopHook();
@@ -39,6 +47,13 @@ public:
     bool removeHooks();
 
     int mode() const;
+    // The capture runs but another program holds the keyboard: no key is taken until it lets go.
+    bool isWaitingForKeyboard() const;
+    // The watch holds the keyboard now (a capture whose window has the focus, or one letting go of a key).
+    bool isHoldingKeyboard() const;
+    // The time of the key or mouse event being delivered to a receiver right now, in milliseconds of the
+    // display server's clock (0 when unknown): when the key moved, not when it reached us.
+    static quint32 eventTime();
 
     // Routes a key event by mode: keyCode is the virtual-key code, scCode the scan code, flag 1 for a press
     // and 0 for a release, hookFlag the low-level flag word (bit 0 extended key, bit 5 Alt held, bit 7
@@ -50,6 +65,9 @@ public:
 
 signals:
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
+    // The running capture's keyboard was taken by another program (true), or was free again and taken
+    // (false). Not emitted from inside startHook; isWaitingForKeyboard() tells the state after it.
+    void sigKeyboardWaiting(bool waiting);
     // Kept for receivers written against them; never emitted.
     void sigKeyboardRecviveStream(int nCode, quintptr wParam, qintptr lParam);
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
@@ -58,6 +76,8 @@ signals:
 private:
     static void keyboardHookProc(const HostKeyEvent &event);
     static void mouseHookProc(const HostMouseEvent &event);
+    static void keyboardWaitProc(bool waiting);
 
     int m_mode = 999;
+    QVector<quintptr> m_keysForWindows;
 };

@@ -31,7 +31,25 @@ bool FakeInputSource::isRunning() const
 
 bool FakeInputSource::isWithholdingKeys() const
 {
-    return m_running && m_options.withholdKeys;
+    return m_running && m_options.withholdKeys && !m_heldElsewhere;
+}
+
+bool FakeInputSource::isWaitingForKeyboard() const
+{
+    return isWaiting();
+}
+
+bool FakeInputSource::isWaiting() const
+{
+    return m_running && m_options.withholdKeys && m_heldElsewhere;
+}
+
+void FakeInputSource::setKeyboardHeldElsewhere(bool held)
+{
+    const bool waited = isWaiting();
+    m_heldElsewhere = held;
+    if (isWaiting() != waited)
+        emit keyboardWaitChanged(isWaiting());
 }
 
 void FakeInputSource::failNextStart(Error error)
@@ -51,12 +69,12 @@ int FakeInputSource::startCount() const
 
 void FakeInputSource::injectKey(const HostKeyEvent &event)
 {
-    if (m_running)
+    if (m_running && !isWaiting())
         emit keyEvent(event);
 }
 
 void FakeInputSource::injectMouse(const HostMouseEvent &event)
 {
-    if (m_running && m_options.watchMouse)
+    if (m_running && m_options.watchMouse && !isWaiting())
         emit mouseEvent(event);
 }

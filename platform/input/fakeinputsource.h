@@ -14,18 +14,27 @@ public:
     void stop() override;
     bool isRunning() const override;
     bool isWithholdingKeys() const override;
+    bool isWaitingForKeyboard() const override;
 
     // The next start fails with this error (NoError lets it succeed).
     void failNextStart(Error error);
     Options lastOptions() const;
     int startCount() const;
 
-    // Reports an event as if the desktop produced it; ignored while stopped, as a real source would be.
+    // Another program holds the keyboard (true) or lets it go: a withholding source waits meanwhile and
+    // reports no event; a running one is told of the change as a real source would tell it.
+    void setKeyboardHeldElsewhere(bool held);
+
+    // Reports an event as if the desktop produced it; ignored while stopped or waiting, as a real source
+    // would.
     void injectKey(const HostKeyEvent &event);
     void injectMouse(const HostMouseEvent &event);
 
 private:
+    bool isWaiting() const;
+
     bool m_running = false;
+    bool m_heldElsewhere = false;
     Options m_options;
     Error m_nextError = NoError;
     int m_startCount = 0;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,11 @@ public:
         // Keys reach no other application while the source runs. The lock keys still toggle their
         // state and held modifiers still apply to mouse clicks.
         bool withholdKeys = false;
+        // With withholdKeys, the native windows (X11 window ids) of the field or editor the keys are for,
+        // with its pop-ups: a key is taken only when the input focus is in one of them as it comes. A key
+        // typed while the focus is elsewhere goes to the window in focus, whole, and is not reported; the
+        // keyboard is taken again when the focus comes back. None: keys are taken wherever the focus is.
+        QVector<quintptr> keysForWindows;
     };
 
     enum Error {
@@ -50,14 +56,18 @@ public:
     //
     // A withheld key that is still down when the source stops (the Escape whose press closed what had
     // the keys) stays withheld until it is up, repeats and release: no application gets a release without
-    // its press. Every other key, even one typed while the receiver is still busy with the stop, reaches
-    // applications whole; the first of them lets go of the held key too. Nothing is reported meanwhile. A
-    // restart or the source's destruction lets go at once.
+    // its press. A key typed after the stop reaches applications whole, even while the receiver is still
+    // busy with the stop; one pressed while the withheld key is still down is held back and reaches them
+    // once nothing withheld is down. Nothing is reported meanwhile. A restart keeps those keys withheld
+    // (one that withholds is told of their releases); the source's destruction lets go at once.
     virtual void stop() = 0;
     // Watching and reporting events.
     virtual bool isRunning() const = 0;
     // Whether keys are being withheld from other applications right now.
     virtual bool isWithholdingKeys() const = 0;
+    // Withholding was asked for, but another program holds the keyboard (an open menu, a screen locker):
+    // keys are neither reported nor withheld; the source takes the keyboard as soon as it is free.
+    virtual bool isWaitingForKeyboard() const = 0;
 
     Error error() const;
     QString errorText() const;
@@ -65,6 +75,9 @@ public:
 signals:
     void keyEvent(const HostKeyEvent &event);
     void mouseEvent(const HostMouseEvent &event);
+    // isWaitingForKeyboard() changed after start() returned: another program took the keyboard away, or
+    // it was free again and the source took it.
+    void keyboardWaitChanged(bool waiting);
 
 protected:
     void setError(Error error, const QString &text);

@@ -12,6 +12,9 @@ struct HostKeyEvent
     int scanCode = 0;
     bool extended = false;
     bool pressed = false;
+    // When the key moved, in the milliseconds of the display server's clock (which wraps after 49.7
+    // days); 0 when the source does not know. Events that wait for their receiver keep their own time.
+    quint32 time = 0;
 };
 
 // One mouse button or wheel event, as the Windows mouse message number (513 left down, 522 wheel, ...)
@@ -20,6 +23,8 @@ struct HostMouseEvent
 {
     int message = 0;
     int mouseData = 0;
+    // As HostKeyEvent::time, on the same clock.
+    quint32 time = 0;
 };
 
 Q_DECLARE_METATYPE(HostKeyEvent)

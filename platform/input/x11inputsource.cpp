@@ -8,13 +8,16 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 #include <cstring>
 
 namespace {
 
-// However long a withheld key stays down, the keyboard is not kept longer than this after the source
-// stopped; any other key lets go of it at once.
+// However long a key taken before a stop stays down, keys for other windows are not held back longer
+// than this after the stop (or after the focus left).
 constexpr int kLetGoBoundMs = 10000;
+// How often a grab another client refused is tried again when no FocusIn tells us sooner that it ended.
+constexpr int kRetryGrabMs = 100;
 
 } // namespace
 
@@ -23,7 +26,9 @@ X11InputSource::X11InputSource(QObject *parent)
 {
     m_letGoBound.setSingleShot(true);
     m_letGoBound.setInterval(kLetGoBoundMs);
-    connect(&m_letGoBound, &QTimer::timeout, this, &X11InputSource::letGoAfterTooLong);
+    connect(&m_letGoBound, &QTimer::timeout, this, &X11InputSource::onLetGoBound);
+    m_retryGrab.setInterval(kRetryGrabMs);
+    connect(&m_retryGrab, &QTimer::timeout, this, [this] { takeKeyboard(true); });
 }
 
 X11InputSource::~X11InputSource()
@@ -31,8 +36,15 @@ X11InputSource::~X11InputSource()
     stopNow();
 }
 
+void X11InputSource::setLetGoBound(int milliseconds)
+{
+    m_letGoBound.setInterval(milliseconds);
+}
+
 bool X11InputSource::start(const Options &options)
 {
+    if (takeOver(options))
+        return true;
     stopNow();
     setError(NoError, QString());
     if (!openDisplay())
@@ -41,10 +53,19 @@ bool X11InputSource::start(const Options &options)
         stopNow();
         return false;
     }
+    Display *display = m_connection.display();
     m_evdevKeycodes = usesEvdevKeycodes();
-    if (options.withholdKeys)
-        grabKeyboard();
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    m_canType = XTestQueryExtension(display, &event, &error, &major, &minor);
+    m_options = options;
     m_reporting = true;
+    if (options.withholdKeys) {
+        m_focus.follow(display, options.keysForWindows);
+        takeKeyboard(false);
+    }
 
     m_notifier = new QSocketNotifier(m_connection.fileDescriptor(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11InputSource::readPendingEvents);
@@ -53,24 +74,49 @@ bool X11InputSource::start(const Options &options)
     return true;
 }
 
+// A restart while keys we took are still down keeps the grab for them: their repeats and releases stay
+// ours (a withholding start is told of the releases), and the new start takes what comes next.
+bool X11InputSource::takeOver(const Options &options)
+{
+    if (!m_grabbed || !holdsKeysDown() || !m_connection.isHealthy())
+        return false;
+    setError(NoError, QString());
+    if (!selectRawEvents(options.watchMouse))
+        return false;
+    m_options = options;
+    m_focus.follow(m_connection.display(),
+                   options.withholdKeys ? options.keysForWindows : QVector<quintptr>());
+    m_reporting = true;
+    m_waiting = false;
+    m_retryGrab.stop();
+    m_letGoBound.stop();
+    m_pastBound = false;
+    return true;
+}
+
 void X11InputSource::stop()
 {
     if (!m_reporting)
         return; // stopped, or letting go already
     m_reporting = false;
-    if (!m_grabbed || m_downKeys.isEmpty() || !m_connection.isHealthy()) {
-        stopNow();
+    m_waiting = false;
+    m_retryGrab.stop();
+    if (m_grabbed && holdsKeysDown() && m_connection.isHealthy()) {
+        // The grab stays until the keys down are up; handleGrabbedKey() takes each key event meanwhile.
+        if (!m_letGoBound.isActive() && !m_pastBound)
+            m_letGoBound.start();
         return;
     }
-    // The grab stays until the keys down are up; from here on letGoAfterKey() takes each key event.
-    m_letGoBound.start();
+    stopNow();
 }
 
 void X11InputSource::stopNow()
 {
     m_letGoBound.stop();
+    m_retryGrab.stop();
     m_reporting = false;
-    m_downKeys.clear();
+    m_waiting = false;
+    m_pastBound = false;
     if (m_notifier) {
         // stop() may run inside the notifier's own signal.
         m_notifier->setEnabled(false);
@@ -78,10 +124,12 @@ void X11InputSource::stopNow()
         m_notifier = nullptr;
     }
     if (m_grabbed && m_connection.isHealthy()) {
-        XUngrabKeyboard(m_connection.display(), CurrentTime);
+        letGo();
         m_connection.sync();
     }
     m_grabbed = false;
+    m_takenDown.clear();
+    m_heldBack.clear();
     ++m_session;
     // Closing the connection also ends the grab on the server's side, whatever state we are in.
     m_connection.close();
@@ -95,6 +143,11 @@ bool X11InputSource::isRunning() const
 bool X11InputSource::isWithholdingKeys() const
 {
     return m_grabbed;
+}
+
+bool X11InputSource::isWaitingForKeyboard() const
+{
+    return m_waiting;
 }
 
 bool X11InputSource::openDisplay()
@@ -145,22 +198,45 @@ bool X11InputSource::selectRawEvents(bool watchMouse)
     return true;
 }
 
-void X11InputSource::grabKeyboard()
+// Takes the keyboard when the focus is in the window the keys are for. Elsewhere the keys are the window
+// in focus's until a FocusIn brings us back; refused, it is tried again until it succeeds.
+void X11InputSource::takeKeyboard(bool tell)
 {
+    if (!m_reporting || !m_options.withholdKeys || m_grabbed || !m_connection.isHealthy())
+        return;
     Display *display = m_connection.display();
+    if (!m_focus.hasFocus(display))
+        return;
     const int status =
         XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeSync, CurrentTime);
-    m_grabbed = status == GrabSuccess;
-    if (m_grabbed) {
+    if (status == GrabSuccess) {
+        m_grabbed = true;
+        m_retryGrab.stop();
         // A held key then repeats as presses alone, like a raw key, instead of release and press pairs.
         XkbSetDetectableAutoRepeat(display, True, nullptr);
         // The synchronous grab holds the keyboard from the start; the first key is ours to take.
         allowNextKey();
-    } else {
-        // Another client (often a menu that is open) holds the keyboard; keys are still reported.
-        qDebug() << "X11 input: the keyboard grab was refused with status" << status
-                 << "- keys are reported but not withheld";
+        setWaiting(false, tell);
+        return;
     }
+    // Another client (a menu that is open, a screen locker) holds the keyboard.
+    if (!m_waiting)
+        qDebug() << "X11 input: another client holds the keyboard (grab status" << status
+                 << "); no key is taken or withheld until it lets go";
+    if (!m_retryGrab.isActive())
+        m_retryGrab.start();
+    setWaiting(true, tell);
+}
+
+void X11InputSource::setWaiting(bool waiting, bool tell)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    if (!waiting)
+        qDebug() << "X11 input: the keyboard was free again and is taken";
+    if (tell)
+        emit keyboardWaitChanged(waiting);
 }
 
 bool X11InputSource::usesEvdevKeycodes() const
@@ -198,10 +274,14 @@ void X11InputSource::readPendingEvents()
 
 void X11InputSource::handleEvent(XEvent &event)
 {
-    // While we hold the keyboard the server reports its keys to us as ordinary key events instead of raw
-    // ones, one at a time.
+    // While we hold the keyboard the server reports its keys to us as ordinary key events, one at a time.
     if (event.type == KeyPress || event.type == KeyRelease) {
-        handleGrabbedKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress);
+        handleGrabbedKey(static_cast<int>(event.xkey.keycode), event.type == KeyPress, event.xkey.time);
+        return;
+    }
+    if (event.type == FocusIn) {
+        if (m_focus.mayHaveFocusBack(event))
+            onFocusMayBeBack();
         return;
     }
     Display *display = m_connection.display();
@@ -209,48 +289,113 @@ void X11InputSource::handleEvent(XEvent &event)
     if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(display, cookie))
         return;
     const int type = cookie->evtype;
-    const int detail = static_cast<const XIRawEvent *>(cookie->data)->detail;
+    const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
+    const int detail = raw->detail;
+    const unsigned long time = raw->time;
     XFreeEventData(display, cookie);
-    handleRawEvent(type, detail);
+    handleRawEvent(type, detail, time);
 }
 
-void X11InputSource::handleGrabbedKey(int keycode, bool pressed)
+// The one place where a key the grab gives us is decided, as it comes.
+void X11InputSource::handleGrabbedKey(int keycode, bool pressed, unsigned long time)
 {
-    if (!m_reporting) {
-        letGoAfterKey(keycode, pressed);
+    if (!m_grabbed)
+        return; // sent before a grab we let go of ended
+    const quint64 session = m_session;
+    if (m_takenDown.contains(keycode)) {
+        // The rest of a key we took: its repeats and release are ours wherever the focus is now, and a
+        // capture still running gets them.
+        if (!pressed)
+            m_takenDown.remove(keycode);
+        if (m_reporting && m_options.withholdKeys)
+            emitKey(keycode, pressed, time);
+    } else if (!m_heldBack.isDown(keycode) && takesKeysNow()) {
+        if (pressed) {
+            m_takenDown.insert(keycode);
+            emitKey(keycode, true, time);
+        }
+        // A release whose press came before the keyboard was taken was not ours, and is not either.
+    } else if (holdsKeysDown()) {
+        if (m_pastBound && pressed && !m_heldBack.isDown(keycode)) {
+            replayKey();
+            return;
+        }
+        holdBack(keycode, pressed);
+    } else {
+        // For the window in focus, and nothing of ours is down: the key goes back to the server whole.
+        replayKey();
         return;
     }
-    if (pressed)
-        m_downKeys.insert(keycode);
-    else
-        m_downKeys.remove(keycode);
-    const quint64 session = m_session;
-    emitKey(keycode, pressed);
-    // A receiver that restarted the source, or stopped it with no withheld key down, left no grab of ours
-    // to allow; one that stopped it with keys down (the Escape that ends a recording) leaves the next key
-    // event to letGoAfterKey().
+    // A receiver that restarted the source on a new connection left no grab of ours to allow.
     if (session == m_session)
-        allowNextKey();
+        settle();
 }
 
-void X11InputSource::handleRawEvent(int type, int detail)
+void X11InputSource::holdBack(int keycode, bool pressed)
+{
+    m_heldBack.add(keycode, pressed);
+    if (!m_letGoBound.isActive() && !m_pastBound)
+        m_letGoBound.start();
+}
+
+void X11InputSource::handleRawEvent(int type, int detail, unsigned long time)
 {
     switch (type) {
     case XI_RawKeyPress:
     case XI_RawKeyRelease:
-        if (m_reporting && !m_grabbed)
-            emitKey(detail, type == XI_RawKeyPress);
+        // A source that withholds reports only what its grab took: a key seen here went to another
+        // window, or to another client that holds the keyboard.
+        if (m_reporting && !m_options.withholdKeys)
+            emitKey(detail, type == XI_RawKeyPress, time);
         break;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-        if (!m_reporting)
+        if (!m_reporting || m_waiting)
             break;
-        if (const auto message = X11ButtonTable::fromButton(detail, type == XI_RawButtonPress))
+        if (auto message = X11ButtonTable::fromButton(detail, type == XI_RawButtonPress)) {
+            message->time = static_cast<quint32>(time);
             emit mouseEvent(*message);
+        }
         break;
     default:
         break;
     }
+}
+
+bool X11InputSource::holdsKeysDown() const
+{
+    return !m_takenDown.isEmpty() || m_heldBack.anyDown();
+}
+
+bool X11InputSource::takesKeysNow() const
+{
+    return m_reporting && m_options.withholdKeys && m_focus.hasFocus(m_connection.display());
+}
+
+// After a key event was handled, with the keyboard frozen on it: the next one comes to us while a key of
+// ours is down or while we take keys; otherwise the grab ends, and what was held back is typed.
+void X11InputSource::settle()
+{
+    if (!m_grabbed)
+        return;
+    if (holdsKeysDown()) {
+        allowNextKey();
+        return;
+    }
+    m_letGoBound.stop();
+    m_pastBound = false;
+    const bool takes = takesKeysNow();
+    if (takes && m_heldBack.isEmpty()) {
+        allowNextKey();
+        return;
+    }
+    letGo();
+    if (!m_reporting) {
+        stopNow();
+        return;
+    }
+    if (takes)
+        takeKeyboard(true);
 }
 
 // The server holds every key event after the one it handed us until we allow the next.
@@ -260,33 +405,64 @@ void X11InputSource::allowNextKey()
     XFlush(m_connection.display());
 }
 
-// After a stop: the repeats and the release of a key withheld when the source stopped are ours, so that no
-// application gets a release without its press; any other key event goes back to the server, which ends
-// the grab and hands that event, and the ones it held after it, to the window in focus.
-void X11InputSource::letGoAfterKey(int keycode, bool pressed)
+// The key the keyboard is frozen on goes back to the server, which ends the grab and hands that key, and
+// the ones it held after it, to the window in focus.
+void X11InputSource::replayKey()
 {
-    if (!m_downKeys.contains(keycode)) {
-        XAllowEvents(m_connection.display(), ReplayKeyboard, CurrentTime);
-        m_grabbed = false;
+    Display *display = m_connection.display();
+    XAllowEvents(display, ReplayKeyboard, CurrentTime);
+    // Were the keyboard not frozen on this key, the replay would leave the grab; it must end either way.
+    XUngrabKeyboard(display, CurrentTime);
+    XFlush(display);
+    m_grabbed = false;
+    m_letGoBound.stop();
+    m_pastBound = false;
+    if (!m_takenDown.isEmpty()) {
+        qDebug() << "X11 input: the keyboard was let go with" << m_takenDown.size()
+                 << "taken keys down past the bound; their releases reach the window in focus";
+        m_takenDown.clear();
+    }
+    if (!m_reporting)
         stopNow();
+}
+
+void X11InputSource::letGo()
+{
+    Display *display = m_connection.display();
+    XUngrabKeyboard(display, CurrentTime);
+    m_grabbed = false;
+    m_heldBack.typeInto(display, m_canType);
+    XFlush(display);
+    if (!m_takenDown.isEmpty()) {
+        qDebug() << "X11 input: the keyboard was let go with" << m_takenDown.size()
+                 << "taken keys down; their releases reach the window in focus";
+        m_takenDown.clear();
+    }
+}
+
+void X11InputSource::onFocusMayBeBack()
+{
+    if (m_reporting && m_options.withholdKeys && !m_grabbed)
+        takeKeyboard(true);
+}
+
+void X11InputSource::onLetGoBound()
+{
+    qDebug() << "X11 input: a key taken before stayed down" << m_letGoBound.interval() << "ms;"
+             << "the next key for another window ends the grab";
+    if (!m_grabbed || !m_connection.isHealthy())
+        return;
+    if (m_heldBack.isEmpty()) {
+        m_pastBound = true;
         return;
     }
-    if (!pressed)
-        m_downKeys.remove(keycode);
-    if (m_downKeys.isEmpty())
+    // Keys wait to be typed already: they go now.
+    letGo();
+    if (!m_reporting)
         stopNow();
-    else
-        allowNextKey();
 }
 
-void X11InputSource::letGoAfterTooLong()
-{
-    qDebug() << "X11 input: a key withheld when the watch stopped stayed down" << kLetGoBoundMs / 1000
-             << "s; the keyboard is let go";
-    stopNow();
-}
-
-void X11InputSource::emitKey(int keycode, bool pressed)
+void X11InputSource::emitKey(int keycode, bool pressed, unsigned long time)
 {
     std::optional<X11KeyTable::HostKey> key;
     if (m_evdevKeycodes)
@@ -297,5 +473,6 @@ void X11InputSource::emitKey(int keycode, bool pressed)
     }
     if (!key)
         return;
-    emit keyEvent(HostKeyEvent{key->virtualKey, key->scanCode, key->extended, pressed});
+    emit keyEvent(
+        HostKeyEvent{key->virtualKey, key->scanCode, key->extended, pressed, static_cast<quint32>(time)});
 }

@@ -2,6 +2,8 @@
 
 #include "platform/input/globalinputsource.h"
 #include "platform/input/x11connection.h"
+#include "platform/input/x11focustarget.h"
+#include "platform/input/x11heldbackkeys.h"
 
 #include <QSet>
 #include <QTimer>
@@ -16,9 +18,19 @@ typedef union _XEvent XEvent;
 // The connection's socket is watched on the thread that started the source, so events are emitted there.
 //
 // The grab is synchronous for the keyboard: the server hands over one key event and holds the next ones
-// until we allow them, so a key typed while the source stops is still the server's to give, and goes to
-// the window in focus. Stopped while withheld keys are down, it takes only those keys' repeats and releases
-// and hands any other key event back to the server with the grab.
+// until we allow them. So each key is decided as it comes, against where the input focus is then:
+//  - in a window the keys are for (Options::keysForWindows): the key is taken and reported;
+//  - elsewhere: the key goes back to the server with the grab and reaches the window in focus whole; the
+//    keyboard is taken again when the focus comes back (a FocusIn of the window);
+//  - the rest of a key already taken (its repeats and release) stays ours wherever the focus is, so no
+//    window gets a release without its press; a key pressed meanwhile for another window is held back and
+//    typed into it once nothing taken is down (X11HeldBackKeys).
+// A grab another client refuses (it holds the keyboard) is retried until it succeeds; nothing is reported
+// meanwhile, and keyboardWaitChanged() tells.
+//
+// After a stop the keys still down that we took keep the grab until they are up. Held longer than the
+// let-go bound (10 s), the first key pressed for another window ends the grab at once (it goes to that
+// window whole; the held key's release follows it there), and keys held back until then are typed.
 class X11InputSource : public GlobalInputSource
 {
     Q_OBJECT
@@ -31,31 +43,53 @@ public:
     void stop() override;
     bool isRunning() const override;
     bool isWithholdingKeys() const override;
+    bool isWaitingForKeyboard() const override;
+
+    // The let-go bound; tests shorten it.
+    void setLetGoBound(int milliseconds);
 
 private:
     bool openDisplay();
     bool selectRawEvents(bool watchMouse);
-    void grabKeyboard();
+    bool usesEvdevKeycodes() const;
+    bool takeOver(const Options &options);
+    void takeKeyboard(bool tell);
+    void setWaiting(bool waiting, bool tell);
     void stopNow();
     void readPendingEvents();
     void handleEvent(XEvent &event);
-    void handleGrabbedKey(int keycode, bool pressed);
-    void handleRawEvent(int type, int detail);
-    void emitKey(int keycode, bool pressed);
+    void handleGrabbedKey(int keycode, bool pressed, unsigned long time);
+    bool handleTakenKey(int keycode, bool pressed, unsigned long time);
+    void holdBack(int keycode, bool pressed);
+    void handleRawEvent(int type, int detail, unsigned long time);
+    bool holdsKeysDown() const;
+    bool takesKeysNow() const;
+    void settle();
     void allowNextKey();
-    void letGoAfterKey(int keycode, bool pressed);
-    void letGoAfterTooLong();
-    bool usesEvdevKeycodes() const;
+    void replayKey();
+    void letGo();
+    void onFocusMayBeBack();
+    void onLetGoBound();
+    void emitKey(int keycode, bool pressed, unsigned long time);
 
     X11Connection m_connection;
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
     bool m_evdevKeycodes = true;
+    bool m_canType = false;
+    Options m_options;
+    X11FocusTarget m_focus;
     bool m_grabbed = false;
     bool m_reporting = false;
-    // Keycodes whose press the grab gave to us alone; after a stop, those of them still down.
-    QSet<int> m_downKeys;
+    bool m_waiting = false;
+    bool m_pastBound = false;
+    // Keycodes whose press the grab gave to us and that are still down.
+    QSet<int> m_takenDown;
+    X11HeldBackKeys m_heldBack;
     QTimer m_letGoBound;
-    // Changes on every start and stop, so the event loop notices when a receiver restarted the source.
+    // While another client holds the keyboard; its ungrab usually comes as a FocusIn sooner.
+    QTimer m_retryGrab;
+    // Changes whenever the connection is closed, so the event loop notices when a receiver restarted the
+    // source on a new one.
     quint64 m_session = 0;
 };

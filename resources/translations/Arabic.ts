@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>برنامج آخر يحتجز لوحة المفاتيح: ستُستقبل المفاتيح فور تحريرها</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>لوحة المفاتيح متاحة: اضغط مفتاحًا</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>إيقاف تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>برنامج آخر يحتجز لوحة المفاتيح: يبدأ التسجيل فور تحريرها</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>لوحة المفاتيح متاحة: جارٍ التسجيل</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>برنامج آخر يحتجز لوحة المفاتيح: ستُستقبل المفاتيح فور تحريرها</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>لوحة المفاتيح متاحة: اضغط مفتاحًا</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>مللي ث</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>في انتظار لوحة المفاتيح</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Načítání</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Klávesnici drží jiný program: klávesy budou převzaty, jakmile ji uvolní</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klávesnice je volná: stiskněte klávesu</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Zastavit nahrávání makra</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Klávesnici drží jiný program: nahrávání začne, jakmile ji uvolní</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Klávesnice je volná: nahrává se</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Klávesnici drží jiný program: klávesy budou převzaty, jakmile ji uvolní</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klávesnice je volná: stiskněte klávesu</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Čekání na klávesnici</translation>
     </message>
 </context>
 <context>

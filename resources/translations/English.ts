@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Loading</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Another program holds the keyboard: keys are taken once it lets go</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>The keyboard is free: press a key</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Stop record macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Another program holds the keyboard: the recording starts once it lets go</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>The keyboard is free: recording</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Another program holds the keyboard: keys are taken once it lets go</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>The keyboard is free: press a key</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>MS</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Waiting for the keyboard</translation>
     </message>
 </context>
 <context>

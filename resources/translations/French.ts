@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Un autre programme détient le clavier : les touches seront prises dès qu'il le libère</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Le clavier est libre : appuyez sur une touche</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Arrêter l'enregistrement de la macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Un autre programme détient le clavier : l'enregistrement commence dès qu'il le libère</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Le clavier est libre : enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Un autre programme détient le clavier : les touches seront prises dès qu'il le libère</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Le clavier est libre : appuyez sur une touche</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>En attente du clavier</translation>
     </message>
 </context>
 <context>

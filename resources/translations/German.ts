@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Laden</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Ein anderes Programm hält die Tastatur: Tasten werden angenommen, sobald es sie freigibt</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Die Tastatur ist frei: Drücken Sie eine Taste</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Makroaufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Ein anderes Programm hält die Tastatur: Die Aufnahme beginnt, sobald es sie freigibt</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Die Tastatur ist frei: Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Ein anderes Programm hält die Tastatur: Tasten werden angenommen, sobald es sie freigibt</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Die Tastatur ist frei: Drücken Sie eine Taste</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Warten auf die Tastatur</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Caricamento</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Un altro programma trattiene la tastiera: i tasti verranno acquisiti appena la rilascia</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>La tastiera è libera: premere un tasto</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Ferma registrazione macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Un altro programma trattiene la tastiera: la registrazione inizia appena la rilascia</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>La tastiera è libera: registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Un altro programma trattiene la tastiera: i tasti verranno acquisiti appena la rilascia</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>La tastiera è libera: premere un tasto</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>In attesa della tastiera</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>読み込み中</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>別のプログラムがキーボードを占有しています：解放されるとキーを受け付けます</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>キーボードが使用可能になりました：キーを押してください</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1140,6 +1148,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>マクロの記録を停止</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>別のプログラムがキーボードを占有しています：解放されると記録を開始します</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>キーボードが使用可能になりました：記録中</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>別のプログラムがキーボードを占有しています：解放されるとキーを受け付けます</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>キーボードが使用可能になりました：キーを押してください</translation>
     </message>
 </context>
 <context>
@@ -3414,6 +3438,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>キーボードを待機中</translation>
     </message>
 </context>
 <context>

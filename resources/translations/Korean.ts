@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>불러오는 중</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>다른 프로그램이 키보드를 점유하고 있습니다: 해제되면 키를 받습니다</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>키보드를 사용할 수 있습니다: 키를 누르세요</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>매크로 녹화 중지</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>다른 프로그램이 키보드를 점유하고 있습니다: 해제되면 녹화를 시작합니다</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>키보드를 사용할 수 있습니다: 녹화 중</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>다른 프로그램이 키보드를 점유하고 있습니다: 해제되면 키를 받습니다</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>키보드를 사용할 수 있습니다: 키를 누르세요</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>밀리초</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>키보드 대기 중</translation>
     </message>
 </context>
 <context>

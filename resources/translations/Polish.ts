@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Wczytywanie</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Inny program przechwycił klawiaturę: klawisze zostaną przyjęte, gdy ją zwolni</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klawiatura jest wolna: naciśnij klawisz</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Zatrzymaj nagrywanie makra</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Inny program przechwycił klawiaturę: nagrywanie zacznie się, gdy ją zwolni</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Klawiatura jest wolna: trwa nagrywanie</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Inny program przechwycił klawiaturę: klawisze zostaną przyjęte, gdy ją zwolni</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klawiatura jest wolna: naciśnij klawisz</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Oczekiwanie na klawiaturę</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>A carregar</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Outro programa está a reter o teclado: as teclas serão captadas assim que o libertar</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>O teclado está livre: prima uma tecla</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Parar gravação de macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Outro programa está a reter o teclado: a gravação começa assim que o libertar</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>O teclado está livre: a gravar</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Outro programa está a reter o teclado: as teclas serão captadas assim que o libertar</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>O teclado está livre: prima uma tecla</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>À espera do teclado</translation>
     </message>
 </context>
 <context>

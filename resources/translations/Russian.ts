@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Загрузка</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Клавиатуру удерживает другая программа: клавиши будут приняты, как только она её освободит</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Клавиатура свободна: нажмите клавишу</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Остановить запись макроса</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Клавиатуру удерживает другая программа: запись начнётся, как только она её освободит</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Клавиатура свободна: идёт запись</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Клавиатуру удерживает другая программа: клавиши будут приняты, как только она её освободит</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Клавиатура свободна: нажмите клавишу</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>мс</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Ожидание клавиатуры</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Cargando</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Otro programa retiene el teclado: las teclas se tomarán en cuanto lo libere</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>El teclado está libre: pulse una tecla</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Detener grabación de macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Otro programa retiene el teclado: la grabación empieza en cuanto lo libere</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>El teclado está libre: grabando</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Otro programa retiene el teclado: las teclas se tomarán en cuanto lo libere</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>El teclado está libre: pulse una tecla</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Esperando el teclado</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Yükleniyor</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Klavyeyi başka bir program tutuyor: bıraktığı anda tuşlar alınacak</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klavye serbest: bir tuşa basın</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Makro kaydını durdur</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Klavyeyi başka bir program tutuyor: bıraktığı anda kayıt başlayacak</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Klavye serbest: kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Klavyeyi başka bir program tutuyor: bıraktığı anda tuşlar alınacak</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Klavye serbest: bir tuşa basın</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Klavye bekleniyor</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Завантаження</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Клавіатуру утримує інша програма: клавіші буде прийнято, щойно вона її звільнить</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Клавіатура вільна: натисніть клавішу</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Зупинити запис макросу</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Клавіатуру утримує інша програма: запис почнеться, щойно вона її звільнить</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Клавіатура вільна: триває запис</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Клавіатуру утримує інша програма: клавіші буде прийнято, щойно вона її звільнить</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Клавіатура вільна: натисніть клавішу</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>мс</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Очікування клавіатури</translation>
     </message>
 </context>
 <context>

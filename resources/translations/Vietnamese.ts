@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>Đang tải</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Một chương trình khác đang giữ bàn phím: phím sẽ được nhận ngay khi nó nhả ra</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Bàn phím đã rảnh: hãy nhấn một phím</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>Dừng ghi macro</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>Một chương trình khác đang giữ bàn phím: việc ghi sẽ bắt đầu ngay khi nó nhả ra</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>Bàn phím đã rảnh: đang ghi</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>Một chương trình khác đang giữ bàn phím: phím sẽ được nhận ngay khi nó nhả ra</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>Bàn phím đã rảnh: hãy nhấn một phím</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>MS</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>Đang chờ bàn phím</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>加载中</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>另一个程序占用了键盘：释放后即可接收按键</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>键盘已空闲：请按一个键</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>停止录制宏</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>另一个程序占用了键盘：释放后即开始录制</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>键盘已空闲：正在录制</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>另一个程序占用了键盘：释放后即可接收按键</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>键盘已空闲：请按一个键</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>正在等待键盘</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Loading</source>
         <translation>載入中</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>另一個程式佔用了鍵盤：釋放後即可接收按鍵</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>鍵盤已空閒：請按一個鍵</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1136,6 +1144,22 @@
     <message>
         <source>Stop record macro</source>
         <translation>停止錄製巨集</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: the recording starts once it lets go</source>
+        <translation>另一個程式佔用了鍵盤：釋放後即開始錄製</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: recording</source>
+        <translation>鍵盤已空閒：正在錄製</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: keys are taken once it lets go</source>
+        <translation>另一個程式佔用了鍵盤：釋放後即可接收按鍵</translation>
+    </message>
+    <message>
+        <source>The keyboard is free: press a key</source>
+        <translation>鍵盤已空閒：請按一個鍵</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3434,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>MS</source>
         <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard</source>
+        <translation>正在等待鍵盤</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,10 @@
 #include "xkeywitness.h"
 #include "xtestinjector.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -15,11 +17,29 @@ constexpr int KeyA = 30;
 constexpr int KeyX = 45;
 constexpr int KeyB = 48;
 constexpr int KeyCapsLock = 58;
+constexpr int KeyP = 25;
+constexpr int KeyQ = 16;
 constexpr int VkEscape = 27;
+constexpr int VkA = 0x41;
 
 HostKeyEvent keyAt(const QSignalSpy &spy, int index)
 {
     return spy.at(index).at(0).value<HostKeyEvent>();
+}
+
+// Keys withheld from every other application, wherever the focus is.
+GlobalInputSource::Options withheld()
+{
+    GlobalInputSource::Options options;
+    options.withholdKeys = true;
+    return options;
+}
+
+GlobalInputSource::Options mouseWatched()
+{
+    GlobalInputSource::Options options;
+    options.watchMouse = true;
+    return options;
 }
 
 HostMouseEvent mouseAt(const QSignalSpy &spy, int index)
@@ -49,10 +69,33 @@ private:
         m_window->setFocus();
     }
 
+    // Withholding keys for the focused window of this process (see showFocusedWindow).
+    GlobalInputSource::Options keysForTheWindow() const
+    {
+        GlobalInputSource::Options options;
+        options.withholdKeys = true;
+        options.keysForWindows = {static_cast<quintptr>(m_window->winId())};
+        return options;
+    }
+
+    // Types 1 to 0, each key's press `pauseMs` after the key before; returns what a window taking them all
+    // gets.
+    QStringList typeDigits(int pauseMs)
+    {
+        QStringList whole;
+        for (int code = 2; code <= 11; ++code) {
+            m_injector.keyAfter(code, true, pauseMs);
+            m_injector.keyAfter(code, false, 0);
+            const QString name = QString::number((code - 1) % 10);
+            whole << name + QStringLiteral(" down") << name + QStringLiteral(" up");
+        }
+        return whole;
+    }
+
     // Starts `source` withholding keys and presses A, until the source reported it.
     bool startWithADown(X11InputSource &source, const QSignalSpy &spy)
     {
-        if (!source.start({false, true}))
+        if (!source.start(withheld()))
             return false;
         m_injector.key(KeyA, true);
         return tovrel::test::waitUntil([&] { return spy.count() == 1; }, 5000);
@@ -148,7 +191,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 2, 5000);
         QCOMPARE(mouse.count(), 0);
 
-        QVERIFY(source.start({true, false}));
+        QVERIFY(source.start(mouseWatched()));
         const QList<QPair<int, bool>> clicks = {{1, true}, {1, false}, {3, true}, {3, false},
                                                 {2, true}, {2, false}, {5, true}, {5, false}};
         for (const auto &click : clicks)
@@ -165,7 +208,7 @@ private slots:
         showFocusedWindow();
         X11InputSource source;
         QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
-        QVERIFY(source.start({false, true}));
+        QVERIFY(source.start(withheld()));
         QVERIFY(source.isWithholdingKeys());
         m_injector.tap(KeyA);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
@@ -195,7 +238,7 @@ private slots:
         {
             X11InputSource source;
             QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
-            QVERIFY(source.start({false, true}));
+            QVERIFY(source.start(withheld()));
             m_injector.tap(KeyCapsLock);
             QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
         } // destruction lets go of the keyboard too
@@ -210,8 +253,8 @@ private slots:
     {
         showFocusedWindow();
         X11InputSource source;
-        QVERIFY(source.start({false, true}));
-        QVERIFY(source.start({false, false}));
+        QVERIFY(source.start(withheld()));
+        QVERIFY(source.start({}));
         QVERIFY(!source.isWithholdingKeys());
         m_injector.tap(KeyA);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);
@@ -244,8 +287,9 @@ private slots:
     // Escape stops the watch from inside its own press, as a recording's Escape does, and x follows it
     // `pauseMs` after its release, or while it is still down. Whether the receiver is done at once or still
     // busy when x comes, x reaches the focused window whole, press and release; Escape's press and release
-    // reach no window (but the release of an Escape still down when x was pressed), and an Escape typed
-    // next reaches the window: nothing else is withheld after the stop, nothing is reported.
+    // reach no window, also when x was pressed while Escape was down (x then arrives once Escape is up),
+    // and an Escape typed next reaches the window: nothing else is withheld after the stop, nothing is
+    // reported.
     void keysTypedRightAfterTheStoppingKeyReachTheWindow_data()
     {
         QTest::addColumn<int>("pauseMs");
@@ -255,7 +299,10 @@ private slots:
             const char *receiver = busy ? "receiver busy until x was typed" : "receiver done at once";
             for (const int pause : {0, 1, 10, 30})
                 QTest::addRow("%d ms, %s", pause, receiver) << pause << false << busy;
-            QTest::addRow("x pressed while Escape is down, %s", receiver) << 1 << true << busy;
+            // keydown Escape, keydown x, keyup Escape, keyup x, each `pause` after the one before.
+            for (const int pause : {1, 12})
+                QTest::addRow("x pressed while Escape is down, %d ms apart, %s", pause, receiver)
+                    << pause << true << busy;
         }
     }
 
@@ -276,24 +323,23 @@ private slots:
             if (busy)
                 m_injector.sync();
         });
-        const QStringList expected =
-            rolled ? QStringList{"x down", "Escape up", "x up", "Escape down", "Escape up"}
-                   : QStringList{"x down", "x up", "Escape down", "Escape up"};
+        const QStringList expected{"x down", "x up", "Escape down", "Escape up"};
         constexpr int kRuns = 5;
         for (int run = 1; run <= kRuns; ++run) {
             QVERIFY(witness.takeFocus());
             witness.forget();
             reported.clear();
-            QVERIFY(source.start({false, true}));
+            QVERIFY(source.start(withheld()));
             m_injector.keyAfter(KeyEscape, true, 0);
             if (rolled) {
                 m_injector.keyAfter(KeyX, true, pauseMs);
-                m_injector.keyAfter(KeyEscape, false, 0);
+                m_injector.keyAfter(KeyEscape, false, pauseMs);
+                m_injector.keyAfter(KeyX, false, pauseMs);
             } else {
                 m_injector.keyAfter(KeyEscape, false, 0);
                 m_injector.keyAfter(KeyX, true, pauseMs);
+                m_injector.keyAfter(KeyX, false, 0);
             }
-            m_injector.keyAfter(KeyX, false, 0);
             tovrel::test::waitUntil([&] { return witness.events().contains("x up"); }, 10000);
             m_injector.tap(KeyEscape);
             tovrel::test::waitUntil([&] { return witness.events().size() >= expected.size(); }, 10000);
@@ -307,6 +353,169 @@ private slots:
         }
     }
 
+    // The focus moves to another client's window while the watch withholds keys for this process's window
+    // (as a window manager moves it on a click), and keys are typed at once, `pauseMs` apart: each
+    // reaches that window whole, none is reported; once the focus is back, keys are taken again.
+    void keysTypedAfterTheFocusLeftReachTheWindowInFocus_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        for (const int pause : {0, 10, 40})
+            QTest::addRow("%d ms apart", pause) << pause;
+    }
+
+    void keysTypedAfterTheFocusLeftReachTheWindowInFocus()
+    {
+        QFETCH(int, pauseMs);
+        showFocusedWindow();
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        QVERIFY(source.start(keysForTheWindow()));
+        QVERIFY(source.isWithholdingKeys());
+        m_injector.tap(KeyA);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, 5000);
+
+        QVERIFY(witness.takeFocus());
+        const QStringList typed = typeDigits(pauseMs);
+        QVERIFY2(tovrel::test::waitUntil([&] { return witness.events().size() >= typed.size(); }, 10000),
+                 qPrintable(witness.events().join(", ")));
+        QCOMPARE(witness.events(), typed);
+        QCOMPARE(reported.count(), 2);
+        QVERIFY(!source.isWithholdingKeys());
+        QVERIFY(source.isRunning());
+
+        m_injector.giveFocusTo(m_window->winId());
+        QTRY_VERIFY_WITH_TIMEOUT(source.isWithholdingKeys(), 5000);
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 4, 5000);
+        QCOMPARE(keyAt(reported, 2).virtualKey, 0x42);
+        QCOMPARE(m_window->text(), QString());
+        QCOMPARE(witness.events(), typed);
+    }
+
+    // A key taken before the focus left stays the capture's: its release is reported and reaches no window.
+    // A key typed for the other window meanwhile reaches it whole once the taken key is up.
+    void aKeyTakenBeforeTheFocusLeftStaysWhole()
+    {
+        showFocusedWindow();
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        QVERIFY(source.start(keysForTheWindow()));
+        m_injector.key(KeyA, true);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 5000);
+        QVERIFY(witness.takeFocus());
+        m_injector.tap(KeyX);
+        m_injector.key(KeyA, false);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events(), (QStringList{"x down", "x up"}), 5000);
+        QCOMPARE(reported.count(), 2);
+        QCOMPARE(keyAt(reported, 1).virtualKey, VkA);
+        QVERIFY(!keyAt(reported, 1).pressed);
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events(), (QStringList{"x down", "x up", "b down", "b up"}), 5000);
+        QCOMPARE(reported.count(), 2);
+    }
+
+    // Another client holds the keyboard when the watch starts: the watch says it waits, takes nothing and
+    // reports nothing (the keys go to that client alone), and takes the keyboard as soon as it is free.
+    void aKeyboardAnotherClientHoldsIsWaitedFor()
+    {
+        showFocusedWindow();
+        XKeyWitness holder;
+        QVERIFY(holder.isOpen());
+        QVERIFY(holder.grabKeyboard());
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        QSignalSpy waits(&source, &GlobalInputSource::keyboardWaitChanged);
+        QVERIFY(source.start(keysForTheWindow()));
+        QVERIFY(source.isRunning());
+        QVERIFY(source.isWaitingForKeyboard());
+        QVERIFY(!source.isWithholdingKeys());
+        m_injector.tap(KeyP);
+        QTRY_COMPARE_WITH_TIMEOUT(holder.events(), (QStringList{"p down", "p up"}), 5000);
+
+        holder.ungrabKeyboard();
+        QVERIFY(waits.wait(5000));
+        QCOMPARE(waits.count(), 1);
+        QCOMPARE(waits.at(0).at(0).toBool(), false);
+        QVERIFY(!source.isWaitingForKeyboard());
+        QVERIFY(source.isWithholdingKeys());
+        m_injector.tap(KeyQ);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, 5000);
+        QCOMPARE(holder.events(), (QStringList{"p down", "p up"}));
+        QCOMPARE(m_window->text(), QString());
+    }
+
+    // An Escape held after it stopped the watch, longer than the let-go bound: its repeats and its release
+    // still reach no window; the keyboard is free once it is up. Past the bound a key typed for the window
+    // in focus is not kept waiting for the Escape: it reaches the window at once, whole.
+    void aKeyHeldPastTheBound()
+    {
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        QVERIFY(witness.takeFocus());
+        constexpr int kBoundMs = 200;
+        X11InputSource source;
+        source.setLetGoBound(kBoundMs);
+        connect(&source, &GlobalInputSource::keyEvent, this, [&](const HostKeyEvent &event) {
+            if (event.virtualKey == VkEscape && event.pressed)
+                source.stop();
+        });
+        const auto holdFor = [](int ms) {
+            QElapsedTimer held;
+            held.start();
+            tovrel::test::waitUntil([&] { return held.elapsed() >= ms; }, ms + 1000);
+        };
+
+        QVERIFY(source.start(withheld()));
+        m_injector.key(KeyEscape, true);
+        holdFor(3 * kBoundMs);
+        m_injector.key(KeyEscape, false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_injector.keyboardIsFree(), 5000);
+        m_injector.tap(KeyX);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events(), (QStringList{"x down", "x up"}), 5000);
+
+        witness.forget();
+        QVERIFY(source.start(withheld()));
+        m_injector.key(KeyEscape, true);
+        holdFor(3 * kBoundMs);
+        m_injector.tap(KeyX);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events(), (QStringList{"x down", "x up"}), 5000);
+        QVERIFY(m_injector.keyboardIsFree());
+        m_injector.key(KeyEscape, false);
+    }
+
+    // What is reported carries the display server's time of each key, the same a watcher of raw events
+    // sees, however long the receiver takes with the key before it.
+    void reportedKeysKeepTheServersTimes()
+    {
+        X11InputSource watcher;
+        QList<HostKeyEvent> watched;
+        connect(&watcher, &GlobalInputSource::keyEvent, this, [&](const HostKeyEvent &e) { watched << e; });
+        QVERIFY(watcher.start({}));
+        X11InputSource source;
+        QList<HostKeyEvent> taken;
+        connect(&source, &GlobalInputSource::keyEvent, this, [&](const HostKeyEvent &e) {
+            taken << e;
+            QThread::msleep(15); // a receiver slower than the typing
+        });
+        QVERIFY(source.start(withheld()));
+        // 150 keys a second: a press or a release every 3 ms or so.
+        for (int i = 0; i < 10; ++i) {
+            m_injector.keyAfter(KeyA, true, 3);
+            m_injector.keyAfter(KeyA, false, 3);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(taken.size(), 20, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(watched.size(), 20, 10000);
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(taken.at(i).time != 0);
+            QCOMPARE(taken.at(i).pressed, watched.at(i).pressed);
+            QCOMPARE(taken.at(i).time, watched.at(i).time);
+        }
+    }
+
     // A restart while a key from before is still down takes the keyboard at once: the key's release and
     // the keys after it are reported and withheld as the new start asks.
     void restartWhileAKeyIsDownTakesTheKeyboard()
@@ -316,7 +525,7 @@ private slots:
         QSignalSpy spy(&source, &GlobalInputSource::keyEvent);
         QVERIFY(startWithADown(source, spy));
         source.stop();
-        QVERIFY(source.start({false, true}));
+        QVERIFY(source.start(withheld()));
         QVERIFY(source.isRunning());
         QVERIFY(source.isWithholdingKeys());
         m_injector.key(KeyA, false);
@@ -334,7 +543,7 @@ private slots:
     {
         showFocusedWindow();
         X11InputSource source;
-        QVERIFY(source.start({false, true}));
+        QVERIFY(source.start(withheld()));
         GlobalInputSource::releaseKeyboardForCrash();
         m_injector.tap(KeyA);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("a"), 5000);

@@ -40,6 +40,20 @@ bool XKeyWitness::takeFocus()
     return focus == m_window;
 }
 
+bool XKeyWitness::grabKeyboard()
+{
+    const bool granted =
+        XGrabKeyboard(m_display, m_window, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    XSync(m_display, False);
+    return granted;
+}
+
+void XKeyWitness::ungrabKeyboard()
+{
+    XUngrabKeyboard(m_display, CurrentTime);
+    XSync(m_display, False);
+}
+
 QStringList XKeyWitness::events()
 {
     readPending();

@@ -18,6 +18,10 @@ public:
     bool isOpen() const;
     // Gives the window the input focus; true once the server says it has it.
     bool takeFocus();
+    // Holds the keyboard as an open menu of another program would (true once the server granted it), and
+    // lets it go; the keys typed meanwhile come to this window.
+    bool grabKeyboard();
+    void ungrabKeyboard();
     // The key events received so far, oldest first ("Escape down", "x up").
     QStringList events();
     void forget();

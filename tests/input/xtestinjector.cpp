@@ -48,6 +48,12 @@ void XTestInjector::sync()
     XSync(m_display, False);
 }
 
+void XTestInjector::giveFocusTo(unsigned long window)
+{
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    sync();
+}
+
 bool XTestInjector::keyboardIsFree()
 {
     const Window root = DefaultRootWindow(m_display);

@@ -21,6 +21,8 @@ public:
     void button(int button, bool pressed);
     // Waits until the server has handled everything sent so far.
     void sync();
+    // Gives the input focus to a window, as a window manager does on a click; returns once the server did.
+    void giveFocusTo(unsigned long window);
     // No client holds the keyboard: a grab of our own succeeds (and is let go of at once).
     bool keyboardIsFree();
 

@@ -59,6 +59,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     DDataManager *hub = DDataManager::instance();
     connect(hub, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
     connect(hub, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
+    connect(hub, &DDataManager::sigMacroRecordKeyboardWaiting, this, &DMacroPage::onMacroRecordKeyboardWaiting);
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
     m_keyNameMap = hub->getDecKeyNameMap();
@@ -266,6 +267,7 @@ void DMacroPage::showMacro(DMacroListItem *row, const QString &strMacroIndex, co
     m_keyDownCount = 0;
     m_totalTime = 0;
     m_lastDelay = 0;
+    m_hasLastEvent = false;
     m_lastEventTick = 0;
     clearEventListRows();
     updateTotalTime();

@@ -57,6 +57,7 @@ public slots:
     void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, quintptr wParam, qintptr lParam);
+    void onMacroRecordKeyboardWaiting(bool waiting);
     void toggleRecording();
     void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
                                 QString operateExplain);
@@ -121,6 +122,7 @@ private:
 
     // recording
     void setRecordLook(bool recording);
+    void tellKeyboardWaiting(bool waiting);
     void stopRecordingUnsaved();
     int nextEventMark() const;
     void recordKeyDown(const QString &name, int code);
@@ -161,9 +163,12 @@ private:
     QString m_scrollStyleSheet;
 
     bool m_isRecording = false;
+    // Recording was asked for, but another program holds the keyboard: nothing is recorded yet.
+    bool m_waitingForKeyboard = false;
     bool m_closing = false;
     int m_markCounter = 0;
     QMap<int, int> m_pendingPressMarks;
+    bool m_hasLastEvent = false;
     quint32 m_lastEventTick = 0;
     int m_lastDelay = 0;
     bool m_mouseGuard = false;

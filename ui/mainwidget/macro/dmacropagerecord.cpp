@@ -6,6 +6,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
+#include "app/windowshookinterface.h"
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 
@@ -81,10 +82,14 @@ QString mouseName(int message)
 
 } // namespace
 
+// When the event being recorded happened: the display server's time of the key or click, so that a
+// recording keeps the delays the user typed however late each event reaches this window's thread; the
+// editor's own clock only for a source that does not know it.
 quint32 DMacroPage::tickNow() const
 {
-    // 0 means "no event yet", so the count starts at 1.
-    return quint32(m_clock->elapsed()) + 1;
+    if (const quint32 time = WindowsHookInterface::eventTime())
+        return time;
+    return quint32(m_clock->elapsed());
 }
 
 bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
@@ -99,8 +104,9 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         if (event->type() == QEvent::FocusIn) {
             m_mouseGuard = true;
-            if (!m_isRecording)
-                DDataManager::instance()->startOrStopMacroRecordHook(true);
+            DDataManager *hub = DDataManager::instance();
+            if (!m_isRecording && hub->startOrStopMacroRecordHook(true, this) && hub->isMacroRecordKeyboardWaiting())
+                tellKeyboardWaiting(true);
         } else if (event->type() == QEvent::FocusOut) {
             if (!m_isRecording)
                 DDataManager::instance()->startOrStopMacroRecordHook(false);
@@ -111,6 +117,9 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 
 void DMacroPage::setRecordLook(bool recording)
 {
+    // Waiting for the keyboard, the button says so and does not look as if it recorded.
+    const bool waiting = recording && m_waitingForKeyboard;
+    recording = recording && !waiting;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     m_recordFont = DDataManager::instance()->getThemeFont(0);
     m_recordFont.setPointSize(13);
@@ -126,7 +135,9 @@ void DMacroPage::setRecordLook(bool recording)
                                        : QStringLiteral(":/images/macro/recordDef.png"),
                              DThemeColor::color(theme.MacroLeftBgColor),
                              DThemeColor::color(recording ? theme.TextCheckedColor : theme.TextDefaultColor));
-    ui->label->setText(recording ? QObject::tr("Stop record") : QObject::tr("Start record"));
+    ui->label->setText(waiting     ? QObject::tr("Waiting for the keyboard")
+                       : recording ? QObject::tr("Stop record")
+                                   : QObject::tr("Start record"));
 }
 
 void DMacroPage::toggleRecording()
@@ -134,16 +145,21 @@ void DMacroPage::toggleRecording()
     DDataManager *hub = DDataManager::instance();
     QFrame *areas[] = {ui->frame_Right, ui->frame_Center, ui->frame_29, ui->frame_34};
     if (!m_isRecording) {
-        if (!m_currentMacroItem || !hub->startOrStopMacroRecordHook(true))
+        if (!m_currentMacroItem || !hub->startOrStopMacroRecordHook(true, this))
             return;
         showEventsPage(ui->page_catchList);
         m_isRecording = true;
+        m_waitingForKeyboard = hub->isMacroRecordKeyboardWaiting();
         m_eventList.clear();
         // A release whose press an earlier recording saw must not pair with this one's events.
         m_pendingPressMarks.clear();
         m_markCounter = nextEventMark();
         setRecordLook(true);
-        notice(QT_TR_NOOP("Start record macro"));
+        if (m_waitingForKeyboard)
+            tellKeyboardWaiting(true);
+        else
+            notice(QT_TR_NOOP("Start record macro"));
+        m_hasLastEvent = false;
         m_lastEventTick = 0;
         m_lastDelay = 0;
         updateTotalTime();
@@ -154,6 +170,7 @@ void DMacroPage::toggleRecording()
     if (!hub->startOrStopMacroRecordHook(false))
         return;
     m_isRecording = false;
+    m_waitingForKeyboard = false;
     setRecordLook(false);
     notice(QT_TR_NOOP("Stop record macro"));
     saveRecordedEvents();
@@ -168,6 +185,7 @@ void DMacroPage::stopRecordingUnsaved()
     if (!m_isRecording)
         return;
     m_isRecording = false;
+    m_waitingForKeyboard = false;
     m_eventList.clear();
     m_pendingPressMarks.clear();
 }
@@ -187,6 +205,29 @@ int DMacroPage::nextEventMark() const
     for (const DMacroEvent &event : storedEvents(m_currentMacroIndex))
         largest = qMax(largest, event.mark.toInt());
     return largest + 1;
+}
+
+// Another program took the keyboard from the recording or a key field, or let it go and the hook took it.
+void DMacroPage::onMacroRecordKeyboardWaiting(bool waiting)
+{
+    const bool keyField = ui->lineEdit_EnterKey->hasFocus() || ui->lineEdit_PressKey->hasFocus();
+    if (!m_isRecording && !keyField)
+        return;
+    if (m_isRecording) {
+        m_waitingForKeyboard = waiting;
+        setRecordLook(true);
+    }
+    tellKeyboardWaiting(waiting);
+}
+
+void DMacroPage::tellKeyboardWaiting(bool waiting)
+{
+    if (m_isRecording)
+        notice(waiting ? QT_TR_NOOP("Another program holds the keyboard: the recording starts once it lets go")
+                       : QT_TR_NOOP("The keyboard is free: recording"));
+    else
+        notice(waiting ? QT_TR_NOOP("Another program holds the keyboard: keys are taken once it lets go")
+                       : QT_TR_NOOP("The keyboard is free: press a key"));
 }
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
@@ -260,8 +301,9 @@ void DMacroPage::recordPress(const QString &type, const QString &name, int code)
     ++m_markCounter;
     m_pendingPressMarks[code] = m_markCounter;
     const quint32 now = tickNow();
-    if (m_lastEventTick != 0)
-        m_lastDelay = DMacroEvent::clampDelay(qint64(now - m_lastEventTick));
+    if (m_hasLastEvent)
+        m_lastDelay = DMacroEvent::clampDelay(qint64(quint32(now - m_lastEventTick)));
+    m_hasLastEvent = true;
     m_lastEventTick = now;
     appendEventRow(QString::number(m_markCounter), m_lastDelay, type, code, name, QStringLiteral("down"));
 }
@@ -269,7 +311,8 @@ void DMacroPage::recordPress(const QString &type, const QString &name, int code)
 void DMacroPage::recordRelease(const QString &type, const QString &name, int code, int mark)
 {
     const quint32 now = tickNow();
-    m_lastDelay = m_lastEventTick ? DMacroEvent::clampDelay(qint64(now - m_lastEventTick)) : 0;
+    m_lastDelay = m_hasLastEvent ? DMacroEvent::clampDelay(qint64(quint32(now - m_lastEventTick))) : 0;
+    m_hasLastEvent = true;
     m_lastEventTick = now;
     appendEventRow(QString::number(mark), m_lastDelay, type, code, name, QStringLiteral("up"));
 }

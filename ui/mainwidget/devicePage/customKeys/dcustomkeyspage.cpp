@@ -27,6 +27,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -90,6 +91,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
     connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             &DCustomKeysPage::onKeyboardRecviveStream);
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardWaiting, this, &DCustomKeysPage::onKeyboardWaiting);
     createSubPages();
     buildFunctionTable();
     buildButtonGroups();
@@ -555,10 +557,10 @@ void DCustomKeysPage::stopDownloadIndicator()
 
 // ---- Key capture ------------------------------------------------------------------------------------------------
 
-bool DCustomKeysPage::startHook(int mode)
+bool DCustomKeysPage::startHook(int mode, QWidget *field)
 {
     m_hookMode = mode;
-    m_hookRunning = m_hook.startHook(mode);
+    m_hookRunning = m_hook.startHook(mode, field);
     if (!m_hookRunning)
         qWarning() << "[CustomKeys] the key capture could not start, mode" << mode;
     return m_hookRunning;
@@ -570,8 +572,26 @@ void DCustomKeysPage::stopHook()
     m_hookRunning = false;
 }
 
+// Remap and combination pop-ups (2, 3) and the macro editor (1) take the keyboard; the lighting's watch
+// (5) only looks.
+bool DCustomKeysPage::captureRuns() const
+{
+    return m_hookRunning && (m_hookMode == 1 || m_hookMode == 2 || m_hookMode == 3);
+}
+
+void DCustomKeysPage::endCapture()
+{
+    stopHook();
+    if (m_lightWatchWanted)
+        startHook(5);
+}
+
 void DCustomKeysPage::setInteractLightHook(bool on, int)
 {
+    m_lightWatchWanted = on;
+    // A capture keeps the keyboard; the watch follows when it ends.
+    if (captureRuns())
+        return;
     stopHook();
     if (on)
         startHook(5);
@@ -579,22 +599,50 @@ void DCustomKeysPage::setInteractLightHook(bool on, int)
 
 void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
 {
-    bool result = true;
+    DDataManager *hub = DDataManager::instance();
+    if (!isStartHook) {
+        endCapture();
+        hub->setMacroRecordKeyboardWaiting(false);
+        hub->setMacroRecordHookResult(true);
+        return;
+    }
     stopHook();
-    if (isStartHook)
-        result = startHook(1);
-    DDataManager::instance()->setMacroRecordHookResult(result);
+    const bool result = startHook(1, hub->macroRecordWindow());
+    if (!result)
+        endCapture();
+    hub->setMacroRecordKeyboardWaiting(result && m_hook.isWaitingForKeyboard());
+    hub->setMacroRecordHookResult(result);
 }
 
 void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
 {
-    stopHook();
-    if (!isStartHook)
+    if (!isStartHook) {
+        endCapture();
         return;
+    }
+    stopHook();
     if (m_currentPageCode == 1)
-        startHook(2);
+        startHook(2, m_remapPage->captureEdit());
     else if (m_currentPageCode == 2)
-        startHook(3);
+        startHook(3, m_combinationPage->captureEdit());
+    else
+        endCapture();
+    if (captureRuns() && m_hook.isWaitingForKeyboard())
+        tellKeyboardWaiting(true);
+}
+
+void DCustomKeysPage::onKeyboardWaiting(bool waiting)
+{
+    if (m_hookMode == 1)
+        DDataManager::instance()->setMacroRecordKeyboardWaiting(waiting);
+    else if (m_hookMode == 2 || m_hookMode == 3)
+        tellKeyboardWaiting(waiting);
+}
+
+void DCustomKeysPage::tellKeyboardWaiting(bool waiting)
+{
+    emit sigSomeMessageTip_CustomKeysPage(waiting ? tr("Another program holds the keyboard: keys are taken once it lets go")
+                                                  : tr("The keyboard is free: press a key"));
 }
 
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)

@@ -63,6 +63,8 @@ public:
     void startPendingDownload();
     void retranslate();
     void applyTheme();
+    // The key watch the lighting effect shown needs (key-press effects): on, it runs whenever no capture
+    // of keys (a pop-up, a recording, a macro key field) has the keyboard, and again when one ends.
     void setInteractLightHook(bool on, int reserved = 0);
 
     // The function id that shows records of an operate type; -1 when no page shows it.
@@ -71,6 +73,7 @@ public:
     int currentPageCode() const { return m_currentPageCode; }
     int hookMode() const { return m_hookMode; }
     bool isHookRunning() const { return m_hookRunning; }
+    bool isKeyboardHeld() const { return m_hook.isHoldingKeyboard(); }
     DKeyFunctionSubPage *subPage(int functionId) const;
     CustomButton *functionButton(int functionId) const;
     DCustomKeysPageForm *form() const { return ui; }
@@ -119,8 +122,13 @@ private:
     const Function *function(int id) const;
     void resetFunctionButtons();
     void showDefaultPage();
-    bool startHook(int mode);
+    bool startHook(int mode, QWidget *field = nullptr);
     void stopHook();
+    // A capture ended: the key watch of the lighting runs again when the effect needs it.
+    void endCapture();
+    bool captureRuns() const;
+    void onKeyboardWaiting(bool waiting);
+    void tellKeyboardWaiting(bool waiting);
     void markKey(int keyDec);
     bool heavyPressHolds(int keyDec) const;
     bool normalStoreHolds(int keyDec) const;
@@ -132,6 +140,7 @@ private:
     WindowsHookInterface m_hook;
     int m_hookMode = 999;
     bool m_hookRunning = false;
+    bool m_lightWatchWanted = false;
     QByteArray m_xmlProfilePath;
     int m_profileIndex = 1;
     QMovie *m_loadingMovie = nullptr;
