@@ -206,6 +206,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>다른 프로필의 값이 전송되기 전에 키보드가 이 키들의 값을 알려 주지 않았습니다. 고유한 값이 손실되었습니다: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
@@ -1763,6 +1767,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>이 프로필에는 이 키의 고유한 값이 없습니다: 키보드가 알려 주기 전에 손실되었습니다</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>트리거</translation>

@@ -206,6 +206,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Klavye, başka bir profilin değerleri gönderilmeden önce bu tuşların değerlerini bildirmemişti; kendi değerleri kayboldu: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Aygıt listesi</translation>
     </message>
@@ -1763,6 +1767,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Bu profilde bu tuş için kendi değerleri yok: klavye bunları bildirmeden önce kayboldular</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Tetikleme</translation>

@@ -206,6 +206,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>在傳送另一設定檔的數值之前，鍵盤未告知這些按鍵的數值；它們自身的數值已遺失：%1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
@@ -1763,6 +1767,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>此設定檔沒有該按鍵自身的數值：它們在鍵盤告知之前已遺失</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>觸發</translation>

@@ -191,7 +191,12 @@ bool DHeldChoiceFile::write(const QString &path, const DHeldKeyChanges::Kept &ke
                                                        {QStringLiteral("keys"), keys},
                                                        {QStringLiteral("profiles"), profiles}})
                                  .toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // A write cut short by a full disk can count as done: the file takes the old one's place only whole.
+    const bool whole = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+                       file.size() == bytes.size();
+    if (!whole)
+        file.cancelWriting();
+    return whole && file.commit();
 }
 
 DHeldKeyChanges::Kept DHeldChoiceFile::read(const QString &path, const DHeldKeyChanges::KeyCodes &keyCodes,
