@@ -107,12 +107,13 @@ void DDevicePage::leaveOwnValuesOf(int profile, const QString &triggerStore)
         if (!key || key->getKeyCode() == 0 || isTravelLearned(key) || m_held.isNotOwn(cell))
             continue;
         // The keyboard never told the key's values: the next profile's go over them. The profile keeps what
-        // it stored of the key, if anything; a change the user made waits for that.
-        lost << key->getKeyChar();
+        // it stored of the key, which it gets back (a change the user made waits for that); a key it stored
+        // nothing of has lost its values under it.
         if (stored.contains(cell))
             continue;
-        // With nothing stored, a change the user made is kept with the values the page showed it with; a key
-        // without one has no values of its own under the profile from now on.
+        lost << key->getKeyChar();
+        // A change the user made is kept with the values the page showed it with; a key without one has no
+        // values of its own under the profile from now on.
         if (m_held.hasTriggerChange(cell))
             m_held.makeWhole(cell, triggerRecordOf(key));
         else
