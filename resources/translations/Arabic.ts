@@ -222,6 +222,10 @@
         <translation>نوع المحوّل المحفوظ لمفتاح ما ليس من أنواع لوحة المفاتيح هذه: يحتفظ المفتاح بنوعه</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>لم تُبلغ لوحة المفاتيح عن قيم هذه المفاتيح قبل إرسال قيم ملف تعريف آخر؛ فُقدت قيمها الخاصة: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>لا يحتوي ملف التعريف هذا على قيم خاصة لهذا المفتاح: فُقدت قبل أن تُبلغ عنها لوحة المفاتيح</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>التفعيل</translation>

@@ -222,6 +222,10 @@
         <translation>Typ spínače uložený pro klávesu tato klávesnice nemá: klávesa si ponechá svůj</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Klávesnice nesdělila hodnoty těchto kláves dříve, než byly odeslány hodnoty jiného profilu; jejich vlastní hodnoty jsou ztraceny: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
@@ -1799,6 +1803,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Tento profil nemá pro tuto klávesu vlastní hodnoty: byly ztraceny dříve, než je klávesnice sdělila</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Aktivace</translation>

@@ -222,6 +222,10 @@
         <translation>A switch type kept for a key is not one this keyboard has: the key keeps its own</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Device List</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>This profile holds no values of its own for this key: they were lost before the keyboard told them</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Trigger</translation>

@@ -222,6 +222,10 @@
         <translation>Un type d'interrupteur conservé pour une touche n'existe pas sur ce clavier : la touche garde le sien</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Le clavier n'avait pas indiqué les valeurs de ces touches avant l'envoi de celles d'un autre profil ; leurs propres valeurs sont perdues : %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
@@ -1799,6 +1803,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Ce profil n'a pas de valeurs propres pour cette touche : elles ont été perdues avant que le clavier ne les indique</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Déclenchement</translation>

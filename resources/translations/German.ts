@@ -222,6 +222,10 @@
         <translation>Ein für eine Taste vorgemerkter Schaltertyp ist auf dieser Tastatur nicht vorhanden: Die Taste behält ihren eigenen</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Die Tastatur hatte die Werte dieser Tasten nicht mitgeteilt, bevor die eines anderen Profils gesendet wurden; ihre eigenen Werte sind verloren: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
@@ -1799,6 +1803,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Dieses Profil hat keine eigenen Werte für diese Taste: Sie gingen verloren, bevor die Tastatur sie mitteilte</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Auslösen</translation>

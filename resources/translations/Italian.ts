@@ -222,6 +222,10 @@
         <translation>Un tipo di switch conservato per un tasto non esiste su questa tastiera: il tasto mantiene il proprio</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>La tastiera non aveva comunicato i valori di questi tasti prima che venissero inviati quelli di un altro profilo; i loro valori propri sono andati persi: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
@@ -1799,6 +1803,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Questo profilo non ha valori propri per questo tasto: sono andati persi prima che la tastiera li comunicasse</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Attivazione</translation>

@@ -222,6 +222,10 @@
         <translation>キーに保留された軸の種類はこのキーボードにありません：キーは元の種類のままです</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>別のプロファイルの値が送信される前に、キーボードはこれらのキーの値を知らせていませんでした。キー固有の値は失われました: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
@@ -1803,6 +1807,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>このプロファイルにはこのキー固有の値がありません: キーボードが知らせる前に失われました</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>トリガー</translation>

@@ -222,6 +222,10 @@
         <translation>Typ przełącznika zachowany dla klawisza nie występuje w tej klawiaturze: klawisz zachowuje własny</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Klawiatura nie podała wartości tych klawiszy, zanim wysłano wartości innego profilu; ich własne wartości zostały utracone: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
@@ -1799,6 +1803,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Ten profil nie ma własnych wartości dla tego klawisza: zostały utracone, zanim klawiatura je podała</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Wyzwalanie</translation>

@@ -222,6 +222,10 @@
         <translation>Um tipo de switch guardado para uma tecla não existe neste teclado: a tecla mantém o seu</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>O teclado não tinha indicado os valores destas teclas antes de serem enviados os de outro perfil; os seus próprios valores perderam-se: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
@@ -1799,6 +1803,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Este perfil não tem valores próprios para esta tecla: perderam-se antes de o teclado os indicar</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Acionamento</translation>

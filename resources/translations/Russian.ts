@@ -222,6 +222,10 @@
         <translation>Сохранённого для клавиши типа переключателя нет у этой клавиатуры: клавиша сохраняет свой</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Клавиатура не сообщила значения этих клавиш до отправки значений другого профиля; их собственные значения потеряны: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Список устройств</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>В этом профиле нет собственных значений для этой клавиши: они были потеряны до того, как клавиатура их сообщила</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Срабатывание</translation>

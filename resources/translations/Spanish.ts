@@ -222,6 +222,10 @@
         <translation>Un tipo de interruptor guardado para una tecla no existe en este teclado: la tecla conserva el suyo</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>El teclado no había indicado los valores de estas teclas antes de que se enviaran los de otro perfil; sus propios valores se han perdido: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
@@ -1799,6 +1803,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Este perfil no tiene valores propios para esta tecla: se perdieron antes de que el teclado los indicara</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Activación</translation>

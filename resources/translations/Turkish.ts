@@ -222,6 +222,10 @@
         <translation>Bir tuş için saklanan anahtar türü bu klavyede yok: tuş kendi türünü korur</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Klavye, başka bir profilin değerleri gönderilmeden önce bu tuşların değerlerini bildirmemişti; kendi değerleri kayboldu: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Aygıt listesi</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Bu profilde bu tuş için kendi değerleri yok: klavye bunları bildirmeden önce kayboldular</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Tetikleme</translation>

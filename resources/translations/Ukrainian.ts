@@ -222,6 +222,10 @@
         <translation>Збереженого для клавіші типу перемикача немає в цій клавіатурі: клавіша зберігає свій</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Клавіатура не повідомила значення цих клавіш до надсилання значень іншого профілю; їхні власні значення втрачено: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Список пристроїв</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>У цьому профілі немає власних значень для цієї клавіші: їх втрачено до того, як клавіатура їх повідомила</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Спрацьовування</translation>

@@ -222,6 +222,10 @@
         <translation>Loại switch đã giữ cho một phím không có trên bàn phím này: phím giữ loại của nó</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>Bàn phím chưa báo các giá trị của những phím này trước khi giá trị của hồ sơ khác được gửi; giá trị riêng của chúng đã bị mất: %1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>Danh sách thiết bị</translation>
     </message>
@@ -1799,6 +1803,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>Hồ sơ này không có giá trị riêng cho phím này: chúng đã bị mất trước khi bàn phím báo</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>Kích hoạt</translation>

@@ -222,6 +222,10 @@
         <translation>为某个按键保留的轴体类型不是此键盘所具有的：该按键保持其原有轴体</translation>
     </message>
     <message>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
+        <translation>在发送另一配置文件的数值之前，键盘未告知这些按键的数值；它们自身的数值已丢失：%1</translation>
+    </message>
+    <message>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
@@ -1799,6 +1803,10 @@ When "Key Combination" is selected, at least one combination key and one other k
 </context>
 <context>
     <name>DTriggerSettingPage</name>
+    <message>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
+        <translation>此配置文件没有该按键自身的数值：它们在键盘告知之前已丢失</translation>
+    </message>
     <message>
         <source>Trigger</source>
         <translation>触发</translation>

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -134,7 +135,13 @@ public:
     // The text of the page's last toast, empty before the first one.
     QString lastNoticeText() const { return m_lastNoticeText; }
 
-    // Resends the stored trigger values of the profile in use, one report per key.
+    // Sends the keyboard what an opening stores into the profile in use from it: the profile's lights and its
+    // trigger values. Every change of the profile in use ends here, whichever way it was asked for.
+    void sendProfileInUse();
+    // Resends the stored trigger values of the profile in use, one report per key, with the changes the user
+    // made under it on top. When the profile before was another, the keys whose values the keyboard never
+    // told under it lose them now: told to the user, and a key that profile stored nothing of has no values of
+    // its own under it from now on; a key this profile stores nothing of shows none.
     void AxisTriggerDataUpdate();
     // Stores the per-key colours of the picture as the custom light scheme `schemeIndex`; false when the store
     // could not keep them (the scheme may then hold part of them).
@@ -461,6 +468,9 @@ private:
     // waits. `shownProfile`: the profile the box shows meanwhile (0: the one in use).
     void changeProfileInUse(int shownProfile, const std::function<void()> &change);
     bool isProfileChangeHeldUp() const;
+    // Before a change to another profile: the keys of the profile in use whose values the keyboard has not
+    // told are asked, and the change waits for their answers (isReadingOwnValues).
+    void askOwnValuesBeforeLeaving();
     // True while the keyboard's own trigger values are read for the profile in use and not stored yet.
     bool isReadingOwnValues() const;
     // Runs the change that waited once nothing holds it up, if its keyboard and layer are still the ones
@@ -519,8 +529,21 @@ private:
     // The page knows the key's trigger values: the keyboard told them, or the user set them over what it told.
     bool isTravelLearned(const keyboardButCustom *key) const;
     void holdTriggerChange(const QList<keyboardButCustom *> &keys, const axisTriggerKeyData &chosen);
-    // A key's answer with the user's held change on top: shown, stored and sent. False when none was held.
+    // A key's answer with the user's held change on top: shown, stored and sent. False when none was held for
+    // the key under `storeProfile` that its answer can take.
     bool keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile);
+    // A record with the user's held change in it is stored, shown and sent, and no longer held; what the store
+    // refuses stays held and is not sent (the user is told once until a held change is stored again).
+    bool applyHeldTriggerChange(const axisTriggerKeyData &record, int storeProfile);
+    // False when the store could not keep the record.
+    bool storeKeyRecord(const axisTriggerKeyData &record, int storeProfile);
+    void showKeptRecord(const axisTriggerKeyData &record);
+    // Another profile's values are about to go over the keys of `profile` whose values the keyboard never
+    // told (AxisTriggerDataUpdate).
+    void leaveOwnValuesOf(int profile, const QString &triggerStore);
+    // The keys of the picture the profile in use sent nothing for (`sent`: cells) have no values of their own
+    // under it.
+    void showKeysWithoutOwnValues(const QSet<int> &sent);
     // The answers a read has collected so far: held changes of keys answered are kept at once, and a key
     // shown without values shows what the keyboard told, which the store keeps (an opening's, when its read
     // is over).
@@ -578,6 +601,10 @@ private:
     // The user's changes of the keys' switch settings and the reads' questions, on one clock.
     DKeyChangeClock m_keyChanges;
     DHeldKeyChanges m_held;
+    // The user was told that the store refused a held change; told again only after one was stored.
+    bool m_heldRefusalTold = false;
+    // Cells whose held change the store refused during the read under way.
+    QSet<int> m_heldRefusedInRead;
     // The link the changes on their way went out through: its tickets number them.
     QPointer<DDeviceKeyboardLink> m_changesSentThrough;
     DBoundedWait *m_tableWait = nullptr;

@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
+#include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
@@ -69,27 +71,63 @@ void DDevicePage::holdTriggerChange(const QList<keyboardButCustom *> &keys, cons
 bool DDevicePage::keepHeldTriggerChange(const oneKeyTriggerRecord &answer, int storeProfile)
 {
     const int cell = answer.row * p::kColumns + answer.column;
+    // The changes held are the profile in use's; under a profile whose own values of the key are gone, only a
+    // change that sets every value makes a record of the key's: what the keyboard tells is another's.
+    if (storeProfile != m_held.profile() || (m_held.isNotOwn(cell) && !m_held.hasWholeTriggerChange(cell)))
+        return false;
     const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(cell, recordOf(answer));
     if (!record)
         return false;
-    // Stored before it is no longer held: the change is on disk all the while, and kept until the keyboard
-    // took it.
-    keepKeyRecord(*record, storeProfile);
-    m_held.triggerChangesSending(cell);
-    m_keyChanges.changed(DKeyChangeClock::Trigger, record->row, record->column);
-    sendTriggerRecord(*record);
+    // A change the store refused waits on: meanwhile the key shows what the keyboard holds.
+    if (!applyHeldTriggerChange(*record, storeProfile) && !m_held.isNotOwn(cell))
+        showKeptRecord(recordOf(answer));
     return true;
 }
 
-void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfile)
+bool DDevicePage::applyHeldTriggerChange(const axisTriggerKeyData &record, int storeProfile)
+{
+    const int cell = record.row * p::kColumns + record.column;
+    // Stored before it is no longer held: the change is on disk all the while, and kept until the keyboard
+    // took it. What the store refuses is not sent: it stays held, to be stored and sent when the key is told
+    // again, and the user hears of it as of any change the store refused.
+    if (!storeKeyRecord(record, storeProfile)) {
+        const QString message = DStoreSaveFailure::lastMessage();
+        m_heldRefusedInRead.insert(cell);
+        qWarning() << "Trigger: the store refused the held change of key" << record.keyCode << "of profile"
+                   << storeProfile << "; it is not sent and stays held";
+        if (!m_heldRefusalTold)
+            showProfileNotice(message);
+        m_heldRefusalTold = true;
+        return false;
+    }
+    m_heldRefusalTold = false;
+    m_held.triggerChangesSending(cell);
+    m_held.clearNotOwn(cell);
+    showKeptRecord(record);
+    m_keyChanges.changed(DKeyChangeClock::Trigger, record.row, record.column);
+    sendTriggerRecord(record);
+    return true;
+}
+
+bool DDevicePage::storeKeyRecord(const axisTriggerKeyData &record, int storeProfile)
 {
     char path[DDataManager::pathBufferSize] = {};
     DDataManager::instance()->getAxisTriggerXmlPath(path);
     // A store that holds the record already is not written again.
-    if (!DTriggerStore(QFile::decodeName(path)).holds(storeProfile, record) &&
-        !CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
-                                                    QByteArray::number(storeProfile).constData()))
+    return DTriggerStore(QFile::decodeName(path)).holds(storeProfile, record) ||
+           CTovrelXML_AxisTriggerData_AddDataInfoItem(path, std::list<axisTriggerKeyData>{record},
+                                                      QByteArray::number(storeProfile).constData());
+}
+
+void DDevicePage::keepKeyRecord(const axisTriggerKeyData &record, int storeProfile)
+{
+    if (!storeKeyRecord(record, storeProfile))
         qWarning() << "Trigger: the value of key" << record.keyCode << "could not be stored";
+    showKeptRecord(record);
+}
+
+void DDevicePage::showKeptRecord(const axisTriggerKeyData &record)
+{
     keyboardButCustom *key = keyAt(record.row, record.column);
     if (!key)
         return;
@@ -103,12 +141,15 @@ void DDevicePage::keepAnswersOfRead()
     if (!m_triggerRead->isRunning() || !m_currentLink || triggerProfileInUse() != m_triggerReadProfile)
         return;
     for (const oneKeyTriggerRecord &answer : m_currentLink->getOneKeyQueryResults()) {
-        if (keepHeldTriggerChange(answer, m_triggerReadProfile))
+        // A held change the store refused is tried again when the read is over, not with every answer.
+        if (m_heldRefusedInRead.contains(answer.row * p::kColumns + answer.column) ||
+            keepHeldTriggerChange(answer, m_triggerReadProfile))
             continue;
         // A key shown without values takes what the keyboard told at once, and the store with it; the
-        // opening's read stores its answers with the opening's other files, once, when it is over.
+        // opening's read stores its answers with the opening's other files, once, when it is over. A key
+        // without values of its own under the profile takes none: the keyboard tells another profile's.
         keyboardButCustom *key = keyAt(answer.row, answer.column);
-        if (!key || key->isTravelKnown() ||
+        if (!key || key->isTravelKnown() || (m_triggerReadOfOwnValues && m_held.isNotOwn(cellOf(key))) ||
             m_keyChanges.changedSince(DKeyChangeClock::Trigger, answer.row, answer.column,
                                       m_triggerRead->askedAt(answer.row, answer.column)))
             continue;
@@ -168,7 +209,12 @@ QList<keyboardButCustom *> DDevicePage::keysNotTold(bool onlyHeld) const
     for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
         if (!key || key->getKeyCode() == 0 || isTravelLearned(key))
             continue;
-        (m_held.hasTriggerChange(cellOf(key)) ? held : unknown).append(key);
+        // A key without values of its own under the profile has nothing to tell that a change could take,
+        // unless the change sets every value.
+        const int cell = cellOf(key);
+        if (m_held.isNotOwn(cell) && !m_held.hasWholeTriggerChange(cell))
+            continue;
+        (m_held.hasTriggerChange(cell) ? held : unknown).append(key);
     }
     return onlyHeld ? held : held + unknown;
 }
@@ -239,7 +285,10 @@ void DDevicePage::keepHeldChangesIn(const QString &serialFolder)
         const keyboardButCustom *key = keyAt(cell / p::kColumns, cell % p::kColumns);
         keyCodes[static_cast<std::size_t>(cell)] = key ? key->getKeyCode() : 0;
     }
-    const int keys = m_held.keepInFile(serialFolder + QStringLiteral("/HeldKeyChanges.json"), keyCodes);
+    const DProfileStore profiles(m_xmlProfilePath);
+    const QList<int> numbers = profiles.numbers();
+    const int keys = m_held.keepInFile(serialFolder + QStringLiteral("/HeldKeyChanges.json"), keyCodes,
+                                       triggerProfileInUse(), QSet<int>(numbers.cbegin(), numbers.cend()));
     if (keys > 0)
         qDebug()
             << "Held key changes:" << keys

@@ -93,6 +93,7 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
     m_triggerReadProfile = storeProfile;
     m_triggerReadOfOwnValues = !afterDefaults;
+    m_heldRefusedInRead.clear();
     m_triggerRead->start(link, keys, OneKeyQuestions::LongestWaitMs,
                          [this, link, storeProfile, run, then, afterDefaults](const DTriggerReadBack::Result &result) {
                              then(!result.dropped &&
@@ -134,6 +135,7 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
     DDataManager *data = DDataManager::instance();
     QList<axisTriggerKeyData> answers;
     int superseded = 0;
+    int notOwn = 0;
     for (const oneKeyTriggerRecord &answer : result.answers) {
         if (!KeyBitmap::isInMatrix(answer.row, answer.column))
             continue;
@@ -142,6 +144,12 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
             continue;
         if (changedSinceAsked(answer.row, answer.column)) {
             ++superseded;
+            continue;
+        }
+        // Under a profile whose own values of the key are gone, the keyboard tells another profile's: the key
+        // stays without values rather than the profile taking them as its own.
+        if (m_held.isNotOwn(answer.row * p::kColumns + answer.column)) {
+            ++notOwn;
             continue;
         }
         if (keyboardButCustom *key = keyAt(answer.row, answer.column))
@@ -154,6 +162,9 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         qDebug() << "Trigger: answers not kept, asked before the user changed their keys (the user's values "
                     "stay):"
                  << superseded;
+    if (notOwn > 0)
+        qDebug() << "Trigger:" << notOwn << "keys have no values of their own under profile" << storeProfile
+                 << "; what the keyboard told of them is not kept";
     // A key the keyboard did not answer for shows that it is not known; it is asked again when the trigger
     // page is entered or the keyboard answers again after a silence. After the keyboard took its defaults,
     // what the store held for it is no longer what the keyboard holds.
@@ -260,7 +271,14 @@ void DDevicePage::onShownKeyAnswered(int row, int column, int mode, int press, i
     const oneKeyTriggerRecord answer{key->getKeyCode(), row, column, mode, press, release, quickPress, quickPress,
                                      quickRelease};
     // A change the user made before the key was known goes on top of it.
-    if (!keepHeldTriggerChange(answer, triggerProfileInUse())) {
+    const bool held = keepHeldTriggerChange(answer, triggerProfileInUse());
+    // Under a profile whose own values of the key are gone, what the keyboard tells is another profile's.
+    if (!held && m_held.isNotOwn(cellOf(key))) {
+        qDebug() << "Trigger: key" << key->getKeyCode()
+                 << "has no values of its own under the profile in use; what the keyboard told is not shown";
+        return;
+    }
+    if (!held) {
         const axisTriggerKeyData told{answer.keyCode, row, column, mode, press, release, quickPress, quickRelease};
         const axisTriggerKeyData shown = triggerRecordOf(key);
         const auto fields = [](const axisTriggerKeyData &r) {

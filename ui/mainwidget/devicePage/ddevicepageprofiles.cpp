@@ -187,7 +187,7 @@ void DDevicePage::deleteProfileInUse()
         return;
     }
     loadCurrentProfileData();
-    AxisTriggerDataUpdate();
+    sendProfileInUse();
     showProfileNotice(tr("Delete profile successful"));
 }
 
@@ -300,14 +300,7 @@ void DDevicePage::takeChosenProfile(int index)
     }
     m_profileIndex = index;
     loadCurrentProfileData();
-    if (m_currentLayer == 0) {
-        loadProfileLights();
-        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-            key->setLightColorEnabled(false);
-            key->setSelectable(true);
-        }
-    }
-    AxisTriggerDataUpdate();
+    sendProfileInUse();
     if (shownPage > 0)
         onCurIndexChangedMainPage(shownPage);
     qDebug() << "Over profileList_currentIndexChanged";
@@ -324,12 +317,9 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
                    << "which this layer does not have; refused";
         return;
     }
-    changeProfileInUse(changeProfileIndex, [this, changeProfileIndex] {
-        if (DProfileStore(m_xmlProfilePath).setCurrent(changeProfileIndex) != Outcome::Ok)
-            return;
-        m_profileIndex = changeProfileIndex;
-        loadCurrentProfileData();
-    });
+    // Ends as the box's choice does: the keyboard gets the profile's values, or the next opening would store
+    // the profile before's into this one.
+    changeProfileInUse(changeProfileIndex, [this, changeProfileIndex] { takeChosenProfile(changeProfileIndex); });
 }
 
 // ---- Changes of the profile in use while the keyboard's own values are read -------------------------------
@@ -341,6 +331,9 @@ bool DDevicePage::isProfileChangeHeldUp() const
 
 void DDevicePage::changeProfileInUse(int shownProfile, const std::function<void()> &change)
 {
+    // A delete (which shows no other profile) loses the profile's values anyway.
+    if (shownProfile > 0 && shownProfile != m_profileIndex)
+        askOwnValuesBeforeLeaving();
     if (!isProfileChangeHeldUp()) {
         m_waitingProfileChange = {};
         change();
@@ -357,6 +350,27 @@ void DDevicePage::changeProfileInUse(int shownProfile, const std::function<void(
     ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(profileShownInBox()));
     ui->comboBox_profileList->blockSignals(false);
     showProfileNotice(tr("Reading the keyboard's own values: the profile changes once they are stored"));
+}
+
+void DDevicePage::askOwnValuesBeforeLeaving()
+{
+    if (m_currentLayer != 0 || !m_currentLink || m_isOpeningDevice || m_isResetting ||
+        DDataManager::instance()->getHidDeviceType() != devicepagedetail::kMagneticDeviceType)
+        return;
+    const QList<keyboardButCustom *> untold = keysNotTold();
+    if (untold.isEmpty())
+        return;
+    // A read of them under way asks them next, also those it asked in vain; the change waits for it.
+    if (m_triggerRead->isRunning()) {
+        if (isReadingOwnValues())
+            m_triggerRead->askNext(triggerKeysOf(untold));
+        return;
+    }
+    // Their own values, and the user's changes waiting for them, are stored before another profile's values
+    // go over them; a silent keyboard holds the change up for one question.
+    qDebug() << "[Profile] the keyboard has not told the values of" << untold.size()
+             << "keys; they are asked before another profile's values go over them";
+    readBackTriggerValues(triggerProfileInUse(), triggerKeysOf(untold), nullptr, [](bool) {});
 }
 
 void DDevicePage::takeWaitingProfileChange()

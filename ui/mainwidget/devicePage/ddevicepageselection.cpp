@@ -110,7 +110,7 @@ void DDevicePage::showKeyOnTriggerTab(keyboardButCustom *key)
         if (key->isTravelKnown())
             page->showKeyTravel(triggerRecordOf(key));
         else
-            page->showTravelUnknown();
+            page->showTravelUnknown(m_held.isNotOwn(cellOf(key)));
     } else if (m_triggerFunctionIndex == kDeadZoneTab) {
         if (key->isDeadZoneKnown())
             page->setDeadZoneValues(key->getDeadZoneTop(), key->getDeadZoneBottom());

@@ -122,7 +122,9 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
             qWarning() << "Trigger: key" << key->getKeyCode() << "lies outside the key matrix; left out";
             continue;
         }
-        if (!isTravelLearned(key)) {
+        // A key without values of its own under the profile takes the values the page shows, as a key told
+        // does: nothing of its own is left for the change to go on top of.
+        if (!isTravelLearned(key) && !m_held.isNotOwn(cellOf(key))) {
             held.append(key);
             continue;
         }
@@ -146,9 +148,13 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     // report, it is applied on top of what the keys tell at the next opening instead of giving way to it.
     {
         const DHeldKeyChanges::Batch batch(m_held);
-        for (int i = 0; i < applied.size(); ++i)
-            m_held.sendingTrigger(cellOf(applied[i]), DHeldKeyChanges::TriggerChoice::between(
-                                                          triggerRecordOf(applied[i]), records[i]));
+        for (int i = 0; i < applied.size(); ++i) {
+            const int cell = cellOf(applied[i]);
+            m_held.sendingTrigger(cell, m_held.isNotOwn(cell)
+                                            ? DHeldKeyChanges::TriggerChoice::whole(records[i])
+                                            : DHeldKeyChanges::TriggerChoice::between(triggerRecordOf(applied[i]),
+                                                                                      records[i]));
+        }
     }
     // One change for all keys: a failed save leaves none of them half stored. The keyboard only gets values
     // the store keeps, so that both still agree at the next start.
@@ -161,7 +167,9 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
                                   [this](const QString &text) { onEveryPageBackTip(text); });
         return;
     }
+    const DHeldKeyChanges::Batch batch(m_held);
     for (int i = 0; i < applied.size(); ++i) {
+        m_held.clearNotOwn(cellOf(applied[i]));
         showTriggerRecord(applied[i], records[i]);
         m_keyChanges.changed(DKeyChangeClock::Trigger, records[i].row, records[i].column);
     }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtDebug>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,7 +15,9 @@ namespace p = tovrel::protocol;
 using tovrel::sdk::DataFile;
 
 namespace {
-constexpr int kFormat = 1;
+// The first format had no profiles; its trigger changes are the profile in use's.
+constexpr int kFirstFormat = 1;
+constexpr int kFormat = 2;
 
 // The trigger fields by their names in the file: travels and sensitivities are numbers, the mode switches
 // true or false.
@@ -130,6 +133,17 @@ std::string native(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
+void logLeft(const QString &path, const QStringList &left)
+{
+    if (left.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral(
+                                "Held key changes: %1 entries of %2 name no key of the keyboard or "
+                                "values out of range; dropped: %3")
+                                .arg(left.size())
+                                .arg(path, left.mid(0, 4).join(QStringLiteral("; ")));
+}
+
 void keepAside(const QString &path, const QString &why)
 {
     const QString aside = QFile::decodeName(DataFile::keepAside(native(path)).c_str());
@@ -142,61 +156,132 @@ void keepAside(const QString &path, const QString &why)
 }
 } // namespace
 
-bool DHeldChoiceFile::write(const QString &path, const DHeldKeyChanges::Choices &choices,
+bool DHeldChoiceFile::write(const QString &path, const DHeldKeyChanges::Kept &kept,
                             const DHeldKeyChanges::KeyCodes &keyCodes)
 {
+    if (kept.isEmpty())
+        return DataFile::remove(native(path));
+    const auto codeOf = [&keyCodes](int cell) { return keyCodes[static_cast<std::size_t>(cell)]; };
     QJsonArray keys;
     for (int cell = 0; cell < p::kCells; ++cell) {
-        const DHeldKeyChanges::KeyChoices &held = choices[static_cast<std::size_t>(cell)];
+        const DHeldKeyChanges::KeyChoices &held = kept.tables[static_cast<std::size_t>(cell)];
         if (!held.isEmpty())
-            keys.append(toJson(cell, keyCodes[static_cast<std::size_t>(cell)], held));
+            keys.append(toJson(cell, codeOf(cell), held));
     }
-    // Only a regular file of the keyboard's folder is replaced or removed; anything else there is the user's,
-    // refused and told, and the changes stay held in memory.
-    if (keys.isEmpty())
-        return DataFile::remove(native(path));
-    const QByteArray bytes =
-        QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat}, {QStringLiteral("keys"), keys}})
-            .toJson();
+    QList<int> numbers = kept.triggers.keys() + kept.notOwn.keys();
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QJsonArray profiles;
+    for (const int profile : numbers) {
+        QJsonArray triggerKeys;
+        const DHeldKeyChanges::TriggerChanges changes = kept.triggers.value(profile);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            DHeldKeyChanges::KeyChoices held;
+            held.trigger = it.value();
+            if (!held.isEmpty())
+                triggerKeys.append(toJson(it.key(), codeOf(it.key()), held));
+        }
+        QList<int> cells = kept.notOwn.value(profile).values();
+        std::sort(cells.begin(), cells.end());
+        QJsonArray notOwn;
+        for (const int cell : cells)
+            notOwn.append(toJson(cell, codeOf(cell), DHeldKeyChanges::KeyChoices()));
+        if (triggerKeys.isEmpty() && notOwn.isEmpty())
+            continue;
+        QJsonObject entry{{QStringLiteral("profile"), profile}, {QStringLiteral("keys"), triggerKeys}};
+        if (!notOwn.isEmpty())
+            entry.insert(QStringLiteral("notOwn"), notOwn);
+        profiles.append(entry);
+    }
+    // Only a regular file of the keyboard's folder is replaced; anything else there is the user's, refused
+    // and told, and the changes stay held in memory. The file takes the old one's place only whole.
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat},
+                                                       {QStringLiteral("keys"), keys},
+                                                       {QStringLiteral("profiles"), profiles}})
+                                 .toJson();
     return DataFile::replace(native(path), bytes.toStdString());
 }
 
-DHeldKeyChanges::Choices DHeldChoiceFile::read(const QString &path, const DHeldKeyChanges::KeyCodes &keyCodes)
+DHeldKeyChanges::Kept DHeldChoiceFile::read(const QString &path, const DHeldKeyChanges::KeyCodes &keyCodes,
+                                            int profileInUse)
 {
-    DHeldKeyChanges::Choices choices{};
+    DHeldKeyChanges::Kept kept;
     // Never waited on: a pipe, a link or a folder in the file's place is refused, told and left as it is.
     std::string bytes;
     if (!DataFile::readAll(native(path), bytes)) {
         if (errno != ENOENT && !DataFile::isRefusal(errno))
             qWarning() << "Held key changes:" << path << "cannot be read:" << std::strerror(errno);
-        return choices;
+        return kept;
     }
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), int(bytes.size())), &error);
-    if (!document.isObject() || document.object().value(QStringLiteral("format")).toInt() != kFormat) {
+    const int format = document.object().value(QStringLiteral("format")).toInt();
+    if (!document.isObject() || (format != kFirstFormat && format != kFormat)) {
         keepAside(path, document.isObject() ? QStringLiteral("another format") : error.errorString());
-        return choices;
+        return kept;
     }
     QStringList left;
-    for (const QJsonValue &value : document.object().value(QStringLiteral("keys")).toArray()) {
-        const QJsonObject key = value.toObject();
+    const auto leave = [&left](const QJsonValue &entry) {
+        const QJsonDocument shown = entry.isObject() ? QJsonDocument(entry.toObject()) : QJsonDocument(QJsonArray{entry});
+        left << QString::fromUtf8(shown.toJson(QJsonDocument::Compact)).left(120);
+    };
+    // The cell of a key entry whose place holds a key of that code, -1 otherwise.
+    const auto cellOf = [&keyCodes](const QJsonObject &key) {
         const std::optional<int> row = numberIn(key.value(QStringLiteral("row")), 0, p::kRows - 1);
         const std::optional<int> column = numberIn(key.value(QStringLiteral("column")), 0, p::kColumns - 1);
         const int cell = row && column ? *row * p::kColumns + *column : -1;
+        const bool matches = cell >= 0 && keyCodes[static_cast<std::size_t>(cell)] != 0 &&
+                             key.value(QStringLiteral("keyCode")).toInt() == keyCodes[static_cast<std::size_t>(cell)];
+        return matches ? cell : -1;
+    };
+    // The keyboard's list: its tables, and in the first format the trigger changes of the profile in use.
+    for (const QJsonValue &value : document.object().value(QStringLiteral("keys")).toArray()) {
+        const QJsonObject key = value.toObject();
+        const int cell = cellOf(key);
         const std::optional<DHeldKeyChanges::KeyChoices> held = choicesOf(key);
-        if (cell < 0 || !held || keyCodes[static_cast<std::size_t>(cell)] == 0 ||
-            key.value(QStringLiteral("keyCode")).toInt() != keyCodes[static_cast<std::size_t>(cell)]) {
-            left << QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact)).left(120);
+        if (cell < 0 || !held) {
+            leave(value);
             continue;
         }
-        choices[static_cast<std::size_t>(cell)] = *held;
+        DHeldKeyChanges::KeyChoices &tables = kept.tables[static_cast<std::size_t>(cell)];
+        tables = *held;
+        if (!tables.trigger.isEmpty())
+            kept.triggers[profileInUse][cell] += tables.trigger;
+        tables.trigger.clear();
     }
-    if (!left.isEmpty())
-        qWarning().noquote() << QStringLiteral(
-                                    "Held key changes: %1 entries of %2 name no key of the keyboard or "
-                                    "values out of range; dropped: %3")
-                                    .arg(left.size())
-                                    .arg(path, left.mid(0, 4).join(QStringLiteral("; ")));
-    return choices;
+    // The first format has no profiles.
+    const QJsonArray profiles =
+        format == kFirstFormat ? QJsonArray() : document.object().value(QStringLiteral("profiles")).toArray();
+    for (const QJsonValue &value : profiles) {
+        const QJsonObject entry = value.toObject();
+        const std::optional<int> profile =
+            numberIn(entry.value(QStringLiteral("profile")), FirstProfile, LastProfile);
+        if (!profile) {
+            leave(value);
+            continue;
+        }
+        for (const QJsonValue &keyValue : entry.value(QStringLiteral("keys")).toArray()) {
+            const QJsonObject key = keyValue.toObject();
+            const int cell = cellOf(key);
+            const std::optional<DHeldKeyChanges::KeyChoices> held = choicesOf(key);
+            // A profile's entries hold trigger changes alone: the tables are the keyboard's.
+            if (cell < 0 || !held || held->switchType || held->deadZones) {
+                leave(keyValue);
+                continue;
+            }
+            if (!held->trigger.isEmpty())
+                kept.triggers[*profile][cell] += held->trigger;
+        }
+        for (const QJsonValue &keyValue : entry.value(QStringLiteral("notOwn")).toArray()) {
+            const int cell = cellOf(keyValue.toObject());
+            if (cell < 0) {
+                leave(keyValue);
+                continue;
+            }
+            kept.notOwn[*profile].insert(cell);
+        }
+    }
+    logLeft(path, left);
+    return kept;
 }

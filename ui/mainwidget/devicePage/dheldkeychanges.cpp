@@ -49,6 +49,28 @@ DHeldKeyChanges::TriggerChoice DHeldKeyChanges::TriggerChoice::between(const axi
     return choice;
 }
 
+DHeldKeyChanges::TriggerChoice DHeldKeyChanges::TriggerChoice::whole(const axisTriggerKeyData &record)
+{
+    TriggerChoice choice;
+    choice.quick = isQuick(record.selMode);
+    choice.separate = isSeparate(record.selMode);
+    choice.press = record.strengthNum_L;
+    choice.release = record.strengthNum_R;
+    choice.quickPress = record.strengthNum_QuickTrigger_L;
+    choice.quickRelease = record.strengthNum_QuickTrigger_R;
+    return choice;
+}
+
+bool DHeldKeyChanges::Kept::isEmpty() const
+{
+    const auto noChoice = [](const KeyChoices &held) { return held.isEmpty(); };
+    const auto noTrigger = [](const TriggerChanges &changes) { return changes.isEmpty(); };
+    const auto noCell = [](const QSet<int> &cells) { return cells.isEmpty(); };
+    return std::all_of(tables.cbegin(), tables.cend(), noChoice) &&
+           std::all_of(triggers.cbegin(), triggers.cend(), noTrigger) &&
+           std::all_of(notOwn.cbegin(), notOwn.cend(), noCell);
+}
+
 DHeldKeyChanges::Batch::Batch(DHeldKeyChanges &held)
     : m_held(held)
 {
@@ -69,6 +91,9 @@ void DHeldKeyChanges::forgetAll()
     m_toldDeadZones.fill(std::nullopt);
     // What is held now, and what was on its way, is in the file of the keyboard it was held for.
     m_choices.fill(KeyChoices());
+    m_profile = 0;
+    m_otherTriggers.clear();
+    m_notOwn.clear();
     m_sending.clear();
     m_path.clear();
     m_keyCodes.fill(0);
@@ -76,12 +101,31 @@ void DHeldKeyChanges::forgetAll()
     m_dropped = 0;
 }
 
-int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes)
+int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes, int profile,
+                                const QSet<int> &profiles)
 {
-    Choices choices = DHeldChoiceFile::read(path, keyCodes);
+    Kept file = DHeldChoiceFile::read(path, keyCodes, profile);
+    for (auto it = file.triggers.begin(); it != file.triggers.end();) {
+        if (profiles.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        qWarning() << "Held key changes: the trigger changes of" << it.value().size() << "keys held for profile"
+                   << it.key() << "are dropped: the profile no longer exists";
+        it = file.triggers.erase(it);
+    }
+    for (auto it = file.notOwn.begin(); it != file.notOwn.end();)
+        it = profiles.contains(it.key()) ? std::next(it) : file.notOwn.erase(it);
+    // Changes set aside since the picture was new go on top of the file's.
+    for (auto it = m_otherTriggers.cbegin(); it != m_otherTriggers.cend(); ++it) {
+        for (auto cell = it.value().cbegin(); cell != it.value().cend(); ++cell)
+            file.triggers[it.key()][cell.key()] += cell.value();
+    }
+    const TriggerChanges inUse = file.triggers.take(profile);
     int keys = 0;
-    for (std::size_t cell = 0; cell < choices.size(); ++cell) {
-        KeyChoices &held = choices[cell];
+    for (std::size_t cell = 0; cell < file.tables.size(); ++cell) {
+        KeyChoices &held = file.tables[cell];
+        held.trigger = inUse.value(int(cell));
         addOnTop(held, m_choices[cell]);
         // A table with a choice held goes out once the keyboard told it.
         if (held.switchType)
@@ -90,11 +134,90 @@ int DHeldKeyChanges::keepInFile(const QString &path, const KeyCodes &keyCodes)
             m_sendHeld[DeadZones] = true;
         keys += held.isEmpty() ? 0 : 1;
     }
-    m_choices = choices;
+    m_choices = file.tables;
+    m_profile = profile;
+    m_otherTriggers = file.triggers;
+    for (auto it = file.notOwn.cbegin(); it != file.notOwn.cend(); ++it)
+        m_notOwn[it.key()] += it.value();
     m_path = path;
     m_keyCodes = keyCodes;
     changed();
     return keys;
+}
+
+void DHeldKeyChanges::useProfile(int profile, bool keepBefore)
+{
+    if (profile == m_profile)
+        return;
+    TriggerChanges before;
+    for (int cell = 0; cell < tovrel::protocol::kCells; ++cell) {
+        QVector<TriggerChoice> &trigger = m_choices[index(cell)].trigger;
+        if (!trigger.isEmpty())
+            before.insert(cell, trigger);
+        trigger.clear();
+    }
+    if (!keepBefore) {
+        if (!before.isEmpty())
+            qDebug() << "Held key changes: the trigger changes of" << before.size() << "keys held for profile"
+                     << m_profile << "are dropped with it";
+        m_notOwn.remove(m_profile);
+    } else if (!before.isEmpty()) {
+        qDebug() << "Held key changes: the trigger changes of" << before.size() << "keys wait until profile"
+                 << m_profile << "is in use again";
+        m_otherTriggers.insert(m_profile, before);
+    }
+    const TriggerChanges after = m_otherTriggers.take(profile);
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (isCell(it.key()))
+            m_choices[index(it.key())].trigger = it.value();
+    }
+    if (!after.isEmpty())
+        qDebug() << "Held key changes: the trigger changes of" << after.size() << "keys held for profile" << profile
+                 << "are held again";
+    dropSendingIf([](const Sending &sending) { return sending.carrier == TriggerRecord; });
+    m_profile = profile;
+    changed();
+}
+
+bool DHeldKeyChanges::isNotOwn(int cell) const
+{
+    return m_notOwn.value(m_profile).contains(cell);
+}
+
+void DHeldKeyChanges::markNotOwn(int cell)
+{
+    if (!isCell(cell) || isNotOwn(cell))
+        return;
+    m_notOwn[m_profile].insert(cell);
+    changed();
+}
+
+void DHeldKeyChanges::clearNotOwn(int cell)
+{
+    if (!isNotOwn(cell))
+        return;
+    QSet<int> &cells = m_notOwn[m_profile];
+    cells.remove(cell);
+    if (cells.isEmpty())
+        m_notOwn.remove(m_profile);
+    changed();
+}
+
+void DHeldKeyChanges::makeWhole(int cell, const axisTriggerKeyData &shown)
+{
+    const std::optional<axisTriggerKeyData> record = triggerWithChanges(cell, shown);
+    if (!record)
+        return;
+    m_choices[index(cell)].trigger = {TriggerChoice::whole(*record)};
+    changed();
+}
+
+bool DHeldKeyChanges::hasWholeTriggerChange(int cell) const
+{
+    if (!hasTriggerChange(cell))
+        return false;
+    const QVector<TriggerChoice> &trigger = m_choices[index(cell)].trigger;
+    return std::any_of(trigger.cbegin(), trigger.cend(), [](const TriggerChoice &choice) { return choice.isWhole(); });
 }
 
 void DHeldKeyChanges::addOnTop(KeyChoices &under, const KeyChoices &over)
@@ -116,6 +239,24 @@ DHeldKeyChanges::Choices DHeldKeyChanges::keptChoices() const
     return kept;
 }
 
+DHeldKeyChanges::Kept DHeldKeyChanges::kept() const
+{
+    Kept kept;
+    kept.tables = keptChoices();
+    TriggerChanges inUse;
+    for (std::size_t cell = 0; cell < kept.tables.size(); ++cell) {
+        QVector<TriggerChoice> &trigger = kept.tables[cell].trigger;
+        if (!trigger.isEmpty())
+            inUse.insert(int(cell), trigger);
+        trigger.clear();
+    }
+    kept.triggers = m_otherTriggers;
+    if (!inUse.isEmpty())
+        kept.triggers.insert(m_profile, inUse);
+    kept.notOwn = m_notOwn;
+    return kept;
+}
+
 void DHeldKeyChanges::changed()
 {
     m_unwritten = true;
@@ -132,7 +273,7 @@ void DHeldKeyChanges::write()
     m_dropped = 0;
     if (m_path.isEmpty())
         return;
-    if (!DHeldChoiceFile::write(m_path, keptChoices(), m_keyCodes))
+    if (!DHeldChoiceFile::write(m_path, kept(), m_keyCodes))
         qWarning()
             << "Held key changes: the file" << m_path
             << "could not be written; the changes waiting for the keyboard's values are kept until the "

@@ -3,7 +3,9 @@
 #include "tovrelprotocol.h"
 #include "tovrelxml.h"
 
+#include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -22,6 +24,11 @@
 // the report that carries it: the keyboard answers none of these reports, and one lost with a keyboard that
 // left would otherwise leave the user's value in the store while the keyboard tells its own at the next
 // opening. The file holds it as a held change, so it is applied on top of what the key tells then.
+// Trigger values belong to a profile, the switch types and dead zones to the keyboard: a trigger change is
+// held for the profile it was made under. The changes of the profile in use are the ones held; those of the
+// other profiles wait in the file until their profile is in use again. A key whose own values the keyboard
+// never told under a profile before another profile's values went over them is marked as having none under
+// that profile: what the keyboard tells of it then is another profile's, not its own.
 class DHeldKeyChanges
 {
 public:
@@ -43,11 +50,20 @@ public:
         {
             return !quick && !separate && !press && !release && !quickPress && !quickRelease;
         }
+        // Sets every value: the key's record follows from it alone.
+        bool isWhole() const
+        {
+            return quick && separate && press && release && quickPress && quickRelease;
+        }
 
         // The fields in which `chosen` differs from `before`, the values the page showed when the user made
         // it.
         static TriggerChoice between(const axisTriggerKeyData &before, const axisTriggerKeyData &chosen);
+        // Every value of `record`.
+        static TriggerChoice whole(const axisTriggerKeyData &record);
     };
+    // A profile's trigger changes by cell, each key's in the order the user made them.
+    using TriggerChanges = QMap<int, QVector<TriggerChoice>>;
     // What is held for one key.
     struct KeyChoices
     {
@@ -62,6 +78,18 @@ public:
     using Choices = std::array<KeyChoices, tovrel::protocol::kCells>;
     // The key code of each cell of the picture, 0 where it has no key.
     using KeyCodes = std::array<int, tovrel::protocol::kCells>;
+    // What the file keeps.
+    struct Kept
+    {
+        // The switch types and dead zones held, by cell (no trigger changes here).
+        Choices tables{};
+        // Trigger changes by profile.
+        QMap<int, TriggerChanges> triggers;
+        // By profile: the cells without values of their own under it.
+        QMap<int, QSet<int>> notOwn;
+
+        bool isEmpty() const;
+    };
 
     // The changes made while one lives go to the file once, when the last batch ends.
     class Batch
@@ -78,9 +106,29 @@ public:
 
     // A new picture: nothing of it is known. The changes held for the keyboard before stay in its file.
     void forgetAll();
-    // From now on the changes are kept in `path`. The changes it holds for the keys of the picture are held
-    // again, before those made since the picture was new; the number of keys with changes held is returned.
-    int keepInFile(const QString &path, const KeyCodes &keyCodes);
+    // From now on the changes are kept in `path`, `profile` being the profile in use. The changes it holds
+    // for the keys of the picture are held again, before those made since the picture was new; the number of
+    // keys with changes held for the profile in use is returned. The profiles of `profiles` alone are kept:
+    // what the file holds for another (deleted meanwhile) is dropped, told in the log.
+    int keepInFile(const QString &path, const KeyCodes &keyCodes, int profile, const QSet<int> &profiles);
+
+    // The profile whose trigger changes are held, 0 before the file is known.
+    int profile() const { return m_profile; }
+    // Another profile's values went to the keyboard: its trigger changes are held from now on, those of the
+    // profile before wait for it in the file (unless `keepBefore` is false: that profile is gone, and so are
+    // its changes, told in the log). Changes on their way go no further: they are in the store of their
+    // profile, which the keyboard gets whole when that profile is in use again.
+    void useProfile(int profile, bool keepBefore);
+    // Under the profile in use, the key's own values are gone: what the keyboard tells of it is not its own.
+    bool isNotOwn(int cell) const;
+    void markNotOwn(int cell);
+    // The profile in use holds values of its own for the key again (the user set them, the keyboard took its
+    // defaults).
+    void clearNotOwn(int cell);
+    // The key's held trigger changes become one that sets every value, `shown` with them on top: its own
+    // values are gone, so nothing is left for the changes to go on top of.
+    void makeWhole(int cell, const axisTriggerKeyData &shown);
+    bool hasWholeTriggerChange(int cell) const;
 
     bool isKnown(Table table) const { return m_known[table]; }
     // The keyboard told the whole table; the held changes of it are to be applied now.
@@ -173,12 +221,17 @@ private:
     // The choices changed: written to the file unless a batch is under way.
     void changed();
     void write();
+    Kept kept() const;
 
     std::array<bool, TableCount> m_known{};
     std::array<bool, TableCount> m_sendHeld{};
     std::array<std::optional<int>, tovrel::protocol::kCells> m_toldSwitchTypes{};
     std::array<std::optional<QPair<int, int>>, tovrel::protocol::kCells> m_toldDeadZones{};
     Choices m_choices{};
+    int m_profile = 0;
+    // The trigger changes held for the profiles not in use.
+    QMap<int, TriggerChanges> m_otherTriggers;
+    QMap<int, QSet<int>> m_notOwn;
     // In the order they were sent.
     QVector<Sending> m_sending;
     QString m_path;

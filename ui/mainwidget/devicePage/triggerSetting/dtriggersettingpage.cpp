@@ -215,8 +215,16 @@ void DTriggerSettingPage::setCaptions()
     ui->label_13->setText(tr("DeadZone"));
     ui->label_12->setText(tr("Top dead zone"));
     ui->label_11->setText(tr("Bottom dead zone"));
-    for (QLabel *unknown : {ui->label_TravelUnknown, ui->label_DeadZoneUnknown, ui->label_AxialUnknown})
+    for (QLabel *unknown : {ui->label_DeadZoneUnknown, ui->label_AxialUnknown})
         unknown->setText(tr("The keyboard has not told this key's values yet"));
+    ui->label_TravelUnknown->setText(travelUnknownText());
+}
+
+QString DTriggerSettingPage::travelUnknownText() const
+{
+    return m_travelOwnLost ? tr("This profile holds no values of its own for this key: they were lost before "
+                                "the keyboard told them")
+                           : tr("The keyboard has not told this key's values yet");
 }
 
 void DTriggerSettingPage::setFunctionTabs()

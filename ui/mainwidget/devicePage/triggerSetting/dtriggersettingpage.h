@@ -41,7 +41,9 @@ public:
     void showKeyTravel(const axisTriggerKeyData &values);
     // The key shown has values the keyboard has not told yet: the tab's entries show a dash and take no
     // change, and a note says why, until the values are shown.
-    void showTravelUnknown();
+    // `ownLost`: the profile in use holds no values of its own for the key, and the keyboard has only another
+    // profile's to tell.
+    void showTravelUnknown(bool ownLost = false);
     void showDeadZonesUnknown();
     // Whether the keyboard told the switch type of the key shown; the note says so while it has not. The
     // type buttons follow the types the keyboard told it offers.
@@ -156,6 +158,7 @@ private:
     axisTriggerKeyData shownTravel() const;
     void emitDeadZones(int top, int bottom);
     void setTravelKnown(bool known);
+    QString travelUnknownText() const;
     void setDeadZonesKnown(bool known);
 
     DTriggerSettingPageForm *ui;
@@ -188,6 +191,7 @@ private:
     QString pressCaption;
     QString releaseCaption;
     axisTriggerKeyData m_travelShown{};
+    bool m_travelOwnLost = false;
     axisTriggerKeyData m_travelBefore{};
     QPair<int, int> m_deadZonesShown{5, 5};
     QPair<int, int> m_deadZonesBefore{5, 5};

@@ -256,8 +256,10 @@ void DTriggerSettingPage::showKeyTravel(const axisTriggerKeyData &values)
                                                  values.strengthNum_QuickTrigger_L, values.strengthNum_QuickTrigger_R);
 }
 
-void DTriggerSettingPage::showTravelUnknown()
+void DTriggerSettingPage::showTravelUnknown(bool ownLost)
 {
+    m_travelOwnLost = ownLost;
+    ui->label_TravelUnknown->setText(travelUnknownText());
     setTravelKnown(false);
     for (DTriggerSettingCustomControl *control : {triggerTravelControl, pressReleaseControl, pressControl, releaseControl})
         if (control)
