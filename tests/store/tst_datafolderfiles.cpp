@@ -155,11 +155,11 @@ StoredFile storedFile(const QString &name, const QString &serial)
         codes[1] = 41; // Esc at row 0, column 1
         return {keyboard + QStringLiteral("/HeldKeyChanges.json"),
                 "{\"format\": 1, \"keys\": [{\"row\": 0, \"column\": 1, \"keyCode\": 41, \"switchType\": 2}]}",
-                [codes](const QString &p) { return bool(DHeldChoiceFile::read(p, codes)[1].switchType); },
+                [codes](const QString &p) { return bool(DHeldChoiceFile::read(p, codes, 1).tables[1].switchType); },
                 [codes](const QString &p) {
-                    DHeldKeyChanges::Choices choices{};
-                    choices[1].switchType = 3;
-                    return DHeldChoiceFile::write(p, choices, codes);
+                    DHeldKeyChanges::Kept kept;
+                    kept.tables[1].switchType = 3;
+                    return DHeldChoiceFile::write(p, kept, codes);
                 }};
     }
     if (name == QLatin1String("log"))
