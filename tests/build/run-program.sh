@@ -15,6 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
+# A sanitized build runs this many times slower (tests/support/timefactor.h).
+factor=${TOVREL_TEST_TIME_FACTOR:-1}
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Waits up to $1 seconds for the command that follows to succeed.
@@ -34,7 +36,7 @@ run_program() {
   local home=$1
   shift
   mkdir -p "$home"
-  exec timeout -k 5 90 env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  exec timeout -k 5 $((90 * factor)) env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$@" "$source/scripts/run-program" "$build"
 }
@@ -59,10 +61,10 @@ log="$home/.local/share/tovrel-keyboard/logDir/$(date +%Y-%m-%d).log"
 keyboard_shown() { grep -q 'keyboard photo: ".*Keyboard_TK75HE' "$log" 2>/dev/null; }
 run_program "$home" >"$work/run.out" 2>&1 &
 runner=$!
-if wait_for 60 keyboard_shown; then
+if wait_for $((60 * factor)) keyboard_shown; then
   program=$(program_under "$runner")
   [[ -n "$program" ]] && kill -TERM "$program"
-  wait_for 30 bash -c "! kill -0 $runner 2>/dev/null" || fail "make run's script did not end after the program"
+  wait_for $((30 * factor)) bash -c "! kill -0 $runner 2>/dev/null" || fail "make run's script did not end after the program"
   wait "$runner"
   status=$?
   runner=""
@@ -75,7 +77,7 @@ if wait_for 60 keyboard_shown; then
   [[ -f "$home/.local/state/tovrel-virtual-keyboard/TK75HE.json" ]] ||
     fail "the virtual keyboard's memory was not kept in ~/.local/state"
 else
-  fail "the program started by make run's script did not show the virtual keyboard within 60 s"
+  fail "the program started by make run's script did not show the virtual keyboard within $((60 * factor)) s"
   sed 's/^/  /' "$work/run.out"
 fi
 
@@ -89,6 +91,6 @@ grep -q 'unknown model "TK99"' <<<"$output" || fail "make run MODEL=TK99 did not
 grep -q 'make run: the virtual keyboard of model "TK99" did not start' <<<"$output" ||
   fail "make run MODEL=TK99 did not say that the virtual keyboard did not start"
 [[ ! -e "$home/.local/share/tovrel-keyboard" ]] || fail "make run MODEL=TK99 started the program"
-((SECONDS - start < 20)) || fail "make run MODEL=TK99 took $((SECONDS - start)) s to stop"
+((SECONDS - start < 20 * factor)) || fail "make run MODEL=TK99 took $((SECONDS - start)) s to stop"
 [[ $failures -eq 0 ]] || { echo "It said:"; sed 's/^/  /' <<<"$output"; exit 1; }
 echo "make run's script left the session as it was and stopped on an unknown model (status $status)"
