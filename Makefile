@@ -15,6 +15,7 @@ export CCACHE_PCH_EXTSUM := 1
 # preprocessor first to hash its output; with the small files above, a cold build took about 30 % less CPU
 # time (1480 s instead of 2130 s) and a second clone finds 98 % of its compiles cached. It hashes the compile
 # line as it stands, so no path of the checkout may stand in one (cmake/TovrelBuild.cmake keeps them out).
+# An object compiled by one clone serves every other, so it names no checkout either (same file).
 export CCACHE_DEPEND := 1
 
 # clang compiles this code in about three quarters of GCC's time and loads a precompiled header in a

@@ -92,6 +92,35 @@ macro(tovrel_relocatable_compile_lines)
   set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${testDefinitions}")
   # The few files that need a path of the checkout or of the build folder read it from a generated header.
   configure_file(${CMAKE_SOURCE_DIR}/cmake/tovrelbuildpaths.h.in ${CMAKE_BINARY_DIR}/generated/tovrelbuildpaths.h @ONLY)
+  tovrel_objects_name_no_checkout()
+endmacro()
+
+# An object from the compiler cache is the one the first clone compiled, so whatever path of the checkout
+# it holds named that clone in every other: a failing test's location, and the folder in the libraries'
+# debug information. The objects hold none: a file's name in the text of the code (a test's failure
+# location) is relative to the checkout ("tests/startup/tst_startup.cpp"), and the debug information
+# names the checkout by a stand-in folder that each link, which no clone shares, turns into its own
+# checkout with debugedit. debugedit does not read the string index of clang's DWARF 5, so clang writes
+# DWARF 4. Without debugedit the debug information names the real checkout, and an object taken from
+# the cache then that of the clone that compiled it.
+macro(tovrel_objects_name_no_checkout)
+  add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+  find_program(TOVREL_DEBUGEDIT debugedit)
+  if(TOVREL_DEBUGEDIT)
+    set(standIn /tovrel-checkout)
+    add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=${standIn})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      add_compile_options(-fdebug-default-version=4)
+    endif()
+    foreach(lang C CXX)
+      foreach(rule LINK_EXECUTABLE CREATE_SHARED_LIBRARY CREATE_SHARED_MODULE)
+        string(APPEND CMAKE_${lang}_${rule} " && ${TOVREL_DEBUGEDIT} -b ${standIn} -d ${CMAKE_SOURCE_DIR} <TARGET>")
+      endforeach()
+    endforeach()
+  else()
+    message(WARNING "debugedit not found (scripts/packages.txt): debug information taken from the compiler "
+                    "cache names the folder of the clone that compiled it")
+  endif()
 endmacro()
 
 # Lets the target's files include tovrelbuildpaths.h (see tovrel_relocatable_compile_lines).

@@ -113,11 +113,13 @@ struct FullStore
             CTovrelXML_CreateMacroXmlParentNode(macroFile.c_str(), index.c_str(), ("Macro" + index).c_str());
             CTovrelXML_AddKeyOrMouseEventItem(macroFile.c_str(), macroEvents(m), index.c_str());
         }
+    }
+    long long profileFileBytes() const
+    {
         struct stat info
         {
         };
-        ::stat(defaultFile.c_str(), &info);
-        std::printf("full profile file: %lld bytes\n", static_cast<long long>(info.st_size));
+        return ::stat(defaultFile.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
     }
     ~FullStore()
     {
@@ -210,4 +212,15 @@ BENCHMARK(deleteThenAddOneKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(switchCurrentProfile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readMacroEvents)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The store is filled before the first benchmark, and its size goes into the report's context: printed
+// in the middle of the run, it broke the JSON output (--benchmark_format=json).
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("full_profile_file_bytes", std::to_string(store().profileFileBytes()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

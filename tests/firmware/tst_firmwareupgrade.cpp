@@ -8,6 +8,7 @@
 #include "printseen.h"
 #include "testmain.h"
 #include "testreleasekey.h"
+#include "timefactor.h"
 #include "tovrelbootloader.h"
 #include "tovrelfirmware.h"
 #include "tovrelhid.h"
@@ -768,7 +769,8 @@ private slots:
         QFETCH(bool, pressedAtOnce);
         Session session;
         QVERIFY(startSession(session, QStringLiteral("TK104"), 1,
-                             serialLateMs ? QStringLiteral("ack-delay 15 %1").arg(serialLateMs) : QString()));
+                             serialLateMs ? QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(serialLateMs))
+                                          : QString()));
         // Longer than the failure wait below: the loss must be told without waiting for a comeback.
         session.firmware->runner()->setBootloaderWaitMs(2 * kUpgradeMs);
         QVERIFY(session.keyboard.commandOk(QStringLiteral("bootloader-unplug-at 100000")));

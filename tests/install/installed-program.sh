@@ -136,6 +136,12 @@ fi
 grep -q "TOVREL_TEST_CRASH is set but ignored" "$log" || fail "the installed program did not say it ignores TOVREL_TEST_CRASH"
 grep -q "no-models.json" "$log" && fail "the installed program read the model table TOVREL_MODELS_FILE names"
 kill -0 "$program" 2>/dev/null || fail "the installed program ended before it was asked to"
+# Its first start turns starting with the session on (a program in a build tree leaves it unchosen).
+entry="$home/config/autostart/tovrel-keyboard.desktop"
+grep -qxF "Exec=\"$prefix/bin/tovrel-keyboard\" --AutoUp" "$entry" 2>/dev/null ||
+  fail "the installed program's first start did not start it with the session: $(cat "$entry" 2>&1)"
+grep -qx 'isAutoStart=true' "$home/data/tovrel-keyboard/UserConfig/TovrelConfig.ini" ||
+  fail "the installed program's first start did not store that it starts with the session"
 
 stop_installed
 

@@ -505,25 +505,23 @@ private slots:
         QVERIFY(child<QPushButton>(window, "pushButton")->styleSheet().contains(picture));
     }
 
-    void firstStartWritesTheDefaultsAndTheAutostartEntryOnce()
+    // These tests run from a build tree, as `make run` does: a first start writes its defaults but leaves
+    // starting with the session unchosen, and writes no entry that would start the build folder's program
+    // at every login. The installed program's first start turns it on (tests/install/installed-program.sh).
+    void firstStartFromABuildTreeLeavesTheSessionAlone()
     {
         QFile::remove(DDataManager::instance()->getUserConfigFile());
         SessionAutostart autostart;
         autostart.disable();
-        makeWindow();
-        QSettings settings(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
-        for (const char *key :
-             {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
-            QCOMPARE(settings.value(QLatin1String(key)).toBool(), true);
-        QVERIFY(autostart.isEnabled());
-        QFile entry(autostart.entryPath());
-        QVERIFY(entry.open(QIODevice::ReadOnly));
-        QVERIFY(entry.readAll().contains(" --AutoUp\n"));
-
-        autostart.disable();
-        m_window.reset();
-        makeWindow();
-        QVERIFY(!autostart.isEnabled());
+        for (int start = 0; start < 2; ++start) {
+            m_window.reset();
+            makeWindow();
+            QSettings settings(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+            for (const char *key : {"MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+                QCOMPARE(settings.value(QLatin1String(key)).toBool(), true);
+            QVERIFY(!settings.contains(QStringLiteral("AutoStart/isAutoStart")));
+            QVERIFY2(!autostart.isEnabled(), qPrintable(autostart.entryPath()));
+        }
     }
 };
 

@@ -134,7 +134,10 @@ private slots:
         QVERIFY(HidTestClient::write(handle, set));
         QCOMPARE(HidTestClient::readUntilFailure(handle), -1);
         CTovrelHid_Close(handle);
-        QVERIFY(tovrel::test::waitUntil([&] { return QFileInfo::exists(keyboard.socketPath()); }, 5000));
+        // The connection ended as the keyboard left; it comes back after a pause. Its socket file may still
+        // be the one it is leaving, so the keyboard itself is asked whether it is back.
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return keyboard.info().value(QStringLiteral("plugged")).toBool(); }, 5000));
         const int reopened = open(keyboard);
         QVERIFY(reopened);
         QByteArray query = HidTestClient::report(p::kReportId, p::out::Trigger, 0, p::len::Trigger);

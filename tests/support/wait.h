@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timefactor.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -8,11 +10,12 @@
 
 namespace tovrel::test {
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held. For conditions
-// that no signal announces (a file appearing, a process ending); prefer QSignalSpy::wait otherwise.
+// Runs the event loop until `done` holds or `timeoutMs` (of a normal build's time: a sanitized build's
+// waits grow by its time factor) passes; returns whether it held. For conditions that no signal announces
+// (a file appearing, a process ending); prefer QSignalSpy::wait otherwise.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledMs(timeoutMs));
     while (!done()) {
         if (deadline.hasExpired())
             return done();

@@ -6,6 +6,7 @@
 #include "platform/hotplug/udevhotplugmonitor.h"
 #include "platform/hotplug/virtualkeyboardfoldermonitor.h"
 #include "platform/session/sessionautostart.h"
+#include "tovreldatafolder.h"
 #include "tovrelsdk.h"
 #include "tovrelstoreflush.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -224,14 +225,20 @@ void DMainWidget::prepareUserConfiguration()
 {
     m_userIniPath = DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini");
     m_userSettings = new QSettings(DSettingsFile::pathFor(m_userIniPath), QSettings::IniFormat, this);
-    const bool firstStart = !m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"));
+    const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
+    const bool firstStart = !m_userSettings->contains(autoStartKey);
+    // A program in a build tree is a developer's (`make run`): started with the session, that folder's
+    // program would start at every login, also once the folder is gone. It leaves the choice unmade, so
+    // the installed program's first start still makes it, and the user can turn it on in the settings.
+    const bool choosesAutoStart = !tovrel::sdk::runsFromBuildTree();
     for (const char *key :
          {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
-        if (!m_userSettings->contains(QLatin1String(key)))
-            m_userSettings->setValue(QLatin1String(key), true);
+        const QString name = QLatin1String(key);
+        if (!m_userSettings->contains(name) && (choosesAutoStart || name != autoStartKey))
+            m_userSettings->setValue(name, true);
     }
     m_userSettings->sync();
-    if (firstStart)
+    if (firstStart && choosesAutoStart)
         SessionAutostart().enable(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")},
                                   m_windowTitleText);
 }
