@@ -134,6 +134,9 @@ signals:
     void sigDeviceAnswering();
     // The keyboard answers its key questions again after one went unanswered (OneKeyQuestions).
     void sigKeyQuestionsAnsweredAgain();
+    // After a key question went unanswered the keyboard sent something (a status report, any answer): it
+    // may answer again, and a question the page needs is worth asking. Told at most about once a second.
+    void sigKeyQuestionsMayBeAnswered();
     // The keyboard's connection can no longer be read: it left, or came back on a new one.
     void sigConnectionLost();
     // The keyboard took every command up to `taken` (MainHidInterFace::watchTaken).
