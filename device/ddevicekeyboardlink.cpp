@@ -69,6 +69,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
         if (m_hidInterface)
             m_hidInterface->deliverInputNow();
     };
+    writer.watchNextReport = [this] {
+        if (m_hidInterface)
+            m_hidInterface->handOnNextReport();
+    };
     m_oneKeyQuestions = new OneKeyQuestions(writer, this);
     connect(m_oneKeyQuestions, &OneKeyQuestions::unanswered, this, &DDeviceKeyboardLink::noteUnanswered);
     connect(m_oneKeyQuestions, &OneKeyQuestions::answeringAgain, this,

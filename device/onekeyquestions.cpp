@@ -86,13 +86,23 @@ void OneKeyQuestions::fenceAnswered(quint64 writtenBeforeAnswer)
 
 void OneKeyQuestions::keyboardReported()
 {
-    if (m_keyboardAnswers || m_open || m_awaitingFence || !m_waiting.empty())
+    if (m_keyboardAnswers)
         return;
     const qint64 now = m_clock.elapsed();
-    if (m_lastChanceMs >= 0 && now - m_lastChanceMs < ChanceGapMs)
+    // A question out, or one a moment ago: the next report is the chance.
+    if (m_open || m_awaitingFence || !m_waiting.empty() || (m_lastChanceMs >= 0 && now - m_lastChanceMs < ChanceGapMs)) {
+        watchNextReport();
         return;
+    }
     m_lastChanceMs = now;
+    // Whoever hears it asks what it needs; a question that goes unanswered again watches for the next one.
     emit chanceToAsk();
+}
+
+void OneKeyQuestions::watchNextReport()
+{
+    if (m_writer.watchNextReport)
+        m_writer.watchNextReport();
 }
 
 void OneKeyQuestions::dropWaitingReads()
@@ -118,8 +128,13 @@ void OneKeyQuestions::sendNext()
     if (m_open || m_waiting.empty())
         return;
     if (m_lateAnswer) {
-        // The fence's answer lets the question go; without one awaited, one is written now.
-        if (!m_awaitingFence)
+        // The fence's answer lets the question go; without one awaited, one is written now, unless the
+        // keyboard left the last one unanswered a moment ago.
+        if (m_awaitingFence)
+            return;
+        if (m_silent && m_clock.elapsed() - m_lastFenceMs < ChanceGapMs)
+            tellWaitingUnanswered();
+        else
             sendFence();
         return;
     }
@@ -142,6 +157,7 @@ void OneKeyQuestions::sendFence()
     // Without a keyboard no fence can be written: the late answer is awaited for one bound.
     if (ticket != 0)
         m_fences.push_back({ticket, m_clock.elapsed()});
+    m_lastFenceMs = m_clock.elapsed();
     m_awaitingFence = true;
     m_bound.start(boundMs());
 }
@@ -166,6 +182,7 @@ void OneKeyQuestions::boundPassed()
     m_lateAnswer = m_openSent;
     m_keyboardAnswers = false;
     sendFence();
+    watchNextReport();
     emit unanswered(missed);
 }
 
@@ -189,17 +206,45 @@ void OneKeyQuestions::fenceBoundPassed()
     }
     // The keyboard answers neither the question nor the fence: the questions that wait would each risk
     // taking the late answer. They are told unanswered; they are asked again once the keyboard answers.
-    std::deque<Question> notAsked;
-    notAsked.swap(m_waiting);
-    if (!notAsked.empty())
-        qDebug() << "Trigger: the keyboard answers no question now;" << notAsked.size()
-                 << "questions that wait are not asked";
-    const QPointer<OneKeyQuestions> self(this);
-    for (const Question &question : notAsked) {
-        emit unanswered(question);
-        if (!self)
-            return;
-    }
+    m_silent = true;
+    watchNextReport();
+    tellWaitingUnanswered();
+}
+
+void OneKeyQuestions::tellWaitingUnanswered()
+{
+    // Told from the event loop: whoever hears it may ask again at once, and is told again then.
+    if (m_tellingUnanswered)
+        return;
+    m_tellingUnanswered = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_tellingUnanswered = false;
+            if (!m_lateAnswer || m_awaitingFence || m_open || m_waiting.empty())
+                return;
+            if (m_silent && m_clock.elapsed() - m_lastFenceMs >= ChanceGapMs) {
+                sendFence();
+                return;
+            }
+            std::deque<Question> notAsked;
+            notAsked.swap(m_waiting);
+            if (notAsked.empty())
+                return;
+            // Told once a silence: a read asks its keys one after the other.
+            if (!m_silenceTold)
+                qDebug() << "Trigger: the keyboard answers no question now; the questions asked are not sent "
+                            "until it answers again";
+            m_silenceTold = true;
+            watchNextReport();
+            const QPointer<OneKeyQuestions> self(this);
+            for (const Question &question : notAsked) {
+                emit unanswered(question);
+                if (!self)
+                    return;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void OneKeyQuestions::lateAnswerOver(const char *why)
@@ -207,6 +252,8 @@ void OneKeyQuestions::lateAnswerOver(const char *why)
     if (why)
         qDebug() << "Trigger: the answer of the question past its bound can no longer come:" << why;
     m_lateAnswer.reset();
+    m_silent = false;
+    m_silenceTold = false;
     if (m_awaitingFence) {
         m_awaitingFence = false;
         m_bound.stop();

@@ -18,7 +18,8 @@
 // (credited to no key), or the keyboard answered a fence, a query written after it whose answer is no
 // one-key answer (the travel query). A keyboard slower than the bound reads slower, not wrong: the bound
 // grows with the answer times it shows. While a late answer may still come and the fence goes unanswered,
-// the questions that wait are told unanswered instead of being asked.
+// the questions that wait are told unanswered instead of being asked, and so are those asked until a fence
+// may be written again: a keyboard that answers nothing is asked about once a second, whatever reads.
 class OneKeyQuestions : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
         // Hands on the input already read but not handed on yet: an answer that came in time is credited
         // before the bound is judged passed, however busy the GUI thread was.
         std::function<void()> deliverInput;
+        // The next report the keyboard sends is to reach keyboardReported, even an unchanged status report
+        // the link would otherwise not hear of.
+        std::function<void()> watchNextReport;
     };
     // The protocol's bound for one answer.
     static constexpr int AnswerBoundMs = 250;
@@ -107,11 +111,13 @@ private:
     void boundPassed();
     void fenceBoundPassed();
     void lateAnswerOver(const char *why);
+    void tellWaitingUnanswered();
     void keyboardAnswered();
     void noteAnswerTime(qint64 ms);
     int slowestRecentAnswerMs() const;
     void forgetLostFences();
     bool inputHandedOn();
+    void watchNextReport();
 
     Writer m_writer;
     QElapsedTimer m_clock;
@@ -124,6 +130,12 @@ private:
     std::deque<Sent> m_fences;
     // The bound running is the last fence's.
     bool m_awaitingFence = false;
+    // The last fence's bound passed too: the keyboard answers nothing now. Until a fence may be written
+    // again (ChanceGapMs after the last), the questions asked are told unanswered at once.
+    bool m_silent = false;
+    qint64 m_lastFenceMs = -1;
+    bool m_tellingUnanswered = false;
+    bool m_silenceTold = false;
     // Bumps on every question sent, so a bound of an earlier one cannot end a later one.
     quint64 m_sent = 0;
     QTimer m_bound;

@@ -295,8 +295,20 @@ void DDevicePage::readTablesAgain(const QList<Table> &tables)
 {
     if (tables.isEmpty())
         return;
+    const Table table = tables.first();
     const QList<Table> rest = tables.mid(1);
-    readTableAgain(tables.first(), [this, rest] { readTablesAgain(rest); });
+    readTableAgain(table, [this, table, rest] {
+        // A table told whole shows that the keyboard answers them again: one lost a moment before is asked
+        // once more.
+        QList<Table> next = rest;
+        if (m_held.isKnown(table)) {
+            for (const Table notKnown : tablesNotKnown()) {
+                if (!next.contains(notKnown))
+                    next << notKnown;
+            }
+        }
+        readTablesAgain(next);
+    });
 }
 
 void DDevicePage::readTableAgain(Table table, const std::function<void()> &then)
