@@ -103,6 +103,8 @@ public:
     bool isAxialTypeListComplete() const;
     QList<QPair<int, int>> getDeadZoneList() const;
     bool isDeadZoneListComplete() const;
+    // How long the keyboard took for one of its latest answers: a slow keyboard's other answers take as long.
+    int answerTimeMs() const { return m_oneKeyQuestions->answerTimeMs(); }
     bool isLightConfigSavedOnce() const;
     void setLightConfigSavedOnce(bool saved);
 

@@ -90,6 +90,8 @@ public:
     int uncreditedAnswers() const { return m_uncredited; }
     // The bound the next question gets.
     int boundMs() const;
+    // The longest the keyboard took for one of its latest answers (one-key or fence), 0 before any.
+    int answerTimeMs() const { return slowestRecentAnswerMs(); }
 
 signals:
     // The bound of a question passed without an answer, or the question was not asked: the keyboard left

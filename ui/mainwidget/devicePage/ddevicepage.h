@@ -71,6 +71,8 @@ public:
     static constexpr int FolderWaitMs = 1500;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
+    // The wait for a table: the switch types take two exchanges, each as slow as the keyboard's answers.
+    static int tableWaitMs(const DDeviceKeyboardLink *link);
     // The first and the longest pause before a keyboard that left changes unanswered is asked for them again.
     static constexpr int HeldRetryFirstMs = 2000;
     static constexpr int HeldRetryLastMs = 16000;

@@ -322,7 +322,7 @@ void DDevicePage::readTableAgain(Table table, const std::function<void()> &then)
              << (table == DHeldKeyChanges::SwitchTypes ? "switch-type" : "dead-zone") << "table";
     if (table == DHeldKeyChanges::SwitchTypes) {
         link->queryMixKeys(0);
-        m_tableWait->start(SwitchTypeWaitMs, [link] { return !link || link->isAxialTypeListComplete(); },
+        m_tableWait->start(tableWaitMs(link), [link] { return !link || link->isAxialTypeListComplete(); },
                            [this, link, askedAt, then](bool) {
                                if (!link || m_currentLink != link)
                                    return;
@@ -334,7 +334,7 @@ void DDevicePage::readTableAgain(Table table, const std::function<void()> &then)
         return;
     }
     link->queryDeadZone(0);
-    m_tableWait->start(SwitchTypeWaitMs, [link] { return !link || link->isDeadZoneListComplete(); },
+    m_tableWait->start(tableWaitMs(link), [link] { return !link || link->isDeadZoneListComplete(); },
                        [this, link, askedAt, then](bool) {
                            if (!link || m_currentLink != link)
                                return;
