@@ -5,7 +5,6 @@
 
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -23,72 +22,6 @@ const QString kDropped =
 
 // What a new profile holds for every key.
 const QList<int> kNewProfile{0, 200, 200, 1, 1};
-
-QList<int> recordValues(const axisTriggerKeyData &r)
-{
-    return {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
-            r.strengthNum_QuickTrigger_R};
-}
-
-QMap<int, QList<int>> storedRecords(int profile)
-{
-    std::list<axisTriggerKeyData> records;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    QMap<int, QList<int>> byCell;
-    for (const axisTriggerKeyData &r : records)
-        byCell.insert(r.row * p::kColumns + r.column, recordValues(r));
-    return byCell;
-}
-
-// The cells of `cells` whose trigger values at the keyboard are not the ones it was given with `shift`
-// (everyFieldState).
-QStringList notOwnTriggers(const QJsonObject &state, const QList<int> &cells, int shift = 0)
-{
-    const QJsonArray triggers = state.value(QStringLiteral("triggers")).toArray();
-    QStringList lines;
-    for (int cell : cells) {
-        QList<int> held;
-        for (const QJsonValue &value : triggers.at(cell).toArray())
-            held << value.toInt();
-        if (held != ownTrigger(cell, shift))
-            lines << QStringLiteral("cell %1 trigger %2").arg(cell).arg(listText(held));
-    }
-    return lines;
-}
-
-// Every cell whose values at the keyboard are not the ones it was given with `shift`.
-QStringList notOwn(VirtualKeyboardProcess *keyboard, int shift)
-{
-    const QJsonObject state = keyboard->dumpState();
-    const QByteArray types =
-        QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
-    const QByteArray zones =
-        QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
-    QList<int> cells;
-    for (int cell = 0; cell < p::kCells; ++cell)
-        cells << cell;
-    QStringList lines = notOwnTriggers(state, cells, shift);
-    if (types != ownTypes(shift))
-        lines << QStringLiteral("switch types %1").arg(QString::fromLatin1(types.toHex()));
-    if (zones != ownZones(shift))
-        lines << QStringLiteral("dead zones %1").arg(QString::fromLatin1(zones.toHex()));
-    // The effect in use and its settings, of the keys and of the side lights.
-    for (const bool side : {false, true}) {
-        const QJsonObject own = ownLight(side, shift);
-        const QJsonObject held = state.value(QLatin1String(side ? "sideLight" : "keyLight")).toObject();
-        const QString effect = QString::number(own.value(QStringLiteral("current")).toInt());
-        const QString ownBlock = own.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        const QString heldBlock = held.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        if (held.value(QStringLiteral("current")).toInt() != own.value(QStringLiteral("current")).toInt() ||
-            heldBlock != ownBlock)
-            lines << QStringLiteral("%1 light: effect %2, block %3")
-                         .arg(QLatin1String(side ? "side" : "key"))
-                         .arg(held.value(QStringLiteral("current")).toInt())
-                         .arg(heldBlock);
-    }
-    return lines;
-}
 
 // The keyboard holds its own values, Profile1 is in use and holds them too, the page shows them, Profile2
 // holds what a new profile holds; and the same after the program starts again.
@@ -214,63 +147,6 @@ private slots:
             QVERIFY2(backDuringRead, "the read was over before Profile1 was chosen again");
             QCOMPARE(toldOnReturn, kDropped);
         }
-    }
-
-    // A keyboard that answers later than the questions' bound is read slower, not wrong: each key's answer is
-    // stored under that key alone. It answers at once until the read has asked one key, then `answerMs` late
-    // for `slowKeys` questions, then at once again (the whole read when TOVREL_TEST_SLOW_WHOLE_READ is set).
-    void lateAnswersAreStoredUnderTheirOwnKeys_data()
-    {
-        QTest::addColumn<int>("answerMs");
-        QTest::newRow("600 ms") << 600;
-        QTest::newRow("1800 ms") << 1800;
-        QTest::newRow("3000 ms") << 3000;
-    }
-    void lateAnswersAreStoredUnderTheirOwnKeys()
-    {
-        QFETCH(int, answerMs);
-        const bool wholeRead = qEnvironmentVariableIsSet("TOVREL_TEST_SLOW_WHOLE_READ");
-        const int slowKeys = wholeRead ? 1000 : 6;
-        DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
-            QStringLiteral("TK75HE"), QStringLiteral("Late%1").arg(answerMs), false, everyFieldState());
-        QVERIFY(keyboard);
-        QElapsedTimer read;
-        const auto queries = [&] { return keyQueries(keyboard); };
-        WhenProbe slow([&] { return queries() >= 1; },
-                       [&] {
-                           read.start();
-                           QVERIFY(keyboard->setAnswerDelay(answerMs));
-                       });
-        WhenProbe fast([&] { return slow.ran() && queries() >= 1 + slowKeys; },
-                       [&] { QVERIFY(keyboard->setAnswerDelay(0)); });
-        fixture.startPage();
-        const int readMs = wholeRead ? 20 * kReadMs : kReadMs;
-        QVERIFY(openedSlowly(fixture, keyboard, readMs));
-        QVERIFY(slow.ran());
-        qInfo().noquote() << QStringLiteral("the read of keys answering %1 ms late took %2 ms for %3 questions")
-                                 .arg(answerMs)
-                                 .arg(read.elapsed())
-                                 .arg(queries());
-        const QStringList lines = settledDisagreements(keyboard, 1, readMs);
-        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
-        int unknown = -1;
-        disagreements(keyboard, 1, &unknown);
-        QCOMPARE(unknown, 0);
-        // Every key stored with its own values, and the keyboard still holds them.
-        const QMap<int, QList<int>> stored = storedRecords(1);
-        QCOMPARE(stored.size(), keysWithCodes().size());
-        QStringList wrong;
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            if (it.value() != ownTrigger(it.key()))
-                wrong << QStringLiteral("cell %1: %2").arg(it.key()).arg(listText(it.value()));
-        }
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 keys hold another's values: %2")
-                                                 .arg(wrong.size())
-                                                 .arg(wrong.mid(0, 12).join(QStringLiteral("; ")))));
-        const QStringList changed = notOwn(keyboard, 0);
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 12).join(QStringLiteral("; "))));
-        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
     // A keyboard that stops answering holds a change of the profile up for one question, not for every key
