@@ -4,7 +4,10 @@
 #include "wait.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
+#include <sys/resource.h>
 
 // The keys whose answers were lost are asked again once the keyboard answers again, those with a change the
 // user holds for them first. The keyboard answering anything (a status report, any answer) counts. The
@@ -17,6 +20,15 @@ constexpr int kSpace = 44;
 // machine delays the event loop: the bound a test holds the figure to is twice that.
 constexpr int kHeldAgainMs = 2000;
 constexpr int kHeldAgainLoadedMs = 2 * kHeldAgainMs;
+
+// The processor time the test process (the page and its keyboard's thread) used so far.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // The one-key queries the keyboard received from the `from`th on, as (row, column).
 QList<QPoint> keyQueriesFrom(VirtualKeyboardProcess *keyboard, int from)
@@ -93,7 +105,15 @@ private slots:
             silence.restart();
         }
         QVERIFY(silence.elapsed() < silenceMs);
-        QVERIFY(tovrel::test::waitUntil([&] { return silence.elapsed() >= silenceMs; }, silenceMs + 1000));
+        // The silence lasts its time; what the program costs meanwhile is measured, its event loop left alone.
+        const double cpuBefore = processCpuSeconds();
+        const qint64 restFrom = silence.elapsed();
+        QEventLoop rest;
+        QTimer::singleShot(int(silenceMs - restFrom), &rest, &QEventLoop::quit);
+        rest.exec();
+        qInfo("%s: %.2f %% of a core during %lld ms of the silence with the change held", nothingAtAll ? "nothing sent" : "answers lost",
+              100.0 * (processCpuSeconds() - cpuBefore) / ((silence.elapsed() - restFrom) / 1000.0),
+              silence.elapsed() - restFrom);
         QCOMPARE(triggerOf(keyboard, cellOf(kSpace)), ownTrigger(cellOf(kSpace)));
         const int queriesBefore = keyQueries(keyboard);
         QVERIFY(keyboard->commandOk(nothingAtAll ? QStringLiteral("silent off") : QStringLiteral("ack-drop 21 0")));

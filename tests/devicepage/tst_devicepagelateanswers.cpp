@@ -46,14 +46,21 @@ private slots:
         const int readMs = wholeRead ? 20 * kReadMs : kReadMs;
         QVERIFY(openedSlowly(fixture, keyboard, readMs));
         QVERIFY(slow.ran());
-        qInfo().noquote() << QStringLiteral("the read of keys answering %1 ms late took %2 ms for %3 questions")
+        // Keys the opening's read left untold are asked again once the late answer showed the keyboard's pace.
+        QStringList lines;
+        int unknown = -1;
+        tovrel::test::waitUntil(
+            [&] {
+                lines = disagreements(keyboard, 1, &unknown);
+                return lines.isEmpty() && unknown == 0;
+            },
+            readMs);
+        qInfo().noquote() << QStringLiteral("keys answering %1 ms late: every key told and stored %2 ms after the "
+                                            "first slow answer, %3 questions")
                                  .arg(answerMs)
                                  .arg(read.elapsed())
                                  .arg(queries());
-        const QStringList lines = settledDisagreements(keyboard, 1, readMs);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
-        int unknown = -1;
-        disagreements(keyboard, 1, &unknown);
         QCOMPARE(unknown, 0);
         // Every key stored with its own values, and the keyboard still holds them.
         const QMap<int, QList<int>> stored = storedRecords(1);

@@ -240,7 +240,7 @@ void DDevicePage::askForHeldChanges()
     if (!m_currentLink || m_triggerRead->isRunning() || m_isOpeningDevice || m_isResetting)
         return;
     const QList<keyboardButCustom *> held = keysNotTold(true);
-    // The tables first: the key read that follows ends in the next retry, which waits for a table read.
+    // A table that does not come whole asks for the next retry itself (tableAnswered).
     if (!m_tableWait->isWaiting())
         readTablesAgain(tablesNotKnown());
     if (held.isEmpty()) {
