@@ -78,7 +78,9 @@ void OneKeyQuestions::fenceAnswered(quint64 writtenBeforeAnswer)
     // a question asked after it.
     const Sent fence = m_fences.front();
     m_fences.pop_front();
-    noteAnswerTime(m_clock.elapsed() - fence.atMs);
+    // Its time tells the keyboard's pace only when no other fence was awaited.
+    if (m_fences.empty())
+        noteAnswerTime(m_clock.elapsed() - fence.atMs);
     if (m_lateAnswer && fence.ticket > m_lateAnswer->ticket)
         lateAnswerOver("the keyboard answered a query written after it");
     keyboardReported();
