@@ -175,9 +175,13 @@ int DDeviceHidCmdSend::setGamePadMode(int mode)
                 "---------- *** [Set GamePad Mode] Failed *** ----------");
 }
 
-void DDeviceHidCmdSend::queryMagneticAxisTravel()
+quint64 DDeviceHidCmdSend::queryMagneticAxisTravel()
 {
-    send(triggerQuery(p::trigger::TravelQuery).bytes.data(), SensitivityQueryFailed);
+    const commandReport query = triggerQuery(p::trigger::TravelQuery);
+    const quint64 ticket = m_hidWriter ? m_hidWriter->writeCommand(query.bytes.data()) : 0;
+    if (ticket == 0)
+        qDebug() << SensitivityQueryFailed;
+    return ticket;
 }
 
 void DDeviceHidCmdSend::queryRateOfReturn()

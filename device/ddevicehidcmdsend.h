@@ -33,7 +33,8 @@ public:
     void checkSleepTime();
     int setGamePadMode(int mode);
 
-    void queryMagneticAxisTravel();
+    // Its ticket (as queryOneKeyTrigger), 0 when it could not be queued.
+    quint64 queryMagneticAxisTravel();
     void queryRateOfReturn();
     void queryKeyAntiShake();
     void queryMixKeys(int part);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 #include <limits>
@@ -61,15 +62,22 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
             &DDeviceKeyboardLink::sigCustomEventChangProfile);
     OneKeyQuestions::Writer writer;
     writer.send = [this](int row, int column) { return m_cmdSend ? m_cmdSend->queryOneKeyTrigger(row, column) : 0; };
+    // The travel query is answered in order with the one-key queries, by another kind of answer.
+    writer.sendFence = [this] { return m_cmdSend ? m_cmdSend->queryMagneticAxisTravel() : 0; };
     writer.written = [this] { return m_hidInterface ? m_hidInterface->commandsWritten() : 0; };
     writer.deliverInput = [this] {
         if (m_hidInterface)
             m_hidInterface->deliverInputNow();
     };
+    writer.watchNextReport = [this] {
+        if (m_hidInterface)
+            m_hidInterface->handOnNextReport();
+    };
     m_oneKeyQuestions = new OneKeyQuestions(writer, this);
     connect(m_oneKeyQuestions, &OneKeyQuestions::unanswered, this, &DDeviceKeyboardLink::noteUnanswered);
     connect(m_oneKeyQuestions, &OneKeyQuestions::answeringAgain, this,
             &DDeviceKeyboardLink::sigKeyQuestionsAnsweredAgain);
+    connect(m_oneKeyQuestions, &OneKeyQuestions::chanceToAsk, this, &DDeviceKeyboardLink::sigKeyQuestionsMayBeAnswered);
     m_serialReadBackTimer->setSingleShot(true);
     m_serialReadBackTimer->setInterval(SerialReadBackTimeoutMs);
     connect(m_serialReadBackTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialReadBackTimeout);
@@ -241,7 +249,13 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
                                     .arg(length));
         return;
     }
+    const bool oneKeyAnswer =
+        data[p::kCommandByte] == p::in::TriggerAnswer && data[p::trigger::AnswerSelector] == p::trigger::KeyQuery;
+    const QPointer<DDeviceKeyboardLink> self(this);
     dispatchReport(data);
+    // Anything the keyboard sends tells it is there: after a question went unanswered, a chance to ask again.
+    if (self && !oneKeyAnswer && !m_closing)
+        m_oneKeyQuestions->keyboardReported();
 }
 
 void DDeviceKeyboardLink::dispatchReport(const unsigned char *report)
@@ -584,6 +598,9 @@ void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
         m_travelUnit = report[t::TravelUnit] == 0 ? 10 : report[t::TravelUnit];
         m_thirdTravelValue = report[t::TravelThird];
         m_minTravel = report[t::TravelMinimum];
+        // The travel query is also the fence of the one-key questions.
+        m_oneKeyQuestions->fenceAnswered(m_hidInterface ? m_hidInterface->commandsWrittenBeforeInput()
+                                                        : std::numeric_limits<quint64>::max());
         break;
     case t::KeyQuery:
         parseOneKeyTrigger(report);

@@ -103,6 +103,8 @@ public:
     bool isAxialTypeListComplete() const;
     QList<QPair<int, int>> getDeadZoneList() const;
     bool isDeadZoneListComplete() const;
+    // How long the keyboard took for one of its latest answers: a slow keyboard's other answers take as long.
+    int answerTimeMs() const { return m_oneKeyQuestions->answerTimeMs(); }
     bool isLightConfigSavedOnce() const;
     void setLightConfigSavedOnce(bool saved);
 
@@ -134,6 +136,9 @@ signals:
     void sigDeviceAnswering();
     // The keyboard answers its key questions again after one went unanswered (OneKeyQuestions).
     void sigKeyQuestionsAnsweredAgain();
+    // After a key question went unanswered the keyboard sent something (a status report, any answer): it
+    // may answer again, and a question the page needs is worth asking. Told at most about once a second.
+    void sigKeyQuestionsMayBeAnswered();
     // The keyboard's connection can no longer be read: it left, or came back on a new one.
     void sigConnectionLost();
     // The keyboard took every command up to `taken` (MainHidInterFace::watchTaken).

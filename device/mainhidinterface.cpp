@@ -547,8 +547,9 @@ bool MainHidInterFace::readTurn()
         m_snReceived = true;
     m_lastInputMs = monotonicMs();
     // The first report after a silence the GUI thread was told of goes on whatever it holds: it tells
-    // that the keyboard answers again.
-    if (!m_silenceTold.exchange(false) && statusAlreadyDelivered(buffer, count)) {
+    // that the keyboard answers again. So does the first one after somebody asked for it.
+    const bool wanted = m_handOnNext.exchange(false);
+    if (!m_silenceTold.exchange(false) && !wanted && statusAlreadyDelivered(buffer, count)) {
         ++m_unchangedStatusKept;
         return true;
     }

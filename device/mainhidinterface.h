@@ -125,6 +125,9 @@ public:
     quint64 droppedInputReports() const;
     // Status reports read but kept back because they repeated the one handed on before.
     quint64 unchangedStatusReportsKept() const;
+    // The next report read is handed on even when it repeats the status handed on before: whoever waits for
+    // the keyboard to show it is there hears it once. Any thread.
+    void handOnNextReport() { m_handOnNext = true; }
 
     // Milliseconds since the epoch; replaceable so the late-frame rule can be checked without waiting.
     void setClock(std::function<qint64()> clock);
@@ -227,6 +230,7 @@ private:
     Report m_lastStatus{};
     int m_lastStatusDeliveries = 0;
     std::atomic<quint64> m_unchangedStatusKept{0};
+    std::atomic<bool> m_handOnNext{false};
     std::atomic<quint64> m_droppedInput{0};
     quint64 m_droppedUnlogged = 0;
     qint64 m_lastDropLogMs = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QObject>
 #include <QTimer>
@@ -8,11 +9,17 @@
 #include <optional>
 
 // The keyboard's answer to a one-key query names no key: it can only be credited to the question that was
-// open when it was read. So one question is open at a time, whoever asks (a read of every key, a key
-// clicked): the next one goes out once the open one is answered or its bound has passed, the bound counting
-// from the moment the question was written to the keyboard. An answer that still comes after its bound is
-// credited to no key: the next question waits up to one more bound for it, so that it cannot take that
-// answer for its own.
+// open when it was read. So one question is open at a time, whoever asks (a read, a key clicked): the next
+// one goes out once the open one is answered or its bound has passed, the bound counting from the moment the
+// question was written to the keyboard.
+//
+// A question whose bound passed may still be answered, however late: the keyboard answers in the order it
+// was asked. So after a bound passed no other key is asked until that answer can no longer come: it came
+// (credited to no key), or the keyboard answered a fence, a query written after it whose answer is no
+// one-key answer (the travel query). A keyboard slower than the bound reads slower, not wrong: the bound
+// grows with the answer times it shows. While a late answer may still come and the fence goes unanswered,
+// the questions that wait are told unanswered instead of being asked, and so are those asked until a fence
+// may be written again: a keyboard that answers nothing is asked about once a second, whatever reads.
 class OneKeyQuestions : public QObject
 {
     Q_OBJECT
@@ -32,11 +39,17 @@ public:
         // Queues the query; its ticket (commands are numbered in the order they are written), 0 when it
         // could not be queued.
         std::function<quint64(int row, int column)> send;
+        // Queues the fence, a query answered in order with the one-key queries but by another kind of answer;
+        // its ticket, 0 when it could not be queued.
+        std::function<quint64()> sendFence;
         // Commands written to the keyboard so far.
         std::function<quint64()> written;
         // Hands on the input already read but not handed on yet: an answer that came in time is credited
         // before the bound is judged passed, however busy the GUI thread was.
         std::function<void()> deliverInput;
+        // The next report the keyboard sends is to reach keyboardReported, even an unchanged status report
+        // the link would otherwise not hear of.
+        std::function<void()> watchNextReport;
     };
     // The protocol's bound for one answer.
     static constexpr int AnswerBoundMs = 250;
@@ -44,48 +57,95 @@ public:
     // bound, and one given up too early leaves its key without a value. Once a question went unanswered this
     // long, the protocol's bound holds again until the keyboard answers, so a silent keyboard costs no more.
     static constexpr int AnsweringBoundMs = 1500;
-    // The longest a question waits for its answer and for its turn: one question open before it, each with
-    // its bound and the wait for a late answer.
-    static constexpr int LongestWaitMs = 2 * AnsweringBoundMs + 2 * AnswerBoundMs;
+    // A keyboard that answers slowly stretches the bound to twice its slowest recent answer, up to this.
+    static constexpr int LongestBoundMs = 20000;
+    // A fence unanswered this long (or four times the slowest recent answer, when longer) is taken as lost.
+    static constexpr int FenceLostMs = 10000;
+    // After a question went unanswered, the keyboard reporting anything is told as a chance to ask again, at
+    // most this often: the keyboard's status reports come every second.
+    static constexpr int ChanceGapMs = 800;
+    // The longest a key's question waits for its answer and for its turn: a safety net for a read, whose
+    // questions are each told answered or unanswered.
+    static constexpr int LongestWaitMs = 2 * LongestBoundMs + 2 * AnsweringBoundMs;
 
     explicit OneKeyQuestions(const Writer &writer, QObject *parent = nullptr);
 
-    // Asks now when no question is open, else once the open one is over. A key clicked replaces a click that
-    // waits: only the latest is shown.
+    // Asks now when no question is open and no late answer may come, else once that is over. A key clicked
+    // replaces a click that waits: only the latest is shown.
     void ask(const Question &question);
-    // An answer read when `writtenBeforeAnswer` commands had been written: the question it answers, or none
-    // when no question was open then (a late answer, or one nobody asked).
+    // A one-key answer read when `writtenBeforeAnswer` commands had been written: the question it answers,
+    // or none when no question was open then (a late answer, or one nobody asked).
     std::optional<Question> credit(quint64 writtenBeforeAnswer);
+    // The fence's kind of answer, read when `writtenBeforeAnswer` commands had been written.
+    void fenceAnswered(quint64 writtenBeforeAnswer);
+    // The keyboard sent something other than a one-key answer (a status report, any answer).
+    void keyboardReported();
     // Questions of reads that wait for their turn are dropped (a read ended).
     void dropWaitingReads();
+    // No question open or waiting, no fence awaited.
     bool isIdle() const;
+    // A late answer may still come: the next question waits for it.
+    bool awaitsLateAnswer() const { return m_lateAnswer.has_value(); }
     // Answers credited to no key so far.
     int uncreditedAnswers() const { return m_uncredited; }
+    // The bound the next question gets.
+    int boundMs() const;
+    // The longest the keyboard took for one of its latest answers (one-key or fence), 0 before any.
+    int answerTimeMs() const { return slowestRecentAnswerMs(); }
 
 signals:
-    // The bound of a question passed without an answer.
+    // The bound of a question passed without an answer, or the question was not asked: the keyboard left
+    // one unanswered and answers nothing since.
     void unanswered(const OneKeyQuestions::Question &question);
     // The keyboard answered a question, in time or late, after one went unanswered.
     void answeringAgain();
+    // After a question went unanswered the keyboard reported something: it may answer again.
+    void chanceToAsk();
 
 private:
+    struct Sent
+    {
+        quint64 ticket = 0;
+        qint64 atMs = 0;
+    };
     void sendNext();
+    void sendFence();
     void boundPassed();
-    void endLateWait();
+    void fenceBoundPassed();
+    void lateAnswerOver(const char *why);
+    void tellWaitingUnanswered();
     void keyboardAnswered();
+    void noteAnswerTime(qint64 ms);
+    int slowestRecentAnswerMs() const;
+    void forgetLostFences();
+    bool inputHandedOn();
+    void watchNextReport();
 
     Writer m_writer;
+    QElapsedTimer m_clock;
     std::deque<Question> m_waiting;
     std::optional<Question> m_open;
-    quint64 m_openTicket = 0;
-    // After a bound passed: the next question waits for the late answer, up to one more bound.
-    bool m_waitingForLateAnswer = false;
-    quint64 m_lateTicket = 0;
+    Sent m_openSent;
+    // The question whose bound passed: its answer may still come.
+    std::optional<Sent> m_lateAnswer;
+    // Fences written whose answers were not read yet, oldest first.
+    std::deque<Sent> m_fences;
+    // The bound running is the last fence's.
+    bool m_awaitingFence = false;
+    // The last fence's bound passed too: the keyboard answers nothing now. Until a fence may be written
+    // again (ChanceGapMs after the last), the questions asked are told unanswered at once.
+    bool m_silent = false;
+    qint64 m_lastFenceMs = -1;
+    bool m_tellingUnanswered = false;
+    bool m_silenceTold = false;
     // Bumps on every question sent, so a bound of an earlier one cannot end a later one.
     quint64 m_sent = 0;
     QTimer m_bound;
     // The last question was answered (or none went unanswered yet): the longer bound applies.
     bool m_keyboardAnswers = true;
+    qint64 m_lastChanceMs = -1;
+    // How long the latest answers took, newest last.
+    std::deque<int> m_answerTimes;
     int m_uncredited = 0;
 };
 

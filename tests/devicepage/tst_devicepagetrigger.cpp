@@ -1,4 +1,5 @@
 #include "devicepagefixture.h"
+#include "keyvaluesacts.h"
 #include "relaysupport.h"
 #include "testmain.h"
 #include "wait.h"
@@ -86,17 +87,25 @@ private slots:
         }
         QVERIFY(stored);
 
-        // Back to the keyboard's own values, then the stored ones sent again, key by key.
-        QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
-        QTRY_VERIFY_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)) != applied, 5000);
-        // The page asks the keyboard for its defaults meanwhile: only the trigger values sent are counted.
-        const auto valuesSent = [this] { return countReceived(m_keyboard, 0x29) - countReceived(m_keyboard, 0x29, 6, 5); };
+        // The stored values sent again, key by key, as choosing the profile sends them: Profile2 and back. Only
+        // the reports that apply trigger values are counted (the mode is the selector).
+        const auto valuesSent = [this] {
+            int sent = 0;
+            for (int mode : {0, 1, 12, 13})
+                sent += countReceived(m_keyboard, 0x29, 6, mode);
+            return sent;
+        };
+        createProfileFromMenu(m_page);
         const int perKeyBefore = valuesSent();
-        m_page->AxisTriggerDataUpdate();
-        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)), applied, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(valuesSent(), perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 1).size(),
+        chooseProfile(m_page, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)) != applied, 5000);
+        chooseProfile(m_page, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(valuesSent(),
+                                  perKeyBefore + storedTriggers(QStringLiteral("Trigger"), 2).size() +
+                                      storedTriggers(QStringLiteral("Trigger"), 1).size(),
                                   5000);
-        QCOMPARE(triggerOf(m_keyboard, cellOf(kF2)), applied);
+        for (int code : {kEsc, 58, kF2})
+            QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(code)), applied, 5000);
         // The apply and the resend carry the same value bytes for Esc.
         const keyboardButCustom *esc = keyOf(kEsc);
         int escReports = 0;
@@ -108,6 +117,91 @@ private slots:
             }
         }
         QCOMPARE(escReports, 2);
+
+        // Back to the keyboard's own values: once the page has asked it for every key, page, store and
+        // keyboard hold its defaults.
+        QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
+        QStringList lines;
+        int unknown = -1;
+        tovrel::test::waitUntil(
+            [&] {
+                lines = keyvalues::disagreements(m_keyboard, 1, &unknown);
+                return lines.isEmpty() && unknown == 0;
+            },
+            keyvalues::kReadMs);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
+        QCOMPARE(unknown, 0);
+        QVERIFY(triggerOf(m_keyboard, cellOf(kEsc)) != applied);
+    }
+
+    // A profile chosen while the page asks the keyboard for its defaults waits until they are stored in the
+    // profile in use; then the chosen profile's values reach the keyboard, every key, and stay: the later act
+    // wins, whenever the answers come.
+    void aProfileChosenWhileTheDefaultsAreReadWinsOverThem()
+    {
+        QVERIFY(openKeyboard(QStringLiteral("DefaultsRead"), 4));
+        const QList<int> profile2{13, 250, 220, 5, 6};
+        createProfileFromMenu(m_page);
+        chooseProfile(m_page, 2);
+        selectKeys(m_page, kEsc, kEsc);
+        QVERIFY(invoke(m_page, "onMagnetsKeysApplyConfig", Q_ARG(int, profile2[0]), Q_ARG(int, profile2[1]),
+                       Q_ARG(int, profile2[2]), Q_ARG(int, profile2[3]), Q_ARG(int, profile2[4])));
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)), profile2, 5000);
+        chooseProfile(m_page, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(triggerOf(m_keyboard, cellOf(kEsc)) != profile2, 5000);
+        const QMap<int, QList<int>> storedSecond = [] {
+            QMap<int, QList<int>> byCode;
+            for (const axisTriggerKeyData &r : storedTriggers(QStringLiteral("DefaultsRead"), 2))
+                byCode.insert(r.keyCode, {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                                          r.strengthNum_QuickTrigger_R});
+            return byCode;
+        }();
+        QCOMPARE(storedSecond.value(kEsc), profile2);
+
+        // Slow answers: the read of the defaults is well under way when Profile2 is chosen.
+        QVERIFY(m_keyboard->setAnswerDelay(keyvalues::kSlowAnswerMs));
+        const int queriesBefore = keyvalues::keyQueries(m_keyboard);
+        QString told;
+        WhenProbe choose([&] { return keyvalues::keyQueries(m_keyboard) >= queriesBefore + 10; },
+                         [&] {
+                             chooseProfile(m_page, 2);
+                             told = m_page->lastNoticeText();
+                         });
+        QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
+        QTRY_VERIFY_WITH_TIMEOUT(choose.ran(), keyvalues::kReadMs);
+        QCOMPARE(told, QStringLiteral("Reading the keyboard's own values: the profile changes once they are stored"));
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, keyvalues::kReadMs);
+        QVERIFY(m_keyboard->setAnswerDelay(0));
+        // Profile1 holds the keyboard's defaults for every key; the keyboard, the page and Profile2 hold
+        // Profile2's values.
+        const QList<int> defaults = [] {
+            const QList<axisTriggerKeyData> first = storedTriggers(QStringLiteral("DefaultsRead"), 1);
+            for (const axisTriggerKeyData &r : first)
+                if (r.keyCode == kEsc)
+                    return QList<int>{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                                      r.strengthNum_QuickTrigger_R};
+            return QList<int>{};
+        }();
+        QVERIFY(!defaults.isEmpty() && defaults != profile2);
+        for (const axisTriggerKeyData &r : storedTriggers(QStringLiteral("DefaultsRead"), 1))
+            QCOMPARE((QList<int>{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                                 r.strengthNum_QuickTrigger_R}),
+                     defaults);
+        QStringList lines;
+        int unknown = -1;
+        tovrel::test::waitUntil(
+            [&] {
+                lines = keyvalues::disagreements(m_keyboard, 2, &unknown);
+                return lines.isEmpty() && unknown == 0;
+            },
+            keyvalues::kReadMs);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 12).join(QStringLiteral("; "))));
+        QCOMPARE(unknown, 0);
+        QCOMPARE(triggerOf(m_keyboard, cellOf(kEsc)), profile2);
+        for (const axisTriggerKeyData &r : storedTriggers(QStringLiteral("DefaultsRead"), 2))
+            QCOMPARE((QList<int>{r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+                                 r.strengthNum_QuickTrigger_R}),
+                     storedSecond.value(r.keyCode));
     }
 
     void liveTravelFollowsTheSelectionWhileTracking()

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <deque>
 
 // The keyboard's answer to a one-key query names no key: it is credited only to the one question open when
 // it was read, whoever asked (a read, a key clicked); an answer after its question's bound is credited to no
@@ -36,6 +37,76 @@ struct FakeKeyboard
                 inputRead();
         };
         return w;
+    }
+};
+
+// A keyboard that answers every query in the order it was written, `answerMs` after it, and drops the answers
+// it is told to drop: a one-key answer carries its key (the test knows it, the questions do not), a fence's
+// answer nothing.
+struct InOrderKeyboard
+{
+    struct Query
+    {
+        bool fence = false;
+        QPoint key;
+        quint64 ticket = 0;
+        qint64 dueMs = 0;
+        bool dropped = false;
+    };
+    int answerMs = 0;
+    // Answers of the next queries written that are lost.
+    int dropNext = 0;
+    quint64 written = 0;
+    QElapsedTimer clock;
+    std::deque<Query> pending;
+    QTimer timer;
+    OneKeyQuestions *questions = nullptr;
+    // What each credited answer said, and the key it was credited to.
+    QList<QPair<QPoint, QPoint>> credited;
+    int fences = 0;
+
+    InOrderKeyboard()
+    {
+        clock.start();
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { answerDue(); });
+    }
+    quint64 queue(bool fence, QPoint key)
+    {
+        pending.push_back({fence, key, ++written, clock.elapsed() + answerMs, dropNext > 0});
+        if (dropNext > 0)
+            --dropNext;
+        if (!timer.isActive())
+            timer.start(answerMs);
+        return written;
+    }
+    OneKeyQuestions::Writer writer()
+    {
+        OneKeyQuestions::Writer w;
+        w.send = [this](int row, int column) { return queue(false, QPoint(row, column)); };
+        w.sendFence = [this] {
+            ++fences;
+            return queue(true, QPoint());
+        };
+        w.written = [this] { return written; };
+        return w;
+    }
+    void answerDue()
+    {
+        while (!pending.empty() && pending.front().dueMs <= clock.elapsed()) {
+            const Query query = pending.front();
+            pending.pop_front();
+            if (query.dropped)
+                continue;
+            if (query.fence) {
+                questions->fenceAnswered(written);
+            } else if (const auto asked = questions->credit(written)) {
+                credited << qMakePair(query.key, QPoint(asked->row, asked->column));
+            }
+        }
+        if (!pending.empty())
+            timer.start(int(qMax<qint64>(0, pending.front().dueMs - clock.elapsed())));
     }
 };
 
@@ -212,6 +283,112 @@ private slots:
         QVERIFY(!unanswered.wait(3 * OneKeyQuestions::AnswerBoundMs));
         keyboard.written = keyboard.queued;
         QVERIFY(unanswered.wait(10000));
+    }
+
+    // However late the keyboard answers, an answer is credited only to the key it tells: a keyboard slower
+    // than the bound is read slower, not wrong. Keys asked in vain are asked again, as a read does.
+    void everyAnswerLandsOnItsOwnKeyAtAnySpeed_data()
+    {
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<int>("lost");
+        QTest::newRow("600 ms") << 600 << 0;
+        QTest::newRow("1800 ms") << 1800 << 0;
+        QTest::newRow("3000 ms") << 3000 << 0;
+        QTest::newRow("at once, the first answers lost") << 0 << 4;
+    }
+    void everyAnswerLandsOnItsOwnKeyAtAnySpeed()
+    {
+        QFETCH(int, answerMs);
+        QFETCH(int, lost);
+        InOrderKeyboard keyboard;
+        keyboard.answerMs = answerMs;
+        keyboard.dropNext = lost;
+        OneKeyQuestions questions(keyboard.writer());
+        keyboard.questions = &questions;
+        const QList<QPoint> keys{{1, 1}, {1, 2}, {2, 3}};
+        int unansweredCount = 0;
+        connect(&questions, &OneKeyQuestions::unanswered, this, [&](const OneKeyQuestions::Question &question) {
+            ++unansweredCount;
+            // As a read does: the key asked in vain is asked again after the others.
+            questions.ask(readKey(question.row, question.column));
+        });
+        for (const QPoint &key : keys)
+            questions.ask(readKey(key.x(), key.y()));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.credited.size(), keys.size(), 120000);
+        QSet<int> told;
+        for (const auto &answer : qAsConst(keyboard.credited)) {
+            QCOMPARE(answer.second, answer.first);
+            told.insert(answer.first.x() * 100 + answer.first.y());
+        }
+        QCOMPARE(told.size(), keys.size());
+        if (answerMs > OneKeyQuestions::AnsweringBoundMs || lost > 0) {
+            QVERIFY(unansweredCount > 0);
+            QVERIFY(keyboard.fences > 0);
+        }
+        // Once the keyboard showed how long it takes, its answers come within the bound.
+        if (answerMs > OneKeyQuestions::AnsweringBoundMs)
+            QVERIFY2(questions.boundMs() > answerMs, qPrintable(QString::number(questions.boundMs())));
+    }
+
+    // An old fence's answer cannot end the wait for a late answer of a question asked after it: the answer is
+    // taken for the oldest fence awaited.
+    void anOldFencesAnswerDoesNotEndTheWaitOfALaterQuestion()
+    {
+        FakeKeyboard keyboard;
+        quint64 fenceTickets = 0;
+        OneKeyQuestions::Writer writer = keyboard.writer();
+        writer.sendFence = [&] {
+            ++fenceTickets;
+            ++keyboard.queued;
+            keyboard.written = keyboard.queued;
+            return keyboard.queued;
+        };
+        OneKeyQuestions questions(writer);
+        QSignalSpy unanswered(&questions, &OneKeyQuestions::unanswered);
+        questions.ask(readKey(1, 1));
+        QVERIFY(unanswered.wait(10000)); // fence 1 written
+        QVERIFY(questions.awaitsLateAnswer());
+        // The late answer of (1, 1) comes: the next key goes out; fence 1 is still awaited.
+        QVERIFY(!questions.credit(keyboard.written));
+        questions.ask(readKey(1, 2));
+        QCOMPARE(keyboard.asked.size(), 2);
+        QVERIFY(unanswered.wait(10000)); // (1, 2) in vain: fence 2 written
+        QCOMPARE(fenceTickets, quint64(2));
+        // Fence 1's answer: (1, 2)'s answer may still come after it.
+        questions.fenceAnswered(keyboard.written);
+        QVERIFY(questions.awaitsLateAnswer());
+        questions.ask(readKey(1, 3));
+        QCOMPARE(keyboard.asked.size(), 2);
+        // (1, 2)'s late answer goes to no key, and (1, 3) is asked.
+        QVERIFY(!questions.credit(keyboard.written));
+        QCOMPARE(keyboard.asked.size(), 3);
+        questions.fenceAnswered(keyboard.written); // fence 2, long after
+        const auto third = questions.credit(keyboard.written);
+        QVERIFY(third && third->column == 3);
+    }
+
+    // After a question went unanswered, the keyboard reporting anything is told as a chance to ask, at most
+    // about once a second; while it answers, or a question is out, it is not.
+    void aReportAfterASilenceIsAChanceToAsk()
+    {
+        FakeKeyboard keyboard;
+        OneKeyQuestions questions(keyboard.writer());
+        QSignalSpy chance(&questions, &OneKeyQuestions::chanceToAsk);
+        QSignalSpy unanswered(&questions, &OneKeyQuestions::unanswered);
+        questions.keyboardReported();
+        QCOMPARE(chance.size(), 0);
+        questions.ask(readKey(2, 2));
+        QVERIFY(unanswered.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(questions.isIdle(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((questions.keyboardReported(), chance.size() == 1), 10000);
+        questions.keyboardReported();
+        QCOMPARE(chance.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT((questions.keyboardReported(), chance.size() == 2), 10000);
+        // The keyboard answers: no more chances are told.
+        questions.ask(readKey(2, 3));
+        QVERIFY(questions.credit(keyboard.written));
+        questions.keyboardReported();
+        QCOMPARE(chance.size(), 2);
     }
 };
 

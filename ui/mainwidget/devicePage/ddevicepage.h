@@ -72,6 +72,8 @@ public:
     static constexpr int FolderWaitMs = 1500;
     static constexpr int ResetPauseMs = 250;
     static constexpr int SwitchTypeWaitMs = 2000;
+    // The wait for a table: the switch types take two exchanges, each as slow as the keyboard's answers.
+    static int tableWaitMs(const DDeviceKeyboardLink *link);
     // The first and the longest pause before a keyboard that left changes unanswered is asked for them again.
     static constexpr int HeldRetryFirstMs = 2000;
     static constexpr int HeldRetryLastMs = 16000;
@@ -246,6 +248,9 @@ private slots:
     void onDeviceSilent();
     void onDeviceAnswering();
     void onKeyQuestionsAnsweredAgain();
+    // After a key question went unanswered the keyboard sent something: the first key the page needs (one
+    // with a change held first) and the tables it does not know are asked.
+    void onKeyQuestionsMayBeAnswered();
     // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
     // and Default layer file are made as opening it would make them, and its link gets that profile.
     void onProfileWanted();
@@ -573,7 +578,14 @@ private:
     void keepKeyRecord(const axisTriggerKeyData &record, int storeProfile);
     // Sends a whole table only once the keyboard told it; until then the send waits and the table is asked.
     bool sendOnceKnown(DHeldKeyChanges::Table table);
-    void readTableAgain(DHeldKeyChanges::Table table);
+    // `then` runs once the answer was shown or its wait ended; not when a read of a table is under way.
+    void readTableAgain(DHeldKeyChanges::Table table, const std::function<void()> &then = {});
+    // The tables the keyboard has (its feature bits) that the page was not told whole yet.
+    QList<DHeldKeyChanges::Table> tablesNotKnown() const;
+    // Asks for `tables`, one after the other.
+    void readTablesAgain(const QList<DHeldKeyChanges::Table> &tables);
+    // Every question the page needs: the keys not told (held ones first) and the tables not known.
+    void askWhatIsNotKnown();
     // A table answer shown: with the held changes on top, it is known, and a held send goes out.
     void tableAnswered(DHeldKeyChanges::Table table, bool complete);
     // After a read: keys with held changes that got no answer are asked once more.

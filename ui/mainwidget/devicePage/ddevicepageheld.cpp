@@ -25,6 +25,7 @@
 
 namespace p = tovrel::protocol;
 using Table = DHeldKeyChanges::Table;
+using devicepagedetail::kMagneticDeviceType;
 
 namespace {
 axisTriggerKeyData recordOf(const oneKeyTriggerRecord &answer)
@@ -230,6 +231,27 @@ void DDevicePage::onKeyQuestionsAnsweredAgain()
     // Whichever read asked them: the read under way asks them next, or a read of their own follows.
     if (m_triggerRead->isRunning() && m_triggerReadProfile == triggerProfileInUse())
         m_triggerRead->askNext(triggerKeysOf(keysNotTold()));
+    askWhatIsNotKnown();
+}
+
+void DDevicePage::onKeyQuestionsMayBeAnswered()
+{
+    if (isFromAnotherKeyboard() || !m_currentLink ||
+        DDataManager::instance()->getHidDeviceType() != kMagneticDeviceType)
+        return;
+    // What is under way asks anyway.
+    if (m_triggerRead->isRunning() || m_isOpeningDevice || m_isResetting)
+        return;
+    readTablesAgain(tablesNotKnown());
+    // One key tells whether the keyboard answers again; its answer has every other key asked.
+    const QList<keyboardButCustom *> keys = keysNotTold();
+    if (!keys.isEmpty())
+        readBackTriggerValues(triggerProfileInUse(), triggerKeysOf({keys.first()}), nullptr, [](bool) {});
+}
+
+void DDevicePage::askWhatIsNotKnown()
+{
+    readTablesAgain(tablesNotKnown());
     askUnknownKeysAgain();
 }
 
@@ -242,10 +264,9 @@ void DDevicePage::afterTriggerRead()
 
 void DDevicePage::askForHeldChangesLater()
 {
-    const bool tablesHeld =
-        (m_held.isSendHeld(DHeldKeyChanges::SwitchTypes) && !m_held.isKnown(DHeldKeyChanges::SwitchTypes)) ||
-        (m_held.isSendHeld(DHeldKeyChanges::DeadZones) && !m_held.isKnown(DHeldKeyChanges::DeadZones));
-    if (!m_currentLink || (!m_held.hasTriggerChanges() && !tablesHeld)) {
+    // A table the keyboard did not tell whole is needed as much as a held change: the page cannot show or
+    // change its keys.
+    if (!m_currentLink || (!m_held.hasTriggerChanges() && tablesNotKnown().isEmpty())) {
         m_heldRetryMs = 0;
         return;
     }
@@ -255,9 +276,8 @@ void DDevicePage::askForHeldChangesLater()
         return;
     m_heldRetryMs = m_heldRetryMs == 0 ? HeldRetryFirstMs : qMin(2 * m_heldRetryMs, HeldRetryLastMs);
     if (m_heldRetryMs == HeldRetryFirstMs)
-        qDebug()
-            << "Trigger: changes wait for a keyboard that does not answer; it is asked for them again after"
-            << HeldRetryFirstMs << "ms, then less often, at least every" << HeldRetryLastMs << "ms";
+        qDebug() << "Trigger: what the keyboard did not tell is asked again after" << HeldRetryFirstMs
+                 << "ms, then less often, at least every" << HeldRetryLastMs << "ms";
     m_heldRetryWait->pause(m_heldRetryMs, [this](bool) { askForHeldChanges(); });
 }
 
@@ -265,11 +285,10 @@ void DDevicePage::askForHeldChanges()
 {
     if (!m_currentLink || m_triggerRead->isRunning() || m_isOpeningDevice || m_isResetting)
         return;
-    for (const Table table : {DHeldKeyChanges::SwitchTypes, DHeldKeyChanges::DeadZones}) {
-        if (m_held.isSendHeld(table) && !m_held.isKnown(table) && !m_tableWait->isWaiting())
-            readTableAgain(table);
-    }
     const QList<keyboardButCustom *> held = keysNotTold(true);
+    // A table that does not come whole asks for the next retry itself (tableAnswered).
+    if (!m_tableWait->isWaiting())
+        readTablesAgain(tablesNotKnown());
     if (held.isEmpty()) {
         askForHeldChangesLater();
         return;
@@ -308,28 +327,69 @@ bool DDevicePage::sendOnceKnown(Table table)
     return false;
 }
 
-void DDevicePage::readTableAgain(Table table)
+QList<Table> DDevicePage::tablesNotKnown() const
+{
+    const DDataManager *data = DDataManager::instance();
+    QList<Table> tables;
+    if (data->getHidDeviceType() != kMagneticDeviceType)
+        return tables;
+    if (data->isSupportAxialType() == 1 && !m_held.isKnown(DHeldKeyChanges::SwitchTypes))
+        tables << DHeldKeyChanges::SwitchTypes;
+    if (data->isSupportDeadZone() == 1 && !m_held.isKnown(DHeldKeyChanges::DeadZones))
+        tables << DHeldKeyChanges::DeadZones;
+    return tables;
+}
+
+void DDevicePage::readTablesAgain(const QList<Table> &tables)
+{
+    if (tables.isEmpty())
+        return;
+    const Table table = tables.first();
+    const QList<Table> rest = tables.mid(1);
+    readTableAgain(table, [this, table, rest] {
+        // A table told whole shows that the keyboard answers them again: one lost a moment before is asked
+        // once more.
+        QList<Table> next = rest;
+        if (m_held.isKnown(table)) {
+            for (const Table notKnown : tablesNotKnown()) {
+                if (!next.contains(notKnown))
+                    next << notKnown;
+            }
+        }
+        readTablesAgain(next);
+    });
+}
+
+void DDevicePage::readTableAgain(Table table, const std::function<void()> &then)
 {
     // An opening reads the tables itself; one read at a time.
     if (m_isOpeningDevice || m_tableWait->isWaiting() || !m_currentLink)
         return;
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
     const quint64 askedAt = m_keyChanges.now();
+    qDebug() << "Key tables: the keyboard is asked for its"
+             << (table == DHeldKeyChanges::SwitchTypes ? "switch-type" : "dead-zone") << "table";
     if (table == DHeldKeyChanges::SwitchTypes) {
         link->queryMixKeys(0);
-        m_tableWait->start(SwitchTypeWaitMs, [link] { return !link || link->isAxialTypeListComplete(); },
-                           [this, link, askedAt](bool) {
-                               if (link && m_currentLink == link)
-                                   showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds(), askedAt,
-                                                   link->isAxialTypeListComplete());
+        m_tableWait->start(tableWaitMs(link), [link] { return !link || link->isAxialTypeListComplete(); },
+                           [this, link, askedAt, then](bool) {
+                               if (!link || m_currentLink != link)
+                                   return;
+                               showSwitchTypes(link->getAxialTypeList(), link->getSwitchTypeIds(), askedAt,
+                                               link->isAxialTypeListComplete());
+                               if (then)
+                                   then();
                            });
         return;
     }
     link->queryDeadZone(0);
-    m_tableWait->start(SwitchTypeWaitMs, [link] { return !link || link->isDeadZoneListComplete(); },
-                       [this, link, askedAt](bool) {
-                           if (link && m_currentLink == link)
-                               showDeadZones(link->getDeadZoneList(), askedAt, link->isDeadZoneListComplete());
+    m_tableWait->start(tableWaitMs(link), [link] { return !link || link->isDeadZoneListComplete(); },
+                       [this, link, askedAt, then](bool) {
+                           if (!link || m_currentLink != link)
+                               return;
+                           showDeadZones(link->getDeadZoneList(), askedAt, link->isDeadZoneListComplete());
+                           if (then)
+                               then();
                        });
 }
 

@@ -299,6 +299,11 @@ void DDevicePage::onShownKeyAnswered(int row, int column, int mode, int press, i
 
 // ---- Switch types and dead zones --------------------------------------------------------------------------
 
+int DDevicePage::tableWaitMs(const DDeviceKeyboardLink *link)
+{
+    return SwitchTypeWaitMs + (link ? 2 * link->answerTimeMs() : 0);
+}
+
 void DDevicePage::readSwitchTypesAndDeadZones(int opening)
 {
     const QPointer<DDeviceKeyboardLink> link = m_currentLink;
@@ -319,7 +324,7 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
         qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
         const quint64 askedAt = m_keyChanges.now();
         link->queryDeadZone(0);
-        m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isDeadZoneListComplete(); },
+        m_openingWait->start(tableWaitMs(link), [link] { return !link || link->isDeadZoneListComplete(); },
                              [this, link, opening, stillAsked, askedAt](bool) {
                                  if (!stillAsked())
                                      return;
@@ -337,7 +342,7 @@ void DDevicePage::readSwitchTypesAndDeadZones(int opening)
         qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
         const quint64 askedAt = m_keyChanges.now();
         link->queryMixKeys(0);
-        m_openingWait->start(SwitchTypeWaitMs, [link] { return !link || link->isAxialTypeListComplete(); },
+        m_openingWait->start(tableWaitMs(link), [link] { return !link || link->isAxialTypeListComplete(); },
                              [this, link, stillAsked, readDeadZones, askedAt](bool) {
                                  if (!stillAsked())
                                      return;

@@ -249,6 +249,8 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, &DDeviceKeyboardLink::sigDeviceAnswering, this, &DDevicePage::onDeviceAnswering);
     connect(link, &DDeviceKeyboardLink::sigKeyQuestionsAnsweredAgain, this,
             &DDevicePage::onKeyQuestionsAnsweredAgain);
+    connect(link, &DDeviceKeyboardLink::sigKeyQuestionsMayBeAnswered, this,
+            &DDevicePage::onKeyQuestionsMayBeAnswered);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
     connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
     connect(link, &DDeviceKeyboardLink::sigCommandsTaken, this,
@@ -787,7 +789,7 @@ void DDevicePage::onDeviceAnswering()
     if (!m_currentLink || sender() != m_currentLink)
         return;
     qDebug() << "The keyboard in use answers again";
-    askUnknownKeysAgain();
+    askWhatIsNotKnown();
     if (!m_streamStoppedBySilence)
         return;
     // The colour stream the silence cut off goes on; a calibration is for the user to start again.

@@ -47,6 +47,6 @@ void DDevicePage::enterTriggerSettingPage(int selIndex)
     triggerSettingPage()->exitCalibrationMode();
     if (selIndex == 4) {
         triggerSettingPage()->refreshTravelLimits();
-        askUnknownKeysAgain();
+        askWhatIsNotKnown();
     }
 }

@@ -95,13 +95,19 @@ void DTriggerReadBack::askNext(const QList<Key> &keys)
     for (const Key &key : keys) {
         const int i = indexOf(m_keys, key.row, key.column);
         const int cell = cellOf(key.row, key.column);
-        if (i >= over || answered.contains(cell) || m_askedAgain.contains(cell))
+        // Open now, answered, or asked again already.
+        if ((i >= over && i < m_next) || answered.contains(cell) || (i >= 0 && i < over && m_askedAgain.contains(cell)))
             continue;
-        if (i >= 0) {
+        if (i >= 0 && i < over)
             m_askedAgain.insert(cell);
+        if (i >= 0) {
+            // Moved up: a key still waiting for its turn goes before the others too.
+            const bool asked = i < m_next;
             m_keys.removeAt(i);
-            --m_next;
-            --over;
+            if (asked) {
+                --m_next;
+                --over;
+            }
         }
         next.append({key.keyCode, key.row, key.column});
     }

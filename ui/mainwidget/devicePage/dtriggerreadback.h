@@ -57,8 +57,8 @@ public:
     void setEndAtFirstSilence(bool on);
     // The link reported that the latest key's question is over.
     void answerArrived();
-    // Of `keys`, those this read asked without an answer, and those it does not ask, are asked next, in the
-    // order given; the others keep their turn. A read asks a key again once at most: a keyboard that never
+    // `keys` are asked next, in the order given: those this read asked without an answer, those still waiting
+    // for their turn and those it does not ask. A read asks a key again once at most: a keyboard that never
     // answers for one key costs one more question, not one after every answer to another.
     void askNext(const QList<Key> &keys);
     // When this read asked the key at (row, column); 0 while it has not.
