@@ -67,22 +67,6 @@ bool tapF1(VirtualKeyboardProcess *keyboard)
     return keyboard->commandOk(QStringLiteral("press ") + at) && keyboard->commandOk(QStringLiteral("release ") + at);
 }
 
-QList<int> recordValues(const axisTriggerKeyData &r)
-{
-    return {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L, r.strengthNum_QuickTrigger_R};
-}
-
-QMap<int, QList<int>> storedRecords(int profile)
-{
-    std::list<axisTriggerKeyData> records;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    QMap<int, QList<int>> byCell;
-    for (const axisTriggerKeyData &r : records)
-        byCell.insert(r.row * p::kColumns + r.column, recordValues(r));
-    return byCell;
-}
-
 QList<int> shownOf(int keyCode)
 {
     const keyboardButCustom *key = keyOf(keyCode);
