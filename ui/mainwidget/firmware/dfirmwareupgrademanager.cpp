@@ -233,7 +233,8 @@ void DFirmwareUpgradeManager::createDialog()
     // Opened from the settings, the dialog lies over their overlay already.
     DDimOverlay::cover(m_window, m_dialog, m_dealType == Automatic);
     m_dialog->setLinkFinder(
-        [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
+        [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); },
+        [this](const QString &modelId) { return isLinkBeingMade(modelId); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
                                                        : QMap<QString, DDeviceKeyboardLink *>());
     m_dialog->setLeftOut(m_leftOut.text(DFirmwareMisses::Asked::Check));
@@ -436,9 +437,10 @@ void DFirmwareUpgradeManager::startUpgrade(const QString &strHidPath, const QStr
     const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
     m_checked.reset();
-    // The press sends the keyboard into its upgrade mode through its link. Without a link that reaches it
-    // (gone, or back and not linked yet) only a keyboard already waiting there can be written: with none
-    // waiting either, nothing would ever arrive, and the user hears at once instead of after the wait.
+    // The press sends the keyboard into its upgrade mode through its link (a link still being made was
+    // waited for by the row). Without a link that reaches it (gone, back and not listed yet, or never made)
+    // only a keyboard already waiting there can be written: with none waiting either, nothing would ever
+    // arrive, and the user hears at once instead of after the wait.
     if (family != FirmwareFamily::ChipVendor && !reached && !DFirmwareUpgradeRunner::isKeyboardWaiting()) {
         qWarning() << "Firmware upgrade of" << strHidName
                    << "not started: the keyboard cannot be reached and none waits in its upgrade mode";
@@ -566,6 +568,18 @@ DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, co
             return it.value();
     }
     return nullptr;
+}
+
+bool DFirmwareUpgradeManager::isLinkBeingMade(const QString &modelId) const
+{
+    if (!m_devicePage)
+        return false;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
+    for (DDeviceKeyboardLink *link : links) {
+        if (link && link->isBeingMade() && link->getModelId() == modelId)
+            return true;
+    }
+    return false;
 }
 
 void DFirmwareUpgradeManager::askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard,

@@ -136,6 +136,8 @@ private:
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
+    // Whether a keyboard of the model is listed while its link is being made (its serial not told yet).
+    bool isLinkBeingMade(const QString &modelId) const;
     void askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard, const QString &next,
                       std::function<void(bool)> answer);
     // The window the firmware side's questions and boxes open over: the firmware dialog while it is open,

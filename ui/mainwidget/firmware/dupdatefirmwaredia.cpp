@@ -232,7 +232,7 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     m_pItemLayout = verticalLayout_17;
     auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
     row->setInfo(device, link, serial);
-    row->setLinkFinder(m_findLink);
+    row->setLinkFinder(m_findLink, m_linkBeingMade);
     row->setImageCheck(m_checkImage);
     connect(row, &UpdateFirmwareInfoItem::sigImageCheckStarted, this,
             &DUpdateFirmwareDia::onImageCheckStarted);
@@ -244,11 +244,13 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     return row;
 }
 
-void DUpdateFirmwareDia::setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder)
+void DUpdateFirmwareDia::setLinkFinder(const UpdateFirmwareInfoItem::LinkFinder &finder,
+                                       const UpdateFirmwareInfoItem::LinkBeingMade &beingMade)
 {
     m_findLink = finder;
+    m_linkBeingMade = beingMade;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
-        row->setLinkFinder(finder);
+        row->setLinkFinder(finder, beingMade);
 }
 
 void DUpdateFirmwareDia::setImageCheck(const UpdateFirmwareInfoItem::ImageCheck &check)
