@@ -897,6 +897,7 @@ private slots:
         QVERIFY2(row->isWaitingForLink(), "the press did not wait for the keyboard's link");
         QCOMPARE(reports.failed.size(), 0);
         if (keyboardDoes == QLatin1String("told")) {
+            saveShots(*session.window, *dialog, QStringLiteral("firmware-waits-for-link"));
             QVERIFY2(reports.succeeded.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
                      "the keyboard waited for was not written");
             QVERIFY(showsComplete(row));
