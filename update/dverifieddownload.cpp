@@ -43,7 +43,8 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
         return Result::BadSignature;
     // No signature: an unsigned file, unless the server has no such file at all (nothing to verify).
     if (signature.isEmpty())
-        return client.getFileSize(remotePath) > 0 ? Result::NoSignature : failedTransfer(client, remotePath, false);
+        return client.getFileSize(remotePath) > 0 ? Result::NoSignature
+                                                  : failedTransfer(client, remotePath, false);
     if (signature.size() != DSignatureVerifier::signatureSize)
         return Result::BadSignature;
     QByteArray digest;
@@ -93,12 +94,13 @@ DVerifiedDownload::Result DVerifiedDownload::failedTransfer(CurlFtpClient &clien
     if (announced)
         return Result::Refused;
     const std::string name = CurlFtpClient::fileNameFromPath(remotePath);
-    const std::vector<std::string> listed = client.getFileList(remotePath.substr(0, remotePath.size() - name.size()));
+    const std::string folder = remotePath.substr(0, remotePath.size() - name.size());
+    const std::vector<std::string> listed = client.getFileList(folder);
     if (listed.empty() && client.lastResultCode() != 0) {
         // The folder cannot be listed either: the server has no such folder, or the listing failed too.
-        return DUpdateFailure::ofCurlResult(client.lastResultCode(), false) == DUpdateFailure::Cause::NotOnServer
-                   ? Result::Missing
-                   : Result::TransferFailed;
+        const bool noFolder =
+            DUpdateFailure::ofCurlResult(client.lastResultCode(), false) == DUpdateFailure::Cause::NotOnServer;
+        return noFolder ? Result::Missing : Result::TransferFailed;
     }
     for (const std::string &entry : listed) {
         const std::string listedName = CurlFtpClient::fileNameFromPath(entry);

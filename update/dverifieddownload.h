@@ -24,8 +24,8 @@ public:
         Ok,
         NoChecksum,
         TransferFailed,
-        Missing, // the server has no such file: it answered so, and its folder's listing does not name it
-        Refused, // the server refused a file it announces: it handed out its signature, or its listing names it
+        Missing, // the server answered it has no such file, and its folder's listing does not name it
+        Refused, // the server refused a file it announces (handed out its signature, or lists it)
         TooLarge,
         SizeMismatch,
         DigestMismatch,

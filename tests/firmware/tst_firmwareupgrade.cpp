@@ -882,7 +882,7 @@ private slots:
         const QString serialAnswers =
             keyboardDoes == QLatin1String("silent")
                 ? QStringLiteral("ack-drop 15 -1")
-                : QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(1500));
+                : QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(1000));
         QVERIFY(session.keyboard.commandOk(serialAnswers));
         QVERIFY(session.keyboard.plug());
         QTRY_VERIFY_WITH_TIMEOUT(page->getKeyboardLinkMap().contains(path), kListedMs);

@@ -183,7 +183,8 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
     for (DUpdateFailure::Cause cause :
          {DUpdateFailure::Cause::ServerUnreachable, DUpdateFailure::Cause::LoginRefused,
-          DUpdateFailure::Cause::TransferCut, DUpdateFailure::Cause::Refused, DUpdateFailure::Cause::NotSaved}) {
+          DUpdateFailure::Cause::TransferCut, DUpdateFailure::Cause::Refused,
+          DUpdateFailure::Cause::NotSaved}) {
         if (m_checkFailure == DUpdateFailure::Cause::None && m_misses.has(cause))
             m_checkFailure = cause;
     }
