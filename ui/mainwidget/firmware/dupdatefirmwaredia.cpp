@@ -88,7 +88,8 @@ void DUpdateFirmwareDia::buildForm()
     // Read by the look check, which holds a warning to the contrast of small print.
     widget_Tip->setProperty("warning", true);
     tipLayout->addWidget(widget_Tip);
-    // The keyboards the check left out, each with why, under the ones it offers.
+    // The keyboards the check left out because the update server failed, each with why, under the ones it
+    // offers.
     label_LeftOut = make<QLabel>(frame_UpdateFirmware, "label_LeftOut");
     label_LeftOut->setWordWrap(true);
     label_LeftOut->setContentsMargins(kLeftOutMargin, 0, kLeftOutMargin, 0);
