@@ -896,6 +896,11 @@ bool DDeviceKeyboardLink::reachesKeyboard() const
     return m_hidInterface && m_hidInterface->isHidOpen() && !m_hidInterface->isDeviceGone();
 }
 
+bool DDeviceKeyboardLink::isBeingMade() const
+{
+    return reachesKeyboard() && m_currentSN.isEmpty();
+}
+
 QString DDeviceKeyboardLink::getCurrentSN() const
 {
     return m_currentSN;

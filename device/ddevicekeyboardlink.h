@@ -63,6 +63,8 @@ public:
     bool isConnectionLost() const;
     // Whether a report written now reaches the keyboard: its connection open and the keyboard still there.
     bool reachesKeyboard() const;
+    // Whether the link is still being made: its keyboard is reached, and has not told its serial yet.
+    bool isBeingMade() const;
     // The keyboard's model id, as its device record gives it.
     QString getModelId() const { return m_hidName; }
     QString getCurrentSN() const;

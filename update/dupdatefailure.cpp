@@ -40,6 +40,8 @@ QString DUpdateFailure::text(Cause cause)
         return QObject::tr("The update could not be verified");
     case Cause::NotSaved:
         return QObject::tr("The download could not be saved on this computer");
+    case Cause::Refused:
+        return QObject::tr("The update server refused to send the file");
     case Cause::None:
     case Cause::NotOnServer:
         break;
@@ -60,6 +62,8 @@ const char *DUpdateFailure::describe(Cause cause)
         return "the transfer was cut off";
     case Cause::NotOnServer:
         return "the update server has no such file";
+    case Cause::Refused:
+        return "the update server refused a file it announces";
     case Cause::Unverified:
         return "the file could not be verified";
     case Cause::NotSaved:

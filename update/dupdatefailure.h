@@ -14,6 +14,7 @@ public:
         LoginRefused,      // a server answered and refused the account
         TransferCut,       // a transfer began and broke off before its end
         NotOnServer,       // the server answered and has no such file or folder
+        Refused,           // the server refused a file it announces (hands out its signature, lists it)
         Unverified,        // a file arrived and was refused: its signature, digest or size does not hold
         NotSaved,          // the download could not be written into its folder on this computer
     };

@@ -39,12 +39,13 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
     const Result signatureFetched =
         fetchBeside(client, remotePath, localFile, ".sig", maxSignatureFileBytes, &signature);
     if (signatureFetched == Result::TransferFailed)
-        return signatureFetched;
+        return failedTransfer(client, remotePath, false);
     if (signatureFetched == Result::TooLarge)
         return Result::BadSignature;
     // No signature: an unsigned file, unless the server has no such file at all (nothing to verify).
     if (signature.isEmpty())
-        return client.getFileSize(remotePath) > 0 ? Result::NoSignature : Result::TransferFailed;
+        return client.getFileSize(remotePath) > 0 ? Result::NoSignature
+                                                  : failedTransfer(client, remotePath, false);
     if (signature.size() != DSignatureVerifier::signatureSize)
         return Result::BadSignature;
     QByteArray digest;
@@ -53,7 +54,7 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
         const Result checksumFetched =
             fetchBeside(client, remotePath, localFile, ".sha256", maxChecksumFileBytes, &checksumFile);
         if (checksumFetched == Result::TransferFailed)
-            return checksumFetched;
+            return failedTransfer(client, remotePath, true);
         digest = parseDigest(checksumFile);
         if (digest.isEmpty())
             return Result::NoChecksum;
@@ -61,14 +62,14 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
 
     const std::int64_t size = client.getFileSize(remotePath);
     if (size <= 0)
-        return Result::TransferFailed;
+        return failedTransfer(client, remotePath, true);
     if (size > options.maxBytes)
         return Result::TooLarge;
     const QString unverified = localFile + QStringLiteral(".unverified");
     // The server's own size is the bound: a file that grows while it arrives is cut.
     Result result = Result::Ok;
     if (!client.downloadFileTo(remotePath, QFile::encodeName(unverified).toStdString(), withProgress, size))
-        result = client.lastDownloadTooLarge() ? Result::TooLarge : Result::TransferFailed;
+        result = client.lastDownloadTooLarge() ? Result::TooLarge : failedTransfer(client, remotePath, true);
     else
         result = check(unverified, size, digest, signature, verifier);
     if (result == Result::Ok) {
@@ -82,6 +83,35 @@ DVerifiedDownload::Result DVerifiedDownload::fetch(CurlFtpClient &client, const 
     }
     QFile::remove(unverified);
     return result;
+}
+
+DVerifiedDownload::Result DVerifiedDownload::failedTransfer(CurlFtpClient &client, const std::string &remotePath,
+                                                           bool announced)
+{
+    if (DUpdateFailure::ofCurlResult(client.lastResultCode(), false) != DUpdateFailure::Cause::NotOnServer)
+        return Result::TransferFailed;
+    // The server says it has no such file. Having handed out the file's signature (and perhaps its size),
+    // it refused what it announces: a failure of the server, not a file it lacks.
+    if (announced)
+        return Result::Refused;
+    const std::string name = CurlFtpClient::fileNameFromPath(remotePath);
+    const std::string folder = remotePath.substr(0, remotePath.size() - name.size());
+    const std::vector<std::string> listed = client.getFileList(folder);
+    if (listed.empty() && client.lastResultCode() != 0) {
+        // The folder cannot be listed either: the server has no such folder, or the listing failed too.
+        const bool noFolder =
+            DUpdateFailure::ofCurlResult(client.lastResultCode(), false) == DUpdateFailure::Cause::NotOnServer;
+        return noFolder ? Result::Missing : Result::TransferFailed;
+    }
+    for (const std::string &entry : listed) {
+        const std::string listedName = CurlFtpClient::fileNameFromPath(entry);
+        if (listedName == name || listedName == name + ".sig") {
+            qWarning() << "The update server lists" << QString::fromStdString(remotePath)
+                       << "and refuses to send it";
+            return Result::Refused;
+        }
+    }
+    return Result::Missing;
 }
 
 bool DVerifiedDownload::keepSignature(const QString &localFile, const QByteArray &signature)
@@ -149,6 +179,10 @@ DUpdateFailure::Cause DVerifiedDownload::failureOf(Result result, const CurlFtpC
         return DUpdateFailure::Cause::None;
     if (isUnverified(result))
         return DUpdateFailure::Cause::Unverified;
+    if (result == Result::Missing)
+        return DUpdateFailure::Cause::NotOnServer;
+    if (result == Result::Refused)
+        return DUpdateFailure::Cause::Refused;
     const DUpdateFailure::Cause cause =
         DUpdateFailure::ofCurlResult(client.lastResultCode(), client.lastDownloadBytes() > 0);
     // Every transfer succeeded, and the checked file could not take its place.
@@ -157,7 +191,8 @@ DUpdateFailure::Cause DVerifiedDownload::failureOf(Result result, const CurlFtpC
 
 bool DVerifiedDownload::isUnverified(Result result)
 {
-    return result != Result::Ok && result != Result::TransferFailed;
+    return result != Result::Ok && result != Result::TransferFailed && result != Result::Missing &&
+           result != Result::Refused;
 }
 
 const char *DVerifiedDownload::describe(Result result)
@@ -169,6 +204,10 @@ const char *DVerifiedDownload::describe(Result result)
         return "no published SHA-256 beside it";
     case Result::TransferFailed:
         return "the transfer failed";
+    case Result::Missing:
+        return "the server has no such file";
+    case Result::Refused:
+        return "the server refused to send a file it announces";
     case Result::TooLarge:
         return "it is larger than allowed";
     case Result::SizeMismatch:

@@ -24,6 +24,8 @@ public:
         Ok,
         NoChecksum,
         TransferFailed,
+        Missing, // the server answered it has no such file, and its folder's listing does not name it
+        Refused, // the server refused a file it announces (handed out its signature, or lists it)
         TooLarge,
         SizeMismatch,
         DigestMismatch,
@@ -65,7 +67,8 @@ public:
     static DUpdateFailure::Cause failureOf(Result result, const CurlFtpClient &client);
     // A short English reason for the log.
     static const char *describe(Result result);
-    // Whether the result means the file is not what was released (as opposed to a failed transfer).
+    // Whether the result means the file is not what was released (as opposed to a failed transfer, a file
+    // the server does not have or one it refused to send).
     static bool isUnverified(Result result);
 
 private:
@@ -74,6 +77,10 @@ private:
     static Result fetchBeside(CurlFtpClient &client, const std::string &remotePath, const QString &localFile,
                               const char *suffix, std::int64_t maxBytes, QByteArray *content);
     static bool keepSignature(const QString &localFile, const QByteArray &signature);
+    // A transfer of the file (or of a small file beside it) failed. The server's "no such file" is taken as
+    // it stands only for a file it never announced: `announced` when it handed out the file's signature,
+    // else its folder's listing decides. Any other failure stays a failed transfer.
+    static Result failedTransfer(CurlFtpClient &client, const std::string &remotePath, bool announced);
     static Result check(const QString &file, std::int64_t size, const QByteArray &digest,
                         const QByteArray &signature, const DSignatureVerifier &verifier);
 };

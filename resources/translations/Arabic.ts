@@ -576,6 +576,10 @@
         <translation>تعذّر جلب البرنامج الثابت لـ %1: انقطع النقل من خادم التحديث.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>تعذّر جلب البرنامج الثابت لـ %1: رفض خادم التحديث إرساله.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>تعذّر جلب البرنامج الثابت لـ %1: لا يحتوي خادم التحديث على برنامج ثابت لهذه اللوحة.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>انقطع النقل من خادم التحديث</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>رفض خادم التحديث إرسال الملف</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Firmware pro %1 nelze stáhnout: přenos z aktualizačního serveru byl přerušen.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Firmware pro %1 nelze stáhnout: aktualizační server jej odmítl odeslat.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Firmware pro %1 nelze stáhnout: aktualizační server nemá pro tuto klávesnici žádný firmware.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Přenos z aktualizačního serveru byl přerušen</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Aktualizační server odmítl odeslat soubor</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>The firmware for %1 could not be fetched: the transfer from the update server was cut off.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>The firmware for %1 could not be fetched: the update server refused to send it.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>The transfer from the update server was cut off</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>The update server refused to send the file</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : le transfert depuis le serveur de mise à jour a été interrompu.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour a refusé de l’envoyer.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Le firmware pour %1 n’a pas pu être téléchargé : le serveur de mise à jour n’a pas de firmware pour ce clavier.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Le transfert depuis le serveur de mise à jour a été interrompu</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Le serveur de mise à jour a refusé d’envoyer le fichier</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

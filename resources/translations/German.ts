@@ -576,6 +576,10 @@
         <translation>Die Firmware für %1 konnte nicht geladen werden: Die Übertragung vom Update-Server wurde abgebrochen.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat sich geweigert, sie zu senden.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Die Firmware für %1 konnte nicht geladen werden: Der Update-Server hat keine Firmware für diese Tastatur.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Die Übertragung vom Update-Server wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Der Update-Server hat sich geweigert, die Datei zu senden</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

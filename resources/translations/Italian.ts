@@ -576,6 +576,10 @@
         <translation>Impossibile scaricare il firmware per %1: il trasferimento dal server degli aggiornamenti è stato interrotto.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti si è rifiutato di inviarlo.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Impossibile scaricare il firmware per %1: il server degli aggiornamenti non ha un firmware per questa tastiera.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Il trasferimento dal server degli aggiornamenti è stato interrotto</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Il server degli aggiornamenti si è rifiutato di inviare il file</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーからの転送が途中で切断されました。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーが送信を拒否しました。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1 のファームウェアを取得できませんでした：アップデートサーバーにこのキーボード用のファームウェアがありません。</translation>
     </message>
@@ -2778,6 +2782,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>アップデートサーバーからの転送が途中で切断されました</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>アップデートサーバーがファイルの送信を拒否しました</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에서의 전송이 중단되었습니다.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버가 전송을 거부했습니다.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1의 펌웨어를 가져올 수 없습니다: 업데이트 서버에 이 키보드용 펌웨어가 없습니다.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>업데이트 서버에서의 전송이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>업데이트 서버가 파일 전송을 거부했습니다</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Nie można pobrać oprogramowania układowego dla %1: przesyłanie z serwera aktualizacji zostało przerwane.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji odmówił jego wysłania.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Nie można pobrać oprogramowania układowego dla %1: serwer aktualizacji nie ma oprogramowania układowego dla tej klawiatury.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Przesyłanie z serwera aktualizacji zostało przerwane</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Serwer aktualizacji odmówił wysłania pliku</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Não foi possível transferir o firmware para %1: a transferência a partir do servidor de atualizações foi interrompida.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações recusou-se a enviá-lo.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Não foi possível transferir o firmware para %1: o servidor de atualizações não tem firmware para este teclado.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>A transferência a partir do servidor de atualizações foi interrompida</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>O servidor de atualizações recusou-se a enviar o ficheiro</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Не удалось загрузить прошивку для %1: передача с сервера обновлений была прервана.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Не удалось загрузить прошивку для %1: сервер обновлений отказался её передать.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Не удалось загрузить прошивку для %1: на сервере обновлений нет прошивки для этой клавиатуры.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Передача с сервера обновлений была прервана</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Сервер обновлений отказался передать файл</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>No se pudo descargar el firmware para %1: la transferencia desde el servidor de actualizaciones se interrumpió.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones se negó a enviarlo.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>No se pudo descargar el firmware para %1: el servidor de actualizaciones no tiene firmware para este teclado.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>La transferencia desde el servidor de actualizaciones se interrumpió</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>El servidor de actualizaciones se negó a enviar el archivo</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusundan aktarım kesildi.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusu göndermeyi reddetti.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>%1 için donanım yazılımı indirilemedi: güncelleme sunucusunda bu klavye için donanım yazılımı yok.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Güncelleme sunucusundan aktarım kesildi</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Güncelleme sunucusu dosyayı göndermeyi reddetti</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>Не вдалося завантажити мікропрограму для %1: передавання із сервера оновлень було перервано.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Не вдалося завантажити мікропрограму для %1: сервер оновлень відмовився її передати.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Не вдалося завантажити мікропрограму для %1: на сервері оновлень немає мікропрограми для цієї клавіатури.</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Передавання із сервера оновлень було перервано</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Сервер оновлень відмовився передати файл</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

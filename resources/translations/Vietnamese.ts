@@ -576,6 +576,10 @@
         <translation>Không thể tải firmware cho %1: quá trình truyền từ máy chủ cập nhật đã bị ngắt.</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>Không thể tải firmware cho %1: máy chủ cập nhật đã từ chối gửi.</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>Không thể tải firmware cho %1: máy chủ cập nhật không có firmware cho bàn phím này.</translation>
     </message>
@@ -2774,6 +2778,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>Quá trình truyền từ máy chủ cập nhật đã bị ngắt</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>Máy chủ cập nhật đã từ chối gửi tệp</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

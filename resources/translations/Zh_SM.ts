@@ -576,6 +576,10 @@
         <translation>无法获取 %1 的固件：从更新服务器的传输已中断。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>无法获取 %1 的固件：更新服务器拒绝发送。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>无法获取 %1 的固件：更新服务器上没有此键盘的固件。</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>从更新服务器的传输已中断</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>更新服务器拒绝发送该文件</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -576,6 +576,10 @@
         <translation>無法取得 %1 的韌體：從更新伺服器的傳輸已中斷。</translation>
     </message>
     <message>
+        <source>The firmware for %1 could not be fetched: the update server refused to send it.</source>
+        <translation>無法取得 %1 的韌體：更新伺服器拒絕傳送。</translation>
+    </message>
+    <message>
         <source>The firmware for %1 could not be fetched: the update server has no firmware for this keyboard.</source>
         <translation>無法取得 %1 的韌體：更新伺服器上沒有此鍵盤的韌體。</translation>
     </message>
@@ -2774,6 +2778,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The transfer from the update server was cut off</source>
         <translation>從更新伺服器的傳輸已中斷</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file</source>
+        <translation>更新伺服器拒絕傳送該檔案</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer</source>

@@ -182,7 +182,8 @@ class TestFirmwareRoadsWait : public QObject
 {
     Q_OBJECT
 private:
-    enum class Server { Up, Away, Silent, Trickle, RefusingLogin, NoImages };
+    // Refusing: lists each image, hands out its signature and answers its size, and refuses the image itself.
+    enum class Server { Up, Away, Silent, Trickle, RefusingLogin, NoImages, Refusing };
     enum class Road { StartsCheck, SettingsCheck, DialogsUpdate, Arrival };
 
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
@@ -211,6 +212,8 @@ private:
         options.rateLimit = how == Server::Trickle ? kTrickleBytesPerSecond : 0;
         if (how == Server::RefusingLogin)
             options.password = QStringLiteral("another-password");
+        if (how == Server::Refusing)
+            options.refusedDownloads = QStringList{QStringLiteral("TK68HE.bin"), QStringLiteral("TK75HE.bin")};
         if (how == Server::Silent || how == Server::Trickle)
             options.lifetimeSeconds = kServerLifetimeSeconds;
         QVERIFY2(m_update.server.start(options), qPrintable(m_update.server.errorString()));
@@ -280,6 +283,26 @@ private:
                    .replace(QLatin1Char(' '), QLatin1Char('-'));
     }
 
+    // What a check against the server records as its failure.
+    static DUpdateFailure::Cause failureOf(Server how)
+    {
+        switch (how) {
+        case Server::Silent:
+        case Server::Away:
+            return DUpdateFailure::Cause::ServerUnreachable;
+        case Server::Trickle:
+            return DUpdateFailure::Cause::TransferCut;
+        case Server::RefusingLogin:
+            return DUpdateFailure::Cause::LoginRefused;
+        case Server::Refusing:
+            return DUpdateFailure::Cause::Refused;
+        case Server::Up:
+        case Server::NoImages:
+            break;
+        }
+        return DUpdateFailure::Cause::None;
+    }
+
     static QString noticeOf(QWidget *dialog)
     {
         auto *notice = dialog->findChild<CbNotice *>();
@@ -321,8 +344,9 @@ private slots:
         QFile::remove(downloadFolder() + QStringLiteral("/TK68HE.bin"));
     }
 
-    // Each firmware road against a server that accepts and never answers, and one that trickles: the
-    // window's events never wait long, and the road ends telling why no image came.
+    // Each firmware road against a server that accepts and never answers, one that trickles, and one that
+    // announces the image and refuses it: the window's events never wait long, and the road ends telling
+    // why no image came (a refused image is the server's failure, never an image it does not have).
     void theWindowAnswersWhileTheServerHoldsARoad_data()
     {
         QTest::addColumn<int>("road");
@@ -332,6 +356,8 @@ private slots:
             "The firmware for Tovrel TK68 HE could not be fetched: the update server cannot be reached.");
         const QString fetchCut = QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the "
                                                 "transfer from the update server was cut off.");
+        const QString fetchRefused = QStringLiteral("The firmware for Tovrel TK68 HE could not be fetched: the "
+                                                    "update server refused to send it.");
         const QString waiting = QStringLiteral("Tovrel TK68 HE is waiting in its firmware upgrade mode.\n%1\n"
                                                "Press \"Firmware upgrade check\" in the settings or plug the "
                                                "keyboard in again to try once more.");
@@ -350,6 +376,13 @@ private slots:
             << int(Road::Arrival) << int(Server::Silent) << waiting.arg(fetchUnreachable);
         QTest::newRow("arrival in the upgrade mode, trickling")
             << int(Road::Arrival) << int(Server::Trickle) << waiting.arg(fetchCut);
+        QTest::newRow("start's check, refusing") << int(Road::StartsCheck) << int(Server::Refusing) << QString();
+        QTest::newRow("Firmware upgrade check, refusing")
+            << int(Road::SettingsCheck) << int(Server::Refusing) << fetchRefused;
+        QTest::newRow("dialog's Update, refusing")
+            << int(Road::DialogsUpdate) << int(Server::Refusing) << fetchRefused;
+        QTest::newRow("arrival in the upgrade mode, refusing")
+            << int(Road::Arrival) << int(Server::Refusing) << waiting.arg(fetchRefused);
     }
     void theWindowAnswersWhileTheServerHoldsARoad()
     {
@@ -359,10 +392,10 @@ private slots:
         Run run;
         GapMeter meter;
         if (Road(road) == Road::StartsCheck) {
-            // A trickling server gives the version file in time; a silent one is put in place when the
-            // version check is over, a second before the firmware check asks it.
-            if (Server(server) == Server::Trickle)
-                serve(Server::Trickle);
+            // A trickling or refusing server gives the version file in time; a silent one is put in place
+            // when the version check is over, a second before the firmware check asks it.
+            if (Server(server) != Server::Silent)
+                serve(Server(server));
             QVERIFY(start(run, {kModel}));
             QSignalSpy finished(run.firmware(), &DFirmwareUpgradeManager::checkFinished);
             if (Server(server) == Server::Silent) {
@@ -379,9 +412,7 @@ private slots:
             qInfo().noquote() << "Longest gap:" << meter.told();
             QVERIFY2(gap < kLongestGapMs, qPrintable(meter.told()));
             QCOMPARE(finished.first().at(1).toBool(), false);
-            QCOMPARE(run.firmware()->lastCheckFailure(), Server(server) == Server::Silent
-                                                             ? DUpdateFailure::Cause::ServerUnreachable
-                                                             : DUpdateFailure::Cause::TransferCut);
+            QCOMPARE(run.firmware()->lastCheckFailure(), failureOf(Server(server)));
             QVERIFY(!run.firmware()->dialog());
             QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
             return;
@@ -409,14 +440,14 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(button->text().startsWith(QStringLiteral("Fetching the firmware: ")),
                                          kServerMs);
             meter.aside([&] {
-                tovrel::test::saveScreen(QStringLiteral("check-progress-%1")
-                                             .arg(Server(server) == Server::Silent ? QStringLiteral("silent")
-                                                                                   : QStringLiteral("trickling")),
-                                         settings);
+                tovrel::test::saveScreen(shotName(QStringLiteral("check-progress")), settings);
             });
             QMessageBox *box = toldBox(window);
             QVERIFY(box);
             QCOMPARE(box->text(), told);
+            meter.aside([&] { tovrel::test::saveScreen(shotName(QStringLiteral("told")), box); });
+            QCOMPARE(run.firmware()->lastCheckFailure(), failureOf(Server(server)));
+            QCOMPARE(noticeOf(settings), QString());
             QVERIFY(button->isEnabled());
             QCOMPARE(button->text(), QStringLiteral("Firmware upgrade check"));
         } else if (Road(road) == Road::DialogsUpdate) {
@@ -430,6 +461,7 @@ private slots:
             QMessageBox *box = toldBox(window);
             QVERIFY(box);
             QCOMPARE(box->text(), told);
+            meter.aside([&] { tovrel::test::saveScreen(shotName(QStringLiteral("told")), box); });
             // Nothing went to the keyboard, and its row is ready for the next press.
             QVERIFY(!row->isUpdateClicked());
             bool waiting = true;
@@ -514,47 +546,53 @@ private slots:
         QVERIFY(!run.firmware()->dialog());
     }
 
-    // A check that offers some keyboards and could not fetch the images of others names each one left out,
-    // with why, in the dialog under the ones it offers; a model the server has no image of is named as a
-    // fact. The offered keyboard comes first in `models`.
+    // A check that offers some keyboards and could not fetch the images of others, the server failing,
+    // names each one left out, with why, in the dialog under the ones it offers. A model the server has no
+    // image of is the usual case: the dialog shows the rows only, and the log names the keyboards left
+    // out. The offered keyboard comes first in `models`.
     void keyboardsLeftOutAreNamedWithTheirCause_data()
     {
         QTest::addColumn<QStringList>("models");
         QTest::addColumn<int>("server");
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QString>("leftOut"); // the dialog's line; empty: none
+        QTest::addColumn<QString>("logged");  // what the log names of those left out
         const QStringList four{QStringLiteral("TK104"), QStringLiteral("TK75HE"), QStringLiteral("TK87RGB"),
                                QStringLiteral("TK61GP")};
         const QStringList two{QStringLiteral("TK104"), QStringLiteral("TK75HE")};
         // The server's image of the first is newer than the keyboard's; it has none of the second.
         const QStringList oneWithoutImage{QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")};
-        QTest::newRow("server away") << four << int(Server::Away) << int(QtLinguist::English)
-                                     << QStringLiteral(
-                                            "The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel "
-                                            "TK61 GamePad could not be fetched: the update server "
-                                            "cannot be reached.");
+        const QString away = QStringLiteral("The firmware for Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 "
+                                            "GamePad could not be fetched: the update server cannot be reached.");
+        QTest::newRow("server away") << four << int(Server::Away) << int(QtLinguist::English) << away << away;
+        const QString awayGerman = QStringLiteral(
+            "Die Firmware für Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 GamePad konnte nicht "
+            "geladen werden: Der Update-Server ist nicht erreichbar.");
         QTest::newRow("server away, German")
-            << four << int(Server::Away) << int(QtLinguist::German)
-            << QStringLiteral(
-                   "Die Firmware für Tovrel TK75 HE, Tovrel TK87 RGB, Tovrel TK61 GamePad konnte nicht "
-                   "geladen werden: Der Update-Server ist nicht erreichbar.");
-        QTest::newRow("login refused")
-            << two << int(Server::RefusingLogin) << int(QtLinguist::English)
-            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
-                              "the update server refused the login.");
+            << four << int(Server::Away) << int(QtLinguist::German) << awayGerman << awayGerman;
+        const QString login = QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
+                                             "the update server refused the login.");
+        QTest::newRow("login refused") << two << int(Server::RefusingLogin) << int(QtLinguist::English) << login
+                                       << login;
+        const QString refused = QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: "
+                                               "the update server refused to send it.");
         QTest::newRow("no image on the server")
-            << two << int(Server::NoImages) << int(QtLinguist::English)
+            << two << int(Server::NoImages) << int(QtLinguist::English) << QString()
             << QStringLiteral("The update server has no firmware for Tovrel TK75 HE.");
         QTest::newRow("one image newer, none of the other")
-            << oneWithoutImage << int(Server::Up) << int(QtLinguist::English)
+            << oneWithoutImage << int(Server::Up) << int(QtLinguist::English) << QString()
             << QStringLiteral("The update server has no firmware for Tovrel TK87 RGB.");
         QTest::newRow("one image newer, none of the other, German")
-            << oneWithoutImage << int(Server::Up) << int(QtLinguist::German)
+            << oneWithoutImage << int(Server::Up) << int(QtLinguist::German) << QString()
             << QStringLiteral("Der Update-Server hat keine Firmware für Tovrel TK87 RGB.");
-        QTest::newRow("trickling") << two << int(Server::Trickle) << int(QtLinguist::English)
-                                   << QStringLiteral(
-                                          "The firmware for Tovrel TK75 HE could not be fetched: the "
-                                          "transfer from the update server was cut off.");
+        // The server failed the second and has no image of the third: the line names the failure only.
+        QTest::newRow("one image newer, one refused, none of the third")
+            << QStringList{QStringLiteral("TK104"), QStringLiteral("TK75HE"), QStringLiteral("TK87RGB")}
+            << int(Server::Refusing) << int(QtLinguist::English) << refused
+            << refused + QStringLiteral("\nThe update server has no firmware for Tovrel TK87 RGB.");
+        const QString cut = QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the "
+                                           "transfer from the update server was cut off.");
+        QTest::newRow("trickling") << two << int(Server::Trickle) << int(QtLinguist::English) << cut << cut;
     }
     void keyboardsLeftOutAreNamedWithTheirCause()
     {
@@ -562,7 +600,11 @@ private slots:
         QFETCH(int, server);
         QFETCH(int, language);
         QFETCH(QString, leftOut);
+        QFETCH(QString, logged);
         QVERIFY(m_linguist.setLanguage(language));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("left out of the dialog: ") +
+                                                            QRegularExpression::escape(logged) +
+                                                            QLatin1Char('$')));
         Run run;
         QVERIFY(checkFromTheSettings(run, models, Server(server)));
         QTRY_VERIFY_WITH_TIMEOUT(run.firmware()->dialog() && run.firmware()->dialog()->isVisible(), kHeldMs);
@@ -571,12 +613,17 @@ private slots:
         QCOMPARE(dialog->rows().first()->hidName(), models.first());
         auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_LeftOut"));
         QVERIFY(label);
-        QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), leftOut);
-        // Whole inside the dialog, above its warning line.
-        QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
-        QVERIFY(label->height() >= label->heightForWidth(label->width()));
         tovrel::test::saveScreen(shotName(QStringLiteral("left-out")), dialog);
+        if (leftOut.isEmpty()) {
+            // The rows only.
+            QVERIFY2(!label->isVisible(), qPrintable(label->text()));
+        } else {
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->text(), leftOut);
+            // Whole inside the dialog, above its warning line.
+            QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
         for (const auto &keyboard : run.keyboards)
             QCOMPARE(keyboard->protocolErrors(), 0);
         run.firmware()->onUpdateFirmwareWindowClose();
@@ -601,6 +648,11 @@ private slots:
                               "firmware for Tovrel TK87 RGB.");
         QTest::newRow("login refused") << int(Server::RefusingLogin)
                                        << both + QStringLiteral("the update server refused the login.");
+        // The server announces the image of the first keyboard and refuses it.
+        QTest::newRow("refusing the image")
+            << int(Server::Refusing)
+            << QStringLiteral("The firmware for Tovrel TK75 HE could not be fetched: the update server refused "
+                              "to send it.\nThe update server has no firmware for Tovrel TK87 RGB.");
     }
     void keyboardsLeftOutAreNamedWhenNoneIsOffered()
     {

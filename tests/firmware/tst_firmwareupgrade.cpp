@@ -25,6 +25,7 @@
 #include "wait.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPainter>
@@ -851,6 +852,81 @@ private slots:
         QCOMPARE(reports.failed.size(), pressedAtOnce && !started ? 2 : 1);
         QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
         QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 1);
+        QCOMPARE(session.keyboard.protocolErrors(), 0);
+    }
+
+    // Update pressed right after the keyboard was plugged back, its row already on the list while its link is
+    // being made (it has not told its serial yet): the press waits for that link and then sends the keyboard
+    // into its upgrade mode, which writes it. A keyboard that leaves again during the wait, or never tells
+    // its serial, is told lost, the latter at the press's bound; nothing is written to it.
+    void updateRightAfterThePlugWaitsForTheKeyboardsLink_data()
+    {
+        QTest::addColumn<QString>("keyboardDoes"); // told, leaves, silent
+        QTest::newRow("tells its serial late") << QStringLiteral("told");
+        QTest::newRow("leaves again during the wait") << QStringLiteral("leaves");
+        QTest::newRow("never tells its serial") << QStringLiteral("silent");
+    }
+    void updateRightAfterThePlugWaitsForTheKeyboardsLink()
+    {
+        QFETCH(QString, keyboardDoes);
+        Session session;
+        QVERIFY(startSession(session, QStringLiteral("TK104")));
+        UpdateFirmwareInfoItem *row = checkAndOpen(session, QStringLiteral("V1.05"));
+        QVERIFY(row);
+        DDevicePage *page = session.window->devicePage();
+        const QString path = session.keyboard.devicePath();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->getKeyboardLinkMap().value(path)->getCurrentSN().isEmpty(),
+                                 kListedMs);
+        QVERIFY(session.keyboard.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->getKeyboardLinkMap().contains(path), kListedMs);
+        // The serial answer (0x15) comes late enough for the press to fall while the link is made; or never.
+        const QString serialAnswers =
+            keyboardDoes == QLatin1String("silent")
+                ? QStringLiteral("ack-drop 15 -1")
+                : QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(1000));
+        QVERIFY(session.keyboard.commandOk(serialAnswers));
+        QVERIFY(session.keyboard.plug());
+        QTRY_VERIFY_WITH_TIMEOUT(page->getKeyboardLinkMap().contains(path), kListedMs);
+        DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(path);
+        QVERIFY2(link->isBeingMade(), qPrintable(QStringLiteral("the link was made before the press:\n") +
+                                                 tovrel::test::linkMap(page)));
+        DUpdateFirmwareDia *dialog = session.firmware->dialog();
+        Reports reports(dialog);
+        QElapsedTimer sincePress;
+        sincePress.start();
+        pressUpdate(row);
+        QVERIFY2(row->isWaitingForLink(), "the press did not wait for the keyboard's link");
+        QCOMPARE(reports.failed.size(), 0);
+        if (keyboardDoes == QLatin1String("told")) {
+            saveShots(*session.window, *dialog, QStringLiteral("firmware-waits-for-link"));
+            QVERIFY2(reports.succeeded.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
+                     "the keyboard waited for was not written");
+            QVERIFY(showsComplete(row));
+            QCOMPARE(reports.failed.size(), 0);
+            QCOMPARE(session.enterUpgradeReports(), 1);
+            QVERIFY(runsVersion(session.keyboard, QStringLiteral("V1.05")));
+            QCOMPARE(session.keyboard.protocolErrors(), 0);
+            return;
+        }
+        if (keyboardDoes == QLatin1String("leaves"))
+            QVERIFY(session.keyboard.unplug());
+        QVERIFY2(reports.failed.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
+                 "a keyboard that did not come back was not told lost");
+        const qint64 toldAfter = sincePress.elapsed();
+        qInfo() << "told lost" << toldAfter << "ms after the press";
+        // Gone again, it is told at once; silent, at the bound and not before.
+        if (keyboardDoes == QLatin1String("silent"))
+            QVERIFY2(toldAfter >= UpdateFirmwareInfoItem::kLinkWaitMs &&
+                         toldAfter < UpdateFirmwareInfoItem::kLinkWaitMs + tovrel::test::scaledMs(5000),
+                     qPrintable(QString::number(toldAfter)));
+        else
+            QVERIFY2(toldAfter < UpdateFirmwareInfoItem::kLinkWaitMs, qPrintable(QString::number(toldAfter)));
+        QVERIFY(dialog->findChild<CbNotice *>()->text().contains(QLatin1String("keyboard was lost")));
+        QVERIFY(!row->isWaitingForLink());
+        QVERIFY(!row->isUpdateClicked());
+        QVERIFY(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->isEnabled());
+        QCOMPARE(session.enterUpgradeReports(), 0);
+        QCOMPARE(bootloaderStats(session.keyboard).value(QStringLiteral("flashes")).toInt(), 0);
         QCOMPARE(session.keyboard.protocolErrors(), 0);
     }
 

@@ -6,9 +6,13 @@ terminated. A given port is bound with SO_REUSEPORT, beside the test that holds 
 --log-commands prints "COMMAND <verb> <argument>" for every command before it is answered, so a test can
 count what a client asked once the client has its answer. --silent accepts connections and never sends a
 byte (a server that hangs before its greeting); --lifetime ends the server after that many seconds.
+--refuse-download NAME answers every download of a file of that name "550" while the file stays listed and
+its size and the files beside it are given (a server that announces a file and refuses it); it may be
+given more than once. --refuse-size NAME answers the size of a file of that name "550" the same way.
 """
 import argparse
 import logging
+import os
 import signal
 import socket
 import sys
@@ -18,10 +22,27 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
-class CommandLoggingHandler(FTPHandler):
+class TestHandler(FTPHandler):
+    log_commands = False
+    refused_downloads = ()
+    refused_sizes = ()
+
     def pre_process_command(self, line, cmd, arg):
-        print("COMMAND %s %s" % (cmd, arg or ""), flush=True)
+        if self.log_commands:
+            print("COMMAND %s %s" % (cmd, arg or ""), flush=True)
         super().pre_process_command(line, cmd, arg)
+
+    def ftp_RETR(self, file):
+        if os.path.basename(file) in self.refused_downloads:
+            self.respond("550 Not enough privileges.")
+            return
+        return super().ftp_RETR(file)
+
+    def ftp_SIZE(self, path):
+        if os.path.basename(path) in self.refused_sizes:
+            self.respond("550 Not enough privileges.")
+            return
+        return super().ftp_SIZE(path)
 
 
 def bound_socket(port):
@@ -52,6 +73,8 @@ def main():
     parser.add_argument("--log-commands", action="store_true")
     parser.add_argument("--silent", action="store_true")
     parser.add_argument("--lifetime", type=int, default=0)
+    parser.add_argument("--refuse-download", action="append", default=[])
+    parser.add_argument("--refuse-size", action="append", default=[])
     args = parser.parse_args()
 
     if args.lifetime > 0:
@@ -63,7 +86,10 @@ def main():
     logging.basicConfig(level=logging.WARNING, stream=sys.stderr)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elr")
-    handler = CommandLoggingHandler if args.log_commands else FTPHandler
+    handler = TestHandler
+    handler.log_commands = args.log_commands
+    handler.refused_downloads = tuple(args.refuse_download)
+    handler.refused_sizes = tuple(args.refuse_size)
     handler.authorizer = authorizer
     handler.passive_ports = None
     if args.rate_limit > 0:

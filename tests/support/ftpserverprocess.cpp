@@ -38,6 +38,10 @@ bool FtpServerProcess::start(const Options &options, int timeoutMs)
         arguments << QStringLiteral("--silent");
     if (options.lifetimeSeconds > 0)
         arguments << QStringLiteral("--lifetime") << QString::number(options.lifetimeSeconds);
+    for (const QString &name : options.refusedDownloads)
+        arguments << QStringLiteral("--refuse-download") << name;
+    for (const QString &name : options.refusedSizes)
+        arguments << QStringLiteral("--refuse-size") << name;
     m_output.clear();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     // Debian's interpreter: another python3 earlier on PATH may lack Debian's pyftpdlib.

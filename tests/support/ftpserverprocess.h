@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tovrel::test {
@@ -28,6 +29,10 @@ public:
         // Ends by itself after this many seconds (0: when stopped), so that a client it holds is let go
         // even when the test that started it cannot stop it.
         int lifetimeSeconds = 0;
+        // Files of these names stay listed, with their size and the files beside them, and every download
+        // of one is answered "550" (a server that announces a file and refuses it).
+        QStringList refusedDownloads;
+        QStringList refusedSizes; // the same for the size of a file
     };
 
     FtpServerProcess() = default;

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
+#include "update/dupdatefailure.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -173,6 +174,25 @@ private slots:
             QVERIFY(one.endsWith(QLatin1String("for this keyboard.")));
             QVERIFY(two.endsWith(QLatin1String("for these keyboards.")));
             QCOMPARE(checked, QStringLiteral("The update server has no firmware for K1, K2."));
+        }
+        verifyNothingMissing();
+    }
+
+    // Each way the update server can fail a download (a refused file among them) is told in every
+    // language, in the firmware side's boxes and on the program's own update.
+    void everyFailureOfTheServerIsTold_data() { addLanguages(); }
+    void everyFailureOfTheServerIsTold()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        using Cause = DUpdateFailure::Cause;
+        for (Cause why : {Cause::ServerUnreachable, Cause::LoginRefused, Cause::TransferCut, Cause::Refused,
+                          Cause::NotSaved, Cause::Unverified}) {
+            DFirmwareMisses misses;
+            misses.add(QStringLiteral("K1"), why);
+            const QString told = misses.text(DFirmwareMisses::Asked::Update);
+            QVERIFY2(told.contains(QLatin1String("K1")), qPrintable(told));
+            QVERIFY2(!DUpdateFailure::text(why).isEmpty(), DUpdateFailure::describe(why));
         }
         verifyNothingMissing();
     }

@@ -88,6 +88,10 @@ private slots:
         writeFile(m_root + QStringLiteral("/A B/c d.bin"), "blank names");
         writeFile(m_root + QStringLiteral("/big.bin"), pattern(300000));
         m_options.root = m_root;
+        // Announced and refused: listed, signed and sized, and refused as it is fetched; or listed only.
+        m_options.refusedDownloads = QStringList{QStringLiteral("refused.deb"), QStringLiteral("withheld.deb"),
+                                                 QStringLiteral("withheld.deb.sig")};
+        m_options.refusedSizes = QStringList{QStringLiteral("withheld.deb")};
         QVERIFY2(m_server.start(m_options), qPrintable(m_server.errorString()));
     }
 
@@ -246,7 +250,11 @@ private slots:
             {"bare.deb", installer, {}, signature, R::NoChecksum},
             {"garbled.deb", installer, "not a digest\n", signature, R::NoChecksum},
             {"larger-than-its-kind.deb", installer, digest, signature, R::TooLarge, 4999},
-            {"absent.deb", {}, {}, {}, R::TransferFailed},
+            {"absent.deb", {}, {}, {}, R::Missing},
+            // The server hands out the signature and the size, and refuses the file itself.
+            {"refused.deb", installer, digest, signature, R::Refused},
+            // The server lists the file and refuses everything of it.
+            {"withheld.deb", installer, digest, signature, R::Refused},
         };
         for (const Case &test : cases) {
             const QString remote = m_root + QStringLiteral("/v/") + QLatin1String(test.name);
@@ -267,6 +275,13 @@ private slots:
                 QVERIFY2(!QFile::exists(local + QLatin1String(leftover)), leftover);
         }
         QCOMPARE(readFile(m_local + QStringLiteral("good.deb")), installer);
+        // A folder the server does not have holds no such file either.
+        QVERIFY(DVerifiedDownload::fetch(c, "/no-such-folder/image.bin", m_local + QStringLiteral("nowhere.bin"),
+                                         false, {1 << 20, false}, verifier) == R::Missing);
+        // What the user is told: no such file is a fact of the server, a refusal its failure.
+        QCOMPARE(DVerifiedDownload::failureOf(R::Missing, c), DUpdateFailure::Cause::NotOnServer);
+        QCOMPARE(DVerifiedDownload::failureOf(R::Refused, c), DUpdateFailure::Cause::Refused);
+        QVERIFY(!DVerifiedDownload::isUnverified(R::Missing) && !DVerifiedDownload::isUnverified(R::Refused));
 
         // A firmware image has no digest beside it: the signature alone decides.
         writeFile(m_root + QStringLiteral("/v/image.bin"), installer);

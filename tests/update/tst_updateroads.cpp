@@ -138,7 +138,8 @@ class TestUpdateRoads : public QObject
 {
     Q_OBJECT
 private:
-    enum class Server { Up, Away, RefusingLogin, Slow, WithoutVersionFile };
+    // RefusingInstaller: lists the installer, hands out its signature and answers its size, and refuses it.
+    enum class Server { Up, Away, RefusingLogin, Slow, WithoutVersionFile, RefusingInstaller };
     enum class Road { UpdateNow, SoftwareUpgrade, FirmwareCheck };
 
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
@@ -170,6 +171,8 @@ private:
             options.password = QStringLiteral("another-password");
         if (how == Server::Slow)
             options.rateLimit = 20000; // the installer takes 15 s
+        if (how == Server::RefusingInstaller)
+            options.refusedDownloads = QStringList{kOffered + QStringLiteral(".deb")};
         QVERIFY2(m_update.server.start(options), qPrintable(m_update.server.errorString()));
     }
 
@@ -318,7 +321,7 @@ private slots:
         QCOMPARE(run.keyboards.front()->protocolErrors(), 0);
     }
 
-    // Each road says what failed: the server away, a refused login, a transfer cut off.
+    // Each road says what failed: the server away, a refused login, a transfer cut off, a refused file.
     void aFailureIsToldByItsCause_data()
     {
         QTest::addColumn<int>("road");
@@ -334,6 +337,9 @@ private slots:
         QTest::newRow("Update Now, transfer cut off")
             << int(Road::UpdateNow) << int(Server::Slow) << english
             << QStringLiteral("The transfer from the update server was cut off");
+        QTest::newRow("Update Now, installer refused")
+            << int(Road::UpdateNow) << int(Server::RefusingInstaller) << english
+            << QStringLiteral("The update server refused to send the file");
         QTest::newRow("Software upgrade, server away")
             << int(Road::SoftwareUpgrade) << int(Server::Away) << english
             << QStringLiteral("Failed to connect to server");
@@ -376,6 +382,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(offer->hasFailed(), kServerMs);
             QCOMPARE(offer->notice()->text(), told);
             QCOMPARE(offer->form()->label_3->text(), told);
+            tovrel::test::saveScreen(
+                QStringLiteral("update-now-failed-") +
+                    QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')),
+                offer);
             QVERIFY(QDir(downloads()).entryList({kOffered + QLatin1Char('*')}, QDir::Files).isEmpty());
             return;
         }

@@ -5,6 +5,9 @@ DBoundedWait::DBoundedWait(QObject *parent)
 {
     m_look.setInterval(LookEveryMs);
     m_bound.setSingleShot(true);
+    // A coarse timer may end a bound up to 5 % early: a keyboard answering inside its bound would be given
+    // up before it.
+    m_bound.setTimerType(Qt::PreciseTimer);
     connect(&m_look, &QTimer::timeout, this, &DBoundedWait::look);
     connect(&m_bound, &QTimer::timeout, this, &DBoundedWait::boundPassed);
 }

@@ -17,7 +17,8 @@ public:
     static constexpr const char *kRemoteFolder = "/FirmwareKB/";
 
     // Why no image was fetched: the server could not be reached, refused the login or cut the transfer off,
-    // has no such image (NotOnServer), or an image arrived and was refused (Unverified: it has been deleted).
+    // has no such image (NotOnServer), refused to send one it announces (Refused), or an image arrived and
+    // was refused (Unverified: it has been deleted).
     using Miss = DUpdateFailure::Cause;
     using MissTold = std::function<void(const QString &fileName, Miss why)>;
     // Whether the update server can be reached now: None, or why not.

@@ -28,6 +28,11 @@ QString reasonText(DFirmwareMisses::Miss why, const QStringList &names, DFirmwar
                                            "The firmware for %1 could not be fetched: the transfer from the "
                                            "update server was cut off.")
             .arg(keyboards);
+    case DFirmwareMisses::Miss::Refused:
+        return QCoreApplication::translate("DFirmwareUpgradeManager",
+                                           "The firmware for %1 could not be fetched: the update server "
+                                           "refused to send it.")
+            .arg(keyboards);
     case DFirmwareMisses::Miss::NotOnServer:
         if (asked == DFirmwareMisses::Asked::Check)
             return QCoreApplication::translate("DFirmwareUpgradeManager",
@@ -117,8 +122,8 @@ QString DFirmwareMisses::text(Asked asked) const
                                              "%1 is waiting in its firmware upgrade mode.")
                      .arg(waitingKeyboards.join(QStringLiteral(", ")));
     // What failed first; what the server simply lacks after it.
-    for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::NotSaved,
-                     Miss::Unverified, Miss::NotOnServer}) {
+    for (Miss why : {Miss::ServerUnreachable, Miss::LoginRefused, Miss::TransferCut, Miss::Refused,
+                     Miss::NotSaved, Miss::Unverified, Miss::NotOnServer}) {
         const QStringList keyboards = keyboardsMissing(why);
         if (!keyboards.isEmpty())
             lines << reasonText(why, keyboards, asked);

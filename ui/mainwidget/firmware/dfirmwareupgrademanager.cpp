@@ -183,29 +183,32 @@ void DFirmwareUpgradeManager::finishCheck(const QList<hidStructInfoAll> &attache
     qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_needUpdate.size();
     for (DUpdateFailure::Cause cause :
          {DUpdateFailure::Cause::ServerUnreachable, DUpdateFailure::Cause::LoginRefused,
-          DUpdateFailure::Cause::TransferCut, DUpdateFailure::Cause::NotSaved}) {
+          DUpdateFailure::Cause::TransferCut, DUpdateFailure::Cause::Refused,
+          DUpdateFailure::Cause::NotSaved}) {
         if (m_checkFailure == DUpdateFailure::Cause::None && m_misses.has(cause))
             m_checkFailure = cause;
     }
-    // The keyboards left out for want of their image are named in the dialog, each with why; with none
-    // offered, the server's failure is the check's answer, given by whoever asked for it. A refused image
-    // is told in a box, above the dialog once it is open.
-    m_leftOut = m_misses;
-    m_leftOut.drop(DFirmwareDownload::Miss::Unverified);
+    // Every keyboard left out for want of its image goes to the log. Those the server failed are named in
+    // the dialog too, each with why; a model the server has no image of is the usual case and shows no
+    // row, nothing more. With none offered, the server's failure is the check's answer, given by whoever
+    // asked for it. A refused image is told in a box, above the dialog once it is open.
+    DFirmwareMisses leftOut = m_misses;
+    leftOut.drop(DFirmwareDownload::Miss::Unverified);
     m_misses.keepOnly(DFirmwareDownload::Miss::Unverified);
-    DFirmwareMisses failed = m_leftOut;
-    failed.drop(DFirmwareDownload::Miss::NotOnServer);
+    m_leftOut = leftOut;
+    m_leftOut.drop(DFirmwareDownload::Miss::NotOnServer);
     const bool found = !m_needUpdate.isEmpty();
+    if (!leftOut.isEmpty())
+        qDebug().noquote() << (found ? "Upgrade Firmware Check: left out of the dialog:"
+                                     : "Upgrade Firmware Check: the check offers nothing; left out:")
+                           << leftOut.text(DFirmwareMisses::Asked::Check);
     if (!found) {
         // Nothing to offer: asked by the user, the answer names each keyboard left out and why, in a box
         // that stays until it is read, when the server failed for one of them. Models it simply has no
         // image of leave nothing to upgrade, which is the answer then. The automatic check leaves a server
         // that failed it to the log.
-        if (dealType == FromSettings && !failed.isEmpty())
-            m_misses.add(m_leftOut);
-        else if (!m_leftOut.isEmpty())
-            qDebug().noquote() << "Upgrade Firmware Check: the check offers nothing; left out:"
-                               << m_leftOut.text(DFirmwareMisses::Asked::Check);
+        if (dealType == FromSettings && !m_leftOut.isEmpty())
+            m_misses.add(leftOut);
         m_checkTold = !m_misses.isEmpty();
         tellMisses(DFirmwareMisses::Asked::Check);
     } else {
@@ -233,7 +236,8 @@ void DFirmwareUpgradeManager::createDialog()
     // Opened from the settings, the dialog lies over their overlay already.
     DDimOverlay::cover(m_window, m_dialog, m_dealType == Automatic);
     m_dialog->setLinkFinder(
-        [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); });
+        [this](const QString &serial, const QString &hidPath) { return findLink(serial, hidPath); },
+        [this](const QString &modelId) { return isLinkBeingMade(modelId); });
     m_dialog->setDeviceList(m_needUpdate, m_devicePage ? m_devicePage->getKeyboardLinkMap()
                                                        : QMap<QString, DDeviceKeyboardLink *>());
     m_dialog->setLeftOut(m_leftOut.text(DFirmwareMisses::Asked::Check));
@@ -436,9 +440,10 @@ void DFirmwareUpgradeManager::startUpgrade(const QString &strHidPath, const QStr
     const FirmwareFamily family = DFirmwareSource::familyOf(strHidName);
     const DFirmwareUpgradeRunner::Image image = m_checked->image;
     m_checked.reset();
-    // The press sends the keyboard into its upgrade mode through its link. Without a link that reaches it
-    // (gone, or back and not linked yet) only a keyboard already waiting there can be written: with none
-    // waiting either, nothing would ever arrive, and the user hears at once instead of after the wait.
+    // The press sends the keyboard into its upgrade mode through its link (a link still being made was
+    // waited for by the row). Without a link that reaches it (gone, back and not listed yet, or never made)
+    // only a keyboard already waiting there can be written: with none waiting either, nothing would ever
+    // arrive, and the user hears at once instead of after the wait.
     if (family != FirmwareFamily::ChipVendor && !reached && !DFirmwareUpgradeRunner::isKeyboardWaiting()) {
         qWarning() << "Firmware upgrade of" << strHidName
                    << "not started: the keyboard cannot be reached and none waits in its upgrade mode";
@@ -566,6 +571,18 @@ DDeviceKeyboardLink *DFirmwareUpgradeManager::findLink(const QString &serial, co
             return it.value();
     }
     return nullptr;
+}
+
+bool DFirmwareUpgradeManager::isLinkBeingMade(const QString &modelId) const
+{
+    if (!m_devicePage)
+        return false;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
+    for (DDeviceKeyboardLink *link : links) {
+        if (link && link->isBeingMade() && link->getModelId() == modelId)
+            return true;
+    }
+    return false;
 }
 
 void DFirmwareUpgradeManager::askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard,

@@ -61,7 +61,8 @@ public:
     // Ends a running check without an answer (the settings that asked for it closed).
     void cancelCheck();
     // Why the last check could fetch no image from the update server (None when nothing failed there, or
-    // the server only had no image): the server cannot be reached, refused the login, cut the transfer off.
+    // the server only had no image): the server cannot be reached, refused the login, cut the transfer off,
+    // refused an image it announces.
     DUpdateFailure::Cause lastCheckFailure() const { return m_checkFailure; }
     // Whether the last check that offered nothing told the user in a box why (keyboards it left out, an
     // image refused).
@@ -136,6 +137,8 @@ private:
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
+    // Whether a keyboard of the model is listed while its link is being made (its serial not told yet).
+    bool isLinkBeingMade(const QString &modelId) const;
     void askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard, const QString &next,
                       std::function<void(bool)> answer);
     // The window the firmware side's questions and boxes open over: the firmware dialog while it is open,
@@ -163,7 +166,7 @@ private:
     int m_dealType = Automatic;
     int m_checkDealType = Automatic; // of the check that runs
     DFirmwareMisses m_misses;    // keyboards without an image and why, not yet told
-    DFirmwareMisses m_leftOut;   // keyboards the last check could not fetch an image for
+    DFirmwareMisses m_leftOut;   // keyboards the last check could not fetch an image for, the server failing
     QSet<QString> m_toldWaiting; // models told of in their present wait in the upgrade mode
     DUpdateFailure::Cause m_checkFailure = DUpdateFailure::Cause::None;
     bool m_checkTold = false;

@@ -88,7 +88,8 @@ void DUpdateFirmwareDia::buildForm()
     // Read by the look check, which holds a warning to the contrast of small print.
     widget_Tip->setProperty("warning", true);
     tipLayout->addWidget(widget_Tip);
-    // The keyboards the check left out, each with why, under the ones it offers.
+    // The keyboards the check left out because the update server failed, each with why, under the ones it
+    // offers.
     label_LeftOut = make<QLabel>(frame_UpdateFirmware, "label_LeftOut");
     label_LeftOut->setWordWrap(true);
     label_LeftOut->setContentsMargins(kLeftOutMargin, 0, kLeftOutMargin, 0);
@@ -232,7 +233,7 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     m_pItemLayout = verticalLayout_17;
     auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
     row->setInfo(device, link, serial);
-    row->setLinkFinder(m_findLink);
+    row->setLinkFinder(m_findLink, m_linkBeingMade);
     row->setImageCheck(m_checkImage);
     connect(row, &UpdateFirmwareInfoItem::sigImageCheckStarted, this,
             &DUpdateFirmwareDia::onImageCheckStarted);
@@ -244,11 +245,13 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const FirmwareCandidate &devi
     return row;
 }
 
-void DUpdateFirmwareDia::setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder)
+void DUpdateFirmwareDia::setLinkFinder(const UpdateFirmwareInfoItem::LinkFinder &finder,
+                                       const UpdateFirmwareInfoItem::LinkBeingMade &beingMade)
 {
     m_findLink = finder;
+    m_linkBeingMade = beingMade;
     for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
-        row->setLinkFinder(finder);
+        row->setLinkFinder(finder, beingMade);
 }
 
 void DUpdateFirmwareDia::setImageCheck(const UpdateFirmwareInfoItem::ImageCheck &check)

@@ -35,12 +35,14 @@ public:
     ~DUpdateFirmwareDia() override;
 
     void setDeviceList(const QList<FirmwareCandidate> &devices, const QMap<QString, DDeviceKeyboardLink *> &links);
-    // How rows find a keyboard's new link after the one they were given went away.
-    void setLinkFinder(const std::function<DDeviceKeyboardLink *(const QString &, const QString &)> &finder);
+    // How rows find a keyboard's new link after the one they were given went away, and whether a link of a
+    // model is being made (a row's keyboard just back, which a press waits for).
+    void setLinkFinder(const UpdateFirmwareInfoItem::LinkFinder &finder,
+                       const UpdateFirmwareInfoItem::LinkBeingMade &beingMade = {});
     // How rows have their keyboard's image read and checked before the keyboard leaves its normal mode.
     void setImageCheck(const UpdateFirmwareInfoItem::ImageCheck &check);
-    // The keyboards the check could not offer an image to, each with why; shown below the rows (hidden
-    // when empty).
+    // The keyboards the check could not offer an image to because the update server failed, each with why;
+    // shown below the rows (hidden when empty).
     void setLeftOut(const QString &text);
     // One row above the trailing spacer; setDeviceList adds one for each keyboard with an open link.
     UpdateFirmwareInfoItem *addRow(const FirmwareCandidate &device, DDeviceKeyboardLink *link, const QString &serial);
@@ -109,7 +111,8 @@ private:
     int m_maxProgress = -1;
     bool m_keyboardLost = false;
     bool m_notStarted = false;
-    std::function<DDeviceKeyboardLink *(const QString &, const QString &)> m_findLink;
+    UpdateFirmwareInfoItem::LinkFinder m_findLink;
+    UpdateFirmwareInfoItem::LinkBeingMade m_linkBeingMade;
     UpdateFirmwareInfoItem::ImageCheck m_checkImage;
     bool m_closing = false;
 

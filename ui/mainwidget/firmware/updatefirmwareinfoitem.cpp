@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "ui/mainwidget/devicePage/dboundedwait.h"
 #include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/elidinglabel.h"
@@ -46,6 +47,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     pushButton_Update->setText(tr("Update"));
     label_SuccessfulTip->setText(tr("Complete"));
     applyTheme();
+    m_linkWait = new DBoundedWait(this);
     connect(pushButton_Update, &QPushButton::clicked, this, &UpdateFirmwareInfoItem::on_pushButton_Update_clicked);
 }
 
@@ -261,17 +263,46 @@ void UpdateFirmwareInfoItem::imageChecked(bool sound)
         emit sigImageRefused();
         return;
     }
+    // A keyboard just back is on the list before it told its serial, which is how its link is known: the
+    // press waits for that link instead of taking the keyboard for lost. It ends once the keyboard is
+    // reached, or no link of its model is being made any more (it left again, or it was another keyboard),
+    // or at the bound; the window goes on meanwhile, and the bar shows that something is under way.
+    if (!reachingLink() && m_linkBeingMade && m_linkBeingMade(m_strHidName)) {
+        qDebug() << "Firmware upgrade of" << m_strHidName
+                 << "waits for the link of a keyboard of its model that is being made";
+        showFetchProgress(-1);
+        m_linkWait->start(
+            kLinkWaitMs, [this] { return reachingLink() || !m_linkBeingMade(m_strHidName); },
+            [this](bool) { enterUpgradeMode(); });
+        return;
+    }
+    enterUpgradeMode();
+}
+
+bool UpdateFirmwareInfoItem::isWaitingForLink() const
+{
+    return m_linkWait->isWaiting();
+}
+
+void UpdateFirmwareInfoItem::enterUpgradeMode()
+{
     setUpgradeProgress(0);
     unsigned char report[p::kReportSize] = {};
     report[p::kReportIdByte] = p::kReportId;
     report[p::kCommandByte] = p::out::EnterBootloader;
     // A link whose keyboard is gone would take the report and lose it without a word.
-    DDeviceKeyboardLink *link = currentLink();
-    MainHidInterFace *writer = link && link->reachesKeyboard() ? link->getHidInterface() : nullptr;
+    DDeviceKeyboardLink *link = reachingLink();
+    MainHidInterFace *writer = link ? link->getHidInterface() : nullptr;
     const bool reached = writer && writer->hidApi_Write(report) >= 0;
     if (!reached)
         qDebug() << "USB serial port [Into firmware] Failed ...";
     emit sigStartUpgradeing(reached);
+}
+
+DDeviceKeyboardLink *UpdateFirmwareInfoItem::reachingLink()
+{
+    DDeviceKeyboardLink *link = currentLink();
+    return link && link->reachesKeyboard() ? link : nullptr;
 }
 
 QString UpdateFirmwareInfoItem::serial() const

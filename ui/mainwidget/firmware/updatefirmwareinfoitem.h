@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class DBoundedWait;
 class DDeviceKeyboardLink;
 class ElidingLabel;
 class QGridLayout;
@@ -33,12 +34,25 @@ public:
 
     // The current link of a keyboard, by serial number or device path; null when it has none.
     using LinkFinder = std::function<DDeviceKeyboardLink *(const QString &serial, const QString &hidPath)>;
+    // Whether a keyboard of the model is on the list while its link is still being made (it has not told
+    // its serial yet): it may be this row's keyboard, just back.
+    using LinkBeingMade = std::function<bool(const QString &modelId)>;
+    // The longest an Update press waits for such a link: as long as the device page waits for a keyboard
+    // to tell its serial.
+    static constexpr int kLinkWaitMs = 5000;
 
     // The keyboard's link is closed when the keyboard restarts in bootloader mode or is unplugged. A
     // click asks the finder for the keyboard's link of now (a new one when it came back) and counts as a
-    // refused write when there is none; without a finder the row keeps to the link it was given.
+    // refused write when there is none; while a link of its model is being made, the click waits for it
+    // first (up to kLinkWaitMs). Without a finder the row keeps to the link it was given.
     void setInfo(const FirmwareCandidate &candidate, DDeviceKeyboardLink *link, const QString &serial);
-    void setLinkFinder(LinkFinder finder) { m_findLink = std::move(finder); }
+    void setLinkFinder(LinkFinder finder, LinkBeingMade beingMade = {})
+    {
+        m_findLink = std::move(finder);
+        m_linkBeingMade = std::move(beingMade);
+    }
+    // Whether an Update press waits for the keyboard's link (see setInfo).
+    bool isWaitingForLink() const;
     // Fetches (when needed), reads and checks the image for this row's keyboard before it is sent into its
     // upgrade mode, reporting the fetch's progress (DFirmwareFetch's percent) meanwhile; the answer, false
     // when the image was refused, comes later on the GUI thread. Without one, the row sends the keyboard at
@@ -84,10 +98,16 @@ private:
     void applyTheme();
 
     DDeviceKeyboardLink *currentLink();
+    // The keyboard's link of now, when a report written through it reaches the keyboard; else null.
+    DDeviceKeyboardLink *reachingLink();
     void imageChecked(bool sound);
+    // Sends the keyboard into its upgrade mode through its link of now and tells the dialog.
+    void enterUpgradeMode();
 
     QPointer<DDeviceKeyboardLink> m_link;
     LinkFinder m_findLink;
+    LinkBeingMade m_linkBeingMade;
+    DBoundedWait *m_linkWait = nullptr;
     ImageCheck m_checkImage;
     QString m_strHidPath;
     QString m_strSn;
