@@ -1,93 +1,22 @@
 #include "devicepagefixture.h"
-#include "keyvaluesacts.h"
+#include "profilesupport.h"
 #include "testmain.h"
 #include "wait.h"
-
-#include "ui/mainwidget/devicePage/dprofilestore.h"
 
 #include <QtTest>
 #include <memory>
 
 // A profile chosen while the keyboard's own values are read: they are stored in the profile the read began in
 // before another profile's values reach the keyboard, and that profile gives them back when it is chosen
-// again. The user is told that the change waits. The TK104 is shown when the TK75HE is opened from its row;
-// the TK75HE's keys differ in every field and its answers come slower than half their bound.
+// again. The box goes on showing the profile in use, and the user is told which profile waits. The TK104 is
+// shown when the TK75HE is opened from its row; the TK75HE's keys differ in every field and its answers come
+// slower than half their bound.
 using namespace keyvalues;
 
 namespace {
-const QString kWaits =
-    QStringLiteral("Reading the keyboard's own values: the profile changes once they are stored");
-const QString kDropped =
-    QStringLiteral("The profile change that waited for the keyboard's values was dropped");
-
-// What a new profile holds for every key.
-const QList<int> kNewProfile{0, 200, 200, 1, 1};
-
-QList<int> recordValues(const axisTriggerKeyData &r)
-{
-    return {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
-            r.strengthNum_QuickTrigger_R};
-}
-
-QMap<int, QList<int>> storedRecords(int profile)
-{
-    std::list<axisTriggerKeyData> records;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    QMap<int, QList<int>> byCell;
-    for (const axisTriggerKeyData &r : records)
-        byCell.insert(r.row * p::kColumns + r.column, recordValues(r));
-    return byCell;
-}
-
-// The cells of `cells` whose trigger values at the keyboard are not the ones it was given with `shift`
-// (everyFieldState).
-QStringList notOwnTriggers(const QJsonObject &state, const QList<int> &cells, int shift = 0)
-{
-    const QJsonArray triggers = state.value(QStringLiteral("triggers")).toArray();
-    QStringList lines;
-    for (int cell : cells) {
-        QList<int> held;
-        for (const QJsonValue &value : triggers.at(cell).toArray())
-            held << value.toInt();
-        if (held != ownTrigger(cell, shift))
-            lines << QStringLiteral("cell %1 trigger %2").arg(cell).arg(listText(held));
-    }
-    return lines;
-}
-
-// Every cell whose values at the keyboard are not the ones it was given with `shift`.
-QStringList notOwn(VirtualKeyboardProcess *keyboard, int shift)
-{
-    const QJsonObject state = keyboard->dumpState();
-    const QByteArray types =
-        QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
-    const QByteArray zones =
-        QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
-    QList<int> cells;
-    for (int cell = 0; cell < p::kCells; ++cell)
-        cells << cell;
-    QStringList lines = notOwnTriggers(state, cells, shift);
-    if (types != ownTypes(shift))
-        lines << QStringLiteral("switch types %1").arg(QString::fromLatin1(types.toHex()));
-    if (zones != ownZones(shift))
-        lines << QStringLiteral("dead zones %1").arg(QString::fromLatin1(zones.toHex()));
-    // The effect in use and its settings, of the keys and of the side lights.
-    for (const bool side : {false, true}) {
-        const QJsonObject own = ownLight(side, shift);
-        const QJsonObject held = state.value(QLatin1String(side ? "sideLight" : "keyLight")).toObject();
-        const QString effect = QString::number(own.value(QStringLiteral("current")).toInt());
-        const QString ownBlock = own.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        const QString heldBlock = held.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        if (held.value(QStringLiteral("current")).toInt() != own.value(QStringLiteral("current")).toInt() ||
-            heldBlock != ownBlock)
-            lines << QStringLiteral("%1 light: effect %2, block %3")
-                         .arg(QLatin1String(side ? "side" : "key"))
-                         .arg(held.value(QStringLiteral("current")).toInt())
-                         .arg(heldBlock);
-    }
-    return lines;
-}
+const QString kWaits = QStringLiteral(
+    "Reading the keyboard's values into Profile1: the page switches to Profile2 once they are stored");
+const QString kDropped = QStringLiteral("The choice of Profile2 was given up");
 
 // The keyboard holds its own values, Profile1 is in use and holds them too, the page shows them, Profile2
 // holds what a new profile holds; and the same after the program starts again.
@@ -206,8 +135,9 @@ private slots:
         verifyOwnValuesKept(fixture, keyboard, shift);
         if (QTest::currentTestFailed())
             return;
-        // The user saw the choice and was told that it waits, and that choosing Profile1 again dropped it.
-        QCOMPARE(boxOnChoice, QStringLiteral("Profile2"));
+        // The box went on showing the profile in use; the user was told that the choice waits, and that
+        // picking Profile1 again gave it up.
+        QCOMPARE(boxOnChoice, QStringLiteral("Profile1"));
         QCOMPARE(toldOnChoice, kWaits);
         if (!taken) {
             QVERIFY2(backDuringRead, "the read was over before Profile1 was chosen again");
