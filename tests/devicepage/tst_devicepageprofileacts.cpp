@@ -44,6 +44,7 @@ enum class WhileWaiting {
     DeleteShown, // Delete once the box shows Profile2
     Reset,       // Reset, answered Yes
     Edit,        // a travel on Q and a function on E
+    FnLayer,     // the FN layer shown on the Key Custom page
 };
 
 QString boxText(DDevicePage *page)
@@ -217,6 +218,7 @@ private slots:
             << int(WhileWaiting::DeleteShown);
         QTest::newRow("Reset while Profile2 waits") << int(WhileWaiting::Reset);
         QTest::newRow("a travel and a key function given while Profile2 waits") << int(WhileWaiting::Edit);
+        QTest::newRow("the FN layer shown while Profile2 waits") << int(WhileWaiting::FnLayer);
     }
 
     void anActWhileAChosenProfileWaitsAppliesToTheProfileShown()
@@ -277,6 +279,12 @@ private slots:
                         acted = raise && raise() && giveEAFunction(page);
                         break;
                     }
+                    case WhileWaiting::FnLayer:
+                        page->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey"))->click();
+                        page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->click();
+                        boxOnAct = boxText(page);
+                        acted = true;
+                        break;
                     case WhileWaiting::DeleteShown:
                         break;
                     }
@@ -364,6 +372,10 @@ private slots:
                 QCOMPARE(functionOf(1, kE).split(' ').value(0), QByteArray("3"));
                 break;
             }
+            case WhileWaiting::FnLayer:
+                // The choice was given up: Profile1 stays in use with the keyboard's own values.
+                verifyProfile1(keyboard, [](int cell) { return ownTrigger(cell); });
+                break;
             }
             if (QTest::currentTestFailed())
                 return;
@@ -385,6 +397,10 @@ private slots:
             break;
         case WhileWaiting::Edit:
             QCOMPARE(boxOnAct, QStringLiteral("Profile1"));
+            break;
+        case WhileWaiting::FnLayer:
+            QCOMPARE(boxOnAct, QStringLiteral("ProfileFN1"));
+            QCOMPARE(toldOnAct, kChoiceGivenUp);
             break;
         }
     }

@@ -214,6 +214,9 @@ void DDevicePage::deleteProfileInUse()
         return;
     }
     bool stored = outcome == Outcome::Ok;
+    // A name being typed for the profile deleted has nothing left to name.
+    if (m_renamed.file == m_xmlProfilePath && m_renamed.profile == deleted)
+        on_pushButton_Cancel_clicked();
     // The trigger node is emptied only once its profile is really gone.
     if (stored && DDataManager::instance()->getHidDeviceType() == devicepagedetail::kMagneticDeviceType &&
         m_currentLayer == 0) {

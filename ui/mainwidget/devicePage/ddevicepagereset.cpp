@@ -36,6 +36,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
         qWarning() << "[Layer switch] no keyboard data folder is in use; refused";
         return;
     }
+    // The box shows the other layer's profiles from now on: a change of this layer's profile that waited
+    // would follow unseen.
+    dropWaitingProfileChange("another layer is shown");
     m_currentLayer = pageIndex;
     qDebug() << "Operate changed Start [CustomKeys->DefaultLayerAndFnLayerSwitch] 0Default 1Fn:" << pageIndex;
     const bool defaultLayer = pageIndex == 0;
