@@ -303,7 +303,9 @@ private slots:
                                 "Profile1 once they are stored"));
         QCOMPARE(keyFunctions("1"), firstFunctions);
         QCOMPARE(keyFunctions("2"), 0);
-        QCOMPARE(resetsReceived(keyboard), resetsBefore + 1);
+        // The reset's report reaches the keyboard through its link's queue.
+        QTRY_COMPARE_WITH_TIMEOUT(resetsReceived(keyboard), resetsBefore + 1,
+                                  DevicePageFixture::OpenTimeoutMs);
         QCOMPARE(storedTravel(1, kW), firstTravel);
         QCOMPARE(storedTravel(2, kW), 200);
         // The keyboard holds the profile in use's values.

@@ -20,9 +20,9 @@
 
 // Acts on profiles while the profile in use cannot change yet: while a profile chosen during the keyboard's
 // first read waits for the keyboard's own values to be stored, while a reset runs, and while another keyboard
-// is being opened. The box goes on showing the profile in use, every act applies to the profile the box
-// shows (or, while it shows none, waits for one), a reset ends whole, and the keyboard's own values stay in
-// a profile of the store unless the user deleted or reset, seeing it, the profile that held them. The
+// is being opened. The box goes on showing the profile in use and every act applies to the profile it shows
+// (while it shows none, an act is refused and says why); a reset ends whole; the keyboard's own values stay
+// in a profile of the store unless the user deleted or reset, seeing it, the profile that held them. The
 // TK75HE's keys differ in every field and answer at 150 ms; page, store and keyboard are compared key by key,
 // and again after a restart.
 using namespace keyvalues;
@@ -464,9 +464,9 @@ private slots:
     }
 
     // The TK104 shown; the TK75HE plugged in again with its serial answer 4.5 s late, its row clicked, and at
-    // once a profile act. The title names the TK75HE, whose profiles are not loaded yet: the act acts on
-    // neither keyboard's files and says why; the box shows no profile of the TK104 meanwhile.
-    void aProfileActDuringAnotherKeyboardsOpeningWaitsForIt_data()
+    // once a profile act. The title names the TK75HE, whose profiles are not loaded yet: the act is refused,
+    // acts on neither keyboard's files and says why; the box shows no profile of the TK104 meanwhile.
+    void aProfileActDuringAnotherKeyboardsOpeningIsRefusedUntilItIsOpen_data()
     {
         QTest::addColumn<int>("act");
         QTest::newRow("Create") << int(ProfileAct::Create);
@@ -478,7 +478,7 @@ private slots:
         QTest::newRow("Restore") << int(ProfileAct::Restore);
     }
 
-    void aProfileActDuringAnotherKeyboardsOpeningWaitsForIt()
+    void aProfileActDuringAnotherKeyboardsOpeningIsRefusedUntilItIsOpen()
     {
         QFETCH(int, act);
         DevicePageFixture fixture;

@@ -426,10 +426,9 @@ void DDevicePage::changeProfileInUse(ProfileChange kind, int profile, const std:
         change();
         return;
     }
-    // A choice in place of a choice says what waits now; any other act in between is told as well.
+    // The notice says what waits now; a change of the other kind that it replaces is told as given up.
     QString givenUp;
-    if (m_waitingProfileChange.change &&
-        (kind != ProfileChange::Choice || m_waitingProfileChange.kind != ProfileChange::Choice))
+    if (m_waitingProfileChange.change && m_waitingProfileChange.kind != kind)
         givenUp = givenUpText();
     const bool replaced = static_cast<bool>(m_waitingProfileChange.change);
     m_waitingProfileChange = {change, kind, profile, profileName(profile), m_currentLink, m_xmlProfilePath};
