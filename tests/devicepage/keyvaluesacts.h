@@ -308,4 +308,71 @@ inline void verifyAfterReadAndAgain(DevicePageFixture &fixture, VirtualKeyboardP
     }
 }
 
+// Trigger values as the store keeps them, and the keys whose values at the keyboard are not its own.
+inline QList<int> recordValues(const axisTriggerKeyData &r)
+{
+    return {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
+            r.strengthNum_QuickTrigger_R};
+}
+
+inline QMap<int, QList<int>> storedRecords(int profile)
+{
+    std::list<axisTriggerKeyData> records;
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    QMap<int, QList<int>> byCell;
+    for (const axisTriggerKeyData &r : records)
+        byCell.insert(r.row * p::kColumns + r.column, recordValues(r));
+    return byCell;
+}
+
+// The cells of `cells` whose trigger values at the keyboard are not the ones it was given with `shift`
+// (everyFieldState).
+inline QStringList notOwnTriggers(const QJsonObject &state, const QList<int> &cells, int shift = 0)
+{
+    const QJsonArray triggers = state.value(QStringLiteral("triggers")).toArray();
+    QStringList lines;
+    for (int cell : cells) {
+        QList<int> held;
+        for (const QJsonValue &value : triggers.at(cell).toArray())
+            held << value.toInt();
+        if (held != ownTrigger(cell, shift))
+            lines << QStringLiteral("cell %1 trigger %2").arg(cell).arg(listText(held));
+    }
+    return lines;
+}
+
+// Every cell whose values at the keyboard are not the ones it was given with `shift`.
+inline QStringList notOwn(VirtualKeyboardProcess *keyboard, int shift)
+{
+    const QJsonObject state = keyboard->dumpState();
+    const QByteArray types =
+        QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
+    const QByteArray zones =
+        QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
+    QList<int> cells;
+    for (int cell = 0; cell < p::kCells; ++cell)
+        cells << cell;
+    QStringList lines = notOwnTriggers(state, cells, shift);
+    if (types != ownTypes(shift))
+        lines << QStringLiteral("switch types %1").arg(QString::fromLatin1(types.toHex()));
+    if (zones != ownZones(shift))
+        lines << QStringLiteral("dead zones %1").arg(QString::fromLatin1(zones.toHex()));
+    // The effect in use and its settings, of the keys and of the side lights.
+    for (const bool side : {false, true}) {
+        const QJsonObject own = ownLight(side, shift);
+        const QJsonObject held = state.value(QLatin1String(side ? "sideLight" : "keyLight")).toObject();
+        const QString effect = QString::number(own.value(QStringLiteral("current")).toInt());
+        const QString ownBlock = own.value(QStringLiteral("blocks")).toObject().value(effect).toString();
+        const QString heldBlock = held.value(QStringLiteral("blocks")).toObject().value(effect).toString();
+        if (held.value(QStringLiteral("current")).toInt() != own.value(QStringLiteral("current")).toInt() ||
+            heldBlock != ownBlock)
+            lines << QStringLiteral("%1 light: effect %2, block %3")
+                         .arg(QLatin1String(side ? "side" : "key"))
+                         .arg(held.value(QStringLiteral("current")).toInt())
+                         .arg(heldBlock);
+    }
+    return lines;
+}
+
 } // namespace keyvalues

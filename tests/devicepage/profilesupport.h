@@ -12,24 +12,6 @@ namespace keyvalues {
 const QList<int> kNewProfile{0, 200, 200, 1, 1};
 const QList<int> kFactory{0, 200, 200, 5, 5};
 
-inline QList<int> recordValues(const axisTriggerKeyData &r)
-{
-    return {r.selMode, r.strengthNum_L, r.strengthNum_R, r.strengthNum_QuickTrigger_L,
-            r.strengthNum_QuickTrigger_R};
-}
-
-// The records of a profile of the trigger store, by cell.
-inline QMap<int, QList<int>> storedRecords(int profile)
-{
-    std::list<axisTriggerKeyData> records;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(triggerStore().constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    QMap<int, QList<int>> byCell;
-    for (const axisTriggerKeyData &r : records)
-        byCell.insert(r.row * p::kColumns + r.column, recordValues(r));
-    return byCell;
-}
-
 // The cells of a profile of the store that do not hold `expected(cell)`, one line each; a profile without a
 // record for every key says so.
 inline QStringList storedOtherThan(int profile, const std::function<QList<int>(int cell)> &expected)
@@ -67,13 +49,6 @@ inline QStringList triggersOtherThan(const QJsonObject &state, const QList<int> 
     return lines;
 }
 
-// The cells of `cells` whose trigger values at the keyboard are not the ones it was given with `shift`
-// (everyFieldState).
-inline QStringList notOwnTriggers(const QJsonObject &state, const QList<int> &cells, int shift = 0)
-{
-    return triggersOtherThan(state, cells, [shift](int cell) { return ownTrigger(cell, shift); });
-}
-
 inline QList<int> everyCell()
 {
     QList<int> cells;
@@ -91,35 +66,17 @@ inline QList<int> cellsOfKeys()
     return cells;
 }
 
-// Every cell whose values at the keyboard are not the ones it was given with `shift`; `triggers` replaces
-// the keyboard's own trigger values where given.
-inline QStringList notOwn(VirtualKeyboardProcess *keyboard, int shift,
-                          const std::function<QList<int>(int cell)> &triggers = {})
+// Every cell whose values at the keyboard are not its own (everyFieldState), with `triggers` in place of its
+// own trigger values.
+inline QStringList notOwnBut(VirtualKeyboardProcess *keyboard,
+                             const std::function<QList<int>(int cell)> &triggers)
 {
     const QJsonObject state = keyboard->dumpState();
-    const QByteArray types =
-        QByteArray::fromHex(state.value(QStringLiteral("switchTypes")).toString().toLatin1());
-    const QByteArray zones =
-        QByteArray::fromHex(state.value(QStringLiteral("deadZones")).toString().toLatin1());
-    QStringList lines = triggers ? triggersOtherThan(state, everyCell(), triggers)
-                                 : notOwnTriggers(state, everyCell(), shift);
-    if (types != ownTypes(shift))
-        lines << QStringLiteral("switch types %1").arg(QString::fromLatin1(types.toHex()));
-    if (zones != ownZones(shift))
-        lines << QStringLiteral("dead zones %1").arg(QString::fromLatin1(zones.toHex()));
-    // The effect in use and its settings, of the keys and of the side lights.
-    for (const bool side : {false, true}) {
-        const QJsonObject own = ownLight(side, shift);
-        const QJsonObject held = state.value(QLatin1String(side ? "sideLight" : "keyLight")).toObject();
-        const QString effect = QString::number(own.value(QStringLiteral("current")).toInt());
-        const QString ownBlock = own.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        const QString heldBlock = held.value(QStringLiteral("blocks")).toObject().value(effect).toString();
-        if (held.value(QStringLiteral("current")).toInt() != own.value(QStringLiteral("current")).toInt() ||
-            heldBlock != ownBlock)
-            lines << QStringLiteral("%1 light: effect %2, block %3")
-                         .arg(QLatin1String(side ? "side" : "key"))
-                         .arg(held.value(QStringLiteral("current")).toInt())
-                         .arg(heldBlock);
+    QStringList lines = triggersOtherThan(state, everyCell(), triggers);
+    // The switch types, dead zones and lights: notOwn's lines that are not of trigger values.
+    for (const QString &line : notOwn(keyboard, 0)) {
+        if (!line.startsWith(QLatin1String("cell ")))
+            lines << line;
     }
     return lines;
 }

@@ -119,7 +119,7 @@ void verifyProfile1(VirtualKeyboardProcess *keyboard, const std::function<QList<
     QCOMPARE(DDataManager::instance()->getProfileIndex(), 1);
     const QStringList lines = settledDisagreements(keyboard, 1);
     QVERIFY2(lines.isEmpty(), qPrintable(linesText(lines)));
-    const QStringList changed = notOwn(keyboard, 0, trigger);
+    const QStringList changed = notOwnBut(keyboard, trigger);
     QVERIFY2(changed.isEmpty(),
              qPrintable(QStringLiteral("the keyboard holds other values: ") + linesText(changed)));
     const QStringList stored = storedOtherThan(1, [&trigger](int cell) { return trigger(cell); });

@@ -1,7 +1,9 @@
 #include "devicepagefixture.h"
-#include "profilesupport.h"
+#include "keyvaluesacts.h"
 #include "testmain.h"
 #include "wait.h"
+
+#include "ui/mainwidget/devicePage/dprofilestore.h"
 
 #include <QtTest>
 #include <memory>
@@ -17,6 +19,9 @@ namespace {
 const QString kWaits = QStringLiteral(
     "Reading the keyboard's values into Profile1: the page switches to Profile2 once they are stored");
 const QString kDropped = QStringLiteral("The choice of Profile2 was given up");
+
+// What a new profile holds for every key.
+const QList<int> kNewProfile{0, 200, 200, 1, 1};
 
 // The keyboard holds its own values, Profile1 is in use and holds them too, the page shows them, Profile2
 // holds what a new profile holds; and the same after the program starts again.
