@@ -526,12 +526,24 @@
         <translation>لم تكتمل إعادة الضبط: تم اختيار ملف تعريف آخر</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>جارٍ قراءة قيم لوحة المفاتيح الخاصة بها: يتغير ملف التعريف بعد حفظها</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>يجري فتح %1: يمكن تغيير ملفات التعريف الخاصة به بعد فتحه</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>أُلغي تغيير ملف التعريف الذي كان ينتظر قيم لوحة المفاتيح</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>جارٍ قراءة قيم لوحة المفاتيح إلى %1: سيُحذف بعد حفظها</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>جارٍ قراءة قيم لوحة المفاتيح إلى %1: تنتقل الصفحة إلى %2 بعد حفظها</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>أُلغي حذف %1</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>أُلغي اختيار %1</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

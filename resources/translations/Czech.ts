@@ -526,12 +526,24 @@
         <translation>Obnovení nebylo dokončeno: byl zvolen jiný profil</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Načítají se vlastní hodnoty klávesnice: profil se změní, jakmile budou uloženy</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Otevírá se %1: profily lze měnit až po jeho otevření</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Změna profilu, která čekala na hodnoty klávesnice, byla zrušena</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Hodnoty klávesnice se načítají do %1: profil bude smazán, jakmile budou uloženy</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Hodnoty klávesnice se načítají do %1: stránka přepne na %2, jakmile budou uloženy</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Smazání %1 bylo zrušeno</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Volba %1 byla zrušena</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>The reset did not finish: another profile was chosen</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Reading the keyboard's own values: the profile changes once they are stored</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1 is being opened: its profiles can be changed once it is open</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>The profile change that waited for the keyboard's values was dropped</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Reading the keyboard's values into %1: it is deleted once they are stored</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Reading the keyboard's values into %1: the page switches to %2 once they are stored</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>The deletion of %1 was given up</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>The choice of %1 was given up</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>La réinitialisation n’a pas abouti : un autre profil a été choisi</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Lecture des valeurs propres du clavier : le profil change dès qu'elles sont enregistrées</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1 est en cours d’ouverture : ses profils pourront être modifiés une fois l’ouverture terminée</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Le changement de profil qui attendait les valeurs du clavier a été abandonné</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Lecture des valeurs du clavier dans %1 : le profil sera supprimé dès qu’elles seront enregistrées</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Lecture des valeurs du clavier dans %1 : la page passe à %2 dès qu’elles sont enregistrées</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>La suppression de %1 a été abandonnée</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Le choix de %1 a été abandonné</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>Das Zurücksetzen wurde nicht abgeschlossen: Ein anderes Profil wurde gewählt</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Die eigenen Werte der Tastatur werden gelesen: Das Profil wechselt, sobald sie gespeichert sind</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1 wird geöffnet: Die Profile lassen sich ändern, sobald das Öffnen abgeschlossen ist</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Der Profilwechsel, der auf die Werte der Tastatur wartete, wurde verworfen</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Die Werte der Tastatur werden in %1 gelesen: Das Profil wird gelöscht, sobald sie gespeichert sind</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Die Werte der Tastatur werden in %1 gelesen: Die Seite wechselt zu %2, sobald sie gespeichert sind</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Das Löschen von %1 wurde verworfen</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Die Wahl von %1 wurde verworfen</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>Il ripristino non è stato completato: è stato scelto un altro profilo</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Lettura dei valori propri della tastiera: il profilo cambia appena sono salvati</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Apertura di %1 in corso: i profili si potranno modificare al termine dell’apertura</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Il cambio di profilo in attesa dei valori della tastiera è stato annullato</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Lettura dei valori della tastiera in %1: il profilo verrà eliminato appena saranno salvati</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Lettura dei valori della tastiera in %1: la pagina passa a %2 appena saranno salvati</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>L’eliminazione di %1 è stata annullata</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>La scelta di %1 è stata annullata</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>リセットは完了しませんでした：別のプロファイルが選択されました</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>キーボード自身の値を読み取り中です：保存が済むとプロファイルが切り替わります</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1 を開いています：開き終わるとプロファイルを変更できます</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>キーボードの値を待っていたプロファイルの切り替えは取り消されました</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>キーボードの値を %1 に読み取り中です：保存が済むとこのプロファイルは削除されます</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>キーボードの値を %1 に読み取り中です：保存が済むと %2 に切り替わります</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>%1 の削除は取り消されました</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>%1 の選択は取り消されました</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

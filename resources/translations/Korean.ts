@@ -526,12 +526,24 @@
         <translation>초기화가 완료되지 않았습니다: 다른 프로필이 선택되었습니다</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>키보드 자체 값을 읽는 중입니다: 저장이 끝나면 프로필이 바뀝니다</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1을(를) 여는 중입니다: 열리면 프로필을 변경할 수 있습니다</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>키보드 값을 기다리던 프로필 변경이 취소되었습니다</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>키보드 값을 %1에 읽는 중입니다: 저장이 끝나면 이 프로필이 삭제됩니다</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>키보드 값을 %1에 읽는 중입니다: 저장이 끝나면 %2(으)로 바뀝니다</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>%1 삭제가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>%1 선택이 취소되었습니다</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

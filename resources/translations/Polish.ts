@@ -526,12 +526,24 @@
         <translation>Resetowanie nie zostało ukończone: wybrano inny profil</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Odczyt własnych wartości klawiatury: profil zmieni się, gdy zostaną zapisane</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Trwa otwieranie %1: profile można zmienić po zakończeniu otwierania</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Zmiana profilu, która czekała na wartości klawiatury, została porzucona</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Odczyt wartości klawiatury do %1: profil zostanie usunięty, gdy zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Odczyt wartości klawiatury do %1: strona przełączy się na %2, gdy zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Usunięcie %1 zostało porzucone</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Wybór %1 został porzucony</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>A reposição não terminou: foi escolhido outro perfil</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>A ler os valores próprios do teclado: o perfil muda assim que forem guardados</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>A abrir %1: os perfis podem ser alterados assim que a abertura terminar</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>A mudança de perfil que esperava pelos valores do teclado foi abandonada</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>A ler os valores do teclado para %1: o perfil é eliminado assim que forem guardados</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>A ler os valores do teclado para %1: a página muda para %2 assim que forem guardados</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>A eliminação de %1 foi abandonada</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>A escolha de %1 foi abandonada</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>Сброс не завершён: выбран другой профиль</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Читаются собственные значения клавиатуры: профиль сменится, когда они будут сохранены</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Открывается %1: профили можно будет изменить после открытия</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Смена профиля, ожидавшая значений клавиатуры, отменена</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Значения клавиатуры читаются в %1: профиль будет удалён, когда они будут сохранены</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Значения клавиатуры читаются в %1: страница перейдёт к %2, когда они будут сохранены</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Удаление %1 отменено</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Выбор %1 отменён</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

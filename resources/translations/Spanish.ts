@@ -526,12 +526,24 @@
         <translation>El restablecimiento no terminó: se eligió otro perfil</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Leyendo los valores propios del teclado: el perfil cambia en cuanto se guarden</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Abriendo %1: sus perfiles se podrán cambiar cuando termine de abrirse</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Se descartó el cambio de perfil que esperaba los valores del teclado</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Leyendo los valores del teclado en %1: el perfil se eliminará en cuanto se guarden</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Leyendo los valores del teclado en %1: la página cambia a %2 en cuanto se guarden</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Se descartó la eliminación de %1</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Se descartó la elección de %1</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

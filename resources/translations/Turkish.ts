@@ -526,12 +526,24 @@
         <translation>Sıfırlama tamamlanmadı: başka bir profil seçildi</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Klavyenin kendi değerleri okunuyor: kaydedilince profil değişecek</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>%1 açılıyor: açılış bitince profilleri değiştirilebilir</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Klavyenin değerlerini bekleyen profil değişikliği iptal edildi</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Klavyenin değerleri %1 profiline okunuyor: kaydedilince profil silinecek</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Klavyenin değerleri %1 profiline okunuyor: kaydedilince sayfa %2 profiline geçecek</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>%1 silme işlemi iptal edildi</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>%1 seçimi iptal edildi</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

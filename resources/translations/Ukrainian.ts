@@ -526,12 +526,24 @@
         <translation>Скидання не завершено: вибрано інший профіль</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Зчитуються власні значення клавіатури: профіль зміниться, щойно їх буде збережено</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Відкривається %1: профілі можна буде змінити після відкриття</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Зміну профілю, що чекала на значення клавіатури, скасовано</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Значення клавіатури зчитуються в %1: профіль буде видалено, щойно їх буде збережено</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Значення клавіатури зчитуються в %1: сторінка перейде до %2, щойно їх буде збережено</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Видалення %1 скасовано</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Вибір %1 скасовано</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>Chưa đặt lại xong: một hồ sơ khác đã được chọn</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>Đang đọc các giá trị riêng của bàn phím: hồ sơ sẽ đổi khi chúng được lưu</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>Đang mở %1: có thể thay đổi hồ sơ khi đã mở xong</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>Đã hủy thay đổi hồ sơ đang chờ các giá trị của bàn phím</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>Đang đọc các giá trị của bàn phím vào %1: hồ sơ sẽ bị xóa khi chúng được lưu</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>Đang đọc các giá trị của bàn phím vào %1: trang sẽ chuyển sang %2 khi chúng được lưu</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>Đã hủy việc xóa %1</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>Đã hủy việc chọn %1</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

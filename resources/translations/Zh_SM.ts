@@ -526,12 +526,24 @@
         <translation>重置未完成：已选择另一个配置文件</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>正在读取键盘自身的数值：保存后即切换配置文件</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>正在打开 %1：打开后即可更改其配置文件</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>等待键盘数值的配置文件切换已取消</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>正在将键盘的数值读入 %1：保存后即删除该配置文件</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>正在将键盘的数值读入 %1：保存后页面即切换到 %2</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>已取消删除 %1</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>已取消选择 %1</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -526,12 +526,24 @@
         <translation>重置未完成：已選擇另一個設定檔</translation>
     </message>
     <message>
-        <source>Reading the keyboard's own values: the profile changes once they are stored</source>
-        <translation>正在讀取鍵盤本身的數值：儲存後即切換設定檔</translation>
+        <source>%1 is being opened: its profiles can be changed once it is open</source>
+        <translation>正在開啟 %1：開啟後即可變更其設定檔</translation>
     </message>
     <message>
-        <source>The profile change that waited for the keyboard's values was dropped</source>
-        <translation>等待鍵盤數值的設定檔切換已取消</translation>
+        <source>Reading the keyboard's values into %1: it is deleted once they are stored</source>
+        <translation>正在將鍵盤的數值讀入 %1：儲存後即刪除該設定檔</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard's values into %1: the page switches to %2 once they are stored</source>
+        <translation>正在將鍵盤的數值讀入 %1：儲存後頁面即切換到 %2</translation>
+    </message>
+    <message>
+        <source>The deletion of %1 was given up</source>
+        <translation>已取消刪除 %1</translation>
+    </message>
+    <message>
+        <source>The choice of %1 was given up</source>
+        <translation>已取消選擇 %1</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -157,27 +157,38 @@ inline int storedTravel(int profile, int keyCode)
     return -1;
 }
 
-// The profile chosen in the page's profile box, as the user does.
+// The profile picked in the page's profile box as a pick in its list tells it: the box's item changes (when
+// another one is picked), then the item picked is told. The box may go on showing the profile in use while
+// the choice waits.
 inline void chooseProfile(DDevicePage *page, int profile)
 {
     auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
-    combo->setCurrentIndex(combo->findData(profile));
-    QCOMPARE(combo->currentData().toInt(), profile);
+    const int item = combo->findData(profile);
+    QVERIFY2(item >= 0, qPrintable(QStringLiteral("the box lists no profile %1").arg(profile)));
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+    emit combo->textActivated(combo->itemText(item));
 }
 
-// Create in the page's profile menu, pressed and released as the user does.
-inline void createProfileFromMenu(DDevicePage *page)
+// One item of the page's profile menu, pressed and released as the user does.
+inline void pressInProfileMenu(DDevicePage *page, const char *item)
 {
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")),
                       Qt::LeftButton);
-    QLabel *create = nullptr;
+    QLabel *label = nullptr;
     for (auto *menu : page->findChildren<DProfileMenuToolWidget *>()) {
         if (menu->window()->isVisible())
-            create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+            label = menu->findChild<QLabel *>(QLatin1String(item));
     }
-    QVERIFY(create);
-    QTest::mousePress(create, Qt::LeftButton);
-    QTest::mouseRelease(create, Qt::LeftButton);
+    QVERIFY2(label, item);
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+}
+
+// Create in the page's profile menu.
+inline void createProfileFromMenu(DDevicePage *page)
+{
+    pressInProfileMenu(page, "label_CreateNew");
 }
 
 // A click on the key of the picture as the pointer does it on the trigger page: over the key, down, up.

@@ -20,7 +20,7 @@
 #include <list>
 
 // What a keyboard answers is kept only in the world it was asked in: a value the user set after the question
-// stays the user's, a reset resets the profile it was asked for or tells that it did not finish, and a download
+// stays the user's, a reset ends whole before another profile chosen meanwhile is taken, and a download
 // held for a keyboard that was not opened is told as that keyboard's. The keyboard answers slowly, as one
 // behind a busy hub does, so that the user acts between a question and its answer.
 using namespace relaytest;
@@ -252,10 +252,10 @@ private slots:
         QCOMPARE(triggerOf(keyboard, cell).value(1), raised);
     }
 
-    // A reset of Profile2 during whose read Profile1 is chosen resets neither: Profile1 keeps its key
-    // functions, Profile2 keeps what it held, the keyboard is not told to reset, and the user is told that the
-    // reset did not finish.
-    void aResetEndsWhenAnotherProfileIsChosen()
+    // A reset of Profile2 during whose read Profile1 is chosen ends whole before Profile1 is taken: Profile2
+    // holds the whole reset (no key function, the keyboard's defaults), Profile1 keeps its key functions and
+    // values, the keyboard is told to reset once, and the user is told that Profile1 waits for the reset.
+    void aProfileChosenDuringAResetIsTakenOnceItIsOver()
     {
         DevicePageFixture fixture;
         VirtualKeyboardProcess *keyboard =
@@ -281,27 +281,33 @@ private slots:
         QVERIFY(firstFunctions >= 1 && secondFunctions >= 2);
         chooseProfile(page, 2);
         const int firstTravel = storedTravel(1, kW);
-        const int secondTravel = storedTravel(2, kW);
 
         QVERIFY(keyboard->setAnswerDelay(kAnswerDelayMs));
         const int queriesBefore = queriesOf(keyboard, -1);
         int resetsBefore = -1;
+        QString toldOnChoice;
         WhenProbe probe([&] { return queriesOf(keyboard, -1) > queriesBefore + 3; },
                         [&] {
                             resetsBefore = resetsReceived(keyboard);
                             chooseProfile(page, 1);
+                            toldOnChoice = page->lastNoticeText();
                         });
         whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
         QTRY_VERIFY_WITH_TIMEOUT(probe.ran() && reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 1,
+                                  DevicePageFixture::OpenTimeoutMs);
+        QCOMPARE(toldOnChoice,
+                 QStringLiteral("Reading the keyboard's values into Profile2: the page switches to "
+                                "Profile1 once they are stored"));
         QCOMPARE(keyFunctions("1"), firstFunctions);
-        QCOMPARE(keyFunctions("2"), secondFunctions);
-        QCOMPARE(resetsReceived(keyboard), resetsBefore);
-        QCOMPARE(page->lastNoticeText(), QStringLiteral("The reset did not finish: another profile was chosen"));
+        QCOMPARE(keyFunctions("2"), 0);
+        // The reset's report reaches the keyboard through its link's queue.
+        QTRY_COMPARE_WITH_TIMEOUT(resetsReceived(keyboard), resetsBefore + 1,
+                                  DevicePageFixture::OpenTimeoutMs);
         QCOMPARE(storedTravel(1, kW), firstTravel);
-        QCOMPARE(storedTravel(2, kW), secondTravel);
-        QCOMPARE(DDataManager::instance()->getProfileIndex(), 1);
+        QCOMPARE(storedTravel(2, kW), 200);
         // The keyboard holds the profile in use's values.
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(kW)).value(1), firstTravel, DevicePageFixture::OpenTimeoutMs);
     }

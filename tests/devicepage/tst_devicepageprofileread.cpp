@@ -10,15 +10,15 @@
 
 // A profile chosen while the keyboard's own values are read: they are stored in the profile the read began in
 // before another profile's values reach the keyboard, and that profile gives them back when it is chosen
-// again. The user is told that the change waits. The TK104 is shown when the TK75HE is opened from its row;
-// the TK75HE's keys differ in every field and its answers come slower than half their bound.
+// again. The box goes on showing the profile in use, and the user is told which profile waits. The TK104 is
+// shown when the TK75HE is opened from its row; the TK75HE's keys differ in every field and its answers come
+// slower than half their bound.
 using namespace keyvalues;
 
 namespace {
-const QString kWaits =
-    QStringLiteral("Reading the keyboard's own values: the profile changes once they are stored");
-const QString kDropped =
-    QStringLiteral("The profile change that waited for the keyboard's values was dropped");
+const QString kWaits = QStringLiteral(
+    "Reading the keyboard's values into Profile1: the page switches to Profile2 once they are stored");
+const QString kDropped = QStringLiteral("The choice of Profile2 was given up");
 
 // What a new profile holds for every key.
 const QList<int> kNewProfile{0, 200, 200, 1, 1};
@@ -140,8 +140,9 @@ private slots:
         verifyOwnValuesKept(fixture, keyboard, shift);
         if (QTest::currentTestFailed())
             return;
-        // The user saw the choice and was told that it waits, and that choosing Profile1 again dropped it.
-        QCOMPARE(boxOnChoice, QStringLiteral("Profile2"));
+        // The box went on showing the profile in use; the user was told that the choice waits, and that
+        // picking Profile1 again gave it up.
+        QCOMPARE(boxOnChoice, QStringLiteral("Profile1"));
         QCOMPARE(toldOnChoice, kWaits);
         if (!taken) {
             QVERIFY2(backDuringRead, "the read was over before Profile1 was chosen again");

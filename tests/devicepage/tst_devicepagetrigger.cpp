@@ -169,7 +169,8 @@ private slots:
                          });
         QVERIFY(invoke(m_page, "onMagnetsKeyboardDefaultSensitivity"));
         QTRY_VERIFY_WITH_TIMEOUT(choose.ran(), keyvalues::kReadMs);
-        QCOMPARE(told, QStringLiteral("Reading the keyboard's own values: the profile changes once they are stored"));
+        QCOMPARE(told, QStringLiteral("Reading the keyboard's values into Profile1: the page switches to Profile2 "
+                                      "once they are stored"));
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, keyvalues::kReadMs);
         QVERIFY(m_keyboard->setAnswerDelay(0));
         // Profile1 holds the keyboard's defaults for every key; the keyboard, the page and Profile2 hold

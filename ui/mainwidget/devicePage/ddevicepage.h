@@ -221,6 +221,8 @@ private slots:
     void on_pushButton_Save_clicked();
     void on_pushButton_Cancel_clicked();
     void on_comboBox_profileList_currentIndexChanged(QString text);
+    // A profile picked in the box's list, also the one it shows already.
+    void on_comboBox_profileList_activated(int index);
     void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
     // on the lighting page in its per-key mode.
@@ -465,13 +467,23 @@ private:
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
                             const QString &keyboardName);
     void showProfileNotice(const QString &text);
+    // Every profile act starts here: it is refused (and the user told why) while the page has no profile
+    // files, or while they are still those of the keyboard shown before the one being opened.
     bool guardNoProfileFile();
+    // True once the profile files of the keyboard the title names are the page's: not while another keyboard
+    // is being opened and has not reached its profile step.
+    bool areProfilesOfKeyboardShown() const;
+    // Another keyboard is about to be opened: the box shows no profile until that keyboard's are loaded, and
+    // what waited for the keyboard before is given up.
+    void forgetProfilesShown();
     bool addDefaultTriggerData(int profileIndex);
-    // Every change of the profile in use starts here: while a keyboard is being opened or its own trigger
-    // values are read, `change` waits until they are stored (the user is told), so that another profile's
-    // values never reach the keyboard before its own are kept. A later change takes the place of one that
-    // waits. `shownProfile`: the profile the box shows meanwhile (0: the one in use).
-    void changeProfileInUse(int shownProfile, const std::function<void()> &change);
+    // Every change of the profile in use starts here. While a keyboard is being opened, its own trigger
+    // values are read, or a reset runs, `change` waits until the values are stored (or the reset is over), so
+    // that another profile's values never reach the keyboard before its own are kept and a reset never stops
+    // half way. The box keeps showing the profile in use meanwhile, which every act of the page applies to,
+    // and the user is told what waits. A later change takes the place of one that waits.
+    enum class ProfileChange { Choice, Delete };
+    void changeProfileInUse(ProfileChange kind, int profile, const std::function<void()> &change);
     bool isProfileChangeHeldUp() const;
     // Before a change to another profile: the keys of the profile in use whose values the keyboard has not
     // told are asked, and the change waits for their answers (isReadingOwnValues).
@@ -483,17 +495,29 @@ private:
     void takeWaitingProfileChange();
     // The change that waited is given up and the user told; `why` goes to the log.
     void dropWaitingProfileChange(const char *why);
-    // The profile the box shows: one chosen that waits, else the one in use.
-    int profileShownInBox() const;
+    // The same, returning what the user is to be told (empty when nothing waited) instead of telling it.
+    QString giveUpWaitingProfileChange(const char *why);
+    QString givenUpText() const;
+    QString profileName(int profile) const;
     void takeChosenProfile(int index);
     void deleteProfileInUse();
     struct WaitingProfileChange
     {
         std::function<void()> change;
-        int shownProfile = 0;
+        ProfileChange kind = ProfileChange::Choice;
+        // The profile chosen, or the one to delete, and its name when the user asked.
+        int profile = 0;
+        QString name;
         QPointer<DDeviceKeyboardLink> link;
         QByteArray profileFile;
     };
+    // A profile as the user saw it when an act began: its layer file and number.
+    struct ProfileSeen
+    {
+        QByteArray file;
+        int profile = 0;
+    };
+    ProfileSeen profileSeen() const;
     bool askResetConfirmation();
     // The reset of the keyboard in use and the profile it shows, asked for now.
     struct ResetRun
@@ -525,7 +549,8 @@ private:
     void readBackAfterReset(const std::function<void()> &then);
     // The end of a reset: the stored profile is reset too when the keyboard reset is still the one in use.
     void endReset();
-    // Another profile is in use: a reset of the one before ends where it stands, and the user is told.
+    // Another profile is in use though every change of the profile waits for a reset's end: the reset of the
+    // one before ends where it stands, and the user is told.
     void stopResetOfAnotherProfile();
     void closeReset();
     void clearDeadZones();
@@ -630,6 +655,10 @@ private:
     // The read asks the keyboard's own values (not the defaults a reset just gave it).
     bool m_triggerReadOfOwnValues = false;
     WaitingProfileChange m_waitingProfileChange;
+    // The profile whose name the name field edits.
+    ProfileSeen m_renamed;
+    // The opening whose keyboard's profile files the page has (see areProfilesOfKeyboardShown).
+    int m_profilesOfOpening = -1;
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;

@@ -292,6 +292,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     dropOpeningUnderWay("another keyboard is chosen");
     m_isOpeningDevice = true;
     m_openingPath = path;
+    // The keyboard chosen is the one shown from now on: the box shows no profile of the one before.
+    forgetProfilesShown();
     if (m_hidDeviceJoinFrame)
         m_hidDeviceJoinFrame->setColorView(false);
     releaseLightEngineKeyboard();

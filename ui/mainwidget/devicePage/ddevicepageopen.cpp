@@ -72,6 +72,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll record, const char *overLo
     ui->showDevicePage();
     m_isOpeningDevice = true;
     const int opening = ++m_openingGeneration;
+    forgetProfilesShown();
     m_openingOverLog = QLatin1String(overLog);
     const QString path = DAttachedKeyboards::pathOf(record);
     m_openingPath = path;
@@ -429,6 +430,8 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     }
     qDebug() << "openTheUsingDevice  Step6, XML Init End...";
     m_xmlProfilePath = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
+    // From here on the profile acts act on this keyboard's files.
+    m_profilesOfOpening = m_openingGeneration;
     qDebug() << "openTheUsingDevice  Step6, Update data Start...";
     loadCurrentProfileData();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
@@ -614,7 +617,7 @@ void DDevicePage::loadProfileList()
         names.insert(index, name);
     }
     qDebug() << "openTheUsingDevice  Step6B  001 B, tempList.Len:" << names.size();
-    const QString selectedName = names.value(profileShownInBox());
+    const QString selectedName = names.value(m_profileIndex);
     qDebug() << "openTheUsingDevice  Step6B  001 C, strSelectName:" << selectedName;
     // A current index that names no profile keeps the first one shown rather than a blank box.
     if (!selectedName.isEmpty())

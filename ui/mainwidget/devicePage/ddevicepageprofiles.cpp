@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
@@ -12,6 +13,7 @@
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/firmware/dfirmwarekeyboardname.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dfiledialogs.h"
@@ -66,11 +68,52 @@ void DDevicePage::reportProfileStoreFailure(const QString &what)
 
 bool DDevicePage::guardNoProfileFile()
 {
-    if (!m_xmlProfilePath.isEmpty())
+    if (m_xmlProfilePath.isEmpty()) {
+        qWarning() << "[Profile] no profile file is in use; operation refused";
+        showProfileNotice(tr("Device not connected"));
+        return true;
+    }
+    if (areProfilesOfKeyboardShown())
         return false;
-    qWarning() << "[Profile] no profile file is in use; operation refused";
-    showProfileNotice(tr("Device not connected"));
+    // The title names the keyboard being opened; the files are still those of the keyboard shown before.
+    const hidStructInfoAll opening = m_onlineDeviceMap.value(m_openingPath);
+    QString name = DFirmwareKeyboardName::of(opening);
+    if (name.isEmpty())
+        name = DAttachedKeyboards::modelOf(opening);
+    qWarning() << "[Profile] the profiles of" << name
+               << "are not loaded yet (it is being opened); operation refused";
+    showProfileNotice(tr("%1 is being opened: its profiles can be changed once it is open").arg(name));
     return true;
+}
+
+bool DDevicePage::areProfilesOfKeyboardShown() const
+{
+    return !m_xmlProfilePath.isEmpty() && (!m_isOpeningDevice || m_profilesOfOpening == m_openingGeneration);
+}
+
+void DDevicePage::forgetProfilesShown()
+{
+    dropWaitingProfileChange("another keyboard is being opened");
+    // A name being edited is of a profile of the keyboard shown before.
+    if (ui->stackedWidget_2->currentWidget() == ui->page_ModifyName)
+        on_pushButton_Cancel_clicked();
+    QComboBox *combo = ui->comboBox_profileList;
+    combo->blockSignals(true);
+    combo->clear();
+    combo->blockSignals(false);
+}
+
+QString DDevicePage::profileName(int profile) const
+{
+    QString name;
+    if (DProfileStore(m_xmlProfilePath).name(profile, &name) != Outcome::Ok || name.isEmpty())
+        name = QString::fromLatin1(DProfileStore::defaultName(m_currentLayer, profile));
+    return name;
+}
+
+DDevicePage::ProfileSeen DDevicePage::profileSeen() const
+{
+    return {m_xmlProfilePath, m_profileIndex};
 }
 
 void DDevicePage::on_pushButton_ProfileOperate_clicked()
@@ -158,7 +201,7 @@ void DDevicePage::onProfileDelete()
 {
     if (guardNoProfileFile())
         return;
-    changeProfileInUse(0, [this] { deleteProfileInUse(); });
+    changeProfileInUse(ProfileChange::Delete, m_profileIndex, [this] { deleteProfileInUse(); });
 }
 
 void DDevicePage::deleteProfileInUse()
@@ -171,6 +214,9 @@ void DDevicePage::deleteProfileInUse()
         return;
     }
     bool stored = outcome == Outcome::Ok;
+    // A name being typed for the profile deleted has nothing left to name.
+    if (m_renamed.file == m_xmlProfilePath && m_renamed.profile == deleted)
+        on_pushButton_Cancel_clicked();
     // The trigger node is emptied only once its profile is really gone.
     if (stored && DDataManager::instance()->getHidDeviceType() == devicepagedetail::kMagneticDeviceType &&
         m_currentLayer == 0) {
@@ -186,6 +232,7 @@ void DDevicePage::deleteProfileInUse()
         reportProfileStoreFailure(QStringLiteral("[Profile] deleting profile %1").arg(deleted));
         return;
     }
+    // The profile now in use reaches the keyboard as a chosen one does, its lights with it.
     loadCurrentProfileData();
     sendProfileInUse();
     showProfileNotice(tr("Delete profile successful"));
@@ -198,6 +245,8 @@ void DDevicePage::onProfileModifyName()
     QString name;
     if (DProfileStore(m_xmlProfilePath).name(m_profileIndex, &name) != Outcome::Ok)
         return;
+    // The name typed is for this profile, whichever is in use when it is saved.
+    m_renamed = profileSeen();
     ui->lineEdit_profileName->setText(name);
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
     ui->lineEdit_profileName->setFocus();
@@ -207,8 +256,10 @@ void DDevicePage::on_pushButton_Save_clicked()
 {
     if (guardNoProfileFile())
         return;
-    switch (DProfileStore(m_xmlProfilePath).rename(m_profileIndex, ui->lineEdit_profileName->text())) {
+    const ProfileSeen renamed = m_renamed.file.isEmpty() ? profileSeen() : m_renamed;
+    switch (DProfileStore(renamed.file).rename(renamed.profile, ui->lineEdit_profileName->text())) {
     case Outcome::Ok:
+        m_renamed = {};
         loadProfileList();
         ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
         showProfileNotice(tr("Modify profile info successful"));
@@ -218,15 +269,16 @@ void DDevicePage::on_pushButton_Save_clicked()
         break;
     default:
         // The edit page stays so the name typed is not lost; the list shows the stored names.
-        DStoreSaveFailure::report(QStringLiteral("[Profile] the name of profile %1").arg(m_profileIndex),
-                                  [this] { loadProfileList(); },
-                                  [this](const QString &text) { showProfileNotice(text); });
+        DStoreSaveFailure::report(
+            QStringLiteral("[Profile] the name of profile %1").arg(renamed.profile),
+            [this] { loadProfileList(); }, [this](const QString &text) { showProfileNotice(text); });
         break;
     }
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked()
 {
+    m_renamed = {};
     ui->lineEdit_profileName->clear();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
 }
@@ -235,14 +287,17 @@ void DDevicePage::onProfileExport()
 {
     if (guardNoProfileFile())
         return;
+    // The profile the box shows now is exported, whatever comes into use while the folder is chosen.
+    const ProfileSeen exported = profileSeen();
     const QString folder = DFileDialogs::existingDirectory(this, tr("Save directory"), m_desktopPath);
     if (folder.isEmpty()) {
         showProfileNotice(tr("Please select save directory first"));
         return;
     }
     QString file;
-    const Outcome outcome = DProfileStore(m_xmlProfilePath).exportTo(folder, m_profileIndex, &file);
-    qDebug() << "[Profile export] profile" << m_profileIndex << "to" << file << "outcome" << static_cast<int>(outcome);
+    const Outcome outcome = DProfileStore(exported.file).exportTo(folder, exported.profile, &file);
+    qDebug() << "[Profile export] profile" << exported.profile << "to" << file << "outcome"
+             << static_cast<int>(outcome);
     if (outcome == Outcome::NotFound)
         showProfileNotice(tr("This index node non-existent"));
     else
@@ -253,15 +308,18 @@ void DDevicePage::onProfileImport()
 {
     if (guardNoProfileFile())
         return;
+    // Into the layer file of the keyboard shown now, whatever is shown once the file is chosen.
+    const QByteArray into = m_xmlProfilePath;
     const QString file =
         DFileDialogs::openFileName(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         m_notice->showTextAt(tr("Please select import file first"), rect().center());
         return;
     }
-    switch (DProfileStore(m_xmlProfilePath).importFrom(file)) {
+    switch (DProfileStore(into).importFrom(file)) {
     case Outcome::Ok:
-        loadProfileList();
+        if (into == m_xmlProfilePath)
+            loadProfileList();
         showProfileNotice(tr("Import profile successful"));
         break;
     case Outcome::Full:
@@ -280,12 +338,19 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
         return;
     const int index = ui->comboBox_profileList->currentData().toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
-    // The profile in use chosen again while another one waits: the user changed their mind.
     if (m_waitingProfileChange.change && index == m_profileIndex) {
         dropWaitingProfileChange("the profile in use was chosen again");
         return;
     }
-    changeProfileInUse(index, [this, index] { takeChosenProfile(index); });
+    changeProfileInUse(ProfileChange::Choice, index, [this, index] { takeChosenProfile(index); });
+}
+
+void DDevicePage::on_comboBox_profileList_activated(int index)
+{
+    // The box shows the profile in use while another waits: picking it again is the user changing their
+    // mind (picking another one was taken by the index change already).
+    if (m_waitingProfileChange.change && ui->comboBox_profileList->itemData(index).toInt() == m_profileIndex)
+        dropWaitingProfileChange("the profile in use was chosen again");
 }
 
 void DDevicePage::takeChosenProfile(int index)
@@ -311,45 +376,69 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     // A profile key pressed on another keyboard names a profile of that keyboard's store, not this one's.
     if (!m_currentLink || isFromAnotherKeyboard() || m_xmlProfilePath.isEmpty())
         return;
+    // Pressed on the keyboard being opened before its profiles are loaded: the number names none of the
+    // files the page has.
+    if (!areProfilesOfKeyboardShown()) {
+        qWarning() << "[Profile switch] the keyboard asked for profile" << changeProfileIndex
+                   << "before its profiles were loaded; refused";
+        return;
+    }
     // The number comes from a key function stored on the keyboard: it may name a profile long deleted.
     if (!DProfileStore(m_xmlProfilePath).contains(changeProfileIndex)) {
         qWarning() << "[Profile switch] the keyboard asked for profile" << changeProfileIndex
                    << "which this layer does not have; refused";
         return;
     }
+    if (m_waitingProfileChange.change && changeProfileIndex == m_profileIndex) {
+        dropWaitingProfileChange("the keyboard asked for the profile in use");
+        return;
+    }
     // Ends as the box's choice does: the keyboard gets the profile's values, or the next opening would store
     // the profile before's into this one.
-    changeProfileInUse(changeProfileIndex, [this, changeProfileIndex] { takeChosenProfile(changeProfileIndex); });
+    changeProfileInUse(ProfileChange::Choice, changeProfileIndex,
+                       [this, changeProfileIndex] { takeChosenProfile(changeProfileIndex); });
 }
 
-// ---- Changes of the profile in use while the keyboard's own values are read -------------------------------
+// ---- Changes of the profile in use while the keyboard's values are read -----------------------------------
 
 bool DDevicePage::isProfileChangeHeldUp() const
 {
-    return m_isOpeningDevice || isReadingOwnValues();
+    return m_isOpeningDevice || isReadingOwnValues() || m_isResetting;
 }
 
-void DDevicePage::changeProfileInUse(int shownProfile, const std::function<void()> &change)
+void DDevicePage::changeProfileInUse(ProfileChange kind, int profile, const std::function<void()> &change)
 {
-    // A delete (which shows no other profile) loses the profile's values anyway.
-    if (shownProfile > 0 && shownProfile != m_profileIndex)
+    // A delete loses the profile's values anyway.
+    if (kind == ProfileChange::Choice && profile != m_profileIndex)
         askOwnValuesBeforeLeaving();
     if (!isProfileChangeHeldUp()) {
         m_waitingProfileChange = {};
         change();
         return;
     }
+    // The notice says what waits now; a change of the other kind that it replaces is told as given up.
+    QString givenUp;
+    if (m_waitingProfileChange.change && m_waitingProfileChange.kind != kind)
+        givenUp = givenUpText();
     const bool replaced = static_cast<bool>(m_waitingProfileChange.change);
-    m_waitingProfileChange = {change, shownProfile, m_currentLink, m_xmlProfilePath};
-    qDebug() << "[Profile] the keyboard's own values of profile" << m_profileIndex
-             << "are not stored yet; the change waits for them"
-             << (replaced ? "(in place of the one before)" : "");
+    m_waitingProfileChange = {change, kind, profile, profileName(profile), m_currentLink, m_xmlProfilePath};
+    qDebug() << "[Profile] profile" << m_profileIndex << "is being read or reset; the"
+             << (kind == ProfileChange::Delete ? "deletion of" : "choice of") << "profile" << profile
+             << "waits for its end" << (replaced ? "(in place of the change before)" : "");
     // A keyboard that stops answering does not hold the change up for every key still to be asked.
     m_triggerRead->setEndAtFirstSilence(isReadingOwnValues());
-    ui->comboBox_profileList->blockSignals(true);
-    ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(profileShownInBox()));
-    ui->comboBox_profileList->blockSignals(false);
-    showProfileNotice(tr("Reading the keyboard's own values: the profile changes once they are stored"));
+    // The box goes on showing the profile in use: it is the one every act of the page applies to until then.
+    QComboBox *combo = ui->comboBox_profileList;
+    combo->blockSignals(true);
+    combo->setCurrentIndex(combo->findData(m_profileIndex));
+    combo->blockSignals(false);
+    const QString inUse = profileName(m_profileIndex);
+    const QString waits =
+        kind == ProfileChange::Delete
+            ? tr("Reading the keyboard's values into %1: it is deleted once they are stored").arg(inUse)
+            : tr("Reading the keyboard's values into %1: the page switches to %2 once they are stored")
+                  .arg(inUse, m_waitingProfileChange.name);
+    showProfileNotice(givenUp.isEmpty() ? waits : givenUp + QLatin1Char('\n') + waits);
 }
 
 void DDevicePage::askOwnValuesBeforeLeaving()
@@ -386,29 +475,34 @@ void DDevicePage::takeWaitingProfileChange()
         return;
     const std::function<void()> change = std::move(m_waitingProfileChange.change);
     m_waitingProfileChange = {};
-    qDebug()
-        << "[Profile] the keyboard's own values are stored as far as it told them; the change that waited "
-           "goes ahead";
+    qDebug() << "[Profile] the keyboard's values are stored as far as it told them; the change that waited "
+                "goes ahead";
     change();
+}
+
+QString DDevicePage::givenUpText() const
+{
+    const WaitingProfileChange &waiting = m_waitingProfileChange;
+    if (!waiting.change)
+        return {};
+    return waiting.kind == ProfileChange::Delete ? tr("The deletion of %1 was given up").arg(waiting.name)
+                                                 : tr("The choice of %1 was given up").arg(waiting.name);
+}
+
+QString DDevicePage::giveUpWaitingProfileChange(const char *why)
+{
+    if (!m_waitingProfileChange.change)
+        return {};
+    const QString told = givenUpText();
+    m_waitingProfileChange = {};
+    m_triggerRead->setEndAtFirstSilence(false);
+    qWarning() << "[Profile] the change that waited for the keyboard's values is given up:" << why;
+    return m_linksClosed ? QString() : told;
 }
 
 void DDevicePage::dropWaitingProfileChange(const char *why)
 {
-    if (!m_waitingProfileChange.change)
-        return;
-    m_waitingProfileChange = {};
-    m_triggerRead->setEndAtFirstSilence(false);
-    qWarning() << "[Profile] the change that waited for the keyboard's own values is given up:" << why;
-    if (m_linksClosed)
-        return;
-    if (!m_xmlProfilePath.isEmpty())
-        loadProfileList();
-    showProfileNotice(tr("The profile change that waited for the keyboard's values was dropped"));
-}
-
-int DDevicePage::profileShownInBox() const
-{
-    const WaitingProfileChange &waiting = m_waitingProfileChange;
-    const bool shown = waiting.change && waiting.shownProfile > 0 && waiting.profileFile == m_xmlProfilePath;
-    return shown ? waiting.shownProfile : m_profileIndex;
+    const QString told = giveUpWaitingProfileChange(why);
+    if (!told.isEmpty())
+        showProfileNotice(told);
 }

@@ -18,9 +18,10 @@
 #include "ui/widgets/cbnotice.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtDebug>
 
 namespace p = tovrel::protocol;
@@ -35,6 +36,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
         qWarning() << "[Layer switch] no keyboard data folder is in use; refused";
         return;
     }
+    // The box shows the other layer's profiles from now on: a change of this layer's profile that waited
+    // would follow unseen.
+    dropWaitingProfileChange("another layer is shown");
     m_currentLayer = pageIndex;
     qDebug() << "Operate changed Start [CustomKeys->DefaultLayerAndFnLayerSwitch] 0Default 1Fn:" << pageIndex;
     const bool defaultLayer = pageIndex == 0;
@@ -59,9 +63,13 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    if (guardNoProfileFile())
+        return;
     // The profile in use is restored: a change of profile that waited would follow it unasked.
-    dropWaitingProfileChange("the profile in use is restored");
+    const QString givenUp = giveUpWaitingProfileChange("the profile in use is restored");
     restoreProfile(m_xmlProfilePath, m_profileIndex);
+    if (!givenUp.isEmpty())
+        showProfileNotice(m_lastNoticeText + QLatin1Char('\n') + givenUp);
 }
 
 QMap<QString, QByteArray> DDevicePage::keyFunctionsOf(const QByteArray &profileFile, int profile)
@@ -101,7 +109,7 @@ void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile, con
     }
     const Outcome outcome = DProfileStore(profileFile).restore(profile);
     if (outcome == Outcome::NotFound) {
-        m_notice->showTextAt(tr("Operate failed"), noticePoint());
+        showProfileNotice(tr("Operate failed"));
         return;
     }
     if (outcome != Outcome::Ok) {
@@ -126,11 +134,11 @@ void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile, con
     // A keyboard behind a receiver that went out of reach leaves no link in use: nothing to reset.
     if (!m_currentLink) {
         qWarning() << "[Profile restore] no keyboard is in reach; the keyboard reset is not sent";
-        m_notice->showTextAt(tr("Operate failed"), noticePoint());
+        showProfileNotice(tr("Operate failed"));
         return;
     }
     m_currentLink->resetKeyboard();
-    m_notice->showTextAt(tr("Operate successful"), noticePoint());
+    showProfileNotice(tr("Operate successful"));
     m_currentLink->checkSleepTime();
 }
 
@@ -177,7 +185,7 @@ bool DDevicePage::isResetInReach() const
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
-    if (m_isResetting || guardNoKeyboard())
+    if (m_isResetting || guardNoProfileFile() || guardNoKeyboard())
         return;
     // The profile the user is asked about is the one reset, or none.
     ResetRun reset = resetOfProfileInUse();
@@ -262,6 +270,10 @@ void DDevicePage::closeReset()
     m_isResetting = false;
     qDebug() << "Reset the current hid [End]";
     askHeldKeysAgain();
+    // A profile chosen during the reset waited for its end; it goes ahead from the event loop (this may run
+    // inside a reload of the profile).
+    if (m_waitingProfileChange.change)
+        QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
 }
 
 void DDevicePage::readBackAfterReset(const std::function<void()> &then)
