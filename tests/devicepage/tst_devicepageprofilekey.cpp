@@ -8,7 +8,6 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -145,24 +144,6 @@ QJsonArray heldInFile(const QString &serialTag, int profile)
             keys.append(key);
     }
     return keys;
-}
-
-// Waits (bounded) until the keyboard was asked no key for `quietMs`: no question is on its way.
-bool quietFor(VirtualKeyboardProcess *keyboard, int quietMs, int boundMs)
-{
-    int last = keyQueries(keyboard);
-    QElapsedTimer since;
-    since.start();
-    return tovrel::test::waitUntil(
-        [&] {
-            const int now = keyQueries(keyboard);
-            if (now != last) {
-                last = now;
-                since.restart();
-            }
-            return since.elapsed() >= quietMs;
-        },
-        boundMs);
 }
 
 // What a key holds after the user raised the travel of a key in the mode of one travel to `set` over `told`:
@@ -304,8 +285,8 @@ private slots:
         const QList<int> space =
             answering ? travelOnTop(ownTrigger(cellOf(kSpace)), tab.at(1)) : spaceShown;
         createProfileFromMenu(page);
-        // Nothing asked in vain is on its way when the profile is chosen.
-        QVERIFY(quietFor(keyboard, 2500, kReadMs));
+        // The program asks the keys it misses again and again while the keyboard is silent: a question asked in
+        // vain is on its way when the keyboard answers again and the profile is chosen.
         if (answering)
             QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         chooseProfile(page, 2);

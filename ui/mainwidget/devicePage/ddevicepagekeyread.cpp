@@ -106,7 +106,7 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
                                  afterTriggerRead(); // a read dropped for another is followed by that one
                          });
     // A change of the profile that waits for these values is held up by a silent keyboard for one question.
-    m_triggerRead->setEndAtFirstSilence(m_waitingProfileChange.change && isReadingOwnValues());
+    m_triggerRead->setEndAtFirstSilence(m_waitingProfileChange.change && isReadingOwnValues(), true);
 }
 
 bool DDevicePage::isReadingOwnValues() const

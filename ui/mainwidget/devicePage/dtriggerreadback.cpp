@@ -48,6 +48,8 @@ void DTriggerReadBack::start(DDeviceKeyboardLink *link, const QList<Key> &keys, 
     m_askedAgain.clear();
     m_perKeyMs = perKeyMs;
     m_endAtFirstSilence = false;
+    m_asked = 0;
+    m_silenceCountsFrom = 1;
     m_answersSeen = 0;
     m_done = done;
     // The first key is asked at once.
@@ -61,8 +63,10 @@ void DTriggerReadBack::cancel()
     drop();
 }
 
-void DTriggerReadBack::setEndAtFirstSilence(bool on)
+void DTriggerReadBack::setEndAtFirstSilence(bool on, bool openQuestionCounts)
 {
+    if (on && !m_endAtFirstSilence)
+        m_silenceCountsFrom = openQuestionCounts || m_answered ? m_asked : m_asked + 1;
     m_endAtFirstSilence = on;
 }
 
@@ -72,7 +76,7 @@ void DTriggerReadBack::answerArrived()
         const int answers = m_link->getOneKeyQueryResults().size();
         const bool unanswered = answers == m_answersSeen;
         m_answersSeen = answers;
-        if (unanswered && m_endAtFirstSilence) {
+        if (unanswered && m_endAtFirstSilence && m_asked >= m_silenceCountsFrom) {
             m_wait.cancel();
             finish();
             return;
@@ -135,6 +139,7 @@ void DTriggerReadBack::askNextKey()
         Key &key = m_keys[m_next++];
         m_answered = false;
         key.askedAt = m_clock->now();
+        ++m_asked;
         m_link->askOneKey(key.keyCode, key.row, key.column);
         askNextKey();
     });

@@ -53,8 +53,10 @@ public:
     bool isRunning() const { return static_cast<bool>(m_done); }
     // While on, the first question of this read that goes unanswered ends it at once, with the answers told
     // so far; the keys not asked yet are among its unanswered keys. For a read that something waits for: a
-    // keyboard that stops answering holds it up for one question's bound, not for every key's.
-    void setEndAtFirstSilence(bool on);
+    // keyboard that stops answering holds it up for one question's bound, not for every key's. A silence
+    // tells only of the keyboard since the wait began: the question open when it is turned on counts only
+    // with `openQuestionCounts` (asked for what waits), else the keyboard gets the next one.
+    void setEndAtFirstSilence(bool on, bool openQuestionCounts = false);
     // The link reported that the latest key's question is over.
     void answerArrived();
     // `keys` are asked next, in the order given: those this read asked without an answer, those still waiting
@@ -78,6 +80,10 @@ private:
     int m_perKeyMs = 0;
     bool m_answered = false;
     bool m_endAtFirstSilence = false;
+    // Questions this read asked so far; the latest is open or over.
+    int m_asked = 0;
+    // The first question whose silence ends the read.
+    int m_silenceCountsFrom = 1;
     // The answers collected when the latest question was over: one more tells that it was answered.
     int m_answersSeen = 0;
     DBoundedWait m_wait;
