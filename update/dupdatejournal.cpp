@@ -2,11 +2,12 @@
 
 #include "update/dfolderwalk.h"
 
+#include "tovreldatafile.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -309,11 +310,12 @@ bool DUpdateJournal::begin(const QList<Entry> &entries, QString *error)
     QByteArray text;
     for (const Entry &entry : entries)
         text += codeOf(entry.change) + QByteArray(" ") + native(entry.relativePath) + '\n';
-    // Written under another name, synced and renamed: a journal is either whole or absent.
-    QSaveFile file(target(fileName()));
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit() && syncFolder())
+    // Written under another name, synced and renamed: a journal is either whole or absent, also when a full
+    // disk cuts the write short without a word.
+    errno = 0;
+    if (tovrel::sdk::DataFile::replace(native(target(fileName())).toStdString(), text.toStdString()) && syncFolder())
         return true;
-    *error = QStringLiteral("the journal cannot be written: %1").arg(file.errorString());
+    *error = QStringLiteral("the journal cannot be written: %1").arg(systemError());
     return false;
 }
 

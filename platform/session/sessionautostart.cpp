@@ -1,11 +1,14 @@
 #include "sessionautostart.h"
 
+#include "tovreldatafile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 SessionAutostart::SessionAutostart(const QString &entryName)
     : m_entryName(entryName)
@@ -74,9 +77,11 @@ bool SessionAutostart::enable(const QString &program, const QStringList &argumen
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(name, execLine(program, arguments));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry.toUtf8()) < 0 || !file.commit()) {
-        qDebug() << "Autostart entry cannot be written:" << path << file.errorString();
+    // Whole or not at all: a full disk can cut a write short without a word, and a session would then find a
+    // broken entry.
+    errno = 0;
+    if (!tovrel::sdk::DataFile::replace(QFile::encodeName(path).toStdString(), entry.toUtf8().toStdString())) {
+        qWarning() << "Autostart entry cannot be written:" << path << std::strerror(errno != 0 ? errno : EIO);
         return false;
     }
     return true;

@@ -1,7 +1,10 @@
+#include "fulldisk.h"
 #include "testmain.h"
 #include "ui/mainwidget/macro/dmacrofile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace {
@@ -146,6 +149,35 @@ private slots:
                                    QStringLiteral("m"), {}, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(error != QLatin1String("Unknown error"));
+    }
+
+    // A full disk cuts the export short: the write says so and the file there before stays whole.
+    void aWriteCutShortByAFullDiskFailsAndKeepsTheFileBefore()
+    {
+        const QString path = tovrel::test::makeScratchDir(QStringLiteral("fulldisk")) + QStringLiteral("/m.xml");
+        std::list<DMacroEvent> events;
+        for (int i = 1; i <= 20; ++i)
+            events.push_back({QString::number(i), QStringLiteral("10"), QStringLiteral("key"), QStringLiteral("4"),
+                              QStringLiteral("A"), i % 2 ? QStringLiteral("down") : QStringLiteral("up")});
+        QString error;
+        QVERIFY2(DMacroFile::write(path, QStringLiteral("1"), QStringLiteral("Before"), events, &error),
+                 qPrintable(error));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray whole = before.readAll();
+        before.close();
+        bool written = true;
+        {
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            written = DMacroFile::write(path, QStringLiteral("1"), QStringLiteral("After"), events, &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), whole);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QStringLiteral("m.xml")});
     }
 
     void hostileFilesAreRefused_data()

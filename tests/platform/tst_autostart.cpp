@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "platform/session/sessionautostart.h"
 #include "testmain.h"
 
@@ -51,6 +52,29 @@ private slots:
 
         QVERIFY(autostart.disable());
         QVERIFY(!autostart.isEnabled());
+    }
+
+    // A full disk cuts the entry short: enabling fails and the entry there before stays whole.
+    void aFullDiskKeepsTheEntryBefore()
+    {
+        SessionAutostart autostart(QStringLiteral("tovrel-keyboard-fulldisk"));
+        QVERIFY(autostart.enable(QStringLiteral("/opt/tovrel/tovrel-keyboard"), {}, QStringLiteral("Before")));
+        QFile before(autostart.entryPath());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray whole = before.readAll();
+        before.close();
+        bool enabled = true;
+        {
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            enabled = autostart.enable(QStringLiteral("/opt/tovrel/tovrel-keyboard"), {QStringLiteral("--AutoUp")},
+                                       QStringLiteral("After, with a name long enough to pass the limit"));
+        }
+        QVERIFY(!enabled);
+        QFile after(autostart.entryPath());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), whole);
+        QVERIFY(autostart.disable());
     }
 
     void unwritableFolderFailsCleanly()

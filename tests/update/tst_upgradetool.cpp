@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "installerpackage.h"
 #include "packageinstaller.h"
 #include "packagemanifest.h"
@@ -765,6 +766,30 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(root);
         QCOMPARE(DUpdateJournal::repairAtStart(target), DUpdateJournal::Repair::Failed);
         QCOMPARE(snapshot(root), before);
+    }
+
+    // A full disk cuts the journal short: the swap does not begin, no journal (whole or cut) is left behind to
+    // roll back from, and the files stay as they were.
+    void aJournalCutShortByAFullDiskBeginsNothing()
+    {
+        const QString target = tovrel::test::makeScratchDir(QStringLiteral("journalfull"));
+        QVERIFY(writeFile(target + QStringLiteral("/a.qm"), "a"));
+        const QMap<QString, QByteArray> before = snapshot(target);
+        DUpdateJournal journal(target);
+        QString error;
+        QVERIFY2(journal.lock(&error), qPrintable(error));
+        QList<DUpdateJournal::Entry> entries;
+        for (int i = 0; i < 20; ++i)
+            entries.append({DUpdateJournal::Change::Added, QStringLiteral("translations/file-%1.qm").arg(i)});
+        bool begun = true;
+        {
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            begun = journal.begin(entries, &error);
+        }
+        QVERIFY(!begun);
+        QVERIFY(error.contains(QStringLiteral("journal")));
+        QCOMPARE(snapshot(target), before);
     }
 
     // Only what the release key's list names is installed: each listed file at its listed place, with its

@@ -1,9 +1,13 @@
 #include "dmacrofile.h"
 
+#include "tovreldatafile.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QDebug>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -84,12 +88,10 @@ bool DMacroFile::write(const QString &path, const QString &index, const QString 
     const QString name = xmlText(rawName);
     if (name != rawName)
         qWarning() << "Macro file: characters XML cannot hold are left out of the name" << rawName;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.writeStartDocument(QStringLiteral("1.0"));
@@ -107,10 +109,14 @@ bool DMacroFile::write(const QString &path, const QString &index, const QString 
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        // The writer's own failures leave the file without an error of its own.
-        *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                       : QStringLiteral("the XML writer refused the macro's text");
+    if (xml.hasError()) {
+        *error = QStringLiteral("the XML writer refused the macro's text");
+        return false;
+    }
+    // The file takes the old one's place only whole: a full disk can cut a write short without a word.
+    errno = 0;
+    if (!tovrel::sdk::DataFile::replace(QFile::encodeName(path).toStdString(), bytes.toStdString())) {
+        *error = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
         return false;
     }
     return true;
