@@ -60,8 +60,11 @@ void ReportPacer::release()
     while (!m_queue.empty() && m_nextDueNs <= now) {
         const QByteArray report = m_queue.front();
         m_queue.pop_front();
-        // A late turn loses its frames, as a polled endpoint does: no burst to catch up.
-        m_nextDueNs = qMax(m_nextDueNs, now) + m_intervalMs * kNsPerMs;
+        // A late turn loses the frames that went by, as a polled endpoint does (no burst to catch up), but not
+        // the one it is in: the frames keep their grid, so a timer that wakes late does not stretch every
+        // frame after it.
+        const qint64 frame = m_intervalMs * kNsPerMs;
+        m_nextDueNs = qMax(m_nextDueNs, now / frame * frame) + frame;
         m_deliver(report);
     }
     if (!m_queue.empty() && !m_timer.isActive())

@@ -166,8 +166,13 @@ void TestSimOnboardControls::pacerPassesOneReportPerInterval()
     QVERIFY(tovrel::test::waitUntil([&] { return delivered.size() == 10; }, 5000));
     for (int i = 0; i < 10; ++i)
         QCOMPARE(delivered[i], QByteArray(1, static_cast<char>(i)));
-    // Never faster than the interval on average, whatever the timer's lateness.
-    QVERIFY2(times.last() - times.first() >= 9 * 2000000 - 100000, qPrintable(QString::number(times.last())));
+    // One report per frame, whatever the timer's lateness: any two are further apart than the frames between
+    // them (a report late in its frame may be followed by the next at the start of the next frame).
+    for (int i = 0; i < 10; ++i) {
+        for (int j = i + 1; j < 10; ++j)
+            QVERIFY2(times[j] - times[i] > (j - i - 1) * 2000000,
+                     qPrintable(QStringLiteral("reports %1 and %2 %3 ns apart").arg(i).arg(j).arg(times[j] - times[i])));
+    }
 }
 
 void TestSimOnboardControls::pacerWithoutIntervalAndClear()
