@@ -1,3 +1,4 @@
+#include "caseshare.h"
 #include "devicepagefixture.h"
 #include "profilesupport.h"
 #include "testmain.h"
@@ -206,7 +207,14 @@ void startProfileAct(DDevicePage *page, ProfileAct act)
 class TestDevicePageProfileActs : public QObject
 {
     Q_OBJECT
+    tovrel::test::CaseShare m_share;
 private slots:
+    void init()
+    {
+        if (!m_share.takeNext())
+            QSKIP("a case of another part of this test's run");
+    }
+
     // Profile2 created and chosen during the TK75HE's first read; the box goes on showing Profile1, and the
     // user is told that Profile2 waits for the keyboard's values. Then, during the read, or once Profile2 is
     // in use, one act.

@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "caseshare.h"
 #include "app/qtlinguist.h"
 #include "firmwaretestsupport.h"
 #include "ftpserverprocess.h"
@@ -189,6 +190,7 @@ private:
     QtLinguist m_linguist{tovrel::test::binDir() + QStringLiteral("/translation")};
     tovrel::test::ProgramUpdateServer m_update;
     tovrel::test::TestReleaseKey m_key;
+    tovrel::test::CaseShare m_share;
 
     struct Run : tovrel::test::ProgramRun
     {
@@ -336,6 +338,8 @@ private slots:
 
     void init()
     {
+        if (!m_share.takeNext())
+            QSKIP("a case of another part of this test's run");
         QVERIFY(m_linguist.setLanguage(QtLinguist::English));
         serve(Server::Up);
         // Newer than the keyboards run, also after a case that served another version.

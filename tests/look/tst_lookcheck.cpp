@@ -10,6 +10,7 @@
 #include "lookpopups.h"
 #include "lookroad.h"
 #include "renderedcolours.h"
+#include "caseshare.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/customKeys/extended/dgamepadview.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -51,32 +52,6 @@ const char *const kTitleIcons[] = {"pushButton_Setting", "pushButton_Min", "push
 const char *const kMacroHeaderIcons[] = {"pushButton_Close",         "pushButton_Import", "pushButton_Add",
                                          "pushButton_ClearMacroLst", "pushButton_MoveUp", "pushButton_MoveDown"};
 
-// The part of the check's cases this run takes: TOVREL_TEST_SHARD=k/n gives every n-th case from the k-th on
-// (the build runs the parts side by side); without it, a run takes them all.
-class CaseShare
-{
-public:
-    CaseShare()
-    {
-        const QStringList parts = qEnvironmentVariable("TOVREL_TEST_SHARD").split(QLatin1Char('/'));
-        bool indexOk = false;
-        bool countOk = false;
-        const int index = parts.value(0).toInt(&indexOk);
-        const int count = parts.value(1).toInt(&countOk);
-        if (parts.size() == 2 && indexOk && countOk && count > 0 && index >= 0 && index < count) {
-            m_index = index;
-            m_count = count;
-        }
-    }
-    // True when the next case is this run's.
-    bool takeNext() { return m_next++ % m_count == m_index; }
-
-private:
-    int m_index = 0;
-    int m_count = 1;
-    int m_next = 0;
-};
-
 QString languageName(int index)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(index));
@@ -104,7 +79,7 @@ private:
     VirtualKeyboardProcess m_gamePad;
     std::unique_ptr<LookRoad> m_road;
     QStringList m_themes;
-    CaseShare m_share;
+    tovrel::test::CaseShare m_share;
 
     // Everything a user meets on one view: the view's window (or, for a view that only opens pop-ups, the
     // pop-ups), each pop-up it opens and the balloons its controls explain themselves in.
