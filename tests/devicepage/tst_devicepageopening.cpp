@@ -152,11 +152,21 @@ private slots:
         QCOMPARE(countReceived(first, p::out::KeyTable), firstBefore);
     }
 
-    // Another profile chosen while the keyboard's key values are read waits for them; a keyboard that does
-    // not answer holds it up for one question: the read stops there, the first profile keeps what it held,
-    // and the other profile's values follow.
+    // Another profile chosen while the keyboard's key values are read waits for them. The choice comes while
+    // a question asked during a silence of the keyboard is out: that silence came before the choice and ends
+    // nothing. A keyboard that answers again is read to the end into the first profile; one that stays silent
+    // holds the choice up for one question asked since: the read stops there. Either way the first profile
+    // keeps what it held, and the other profile's values follow.
+    void answersGoToTheProfileTheyWereAskedFor_data()
+    {
+        QTest::addColumn<bool>("answersAgain");
+        QTest::newRow("the keyboard answers again after the choice") << true;
+        QTest::newRow("the keyboard stays silent") << false;
+    }
+
     void answersGoToTheProfileTheyWereAskedFor()
     {
+        QFETCH(bool, answersAgain);
         DevicePageFixture fixture;
         VirtualKeyboardProcess *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Profiles"));
         QVERIFY(keyboard);
@@ -175,16 +185,27 @@ private slots:
             return countReceived(keyboard, p::out::Trigger, p::trigger::Selector, p::trigger::KeyQuery);
         };
         int queriesAtSwitch = -1;
-        OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&](DDevicePage *opening) {
-            chooseProfile(opening, 2);
-            queriesAtSwitch = queries();
-        });
+        OpeningProbe probe(
+            [&fixture] { return fixture.page(); }, keyboard,
+            [&](DDevicePage *opening) {
+                chooseProfile(opening, 2);
+                queriesAtSwitch = queries();
+            },
+            answersAgain);
         QVERIFY(probe.isReady());
         page = fixture.startPage();
         QVERIFY(probe.ran());
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
-        // The read for the first profile stopped at its unanswered question: no key was asked for it after.
-        QCOMPARE(queries(), queriesAtSwitch);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, DevicePageFixture::OpenTimeoutMs);
+        if (answersAgain) {
+            // Every key the read had not asked yet was asked for the first profile.
+            QVERIFY2(queries() - queriesAtSwitch >= relaytest::keysWithCodes().size() - 1,
+                     qPrintable(QStringLiteral("%1 asked after the choice").arg(queries() - queriesAtSwitch)));
+        } else {
+            // The read stopped at the first question asked since the choice that went unanswered.
+            QCOMPARE(queries(), queriesAtSwitch + 1);
+            QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
+        }
         QCOMPARE(storedTravel(1, kRight), first);
         QCOMPARE(storedTravel(2, kRight), second);
         QCOMPARE(keyOf(kRight)->getTriggerTravel(), second);
