@@ -1,3 +1,4 @@
+#include "caseshare.h"
 #include "devicepagefixture.h"
 #include "fulldisk.h"
 #include "keyvaluesacts.h"
@@ -162,7 +163,14 @@ QList<int> travelOnTop(const QList<int> &told, int set)
 class TestDevicePageProfileKey : public QObject
 {
     Q_OBJECT
+    tovrel::test::CaseShare m_share;
 private slots:
+    void init()
+    {
+        if (!m_share.takeNext())
+            QSKIP("a case of another part of this test's run");
+    }
+
     // Profile1 gives F1 the switch to Profile2; F1 is pressed on the keyboard at rest, or while the page opens
     // it. Profile2 comes into use and the keyboard gets its trigger values on every key and its lights;
     // Profile1 keeps the keyboard's own values. After a restart Profile2 is still in use and holds what it
