@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dedithold.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
@@ -117,6 +118,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_CustomKey->setSelected(true);
     ui->label_Charging->hide();
 
+    m_editHold = new DEditHold({ui->hidDeviceShowFrame, ui->stackedWidget, ui->toolButton_SeniorKey,
+                                ui->toolButton_SnapTap, ui->toolButton_MacroDialog},
+                               [this] { guardNoProfileFile(); }, this);
     m_zoomFit = new DPictureZoomFit(ui->hidDeviceShowFrame, this);
     connect(m_zoomFit, &DPictureZoomFit::zoomChosen, this, [this](float factor) {
         m_zoomFactor = factor;
@@ -147,6 +151,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    // Its refusal tells through this page: nothing is held for the events of its end.
+    m_editHold->setHeld(false);
     if (m_downloadRun)
         m_downloadRun->cancel();
     waitForWorkersOnClose(-1);

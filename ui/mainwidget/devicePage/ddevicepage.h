@@ -24,6 +24,7 @@
 
 class ArrowWidget;
 class DBoundedWait;
+class DEditHold;
 class DReopenSchedule;
 class CbNotice;
 class DCustomKeysPage;
@@ -467,8 +468,9 @@ private:
     void onDownloadFinished(int signalFrom, int statusNum, const QString &message, const QString &keyboardPath,
                             const QString &keyboardName);
     void showProfileNotice(const QString &text);
-    // Every profile act starts here: it is refused (and the user told why) while the page has no profile
-    // files, or while they are still those of the keyboard shown before the one being opened.
+    // Every profile act and every edit of the page starts here: it is refused (and the user told why) while
+    // the page has no profile files, or while they are still those of the keyboard shown before the one being
+    // opened.
     bool guardNoProfileFile();
     // True once the profile files of the keyboard the title names are the page's: not while another keyboard
     // is being opened and has not reached its profile step.
@@ -476,6 +478,10 @@ private:
     // Another keyboard is about to be opened: the box shows no profile until that keyboard's are loaded, and
     // what waited for the keyboard before is given up.
     void forgetProfilesShown();
+    // The picture, the pages and the buttons of the pages beside them take edits only while the profile files
+    // are those of the keyboard the title names (areProfilesOfKeyboardShown); until then a press on them is
+    // refused as a profile act is, so that no edit reaches the keyboard shown before, or its files.
+    void holdEditsUntilProfilesShown();
     bool addDefaultTriggerData(int profileIndex);
     // Every change of the profile in use starts here. While a keyboard is being opened, its own trigger
     // values are read, or a reset runs, `change` waits until the values are stored (or the reset is over), so
@@ -659,6 +665,7 @@ private:
     ProfileSeen m_renamed;
     // The opening whose keyboard's profile files the page has (see areProfilesOfKeyboardShown).
     int m_profilesOfOpening = -1;
+    DEditHold *m_editHold = nullptr;
     // The first listing is over once its opening is: the firmware check follows then.
     bool m_listingOverDue = false;
     DBoundedWait *m_resetWait = nullptr;

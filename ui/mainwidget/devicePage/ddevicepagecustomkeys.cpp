@@ -6,8 +6,10 @@
 #include "app/ddatamanager.h"
 #include "tovrelstoreflush.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/customKeys/dmacrocopies.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dedithold.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QFile>
@@ -28,6 +30,8 @@ void DDevicePage::createCustomKeysPage()
 {
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    // Pressed while another keyboard is being opened, a download waits for it to be open and is of its profile.
+    m_editHold->exempt(m_customKeysPage->form()->pushButton_Download);
     connect(m_customKeysPage, SIGNAL(sigDefaultLayerAndFnLayerSwitch(int)), this,
             SLOT(onDefaultLayerAndFnLayerSwitch(int)));
     connect(m_customKeysPage, SIGNAL(sigSomeMessageTip_CustomKeysPage(QString)), this,

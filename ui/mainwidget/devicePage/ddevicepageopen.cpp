@@ -194,6 +194,7 @@ void DDevicePage::endOpening(bool opened)
     }
     m_isOpeningDevice = false;
     m_openingPath.clear();
+    holdEditsUntilProfilesShown();
     if (!m_openingOverLog.isEmpty())
         qDebug().noquote() << m_openingOverLog;
     m_openingOverLog.clear();
@@ -430,8 +431,9 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     }
     qDebug() << "openTheUsingDevice  Step6, XML Init End...";
     m_xmlProfilePath = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
-    // From here on the profile acts act on this keyboard's files.
+    // From here on the profile acts and the edits act on this keyboard's files.
     m_profilesOfOpening = m_openingGeneration;
+    holdEditsUntilProfilesShown();
     qDebug() << "openTheUsingDevice  Step6, Update data Start...";
     loadCurrentProfileData();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
+#include "ui/mainwidget/devicePage/dedithold.h"
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
@@ -68,14 +69,15 @@ void DDevicePage::reportProfileStoreFailure(const QString &what)
 
 bool DDevicePage::guardNoProfileFile()
 {
-    if (m_xmlProfilePath.isEmpty()) {
+    if (areProfilesOfKeyboardShown())
+        return false;
+    if (!m_isOpeningDevice) {
         qWarning() << "[Profile] no profile file is in use; operation refused";
         showProfileNotice(tr("Device not connected"));
         return true;
     }
-    if (areProfilesOfKeyboardShown())
-        return false;
-    // The title names the keyboard being opened; the files are still those of the keyboard shown before.
+    // The title names the keyboard being opened, whose files are not loaded yet: those the page has, if any,
+    // are of the keyboard shown before.
     const hidStructInfoAll opening = m_onlineDeviceMap.value(m_openingPath);
     QString name = DFirmwareKeyboardName::of(opening);
     if (name.isEmpty())
@@ -101,6 +103,12 @@ void DDevicePage::forgetProfilesShown()
     combo->blockSignals(true);
     combo->clear();
     combo->blockSignals(false);
+    holdEditsUntilProfilesShown();
+}
+
+void DDevicePage::holdEditsUntilProfilesShown()
+{
+    m_editHold->setHeld(!areProfilesOfKeyboardShown());
 }
 
 QString DDevicePage::profileName(int profile) const
