@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QProcess>
+#include "testchildprocess.h"
+
 #include <QString>
 
 namespace tovrel::test {
 
 // An X server for one case alone, which the case may kill: it picks a free display itself and names it on
-// its standard output. Killed with the case at the latest.
+// its standard output. Killed with the case at the latest, and with the test if that dies first.
 class PrivateDisplay
 {
 public:
@@ -24,7 +25,7 @@ public:
     QString name() const { return m_name; }
 
 private:
-    QProcess m_server;
+    TestChildProcess m_server;
     QString m_name;
 };
 
