@@ -1,5 +1,6 @@
 #include "app/dappllication.h"
 #include "platform/crash/crashreporter.h"
+#include "platform/session/sessionendwatch.h"
 
 #include <dlfcn.h>
 #include <thread>
@@ -26,6 +27,7 @@ void loadFontConfiguration()
 int main(int argc, char *argv[])
 {
     CrashReporter::install();
+    SessionEndWatch::prepareProcess();
     std::thread fontConfiguration(loadFontConfiguration);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // No widget of the program draws with OpenGL. Without this, the first window loads the OpenGL stack

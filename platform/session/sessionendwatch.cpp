@@ -37,6 +37,9 @@ void onSignal(int signalNumber)
     sendCause(signalNumber);
 }
 
+// The write that raised it fails with EPIPE; whoever made it deals with that.
+void onBrokenPipe(int) {}
+
 // Process-wide and never removed again: other Xlib users may have chained to it. It only tells the GUI
 // thread; what happens to the connection itself is left to the handler that was there before (the
 // program's own connections keep running on without it, the toolkit's ends the process, see exit hook).
@@ -53,6 +56,18 @@ void runExitHook()
 }
 
 } // namespace
+
+void SessionEndWatch::prepareProcess()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SIGPIPE, &action, nullptr) != 0)
+        qWarning() << "A broken connection may end the program:" << std::strerror(errno);
+}
 
 SessionEndWatch::SessionEndWatch(QObject *parent)
     : QObject(parent)

@@ -14,11 +14,20 @@ class QSocketNotifier;
 // The GUI toolkit ends the process itself (exit()) when its own display connection breaks, before the
 // event loop can act. For that road the exit hook runs first, on the thread that called exit(), so the
 // program can still stop its threads before the process's objects are destroyed.
+//
+// A thread that writes to the display before any reader has seen the server go gets SIGPIPE instead;
+// prepareProcess() turns that into a failed write, so the loss takes one of the roads above.
 class SessionEndWatch : public QObject
 {
     Q_OBJECT
 public:
     using ExitHook = void (*)();
+
+    // First thing in main(), before the GUI toolkit connects to the display and before any thread starts.
+    // SIGPIPE from then on only fails the write that raised it (EPIPE): the X connection it was written
+    // to is marked broken and its loss is seen by the road that reads it. A handler that does nothing
+    // rather than an ignored signal: exec() would hand an ignored one on to programs this one starts.
+    static void prepareProcess();
 
     explicit SessionEndWatch(QObject *parent = nullptr);
     // Puts back the signal handlers that were there before.

@@ -1,4 +1,5 @@
 #include "comparelists.h"
+#include "privatedisplay.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "virtualkeyboardprocess.h"
@@ -10,45 +11,6 @@
 
 namespace {
 constexpr int kStartMs = 30000;
-
-// An X server for one case alone: it picks a free display itself and names it on its standard output.
-class PrivateDisplay
-{
-public:
-    bool start()
-    {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        if (!m_server.waitForStarted(kStartMs))
-            return false;
-        tovrel::test::waitUntil(
-            [this] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; }, kStartMs);
-        const QByteArray number = m_server.readLine().trimmed();
-        m_name = number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-        return !m_name.isEmpty();
-    }
-
-    // The server dies at once, as when the display server crashes or the session is torn down.
-    void kill()
-    {
-        m_server.kill();
-        m_server.waitForFinished(kStartMs);
-    }
-
-    ~PrivateDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning)
-            kill();
-    }
-
-    QString name() const { return m_name; }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
 
 // The program with an account of its own, on the given display, seeing the keyboards of one folder.
 class Program
@@ -133,7 +95,7 @@ private slots:
     {
         QFETCH(int, signalNumber);
         QFETCH(int, exitCode);
-        PrivateDisplay display;
+        tovrel::test::PrivateDisplay display;
         QVERIFY(display.start());
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
