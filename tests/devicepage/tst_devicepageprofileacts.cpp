@@ -130,6 +130,22 @@ void verifyProfile1(VirtualKeyboardProcess *keyboard, const std::function<QList<
     QCOMPARE(keyboard->protocolErrors(), 0);
 }
 
+// Profile1 in use was reset whole: factory values on every key at the keyboard and in the store, agreeing
+// with the page; Profile2 keeps what a new profile holds.
+void verifyProfile1Reset(VirtualKeyboardProcess *keyboard)
+{
+    QCOMPARE(DDataManager::instance()->getProfileIndex(), 1);
+    const QStringList lines = settledDisagreements(keyboard, 1);
+    QVERIFY2(lines.isEmpty(), qPrintable(linesText(lines)));
+    const QStringList held = triggersOtherThan(keyboard->dumpState(), everyCell(), [](int) { return kFactory; });
+    QVERIFY2(held.isEmpty(), qPrintable(linesText(held)));
+    const QStringList stored = storedOtherThan(1, [](int) { return kFactory; });
+    QVERIFY2(stored.isEmpty(), qPrintable(linesText(stored)));
+    const QStringList second = storedOtherThan(2, [](int) { return kNewProfile; });
+    QVERIFY2(second.isEmpty(), qPrintable(linesText(second)));
+    QCOMPARE(keyboard->protocolErrors(), 0);
+}
+
 // Answers any file or folder dialog that opens while it lives with `choice`, and any question with Yes;
 // counts them.
 class ModalWatch
@@ -347,18 +363,7 @@ private slots:
                 break;
             case WhileWaiting::Reset:
                 // Profile1, shown when the question was answered, is reset whole; Profile2 keeps its own.
-                QCOMPARE(DDataManager::instance()->getProfileIndex(), 1);
-                {
-                    const QStringList lines = settledDisagreements(keyboard, 1);
-                    QVERIFY2(lines.isEmpty(), qPrintable(linesText(lines)));
-                    const QStringList held =
-                        triggersOtherThan(keyboard->dumpState(), everyCell(), [](int) { return kFactory; });
-                    QVERIFY2(held.isEmpty(), qPrintable(linesText(held)));
-                    const QStringList stored = storedOtherThan(1, [](int) { return kFactory; });
-                    QVERIFY2(stored.isEmpty(), qPrintable(linesText(stored)));
-                    const QStringList second = storedOtherThan(2, [](int) { return kNewProfile; });
-                    QVERIFY2(second.isEmpty(), qPrintable(linesText(second)));
-                }
+                verifyProfile1Reset(keyboard);
                 break;
             case WhileWaiting::Edit: {
                 // The edits went to Profile1, which the box showed: the keyboard holds them there, and
@@ -452,17 +457,7 @@ private slots:
         for (const bool restarted : {false, true}) {
             if (restarted)
                 QVERIFY(startedAgain(fixture, keyboard));
-            QCOMPARE(DDataManager::instance()->getProfileIndex(), 1);
-            const QStringList lines = settledDisagreements(keyboard, 1);
-            QVERIFY2(lines.isEmpty(), qPrintable(linesText(lines)));
-            const QStringList held =
-                triggersOtherThan(keyboard->dumpState(), everyCell(), [](int) { return kFactory; });
-            QVERIFY2(held.isEmpty(), qPrintable(linesText(held)));
-            const QStringList again = storedOtherThan(1, [](int) { return kFactory; });
-            QVERIFY2(again.isEmpty(), qPrintable(linesText(again)));
-            const QStringList second = storedOtherThan(2, [](int) { return kNewProfile; });
-            QVERIFY2(second.isEmpty(), qPrintable(linesText(second)));
-            QCOMPARE(keyboard->protocolErrors(), 0);
+            verifyProfile1Reset(keyboard);
         }
         // The box went on showing Profile1 while Profile2 waited, and the user was told so; the reset was not
         // told as cut short.
