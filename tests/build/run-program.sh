@@ -3,14 +3,29 @@
 # - it starts the build folder's program on a virtual keyboard, and the program's first start leaves the
 #   user's session as it was: no entry under ~/.config/autostart names the build folder;
 # - a model the model table does not have stops it before the window, saying so, with a failing status.
+# With --beside-another-instance the same runs while another `make run` of the same account runs without a
+# runtime folder of its own (over ssh, in a container): that one keeps its single-instance lock in Qt's
+# shared fallback (runtime-<user> in the temporary folder, here the test's own TMPDIR), which the program
+# started here must not meet.
 set -uo pipefail
-source=${1:?usage: run-program.sh SOURCE_DIR BUILD_DIR}
-build=${2:?usage: run-program.sh SOURCE_DIR BUILD_DIR}
+source=${1:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
+build=${2:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
+beside=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovrel-run-program.XXXXXX")
 runner=""
+other=""
+# Ends the script started in the background as process $1 (and with it its virtual keyboard): its program
+# first, then the script itself if it is still there.
+stop_runner() {
+  local program
+  program=$(program_under "$1")
+  [[ -n "$program" ]] && kill -TERM $program 2>/dev/null
+  wait_for 30 bash -c "! kill -0 $1 2>/dev/null" || kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
 cleanup() {
-  [[ -n "$runner" ]] && kill "$runner" 2>/dev/null
-  [[ -n "$runner" ]] && wait "$runner" 2>/dev/null
+  [[ -n "$runner" ]] && stop_runner "$runner"
+  [[ -n "$other" ]] && stop_runner "$other"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,12 +46,21 @@ wait_for() {
 }
 
 # Runs scripts/run-program (in place of the calling shell, bounded) in a clean environment with a fresh
-# HOME ($1) and the variables that follow.
+# HOME ($1) and the variables that follow. Like a desktop session it gives the program a runtime folder of
+# its own: the program keeps its single-instance lock there, and without one Qt takes a folder that every
+# instance of the account without one shares. With $own_runtime set to 0 it gives none, as ssh does. A
+# TMPDIR of the test is kept, so Qt's fallback is the test's own too.
+own_runtime=1
 run_program() {
-  local home=$1
+  local home=$1 runtime=()
   shift
   mkdir -p "$home"
+  if ((own_runtime)); then
+    mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+    runtime=(XDG_RUNTIME_DIR="$home/runtime")
+  fi
   exec timeout -k 5 $((90 * factor)) env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    ${TMPDIR+TMPDIR="$TMPDIR"} ${runtime[@]+"${runtime[@]}"} \
     ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$@" "$source/scripts/run-program" "$build"
 }
@@ -55,13 +79,42 @@ program_under() {
     }'
 }
 
+# The program's log in the home $1.
+log_in() { echo "$1/.local/share/tovrel-keyboard/logDir/$(date +%Y-%m-%d).log"; }
+# Whether the program of the home $1 shows the virtual keyboard, or its script started as process $2 ended.
+shown_or_ended() { grep -q 'keyboard photo: ".*Keyboard_TK75HE' "$(log_in "$1")" 2>/dev/null || ! kill -0 "$2" 2>/dev/null; }
+shown() { grep -q 'keyboard photo: ".*Keyboard_TK75HE' "$(log_in "$1")" 2>/dev/null; }
+# Prints what the program of the home $1 said, its script's output ($2) and its log, indented.
+print_run() {
+  echo "It said:"
+  sed 's/^/  /' "$2"
+  [[ -f "$(log_in "$1")" ]] && { echo "Its log:"; sed 's/^/  /' "$(log_in "$1")"; }
+}
+
+# Another `make run` of the account, without a runtime folder, holding its lock in the test's fallback.
+if [[ "$beside" == "--beside-another-instance" ]]; then
+  export TMPDIR="$work/tmp"
+  mkdir -p "$TMPDIR"
+  own_runtime=0 run_program "$work/other" >"$work/other.out" 2>&1 &
+  other=$!
+  if ! wait_for $((60 * factor)) shown_or_ended "$work/other" "$other" || ! shown "$work/other"; then
+    fail "the other instance, without a runtime folder, did not show its virtual keyboard"
+    print_run "$work/other" "$work/other.out"
+    exit 1
+  fi
+  compgen -G "$TMPDIR/runtime-*/*.lock" >/dev/null ||
+    { fail "the other instance holds no lock in Qt's fallback runtime folder ($TMPDIR/runtime-<user>)"; exit 1; }
+elif [[ -n "$beside" ]]; then
+  echo "run-program.sh: unknown option $beside" >&2
+  exit 2
+fi
+
 # The program started by the script, once the window shows the virtual keyboard.
 home="$work/home"
-log="$home/.local/share/tovrel-keyboard/logDir/$(date +%Y-%m-%d).log"
-keyboard_shown() { grep -q 'keyboard photo: ".*Keyboard_TK75HE' "$log" 2>/dev/null; }
+before=$failures
 run_program "$home" >"$work/run.out" 2>&1 &
 runner=$!
-if wait_for $((60 * factor)) keyboard_shown; then
+if wait_for $((60 * factor)) shown_or_ended "$home" "$runner" && shown "$home"; then
   program=$(program_under "$runner")
   [[ -n "$program" ]] && kill -TERM "$program"
   wait_for $((30 * factor)) bash -c "! kill -0 $runner 2>/dev/null" || fail "make run's script did not end after the program"
@@ -76,13 +129,23 @@ if wait_for $((60 * factor)) keyboard_shown; then
     fail "the first start from the build folder chose to start with the session"
   [[ -f "$home/.local/state/tovrel-virtual-keyboard/TK75HE.json" ]] ||
     fail "the virtual keyboard's memory was not kept in ~/.local/state"
-else
+elif kill -0 "$runner" 2>/dev/null; then
   fail "the program started by make run's script did not show the virtual keyboard within $((60 * factor)) s"
-  sed 's/^/  /' "$work/run.out"
+else
+  wait "$runner"
+  status=$?
+  runner=""
+  fail "make run's script ended (status $status) before its program showed the virtual keyboard"
+fi
+((failures == before)) || print_run "$home" "$work/run.out"
+if [[ -n "$other" ]]; then
+  kill -0 "$other" 2>/dev/null && [[ -n "$(program_under "$other")" ]] ||
+    { fail "the other instance ended while the program ran beside it"; print_run "$work/other" "$work/other.out"; }
 fi
 
 # An unknown model: a failing status and the keyboard's own word, before the program starts.
 home="$work/unknown"
+before=$failures
 start=$SECONDS
 output=$(run_program "$home" MODEL=TK99 2>&1)
 status=$?
@@ -92,5 +155,6 @@ grep -q 'make run: the virtual keyboard of model "TK99" did not start' <<<"$outp
   fail "make run MODEL=TK99 did not say that the virtual keyboard did not start"
 [[ ! -e "$home/.local/share/tovrel-keyboard" ]] || fail "make run MODEL=TK99 started the program"
 ((SECONDS - start < 20 * factor)) || fail "make run MODEL=TK99 took $((SECONDS - start)) s to stop"
-[[ $failures -eq 0 ]] || { echo "It said:"; sed 's/^/  /' <<<"$output"; exit 1; }
+((failures == before)) || { echo "It said:"; sed 's/^/  /' <<<"$output"; }
+[[ $failures -eq 0 ]] || exit 1
 echo "make run's script left the session as it was and stopped on an unknown model (status $status)"
