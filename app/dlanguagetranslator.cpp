@@ -1,11 +1,14 @@
 #include "app/dlanguagetranslator.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
 
 namespace {
 constexpr QChar kRightToLeftMark(0x200F);
+constexpr QChar kLeftToRightIsolate(0x2066);
+constexpr QChar kPopDirectionalIsolate(0x2069);
 
 // Qt lays every widget out right to left when the installed translation turns this text into "RTL"; it has
 // to sit in our catalogue, with Qt's own context and comment, for the translators to give it.
@@ -71,4 +74,11 @@ QString DLanguageTranslator::keepRightToLeft(const QString &text)
             paragraph.prepend(kRightToLeftMark);
     }
     return paragraphs.join(QLatin1Char('\n'));
+}
+
+QString DLanguageTranslator::isolatePath(const QString &path)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || path.isEmpty())
+        return path;
+    return kLeftToRightIsolate + path + kPopDirectionalIsolate;
 }

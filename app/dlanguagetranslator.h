@@ -25,6 +25,12 @@ public:
     // are.
     static QString keepRightToLeft(const QString &text);
 
+    // A file or folder `path` as it is put into a translated text. In a right-to-left language it is set
+    // apart from the sentence around it (a left-to-right isolate), so it reads as written: its slashes and
+    // dashes would otherwise take the sentence's direction and move to its other end, naming another file.
+    // Elsewhere it stays as it is, so that a copied path is the path.
+    static QString isolatePath(const QString &path);
+
 private:
     bool m_rightToLeft = false;
 };

@@ -2,6 +2,7 @@
 #include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
+#include "app/dlanguagetranslator.h"
 #include "app/dthemecolor.h"
 #include "ui/mainwidget/settings/dsettingsstyle.h"
 #include "ui/widgets/cbnotice.h"
@@ -429,7 +430,7 @@ bool DUpdateAppInfromDia::cannotInstallHere(DUpdateLauncher::Obstacle obstacle, 
     qWarning() << "App upgrade: the download cannot be installed on this system;"
                << (obstacle == DUpdateLauncher::Obstacle::NoAuthorisation ? "pkexec is missing" : "the updater is missing")
                << "- kept at" << downloaded;
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), why + QStringLiteral("\n\n") + downloaded,
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), why + QStringLiteral("\n\n") + DLanguageTranslator::isolatePath(downloaded),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("updateCannotBeInstalled"));
     box.exec();

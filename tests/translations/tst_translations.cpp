@@ -3,6 +3,8 @@
 #include "app/qtlinguist.h"
 #include "devicepagefixture.h"
 #include "mainwindowfixture.h"
+#include "readingdirection.h"
+#include "screenshot.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
@@ -13,9 +15,11 @@
 #include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
 #include "update/dupdatefailure.h"
+#include "update/dverifieddownload.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -418,6 +422,35 @@ private slots:
             }
         }
         verifyNothingMissing();
+    }
+
+    // In Arabic the files the user is told of are named as they are: each path inside its right-to-left
+    // sentence reads as written, its slashes and dashes where they stand, not moved to the sentence's other
+    // end ("tmp/.../tovrel-/"), which names another file.
+    void refusedFilesAreNamedAsTheyAreInArabic()
+    {
+        loadLanguage(QtLinguist::Arabic);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        DevicePageFixture fixture;
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(page);
+        page->show();
+        // Folders where two downloaded firmware images should be: both refused at once, told in one notice.
+        const QString downloads = DDataManager::instance()->getDownloadDirPath();
+        const QStringList places{downloads + QStringLiteral("/TK75HE.bin"), downloads + QStringLiteral("/TK68HE-2.bin")};
+        for (const QString &place : places) {
+            QVERIFY(QDir().mkpath(place));
+            QVERIFY(DVerifiedDownload::fileDigest(place).isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page->lastNoticeText().contains(places.last()), 10000);
+        const QString told = page->lastNoticeText();
+        tovrel::test::saveScreen(QStringLiteral("arabic-refused-files"), page);
+        for (const QString &place : places)
+            QCOMPARE(tovrel::test::drawnLeftToRight(told, place, page->layoutDirection(), page->font()), place);
+        fixture.closePage();
+        for (const QString &place : places)
+            QDir(place).removeRecursively();
     }
 
     void devicePageIsTranslated_data() { addLanguages(); }

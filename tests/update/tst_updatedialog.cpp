@@ -1,6 +1,9 @@
 #include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
+#include "readingdirection.h"
+#include "testenvironment.h"
 #include "testmain.h"
 #include "testreleasekey.h"
 #include "update/curlftpclient.h"
@@ -31,6 +34,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <memory>
 
 using tovrel::platform::FakeNetworkState;
 using tovrel::platform::NetworkState;
@@ -383,14 +387,24 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("obstacle");
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("arabic");
         QTest::newRow("installer without pkexec")
-            << "V_2.06.04" << 1 << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation) << "V_2.06.04.deb";
+            << "V_2.06.04" << 1 << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation) << "V_2.06.04.deb"
+            << false;
         QTest::newRow("package without pkexec") << "V_2.06.06" << 0
                                                 << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation)
-                                                << "AppDataUpdate_V_2.06.06";
+                                                << "AppDataUpdate_V_2.06.06" << false;
         QTest::newRow("package without updater") << "V_2.06.06" << 0
                                                  << static_cast<int>(DUpdateLauncher::Obstacle::NoUpdater)
-                                                 << "AppDataUpdate_V_2.06.06";
+                                                 << "AppDataUpdate_V_2.06.06" << false;
+        // The place of the download reads as written under the right-to-left sentence, not with its slashes
+        // and dashes moved to its other end.
+        QTest::newRow("installer without pkexec, in Arabic")
+            << "V_2.06.04" << 1 << static_cast<int>(DUpdateLauncher::Obstacle::NoAuthorisation) << "V_2.06.04.deb"
+            << true;
+        QTest::newRow("package without updater, in Arabic")
+            << "V_2.06.06" << 0 << static_cast<int>(DUpdateLauncher::Obstacle::NoUpdater) << "AppDataUpdate_V_2.06.06"
+            << true;
     }
     void anUpdateThatCannotBeInstalledHereSaysSoOnce()
     {
@@ -398,11 +412,21 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, obstacle);
         QFETCH(QString, kept);
+        QFETCH(bool, arabic);
+        const QString path = downloads() + QLatin1Char('/') + kept;
+        std::unique_ptr<QtLinguist> language;
+        if (arabic) {
+            language = std::make_unique<QtLinguist>(tovrel::test::binDir() + QStringLiteral("/translation"));
+            QVERIFY(language->setLanguage(QtLinguist::Arabic));
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        }
         g_launcher->obstacle = static_cast<DUpdateLauncher::Obstacle>(obstacle);
         QPointer<DUpdateAppInfromDia> dialog = openDialog(version, mode);
         QSignalSpy quit(dialog.data(), &DUpdateAppInfromDia::sigQuitForUpdate);
         QStringList boxes;
         QString text;
+        QString pathAsDrawn;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -410,6 +434,9 @@ private slots:
                 return;
             boxes << box->objectName();
             text = box->text();
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            pathAsDrawn = label ? tovrel::test::drawnLeftToRight(text, path, label->layoutDirection(), label->font())
+                                : QString();
             saveShot(box, QStringLiteral("update-cannot-install-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
             box->button(box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
         });
@@ -417,9 +444,12 @@ private slots:
         QTest::mouseClick(dialog->form()->pushButton_UpdateNow, Qt::LeftButton);
         QVERIFY(waitForDeletion(dialog, 30000));
         QCOMPARE(boxes, QStringList{QStringLiteral("updateCannotBeInstalled")});
-        QVERIFY(text.contains(QLatin1String(obstacle == int(DUpdateLauncher::Obstacle::NoAuthorisation) ? "pkexec" : "updater")));
-        QVERIFY(text.contains(downloads() + QLatin1Char('/') + kept));
-        QVERIFY(QFileInfo::exists(downloads() + QLatin1Char('/') + kept));
+        // The Arabic sentence names the authorisation tool, not the updater.
+        if (!arabic || obstacle == int(DUpdateLauncher::Obstacle::NoAuthorisation))
+            QVERIFY(text.contains(QLatin1String(obstacle == int(DUpdateLauncher::Obstacle::NoAuthorisation) ? "pkexec" : "updater")));
+        QVERIFY(text.contains(path));
+        QCOMPARE(pathAsDrawn, path);
+        QVERIFY(QFileInfo::exists(path));
         QVERIFY(g_launcher->installed.isEmpty());
         QVERIFY(g_launcher->updaterCalls.isEmpty());
         QVERIFY(quit.isEmpty());

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/dlanguagetranslator.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
@@ -252,7 +253,7 @@ void DDevicePage::tellRefusedDataFiles()
     QStringList lines;
     for (const QString &file : refused)
         lines << tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it")
-                     .arg(file);
+                     .arg(DLanguageTranslator::isolatePath(file));
     if (!lines.isEmpty())
         onEveryPageBackTip(lines.join(QLatin1Char('\n')));
 }
