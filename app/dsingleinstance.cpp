@@ -18,12 +18,20 @@ QString runtimeFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
+
+// The file `name` of the runtime folder `folder`; none without a folder, where the name alone would stand at
+// the root of the file system.
+QString inFolder(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
 } // namespace
 
 DSingleInstance::DSingleInstance(const QString &key, const QString &serverName, QObject *parent)
     : QObject(parent)
-    , m_serverPath(runtimeFolder() + QLatin1Char('/') + serverName)
-    , m_lock(runtimeFolder() + QLatin1Char('/') + key + QStringLiteral(".lock"))
+    , m_folder(runtimeFolder())
+    , m_serverPath(inFolder(m_folder, serverName))
+    , m_lock(inFolder(m_folder, key + QStringLiteral(".lock")))
 {
     // A lock is stale only when its process is gone, never because the instance has run for long.
     m_lock.setStaleLockTime(0);
@@ -36,7 +44,11 @@ QString DSingleInstance::serverPath() const
 
 DSingleInstance::LockState DSingleInstance::tryLock()
 {
-    QDir().mkpath(runtimeFolder());
+    // Qt gives no runtime folder when the one it would use is gone, or not the user's alone (a terminal that
+    // outlived its session, a fallback folder someone else made).
+    if (m_folder.isEmpty())
+        return Unavailable;
+    QDir().mkpath(m_folder);
     if (m_lock.tryLock(0))
         return Acquired;
     return m_lock.error() == QLockFile::LockFailedError ? HeldElsewhere : Unavailable;
@@ -44,6 +56,8 @@ DSingleInstance::LockState DSingleInstance::tryLock()
 
 bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutMs)
 {
+    if (m_serverPath.isEmpty())
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         QLocalSocket socket;
@@ -63,6 +77,8 @@ bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutM
 
 bool DSingleInstance::listen()
 {
+    if (m_serverPath.isEmpty())
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &DSingleInstance::onNewConnection);

@@ -39,6 +39,8 @@ signals:
 private:
     void onNewConnection();
 
+    // Empty when Qt found no runtime folder it may use; then there is neither lock nor socket.
+    QString m_folder;
     QString m_serverPath;
     QLockFile m_lock;
     QLocalServer *m_server = nullptr;

@@ -1,10 +1,13 @@
 #include "app/dsingleinstance.h"
+#include "testenvironment.h"
 #include "testmain.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -51,6 +54,36 @@ private slots:
     {
         DSingleInstance nowhere(QStringLiteral("no-such-folder/") + uniqueName("key"), uniqueName("server"));
         QCOMPARE(nowhere.tryLock(), DSingleInstance::Unavailable);
+    }
+
+    // Without XDG_RUNTIME_DIR, when Qt's fallback folder (runtime-<user> in the temporary folder) is not one
+    // it may use (here a file stands there; elsewhere someone else made it) Qt gives no runtime folder. Then
+    // there is no lock and no socket: nothing is made at the root of the file system, where their names alone
+    // would stand, and nobody is waited for.
+    void withoutARuntimeFolderNothingIsMade()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray temporary = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        });
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("temporary"));
+        QFile taken(folder + QStringLiteral("/runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const QString key = uniqueName("key");
+        const QString server = uniqueName("server");
+        DSingleInstance instance(key, server);
+        QCOMPARE(instance.tryLock(), DSingleInstance::Unavailable);
+        QVERIFY(!instance.listen());
+        QDeadlineTimer limit(1000);
+        QVERIFY(!instance.sendToRunningInstance(QString(), 5000));
+        QVERIFY(!limit.hasExpired());
+        QVERIFY(!QFileInfo::exists(QLatin1Char('/') + key + QStringLiteral(".lock")));
+        QVERIFY(!QFileInfo::exists(QLatin1Char('/') + server));
     }
 
     void laterStartReachesTheInstance()
