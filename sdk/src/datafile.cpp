@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -32,6 +33,9 @@ std::vector<std::string> &dataFolders()
 }
 
 std::atomic<DataFile::RefusalListener> g_listener{nullptr};
+
+// The largest store, profile or held-changes file read: the largest any user has is far below it.
+constexpr off_t kMostBytesRead = 8 * 1024 * 1024;
 
 // Refusals already logged: each thing in a file's place is logged and told once, not at every look at it.
 constexpr std::size_t kMostRemembered = 256;
@@ -58,12 +62,14 @@ Kind kindOf(mode_t mode)
 }
 
 // Where a path leads: the folder it is in (open), the file's name there, whether it lies below a data
-// folder, and, when the way to the folder is cut, the path and kind of what cuts it.
+// folder, whether a link the user made was followed on the way (what it leads to must then be the user's),
+// and, when the way to the folder is cut, the path and kind of what cuts it.
 struct Place
 {
     int folder = -1;
     std::string name;
     bool inside = false;
+    bool linked = false;
     std::string blockedAt;
     Kind blockedBy = Kind::Missing;
 
@@ -110,8 +116,182 @@ int openPlainFolder(const std::string &path, std::string &name)
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Opens the folder of `path`. Below a data folder it goes a name at a time and follows no link: a link
-// there could lead anywhere, and what is written through it would land outside the user's data.
+bool isOwn(const struct stat &info)
+{
+    return info.st_uid == ::geteuid();
+}
+
+// The folders below the data folders already looked at, each kept open: a file's folder is walked to once,
+// and afterwards only asked whether its path still leads to the same folder (one stat, no open). A folder
+// moved, removed or put behind another link since is walked to again.
+struct LookedFolder
+{
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool linked = false;
+};
+constexpr std::size_t kMostFoldersKept = 32;
+
+std::mutex &lookedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::string, LookedFolder> &lookedFolders()
+{
+    static std::map<std::string, LookedFolder> looked;
+    return looked;
+}
+
+void forgetLookedFolders()
+{
+    std::lock_guard<std::mutex> guard(lookedLock());
+    for (auto &entry : lookedFolders())
+        ::close(entry.second.fd);
+    lookedFolders().clear();
+}
+
+// A descriptor of the folder `path` as it was looked at, when the path still leads to it; -1 otherwise.
+int lookedFolder(const std::string &path, bool &linked)
+{
+    std::lock_guard<std::mutex> guard(lookedLock());
+    const auto found = lookedFolders().find(path);
+    if (found == lookedFolders().end())
+        return -1;
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0 || info.st_dev != found->second.device ||
+        info.st_ino != found->second.inode) {
+        ::close(found->second.fd);
+        lookedFolders().erase(found);
+        return -1;
+    }
+    linked = found->second.linked;
+    return ::fcntl(found->second.fd, F_DUPFD_CLOEXEC, 0);
+}
+
+void keepLookedFolder(const std::string &path, int fd, bool linked)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return;
+    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0)
+        return;
+    std::lock_guard<std::mutex> guard(lookedLock());
+    std::map<std::string, LookedFolder> &looked = lookedFolders();
+    const auto old = looked.find(path);
+    if (old != looked.end()) {
+        ::close(old->second.fd);
+        looked.erase(old);
+    } else if (looked.size() >= kMostFoldersKept) {
+        ::close(looked.begin()->second.fd);
+        looked.erase(looked.begin());
+    }
+    looked[path] = LookedFolder{kept, info.st_dev, info.st_ino, linked};
+}
+
+// Opens the folder `part` in `fd`. A link there is the user's choice and is followed when it leads to a
+// folder of the user's; what cuts the way is put in `place`.
+int openFolderBelow(int fd, const std::string &part, const std::string &reached, bool &linked, Place &place)
+{
+    // O_DIRECTORY fails on anything but a folder before it is opened: a pipe there is not waited on.
+    const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    if (next >= 0) {
+        if (!linked || (::fstat(next, &info) == 0 && isOwn(info)))
+            return next;
+        ::close(next);
+        place.blockedAt = reached;
+        place.blockedBy = Kind::Foreign;
+        return -1;
+    }
+    const int error = errno;
+    if (error == ENOENT || ::fstatat(fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        errno = error;
+        return -1;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+        place.blockedAt = reached;
+        place.blockedBy = kindOf(info.st_mode);
+        errno = error;
+        return -1;
+    }
+    const int followed = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (followed >= 0 && ::fstat(followed, &info) == 0 && isOwn(info)) {
+        linked = true;
+        return followed;
+    }
+    if (followed >= 0)
+        ::close(followed);
+    place.blockedAt = reached;
+    place.blockedBy = followed >= 0 ? Kind::Foreign : Kind::Link;
+    return -1;
+}
+
+// Walks from the data folder `root` to the folder holding the last of `names`, a name at a time.
+int walkToFolder(const std::string &root, const std::vector<std::string> &names, bool &linked, Place &place)
+{
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string reached = root;
+    for (std::size_t i = 0; fd >= 0 && i + 1 < names.size(); ++i) {
+        reached += '/' + names[i];
+        const int next = openFolderBelow(fd, names[i], reached, linked, place);
+        const int error = errno;
+        ::close(fd);
+        fd = next;
+        errno = error;
+    }
+    return fd;
+}
+
+// Follows a link in the file's place to what it leads to: the place becomes the target's folder and name,
+// so that a write replaces the target and leaves the link a link.
+void followLinkedFile(Place &place, const std::string &path)
+{
+    constexpr int kMostHops = 40;
+    for (int hop = 0; hop < kMostHops; ++hop) {
+        struct stat info
+        {
+        };
+        if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
+            return;
+        char target[4096];
+        const ssize_t size = ::readlinkat(place.folder, place.name.c_str(), target, sizeof target);
+        if (size <= 0 || std::size_t(size) >= sizeof target)
+            break;
+        const std::string to(target, std::size_t(size));
+        const std::size_t slash = to.rfind('/');
+        const std::string name = slash == std::string::npos ? to : to.substr(slash + 1);
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+        if (name.empty() || name == "." || name == "..")
+            break;
+        const int next = ::openat(place.folder, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0)
+            break;
+        ::close(place.folder);
+        place.folder = next;
+        place.name = name;
+        place.linked = true;
+    }
+    // A link that leads nowhere a file can be (a loop, a folder that is not there) is left as it is.
+    ::close(place.folder);
+    place.folder = -1;
+    place.blockedAt = path;
+    place.blockedBy = Kind::Link;
+    errno = ELOOP;
+}
+
+// Opens the folder of `path`. Below a data folder it goes a name at a time: a link the user made there is
+// followed to a folder or a regular file of the user's, never to anything else, and a file reached through
+// one is written by replacing the link's target.
 void locate(const std::string &path, Place &place)
 {
     std::string root;
@@ -125,50 +305,56 @@ void locate(const std::string &path, Place &place)
         errno = EISDIR;
         return;
     }
-    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::string reached = root;
-    for (std::size_t i = 0; fd >= 0 && i < names.size(); ++i) {
-        const std::string &part = names[i];
-        reached += '/' + part;
-        if (part == "..") {
+    std::string folderPath = root;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "..") {
             // A way back up leaves the folder it was checked against.
-            ::close(fd);
-            place.blockedAt = reached;
+            place.blockedAt = folderPath + "/..";
             place.blockedBy = Kind::Link;
             errno = ELOOP;
             return;
         }
-        if (i + 1 == names.size())
-            break;
-        // O_DIRECTORY fails on anything but a folder before it is opened: a pipe there is not waited on.
-        const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
-            const int error = errno;
-            struct stat info
-            {
-            };
-            if (error != ENOENT && ::fstatat(fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-                place.blockedAt = reached;
-                place.blockedBy = kindOf(info.st_mode);
-            }
-            ::close(fd);
-            errno = place.blockedBy == Kind::Link ? ELOOP : error;
+        if (i + 1 < names.size())
+            folderPath += '/' + names[i];
+    }
+    bool linked = false;
+    int fd = lookedFolder(folderPath, linked);
+    if (fd < 0) {
+        fd = walkToFolder(root, names, linked, place);
+        if (fd < 0) {
+            if (place.blockedBy == Kind::Link)
+                errno = ELOOP;
             return;
         }
-        ::close(fd);
-        fd = next;
+        keepLookedFolder(folderPath, fd, linked);
     }
     place.folder = fd;
+    place.linked = linked;
     place.name = names.back();
+    followLinkedFile(place, path);
 }
 
 Kind kindAt(const Place &place, struct stat &info)
 {
     if (place.folder < 0)
-        return place.blockedBy == Kind::Link ? Kind::Link : Kind::Missing;
-    if (::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) != 0)
-        return Kind::Missing;
-    return kindOf(info.st_mode);
+        return place.blockedBy == Kind::Link || place.blockedBy == Kind::Foreign ? place.blockedBy : Kind::Missing;
+    if (::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+        // A file new behind a link is made in the target's folder, which must be the user's too.
+        struct stat folder
+        {
+        };
+        return place.linked && ::fstat(place.folder, &folder) == 0 && !isOwn(folder) ? Kind::Foreign
+                                                                                    : Kind::Missing;
+    }
+    const Kind kind = kindOf(info.st_mode);
+    return kind == Kind::Regular && place.linked && !isOwn(info) ? Kind::Foreign : kind;
+}
+
+// A file of the data folders far larger than any the program writes is none of its own: it is neither read
+// nor replaced.
+bool isOversized(const Place &place, Kind kind, const struct stat &info)
+{
+    return place.inside && kind == Kind::Regular && info.st_size > kMostBytesRead;
 }
 
 // The path to name in a refusal: the link on the way when there is one.
@@ -224,9 +410,9 @@ int openRegular(const std::string &path, const Place &place, int flags, mode_t m
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (place.linked && !isOwn(info))) {
         ::close(fd);
-        const Kind kind = kindOf(info.st_mode);
+        const Kind kind = S_ISREG(info.st_mode) ? Kind::Foreign : kindOf(info.st_mode);
         if (quiet)
             errno = DataFile::errorOf(kind);
         else
@@ -248,8 +434,11 @@ void DataFile::setFolders(const std::vector<std::string> &folders)
         if (!folder.empty())
             cleaned.push_back(folder);
     }
-    std::lock_guard<std::mutex> guard(folderLock());
-    dataFolders() = cleaned;
+    {
+        std::lock_guard<std::mutex> guard(folderLock());
+        dataFolders() = cleaned;
+    }
+    forgetLookedFolders();
 }
 
 bool DataFile::isInDataFolder(const std::string &path)
@@ -280,6 +469,8 @@ bool DataFile::isUsable(const std::string &path)
     {
     };
     const Kind kind = kindAt(place, info);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     return kind == Kind::Missing || kind == Kind::Regular || refuse(refusedPath(path, place), kind);
 }
 
@@ -308,6 +499,14 @@ bool DataFile::readAll(const std::string &path, std::string &bytes)
     if (fd < 0)
         return false;
     bytes.clear();
+    // Something far larger than any file of ours is not read whole into memory to find out it is not one.
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && info.st_size > kMostBytesRead) {
+        ::close(fd);
+        return refuse(path, Kind::Oversized);
+    }
     char block[65536];
     ssize_t got = 0;
     while ((got = ::read(fd, block, sizeof block)) != 0) {
@@ -362,8 +561,8 @@ int DataFile::openFolderOf(const std::string &path, std::string &name)
     Place place;
     locate(path, place);
     if (place.folder < 0) {
-        if (!place.blockedAt.empty() && place.blockedBy == Kind::Link)
-            refuse(place.blockedAt, Kind::Link);
+        if (!place.blockedAt.empty() && (place.blockedBy == Kind::Link || place.blockedBy == Kind::Foreign))
+            refuse(place.blockedAt, place.blockedBy);
         return -1;
     }
     name = place.name;
@@ -424,6 +623,8 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
         return kind == Kind::Link ? refuse(refusedPath(path, place), kind) : false;
     if (kind != Kind::Missing && kind != Kind::Regular)
         return refuse(path, kind);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     std::string temporary;
     const int fd =
         createTemporary(place.folder, place.name + ".tmp-" + std::to_string(::getpid()) + '-', temporary, mode);
@@ -463,6 +664,8 @@ bool DataFile::remove(const std::string &path)
         return true;
     if (kind != Kind::Regular)
         return refuse(refusedPath(path, place), kind);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
@@ -523,6 +726,10 @@ const char *DataFile::describe(Kind kind)
         return "a device";
     case Kind::Socket:
         return "a socket";
+    case Kind::Foreign:
+        return "a file of another user";
+    case Kind::Oversized:
+        return "a file larger than any the program writes";
     }
     return "something else";
 }
@@ -542,13 +749,17 @@ int DataFile::errorOf(Kind kind)
     case Kind::Device:
     case Kind::Socket:
         break;
+    case Kind::Foreign:
+        return EPERM;
+    case Kind::Oversized:
+        return EOVERFLOW;
     }
     return ENODEV;
 }
 
 bool DataFile::isRefusal(int error)
 {
-    return error == ELOOP || error == EISDIR || error == ENODEV;
+    return error == ELOOP || error == EISDIR || error == ENODEV || error == EPERM || error == EOVERFLOW;
 }
 
 void DataFile::setRefusalListener(RefusalListener listener)
@@ -577,10 +788,12 @@ bool DataFile::refuse(const std::string &path, Kind kind)
     }
     if (first) {
         logLine(kind == Kind::Link && isInDataFolder(path)
-                    ? "%s is %s, and a file of the data folder is not reached through one: the link is left as it "
-                      "is, and nothing is read or written through it"
-                    : "%s is %s, not a regular file: it is left as it is, and nothing is read from it or "
-                      "written to it",
+                    ? "%s is %s that leads to no file or folder of the user's: the link is left as it is, and "
+                      "nothing is read or written through it"
+                : kind == Kind::Foreign || kind == Kind::Oversized
+                    ? "%s is (or leads to) %s: it is left as it is, and nothing is read from it or written to it"
+                    : "%s is (or leads to) %s, not a regular file: it is left as it is, and nothing is read from "
+                      "it or written to it",
                 path, describe(kind));
         if (const RefusalListener listener = g_listener.load())
             listener(path.c_str(), kind);

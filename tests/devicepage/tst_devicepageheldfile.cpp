@@ -21,7 +21,10 @@ namespace {
 // A read that waits on the pipe is freed after this, by a writer that comes and goes, and fails the case.
 constexpr int kBlockedAfterMs = 5000;
 
-enum class Thing { Pipe, LinkToPipe, LinkOut, Folder, DeviceLink, OutOfRange, UnknownSwitchType };
+// The user nobody: a file given to it belongs to another user.
+constexpr uid_t kAnotherUser = 65534;
+
+enum class Thing { Pipe, LinkToPipe, LinkToAnotherUsersFile, Folder, DeviceLink, OutOfRange, UnknownSwitchType };
 
 mode_t typeAt(const QString &path)
 {
@@ -109,7 +112,7 @@ private slots:
         QTest::addColumn<int>("thing");
         QTest::newRow("a named pipe") << int(Thing::Pipe);
         QTest::newRow("a link to a named pipe") << int(Thing::LinkToPipe);
-        QTest::newRow("a link out of the folder") << int(Thing::LinkOut);
+        QTest::newRow("a link to a file of another user") << int(Thing::LinkToAnotherUsersFile);
         QTest::newRow("a folder") << int(Thing::Folder);
         QTest::newRow("a link to a device") << int(Thing::DeviceLink);
         QTest::newRow("entries out of range") << int(Thing::OutOfRange);
@@ -154,11 +157,14 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
             QVERIFY(QFile::link(pipe, held));
             break;
-        case Thing::LinkOut: {
+        case Thing::LinkToAnotherUsersFile: {
+            // A link the user made is followed only to what the user owns.
             target = outside + QStringLiteral("/HeldKeyChanges.json");
             QFile out(target);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(valid) == valid.size());
             out.close();
+            if (::chown(QFile::encodeName(target).constData(), kAnotherUser, kAnotherUser) != 0)
+                QSKIP("files cannot be given to another user here");
             QVERIFY(QFile::link(target, held));
             break;
         }
@@ -220,7 +226,9 @@ private slots:
             QCOMPARE(typeAt(held), before);
             QCOMPARE(contents(target), outsideBefore);
             QTRY_VERIFY_WITH_TIMEOUT(page->lastNoticeText().contains(held), kReadMs);
-            QVERIFY2(page->lastNoticeText().contains(QStringLiteral("is not an ordinary file")),
+            QVERIFY2(page->lastNoticeText().contains(what == Thing::LinkToAnotherUsersFile
+                                                         ? QStringLiteral("belongs to another user")
+                                                         : QStringLiteral("is not an ordinary file")),
                      qPrintable(page->lastNoticeText()));
             break;
         }

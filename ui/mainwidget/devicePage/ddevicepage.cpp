@@ -4,6 +4,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
+#include "tovreldatafile.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
@@ -248,11 +249,22 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::tellRefusedDataFiles()
 {
-    const QStringList refused = DDataManager::instance()->takeRefusedDataFiles();
+    using Kind = tovrel::sdk::DataFile::Kind;
+    QList<int> kinds;
+    const QStringList refused = DDataManager::instance()->takeRefusedDataFiles(&kinds);
     QStringList lines;
-    for (const QString &file : refused)
-        lines << tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it")
-                     .arg(file);
+    for (int i = 0; i < refused.size(); ++i) {
+        const Kind kind = Kind(kinds.value(i));
+        lines << (kind == Kind::Foreign
+                      ? tr("%1 belongs to another user: it is left as it is, and nothing is read from it or saved "
+                           "in it")
+                  : kind == Kind::Oversized
+                      ? tr("%1 is far larger than any file the program writes: it is left as it is, and nothing "
+                           "is read from it or saved in it")
+                      : tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved "
+                           "in it"))
+                     .arg(refused.at(i));
+    }
     if (!lines.isEmpty())
         onEveryPageBackTip(lines.join(QLatin1Char('\n')));
 }
