@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -64,6 +65,19 @@ Kind kindOf(mode_t mode)
 // Where a path leads: the folder it is in (open), the file's name there, whether it lies below a data
 // folder, whether a link the user made was followed on the way (what it leads to must then be the user's),
 // and, when the way to the folder is cut, the path and kind of what cuts it.
+// A folder kept open for as long as anyone uses it.
+struct FolderHandle
+{
+    int fd;
+    explicit FolderHandle(int descriptor)
+        : fd(descriptor)
+    {
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+    ~FolderHandle() { ::close(fd); }
+};
+
 struct Place
 {
     int folder = -1;
@@ -72,14 +86,38 @@ struct Place
     bool linked = false;
     std::string blockedAt;
     Kind blockedBy = Kind::Missing;
+    // The file's status as the way to it found it (no link): not asked for again.
+    bool statusKnown = false;
+    bool present = false;
+    struct stat status
+    {
+    };
+    // Set when `folder` is a kept folder's descriptor, which is not this place's to close.
+    std::shared_ptr<FolderHandle> kept;
 
     Place() = default;
     Place(const Place &) = delete;
     Place &operator=(const Place &) = delete;
-    ~Place()
+    ~Place() { release(); }
+    void release()
     {
-        if (folder >= 0)
+        if (folder >= 0 && !kept)
             ::close(folder);
+        kept.reset();
+        folder = -1;
+    }
+    void moveTo(int fd)
+    {
+        release();
+        folder = fd;
+    }
+    // A descriptor of the folder for the caller to keep and close.
+    int takeFolder()
+    {
+        const int fd = kept ? ::fcntl(folder, F_DUPFD_CLOEXEC, 0) : folder;
+        kept.reset();
+        folder = -1;
+        return fd;
     }
 };
 
@@ -126,7 +164,7 @@ bool isOwn(const struct stat &info)
 // moved, removed or put behind another link since is walked to again.
 struct LookedFolder
 {
-    int fd = -1;
+    std::shared_ptr<FolderHandle> handle;
     dev_t device = 0;
     ino_t inode = 0;
     bool linked = false;
@@ -148,52 +186,43 @@ std::map<std::string, LookedFolder> &lookedFolders()
 void forgetLookedFolders()
 {
     std::lock_guard<std::mutex> guard(lookedLock());
-    for (auto &entry : lookedFolders())
-        ::close(entry.second.fd);
     lookedFolders().clear();
 }
 
-// A descriptor of the folder `path` as it was looked at, when the path still leads to it; -1 otherwise.
-int lookedFolder(const std::string &path, bool &linked)
+// The folder `path` as it was looked at, when the path still leads to it; none otherwise.
+std::shared_ptr<FolderHandle> lookedFolder(const std::string &path, bool &linked)
 {
     std::lock_guard<std::mutex> guard(lookedLock());
     const auto found = lookedFolders().find(path);
     if (found == lookedFolders().end())
-        return -1;
+        return nullptr;
     struct stat info
     {
     };
     if (::stat(path.c_str(), &info) != 0 || info.st_dev != found->second.device ||
         info.st_ino != found->second.inode) {
-        ::close(found->second.fd);
         lookedFolders().erase(found);
-        return -1;
+        return nullptr;
     }
     linked = found->second.linked;
-    return ::fcntl(found->second.fd, F_DUPFD_CLOEXEC, 0);
+    return found->second.handle;
 }
 
-void keepLookedFolder(const std::string &path, int fd, bool linked)
+// Keeps the folder `fd` (which it takes) as the one `path` leads to.
+std::shared_ptr<FolderHandle> keepLookedFolder(const std::string &path, int fd, bool linked)
 {
+    auto handle = std::make_shared<FolderHandle>(fd);
     struct stat info
     {
     };
     if (::fstat(fd, &info) != 0)
-        return;
-    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kept < 0)
-        return;
+        return handle;
     std::lock_guard<std::mutex> guard(lookedLock());
     std::map<std::string, LookedFolder> &looked = lookedFolders();
-    const auto old = looked.find(path);
-    if (old != looked.end()) {
-        ::close(old->second.fd);
-        looked.erase(old);
-    } else if (looked.size() >= kMostFoldersKept) {
-        ::close(looked.begin()->second.fd);
+    if (looked.find(path) == looked.end() && looked.size() >= kMostFoldersKept)
         looked.erase(looked.begin());
-    }
-    looked[path] = LookedFolder{kept, info.st_dev, info.st_ino, linked};
+    looked[path] = LookedFolder{handle, info.st_dev, info.st_ino, linked};
+    return handle;
 }
 
 // Opens the folder `part` in `fd`. A link there is the user's choice and is followed when it leads to a
@@ -258,11 +287,12 @@ void followLinkedFile(Place &place, const std::string &path)
 {
     constexpr int kMostHops = 40;
     for (int hop = 0; hop < kMostHops; ++hop) {
-        struct stat info
-        {
-        };
-        if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
+        struct stat &info = place.status;
+        place.present = ::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        place.statusKnown = true;
+        if (!place.present || !S_ISLNK(info.st_mode))
             return;
+        place.statusKnown = false;
         char target[4096];
         const ssize_t size = ::readlinkat(place.folder, place.name.c_str(), target, sizeof target);
         if (size <= 0 || std::size_t(size) >= sizeof target)
@@ -276,14 +306,12 @@ void followLinkedFile(Place &place, const std::string &path)
         const int next = ::openat(place.folder, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (next < 0)
             break;
-        ::close(place.folder);
-        place.folder = next;
+        place.moveTo(next);
         place.name = name;
         place.linked = true;
     }
     // A link that leads nowhere a file can be (a loop, a folder that is not there) is left as it is.
-    ::close(place.folder);
-    place.folder = -1;
+    place.release();
     place.blockedAt = path;
     place.blockedBy = Kind::Link;
     errno = ELOOP;
@@ -318,17 +346,18 @@ void locate(const std::string &path, Place &place)
             folderPath += '/' + names[i];
     }
     bool linked = false;
-    int fd = lookedFolder(folderPath, linked);
-    if (fd < 0) {
-        fd = walkToFolder(root, names, linked, place);
+    std::shared_ptr<FolderHandle> folder = lookedFolder(folderPath, linked);
+    if (!folder) {
+        const int fd = walkToFolder(root, names, linked, place);
         if (fd < 0) {
             if (place.blockedBy == Kind::Link)
                 errno = ELOOP;
             return;
         }
-        keepLookedFolder(folderPath, fd, linked);
+        folder = keepLookedFolder(folderPath, fd, linked);
     }
-    place.folder = fd;
+    place.folder = folder->fd;
+    place.kept = std::move(folder);
     place.linked = linked;
     place.name = names.back();
     followLinkedFile(place, path);
@@ -338,7 +367,10 @@ Kind kindAt(const Place &place, struct stat &info)
 {
     if (place.folder < 0)
         return place.blockedBy == Kind::Link || place.blockedBy == Kind::Foreign ? place.blockedBy : Kind::Missing;
-    if (::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+    const bool present = place.statusKnown
+                             ? (info = place.status, place.present)
+                             : ::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+    if (!present) {
         // A file new behind a link is made in the target's folder, which must be the user's too.
         struct stat folder
         {
@@ -566,9 +598,7 @@ int DataFile::openFolderOf(const std::string &path, std::string &name)
         return -1;
     }
     name = place.name;
-    const int fd = place.folder;
-    place.folder = -1;
-    return fd;
+    return place.takeFolder();
 }
 
 int DataFile::createTemporary(int folder, const std::string &prefix, std::string &name, mode_t mode)
@@ -635,6 +665,7 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
     ::close(fd);
     // The name may have been taken by something else since it was looked at: a rename never writes through
     // it, but it would remove it.
+    place.statusKnown = false;
     const Kind now = written ? kindAt(place, info) : Kind::Missing;
     if (now != Kind::Missing && now != Kind::Regular) {
         ::unlinkat(place.folder, temporary.c_str(), 0);

@@ -1,7 +1,9 @@
 #include "devicepagefixture.h"
+#include "fulldisk.h"
 #include "keyvaluesacts.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "wait.h"
 
 #include <QtTest>
@@ -232,6 +234,50 @@ private slots:
                      qPrintable(page->lastNoticeText()));
             break;
         }
+    }
+
+    // The keyboard's values told while the store refused every write (a full disk here; a read-only data
+    // folder alike) are stored once it takes them again. The store held the old values for good before.
+    void answersTheStoreRefusedAreStoredOnceItTakesThem()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Unstored"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(settledDisagreements(keyboard, 1).isEmpty());
+        const QByteArray store = relaytest::triggerStore();
+        fixture.closePage();
+        // Since then the store lost the keyboard's values of the profile.
+        QVERIFY(CTovrelXML_AxisTriggerData_CleanNode(store.constData(), "1"));
+        const auto storedKeys = [&store] {
+            std::list<axisTriggerKeyData> records;
+            CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), "1", &records);
+            return int(records.size());
+        };
+        QCOMPARE(storedKeys(), 0);
+        {
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            fixture.startPage();
+            QVERIFY(openedSlowly(fixture, keyboard));
+            // Every key shows what the keyboard told; the store took none of it.
+            QStringList lines;
+            QVERIFY2(tovrel::test::waitUntil(
+                         [&] {
+                             int unknown = 0;
+                             lines = disagreements(keyboard, 1, &unknown);
+                             return unknown == 0 && !lines.isEmpty() &&
+                                    lines.filter(QStringLiteral(": store ")).size() == lines.size();
+                         },
+                         kReadMs),
+                     qPrintable(lines.mid(0, 8).join(QStringLiteral("; "))));
+            QCOMPARE(storedKeys(), 0);
+        }
+        const QStringList lines = settledDisagreements(keyboard, 1, 2 * DUnstoredAnswers::LastTryMs + kReadMs);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 8).join(QStringLiteral("; "))));
+        QVERIFY(storedKeys() > 0);
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -138,6 +139,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_resetWait = new DBoundedWait(this);
     m_tableWait = new DBoundedWait(this);
     m_heldRetryWait = new DBoundedWait(this);
+    m_unstoredAnswers = new DUnstoredAnswers([this] { storeUnstoredAnswers(); }, this);
     m_linkAnswerWait = new DBoundedWait(this);
     m_sleepTimeWait = new DBoundedWait(this);
     m_reopening = new DReopenSchedule(this);
