@@ -63,8 +63,9 @@ void DUnstoredAnswers::drop(const char *why)
 {
     if (!m_waiting)
         return;
-    qWarning().noquote() << QStringLiteral("Trigger: the keyboard's values of profile %1 the store %2 refused are "
-                                           "not stored: %3")
+    qWarning().noquote() << QStringLiteral(
+                                "Trigger: the keyboard's values of profile %1 the store %2 refused are "
+                                "not stored: %3")
                                 .arg(m_answers.profile)
                                 .arg(m_answers.store, QLatin1String(why));
     take();
@@ -77,8 +78,9 @@ void DUnstoredAnswers::tryLater()
         return;
     m_delayMs = m_delayMs == 0 ? FirstTryMs : qMin(2 * m_delayMs, LastTryMs);
     if (m_delayMs == FirstTryMs)
-        qDebug().noquote() << QStringLiteral("Trigger: the keyboard's values of profile %1 the store refused are "
-                                             "stored again after %2 ms, then less often, at least every %3 ms")
+        qDebug().noquote() << QStringLiteral(
+                                  "Trigger: the keyboard's values of profile %1 the store refused are "
+                                  "stored again after %2 ms, then less often, at least every %3 ms")
                                   .arg(m_answers.profile)
                                   .arg(FirstTryMs)
                                   .arg(LastTryMs);
