@@ -382,6 +382,14 @@ Kind kindAt(const Place &place, struct stat &info)
     return kind == Kind::Regular && place.linked && !isOwn(info) ? Kind::Foreign : kind;
 }
 
+// The path of the open folder `fd`, as the kernel knows it.
+std::string folderPathOf(int fd)
+{
+    char path[4096];
+    const ssize_t size = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return size > 0 && std::size_t(size) < sizeof path ? std::string(path, std::size_t(size)) : std::string(".");
+}
+
 // A file of the data folders far larger than any the program writes is none of its own: it is neither read
 // nor replaced.
 bool isOversized(const Place &place, Kind kind, const struct stat &info)
@@ -718,7 +726,8 @@ std::string DataFile::keepAside(const std::string &path)
         suffix = ".corrupt." + std::to_string(n);
     if (::renameat(place.folder, place.name.c_str(), place.folder, (place.name + suffix).c_str()) != 0)
         return {};
-    return path + suffix;
+    // Behind a link the target was set aside, in the target's own folder.
+    return place.linked ? folderPathOf(place.folder) + '/' + place.name + suffix : path + suffix;
 }
 
 int DataFile::openInSignalHandler(const char *folder, const char *name, mode_t mode)

@@ -586,6 +586,22 @@ private slots:
         }
         QVERIFY(stored.read(place));
         QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+        // A store that does not parse is set aside beside the target, and a fresh one takes the target's place.
+        if (file.endsWith(QLatin1String("store")) || file == QLatin1String("profiles")) {
+            {
+                QFile out(target);
+                QVERIFY(out.open(QIODevice::WriteOnly) && out.write("<not a store") > 0);
+            }
+            QVERIFY(!stored.read(place));
+            QVERIFY(stored.write(place));
+            QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+            QCOMPARE(typeAt(target + QStringLiteral(".corrupt")), mode_t(S_IFREG));
+            QVERIFY(stored.read(place));
+            QMutexLocker locker(&logLock());
+            QVERIFY2(!logLines().filter(target + QStringLiteral(".corrupt")).isEmpty(),
+                     qPrintable(logLines().join(QLatin1Char('\n'))));
+            logLines().clear();
+        }
         QVERIFY2(DDataManager::instance()->takeRefusedDataFiles().isEmpty(), "a file was refused");
         QMutexLocker locker(&logLock());
         QVERIFY2(logLines().filter(QStringLiteral("tovrel data")).isEmpty(), qPrintable(logLines().join(QLatin1Char('\n'))));
