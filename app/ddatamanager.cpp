@@ -77,6 +77,7 @@ void makeFolder(const QString &path)
 // told to. A refusal may come from any thread, and during the hub's own construction (its settings file).
 QMutex g_refusedLock;
 QStringList g_refusedFiles;
+QList<int> g_refusedKinds;
 DDataManager *g_constructedHub = nullptr;
 constexpr int kMostRefusedKept = 16;
 
@@ -86,9 +87,8 @@ void dataFileRefused(const char *path, tovrel::sdk::DataFile::Kind kind)
         QMutexLocker locker(&g_refusedLock);
         if (g_refusedFiles.size() >= kMostRefusedKept)
             return;
-        // What stands there is in the log line; the user gets the file's name.
-        Q_UNUSED(kind)
         g_refusedFiles.append(QFile::decodeName(path));
+        g_refusedKinds.append(int(kind));
     }
     if (DDataManager *hub = g_constructedHub)
         QMetaObject::invokeMethod(hub, [hub] { emit hub->sigDataFileRefused(); }, Qt::QueuedConnection);
@@ -299,9 +299,12 @@ QString DDataManager::getUserConfigFile() const
 {
     return m_userConfigPath + QLatin1Char('/') + DStartupConfiguration::userConfigFileName();
 }
-QStringList DDataManager::takeRefusedDataFiles()
+QStringList DDataManager::takeRefusedDataFiles(QList<int> *kinds)
 {
     QMutexLocker locker(&g_refusedLock);
+    const QList<int> taken = std::exchange(g_refusedKinds, QList<int>());
+    if (kinds)
+        *kinds = taken;
     return std::exchange(g_refusedFiles, QStringList());
 }
 

@@ -51,9 +51,10 @@ public:
     QString getUserConfigFile() const; // getUserConfigPath() + "/TovrelConfig.ini"
     QString getAppDirPath() const;
     QString getDownloadDirPath() const;
-    // The files of the data folders refused since the last call (something else than a regular file of its
-    // folder in their place: tovrel::sdk::DataFile); any thread.
-    QStringList takeRefusedDataFiles();
+    // The files of the data folders refused since the last call (something else than a regular file of the
+    // user's in their place: tovrel::sdk::DataFile); any thread. `kinds` gets what each one is
+    // (tovrel::sdk::DataFile::Kind), in the same order.
+    QStringList takeRefusedDataFiles(QList<int> *kinds = nullptr);
 
     // versions and configuration
     QString getCurrentAppVersion() const;

@@ -1,7 +1,12 @@
 // Profile store speed on a full keyboard: every key of the 6 x 22 matrix bound on both layers in all ten
 // profiles (ten keys of each profile with a bound 40-event macro copy, lights and custom schemes too), and
-// a macro store of 20 macros with 40 events each. Run from build/bin: ./bench_store
+// a macro store of 20 macros with 40 events each. The files lie where the program keeps them, below a data
+// folder (UserConfig/<model>/<serial>/...), so every call pays the data folder's file rule. With
+// LINKED_SERIAL=1 the keyboard's folder is a link to a folder elsewhere, as a user who syncs it keeps it.
+// Run from build/bin: ./bench_store; file opens per call: strace -f -c -e trace=open,openat ./bench_store
+// --benchmark_filter=<name>, divided by the iterations.
 
+#include "tovreldatafile.h"
 #include "tovrelxml.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +95,8 @@ void fillProfile(const char *path, int profile)
 struct FullStore
 {
     std::string folder;
+    std::string serialFolder;
+    std::string syncedFolder;
     std::string defaultFile;
     std::string fnFile;
     std::string macroFile;
@@ -98,9 +105,24 @@ struct FullStore
     {
         char pattern[] = "/tmp/tovrel-bench-store-XXXXXX";
         folder = mkdtemp(pattern);
-        defaultFile = folder + "/appProfile_Default.xml";
-        fnFile = folder + "/appProfile_FN.xml";
-        macroFile = folder + "/appMacro.xml";
+        tovrel::sdk::DataFile::setFolders({folder});
+        const std::string model = folder + "/UserConfig/TK75HE";
+        serialFolder = model + "/" + std::string(32, '0');
+        ::mkdir((folder + "/UserConfig").c_str(), 0700);
+        ::mkdir(model.c_str(), 0700);
+        const char *linked = std::getenv("LINKED_SERIAL");
+        if (linked && *linked == '1') {
+            syncedFolder = folder + "-synced";
+            ::mkdir(syncedFolder.c_str(), 0700);
+            if (::symlink(syncedFolder.c_str(), serialFolder.c_str()) != 0)
+                std::perror("symlink");
+        } else {
+            ::mkdir(serialFolder.c_str(), 0700);
+        }
+        ::mkdir((serialFolder + "/GamePadDisable").c_str(), 0700);
+        defaultFile = serialFolder + "/GamePadDisable/appProfile_Default.xml";
+        fnFile = serialFolder + "/GamePadDisable/appProfile_FN.xml";
+        macroFile = folder + "/UserConfig/appMacro.xml";
         for (const std::string *file : {&defaultFile, &fnFile}) {
             CTovrelXML_CreateXMLFile(file->c_str());
             for (int p = 1; p <= profiles; ++p)
@@ -123,11 +145,12 @@ struct FullStore
     }
     ~FullStore()
     {
-        for (const std::string *file : {&defaultFile, &fnFile, &macroFile})
-            if (!std::getenv("KEEP"))
-                ::unlink(file->c_str());
-        if (!std::getenv("KEEP"))
-            ::rmdir(folder.c_str());
+        if (std::getenv("KEEP"))
+            return;
+        // Everything the run made, the link's target too.
+        const int removed =
+            std::system(("rm -rf '" + folder + "'" + (syncedFolder.empty() ? "" : " '" + syncedFolder + "'")).c_str());
+        static_cast<void>(removed);
     }
 };
 

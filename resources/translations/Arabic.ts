@@ -218,6 +218,14 @@
         <translation>%1 ليس ملفًا عاديًا: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 يخص مستخدمًا آخر: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 أكبر بكثير من أي ملف يكتبه البرنامج: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>نوع المحوّل المحفوظ لمفتاح ما ليس من أنواع لوحة المفاتيح هذه: يحتفظ المفتاح بنوعه</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>لم يتم حفظ الإعداد: ملفه ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>لم يتم حفظ الإعداد: ملفه يخص مستخدمًا آخر</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>لم يتم حفظ الإعداد: ملفه أكبر بكثير من أي ملف يكتبه البرنامج</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 není běžný soubor: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 patří jinému uživateli: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 je mnohem větší než jakýkoli soubor, který program zapisuje: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Typ spínače uložený pro klávesu tato klávesnice nemá: klávesa si ponechá svůj</translation>
     </message>
@@ -1800,6 +1808,14 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Nastavení nebylo uloženo: jeho soubor není běžný soubor</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor patří jinému uživateli</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor je mnohem větší než jakýkoli, který program zapisuje</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>A switch type kept for a key is not one this keyboard has: the key keeps its own</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>The setting was not saved: its file is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>The setting was not saved: its file belongs to another user</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>The setting was not saved: its file is far larger than any the program writes</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

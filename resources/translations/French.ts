@@ -218,6 +218,14 @@
         <translation>%1 n'est pas un fichier ordinaire : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 appartient à un autre utilisateur : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 est bien plus grand que tout fichier écrit par le programme : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Un type d'interrupteur conservé pour une touche n'existe pas sur ce clavier : la touche garde le sien</translation>
     </message>
@@ -1800,6 +1808,14 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Le réglage n'a pas été enregistré : son fichier n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier est bien plus grand que tout fichier écrit par le programme</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 ist keine gewöhnliche Datei: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 gehört einem anderen Benutzer: Die Datei bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ist weit größer als jede Datei, die das Programm schreibt: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Ein für eine Taste vorgemerkter Schaltertyp ist auf dieser Tastatur nicht vorhanden: Die Taste behält ihren eigenen</translation>
     </message>
@@ -1800,6 +1808,14 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei ist weit größer als jede, die das Programm schreibt</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 non è un file normale: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 appartiene a un altro utente: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 è molto più grande di qualsiasi file scritto dal programma: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Un tipo di switch conservato per un tasto non esiste su questa tastiera: il tasto mantiene il proprio</translation>
     </message>
@@ -1800,6 +1808,14 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>L'impostazione non è stata salvata: il suo file non è un file normale</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>L'impostazione non è stata salvata: il suo file appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>L'impostazione non è stata salvata: il suo file è molto più grande di qualsiasi file scritto dal programma</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 は通常のファイルではありません：そのまま残し、読み込みも保存も行いません</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 は別のユーザーのファイルです：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 はこのプログラムが書き込むどのファイルよりもはるかに大きいです：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>キーに保留された軸の種類はこのキーボードにありません：キーは元の種類のままです</translation>
     </message>
@@ -1804,6 +1812,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>設定を保存できませんでした：ファイルが通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>設定を保存できませんでした：ファイルが別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>設定を保存できませんでした：ファイルがこのプログラムの書き込むどのファイルよりもはるかに大きいです</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1은(는) 일반 파일이 아닙니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1은(는) 다른 사용자의 파일입니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1은(는) 이 프로그램이 쓰는 어떤 파일보다 훨씬 큽니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>키에 보류된 스위치 종류가 이 키보드에 없습니다: 키는 원래 종류를 유지합니다</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>설정을 저장하지 못했습니다: 파일이 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>설정을 저장하지 못했습니다: 파일이 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>설정을 저장하지 못했습니다: 파일이 이 프로그램이 쓰는 어떤 파일보다 훨씬 큽니다</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 nie jest zwykłym plikiem: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 należy do innego użytkownika: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 jest znacznie większy niż jakikolwiek plik zapisywany przez program: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Typ przełącznika zachowany dla klawisza nie występuje w tej klawiaturze: klawisz zachowuje własny</translation>
     </message>
@@ -1800,6 +1808,14 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Ustawienie nie zostało zapisane: jego plik nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Ustawienie nie zostało zapisane: jego plik należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Ustawienie nie zostało zapisane: jego plik jest znacznie większy niż jakikolwiek zapisywany przez program</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 não é um ficheiro normal: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 pertence a outro utilizador: fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 é muito maior do que qualquer ficheiro que o programa escreve: fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Um tipo de switch guardado para uma tecla não existe neste teclado: a tecla mantém o seu</translation>
     </message>
@@ -1800,6 +1808,14 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>A definição não foi guardada: o seu ficheiro não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>A definição não foi guardada: o seu ficheiro pertence a outro utilizador</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>A definição não foi guardada: o seu ficheiro é muito maior do que qualquer um que o programa escreve</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 не является обычным файлом: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 принадлежит другому пользователю: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 намного больше любого файла, который пишет программа: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Сохранённого для клавиши типа переключателя нет у этой клавиатуры: клавиша сохраняет свой</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Настройка не сохранена: её файл не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Настройка не сохранена: её файл принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Настройка не сохранена: её файл намного больше любого файла, который пишет программа</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

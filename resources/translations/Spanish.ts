@@ -218,6 +218,14 @@
         <translation>%1 no es un archivo normal: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 pertenece a otro usuario: se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 es mucho más grande que cualquier archivo que escribe el programa: se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Un tipo de interruptor guardado para una tecla no existe en este teclado: la tecla conserva el suyo</translation>
     </message>
@@ -1800,6 +1808,14 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>No se guardó el ajuste: su archivo no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>No se guardó el ajuste: su archivo pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>No se guardó el ajuste: su archivo es mucho más grande que cualquiera que escribe el programa</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

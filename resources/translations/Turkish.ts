@@ -218,6 +218,14 @@
         <translation>%1 normal bir dosya değil: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 başka bir kullanıcıya ait: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 programın yazdığı her dosyadan çok daha büyük: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Bir tuş için saklanan anahtar türü bu klavyede yok: tuş kendi türünü korur</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Ayar kaydedilmedi: dosyası normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Ayar kaydedilmedi: dosyası başka bir kullanıcıya ait</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Ayar kaydedilmedi: dosyası programın yazdığı her dosyadan çok daha büyük</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 не є звичайним файлом: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 належить іншому користувачеві: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 набагато більший за будь-який файл, який записує програма: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Збереженого для клавіші типу перемикача немає в цій клавіатурі: клавіша зберігає свій</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Налаштування не збережено: його файл не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Налаштування не збережено: його файл належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Налаштування не збережено: його файл набагато більший за будь-який, який записує програма</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

@@ -218,6 +218,14 @@
         <translation>%1 không phải là tệp thông thường: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 thuộc về người dùng khác: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 lớn hơn nhiều so với bất kỳ tệp nào chương trình ghi: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>Loại switch đã giữ cho một phím không có trên bàn phím này: phím giữ loại của nó</translation>
     </message>
@@ -1800,6 +1808,14 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>Không lưu được cài đặt: tệp của nó không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>Không lưu được cài đặt: tệp của nó thuộc về người dùng khác</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>Không lưu được cài đặt: tệp của nó lớn hơn nhiều so với bất kỳ tệp nào chương trình ghi</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

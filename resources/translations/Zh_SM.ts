@@ -218,6 +218,14 @@
         <translation>%1 不是普通文件：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 属于其他用户：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 远大于本程序写入的任何文件：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>为某个按键保留的轴体类型不是此键盘所具有的：该按键保持其原有轴体</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>设置未保存：其文件不是普通文件</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>设置未保存：其文件属于其他用户</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>设置未保存：其文件远大于本程序写入的任何文件</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

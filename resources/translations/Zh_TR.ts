@@ -218,6 +218,14 @@
         <translation>%1 不是一般檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
     <message>
+        <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 屬於其他使用者：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than any file the program writes: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 遠大於本程式寫入的任何檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
         <source>A switch type kept for a key is not one this keyboard has: the key keeps its own</source>
         <translation>為某個按鍵保留的軸體類型不是此鍵盤所具有的：該按鍵保持其原有軸體</translation>
     </message>
@@ -1800,6 +1808,14 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: its file is not an ordinary file</source>
         <translation>設定未儲存：其檔案不是一般檔案</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file belongs to another user</source>
+        <translation>設定未儲存：其檔案屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file is far larger than any the program writes</source>
+        <translation>設定未儲存：其檔案遠大於本程式寫入的任何檔案</translation>
     </message>
     <message>
         <source>The setting was not saved: the disk is full</source>

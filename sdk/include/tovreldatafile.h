@@ -7,22 +7,27 @@
 namespace tovrel::sdk {
 
 // Every file the program keeps in the user's data folders (settings, profile stores, held changes, the log,
-// downloads) is opened here, and only as a regular file of its folder. Below a data folder each folder on
-// the way is opened without following a link, and the file itself is looked at before it is opened: a
-// link, a named pipe, a device, a socket or a folder in a file's place is refused (never followed, never
-// waited on, never written through, never removed), logged once with what it is and handed to the
-// refusal listener so that the user hears of it. A file elsewhere (one the user picked for an export or an
-// import) may be reached through links, but it too must be a regular file and is never waited on.
+// downloads) is opened here, and only as a regular file. Below a data folder each folder on the way is
+// opened a name at a time. A link there is the user's choice (a dotfiles folder linked back, a synced
+// folder): it is followed when it leads to a folder or a regular file the user owns, and a file reached
+// through one is replaced by writing a whole new file beside the link's target, which leaves the link a
+// link. A named pipe, a device, a socket or a folder in a file's place, a file or folder of another user
+// reached through a link, and a link that leads nowhere are refused (never waited on, never written
+// through, never removed), logged once with what they are and handed to the refusal listener so that the
+// user hears of it. A file elsewhere (one the user picked for an export or an import) may be reached
+// through links, but it too must be a regular file and is never waited on. A folder once walked to is
+// kept open and only looked at again when its path leads elsewhere.
 //
-// Refusals set errno: ELOOP for a link (in the file's place or as a folder on its way), EISDIR for a folder,
-// ENODEV for a pipe, a device or a socket; ENOENT for nothing there.
+// Refusals set errno: ELOOP for a link that leads nowhere, EISDIR for a folder, ENODEV for a pipe, a device
+// or a socket, EPERM for another user's file, EOVERFLOW for a file too large to be read; ENOENT for
+// nothing there.
 class DataFile
 {
 public:
-    enum class Kind { Missing, Regular, Link, Folder, Pipe, Device, Socket };
+    enum class Kind { Missing, Regular, Link, Folder, Pipe, Device, Socket, Foreign, Oversized };
 
     // The user's data folders. A data folder itself may be reached through links (the user's home may live
-    // elsewhere); what is below it may not.
+    // elsewhere); below it only through links to what the user owns.
     static void setFolders(const std::vector<std::string> &folders);
     // Whether `path` lies below one of the data folders.
     static bool isInDataFolder(const std::string &path);
@@ -36,6 +41,8 @@ public:
     // A descriptor of the regular file at `path`, open for reading (blocking reads: a regular file never
     // waits), or -1 with errno.
     static int openForReading(const std::string &path);
+    // The whole of the regular file at `path`; a file larger than any the program writes (a few MiB) is
+    // refused unread.
     static bool readAll(const std::string &path, std::string &bytes);
     // A descriptor for appending to the regular file at `path`, created with `mode` when missing. `quiet`:
     // a refusal sets errno only (for the log file itself, whose refusal cannot be logged to it).
@@ -44,8 +51,8 @@ public:
     // when missing.
     static int openForWriting(const std::string &path, mode_t mode);
 
-    // The folder `path` is in, opened without following a link below a data folder, or -1 with errno;
-    // `name` gets the file's name in it.
+    // The folder `path` is in (the target's folder when the file is a link the user made), or -1 with
+    // errno; `name` gets the file's name in it.
     static int openFolderOf(const std::string &path, std::string &name);
     // Makes a new file in the open folder `folder`, named `prefix` and six random characters (`name` gets
     // the name), for writing with `mode`; -1 with errno when it cannot.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -32,6 +34,9 @@ std::vector<std::string> &dataFolders()
 }
 
 std::atomic<DataFile::RefusalListener> g_listener{nullptr};
+
+// The largest store, profile or held-changes file read: the largest any user has is far below it.
+constexpr off_t kMostBytesRead = 8 * 1024 * 1024;
 
 // Refusals already logged: each thing in a file's place is logged and told once, not at every look at it.
 constexpr std::size_t kMostRemembered = 256;
@@ -58,22 +63,61 @@ Kind kindOf(mode_t mode)
 }
 
 // Where a path leads: the folder it is in (open), the file's name there, whether it lies below a data
-// folder, and, when the way to the folder is cut, the path and kind of what cuts it.
+// folder, whether a link the user made was followed on the way (what it leads to must then be the user's),
+// and, when the way to the folder is cut, the path and kind of what cuts it.
+// A folder kept open for as long as anyone uses it.
+struct FolderHandle
+{
+    int fd;
+    explicit FolderHandle(int descriptor)
+        : fd(descriptor)
+    {
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+    ~FolderHandle() { ::close(fd); }
+};
+
 struct Place
 {
     int folder = -1;
     std::string name;
     bool inside = false;
+    bool linked = false;
     std::string blockedAt;
     Kind blockedBy = Kind::Missing;
+    // The file's status as the way to it found it (no link): not asked for again.
+    bool statusKnown = false;
+    bool present = false;
+    struct stat status
+    {
+    };
+    // Set when `folder` is a kept folder's descriptor, which is not this place's to close.
+    std::shared_ptr<FolderHandle> kept;
 
     Place() = default;
     Place(const Place &) = delete;
     Place &operator=(const Place &) = delete;
-    ~Place()
+    ~Place() { release(); }
+    void release()
     {
-        if (folder >= 0)
+        if (folder >= 0 && !kept)
             ::close(folder);
+        kept.reset();
+        folder = -1;
+    }
+    void moveTo(int fd)
+    {
+        release();
+        folder = fd;
+    }
+    // A descriptor of the folder for the caller to keep and close.
+    int takeFolder()
+    {
+        const int fd = kept ? ::fcntl(folder, F_DUPFD_CLOEXEC, 0) : folder;
+        kept.reset();
+        folder = -1;
+        return fd;
     }
 };
 
@@ -110,8 +154,172 @@ int openPlainFolder(const std::string &path, std::string &name)
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Opens the folder of `path`. Below a data folder it goes a name at a time and follows no link: a link
-// there could lead anywhere, and what is written through it would land outside the user's data.
+bool isOwn(const struct stat &info)
+{
+    return info.st_uid == ::geteuid();
+}
+
+// The folders below the data folders already looked at, each kept open: a file's folder is walked to once,
+// and afterwards only asked whether its path still leads to the same folder (one stat, no open). A folder
+// moved, removed or put behind another link since is walked to again.
+struct LookedFolder
+{
+    std::shared_ptr<FolderHandle> handle;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool linked = false;
+};
+constexpr std::size_t kMostFoldersKept = 32;
+
+std::mutex &lookedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::string, LookedFolder> &lookedFolders()
+{
+    static std::map<std::string, LookedFolder> looked;
+    return looked;
+}
+
+void forgetLookedFolders()
+{
+    std::lock_guard<std::mutex> guard(lookedLock());
+    lookedFolders().clear();
+}
+
+// The folder `path` as it was looked at, when the path still leads to it; none otherwise.
+std::shared_ptr<FolderHandle> lookedFolder(const std::string &path, bool &linked)
+{
+    std::lock_guard<std::mutex> guard(lookedLock());
+    const auto found = lookedFolders().find(path);
+    if (found == lookedFolders().end())
+        return nullptr;
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0 || info.st_dev != found->second.device ||
+        info.st_ino != found->second.inode) {
+        lookedFolders().erase(found);
+        return nullptr;
+    }
+    linked = found->second.linked;
+    return found->second.handle;
+}
+
+// Keeps the folder `fd` (which it takes) as the one `path` leads to.
+std::shared_ptr<FolderHandle> keepLookedFolder(const std::string &path, int fd, bool linked)
+{
+    auto handle = std::make_shared<FolderHandle>(fd);
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return handle;
+    std::lock_guard<std::mutex> guard(lookedLock());
+    std::map<std::string, LookedFolder> &looked = lookedFolders();
+    if (looked.find(path) == looked.end() && looked.size() >= kMostFoldersKept)
+        looked.erase(looked.begin());
+    looked[path] = LookedFolder{handle, info.st_dev, info.st_ino, linked};
+    return handle;
+}
+
+// Opens the folder `part` in `fd`. A link there is the user's choice and is followed when it leads to a
+// folder of the user's; what cuts the way is put in `place`.
+int openFolderBelow(int fd, const std::string &part, const std::string &reached, bool &linked, Place &place)
+{
+    // O_DIRECTORY fails on anything but a folder before it is opened: a pipe there is not waited on.
+    const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    if (next >= 0) {
+        if (!linked || (::fstat(next, &info) == 0 && isOwn(info)))
+            return next;
+        ::close(next);
+        place.blockedAt = reached;
+        place.blockedBy = Kind::Foreign;
+        return -1;
+    }
+    const int error = errno;
+    if (error == ENOENT || ::fstatat(fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        errno = error;
+        return -1;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+        place.blockedAt = reached;
+        place.blockedBy = kindOf(info.st_mode);
+        errno = error;
+        return -1;
+    }
+    const int followed = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (followed >= 0 && ::fstat(followed, &info) == 0 && isOwn(info)) {
+        linked = true;
+        return followed;
+    }
+    if (followed >= 0)
+        ::close(followed);
+    place.blockedAt = reached;
+    place.blockedBy = followed >= 0 ? Kind::Foreign : Kind::Link;
+    return -1;
+}
+
+// Walks from the data folder `root` to the folder holding the last of `names`, a name at a time.
+int walkToFolder(const std::string &root, const std::vector<std::string> &names, bool &linked, Place &place)
+{
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string reached = root;
+    for (std::size_t i = 0; fd >= 0 && i + 1 < names.size(); ++i) {
+        reached += '/' + names[i];
+        const int next = openFolderBelow(fd, names[i], reached, linked, place);
+        const int error = errno;
+        ::close(fd);
+        fd = next;
+        errno = error;
+    }
+    return fd;
+}
+
+// Follows a link in the file's place to what it leads to: the place becomes the target's folder and name,
+// so that a write replaces the target and leaves the link a link.
+void followLinkedFile(Place &place, const std::string &path)
+{
+    constexpr int kMostHops = 40;
+    for (int hop = 0; hop < kMostHops; ++hop) {
+        struct stat &info = place.status;
+        place.present = ::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        place.statusKnown = true;
+        if (!place.present || !S_ISLNK(info.st_mode))
+            return;
+        place.statusKnown = false;
+        char target[4096];
+        const ssize_t size = ::readlinkat(place.folder, place.name.c_str(), target, sizeof target);
+        if (size <= 0 || std::size_t(size) >= sizeof target)
+            break;
+        const std::string to(target, std::size_t(size));
+        const std::size_t slash = to.rfind('/');
+        const std::string name = slash == std::string::npos ? to : to.substr(slash + 1);
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+        if (name.empty() || name == "." || name == "..")
+            break;
+        const int next = ::openat(place.folder, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0)
+            break;
+        place.moveTo(next);
+        place.name = name;
+        place.linked = true;
+    }
+    // A link that leads nowhere a file can be (a loop, a folder that is not there) is left as it is.
+    place.release();
+    place.blockedAt = path;
+    place.blockedBy = Kind::Link;
+    errno = ELOOP;
+}
+
+// Opens the folder of `path`. Below a data folder it goes a name at a time: a link the user made there is
+// followed to a folder or a regular file of the user's, never to anything else, and a file reached through
+// one is written by replacing the link's target.
 void locate(const std::string &path, Place &place)
 {
     std::string root;
@@ -125,50 +333,68 @@ void locate(const std::string &path, Place &place)
         errno = EISDIR;
         return;
     }
-    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::string reached = root;
-    for (std::size_t i = 0; fd >= 0 && i < names.size(); ++i) {
-        const std::string &part = names[i];
-        reached += '/' + part;
-        if (part == "..") {
+    std::string folderPath = root;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "..") {
             // A way back up leaves the folder it was checked against.
-            ::close(fd);
-            place.blockedAt = reached;
+            place.blockedAt = folderPath + "/..";
             place.blockedBy = Kind::Link;
             errno = ELOOP;
             return;
         }
-        if (i + 1 == names.size())
-            break;
-        // O_DIRECTORY fails on anything but a folder before it is opened: a pipe there is not waited on.
-        const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
-            const int error = errno;
-            struct stat info
-            {
-            };
-            if (error != ENOENT && ::fstatat(fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-                place.blockedAt = reached;
-                place.blockedBy = kindOf(info.st_mode);
-            }
-            ::close(fd);
-            errno = place.blockedBy == Kind::Link ? ELOOP : error;
+        if (i + 1 < names.size())
+            folderPath += '/' + names[i];
+    }
+    bool linked = false;
+    std::shared_ptr<FolderHandle> folder = lookedFolder(folderPath, linked);
+    if (!folder) {
+        const int fd = walkToFolder(root, names, linked, place);
+        if (fd < 0) {
+            if (place.blockedBy == Kind::Link)
+                errno = ELOOP;
             return;
         }
-        ::close(fd);
-        fd = next;
+        folder = keepLookedFolder(folderPath, fd, linked);
     }
-    place.folder = fd;
+    place.folder = folder->fd;
+    place.kept = std::move(folder);
+    place.linked = linked;
     place.name = names.back();
+    followLinkedFile(place, path);
 }
 
 Kind kindAt(const Place &place, struct stat &info)
 {
     if (place.folder < 0)
-        return place.blockedBy == Kind::Link ? Kind::Link : Kind::Missing;
-    if (::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) != 0)
-        return Kind::Missing;
-    return kindOf(info.st_mode);
+        return place.blockedBy == Kind::Link || place.blockedBy == Kind::Foreign ? place.blockedBy : Kind::Missing;
+    const bool present = place.statusKnown
+                             ? (info = place.status, place.present)
+                             : ::fstatat(place.folder, place.name.c_str(), &info, place.inside ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+    if (!present) {
+        // A file new behind a link is made in the target's folder, which must be the user's too.
+        struct stat folder
+        {
+        };
+        return place.linked && ::fstat(place.folder, &folder) == 0 && !isOwn(folder) ? Kind::Foreign
+                                                                                    : Kind::Missing;
+    }
+    const Kind kind = kindOf(info.st_mode);
+    return kind == Kind::Regular && place.linked && !isOwn(info) ? Kind::Foreign : kind;
+}
+
+// The path of the open folder `fd`, as the kernel knows it.
+std::string folderPathOf(int fd)
+{
+    char path[4096];
+    const ssize_t size = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return size > 0 && std::size_t(size) < sizeof path ? std::string(path, std::size_t(size)) : std::string(".");
+}
+
+// A file of the data folders far larger than any the program writes is none of its own: it is neither read
+// nor replaced.
+bool isOversized(const Place &place, Kind kind, const struct stat &info)
+{
+    return place.inside && kind == Kind::Regular && info.st_size > kMostBytesRead;
 }
 
 // The path to name in a refusal: the link on the way when there is one.
@@ -224,9 +450,9 @@ int openRegular(const std::string &path, const Place &place, int flags, mode_t m
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (place.linked && !isOwn(info))) {
         ::close(fd);
-        const Kind kind = kindOf(info.st_mode);
+        const Kind kind = S_ISREG(info.st_mode) ? Kind::Foreign : kindOf(info.st_mode);
         if (quiet)
             errno = DataFile::errorOf(kind);
         else
@@ -248,8 +474,11 @@ void DataFile::setFolders(const std::vector<std::string> &folders)
         if (!folder.empty())
             cleaned.push_back(folder);
     }
-    std::lock_guard<std::mutex> guard(folderLock());
-    dataFolders() = cleaned;
+    {
+        std::lock_guard<std::mutex> guard(folderLock());
+        dataFolders() = cleaned;
+    }
+    forgetLookedFolders();
 }
 
 bool DataFile::isInDataFolder(const std::string &path)
@@ -280,6 +509,8 @@ bool DataFile::isUsable(const std::string &path)
     {
     };
     const Kind kind = kindAt(place, info);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     return kind == Kind::Missing || kind == Kind::Regular || refuse(refusedPath(path, place), kind);
 }
 
@@ -308,6 +539,14 @@ bool DataFile::readAll(const std::string &path, std::string &bytes)
     if (fd < 0)
         return false;
     bytes.clear();
+    // Something far larger than any file of ours is not read whole into memory to find out it is not one.
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && info.st_size > kMostBytesRead) {
+        ::close(fd);
+        return refuse(path, Kind::Oversized);
+    }
     char block[65536];
     ssize_t got = 0;
     while ((got = ::read(fd, block, sizeof block)) != 0) {
@@ -362,14 +601,12 @@ int DataFile::openFolderOf(const std::string &path, std::string &name)
     Place place;
     locate(path, place);
     if (place.folder < 0) {
-        if (!place.blockedAt.empty() && place.blockedBy == Kind::Link)
-            refuse(place.blockedAt, Kind::Link);
+        if (!place.blockedAt.empty() && (place.blockedBy == Kind::Link || place.blockedBy == Kind::Foreign))
+            refuse(place.blockedAt, place.blockedBy);
         return -1;
     }
     name = place.name;
-    const int fd = place.folder;
-    place.folder = -1;
-    return fd;
+    return place.takeFolder();
 }
 
 int DataFile::createTemporary(int folder, const std::string &prefix, std::string &name, mode_t mode)
@@ -424,6 +661,8 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
         return kind == Kind::Link ? refuse(refusedPath(path, place), kind) : false;
     if (kind != Kind::Missing && kind != Kind::Regular)
         return refuse(path, kind);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     std::string temporary;
     const int fd =
         createTemporary(place.folder, place.name + ".tmp-" + std::to_string(::getpid()) + '-', temporary, mode);
@@ -434,6 +673,7 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
     ::close(fd);
     // The name may have been taken by something else since it was looked at: a rename never writes through
     // it, but it would remove it.
+    place.statusKnown = false;
     const Kind now = written ? kindAt(place, info) : Kind::Missing;
     if (now != Kind::Missing && now != Kind::Regular) {
         ::unlinkat(place.folder, temporary.c_str(), 0);
@@ -463,6 +703,8 @@ bool DataFile::remove(const std::string &path)
         return true;
     if (kind != Kind::Regular)
         return refuse(refusedPath(path, place), kind);
+    if (isOversized(place, kind, info))
+        return refuse(path, Kind::Oversized);
     return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
@@ -484,7 +726,8 @@ std::string DataFile::keepAside(const std::string &path)
         suffix = ".corrupt." + std::to_string(n);
     if (::renameat(place.folder, place.name.c_str(), place.folder, (place.name + suffix).c_str()) != 0)
         return {};
-    return path + suffix;
+    // Behind a link the target was set aside, in the target's own folder.
+    return place.linked ? folderPathOf(place.folder) + '/' + place.name + suffix : path + suffix;
 }
 
 int DataFile::openInSignalHandler(const char *folder, const char *name, mode_t mode)
@@ -523,6 +766,10 @@ const char *DataFile::describe(Kind kind)
         return "a device";
     case Kind::Socket:
         return "a socket";
+    case Kind::Foreign:
+        return "a file of another user";
+    case Kind::Oversized:
+        return "a file larger than any the program writes";
     }
     return "something else";
 }
@@ -542,13 +789,17 @@ int DataFile::errorOf(Kind kind)
     case Kind::Device:
     case Kind::Socket:
         break;
+    case Kind::Foreign:
+        return EPERM;
+    case Kind::Oversized:
+        return EOVERFLOW;
     }
     return ENODEV;
 }
 
 bool DataFile::isRefusal(int error)
 {
-    return error == ELOOP || error == EISDIR || error == ENODEV;
+    return error == ELOOP || error == EISDIR || error == ENODEV || error == EPERM || error == EOVERFLOW;
 }
 
 void DataFile::setRefusalListener(RefusalListener listener)
@@ -577,10 +828,12 @@ bool DataFile::refuse(const std::string &path, Kind kind)
     }
     if (first) {
         logLine(kind == Kind::Link && isInDataFolder(path)
-                    ? "%s is %s, and a file of the data folder is not reached through one: the link is left as it "
-                      "is, and nothing is read or written through it"
-                    : "%s is %s, not a regular file: it is left as it is, and nothing is read from it or "
-                      "written to it",
+                    ? "%s is %s that leads to no file or folder of the user's: the link is left as it is, and "
+                      "nothing is read or written through it"
+                : kind == Kind::Foreign || kind == Kind::Oversized
+                    ? "%s is (or leads to) %s: it is left as it is, and nothing is read from it or written to it"
+                    : "%s is (or leads to) %s, not a regular file: it is left as it is, and nothing is read from "
+                      "it or written to it",
                 path, describe(kind));
         if (const RefusalListener listener = g_listener.load())
             listener(path.c_str(), kind);

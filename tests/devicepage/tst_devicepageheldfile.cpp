@@ -1,7 +1,9 @@
 #include "devicepagefixture.h"
+#include "fulldisk.h"
 #include "keyvaluesacts.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "wait.h"
 
 #include <QtTest>
@@ -21,7 +23,10 @@ namespace {
 // A read that waits on the pipe is freed after this, by a writer that comes and goes, and fails the case.
 constexpr int kBlockedAfterMs = 5000;
 
-enum class Thing { Pipe, LinkToPipe, LinkOut, Folder, DeviceLink, OutOfRange, UnknownSwitchType };
+// The user nobody: a file given to it belongs to another user.
+constexpr uid_t kAnotherUser = 65534;
+
+enum class Thing { Pipe, LinkToPipe, LinkToAnotherUsersFile, Folder, DeviceLink, OutOfRange, UnknownSwitchType };
 
 mode_t typeAt(const QString &path)
 {
@@ -109,7 +114,7 @@ private slots:
         QTest::addColumn<int>("thing");
         QTest::newRow("a named pipe") << int(Thing::Pipe);
         QTest::newRow("a link to a named pipe") << int(Thing::LinkToPipe);
-        QTest::newRow("a link out of the folder") << int(Thing::LinkOut);
+        QTest::newRow("a link to a file of another user") << int(Thing::LinkToAnotherUsersFile);
         QTest::newRow("a folder") << int(Thing::Folder);
         QTest::newRow("a link to a device") << int(Thing::DeviceLink);
         QTest::newRow("entries out of range") << int(Thing::OutOfRange);
@@ -154,11 +159,14 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
             QVERIFY(QFile::link(pipe, held));
             break;
-        case Thing::LinkOut: {
+        case Thing::LinkToAnotherUsersFile: {
+            // A link the user made is followed only to what the user owns.
             target = outside + QStringLiteral("/HeldKeyChanges.json");
             QFile out(target);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(valid) == valid.size());
             out.close();
+            if (::chown(QFile::encodeName(target).constData(), kAnotherUser, kAnotherUser) != 0)
+                QSKIP("files cannot be given to another user here");
             QVERIFY(QFile::link(target, held));
             break;
         }
@@ -220,10 +228,56 @@ private slots:
             QCOMPARE(typeAt(held), before);
             QCOMPARE(contents(target), outsideBefore);
             QTRY_VERIFY_WITH_TIMEOUT(page->lastNoticeText().contains(held), kReadMs);
-            QVERIFY2(page->lastNoticeText().contains(QStringLiteral("is not an ordinary file")),
+            QVERIFY2(page->lastNoticeText().contains(what == Thing::LinkToAnotherUsersFile
+                                                         ? QStringLiteral("belongs to another user")
+                                                         : QStringLiteral("is not an ordinary file")),
                      qPrintable(page->lastNoticeText()));
             break;
         }
+    }
+
+    // The keyboard's values told while the store refused every write (a full disk here; a read-only data
+    // folder alike) are stored once it takes them again. The store held the old values for good before.
+    void answersTheStoreRefusedAreStoredOnceItTakesThem()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = startKeyboardOfOwnValues(fixture, QStringLiteral("Unstored"));
+        QVERIFY(keyboard);
+        fixture.startPage();
+        QVERIFY(openedSlowly(fixture, keyboard));
+        QVERIFY(settledDisagreements(keyboard, 1).isEmpty());
+        const QByteArray store = relaytest::triggerStore();
+        fixture.closePage();
+        // Since then the store lost the keyboard's values of the profile.
+        QVERIFY(CTovrelXML_AxisTriggerData_CleanNode(store.constData(), "1"));
+        const auto storedKeys = [&store] {
+            std::list<axisTriggerKeyData> records;
+            CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), "1", &records);
+            return int(records.size());
+        };
+        QCOMPARE(storedKeys(), 0);
+        {
+            tovrel::test::FullDisk full;
+            QVERIFY(full.limited());
+            fixture.startPage();
+            QVERIFY(openedSlowly(fixture, keyboard));
+            // Every key shows what the keyboard told; the store took none of it.
+            QStringList lines;
+            QVERIFY2(tovrel::test::waitUntil(
+                         [&] {
+                             int unknown = 0;
+                             lines = disagreements(keyboard, 1, &unknown);
+                             return unknown == 0 && !lines.isEmpty() &&
+                                    lines.filter(QStringLiteral(": store ")).size() == lines.size();
+                         },
+                         kReadMs),
+                     qPrintable(lines.mid(0, 8).join(QStringLiteral("; "))));
+            QCOMPARE(storedKeys(), 0);
+        }
+        const QStringList lines = settledDisagreements(keyboard, 1, 2 * DUnstoredAnswers::LastTryMs + kReadMs);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 8).join(QStringLiteral("; "))));
+        QVERIFY(storedKeys() > 0);
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -35,10 +36,12 @@ QString run(const QString &program, const QStringList &args)
 class ProgramRun
 {
 public:
-    // `prepare` gets the program's data folder before the program starts.
+    // `prepare` gets the program's data folder before the program starts; `home` is the account's home of
+    // a run before (a new one when empty).
     explicit ProgramRun(const QString &keyboardFolder,
-                        const std::function<void(const QString &dataFolder)> &prepare = {})
-        : m_home(tovrel::test::makeScratchDir(QStringLiteral("account")))
+                        const std::function<void(const QString &dataFolder)> &prepare = {},
+                        const QString &home = QString())
+        : m_home(home.isEmpty() ? tovrel::test::makeScratchDir(QStringLiteral("account")) : home)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *folder : {"data", "config", "cache", "runtime"})
@@ -68,6 +71,7 @@ public:
     }
 
     QProcess &process() { return m_process; }
+    QString home() const { return m_home; }
 
     // The crash reports the program wrote.
     QStringList crashReports() const
@@ -254,8 +258,7 @@ private slots:
                                          kStartMs) ||
                      program.printLogTail(),
                  "the keyboard was not opened");
-        QVERIFY2(program.log().contains(QStringLiteral("HeldKeyChanges.json is %1")
-                                            .arg(linked ? QStringLiteral("a link") : QStringLiteral("a named pipe"))) ||
+        QVERIFY2(program.log().contains(QStringLiteral("HeldKeyChanges.json is (or leads to) a named pipe")) ||
                      program.printLogTail(),
                  "the file in the place of the held changes was not told");
         ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
@@ -275,6 +278,70 @@ private slots:
         QVERIFY(::lstat(QFile::encodeName(held).constData(), &info) == 0);
         QVERIFY(linked ? S_ISLNK(info.st_mode) : S_ISFIFO(info.st_mode));
         QVERIFY(::stat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // The settings file (Light theme) kept in a dotfiles folder and linked back as GNU Stow does (a relative
+    // link), and the keyboard's folder kept in a synced folder and linked back with an absolute link: the
+    // program starts in the Light theme, refuses nothing, stores the keyboard's profile in the synced
+    // folder's file, and both links stay links, also after a restart. It ran with its default settings and
+    // no profile before, told "not an ordinary file".
+    void filesKeptElsewhereAndLinkedBackAreUsed()
+    {
+        const QString serial = QStringLiteral("LinkedBack0000000000000000000001");
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), serial, folder), qPrintable(keyboard.errorString()));
+        QString settingsLink;
+        QString settingsFile;
+        QString serialLink;
+        QString synced;
+        const auto prepare = [&](const QString &data) {
+            const QString home = QDir(data + QStringLiteral("/../..")).canonicalPath();
+            settingsLink = data + QStringLiteral("/UserConfig/TovrelConfig.ini");
+            settingsFile = home + QStringLiteral("/dotfiles/tovrel/TovrelConfig.ini");
+            serialLink = data + QStringLiteral("/UserConfig/TK75HE/") + serial;
+            synced = home + QStringLiteral("/sync/") + serial;
+            QDir().mkpath(QFileInfo(settingsFile).path());
+            QDir().mkpath(QFileInfo(serialLink).path());
+            QDir().mkpath(synced);
+            QFile settings(settingsFile);
+            if (settings.open(QIODevice::WriteOnly))
+                settings.write("[Theme]\nselectThemeIndex=1\n");
+            settings.close();
+            QFile::link(QDir(QFileInfo(settingsLink).path()).relativeFilePath(settingsFile), settingsLink);
+            QFile::link(synced, serialLink);
+        };
+        QString home;
+        for (int run = 1; run <= 2; ++run) {
+            ProgramRun program(folder, run == 1 ? std::function<void(const QString &)>(prepare) : nullptr, home);
+            home = program.home();
+            QVERIFY2(tovrel::test::waitUntil(
+                         [&] { return program.count("openTheUsingDevice  Step6D  005") == run; }, kStartMs) ||
+                         program.printLogTail(),
+                     "the keyboard was not opened");
+            const QString stored = synced + QStringLiteral("/appProfile_Default.xml");
+            QVERIFY2(tovrel::test::waitUntil([&] { return QFileInfo(stored).size() > 0; }, kStartMs) ||
+                         program.printLogTail(),
+                     "the keyboard's profile was not stored in the synced folder");
+            const QString log = program.log();
+            QCOMPARE(log.count(QStringLiteral("ThemeSelectIndex: 1")), run);
+            QVERIFY2(!log.contains(QStringLiteral("leads to")) && !log.contains(QStringLiteral("not a regular file")),
+                     qPrintable(tovrel::test::logTail(log)));
+            ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+            QVERIFY2(program.process().waitForFinished(kStartMs) || program.printLogTail(), "the program did not end");
+            QCOMPARE(program.process().exitCode(), 0);
+
+            QVERIFY(QFileInfo(settingsLink).isSymLink());
+            QVERIFY(QFileInfo(serialLink).isSymLink());
+            QVERIFY(QFileInfo(settingsFile).isFile() && !QFileInfo(settingsFile).isSymLink());
+            QVERIFY(QFileInfo(stored).isFile() && !QFileInfo(stored).isSymLink());
+            QFile profile(stored);
+            QVERIFY(profile.open(QIODevice::ReadOnly));
+            QVERIFY2(profile.readAll().contains("Profile1"), "the synced file holds no profile");
+            QCOMPARE(QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt(),
+                     1);
+        }
         QCOMPARE(keyboard.protocolErrors(), 0);
     }
 

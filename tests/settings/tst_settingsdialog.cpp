@@ -464,8 +464,11 @@ private slots:
             QVERIFY(QFile::remove(autostartDir));
             QVERIFY(!QFileInfo::exists(autostartAside) || QDir().rename(autostartAside, autostartDir));
         }
-        // A file that cannot be written says the setting was not saved; a desktop that refuses the entry fails.
-        QCOMPARE(m_notice.texts, QStringList{configBlocked ? "The setting was not saved" : "Set config failed"});
+        // A file that cannot be written says the setting was not saved and why (a folder stands in the settings
+        // file's place); a desktop that refuses the entry fails.
+        QCOMPARE(m_notice.texts,
+                 QStringList{configBlocked ? "The setting was not saved: its file is not an ordinary file"
+                                           : "Set config failed"});
         QVERIFY(!check->isChecked());
         QVERIFY(!QFile::exists(autostartEntry()));
         QCOMPARE(storedValue(QStringLiteral("AutoStart/isAutoStart")).toBool(), false);

@@ -19,20 +19,40 @@
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <cstring>
+#include <QScopeGuard>
 #include <thread>
 #include <unistd.h>
 
-// Every file the program keeps in the user's data folder, read and written by the program's own code, with
-// something else than a regular file of the folder in its place: a named pipe, a link to one, a link to a
-// file outside the folder, a folder, a link to a device, a folder on the way that is a link out. No read or
-// write waits, none goes through a link, the thing is left as it was, and the refusal is logged and handed
-// to the page that tells the user.
+// Every file the program keeps in the user's data folder, read and written by the program's own code.
+// With something else than a regular file of the user's in its place (a named pipe, a link to one, a
+// folder, a link to a device, a socket, a link to a file or a folder of another user, a file far larger
+// than any the program writes): no read or write waits, nothing is written through, the thing is left as it
+// was, and the refusal is logged and handed to the page that tells the user with its reason. Kept as
+// careful users keep them (the file, its keyboard's folder or all of UserConfig linked from a dotfiles or
+// synced folder, relative or absolute links): read and written through the link, which stays a link.
 namespace {
 // A read that waits on a pipe is freed after this (by opening the pipe for writing) and fails the case.
 constexpr int kBlockedAfterMs = 3000;
 
-enum class Thing { Pipe, LinkToPipe, LinkOut, Folder, DeviceLink, LinkedFolderOnTheWay };
+enum class Thing {
+    Pipe,
+    LinkToPipe,
+    Folder,
+    DeviceLink,
+    Socket,
+    LinkToAnotherUsersFile,
+    AnotherUsersFolderOnTheWay,
+    Oversized
+};
+
+// The user nobody: a file given to it belongs to another user.
+constexpr uid_t kAnotherUser = 65534;
+// A store far larger than any real one, made sparse: it takes no room on the disk.
+constexpr off_t kHugeBytes = off_t(2) * 1024 * 1024 * 1024;
 
 QStringList &logLines()
 {
@@ -60,11 +80,14 @@ mode_t typeAt(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
-// The bytes of a regular file (a pipe is not opened: the test itself would wait on it).
+// The bytes of a regular file (a pipe is not opened: the test itself would wait on it; a huge file is
+// told by its size).
 QByteArray contents(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return QByteArray();
+    if (QFileInfo(path).size() > 64 * 1024 * 1024)
+        return "a file of " + QByteArray::number(QFileInfo(path).size()) + " bytes";
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -209,6 +232,57 @@ bool endsByItself(const std::function<void()> &act, const QStringList &pipes)
     worker.join();
     return byItself;
 }
+// Makes a socket at `path`; bound from within its folder, as a whole path may be too long for a socket.
+bool makeSocket(const QString &path)
+{
+    const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    const bool made = fd >= 0 && here >= 0 && ::chdir(QFile::encodeName(QFileInfo(path).path()).constData()) == 0 &&
+                      ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (here >= 0) {
+        const int back = ::fchdir(here);
+        Q_UNUSED(back)
+        ::close(here);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return made;
+}
+
+bool giveToAnotherUser(const QString &path)
+{
+    return ::chown(QFile::encodeName(path).constData(), kAnotherUser, kAnotherUser) == 0;
+}
+
+// Removes what a case before may have left for a folder or a file.
+void clear(const QString &path)
+{
+    if (typeAt(path) == S_IFDIR)
+        QDir(path).removeRecursively();
+    else if (typeAt(path) != 0)
+        QFile::remove(path);
+}
+
+// What the link at `path` says, as it was made.
+QString linkText(const QString &path)
+{
+    char text[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return size > 0 ? QFile::decodeName(QByteArray(text, int(size))) : QString();
+}
+
+// The way a user keeps a file of the data folder elsewhere.
+enum class Linked { FileRelative, FileAbsolute, KeyboardFolder, UserConfig };
+
+// The path of `name` in `from`'s folder written relative to it, as GNU Stow writes its links.
+QString relativeTo(const QString &from, const QString &target)
+{
+    return QDir(QFileInfo(from).path()).relativeFilePath(target);
+}
 } // namespace
 
 class TestDataFolderFiles : public QObject
@@ -231,14 +305,19 @@ private slots:
             Thing thing;
         } things[] = {{"a named pipe", Thing::Pipe},
                       {"a link to a named pipe", Thing::LinkToPipe},
-                      {"a link out of the folder", Thing::LinkOut},
                       {"a folder", Thing::Folder},
                       {"a link to a device", Thing::DeviceLink},
-                      {"its folder a link out", Thing::LinkedFolderOnTheWay}};
+                      {"a socket", Thing::Socket},
+                      {"a link to a file of another user", Thing::LinkToAnotherUsersFile},
+                      {"its folder a link to a folder of another user", Thing::AnotherUsersFolderOnTheWay},
+                      {"a 2 GB sparse file", Thing::Oversized}};
         for (const char *file : kFiles) {
             for (const auto &t : things) {
-                // The downloads folder is a data folder itself, which may be reached through a link.
-                if (t.thing == Thing::LinkedFolderOnTheWay && qstrcmp(file, "download") == 0)
+                // The downloads folder is a data folder itself, which may be reached through any link.
+                if (t.thing == Thing::AnotherUsersFolderOnTheWay && qstrcmp(file, "download") == 0)
+                    continue;
+                // The log is appended to and a download written from its start, never read whole.
+                if (t.thing == Thing::Oversized && (qstrcmp(file, "log") == 0 || qstrcmp(file, "download") == 0))
                     continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(file), QLatin1String(t.name))))
                     << QString::fromLatin1(file) << int(t.thing);
@@ -273,17 +352,15 @@ private slots:
         }
         QString target = place;
         QString linkedFolder;
-        if (what == Thing::LinkedFolderOnTheWay) {
+        if (what == Thing::AnotherUsersFolderOnTheWay) {
             linkedFolder = folder;
             QDir().mkpath(QFileInfo(folder).path());
-            QFile::remove(folder);
-            QDir(folder).removeRecursively();
+            clear(folder);
             QVERIFY(QFile::link(outside, folder));
             target = outside + QLatin1Char('/') + QFileInfo(place).fileName();
         } else {
             QDir().mkpath(folder);
-            QFile::remove(place);
-            QDir(place).removeRecursively();
+            clear(place);
         }
         QStringList pipes;
         switch (what) {
@@ -297,14 +374,16 @@ private slots:
             QVERIFY(QFile::link(target, place));
             pipes << target;
             break;
-        case Thing::LinkOut:
-        case Thing::LinkedFolderOnTheWay: {
-            if (what == Thing::LinkOut)
+        case Thing::LinkToAnotherUsersFile:
+        case Thing::AnotherUsersFolderOnTheWay: {
+            if (what == Thing::LinkToAnotherUsersFile)
                 target = outside + QStringLiteral("/elsewhere");
             QFile out(target);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(stored.valid) == stored.valid.size());
             out.close();
-            if (what == Thing::LinkOut)
+            if (!giveToAnotherUser(what == Thing::LinkToAnotherUsersFile ? target : outside))
+                QSKIP("files cannot be given to another user here");
+            if (what == Thing::LinkToAnotherUsersFile)
                 QVERIFY(QFile::link(target, place));
             break;
         }
@@ -314,6 +393,16 @@ private slots:
         case Thing::DeviceLink:
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), place));
             break;
+        case Thing::Socket:
+            QVERIFY(makeSocket(place));
+            break;
+        case Thing::Oversized: {
+            QFile huge(place);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write(stored.valid) == stored.valid.size());
+            huge.close();
+            QVERIFY(::truncate(QFile::encodeName(place).constData(), kHugeBytes) == 0);
+            break;
+        }
         }
         const mode_t before = typeAt(place);
         const QByteArray outsideBefore = contents(target);
@@ -338,39 +427,184 @@ private slots:
         QVERIFY2(!found, "the read went through to what is in the file's place");
         QVERIFY2(!written, "the write was done");
 
-        // Left as it was, and nothing written through a link.
+        // Left as it was, not set aside, and nothing written through a link.
         QCOMPARE(typeAt(place), before);
-        if (what == Thing::LinkedFolderOnTheWay)
+        if (what == Thing::AnotherUsersFolderOnTheWay)
             QCOMPARE(typeAt(linkedFolder), mode_t(S_IFLNK));
         QCOMPARE(contents(target), outsideBefore);
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList({QFileInfo(target).fileName() + QStringLiteral(".*")},
+                                                          QDir::AllEntries | QDir::System),
+                 QStringList());
         QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
-                 what == Thing::Pipe || what == Thing::Folder || what == Thing::DeviceLink ? 0 : 1);
-        const QString refused = what == Thing::LinkedFolderOnTheWay ? linkedFolder : place;
-        // Told: in the log (the log file's own refusal goes to the standard error) and to the page.
+                 what == Thing::LinkToPipe || what == Thing::LinkToAnotherUsersFile ||
+                         what == Thing::AnotherUsersFolderOnTheWay
+                     ? 1
+                     : 0);
+        const QString refused = what == Thing::AnotherUsersFolderOnTheWay ? linkedFolder : place;
+        const QString reason = what == Thing::Oversized ? QStringLiteral("a file larger than any the program writes")
+                               : what == Thing::LinkToAnotherUsersFile || what == Thing::AnotherUsersFolderOnTheWay
+                                   ? QStringLiteral("a file of another user")
+                                   : QString();
+        // Told: in the log (the log file's own refusal goes to the standard error) and to the page, with the
+        // reason.
         if (file != QLatin1String("log")) {
             QMutexLocker locker(&logLock());
             QVERIFY2(logLines().filter(refused + QStringLiteral(" is ")).size() == 1,
                      qPrintable(logLines().join(QLatin1Char('\n'))));
-            QVERIFY2(DDataManager::instance()->takeRefusedDataFiles().contains(refused),
-                     "the user was not told of the file");
+            QVERIFY2(logLines().filter(refused + QStringLiteral(" is ")).constFirst().contains(reason),
+                     qPrintable(logLines().join(QLatin1Char('\n'))));
+            QList<int> kinds;
+            const QStringList told = DDataManager::instance()->takeRefusedDataFiles(&kinds);
+            QVERIFY2(told.contains(refused), "the user was not told of the file");
+            using Kind = tovrel::sdk::DataFile::Kind;
+            const Kind kind = Kind(kinds.value(told.indexOf(refused)));
+            QCOMPARE(kind == Kind::Oversized, what == Thing::Oversized);
+            QCOMPARE(kind == Kind::Foreign,
+                     what == Thing::LinkToAnotherUsersFile || what == Thing::AnotherUsersFolderOnTheWay);
         }
         // A store whose file was refused says why a setting was not saved.
         if (file.endsWith(QLatin1String("store")) || file == QLatin1String("profiles"))
-            QCOMPARE(saveMessage, QStringLiteral("The setting was not saved: its file is not an ordinary file"));
+            QCOMPARE(saveMessage,
+                     what == Thing::Oversized
+                         ? QStringLiteral("The setting was not saved: its file is far larger than any the program "
+                                          "writes")
+                     : what == Thing::LinkToAnotherUsersFile || what == Thing::AnotherUsersFolderOnTheWay
+                         ? QStringLiteral("The setting was not saved: its file belongs to another user")
+                         : QStringLiteral("The setting was not saved: its file is not an ordinary file"));
 
         // Once a regular file is back in its place, it is read as ever.
-        if (what == Thing::LinkedFolderOnTheWay) {
+        if (what == Thing::AnotherUsersFolderOnTheWay) {
             QVERIFY(QFile::remove(linkedFolder));
             QVERIFY(QDir().mkpath(linkedFolder));
-        } else if (what == Thing::Folder) {
-            QVERIFY(QDir(place).removeRecursively());
         } else {
-            QVERIFY(QFile::remove(place));
+            clear(place);
         }
         QFile back(place);
         QVERIFY(back.open(QIODevice::WriteOnly) && back.write(stored.valid) == stored.valid.size());
         back.close();
         QVERIFY(stored.read(place));
+    }
+
+    // Each file of the data folder kept elsewhere by the user and linked back: read through the link,
+    // written into the link's target (which the user removed: a new one is made there) and read back; the
+    // link stays a link and nothing is left beside the target.
+    void aLinkTheUserMadeIsFollowed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("linked");
+        const struct
+        {
+            const char *name;
+            Linked linked;
+        } ways[] = {{"a relative link (GNU Stow)", Linked::FileRelative},
+                    {"an absolute link", Linked::FileAbsolute},
+                    {"the keyboard's folder linked", Linked::KeyboardFolder},
+                    {"UserConfig linked", Linked::UserConfig}};
+        for (const char *file : kFiles) {
+            const StoredFile stored = storedFile(QString::fromLatin1(file), QStringLiteral("0"));
+            const QString userConfig = DDataManager::instance()->getUserConfigPath() + QLatin1Char('/');
+            for (const auto &way : ways) {
+                if (way.linked == Linked::KeyboardFolder && !stored.path.startsWith(serialFolder(QStringLiteral("0"))))
+                    continue;
+                if (way.linked == Linked::UserConfig && !stored.path.startsWith(userConfig))
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(file), QLatin1String(way.name))))
+                    << QString::fromLatin1(file) << int(way.linked);
+            }
+        }
+    }
+
+    void aLinkTheUserMadeIsFollowed()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, linked);
+        const Linked way = Linked(linked);
+        static int round = 0;
+        const QString tag = QStringLiteral("L%1").arg(++round);
+        StoredFile stored = storedFile(file, tag);
+        const QString place = stored.path;
+        if (stored.valid.isEmpty()) {
+            const QString premise = tovrel::test::makeScratchDir(QStringLiteral("premise") + tag) +
+                                    QLatin1Char('/') + QFileInfo(place).fileName();
+            QVERIFY(stored.write(premise));
+            stored.valid = contents(premise);
+        }
+        const QString dotfiles = tovrel::test::makeScratchDir(QStringLiteral("dotfiles") + tag);
+        // The link, and the folder it leads to in the user's dotfiles or synced folder.
+        QString link = place;
+        QString target;
+        if (way == Linked::FileRelative || way == Linked::FileAbsolute) {
+            QDir().mkpath(QFileInfo(place).path());
+            clear(place);
+            target = dotfiles + QLatin1Char('/') + QFileInfo(place).fileName();
+        } else {
+            link = way == Linked::UserConfig ? DDataManager::instance()->getUserConfigPath() : serialFolder(tag);
+            QDir().mkpath(QFileInfo(link).path());
+            clear(link);
+            target = dotfiles + place.mid(link.size());
+            QDir().mkpath(QFileInfo(target).path());
+        }
+        {
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(stored.valid) == stored.valid.size());
+        }
+        const QString linkTarget = way == Linked::FileRelative ? relativeTo(link, target)
+                                   : link == place              ? target
+                                                                : dotfiles;
+        QVERIFY(QFile::link(linkTarget, link));
+        const auto restore = qScopeGuard([&] {
+            // UserConfig is every case's: it is a folder again for the next one.
+            if (way == Linked::UserConfig) {
+                QFile::remove(link);
+                QDir().mkpath(link);
+            }
+        });
+        DDataManager::instance()->takeRefusedDataFiles();
+        {
+            QMutexLocker locker(&logLock());
+            logLines().clear();
+        }
+
+        QVERIFY2(stored.read(place), "the file was not read through the link");
+        // The user removed the file from the dotfiles folder: the program's change makes it there anew.
+        QVERIFY(QFile::remove(target));
+        QVERIFY2(stored.write(place), "the file was not written through the link");
+        QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+        QCOMPARE(linkText(link), linkTarget);
+        QCOMPARE(typeAt(target), mode_t(S_IFREG));
+        QVERIFY2(stored.read(place), "what was written is not read back");
+        // Nothing left beside the target (the settings object keeps its lock file beside the name it was given).
+        QStringList beside = QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        beside.removeAll(QFileInfo(target).fileName() + QStringLiteral(".lock"));
+        QVERIFY2(beside.contains(QFileInfo(target).fileName()), qPrintable(beside.join(QLatin1Char(' '))));
+        for (const QString &name : beside)
+            QVERIFY2(!name.startsWith(QFileInfo(target).fileName() + QLatin1Char('.')), qPrintable(name));
+        // The user's own change in the dotfiles folder is what the program reads next.
+        {
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(stored.valid) == stored.valid.size());
+        }
+        QVERIFY(stored.read(place));
+        QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+        // A store that does not parse is set aside beside the target, and a fresh one takes the target's place.
+        if (file.endsWith(QLatin1String("store")) || file == QLatin1String("profiles")) {
+            {
+                QFile out(target);
+                QVERIFY(out.open(QIODevice::WriteOnly) && out.write("<not a store") > 0);
+            }
+            QVERIFY(!stored.read(place));
+            QVERIFY(stored.write(place));
+            QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+            QCOMPARE(typeAt(target + QStringLiteral(".corrupt")), mode_t(S_IFREG));
+            QVERIFY(stored.read(place));
+            QMutexLocker locker(&logLock());
+            QVERIFY2(!logLines().filter(target + QStringLiteral(".corrupt")).isEmpty(),
+                     qPrintable(logLines().join(QLatin1Char('\n'))));
+            logLines().clear();
+        }
+        QVERIFY2(DDataManager::instance()->takeRefusedDataFiles().isEmpty(), "a file was refused");
+        QMutexLocker locker(&logLock());
+        QVERIFY2(logLines().filter(QStringLiteral("tovrel data")).isEmpty(), qPrintable(logLines().join(QLatin1Char('\n'))));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
+#include "tovreldatafile.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
@@ -27,6 +28,7 @@
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
@@ -138,6 +140,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_resetWait = new DBoundedWait(this);
     m_tableWait = new DBoundedWait(this);
     m_heldRetryWait = new DBoundedWait(this);
+    m_unstoredAnswers = new DUnstoredAnswers([this] { storeUnstoredAnswers(); }, this);
     m_linkAnswerWait = new DBoundedWait(this);
     m_sleepTimeWait = new DBoundedWait(this);
     m_reopening = new DReopenSchedule(this);
@@ -249,11 +252,22 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::tellRefusedDataFiles()
 {
-    const QStringList refused = DDataManager::instance()->takeRefusedDataFiles();
+    using Kind = tovrel::sdk::DataFile::Kind;
+    QList<int> kinds;
+    const QStringList refused = DDataManager::instance()->takeRefusedDataFiles(&kinds);
     QStringList lines;
-    for (const QString &file : refused)
-        lines << tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it")
-                     .arg(DLanguageTranslator::isolatePath(file));
+    for (int i = 0; i < refused.size(); ++i) {
+        const Kind kind = Kind(kinds.value(i));
+        lines << (kind == Kind::Foreign
+                      ? tr("%1 belongs to another user: it is left as it is, and nothing is read from it or saved "
+                           "in it")
+                  : kind == Kind::Oversized
+                      ? tr("%1 is far larger than any file the program writes: it is left as it is, and nothing "
+                           "is read from it or saved in it")
+                      : tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved "
+                           "in it"))
+                     .arg(DLanguageTranslator::isolatePath(refused.at(i)));
+    }
     if (!lines.isEmpty())
         onEveryPageBackTip(lines.join(QLatin1Char('\n')));
 }

@@ -24,6 +24,7 @@
 
 class ArrowWidget;
 class DBoundedWait;
+class DUnstoredAnswers;
 class DEditHold;
 class DReopenSchedule;
 class CbNotice;
@@ -302,6 +303,10 @@ private:
     // Writes a batch held that failed as it ended (`error` as StoreFlushBatch::end gives it; 0 is none): told
     // as a failed save, and the page shows what the store holds.
     void reportHeldWriteFailure(const QString &what, int error);
+    // Stores the keyboard's answers the store refused before (DUnstoredAnswers).
+    void storeUnstoredAnswers();
+    // Ends the opening's batch of store writes; a batch the store refused keeps the keyboard's answers in it.
+    void endOpeningRun();
     static void showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record);
     // The keys show the trigger values the store holds for them in the profile.
     static void showStoredTriggers(const QByteArray &store, const QByteArray &profile,
@@ -655,6 +660,8 @@ private:
     // The keys not told are to be asked again once the opening, reset or read under way is over.
     bool m_askAgainDue = false;
     DBoundedWait *m_heldRetryWait = nullptr;
+    // The keyboard's answers the store refused, stored again once it takes them.
+    DUnstoredAnswers *m_unstoredAnswers = nullptr;
     int m_heldRetryMs = 0;
     bool m_triggerReadOfOpening = false;
     int m_triggerReadProfile = -1;

@@ -13,11 +13,13 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <QtDebug>
+#include <algorithm>
 #include <memory>
 
 namespace p = tovrel::protocol;
@@ -195,8 +197,43 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         error = DTriggerStore(QFile::decodeName(path)).replaceWithAnswers(storeProfile, answers, stale);
     }
     reportHeldWriteFailure(QStringLiteral("[Trigger] the keyboard's values of profile %1").arg(storeProfile), error);
+    // The keys show what the keyboard told: a store that refused it takes it once it can.
+    const DUnstoredAnswers::Answers told{QFile::decodeName(path), storeProfile, answers, stale, m_keyChanges.now()};
+    if (error != 0)
+        m_unstoredAnswers->keep(told);
+    else if (run)
+        m_unstoredAnswers->heldInBatch(told);
+    else
+        storeUnstoredAnswers();
     showShownKeyAgain();
     return true;
+}
+
+void DDevicePage::storeUnstoredAnswers()
+{
+    if (m_unstoredAnswers->isEmpty())
+        return;
+    DUnstoredAnswers::Answers kept = m_unstoredAnswers->take();
+    // A key the user changed since keeps the user's value, which the store took or refused on its own.
+    const auto changed = [this, &kept](int row, int column) {
+        return m_keyChanges.changedSince(DKeyChangeClock::Trigger, row, column, kept.answeredAt);
+    };
+    kept.records.erase(std::remove_if(kept.records.begin(), kept.records.end(),
+                                      [&](const axisTriggerKeyData &r) { return changed(r.row, r.column); }),
+                       kept.records.end());
+    kept.forget.erase(std::remove_if(kept.forget.begin(), kept.forget.end(),
+                                     [&](const QPair<int, int> &key) { return changed(key.first, key.second); }),
+                      kept.forget.end());
+    const int error = DTriggerStore(kept.store).replaceWithAnswers(kept.profile, kept.records, kept.forget);
+    if (error != 0) {
+        m_unstoredAnswers->keep(kept);
+        return;
+    }
+    m_unstoredAnswers->stored();
+    qDebug().noquote() << QStringLiteral("Trigger: the keyboard's values of profile %1 the store refused before are "
+                                         "stored now in %2")
+                              .arg(kept.profile)
+                              .arg(kept.store);
 }
 
 void DDevicePage::stopWorkOfAnotherProfile()

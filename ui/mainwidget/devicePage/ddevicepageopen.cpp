@@ -24,6 +24,7 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
 #include "ui/widgets/batteryitem.h"
@@ -146,7 +147,7 @@ void DDevicePage::openDataFolder(const hidStructInfoAll &record, int opening)
     const auto next = [this, record, opening] {
         if (!isOpeningStill(opening))
             return;
-        reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), m_openingRun->end());
+        endOpeningRun();
         qDebug() << "openTheUsingDevice  Step7B";
         prepareLightEngine(record);
         pushKeyMatrixToLightEngine();
@@ -183,13 +184,20 @@ void DDevicePage::finishOpening(int opening)
     askHeldKeysAgain();
 }
 
+void DDevicePage::endOpeningRun()
+{
+    const int error = m_openingRun->end();
+    reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), error);
+    m_unstoredAnswers->batchEnded(error == 0);
+}
+
 void DDevicePage::endOpening(bool opened)
 {
     ++m_openingGeneration;
     m_afterOpening = nullptr;
     m_openingWait->cancel();
     if (m_openingRun) {
-        reportHeldWriteFailure(QStringLiteral("[Opening] the keyboard's data files"), m_openingRun->end());
+        endOpeningRun();
         m_openingRun.reset();
     }
     m_isOpeningDevice = false;

@@ -15,6 +15,10 @@ bool DStoreSaveFailure::isDiskFull(int error)
 
 QString DStoreSaveFailure::message(int error)
 {
+    if (error == EPERM)
+        return tr("The setting was not saved: its file belongs to another user");
+    if (error == EOVERFLOW)
+        return tr("The setting was not saved: its file is far larger than any the program writes");
     if (tovrel::sdk::DataFile::isRefusal(error))
         return tr("The setting was not saved: its file is not an ordinary file");
     return isDiskFull(error) ? tr("The setting was not saved: the disk is full")
@@ -34,9 +38,10 @@ void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored
 void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
 {
     qWarning().noquote() << what << "was not saved:"
-                         << (tovrel::sdk::DataFile::isRefusal(error) ? "its file is not a regular file of its folder"
-                             : error != 0                           ? std::strerror(error)
-                                                                    : "the change was refused")
+                         << (error == EPERM || error == EOVERFLOW ? std::strerror(error)
+                             : tovrel::sdk::DataFile::isRefusal(error) ? "its file is not a regular file"
+                             : error != 0                             ? std::strerror(error)
+                                                                      : "the change was refused")
                          << "- the stored value is shown again";
     // Shown first: the message may be a modal box, and behind it the page already tells the truth.
     if (showStored)

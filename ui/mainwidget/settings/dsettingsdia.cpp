@@ -377,7 +377,14 @@ void DSettingsDia::showSettingResult(bool written)
 bool DSettingsDia::writeUserSetting(const QString &key, const QVariant &value)
 {
     // A fresh object per write: a settings object keeps the first error it met for good.
-    QSettings settings(DSettingsFile::pathFor(userConfigFile), QSettings::IniFormat);
+    const QString path = DSettingsFile::pathFor(userConfigFile);
+    if (path == DSettingsFile::refusedPath()) {
+        // The refusal's own reason, not the one of the stand-in file every refused settings file reads as.
+        writeError = errno;
+        qWarning() << "User configuration not written:" << key << userConfigFile << "was refused";
+        return false;
+    }
+    QSettings settings(path, QSettings::IniFormat);
     const QVariant previous = settings.value(key);
     settings.setValue(key, value);
     // The settings object tells no reason; the error number of the write that failed inside sync() is the
