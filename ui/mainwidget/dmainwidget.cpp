@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtDebug>
+#include <algorithm>
 #include <cstring>
 
 DMainWidget *mainWidgetInstance = nullptr;
@@ -284,6 +285,13 @@ void DMainWidget::initWidgets()
     ui->horizontalLayout_6->addWidget(m_devicePage);
     m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
     m_firmware->setDevicePage(m_devicePage);
+    // An arrival is the page's once it handled it: until then the keyboard's link may not be there yet.
+    m_firmware->setArrivalSettling([this] {
+        return (m_devicePage && m_devicePage->isUpdatingHidDeviceList()) ||
+               std::any_of(m_pendingHotplug.cbegin(), m_pendingHotplug.cend(), [](const QPair<int, QString> &change) {
+                   return change.first == DDevicePage::DeviceArrived;
+               });
+    });
     connect(m_firmware, &DFirmwareUpgradeManager::checkProgress, this, [this](int percent) {
         if (m_firmwareCheckAsker)
             m_firmwareCheckAsker->showFirmwareCheckProgress(DFirmwareFetch::progressText(percent));
