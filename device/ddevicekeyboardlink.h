@@ -112,6 +112,9 @@ public:
     int answerTimeMs() const { return m_oneKeyQuestions->answerTimeMs(); }
     // The keyboard left a key question unanswered and answered none since (the questions log the silence).
     bool isSilentToKeyQuestions() const { return m_oneKeyQuestions->isSilent(); }
+    // The next key question goes out without waiting for the gap of a silence (a question the user's act
+    // needs answered, not a retry).
+    void askNextKeyQuestionAtOnce() { m_oneKeyQuestions->askNextAtOnce(); }
     bool isLightConfigSavedOnce() const;
     void setLightConfigSavedOnce(bool saved);
 

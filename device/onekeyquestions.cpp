@@ -81,6 +81,9 @@ void OneKeyQuestions::fenceAnswered(quint64 writtenBeforeAnswer)
     // Its time tells the keyboard's pace only when no other fence was awaited.
     if (m_fences.empty())
         noteAnswerTime(m_clock.elapsed() - fence.atMs);
+    // A keyboard that answered nothing answers again: the question that waits for it goes at once.
+    if (fence.askedAlone)
+        m_lastAskedMs = -1;
     if (m_lateAnswer && fence.ticket > m_lateAnswer->ticket)
         lateAnswerOver("the keyboard answered a query written after it");
     keyboardReported();
@@ -142,6 +145,8 @@ void OneKeyQuestions::sendNext()
     // Without a fence awaited, one is written now.
     if (m_lateAnswer) {
         sendFence();
+        if (!m_fences.empty())
+            m_fences.back().askedAlone = true;
         return;
     }
     const Question next = m_waiting.front();
@@ -254,7 +259,8 @@ void OneKeyQuestions::tellWaitingUnanswered()
 
 void OneKeyQuestions::lateAnswerOver(const char *why)
 {
-    if (why)
+    // During a silence told once: every question asked in it ends so.
+    if (why && (m_keyboardAnswers || m_unansweredInSilence <= 1))
         qDebug() << "Trigger: the answer of the question past its bound can no longer come:" << why;
     m_lateAnswer.reset();
     if (m_awaitingFence) {
@@ -284,6 +290,12 @@ void OneKeyQuestions::keyboardAnswered()
                              .arg(m_unansweredInSilence);
     // Told once the answer is handled: the questions it leads to follow the answer, not precede it.
     QMetaObject::invokeMethod(this, &OneKeyQuestions::answeringAgain, Qt::QueuedConnection);
+}
+
+void OneKeyQuestions::askNextAtOnce()
+{
+    if (!m_keyboardAnswers)
+        m_lastAskedMs = -1;
 }
 
 bool OneKeyQuestions::mayAskNow() const

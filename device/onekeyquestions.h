@@ -100,6 +100,8 @@ public:
     int answerTimeMs() const { return slowestRecentAnswerMs(); }
     // A question went unanswered and the keyboard answered none since.
     bool isSilent() const { return !m_keyboardAnswers; }
+    // The next question goes out without waiting for the gap of a silence; the gap after it stays as it was.
+    void askNextAtOnce();
     // The gap before the keyboard is asked again, 0 while it answers.
     int silenceGapMs() const { return m_keyboardAnswers ? 0 : m_silenceGapMs; }
 
@@ -117,6 +119,8 @@ private:
     {
         quint64 ticket = 0;
         qint64 atMs = 0;
+        // A fence written as the keyboard's next chance during a silence, not after a question.
+        bool askedAlone = false;
     };
     void sendNext();
     void sendFence();

@@ -116,6 +116,7 @@ private slots:
             QVERIFY2(!note.isEmpty(), "the note that the key's values are not known");
         QPushButton *plus = plusOf(page, "widget_TriggerTravel");
         QVERIFY(plus && plus->isEnabled());
+        saveScreenshots(page, lost ? "trigger-lost-key-alone" : "trigger-untold-key-alone");
         // "+" steps from the page's starting values: the key takes them whole, with the travel one step up.
         const int start = DDataManager::instance()->getMaxTravel() / 2;
         const QList<int> set{0, start + 1, start + 1, 5, 5};
