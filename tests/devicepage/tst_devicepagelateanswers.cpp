@@ -134,17 +134,21 @@ private slots:
                         shown << text.text;
                     const QString expected = travelText(ownTrigger(cellOf(key->getKeyCode())).at(1));
                     if (!shown.contains(expected))
-                        wrong << QStringLiteral("%1: %2, not %3").arg(key->getKeyChar(), shown.join(QLatin1Char(' ')), expected);
+                        wrong << QStringLiteral("%1: %2, not %3")
+                                     .arg(key->getKeyChar(), shown.join(QLatin1Char(' ')), expected);
                 }
                 return wrong.isEmpty();
             },
             kReadMs);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 keys: %2").arg(wrong.size()).arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 keys: %2")
+                                                 .arg(wrong.size())
+                                                 .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
         clickKey(page, kQ);
         auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_TriggerTravel"));
         QCOMPARE(slider->maximum(), link->getReportedMaxTravel());
         QCOMPARE(slider->value(), ownTrigger(cellOf(kQ)).at(1));
-        auto *entry = page->findChild<QWidget *>(QStringLiteral("widget_TriggerTravel"))->findChild<DTriggerSettingCustomControl *>();
+        auto *entry = page->findChild<QWidget *>(QStringLiteral("widget_TriggerTravel"))
+                          ->findChild<DTriggerSettingCustomControl *>();
         QCOMPARE(entry->text(), travelText(ownTrigger(cellOf(kQ)).at(1)));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }

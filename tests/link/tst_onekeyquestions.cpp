@@ -327,7 +327,8 @@ private slots:
             ++unansweredCount;
             // As a read does: the key asked in vain is asked again after the others, a moment later (a silent
             // keyboard's questions are told unanswered at once until its gap passed).
-            QTimer::singleShot(50, &questions, [&questions, question] { questions.ask(readKey(question.row, question.column)); });
+            QTimer::singleShot(50, &questions,
+                               [&questions, question] { questions.ask(readKey(question.row, question.column)); });
         });
         for (const QPoint &key : keys)
             questions.ask(readKey(key.x(), key.y()));
@@ -421,10 +422,10 @@ private slots:
         QList<qint64> apart;
         for (int i = 1; i < at.size(); ++i)
             apart << at.at(i) - at.at(i - 1);
-        const QString text = QStringLiteral("queries %1 ms apart").arg(QString::number(apart.at(0)) + QStringLiteral(", ") +
-                                                                     QString::number(apart.at(1)) + QStringLiteral(", ") +
-                                                                     QString::number(apart.at(2)) + QStringLiteral(", ") +
-                                                                     QString::number(apart.at(3)));
+        QStringList gaps;
+        for (const qint64 ms : apart)
+            gaps << QString::number(ms);
+        const QString text = QStringLiteral("queries %1 ms apart").arg(gaps.join(QStringLiteral(", ")));
         // The retry goes after the bound and the fence's answer; then the gaps, each measured from the query
         // before, with room for a busy machine.
         QVERIFY2(apart.at(0) < OneKeyQuestions::SilenceFirstGapMs, qPrintable(text));
