@@ -593,15 +593,22 @@ void DDeviceKeyboardLink::parseSwitchAnswer(const unsigned char *report)
             hub->emitBackDynamicDisplaySensitivityNum(report[t::LiveRow], report[t::LiveColumn],
                                                       report[t::LiveDepth]);
         break;
-    case t::TravelQuery:
+    case t::TravelQuery: {
+        const int told[] = {m_maxTravel, m_travelUnit, m_thirdTravelValue, m_minTravel};
         m_maxTravel = hidInputDecoder::splitWord(report, t::TravelMaxLow, t::TravelMaxHigh);
         m_travelUnit = report[t::TravelUnit] == 0 ? 10 : report[t::TravelUnit];
         m_thirdTravelValue = report[t::TravelThird];
         m_minTravel = report[t::TravelMinimum];
+        const QPointer<DDeviceKeyboardLink> self(this);
         // The travel query is also the fence of the one-key questions.
         m_oneKeyQuestions->fenceAnswered(m_hidInterface ? m_hidInterface->commandsWrittenBeforeInput()
                                                         : std::numeric_limits<quint64>::max());
+        // However late the answer came: the page may have been built without it.
+        if (self && (told[0] != m_maxTravel || told[1] != m_travelUnit || told[2] != m_thirdTravelValue ||
+                     told[3] != m_minTravel))
+            emit sigTravelLimitsTold();
         break;
+    }
     case t::KeyQuery:
         parseOneKeyTrigger(report);
         break;
@@ -929,6 +936,15 @@ QList<QPair<int, int>> DDeviceKeyboardLink::getCustomKeyPositions() const
 int DDeviceKeyboardLink::getReportedMaxTravel() const
 {
     return m_maxTravel;
+}
+
+bool DDeviceKeyboardLink::askTravelLimitsIfNotTold()
+{
+    if (m_maxTravel != 0 || !m_cmdSend || !deviceModelTable::isMagnetic(m_hidName))
+        return false;
+    qDebug() << "Keyboard" << m_hidName << "has not told its travel limits; they are asked again";
+    m_cmdSend->queryMagneticAxisTravel();
+    return true;
 }
 
 int DDeviceKeyboardLink::getReportedTravelUnit() const

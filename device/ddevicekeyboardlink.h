@@ -73,6 +73,9 @@ public:
     lightModeSupportInfo getSideLightSupport() const;
     QList<QPair<int, int>> getCustomKeyPositions() const;
     int getReportedMaxTravel() const;
+    // A magnetic keyboard that has not told its travel limits is asked for them again (true); its answer,
+    // whenever it comes, is told by sigTravelLimitsTold.
+    bool askTravelLimitsIfNotTold();
     int getReportedTravelUnit() const;
     int getReportedThirdTravelValue() const;
     int getReportedMinTravel() const;
@@ -107,6 +110,11 @@ public:
     bool isDeadZoneListComplete() const;
     // How long the keyboard took for one of its latest answers: a slow keyboard's other answers take as long.
     int answerTimeMs() const { return m_oneKeyQuestions->answerTimeMs(); }
+    // The keyboard left a key question unanswered and answered none since (the questions log the silence).
+    bool isSilentToKeyQuestions() const { return m_oneKeyQuestions->isSilent(); }
+    // The next key question goes out without waiting for the gap of a silence (a question the user's act
+    // needs answered, not a retry).
+    void askNextKeyQuestionAtOnce() { m_oneKeyQuestions->askNextAtOnce(); }
     bool isLightConfigSavedOnce() const;
     void setLightConfigSavedOnce(bool saved);
 
@@ -138,6 +146,8 @@ signals:
     void sigDeviceAnswering();
     // The keyboard answers its key questions again after one went unanswered (OneKeyQuestions).
     void sigKeyQuestionsAnsweredAgain();
+    // The keyboard told travel limits other than those it told before (the first ones included).
+    void sigTravelLimitsTold();
     // After a key question went unanswered the keyboard sent something (a status report, any answer): it
     // may answer again, and a question the page needs is worth asking. Told at most about once a second.
     void sigKeyQuestionsMayBeAnswered();

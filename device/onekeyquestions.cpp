@@ -81,6 +81,9 @@ void OneKeyQuestions::fenceAnswered(quint64 writtenBeforeAnswer)
     // Its time tells the keyboard's pace only when no other fence was awaited.
     if (m_fences.empty())
         noteAnswerTime(m_clock.elapsed() - fence.atMs);
+    // A keyboard that answered nothing answers again: the question that waits for it goes at once.
+    if (fence.askedAlone)
+        m_lastAskedMs = -1;
     if (m_lateAnswer && fence.ticket > m_lateAnswer->ticket)
         lateAnswerOver("the keyboard answered a query written after it");
     keyboardReported();
@@ -91,8 +94,9 @@ void OneKeyQuestions::keyboardReported()
     if (m_keyboardAnswers)
         return;
     const qint64 now = m_clock.elapsed();
-    // A question out, or one a moment ago: the next report is the chance.
-    if (m_open || m_awaitingFence || !m_waiting.empty() || (m_lastChanceMs >= 0 && now - m_lastChanceMs < ChanceGapMs)) {
+    // A question out, one a moment ago, or the gap of the silence not over: the next report is the chance.
+    if (m_open || m_awaitingFence || !m_waiting.empty() || !mayAskNow() ||
+        (m_lastChanceMs >= 0 && now - m_lastChanceMs < ChanceGapMs)) {
         watchNextReport();
         return;
     }
@@ -129,15 +133,20 @@ void OneKeyQuestions::sendNext()
 {
     if (m_open || m_waiting.empty())
         return;
+    // The fence's answer lets the question go.
+    if (m_lateAnswer && m_awaitingFence)
+        return;
+    // A keyboard that leaves its questions unanswered is not asked again before the gap passed.
+    if (!mayAskNow()) {
+        tellWaitingUnanswered();
+        return;
+    }
+    noteAsked();
+    // Without a fence awaited, one is written now.
     if (m_lateAnswer) {
-        // The fence's answer lets the question go; without one awaited, one is written now, unless the
-        // keyboard left the last one unanswered a moment ago.
-        if (m_awaitingFence)
-            return;
-        if (m_silent && m_clock.elapsed() - m_lastFenceMs < ChanceGapMs)
-            tellWaitingUnanswered();
-        else
-            sendFence();
+        sendFence();
+        if (!m_fences.empty())
+            m_fences.back().askedAlone = true;
         return;
     }
     const Question next = m_waiting.front();
@@ -159,7 +168,6 @@ void OneKeyQuestions::sendFence()
     // Without a keyboard no fence can be written: the late answer is awaited for one bound.
     if (ticket != 0)
         m_fences.push_back({ticket, m_clock.elapsed()});
-    m_lastFenceMs = m_clock.elapsed();
     m_awaitingFence = true;
     m_bound.start(boundMs());
 }
@@ -182,7 +190,9 @@ void OneKeyQuestions::boundPassed()
     const Question missed = *m_open;
     m_open.reset();
     m_lateAnswer = m_openSent;
-    m_keyboardAnswers = false;
+    if (m_keyboardAnswers)
+        silenceBegins();
+    ++m_unansweredInSilence;
     sendFence();
     watchNextReport();
     emit unanswered(missed);
@@ -208,7 +218,6 @@ void OneKeyQuestions::fenceBoundPassed()
     }
     // The keyboard answers neither the question nor the fence: the questions that wait would each risk
     // taking the late answer. They are told unanswered; they are asked again once the keyboard answers.
-    m_silent = true;
     watchNextReport();
     tellWaitingUnanswered();
 }
@@ -223,20 +232,19 @@ void OneKeyQuestions::tellWaitingUnanswered()
         this,
         [this] {
             m_tellingUnanswered = false;
-            if (!m_lateAnswer || m_awaitingFence || m_open || m_waiting.empty())
+            if ((m_lateAnswer && m_awaitingFence) || m_open || m_waiting.empty())
                 return;
-            if (m_silent && m_clock.elapsed() - m_lastFenceMs >= ChanceGapMs) {
-                sendFence();
+            if (mayAskNow()) {
+                sendNext();
                 return;
             }
             std::deque<Question> notAsked;
             notAsked.swap(m_waiting);
-            if (notAsked.empty())
-                return;
+            m_unansweredInSilence += int(notAsked.size());
             // Told once a silence: a read asks its keys one after the other.
             if (!m_silenceTold)
-                qDebug() << "Trigger: the keyboard answers no question now; the questions asked are not sent "
-                            "until it answers again";
+                qDebug() << "Trigger: the questions asked while the keyboard is silent are not sent until it "
+                            "is asked again";
             m_silenceTold = true;
             watchNextReport();
             const QPointer<OneKeyQuestions> self(this);
@@ -251,11 +259,10 @@ void OneKeyQuestions::tellWaitingUnanswered()
 
 void OneKeyQuestions::lateAnswerOver(const char *why)
 {
-    if (why)
+    // During a silence told once: every question asked in it ends so.
+    if (why && (m_keyboardAnswers || m_unansweredInSilence <= 1))
         qDebug() << "Trigger: the answer of the question past its bound can no longer come:" << why;
     m_lateAnswer.reset();
-    m_silent = false;
-    m_silenceTold = false;
     if (m_awaitingFence) {
         m_awaitingFence = false;
         m_bound.stop();
@@ -276,8 +283,48 @@ void OneKeyQuestions::keyboardAnswered()
     if (m_keyboardAnswers)
         return;
     m_keyboardAnswers = true;
+    m_silenceTold = false;
+    qInfo().noquote() << QStringLiteral("Trigger: the keyboard answers its key questions again after %1 s of "
+                                        "silence; %2 questions went unanswered")
+                             .arg(double(m_clock.elapsed() - m_silenceSinceMs) / 1000.0, 0, 'f', 1)
+                             .arg(m_unansweredInSilence);
     // Told once the answer is handled: the questions it leads to follow the answer, not precede it.
     QMetaObject::invokeMethod(this, &OneKeyQuestions::answeringAgain, Qt::QueuedConnection);
+}
+
+void OneKeyQuestions::askNextAtOnce()
+{
+    if (!m_keyboardAnswers)
+        m_lastAskedMs = -1;
+}
+
+bool OneKeyQuestions::mayAskNow() const
+{
+    return m_keyboardAnswers || m_lastAskedMs < 0 || m_clock.elapsed() - m_lastAskedMs >= m_silenceGapMs;
+}
+
+void OneKeyQuestions::noteAsked()
+{
+    if (m_keyboardAnswers)
+        return;
+    // The first question after the one left unanswered goes at once: a single answer lost ends no read.
+    if (m_lastAskedMs >= 0)
+        m_silenceGapMs = qMin(2 * m_silenceGapMs, int(SilenceLastGapMs));
+    m_lastAskedMs = m_clock.elapsed();
+}
+
+void OneKeyQuestions::silenceBegins()
+{
+    m_keyboardAnswers = false;
+    m_silenceSinceMs = m_clock.elapsed();
+    m_lastAskedMs = -1;
+    m_silenceGapMs = SilenceFirstGapMs;
+    m_unansweredInSilence = 0;
+    // Told once, with its end: the questions asked meanwhile go out ever more rarely and are not logged.
+    qWarning().noquote() << QStringLiteral("Trigger: the keyboard left a key question unanswered; until it answers "
+                                           "one it is asked again after %1 s, then less often, at least every %2 s")
+                                .arg(SilenceFirstGapMs / 1000)
+                                .arg(SilenceLastGapMs / 1000);
 }
 
 void OneKeyQuestions::noteAnswerTime(qint64 ms)

@@ -18,8 +18,10 @@
 // (credited to no key), or the keyboard answered a fence, a query written after it whose answer is no
 // one-key answer (the travel query). A keyboard slower than the bound reads slower, not wrong: the bound
 // grows with the answer times it shows. While a late answer may still come and the fence goes unanswered,
-// the questions that wait are told unanswered instead of being asked, and so are those asked until a fence
-// may be written again: a keyboard that answers nothing is asked about once a second, whatever reads.
+// the questions that wait are told unanswered instead of being asked. Once a question went unanswered, the
+// keyboard is asked again (a question or a fence) after 2 s, then after twice the gap before, at least every
+// 16 s, whoever asks; the questions asked in between are told unanswered at once. The gap is back to none as
+// soon as the keyboard answers a question.
 class OneKeyQuestions : public QObject
 {
     Q_OBJECT
@@ -62,8 +64,12 @@ public:
     // A fence unanswered this long (or four times the slowest recent answer, when longer) is taken as lost.
     static constexpr int FenceLostMs = 10000;
     // After a question went unanswered, the keyboard reporting anything is told as a chance to ask again, at
-    // most this often: the keyboard's status reports come every second.
+    // most this often, and only once the gap below passed: the keyboard's status reports come every second.
     static constexpr int ChanceGapMs = 800;
+    // While the keyboard leaves its questions unanswered, the gap before it is asked again: the first, doubled
+    // with every question or fence it is asked, up to the last.
+    static constexpr int SilenceFirstGapMs = 2000;
+    static constexpr int SilenceLastGapMs = 16000;
     // The longest a key's question waits for its answer and for its turn: a safety net for a read, whose
     // questions are each told answered or unanswered.
     static constexpr int LongestWaitMs = 2 * LongestBoundMs + 2 * AnsweringBoundMs;
@@ -92,6 +98,12 @@ public:
     int boundMs() const;
     // The longest the keyboard took for one of its latest answers (one-key or fence), 0 before any.
     int answerTimeMs() const { return slowestRecentAnswerMs(); }
+    // A question went unanswered and the keyboard answered none since.
+    bool isSilent() const { return !m_keyboardAnswers; }
+    // The next question goes out without waiting for the gap of a silence; the gap after it stays as it was.
+    void askNextAtOnce();
+    // The gap before the keyboard is asked again, 0 while it answers.
+    int silenceGapMs() const { return m_keyboardAnswers ? 0 : m_silenceGapMs; }
 
 signals:
     // The bound of a question passed without an answer, or the question was not asked: the keyboard left
@@ -107,6 +119,8 @@ private:
     {
         quint64 ticket = 0;
         qint64 atMs = 0;
+        // A fence written as the keyboard's next chance during a silence, not after a question.
+        bool askedAlone = false;
     };
     void sendNext();
     void sendFence();
@@ -120,6 +134,11 @@ private:
     void forgetLostFences();
     bool inputHandedOn();
     void watchNextReport();
+    // During a silence: whether the gap since the keyboard was last asked has passed; always while it answers.
+    bool mayAskNow() const;
+    // The keyboard is asked now: during a silence the next gap is twice this one.
+    void noteAsked();
+    void silenceBegins();
 
     Writer m_writer;
     QElapsedTimer m_clock;
@@ -132,10 +151,6 @@ private:
     std::deque<Sent> m_fences;
     // The bound running is the last fence's.
     bool m_awaitingFence = false;
-    // The last fence's bound passed too: the keyboard answers nothing now. Until a fence may be written
-    // again (ChanceGapMs after the last), the questions asked are told unanswered at once.
-    bool m_silent = false;
-    qint64 m_lastFenceMs = -1;
     bool m_tellingUnanswered = false;
     bool m_silenceTold = false;
     // Bumps on every question sent, so a bound of an earlier one cannot end a later one.
@@ -144,6 +159,12 @@ private:
     // The last question was answered (or none went unanswered yet): the longer bound applies.
     bool m_keyboardAnswers = true;
     qint64 m_lastChanceMs = -1;
+    // During a silence: when the keyboard was last asked, the gap before it is asked again, when the silence
+    // began and how many questions it left unanswered.
+    qint64 m_lastAskedMs = -1;
+    int m_silenceGapMs = SilenceFirstGapMs;
+    qint64 m_silenceSinceMs = -1;
+    int m_unansweredInSilence = 0;
     // How long the latest answers took, newest last.
     std::deque<int> m_answerTimes;
     int m_uncredited = 0;

@@ -230,8 +230,8 @@
         <translation>نوع المحوّل المحفوظ لمفتاح ما ليس من أنواع لوحة المفاتيح هذه: يحتفظ المفتاح بنوعه</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>لم تُبلغ لوحة المفاتيح عن قيم هذه المفاتيح قبل إرسال قيم ملف تعريف آخر؛ فُقدت قيمها الخاصة: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>لم تُبلغ لوحة المفاتيح عن قيم هذه المفاتيح قبل إرسال قيم ملف تعريف آخر؛ فُقدت قيمها الخاصة: %1. القيمة المعيّنة لمثل هذا المفتاح في صفحة الزناد تمنحه قيمًا خاصة به من جديد</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>لا يحتوي ملف التعريف هذا على قيم خاصة لهذا المفتاح: فُقدت قبل أن تُبلغ عنها لوحة المفاتيح</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>لا يحتوي ملف التعريف هذا على قيم خاصة لهذا المفتاح: فُقدت قبل أن تُبلغ عنها لوحة المفاتيح. القيمة المعيّنة هنا تمنحه قيمًا خاصة به من جديد</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>Typ spínače uložený pro klávesu tato klávesnice nemá: klávesa si ponechá svůj</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Klávesnice nesdělila hodnoty těchto kláves dříve, než byly odeslány hodnoty jiného profilu; jejich vlastní hodnoty jsou ztraceny: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Klávesnice nesdělila hodnoty těchto kláves dříve, než byly odeslány hodnoty jiného profilu; jejich vlastní hodnoty jsou ztraceny: %1. Hodnota nastavená pro takovou klávesu na stránce spouště jí opět dá vlastní hodnoty</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Tento profil nemá pro tuto klávesu vlastní hodnoty: byly ztraceny dříve, než je klávesnice sdělila</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Tento profil nemá pro tuto klávesu vlastní hodnoty: byly ztraceny dříve, než je klávesnice sdělila. Hodnota nastavená zde jí opět dá vlastní hodnoty</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>A switch type kept for a key is not one this keyboard has: the key keeps its own</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>This profile holds no values of its own for this key: they were lost before the keyboard told them</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>Un type d'interrupteur conservé pour une touche n'existe pas sur ce clavier : la touche garde le sien</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Le clavier n'avait pas indiqué les valeurs de ces touches avant l'envoi de celles d'un autre profil ; leurs propres valeurs sont perdues : %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Le clavier n'avait pas indiqué les valeurs de ces touches avant l'envoi de celles d'un autre profil ; leurs propres valeurs sont perdues : %1. Une valeur réglée pour une telle touche sur la page de déclenchement lui redonne des valeurs propres</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Ce profil n'a pas de valeurs propres pour cette touche : elles ont été perdues avant que le clavier ne les indique</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Ce profil n'a pas de valeurs propres pour cette touche : elles ont été perdues avant que le clavier ne les indique. Une valeur réglée ici lui redonne des valeurs propres</translation>
     </message>
     <message>
         <source>Trigger</source>

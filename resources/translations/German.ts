@@ -230,8 +230,8 @@
         <translation>Ein für eine Taste vorgemerkter Schaltertyp ist auf dieser Tastatur nicht vorhanden: Die Taste behält ihren eigenen</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Die Tastatur hatte die Werte dieser Tasten nicht mitgeteilt, bevor die eines anderen Profils gesendet wurden; ihre eigenen Werte sind verloren: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Die Tastatur hatte die Werte dieser Tasten nicht mitgeteilt, bevor die eines anderen Profils gesendet wurden; ihre eigenen Werte sind verloren: %1. Ein auf der Auslöseseite für eine solche Taste gesetzter Wert gibt ihr wieder eigene Werte</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Dieses Profil hat keine eigenen Werte für diese Taste: Sie gingen verloren, bevor die Tastatur sie mitteilte</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Dieses Profil hat keine eigenen Werte für diese Taste: Sie gingen verloren, bevor die Tastatur sie mitteilte. Ein hier gesetzter Wert gibt ihr wieder eigene Werte</translation>
     </message>
     <message>
         <source>Trigger</source>

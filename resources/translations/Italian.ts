@@ -230,8 +230,8 @@
         <translation>Un tipo di switch conservato per un tasto non esiste su questa tastiera: il tasto mantiene il proprio</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>La tastiera non aveva comunicato i valori di questi tasti prima che venissero inviati quelli di un altro profilo; i loro valori propri sono andati persi: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>La tastiera non aveva comunicato i valori di questi tasti prima che venissero inviati quelli di un altro profilo; i loro valori propri sono andati persi: %1. Un valore impostato per un tale tasto nella pagina di attivazione gli ridà valori propri</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Questo profilo non ha valori propri per questo tasto: sono andati persi prima che la tastiera li comunicasse</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Questo profilo non ha valori propri per questo tasto: sono andati persi prima che la tastiera li comunicasse. Un valore impostato qui gli ridà valori propri</translation>
     </message>
     <message>
         <source>Trigger</source>

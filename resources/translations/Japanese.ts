@@ -230,8 +230,8 @@
         <translation>キーに保留された軸の種類はこのキーボードにありません：キーは元の種類のままです</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>別のプロファイルの値が送信される前に、キーボードはこれらのキーの値を知らせていませんでした。キー固有の値は失われました: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>別のプロファイルの値が送信される前に、キーボードはこれらのキーの値を知らせていませんでした。キー固有の値は失われました: %1。トリガーページでそのキーに値を設定すると、再びキー固有の値になります</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1840,8 +1840,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>このプロファイルにはこのキー固有の値がありません: キーボードが知らせる前に失われました</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>このプロファイルにはこのキー固有の値がありません: キーボードが知らせる前に失われました。ここで値を設定すると、再びキー固有の値になります</translation>
     </message>
     <message>
         <source>Trigger</source>

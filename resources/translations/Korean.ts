@@ -230,8 +230,8 @@
         <translation>키에 보류된 스위치 종류가 이 키보드에 없습니다: 키는 원래 종류를 유지합니다</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>다른 프로필의 값이 전송되기 전에 키보드가 이 키들의 값을 알려 주지 않았습니다. 고유한 값이 손실되었습니다: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>다른 프로필의 값이 전송되기 전에 키보드가 이 키들의 값을 알려 주지 않았습니다. 고유한 값이 손실되었습니다: %1. 트리거 페이지에서 해당 키의 값을 설정하면 다시 고유한 값을 갖게 됩니다</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>이 프로필에는 이 키의 고유한 값이 없습니다: 키보드가 알려 주기 전에 손실되었습니다</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>이 프로필에는 이 키의 고유한 값이 없습니다: 키보드가 알려 주기 전에 손실되었습니다. 여기에서 값을 설정하면 다시 고유한 값을 갖게 됩니다</translation>
     </message>
     <message>
         <source>Trigger</source>

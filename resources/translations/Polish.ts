@@ -230,8 +230,8 @@
         <translation>Typ przełącznika zachowany dla klawisza nie występuje w tej klawiaturze: klawisz zachowuje własny</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Klawiatura nie podała wartości tych klawiszy, zanim wysłano wartości innego profilu; ich własne wartości zostały utracone: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Klawiatura nie podała wartości tych klawiszy, zanim wysłano wartości innego profilu; ich własne wartości zostały utracone: %1. Wartość ustawiona dla takiego klawisza na stronie wyzwalania znów daje mu własne wartości</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Ten profil nie ma własnych wartości dla tego klawisza: zostały utracone, zanim klawiatura je podała</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Ten profil nie ma własnych wartości dla tego klawisza: zostały utracone, zanim klawiatura je podała. Wartość ustawiona tutaj znów daje mu własne wartości</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>Um tipo de switch guardado para uma tecla não existe neste teclado: a tecla mantém o seu</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>O teclado não tinha indicado os valores destas teclas antes de serem enviados os de outro perfil; os seus próprios valores perderam-se: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>O teclado não tinha indicado os valores destas teclas antes de serem enviados os de outro perfil; os seus próprios valores perderam-se: %1. Um valor definido para uma tecla destas na página de acionamento volta a dar-lhe valores próprios</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Este perfil não tem valores próprios para esta tecla: perderam-se antes de o teclado os indicar</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Este perfil não tem valores próprios para esta tecla: perderam-se antes de o teclado os indicar. Um valor definido aqui volta a dar-lhe valores próprios</translation>
     </message>
     <message>
         <source>Trigger</source>

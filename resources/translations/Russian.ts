@@ -230,8 +230,8 @@
         <translation>Сохранённого для клавиши типа переключателя нет у этой клавиатуры: клавиша сохраняет свой</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Клавиатура не сообщила значения этих клавиш до отправки значений другого профиля; их собственные значения потеряны: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Клавиатура не сообщила значения этих клавиш до отправки значений другого профиля; их собственные значения потеряны: %1. Значение, заданное для такой клавиши на странице срабатывания, снова даёт ей собственные значения</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>В этом профиле нет собственных значений для этой клавиши: они были потеряны до того, как клавиатура их сообщила</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>В этом профиле нет собственных значений для этой клавиши: они были потеряны до того, как клавиатура их сообщила. Значение, заданное здесь, снова даёт ей собственные значения</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>Un tipo de interruptor guardado para una tecla no existe en este teclado: la tecla conserva el suyo</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>El teclado no había indicado los valores de estas teclas antes de que se enviaran los de otro perfil; sus propios valores se han perdido: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>El teclado no había indicado los valores de estas teclas antes de que se enviaran los de otro perfil; sus propios valores se han perdido: %1. Un valor ajustado para una de estas teclas en la página de activación le devuelve valores propios</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Este perfil no tiene valores propios para esta tecla: se perdieron antes de que el teclado los indicara</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Este perfil no tiene valores propios para esta tecla: se perdieron antes de que el teclado los indicara. Un valor ajustado aquí le devuelve valores propios</translation>
     </message>
     <message>
         <source>Trigger</source>

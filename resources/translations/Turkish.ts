@@ -230,8 +230,8 @@
         <translation>Bir tuş için saklanan anahtar türü bu klavyede yok: tuş kendi türünü korur</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Klavye, başka bir profilin değerleri gönderilmeden önce bu tuşların değerlerini bildirmemişti; kendi değerleri kayboldu: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Klavye, başka bir profilin değerleri gönderilmeden önce bu tuşların değerlerini bildirmemişti; kendi değerleri kayboldu: %1. Tetik sayfasında böyle bir tuş için ayarlanan bir değer ona yeniden kendi değerlerini verir</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Bu profilde bu tuş için kendi değerleri yok: klavye bunları bildirmeden önce kayboldular</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Bu profilde bu tuş için kendi değerleri yok: klavye bunları bildirmeden önce kayboldular. Burada ayarlanan bir değer ona yeniden kendi değerlerini verir</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>Збереженого для клавіші типу перемикача немає в цій клавіатурі: клавіша зберігає свій</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Клавіатура не повідомила значення цих клавіш до надсилання значень іншого профілю; їхні власні значення втрачено: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Клавіатура не повідомила значення цих клавіш до надсилання значень іншого профілю; їхні власні значення втрачено: %1. Значення, задане для такої клавіші на сторінці спрацювання, знову дає їй власні значення</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>У цьому профілі немає власних значень для цієї клавіші: їх втрачено до того, як клавіатура їх повідомила</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>У цьому профілі немає власних значень для цієї клавіші: їх втрачено до того, як клавіатура їх повідомила. Значення, задане тут, знову дає їй власні значення</translation>
     </message>
     <message>
         <source>Trigger</source>

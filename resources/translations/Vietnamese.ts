@@ -230,8 +230,8 @@
         <translation>Loại switch đã giữ cho một phím không có trên bàn phím này: phím giữ loại của nó</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>Bàn phím chưa báo các giá trị của những phím này trước khi giá trị của hồ sơ khác được gửi; giá trị riêng của chúng đã bị mất: %1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>Bàn phím chưa báo các giá trị của những phím này trước khi giá trị của hồ sơ khác được gửi; giá trị riêng của chúng đã bị mất: %1. Một giá trị đặt cho phím như vậy trên trang kích hoạt lại cho phím giá trị riêng</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>Hồ sơ này không có giá trị riêng cho phím này: chúng đã bị mất trước khi bàn phím báo</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>Hồ sơ này không có giá trị riêng cho phím này: chúng đã bị mất trước khi bàn phím báo. Một giá trị đặt ở đây lại cho phím giá trị riêng</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>为某个按键保留的轴体类型不是此键盘所具有的：该按键保持其原有轴体</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>在发送另一配置文件的数值之前，键盘未告知这些按键的数值；它们自身的数值已丢失：%1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>在发送另一配置文件的数值之前，键盘未告知这些按键的数值；它们自身的数值已丢失：%1。在触发页面为此类按键设置数值即可让它重新拥有自身的数值</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>此配置文件没有该按键自身的数值：它们在键盘告知之前已丢失</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>此配置文件没有该按键自身的数值：它们在键盘告知之前已丢失。在此设置数值即可让它重新拥有自身的数值</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -230,8 +230,8 @@
         <translation>為某個按鍵保留的軸體類型不是此鍵盤所具有的：該按鍵保持其原有軸體</translation>
     </message>
     <message>
-        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1</source>
-        <translation>在傳送另一設定檔的數值之前，鍵盤未告知這些按鍵的數值；它們自身的數值已遺失：%1</translation>
+        <source>The keyboard had not told these keys' values before another profile's were sent; their own values are lost: %1. A value set for such a key on the trigger page gives it values of its own again</source>
+        <translation>在傳送另一設定檔的數值之前，鍵盤未告知這些按鍵的數值；它們自身的數值已遺失：%1。在觸發頁面為此類按鍵設定數值即可讓它重新擁有自身的數值</translation>
     </message>
     <message>
         <source>Device List</source>
@@ -1836,8 +1836,8 @@ When "Key Combination" is selected, at least one combination key and one other k
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them</source>
-        <translation>此設定檔沒有該按鍵自身的數值：它們在鍵盤告知之前已遺失</translation>
+        <source>This profile holds no values of its own for this key: they were lost before the keyboard told them. A value set here gives it values of its own again</source>
+        <translation>此設定檔沒有該按鍵自身的數值：它們在鍵盤告知之前已遺失。在此設定數值即可讓它重新擁有自身的數值</translation>
     </message>
     <message>
         <source>Trigger</source>

@@ -3,6 +3,7 @@
 #include "keyvaluesupport.h"
 
 #include "ui/mainwidget/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
 
 #include <QtTest>
 
@@ -49,11 +50,21 @@ inline QByteArray functionOfQ()
     return QByteArray(info.type) + ' ' + QByteArray(info.value);
 }
 
-// Waits (bounded) until the page lets the user change `control`: it takes no change while the page does not
-// know the value of the key shown.
+// Waits (bounded) until the page lets the user change `control` on top of the values the keyboard told for the
+// key shown: the travel entries show its travel, no dash (a key shown without values takes a change too, as
+// values of its own), and the dead-zone ones take no change while its zones are not known.
 inline bool offered(QWidget *control)
 {
-    return control && tovrel::test::waitUntil([control] { return control->isEnabled(); }, kReadMs);
+    QWidget *page = control;
+    while (page && !qobject_cast<DTriggerSettingPage *>(page))
+        page = page->parentWidget();
+    auto *travel = page ? page->findChild<QWidget *>(QStringLiteral("widget_TriggerTravel")) : nullptr;
+    auto *entry = travel ? travel->findChild<DTriggerSettingCustomControl *>() : nullptr;
+    return control && tovrel::test::waitUntil(
+                          [control, entry] {
+                              return control->isEnabled() && (!entry || entry->text() != QString(QChar(0x2013)));
+                          },
+                          kReadMs);
 }
 
 // Brings up what the user does `act` on Q with, once the page offers it, and returns the act itself, which

@@ -1,6 +1,8 @@
 #include "devicepagefixture.h"
 #include "keyvaluesacts.h"
 #include "testmain.h"
+
+#include "device/onekeyquestions.h"
 #include "wait.h"
 
 #include <QElapsedTimer>
@@ -16,10 +18,11 @@ using namespace keyvalues;
 
 namespace {
 constexpr int kSpace = 44;
-// A held change at the keyboard and in the store within about this after the keyboard answers again; a busy
-// machine delays the event loop: the bound a test holds the figure to is twice that.
+// A held change at the keyboard and in the store within about this after the keyboard is next asked once it
+// answers again (a silent keyboard is asked ever more rarely, at least every 16 s); a busy machine delays the
+// event loop: the bound a test holds the figure to is twice that, after the longest gap.
 constexpr int kHeldAgainMs = 2000;
-constexpr int kHeldAgainLoadedMs = 2 * kHeldAgainMs;
+constexpr int kHeldAgainLoadedMs = OneKeyQuestions::SilenceLastGapMs + 2 * kHeldAgainMs;
 
 // The processor time the test process (the page and its keyboard's thread) used so far.
 double processCpuSeconds()
@@ -51,8 +54,9 @@ class TestDevicePageAskAgain : public QObject
 private slots:
     // The keyboard stops answering key questions during the opening's read, before Space was asked; the
     // user raises the travel of F1 and of Space, not told. After `silenceMs` the keyboard answers again:
-    // Space is asked first, and its change reaches the keyboard and the store within about 2 s. The status
-    // reports go on through the silence, or from the change on the keyboard sends nothing at all.
+    // Space is asked first, at the next time the silent keyboard is asked (2 s after the silence began, then
+    // doubling, at least every 16 s), and its change reaches the keyboard and the store within about 2 s of it.
+    // The status reports go on through the silence, or from the change on the keyboard sends nothing at all.
     void aHeldChangeGoesAheadWhenTheKeyboardAnswersAgain_data()
     {
         QTest::addColumn<int>("silenceMs");

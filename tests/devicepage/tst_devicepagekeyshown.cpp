@@ -50,6 +50,8 @@ QString tabShows(DDevicePage *page, bool deadZones)
     const QString text = entryText(page, deadZones ? "widget_DeadZone_Top" : "widget_TriggerTravel");
     if (!slider->isEnabled())
         return QStringLiteral("refused ") + text;
+    if (text == QString(QChar(0x2013)))
+        return QStringLiteral("offered ") + text;
     if (deadZones)
         return QStringLiteral("%1 %2").arg(slider->value()).arg(sliderOf(page, "horizontalSlider_DeadZone_Bottom")->value());
     return QString::number(slider->value());
@@ -62,6 +64,7 @@ QString toldShown(int cell, bool deadZones)
 }
 
 const QString kRefused = QStringLiteral("refused ") + QString(QChar(0x2013));
+const QString kOffered = QStringLiteral("offered ") + QString(QChar(0x2013));
 
 // What the switch-type tab shows: its note that the keyboard has not told the key's values, and the type
 // buttons it offers.
@@ -186,7 +189,8 @@ private slots:
     }
 
     // A key clicked shows at once what the page knows of it, not the key shown before; while the keyboard
-    // has not told its values the tab shows a dash and takes no change, and shows them once they come.
+    // has not told its values the tab shows a dash (the travel tab takes a change as the key's own values,
+    // the dead-zone tab none), and shows them once they come.
     void aClickedKeyShowsItsOwnValuesOrADash_data()
     {
         QTest::addColumn<bool>("deadZones");
@@ -223,7 +227,8 @@ private slots:
         page = fixture.startPage();
         QVERIFY(openedSlowly(fixture, keyboard));
         QVERIFY(probe && probe->ran());
-        QCOMPARE(shownAtClick, kRefused);
+        // A key's travel without values of its own can be set alone; its dead zones cannot until told.
+        QCOMPARE(shownAtClick, deadZones ? kRefused : kOffered);
         QTRY_COMPARE_WITH_TIMEOUT(tabShows(page, deadZones), toldShown(cellOf(kQ), deadZones), kReadMs);
         QCOMPARE(keyboard->protocolErrors(), 0);
     }

@@ -3,6 +3,10 @@
 #include "testmain.h"
 #include "wait.h"
 
+#include "device/ddevicekeyboardlink.h"
+#include "ui/keyboard/keytriggerface.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -78,6 +82,76 @@ private slots:
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
+    // A keyboard that answers `answerMs` late during its opening tells its travel limits after the page built
+    // its picture: the trigger page takes them then, and every key shows its own travel in millimetres, the
+    // key clicked too; the sliders reach the keyboard's longest travel.
+    void travelLimitsToldLateAreTaken_data()
+    {
+        QTest::addColumn<int>("answerMs");
+        QTest::newRow("700 ms") << 700;
+        QTest::newRow("1800 ms") << 1800;
+    }
+    void travelLimitsToldLateAreTaken()
+    {
+        QFETCH(int, answerMs);
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
+            QStringLiteral("TK75HE"), QStringLiteral("Limits%1").arg(answerMs), false, everyFieldState());
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->setAnswerDelay(answerMs));
+        // Once the picture is built the keyboard answers at once again; the answers on their way stay late.
+        WhenProbe built([&] { return fixture.page() && keyOf(kQ); }, [&] { QVERIFY(keyboard->setAnswerDelay(0)); });
+        static int toldLate = 0;
+        toldLate = 0;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("told its travel limits after its picture was built")))
+                ++toldLate;
+            previous(type, context, text);
+        });
+        DDevicePage *page = fixture.startPage();
+        const bool opened = openedSlowly(fixture, keyboard, kReadMs);
+        qInstallMessageHandler(previous);
+        QVERIFY(opened);
+        QVERIFY(built.ran());
+        QVERIFY2(toldLate == 1, "the limits came before the picture: the test shows nothing");
+        const DDeviceKeyboardLink *link = linkOf(page);
+        QVERIFY(link && link->getReportedMaxTravel() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getMaxTravel(), link->getReportedMaxTravel(), kReadMs);
+        QVERIFY(showTriggerTab(page, "toolButton_Travel"));
+        const int unit = link->getReportedTravelUnit();
+        const int decimals = unit == 10 ? 1 : DDataManager::instance()->getTravelDecimals();
+        const auto travelText = [unit, decimals](int steps) {
+            return QString::number(double(steps) * unit / 100.0, 'f', decimals);
+        };
+        QStringList wrong;
+        tovrel::test::waitUntil(
+            [&] {
+                wrong.clear();
+                for (keyboardButCustom *key : keysWithCodes()) {
+                    QStringList shown;
+                    for (const keyFaceText &text : key->faceTexts())
+                        shown << text.text;
+                    const QString expected = travelText(ownTrigger(cellOf(key->getKeyCode())).at(1));
+                    if (!shown.contains(expected))
+                        wrong << QStringLiteral("%1: %2, not %3")
+                                     .arg(key->getKeyChar(), shown.join(QLatin1Char(' ')), expected);
+                }
+                return wrong.isEmpty();
+            },
+            kReadMs);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 keys: %2")
+                                                 .arg(wrong.size())
+                                                 .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+        clickKey(page, kQ);
+        auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_TriggerTravel"));
+        QCOMPARE(slider->maximum(), link->getReportedMaxTravel());
+        QCOMPARE(slider->value(), ownTrigger(cellOf(kQ)).at(1));
+        auto *entry = page->findChild<QWidget *>(QStringLiteral("widget_TriggerTravel"))
+                          ->findChild<DTriggerSettingCustomControl *>();
+        QCOMPARE(entry->text(), travelText(ownTrigger(cellOf(kQ)).at(1)));
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
 };
 
 TOVREL_TEST_MAIN(TestDevicePageLateAnswers)

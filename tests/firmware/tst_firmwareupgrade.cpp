@@ -865,6 +865,7 @@ private slots:
         QTest::newRow("tells its serial late") << QStringLiteral("told");
         QTest::newRow("leaves again during the wait") << QStringLiteral("leaves");
         QTest::newRow("never tells its serial") << QStringLiteral("silent");
+        QTest::newRow("pressed while the window lets the plug settle") << QStringLiteral("settling");
     }
     void updateRightAfterThePlugWaitsForTheKeyboardsLink()
     {
@@ -886,10 +887,16 @@ private slots:
                 : QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(1000));
         QVERIFY(session.keyboard.commandOk(serialAnswers));
         QVERIFY(session.keyboard.plug());
-        QTRY_VERIFY_WITH_TIMEOUT(page->getKeyboardLinkMap().contains(path), kListedMs);
-        DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(path);
-        QVERIFY2(link->isBeingMade(), qPrintable(QStringLiteral("the link was made before the press:\n") +
-                                                 tovrel::test::linkMap(page)));
+        if (keyboardDoes == QLatin1String("settling")) {
+            // The press falls before the page has the keyboard's link at all.
+            QTRY_VERIFY_WITH_TIMEOUT(session.window->isArrivalSettling(), kListedMs);
+            QVERIFY(!page->getKeyboardLinkMap().contains(path) || page->getKeyboardLinkMap().value(path)->isBeingMade());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(page->getKeyboardLinkMap().contains(path), kListedMs);
+            DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(path);
+            QVERIFY2(link->isBeingMade(), qPrintable(QStringLiteral("the link was made before the press:\n") +
+                                                     tovrel::test::linkMap(page)));
+        }
         DUpdateFirmwareDia *dialog = session.firmware->dialog();
         Reports reports(dialog);
         QElapsedTimer sincePress;
@@ -897,8 +904,9 @@ private slots:
         pressUpdate(row);
         QVERIFY2(row->isWaitingForLink(), "the press did not wait for the keyboard's link");
         QCOMPARE(reports.failed.size(), 0);
-        if (keyboardDoes == QLatin1String("told")) {
-            saveShots(*session.window, *dialog, QStringLiteral("firmware-waits-for-link"));
+        if (keyboardDoes == QLatin1String("told") || keyboardDoes == QLatin1String("settling")) {
+            if (keyboardDoes == QLatin1String("told"))
+                saveShots(*session.window, *dialog, QStringLiteral("firmware-waits-for-link"));
             QVERIFY2(reports.succeeded.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
                      "the keyboard waited for was not written");
             QVERIFY(showsComplete(row));

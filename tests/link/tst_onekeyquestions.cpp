@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "wait.h"
 
 #include "device/onekeyquestions.h"
 
@@ -56,6 +57,10 @@ struct InOrderKeyboard
     int answerMs = 0;
     // Answers of the next queries written that are lost.
     int dropNext = 0;
+    // Every one-key answer is lost; the fences are answered.
+    bool dropKeyAnswers = false;
+    // When each one-key query was written, in ms of `clock`.
+    QList<qint64> keyQueriesAt;
     quint64 written = 0;
     QElapsedTimer clock;
     std::deque<Query> pending;
@@ -74,7 +79,9 @@ struct InOrderKeyboard
     }
     quint64 queue(bool fence, QPoint key)
     {
-        pending.push_back({fence, key, ++written, clock.elapsed() + answerMs, dropNext > 0});
+        if (!fence)
+            keyQueriesAt << clock.elapsed();
+        pending.push_back({fence, key, ++written, clock.elapsed() + answerMs, dropNext > 0 || (!fence && dropKeyAnswers)});
         if (dropNext > 0)
             --dropNext;
         if (!timer.isActive())
@@ -214,11 +221,20 @@ private slots:
         questions.ask(readKey(6, 3));
         QVERIFY(unanswered.wait(10000));
         QTRY_COMPARE_WITH_TIMEOUT(questions.isIdle(), true, 10000);
+        // A silent keyboard is asked again only once its gap passed: a question before is told unanswered.
+        // It is asked again a moment later, as the page's retry does.
+        QObject::connect(&questions, &OneKeyQuestions::unanswered, &questions,
+                         [&questions](const OneKeyQuestions::Question &question) {
+                             if (question.column == 4)
+                                 QTimer::singleShot(100, &questions, [&questions] { questions.ask(readKey(6, 4)); });
+                         });
         questions.ask(readKey(6, 4));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.asked.size(), 4, 10000);
         QVERIFY(questions.credit(keyboard.written));
+        const int told = unanswered.size();
         questions.ask(readKey(6, 5));
         QVERIFY(!unanswered.wait(2 * OneKeyQuestions::AnswerBoundMs));
-        QCOMPARE(unanswered.size(), 2);
+        QCOMPARE(unanswered.size(), told);
     }
 
     // The keyboard answering a question, in time or late, after one went unanswered is told once: the keys
@@ -309,8 +325,10 @@ private slots:
         int unansweredCount = 0;
         connect(&questions, &OneKeyQuestions::unanswered, this, [&](const OneKeyQuestions::Question &question) {
             ++unansweredCount;
-            // As a read does: the key asked in vain is asked again after the others.
-            questions.ask(readKey(question.row, question.column));
+            // As a read does: the key asked in vain is asked again after the others, a moment later (a silent
+            // keyboard's questions are told unanswered at once until its gap passed).
+            QTimer::singleShot(50, &questions,
+                               [&questions, question] { questions.ask(readKey(question.row, question.column)); });
         });
         for (const QPoint &key : keys)
             questions.ask(readKey(key.x(), key.y()));
@@ -365,6 +383,77 @@ private slots:
         questions.fenceAnswered(keyboard.written); // fence 2, long after
         const auto third = questions.credit(keyboard.written);
         QVERIFY(third && third->column == 3);
+    }
+
+    // A keyboard that answers its fences but no key question is asked again at once, then after 2 s, 4 s,
+    // 8 s, doubling up to 16 s, whoever asks in between (here: every status report, and a read asking every
+    // 100 ms); what is asked meanwhile is told unanswered without a query. The silence is logged once, with
+    // its end, and once the keyboard answers a question the next one goes at once.
+    void aSilentKeyboardIsAskedWithABackOff()
+    {
+        InOrderKeyboard keyboard;
+        keyboard.answerMs = 10;
+        keyboard.dropKeyAnswers = true;
+        OneKeyQuestions questions(keyboard.writer());
+        keyboard.questions = &questions;
+        QSignalSpy unanswered(&questions, &OneKeyQuestions::unanswered);
+        static QStringList logged;
+        logged.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type != QtDebugMsg)
+                logged << text;
+            previous(type, context, text);
+        });
+        // The status reports of a keyboard (every 100 ms here) and a read that asks again every 100 ms.
+        QTimer reports;
+        QObject::connect(&reports, &QTimer::timeout, [&] {
+            questions.keyboardReported();
+            questions.ask(readKey(1, 1));
+        });
+        QObject::connect(&questions, &OneKeyQuestions::chanceToAsk, [&] { questions.ask(readKey(1, 2)); });
+        questions.ask(readKey(1, 1));
+        reports.start(100);
+        // The first, its retry at once, then 2, 4 and 8 s later.
+        QVERIFY(tovrel::test::waitUntil([&] { return keyboard.keyQueriesAt.size() >= 5; }, 40000));
+        reports.stop();
+        qInstallMessageHandler(previous);
+        const QList<qint64> at = keyboard.keyQueriesAt;
+        QList<qint64> apart;
+        for (int i = 1; i < at.size(); ++i)
+            apart << at.at(i) - at.at(i - 1);
+        QStringList gaps;
+        for (const qint64 ms : apart)
+            gaps << QString::number(ms);
+        const QString text = QStringLiteral("queries %1 ms apart").arg(gaps.join(QStringLiteral(", ")));
+        // The retry goes after the bound and the fence's answer; then the gaps, each measured from the query
+        // before, with room for a busy machine.
+        QVERIFY2(apart.at(0) < OneKeyQuestions::SilenceFirstGapMs, qPrintable(text));
+        for (int i = 1; i < 4; ++i) {
+            const int gap = OneKeyQuestions::SilenceFirstGapMs << (i - 1);
+            // Two clocks, each rounding to the millisecond.
+            QVERIFY2(apart.at(i) >= gap - 5 && apart.at(i) < gap + 1500, qPrintable(text));
+        }
+        QCOMPARE(questions.silenceGapMs(), 16000);
+        QVERIFY(questions.isSilent());
+        // Every read asked in between was told unanswered without a query.
+        QVERIFY2(unanswered.size() > 100, qPrintable(QString::number(unanswered.size())));
+        // The keyboard answers again: the next question goes at once and the end of the silence is logged.
+        keyboard.dropKeyAnswers = false;
+        const int before = keyboard.keyQueriesAt.size();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type != QtDebugMsg)
+                logged << text;
+            previous(type, context, text);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT((questions.ask(readKey(1, 3)), !questions.isSilent()), 40000);
+        qInstallMessageHandler(previous);
+        QCOMPARE(questions.silenceGapMs(), 0);
+        questions.ask(readKey(1, 4));
+        QVERIFY(keyboard.keyQueriesAt.size() > before);
+        QCOMPARE(logged.size(), 2);
+        QVERIFY2(logged.first().contains(QLatin1String("left a key question unanswered")), qPrintable(logged.first()));
+        QVERIFY2(logged.last().contains(QLatin1String("answers its key questions again")), qPrintable(logged.last()));
     }
 
     // After a question went unanswered, the keyboard reporting anything is told as a chance to ask, at most

@@ -394,8 +394,9 @@ private slots:
         QVERIFY(rows->width() > 600);
     }
 
-    // While the key shown has values the keyboard has not told, the entries take no change and look it: the
-    // "-" and "+" dimmer than when they take one, the slider without its handle and fill, and the note shown.
+    // While the key shown has dead zones the keyboard has not told, the entries take no change and look it:
+    // the "-" and "+" dimmer than when they take one, the slider without its handle and fill, and the note
+    // shown.
     void entriesOfAnUnknownKeyLookDisabled()
     {
         keyboardReports(400, 1, 10, 1);
@@ -405,19 +406,20 @@ private slots:
         page.resize(1126, 340);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        DTriggerSettingCustomControl *travelEntry = entry(&page, "widget_TriggerTravel");
+        child<CustomButton>(&page, "toolButton_DeadZone")->click();
+        DTriggerSettingCustomControl *zoneEntry = entry(&page, "widget_DeadZone_Top");
         // The page themes its entries once it settled.
-        travelEntry->applyTheme();
-        MySlider *travel = slider(&page, "horizontalSlider_TriggerTravel");
-        auto *quick = child<QCheckBox>(&page, "checkBox_QuickTrigger");
-        auto *note = child<QLabel>(&page, "label_TravelUnknown");
-        page.showKeyTravel({0, 0, 0, 0, 200, 200, 5, 5});
-        const QImage knownTrack = travel->grab().toImage();
-        QVERIFY(travel->isEnabled() && quick->isEnabled() && travelEntry->isEnabled());
+        zoneEntry->applyTheme();
+        MySlider *zone = slider(&page, "horizontalSlider_DeadZone_Top");
+        auto *note = child<QLabel>(&page, "label_DeadZoneUnknown");
+        page.setDeadZoneValues(5, 5);
+        QTRY_VERIFY(zone->isVisible());
+        const QImage knownTrack = zone->grab().toImage();
+        QVERIFY(zone->isEnabled() && zoneEntry->isEnabled());
         QVERIFY(!note->isVisibleTo(&page));
-        page.showTravelUnknown();
-        const QImage unknownTrack = travel->grab().toImage();
-        QVERIFY(!travel->isEnabled() && !quick->isEnabled() && !travelEntry->isEnabled());
+        page.showDeadZonesUnknown();
+        const QImage unknownTrack = zone->grab().toImage();
+        QVERIFY(!zone->isEnabled() && !zoneEntry->isEnabled());
         QVERIFY(note->isVisibleTo(&page));
 
         // The icons as the buttons draw them on the entry's ground, taking a change and not.
@@ -431,7 +433,7 @@ private slots:
             return tovrel::test::contrast(tovrel::test::inkOn(drawn, ground), ground);
         };
         for (const char *name : {"letBut", "rightBut"}) {
-            const auto *button = child<QAbstractButton>(travelEntry, name);
+            const auto *button = child<QAbstractButton>(zoneEntry, name);
             const double enabled = contrastOf(button, QIcon::Normal);
             const double disabled = contrastOf(button, QIcon::Disabled);
             QVERIFY2(enabled >= tovrel::test::kIconContrast && disabled >= tovrel::test::kDisabledIconContrast &&
@@ -439,8 +441,8 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2:1 taking a change, %3:1 not")
                                     .arg(QLatin1String(name)).arg(enabled, 0, 'f', 2).arg(disabled, 0, 'f', 2)));
         }
-        // The fill, in the accent colour, is gone.
-        const QColor fill = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+        // The fill, in the zone's colour at the start of the track, is gone.
+        const QColor fill = QColor::fromRgb(knownTrack.pixel(4 * knownTrack.devicePixelRatio(), knownTrack.height() / 2));
         const auto pixelsOf = [&fill](const QImage &image) {
             int count = 0;
             for (int y = 0; y < image.height(); ++y)
@@ -451,9 +453,47 @@ private slots:
         QVERIFY2(pixelsOf(knownTrack) > 50 && pixelsOf(unknownTrack) == 0,
                  qPrintable(QStringLiteral("%1: %2 pixels taking a change, %3 not")
                                 .arg(fill.name()).arg(pixelsOf(knownTrack)).arg(pixelsOf(unknownTrack))));
-        page.showKeyTravel({0, 0, 0, 0, 200, 200, 5, 5});
-        QVERIFY(travel->isEnabled() && travelEntry->isEnabled());
+        page.setDeadZoneValues(5, 5);
+        QVERIFY(zone->isEnabled() && zoneEntry->isEnabled());
         QVERIFY(!note->isVisibleTo(&page));
+    }
+
+    // A key shown without travel values (not told, or lost under the profile) takes a change all the same:
+    // the entries show a dash and the note says why, and "+" steps from the page's starting values, which the
+    // key takes whole. Values shown again hide the note.
+    void aKeyWithoutTravelValuesTakesAChange_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("not told") << false;
+        QTest::newRow("lost") << true;
+    }
+    void aKeyWithoutTravelValuesTakesAChange()
+    {
+        QFETCH(bool, lost);
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        page.resize(1126, 340);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        DTriggerSettingCustomControl *travelEntry = entry(&page, "widget_TriggerTravel");
+        MySlider *travel = slider(&page, "horizontalSlider_TriggerTravel");
+        auto *note = child<QLabel>(&page, "label_TravelUnknown");
+        // Another key's values were shown before.
+        page.showKeyTravel({0, 0, 0, 13, 90, 70, 3, 4});
+        page.showTravelUnknown(lost);
+        QVERIFY(travel->isEnabled() && travelEntry->isEnabled());
+        QCOMPARE(travelEntry->text(), QString(QChar(0x2013)));
+        QVERIFY(note->isVisibleTo(&page));
+        QCOMPARE(note->text().contains(QLatin1String("A value set here gives it values of its own again")), lost);
+        QCOMPARE(travel->value(), 200);
+        QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
+        QTest::mouseClick(child<QAbstractButton>(travelEntry, "rightBut"), Qt::LeftButton);
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied.first(), (QList<QVariant>{0, 201, 201, 5, 5}));
+        page.showKeyTravel({0, 0, 0, 0, 201, 201, 5, 5});
+        QVERIFY(!note->isVisibleTo(&page));
+        QVERIFY(travelEntry->text() != QString(QChar(0x2013)));
     }
 
     void deadZonesSendBothValues()

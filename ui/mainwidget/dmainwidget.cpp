@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtDebug>
+#include <algorithm>
 #include <cstring>
 
 DMainWidget *mainWidgetInstance = nullptr;
@@ -284,6 +285,8 @@ void DMainWidget::initWidgets()
     ui->horizontalLayout_6->addWidget(m_devicePage);
     m_firmware = new DFirmwareUpgradeManager(this, m_chipVendor);
     m_firmware->setDevicePage(m_devicePage);
+    // Until the page took a keyboard that arrived in, the keyboard's link may not be there yet.
+    m_firmware->setArrivalSettling([this] { return isArrivalSettling(); });
     connect(m_firmware, &DFirmwareUpgradeManager::checkProgress, this, [this](int percent) {
         if (m_firmwareCheckAsker)
             m_firmwareCheckAsker->showFirmwareCheckProgress(DFirmwareFetch::progressText(percent));
@@ -409,6 +412,14 @@ void DMainWidget::onHotplugRemoved(const QString &path, quint16 vendorId, quint1
         queueHotplugEvent(DDevicePage::DeviceRemoved, path);
     if (DHotplugMatcher::isBootloader(vendorId, productId) && m_firmware)
         m_firmware->bootloaderLeft();
+}
+
+bool DMainWidget::isArrivalSettling() const
+{
+    return (m_devicePage && m_devicePage->isUpdatingHidDeviceList()) ||
+           std::any_of(m_pendingHotplug.cbegin(), m_pendingHotplug.cend(), [](const QPair<int, QString> &change) {
+               return change.first == DDevicePage::DeviceArrived;
+           });
 }
 
 void DMainWidget::queueHotplugEvent(int changeType, const QString &path)

@@ -77,6 +77,9 @@ public:
     void showUpdateNotice(const QString &text);
 
     DDevicePage *devicePage() const;
+    // A keyboard that arrived is not the device page's yet: it is in the hot-plug settle, or the page is
+    // still taking it in.
+    bool isArrivalSettling() const;
     DFirmwareUpgradeManager *firmwareManager() const;
     bool isLibraryStarted() const;
     bool hasSupportDeviceList() const;

@@ -255,6 +255,8 @@ private slots:
     // After a key question went unanswered the keyboard sent something: the first key the page needs (one
     // with a change held first) and the tables it does not know are asked.
     void onKeyQuestionsMayBeAnswered();
+    // The keyboard in use told its travel limits, perhaps after the picture was built without them.
+    void onTravelLimitsTold();
     // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
     // and Default layer file are made as opening it would make them, and its link gets that profile.
     void onProfileWanted();
@@ -379,6 +381,8 @@ private:
     // Ends an opening under way where it stands, its keyboard no longer in use (another chosen, or gone).
     void dropOpeningUnderWay(const char *why);
     void buildPicture(const hidStructInfoAll &record);
+    // The travel limits the keyboard in use told, for the hub and the held changes.
+    void takeTravelLimits();
     void fillKeyMatrix();
     void applyCapabilities(const hidStructInfoAll &record, int gamePadMode);
     void showGamePadMode(int mode);

@@ -182,7 +182,9 @@ bool DDevicePage::keepTriggerAnswers(DDeviceKeyboardLink *link, int storeProfile
         if (afterDefaults)
             stale.append({unanswered.row, unanswered.column});
     }
-    if (untold > 0)
+    // A keyboard silent to key questions has its silence logged once, with its end, whichever reads it leaves
+    // unanswered.
+    if (untold > 0 && !(m_currentLink && m_currentLink->isSilentToKeyQuestions()))
         qWarning().noquote() << QStringLiteral(
                                     "Trigger: %1 of %2 keys got no answer; they show no value until the "
                                     "keyboard tells it")

@@ -260,6 +260,14 @@ bool DDevicePage::takeCurrentLink(const hidStructInfoAll &record)
     return true;
 }
 
+void DDevicePage::takeTravelLimits()
+{
+    DDataManager::instance()->setMagneticAxisParams(
+        m_currentLink->getReportedMaxTravel(), m_currentLink->getReportedTravelUnit(),
+        m_currentLink->getReportedThirdTravelValue(), m_currentLink->getReportedMinTravel());
+    m_held.setTravelLimits(m_currentLink->getReportedMinTravel(), m_currentLink->getReportedMaxTravel());
+}
+
 bool DDevicePage::isSerialSettled(const DDeviceKeyboardLink *link)
 {
     const MainHidInterFace *writer = link->getHidInterface();
@@ -285,13 +293,13 @@ bool DDevicePage::hasUsableSerial(const hidStructInfoAll &record)
 void DDevicePage::buildPicture(const hidStructInfoAll &record)
 {
     DDataManager *data = DDataManager::instance();
-    data->setMagneticAxisParams(m_currentLink->getReportedMaxTravel(), m_currentLink->getReportedTravelUnit(),
-                                m_currentLink->getReportedThirdTravelValue(), m_currentLink->getReportedMinTravel());
     data->setCalibrationMode(false);
     // New keys: nothing of them is known until the keyboard tells it.
     m_held.forgetAll();
     m_changesSentThrough = nullptr;
-    m_held.setTravelLimits(m_currentLink->getReportedMinTravel(), m_currentLink->getReportedMaxTravel());
+    // Limits the keyboard tells later are taken then (onTravelLimitsTold).
+    takeTravelLimits();
+    m_currentLink->askTravelLimitsIfNotTold();
     m_askAgainDue = false;
     m_heldRetryMs = 0;
     m_heldRetryWait->cancel();

@@ -457,6 +457,8 @@ void DDevicePage::askOwnValuesBeforeLeaving()
     const QList<keyboardButCustom *> untold = keysNotTold();
     if (untold.isEmpty())
         return;
+    // The user's act is no retry: a keyboard left silent is asked at once all the same, whatever its gap.
+    m_currentLink->askNextKeyQuestionAtOnce();
     // A read of them under way asks them next, also those it asked in vain; the change waits for it.
     if (m_triggerRead->isRunning()) {
         if (isReadingOwnValues())

@@ -113,6 +113,9 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     if (selected.isEmpty())
         return;
     // A key whose values the keyboard has not told goes out whole only on top of them: its change waits.
+    // A key set alone while it shows no values takes the values the page shows whole: the user chose each
+    // of them, and from then they are its own.
+    const bool setAlone = selected.size() == 1 && !selected.first()->isTravelKnown();
     QList<keyboardButCustom *> held;
     KeyBitmap keys;
     QList<keyboardButCustom *> applied;
@@ -124,7 +127,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         }
         // A key without values of its own under the profile takes the values the page shows, as a key told
         // does: nothing of its own is left for the change to go on top of.
-        if (!isTravelLearned(key) && !m_held.isNotOwn(cellOf(key))) {
+        if (!setAlone && !isTravelLearned(key) && !m_held.isNotOwn(cellOf(key))) {
             held.append(key);
             continue;
         }
@@ -150,7 +153,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         const DHeldKeyChanges::Batch batch(m_held);
         for (int i = 0; i < applied.size(); ++i) {
             const int cell = cellOf(applied[i]);
-            m_held.sendingTrigger(cell, m_held.isNotOwn(cell)
+            m_held.sendingTrigger(cell, setAlone || m_held.isNotOwn(cell)
                                             ? DHeldKeyChanges::TriggerChoice::whole(records[i])
                                             : DHeldKeyChanges::TriggerChoice::between(triggerRecordOf(applied[i]),
                                                                                       records[i]));
@@ -173,6 +176,9 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         showTriggerRecord(applied[i], records[i]);
         m_keyChanges.changed(DKeyChangeClock::Trigger, records[i].row, records[i].column);
     }
+    // The tab shows the values the key holds now, no longer a dash.
+    if (setAlone)
+        showShownKeyAgain();
     keepUntilTaken(
         DHeldKeyChanges::TriggerRecord,
         queueReport(MagneticReports::applyTrigger(selMode, keys,

@@ -2,11 +2,15 @@
 
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include "app/ddatamanager.h"
+#include "device/ddevicekeyboardlink.h"
+#include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QLayout>
+#include <QtDebug>
 
 DTriggerSettingPage *DDevicePage::triggerSettingPage()
 {
@@ -47,6 +51,26 @@ void DDevicePage::enterTriggerSettingPage(int selIndex)
     triggerSettingPage()->exitCalibrationMode();
     if (selIndex == 4) {
         triggerSettingPage()->refreshTravelLimits();
+        if (m_currentLink)
+            m_currentLink->askTravelLimitsIfNotTold();
         askWhatIsNotKnown();
     }
+}
+
+void DDevicePage::onTravelLimitsTold()
+{
+    // Before the picture is built, it copies them itself.
+    if (isFromAnotherKeyboard() || !m_currentLink || !m_hidDeviceJoinFrame)
+        return;
+    qDebug() << "Trigger: the keyboard told its travel limits after its picture was built; the keys and the "
+                "trigger page take them";
+    takeTravelLimits();
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        if (key && key->isTravelKnown())
+            showTriggerRecord(key, triggerRecordOf(key));
+    }
+    if (!m_triggerSettingPage)
+        return;
+    m_triggerSettingPage->refreshTravelLimits();
+    showShownKeyAgain();
 }

@@ -132,7 +132,7 @@ void DDevicePage::leaveOwnValuesOf(int profile, const QString &triggerStore)
                           (lost.size() > NamedKeys ? QStringLiteral(", ...") : QString());
     showProfileNotice(
         tr("The keyboard had not told these keys' values before another profile's were sent; their own "
-           "values are lost: %1")
+           "values are lost: %1. A value set for such a key on the trigger page gives it values of its own again")
             .arg(names));
 }
 

@@ -577,6 +577,8 @@ bool DFirmwareUpgradeManager::isLinkBeingMade(const QString &modelId) const
 {
     if (!m_devicePage)
         return false;
+    if (m_arrivalSettling && m_arrivalSettling())
+        return true;
     const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
     for (DDeviceKeyboardLink *link : links) {
         if (link && link->isBeingMade() && link->getModelId() == modelId)

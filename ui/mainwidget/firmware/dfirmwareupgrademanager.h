@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,9 @@ public:
     ~DFirmwareUpgradeManager() override;
 
     void setDevicePage(DDevicePage *page) { m_devicePage = page; }
+    // Whether a keyboard that arrived is still settling before the device page hears of it: an Update
+    // pressed meanwhile waits for its link as for one being made.
+    void setArrivalSettling(std::function<bool()> settling) { m_arrivalSettling = std::move(settling); }
     // Replaces the update-server download (tests use a loopback server or none); it runs on the fetches'
     // threads.
     void setDownloader(DFirmwareCheck::Downloader downloader);
@@ -137,7 +141,8 @@ private:
     void deliverFailure();
     void deliverLoss();
     DDeviceKeyboardLink *findLink(const QString &serial, const QString &hidPath) const;
-    // Whether a keyboard of the model is listed while its link is being made (its serial not told yet).
+    // Whether a keyboard of the model is listed while its link is being made (its serial not told yet), or a
+    // keyboard that arrived is still settling.
     bool isLinkBeingMade(const QString &modelId) const;
     void askToUpgrade(const DFirmwareUpgradeRunner::WaitingKeyboard &keyboard, const QString &next,
                       std::function<void(bool)> answer);
@@ -161,6 +166,7 @@ private:
     QWidget *m_window;
     ChipVendorUpgrade::EntryPoints m_chipVendor;
     QPointer<DDevicePage> m_devicePage;
+    std::function<bool()> m_arrivalSettling;
     QString m_downloadFolder;
     QList<FirmwareCandidate> m_needUpdate;
     int m_dealType = Automatic;

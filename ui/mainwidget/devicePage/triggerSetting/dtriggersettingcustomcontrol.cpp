@@ -92,6 +92,7 @@ void DTriggerSettingCustomControl::setValue(int posNum)
     if (dealNum == 0)
         return;
     lastText = QString::number(double(posNum * sensitivityEveryNum) / double(dealNum), 'f', decimals);
+    valueSteps = posNum;
     showSteps(posNum);
 }
 
@@ -104,6 +105,9 @@ int DTriggerSettingCustomControl::shownSteps() const
 {
     if (sensitivityEveryNum == 0)
         return 0;
+    // Under the dash, "-" and "+" step from the value the field was given last: the page's starting value.
+    if (lineEdit->text() == QString(QChar(0x2013)))
+        return valueSteps;
     return qRound(MyLineEdit::valueOf(MyLineEdit::normalised(lineEdit->text())) * dealNum) / sensitivityEveryNum;
 }
 

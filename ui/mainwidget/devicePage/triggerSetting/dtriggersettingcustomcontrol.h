@@ -23,7 +23,8 @@ public:
     // Millimetres from one step to maxNum steps, one step being sensitivityEveryNum / dealNum mm.
     void setRange(int maxNum, int sensitivityEveryNum, int decimals, int dealNum);
     void setValue(int posNum);
-    // No value is known: the field shows a dash until setValue gives it one.
+    // No value is known: the field shows a dash until setValue gives it one; "-" and "+" step from the last
+    // value it was given.
     void showUnknown();
     void setAllowZero(bool allow);
     void applyTheme();
@@ -58,6 +59,7 @@ private:
     QLabel *UnitLabel = nullptr;
     QPushButton *rightBut = nullptr;
     QString lastText;
+    int valueSteps = 0;
     int maxNum = 0;
     int sensitivityEveryNum = 0;
     int decimals = 1;

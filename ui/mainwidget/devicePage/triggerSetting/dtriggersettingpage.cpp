@@ -223,7 +223,7 @@ void DTriggerSettingPage::setCaptions()
 QString DTriggerSettingPage::travelUnknownText() const
 {
     return m_travelOwnLost ? tr("This profile holds no values of its own for this key: they were lost before "
-                                "the keyboard told them")
+                                "the keyboard told them. A value set here gives it values of its own again")
                            : tr("The keyboard has not told this key's values yet");
 }
 

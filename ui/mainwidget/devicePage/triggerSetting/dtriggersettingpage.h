@@ -39,10 +39,10 @@ public:
     void setDeadZoneValues(int top, int bottom);
     // The trigger values of the key shown, as the keyboard told them or the user chose them.
     void showKeyTravel(const axisTriggerKeyData &values);
-    // The key shown has values the keyboard has not told yet: the tab's entries show a dash and take no
-    // change, and a note says why, until the values are shown.
-    // `ownLost`: the profile in use holds no values of its own for the key, and the keyboard has only another
-    // profile's to tell.
+    // The key shown has no values the page knows: the keyboard has not told them yet, or (`ownLost`) the
+    // profile in use holds none of its own for the key and the keyboard has only another profile's to tell.
+    // The tab's entries show a dash and a note says why, until values are shown; the controls stand at the
+    // page's starting values and take a change, which gives the key values of its own.
     void showTravelUnknown(bool ownLost = false);
     void showDeadZonesUnknown();
     // Whether the keyboard told the switch type of the key shown; the note says so while it has not. The
@@ -157,6 +157,7 @@ private:
     // The trigger values the Travel tab shows, as its apply sends them.
     axisTriggerKeyData shownTravel() const;
     void emitDeadZones(int top, int bottom);
+    // The note that the key shown holds no values the page knows.
     void setTravelKnown(bool known);
     QString travelUnknownText() const;
     void setDeadZonesKnown(bool known);

@@ -259,6 +259,10 @@ void DTriggerSettingPage::showKeyTravel(const axisTriggerKeyData &values)
 void DTriggerSettingPage::showTravelUnknown(bool ownLost)
 {
     m_travelOwnLost = ownLost;
+    // The key can still be set: the controls stand at the page's starting values, from which the user's
+    // value is taken whole. The entries show that the key holds none yet.
+    const int travel = DDataManager::instance()->getMaxTravel() / 2;
+    onQueryDynamicDisplaySensitivityNum_BackInfo(0, travel, travel, kQuickTriggerDefault, kQuickTriggerDefault);
     ui->label_TravelUnknown->setText(travelUnknownText());
     setTravelKnown(false);
     for (DTriggerSettingCustomControl *control : {triggerTravelControl, pressReleaseControl, pressControl, releaseControl})
@@ -269,13 +273,6 @@ void DTriggerSettingPage::showTravelUnknown(bool ownLost)
 void DTriggerSettingPage::setTravelKnown(bool known)
 {
     ui->label_TravelUnknown->setVisible(!known);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             ui->horizontalSlider_TriggerTravel, ui->horizontalSlider_PressReleaseJourney,
-             ui->horizontalSlider_PressJourney, ui->horizontalSlider_ReleaseJourney, ui->checkBox_QuickTrigger,
-             ui->checkBox_SecondarySensitivity, triggerTravelControl, pressReleaseControl, pressControl,
-             releaseControl})
-        if (control)
-            control->setEnabled(known);
 }
 
 void DTriggerSettingPage::onBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum)
