@@ -13,6 +13,7 @@
 #include "tovreldatafolder.h"
 #include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "update/dupdatejournal.h"
 #include "update/dupdatestartnotice.h"
 
@@ -353,6 +354,7 @@ void DAppllication::reportPreviousCrash()
                                     .arg(QObject::tr("Conflict, software out of operation!")),
                                 QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
     box->show();
 }
 
