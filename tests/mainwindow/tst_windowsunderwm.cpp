@@ -260,10 +260,15 @@ private:
         const QString name = m_desktop.title(id);
         if (name != title)
             found << QStringLiteral("titled \"%1\", not \"%2\"").arg(name, title);
-        QList<long> frame;
-        tovrel::test::waitUntil([&] { return !(frame = m_desktop.frameExtents(id)).isEmpty(); }, kOpenMs);
-        if (frame != QList<long>{0, 0, 0, 0})
-            found << QStringLiteral("in the window manager's frame");
+        // Set when the window manager took the window in (before it listed it): none (metacity) or all
+        // zero (openbox) for a window without the window manager's frame.
+        const QList<long> frame = m_desktop.frameExtents(id);
+        if (!frame.isEmpty() && frame != QList<long>{0, 0, 0, 0})
+            found << QStringLiteral("in the window manager's frame (%1, %2, %3, %4)")
+                         .arg(frame.value(0))
+                         .arg(frame.value(1))
+                         .arg(frame.value(2))
+                         .arg(frame.value(3));
         const QRect area = window->screen()->availableGeometry();
         const QRect at = window->frameGeometry();
         if (!area.contains(at))
