@@ -6,6 +6,7 @@
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <cstdlib>
+#include <sys/socket.h>
 
 struct XsmpSessionManager::Client
 {
@@ -196,7 +197,10 @@ bool XsmpSessionManager::start()
         char *id = IceGetListenConnectionString(objects[i]);
         const QString text = QString::fromLocal8Bit(id);
         std::free(id);
-        // Only the local sockets are offered (and watched): the test's clients run on this machine.
+        // Only the local sockets are offered and watched: the test's clients run on this machine. ICE listens
+        // on TCP too; those sockets stop listening at once, so the test opens no port to the network.
+        if (text.startsWith(QLatin1String("inet")))
+            ::shutdown(IceGetListenConnectionNumber(objects[i]), SHUT_RDWR);
         if (!text.startsWith(QLatin1String("local/")))
             continue;
         local << text;

@@ -9,7 +9,7 @@
 // A desktop session manager speaking XSMP (libSM over ICE), as small as a test needs: it registers the
 // clients that connect, and ends the session as a logout does (save yourself with shutdown, let the client
 // interact, then die). What a client asks the session to store (restart command, restart hint) is kept for
-// the test to read. It listens on local sockets only; address() is the SESSION_MANAGER of its clients.
+// the test to read. It takes clients on local sockets only; address() is the SESSION_MANAGER of its clients.
 // One per process at a time: ICE names its socket after the process.
 class XsmpSessionManager : public QObject
 {
