@@ -11,19 +11,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
-#include <functional>
-#include <memory>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <functional>
+#include <memory>
 
 using looktest::LookRoad;
 using tovrel::test::VirtualKeyboardProcess;
@@ -59,8 +58,8 @@ public:
         const int screen = DefaultScreen(m_display);
         const int width = DisplayWidth(m_display, screen);
         const int top = DisplayHeight(m_display, screen) - height;
-        const Window panel =
-            XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, top, width, height, 0, 0, 0x303040);
+        const Window panel = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, top, width,
+                                                 height, 0, 0, 0x303040);
         Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
         XChangeProperty(m_display, panel, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char *>(&dock), 1);
@@ -82,7 +81,8 @@ public:
     int workAreaHeight()
     {
         const QByteArray data = property(DefaultRootWindow(m_display), "_NET_WORKAREA", XA_CARDINAL);
-        return data.size() >= 4 * int(sizeof(long)) ? int(reinterpret_cast<const long *>(data.constData())[3]) : 0;
+        return data.size() >= 4 * int(sizeof(long)) ? int(reinterpret_cast<const long *>(data.constData())[3])
+                                                    : 0;
     }
 
     bool listed(WId window)
@@ -125,8 +125,8 @@ private:
         unsigned long count = 0;
         unsigned long left = 0;
         unsigned char *data = nullptr;
-        if (XGetWindowProperty(m_display, window, atom(name), 0, 4096, False, type, &actualType, &format, &count,
-                               &left, &data) != Success ||
+        if (XGetWindowProperty(m_display, window, atom(name), 0, 4096, False, type, &actualType, &format,
+                               &count, &left, &data) != Success ||
             !data)
             return QByteArray();
         const int itemSize = format == 32 ? int(sizeof(long)) : format / 8;
@@ -150,7 +150,8 @@ DMainWidget *mainWindow()
 QWidget *shownBox(const char *name)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->inherits("QMessageBox") && widget->objectName() == QLatin1String(name))
+        if (widget->isVisible() && widget->inherits("QMessageBox") &&
+            widget->objectName() == QLatin1String(name))
             return widget;
     }
     return nullptr;
@@ -189,7 +190,8 @@ private:
         return {
             {"settings", [](TestWindowsUnderWm &t) { t.m_road->openSettings(); }, shownClass("DSettingsDia"),
              QStringLiteral("Settings")},
-            {"macro editor", [](TestWindowsUnderWm &t) { t.m_road->openEditor("toolButton_MacroDialog", "DMacroPage"); },
+            {"macro editor",
+             [](TestWindowsUnderWm &t) { t.m_road->openEditor("toolButton_MacroDialog", "DMacroPage"); },
              shownClass("DMacroPage"), QStringLiteral("Macro Record")},
             {"advanced keys",
              [](TestWindowsUnderWm &t) { t.m_road->openEditor("toolButton_SeniorKey", "DSeniorKeysPage"); },
@@ -197,7 +199,8 @@ private:
             {"trigger points of a DKS key", [](TestWindowsUnderWm &t) { t.openStrokeView(); },
              shownClass("DStrokeConfigView"), QStringLiteral("Trigger points for DKS actions"),
              shownClass("DSeniorKeysPage")},
-            {"SnapTap", [](TestWindowsUnderWm &t) { t.m_road->openEditor("toolButton_SnapTap", "DSnapTapPage"); },
+            {"SnapTap",
+             [](TestWindowsUnderWm &t) { t.m_road->openEditor("toolButton_SnapTap", "DSnapTapPage"); },
              shownClass("DSnapTapPage"), QStringLiteral("PRCS")},
             {"firmware update",
              [](TestWindowsUnderWm &t) {
@@ -217,7 +220,8 @@ private:
             {"profile reset question",
              [](TestWindowsUnderWm &t) {
                  t.m_road->showTab("toolButton_CustomKey");
-                 if (auto *reset = t.m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Reset")))
+                 if (auto *reset =
+                         t.m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Reset")))
                      LookRoad::click(reset);
              },
              [] { return shownBox("resetQuestion"); }, QStringLiteral("Tip")},
@@ -226,7 +230,8 @@ private:
 
     void openStrokeView()
     {
-        auto *page = qobject_cast<DSeniorKeysPage *>(m_road->openEditor("toolButton_SeniorKey", "DSeniorKeysPage"));
+        auto *page =
+            qobject_cast<DSeniorKeysPage *>(m_road->openEditor("toolButton_SeniorKey", "DSeniorKeysPage"));
         if (!page)
             return;
         page->form().radioButton_DKS->click();
@@ -292,10 +297,13 @@ private slots:
         m_window = mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         const QString folder = qEnvironmentVariable("TOVREL_VIRTUAL_KEYBOARD_DIR");
-        QVERIFY2(m_magnetic.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(m_magnetic.errorString()));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->currentHidPath(), m_magnetic.devicePath(), kListedMs);
+        QVERIFY2(m_magnetic.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(m_magnetic.errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->currentHidPath(), m_magnetic.devicePath(),
+                                  kListedMs);
         // A lighted keyboard the firmware check offers an upgrade for.
-        QVERIFY2(m_lighted.start(QStringLiteral("TK104"), QString(), folder), qPrintable(m_lighted.errorString()));
+        QVERIFY2(m_lighted.start(QStringLiteral("TK104"), QString(), folder),
+                 qPrintable(m_lighted.errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().size(), 2, kListedMs);
         m_road = std::make_unique<LookRoad>(m_window);
     }
@@ -331,7 +339,8 @@ private slots:
             QVERIFY2(tovrel::test::waitUntil([&] { return looked; }, kOpenMs), c.name);
             if (!found.isEmpty())
                 findings << QStringLiteral("%1: %2").arg(QLatin1String(c.name), found);
-            QVERIFY2(tovrel::test::waitUntil([&] { return !window || !window->isVisible(); }, kOpenMs), c.name);
+            QVERIFY2(tovrel::test::waitUntil([&] { return !window || !window->isVisible(); }, kOpenMs),
+                     c.name);
             if (c.beneath)
                 QVERIFY2(escapeCloses(c.beneath()), c.name);
         }
@@ -371,7 +380,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     tovrel::test::isolateEnvironment();
-    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
+    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",
+            QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
     Desktop desktop;
     if (!desktop.open())
         return 1;

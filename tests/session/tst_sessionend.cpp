@@ -36,7 +36,8 @@ public:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!start.settings.isEmpty()) {
             QDir().mkpath(appData() + QStringLiteral("/UserConfig"));
-            QSettings settings(appData() + QStringLiteral("/UserConfig/TovrelConfig.ini"), QSettings::IniFormat);
+            QSettings settings(appData() + QStringLiteral("/UserConfig/TovrelConfig.ini"),
+                               QSettings::IniFormat);
             for (auto it = start.settings.cbegin(); it != start.settings.cend(); ++it)
                 settings.setValue(it.key(), it.value());
         }
@@ -122,7 +123,8 @@ private slots:
         QVERIFY(display.start());
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
         Program program(display.name(), folder);
         QVERIFY(tovrel::test::waitUntil(
             [&] { return program.log().contains(QStringLiteral("Open device success")); }, kStartMs));
@@ -169,7 +171,8 @@ private slots:
         QVERIFY(display.start());
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
         Program program(display.name(), folder,
                         {args, {{QStringLiteral("AutoStart/isAutoStart"), autoStart}}, session.address()});
         QVERIFY(tovrel::test::waitUntil(
@@ -205,10 +208,11 @@ private slots:
         tovrel::test::PrivateDisplay display;
         QVERIFY(display.start());
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        Program program(display.name(), folder,
-                        {{QStringLiteral("-session"), QStringLiteral("10d0c0ffee00000000000000000000000_1_2")},
-                         {},
-                         session.address()});
+        Program program(
+            display.name(), folder,
+            {{QStringLiteral("-session"), QStringLiteral("10d0c0ffee00000000000000000000000_1_2")},
+             {},
+             session.address()});
         QVERIFY(tovrel::test::waitUntil([&] { return program.process().state() == QProcess::NotRunning; },
                                         kStartMs));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);

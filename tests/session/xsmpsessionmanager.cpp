@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 #include <QtDebug>
-
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <cstdlib>
@@ -205,7 +204,8 @@ bool XsmpSessionManager::start()
             continue;
         local << text;
         IceSetHostBasedAuthProc(objects[i], acceptAnyHost);
-        auto *notifier = new QSocketNotifier(IceGetListenConnectionNumber(objects[i]), QSocketNotifier::Read, this);
+        auto *notifier =
+            new QSocketNotifier(IceGetListenConnectionNumber(objects[i]), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this, i] { acceptOn(i); });
     }
     if (local.isEmpty()) {
@@ -219,7 +219,8 @@ bool XsmpSessionManager::start()
 void XsmpSessionManager::acceptOn(int listenIndex)
 {
     IceAcceptStatus status = IceAcceptSuccess;
-    IceConn ice = IceAcceptConnection(reinterpret_cast<IceListenObj *>(m_listenObjects)[listenIndex], &status);
+    IceConn ice =
+        IceAcceptConnection(reinterpret_cast<IceListenObj *>(m_listenObjects)[listenIndex], &status);
     if (!ice || status != IceAcceptSuccess)
         return;
     auto client = std::make_unique<Client>();
