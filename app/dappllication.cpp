@@ -13,6 +13,7 @@
 #include "tovreldatafolder.h"
 #include "tovrellogsink.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/dthemedmessagebox.h"
 #include "update/dupdatejournal.h"
 #include "update/dupdatestartnotice.h"
 
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -41,6 +43,13 @@ const char kAutoStartKey[] = "AutoStart/isAutoStart";
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Before the single-instance lock: a restored copy that took it would keep the autostarted one out.
+    if (isSessionRestored()) {
+        m_restoredBySession = true;
+        qInfo() << "Started by the desktop session as a restored client; the program starts with the "
+                   "session through its autostart entry, so this copy ends";
+        return;
+    }
     CrashReporter::setDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                  QStringLiteral("/dump"));
     m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -76,6 +85,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     if (args.size() >= 2)
         handleUpgradeAppOK(args.at(1), args.value(2));
     watchSessionEnd();
+    takePartInSession();
     applyTestHooks();
 }
 
@@ -94,6 +104,37 @@ void DAppllication::watchSessionEnd()
     // Set last, once the window, the device library and the log exist: exit() destroys what came later
     // first, and the hook needs all of them.
     SessionEndWatch::setExitHook(&DAppllication::onUnplannedExit);
+}
+
+void DAppllication::takePartInSession()
+{
+    // Qt's fallback closes the shown windows when the session asks for the user's data, and a window hidden
+    // in the tray is not one of them: the session's end would reach the program's own end only with its
+    // window shown. Off, every session's end arrives as the one Quit of event().
+    setFallbackSessionManagementEnabled(false);
+    connect(this, &QGuiApplication::commitDataRequest, this, &DAppllication::stayOutOfSavedSession,
+            Qt::DirectConnection);
+    connect(this, &QGuiApplication::saveStateRequest, this, &DAppllication::stayOutOfSavedSession,
+            Qt::DirectConnection);
+}
+
+void DAppllication::stayOutOfSavedSession(QSessionManager &manager)
+{
+    // Saved as a session client, the program would start twice at the next login: once restored by the
+    // session, once from its own autostart entry.
+    manager.setRestartHint(QSessionManager::RestartNever);
+}
+
+bool DAppllication::event(QEvent *event)
+{
+    // The session manager ends the program with a Quit event (XSMP's Die), wherever its window is: shown,
+    // minimised or hidden in the tray.
+    if (event->type() == QEvent::Quit && m_mainWidget) {
+        qDebug() << "Ending the program: the application is asked to quit (the desktop session ends?)";
+        m_mainWidget->shutDown(0);
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 void DAppllication::onSessionEnd(int cause)
@@ -140,6 +181,11 @@ bool DAppllication::setLanguage(int index)
 bool DAppllication::isAlreadyRunning() const
 {
     return m_alreadyRunning;
+}
+
+bool DAppllication::isRestoredBySession() const
+{
+    return m_restoredBySession;
 }
 
 bool DAppllication::isSentToRunningInstance() const
@@ -308,6 +354,7 @@ void DAppllication::reportPreviousCrash()
                                     .arg(QObject::tr("Conflict, software out of operation!")),
                                 QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DThemedMessageBox::applyTheme(box);
     box->show();
 }
 

@@ -8,6 +8,7 @@
 class DLoginWidget;
 class DMainWidget;
 class DSingleInstance;
+class QSessionManager;
 class QtLinguist;
 class SessionEndWatch;
 
@@ -30,8 +31,14 @@ public:
     // True when another instance runs: this process then built nothing and only handed its start over.
     bool isAlreadyRunning() const;
     bool isSentToRunningInstance() const;
+    // True when a desktop session restored this process as one of its saved clients: it then built nothing
+    // and ends, as the program starts with the session through its own autostart entry alone.
+    bool isRestoredBySession() const;
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
 
 signals:
     void sigGlobalMouseMove(QEvent *e);
@@ -40,6 +47,7 @@ private slots:
     void onLoginFinished(bool bok);
     void newLocalConnection();
     void onSessionEnd(int cause);
+    void stayOutOfSavedSession(QSessionManager &manager);
 
 private:
     void initApplication();
@@ -53,6 +61,7 @@ private:
     void reportUpdateProblems();
     void applyTestHooks();
     void watchSessionEnd();
+    void takePartInSession();
     static void onUnplannedExit();
     QString userConfigFile() const;
 
@@ -63,6 +72,7 @@ private:
     QtLinguist *m_linguist = nullptr;
     bool m_sentToRunningInstance = false;
     bool m_alreadyRunning = false;
+    bool m_restoredBySession = false;
     DSingleInstance *m_singleInstance = nullptr;
     SessionEndWatch *m_sessionEnd = nullptr;
     QString m_serverName;

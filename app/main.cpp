@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
 
     DAppllication app(QStringLiteral("K-DALVO_KEYBOARDV2.0_1.2.0.1"), argc, argv);
     fontConfiguration.join();
+    if (app.isRestoredBySession())
+        return 0;
     // Another instance runs: this start has been handed to it (or it could not be reached) and ends.
     if (app.isAlreadyRunning())
         return 1;

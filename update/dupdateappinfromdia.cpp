@@ -9,6 +9,7 @@
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 #include "ui/widgets/dthemedmessagebox.h"
+#include "ui/widgets/dwindowheading.h"
 #include "update/curlftpclient.h"
 #include "update/dftpserverprobe.h"
 #include "update/donlineversioncheck.h"
@@ -66,7 +67,7 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
     m_pNotice = new CbNotice(this);
     applyTheme();
 
-    ui->label_Title->setText(QObject::tr("Software upgrade"));
+    DWindowHeading::set(this, ui->label_Title, QObject::tr("Software upgrade"));
     ui->label->setText(QObject::tr("Found a new version of APP, Will it be updated?"));
     ui->checkBox_SkipCurrentVersion->setText(QObject::tr("Skip current version"));
     ui->pushButton_UpdateNow->setText(QObject::tr("Update Now"));
@@ -433,6 +434,7 @@ bool DUpdateAppInfromDia::cannotInstallHere(DUpdateLauncher::Obstacle obstacle, 
     QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), why + QStringLiteral("\n\n") + DLanguageTranslator::isolatePath(downloaded),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("updateCannotBeInstalled"));
+    DThemedMessageBox::applyTheme(&box);
     box.exec();
     closeDialog();
     return true;

@@ -1,5 +1,6 @@
 #include "update/dupdateappinfromdiaform.h"
 
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/formbuilders.h"
 
 #include <QCheckBox>
@@ -189,8 +190,7 @@ void DUpdateAppInfromDiaForm::buildEndPage()
 
 void DUpdateAppInfromDiaForm::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(tr("DUpdateAppInfromDia"));
-    label_Title->setText(tr("Software upgrade"));
+    DWindowHeading::set(dialog, label_Title, tr("Software upgrade"));
     label->setText(tr("Found a new version of APP, Will it be updated?"));
     checkBox_SkipCurrentVersion->setText(tr("Skip current version"));
     pushButton_UpdateNow->setText(tr("Update Now"));

@@ -4,26 +4,49 @@
 #include "testmain.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
+#include "xsmpsessionmanager.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSessionManager>
+#include <QSettings>
 #include <csignal>
 
 namespace {
 constexpr int kStartMs = 30000;
 
+// How the program is started: its arguments, its stored settings, its session manager (none: it has none).
+struct Start
+{
+    QStringList args;
+    QMap<QString, QVariant> settings;
+    QString sessionManager;
+};
+
 // The program with an account of its own, on the given display, seeing the keyboards of one folder.
 class Program
 {
 public:
-    Program(const QString &display, const QString &keyboardFolder)
+    Program(const QString &display, const QString &keyboardFolder, const Start &start = {})
         : m_home(tovrel::test::makeScratchDir(QStringLiteral("account")))
     {
         for (const char *folder : {"data", "config", "cache", "runtime"})
             QDir().mkpath(m_home + QLatin1Char('/') + QLatin1String(folder));
         QFile::setPermissions(m_home + QStringLiteral("/runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!start.settings.isEmpty()) {
+            QDir().mkpath(appData() + QStringLiteral("/UserConfig"));
+            QSettings settings(appData() + QStringLiteral("/UserConfig/TovrelConfig.ini"),
+                               QSettings::IniFormat);
+            for (auto it = start.settings.cbegin(); it != start.settings.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Never the session of whoever runs the tests: the program would join it, and be saved into it.
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        env.remove(QStringLiteral("ICEAUTHORITY"));
+        if (!start.sessionManager.isEmpty())
+            env.insert(QStringLiteral("SESSION_MANAGER"), start.sessionManager);
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/config"));
@@ -36,8 +59,9 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         // No core file when a case does find a crash; the program's own report is what the case checks.
         m_process.start(QStringLiteral("/bin/sh"),
-                        {QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\""),
-                         tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")});
+                        QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\" \"$@\""),
+                                    tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")} +
+                            start.args);
         m_process.waitForStarted(kStartMs);
     }
 
@@ -99,7 +123,8 @@ private slots:
         QVERIFY(display.start());
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         tovrel::test::VirtualKeyboardProcess keyboard;
-        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(keyboard.errorString()));
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
         Program program(display.name(), folder);
         QVERIFY(tovrel::test::waitUntil(
             [&] { return program.log().contains(QStringLiteral("Open device success")); }, kStartMs));
@@ -123,6 +148,78 @@ private slots:
                 log.indexOf(QStringLiteral("App Exit (Normal)")));
         QVERIFY(keyboard.isRunning());
         QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // A logout through a session manager (XSMP) ends the program by its own road wherever its window is,
+    // and the session keeps no copy of it to start again at the next login: it starts through its own
+    // autostart entry alone.
+    void logoutThroughSessionManager_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("autoStart");
+        QTest::newRow("window shown") << QStringList() << false;
+        QTest::newRow("window hidden in the tray") << QStringList{QStringLiteral("--AutoUp")} << true;
+    }
+
+    void logoutThroughSessionManager()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, autoStart);
+        XsmpSessionManager session;
+        QVERIFY2(session.start(), qPrintable(session.errorString()));
+        tovrel::test::PrivateDisplay display;
+        QVERIFY(display.start());
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        tovrel::test::VirtualKeyboardProcess keyboard;
+        QVERIFY2(keyboard.start(QStringLiteral("TK75HE"), QString(), folder),
+                 qPrintable(keyboard.errorString()));
+        Program program(display.name(), folder,
+                        {args, {{QStringLiteral("AutoStart/isAutoStart"), autoStart}}, session.address()});
+        QVERIFY(tovrel::test::waitUntil(
+            [&] { return program.log().contains(QStringLiteral("This App Support HidNum: 1")); }, kStartMs));
+        // Joined the session, and done with the save a session asks of every new client.
+        QVERIFY(tovrel::test::waitUntil([&] { return session.savesDone() >= 1; }, kStartMs));
+        QCOMPARE(program.log().count(QStringLiteral("App Exit (Normal)")), 0);
+
+        QVERIFY(session.endSession());
+        QVERIFY(tovrel::test::waitUntil([&] { return program.process().state() == QProcess::NotRunning; },
+                                        kStartMs));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        TOVREL_COMPARE_LISTS(program.crashReports(), QStringList());
+        const QString log = program.log();
+        QCOMPARE(log.count(QStringLiteral("App Exit (Normal)")), 1);
+        QVERIFY(log.contains(QStringLiteral("[Close] lighting engine stopped")));
+        QVERIFY(log.indexOf(QStringLiteral("MainHidInterFace::~MainHidInterFace()")) >
+                log.indexOf(QStringLiteral("App Exit (Normal)")));
+        QCOMPARE(session.savesDone(), 2);
+        QVERIFY(session.clientClosed());
+        QCOMPARE(session.restartHint(), int(QSessionManager::RestartNever));
+        QVERIFY(keyboard.isRunning());
+        QCOMPARE(keyboard.protocolErrors(), 0);
+    }
+
+    // A copy a session restores from an older save (started with -session) ends at once, touching nothing:
+    // the copy the autostart entry starts is the program's only run.
+    void copyRestoredBySessionEnds()
+    {
+        XsmpSessionManager session;
+        QVERIFY2(session.start(), qPrintable(session.errorString()));
+        tovrel::test::PrivateDisplay display;
+        QVERIFY(display.start());
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        Program program(
+            display.name(), folder,
+            {{QStringLiteral("-session"), QStringLiteral("10d0c0ffee00000000000000000000000_1_2")},
+             {},
+             session.address()});
+        QVERIFY(tovrel::test::waitUntil([&] { return program.process().state() == QProcess::NotRunning; },
+                                        kStartMs));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        // It wrote nothing: no log, no settings, no lock of the single instance.
+        TOVREL_COMPARE_LISTS(QDir(program.appData()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                             QStringList());
     }
 };
 

@@ -593,7 +593,8 @@ void DMainWidget::showEditor(QDialog *editor)
     const QRect below = belowTitleBar();
     const QRect screen = screenArea();
     const int least = editor->layout() ? editor->layout()->minimumSize().height() : 0;
-    const int height = DDialogPlacement::fittedHeight(editor->height(), least, below, screen);
+    // An editor built smaller than its content needs grows to that when shown: it is placed at that height.
+    const int height = DDialogPlacement::fittedHeight(qMax(editor->height(), least), least, below, screen);
     if (height != editor->height())
         editor->setFixedHeight(height);
     editor->move(DDialogPlacement::topLeft(editor->size(), below, screen));

@@ -10,6 +10,10 @@
 
 void DThemedMessageBox::applyTheme(QMessageBox *box)
 {
+    // Every window of the program draws its own frame: a box in the window manager's frame (its title bar
+    // in the desktop's colours) looks like another program's. The edge below is the box's own frame.
+    if (!box->isVisible())
+        box->setWindowFlag(Qt::FramelessWindowHint);
     // The box is a window of its own: its surfaces are opaque, and its own rules outweigh inherited ones.
     const themeColorInfo c = DDataManager::instance()->getThemeColorInfo();
     // The box has the window's own background: without an edge of its own it melts into the window it opens

@@ -2,8 +2,9 @@
 
 #include <QMessageBox>
 
-// Message boxes in the theme's colours. Opened over one of the program's dark pages, a box in Qt's
-// light default look (or in whatever rules the page passes on) stands out as foreign and reads poorly.
+// Message boxes in the theme's colours and with their own frame, as the program's other windows. Opened
+// over one of the program's dark pages, a box in Qt's light default look (or in whatever rules the page
+// passes on) stands out as foreign and reads poorly. Every box goes through applyTheme before it shows.
 class DThemedMessageBox
 {
 public:

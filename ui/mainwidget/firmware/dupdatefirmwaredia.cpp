@@ -8,6 +8,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/textmovewidget.h"
 
@@ -31,7 +32,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     DEscapeCloses::install(this, pushButton_Close);
-    label_Title->setText(tr("Update Firmware"));
+    DWindowHeading::set(this, label_Title, tr("Update Firmware"));
     fitToRows();
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);

@@ -9,6 +9,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dfiledialogs.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/elidingradiobutton.h"
 
 #include <QButtonGroup>
@@ -105,8 +106,7 @@ void DMacroPage::translateTexts()
     {
         QWidget *widget;
         const char *text;
-    } texts[] = {{ui->label_Title, QT_TR_NOOP("Macro Record")},
-                 {ui->label_MacroGroup, QT_TR_NOOP("Macro Group")},
+    } texts[] = {{ui->label_MacroGroup, QT_TR_NOOP("Macro Group")},
                  {ui->label_10, QT_TR_NOOP("Delay Setting")},
                  {ui->radioButton_RecordDelay, QT_TR_NOOP("Recording delay")},
                  {ui->radioButton_NoDelay, QT_TR_NOOP("No delay")},
@@ -136,6 +136,7 @@ void DMacroPage::translateTexts()
                  {ui->radioButton_2center, QT_TR_NOOP("Center Click")},
                  {ui->radioButton_MouseRight, QT_TR_NOOP("Right Click")},
                  {ui->radioButton_3right, QT_TR_NOOP("Right Click")}};
+    DWindowHeading::set(this, ui->label_Title, tr("Macro Record"));
     for (const auto &entry : texts) {
         if (auto *label = qobject_cast<QLabel *>(entry.widget))
             label->setText(tr(entry.text));

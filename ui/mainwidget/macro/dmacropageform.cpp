@@ -141,7 +141,6 @@ void DMacroPageForm::setupUi(QDialog *dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("DMacroPage"));
     dialog->resize(1050, 701);
-    dialog->setWindowTitle(QStringLiteral("DMacroPage"));
     dialog->setStyleSheet(QLatin1String(kDialogSheet));
     vbox(dialog, 0, 0, 0, 0, 0);
     frame_Bg = frame(dialog, "frame_Bg");

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspageform.h"
 
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
@@ -407,8 +408,7 @@ void Ui_DSeniorKeysPage::setupRight(QWidget *parent)
 
 void Ui_DSeniorKeysPage::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(tr("DSeniorKeysPage"));
-    label_Title->setText(tr("Senior Keys"));
+    DWindowHeading::set(dialog, label_Title, tr("Senior Keys"));
     radioButton_DKS->setText(tr("DKS"));
     radioButton_MT->setText(tr("MT"));
     radioButton_TGL->setText(tr("TGL"));

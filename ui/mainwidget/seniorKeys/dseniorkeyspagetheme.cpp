@@ -6,6 +6,7 @@
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/myslider.h"
 
@@ -22,7 +23,7 @@ constexpr int kScrollSheetDelayMs = 200;
 
 void DSeniorKeysPage::retranslatePage()
 {
-    ui.label_Title->setText(QObject::tr("Senior Keys"));
+    DWindowHeading::set(this, ui.label_Title, QObject::tr("Senior Keys"));
     ui.pushButton_NewCreate->setText(QObject::tr("Create"));
     ui.radioButton_SingleKey->setText(QObject::tr("Single Key"));
     ui.radioButton_CombinationKeys->setText(QObject::tr("Key Combination"));

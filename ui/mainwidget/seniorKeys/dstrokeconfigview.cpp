@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/seniorKeys/seniorkeyrecord.h"
 #include "ui/widgets/descapecloses.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/editorstyle.h"
 #include "ui/widgets/formbuilders.h"
 #include "ui/widgets/myslider.h"
@@ -37,7 +38,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     DEscapeCloses::install(this, pushButton_Close);
     setFixedSize(500, 150);
-    label->setText(QObject::tr("Trigger points for DKS actions"));
+    DWindowHeading::set(this, label, QObject::tr("Trigger points for DKS actions"));
     horizontalSlider_StrokeView->setMaximum(kMaxStroke);
     horizontalSlider_StrokeView->setMinimum(kMinStroke);
     horizontalSlider_StrokeView->setValue(kMinStroke);
@@ -53,7 +54,6 @@ void DStrokeConfigView::setupUi()
 {
     setObjectName(QStringLiteral("DStrokeConfigView"));
     resize(448, 151);
-    setWindowTitle(QStringLiteral("DStrokeConfigView"));
     auto *outer = makeLayout<QVBoxLayout>(this, 0);
     frame_Bg666 = plainFrame(this, "frame_Bg666");
     outer->addWidget(frame_Bg666);

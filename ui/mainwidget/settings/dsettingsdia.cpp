@@ -15,6 +15,7 @@
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dscrollbarpolish.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui_dsettingsdia.h"
 #include "update/donlineversioncheck.h"
 
@@ -192,7 +193,7 @@ void DSettingsDia::setNoticeInterface(CbNoticeInterface *target)
 // The texts that come from the "QObject" context rather than the form's own.
 void DSettingsDia::setCodeTexts()
 {
-    ui->label_Title->setText(QObject::tr("Settings"));
+    DWindowHeading::set(this, ui->label_Title, QObject::tr("Settings"));
     ui->pushButton_General->setText(QObject::tr("General"));
     ui->pushButton_About->setText(QObject::tr("About"));
     ui->label->setText(QObject::tr("Language"));

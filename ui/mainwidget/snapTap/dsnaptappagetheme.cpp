@@ -5,6 +5,7 @@
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/dthemedicon.h"
+#include "ui/widgets/dwindowheading.h"
 #include "ui/widgets/editorstyle.h"
 
 #include <QFrame>
@@ -20,7 +21,7 @@ constexpr int kScrollSheetDelayMs = 200;
 
 void DSnapTapPage::retranslatePage()
 {
-    ui.label_Title->setText(QObject::tr("PRCS"));
+    DWindowHeading::set(this, ui.label_Title, QObject::tr("PRCS"));
     ui.label->setText(QObject::tr("PRCS"));
     ui.pushButton_NewCreate->setText(QObject::tr("Create"));
     ui.label_Explain->setText(
