@@ -152,6 +152,8 @@ bool WindowsHookInterface::installHooks()
                          &WindowsHookInterface::mouseHookProc);
         QObject::connect(state.source.get(), &GlobalInputSource::keyboardWaitChanged,
                          &WindowsHookInterface::keyboardWaitProc);
+        QObject::connect(state.source.get(), &GlobalInputSource::keysDropped,
+                         &WindowsHookInterface::keysDroppedProc);
     }
 
     GlobalInputSource::Options options;
@@ -209,6 +211,12 @@ void WindowsHookInterface::keyboardWaitProc(bool waiting)
 {
     if (WindowsHookInterface *receiver = hookState().receiver())
         emit receiver->sigKeyboardWaiting(waiting);
+}
+
+void WindowsHookInterface::keysDroppedProc(int count)
+{
+    if (WindowsHookInterface *receiver = hookState().receiver())
+        emit receiver->sigKeysDropped(count);
 }
 
 void WindowsHookInterface::keyboardHookProc(const HostKeyEvent &event)

@@ -68,6 +68,7 @@ private:
     void allowNextKey();
     void replayKey();
     void letGo();
+    void setGrabbed(bool grabbed);
     void onFocusMayBeBack();
     void onLetGoBound();
     void emitKey(int keycode, bool pressed, unsigned long time);
