@@ -335,8 +335,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT((row = editor->findChild<DMacroListItem *>()) && row->isVisible(), kOpenMs);
         QVERIFY(realClick(row));
         for (QLineEdit *field : {editor->form()->lineEdit_EnterKey, editor->form()->lineEdit_PressKey}) {
-            if (!field->isVisible())
-                continue;
+            QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
             checkMacroKeyField(editor, field);
         }
 
@@ -363,7 +362,6 @@ private:
     {
         QSignalSpy hooks(DDataManager::instance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord);
         int focusLost = 0;
-        QObject watch;
         struct FocusOutCount : QObject
         {
             int *count;
@@ -379,12 +377,14 @@ private:
         m_seen->forget();
         QVERIFY(realClick(field));
         QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus() && keysPage()->isKeyboardHeld(), kOpenMs);
-        // Keys typed all the while the field holds the focus: each is taken whole, none reaches the dialog.
+        // Keys typed all the while the field holds the focus, ten a second as a typist types: each is taken
+        // whole, none reaches the dialog.
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kFieldHeldMs) {
             m_keys.tap(LinuxB);
-            tovrel::test::waitUntil([] { return false; }, 100);
+            const qint64 next = clock.elapsed() + 100;
+            tovrel::test::waitUntil([&] { return clock.elapsed() >= next; }, 1000);
         }
         field->removeEventFilter(&counter);
         QCOMPARE(focusLost, 0);
