@@ -84,8 +84,8 @@ bool opensFrom(const QWidget *widget, const QWidget *window)
     return false;
 }
 
-// The native windows a capture for `window` takes keys in: the window and its pop-ups shown now (the
-// on-screen keyboard of a key field may take the focus where no window manager keeps it from it).
+// The native windows a capture for `window` takes keys in: the window and its pop-ups shown now (a window
+// opened over it may have the focus).
 QVector<quintptr> captureWindows(QWidget *window)
 {
     // A window that has no native one yet is given it here; a field's window is shown, so it has it.
