@@ -84,8 +84,8 @@ bool opensFrom(const QWidget *widget, const QWidget *window)
     return false;
 }
 
-// The native windows a capture for `window` takes keys in: the window and its pop-ups shown now (the
-// on-screen keyboard of a key field may take the focus where no window manager keeps it from it).
+// The native windows a capture for `window` takes keys in: the window and its pop-ups shown now (a window
+// opened over it may have the focus).
 QVector<quintptr> captureWindows(QWidget *window)
 {
     // A window that has no native one yet is given it here; a field's window is shown, so it has it.
@@ -152,6 +152,8 @@ bool WindowsHookInterface::installHooks()
                          &WindowsHookInterface::mouseHookProc);
         QObject::connect(state.source.get(), &GlobalInputSource::keyboardWaitChanged,
                          &WindowsHookInterface::keyboardWaitProc);
+        QObject::connect(state.source.get(), &GlobalInputSource::keysDropped,
+                         &WindowsHookInterface::keysDroppedProc);
     }
 
     GlobalInputSource::Options options;
@@ -209,6 +211,12 @@ void WindowsHookInterface::keyboardWaitProc(bool waiting)
 {
     if (WindowsHookInterface *receiver = hookState().receiver())
         emit receiver->sigKeyboardWaiting(waiting);
+}
+
+void WindowsHookInterface::keysDroppedProc(int count)
+{
+    if (WindowsHookInterface *receiver = hookState().receiver())
+        emit receiver->sigKeysDropped(count);
 }
 
 void WindowsHookInterface::keyboardHookProc(const HostKeyEvent &event)

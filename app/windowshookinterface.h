@@ -68,6 +68,9 @@ signals:
     // The running capture's keyboard was taken by another program (true), or was free again and taken
     // (false). Not emitted from inside startHook; isWaitingForKeyboard() tells the state after it.
     void sigKeyboardWaiting(bool waiting);
+    // Keys typed for another window while a withheld key was held were more than are kept for it: `count`
+    // of them were lost (the watch may have stopped already).
+    void sigKeysDropped(int count);
     // Kept for receivers written against them; never emitted.
     void sigKeyboardRecviveStream(int nCode, quintptr wParam, qintptr lParam);
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
@@ -77,6 +80,7 @@ private:
     static void keyboardHookProc(const HostKeyEvent &event);
     static void mouseHookProc(const HostMouseEvent &event);
     static void keyboardWaitProc(bool waiting);
+    static void keysDroppedProc(int count);
 
     int m_mode = 999;
     QVector<quintptr> m_keysForWindows;

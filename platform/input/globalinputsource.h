@@ -78,6 +78,9 @@ signals:
     // isWaitingForKeyboard() changed after start() returned: another program took the keyboard away, or
     // it was free again and the source took it.
     void keyboardWaitChanged(bool waiting);
+    // Keys typed for another window while a withheld key was held down were more than the source keeps
+    // (or the display cannot type them): `count` of them reached no window.
+    void keysDropped(int count);
 
 protected:
     void setError(Error error, const QString &text);

@@ -11,7 +11,7 @@ void X11HeldBackKeys::add(int keycode, bool pressed)
             m_dropped.remove(keycode);
         return;
     }
-    if (pressed && !m_down.contains(keycode) && m_events.size() >= kCapacity) {
+    if (pressed && !m_down.contains(keycode) && m_keys >= kCapacity) {
         m_dropped.insert(keycode);
         ++m_droppedCount;
         return;
@@ -21,10 +21,12 @@ void X11HeldBackKeys::add(int keycode, bool pressed)
     if (!pressed && !m_down.contains(keycode))
         return; // its press was not held back: it was never typed for the window
     m_events.append({keycode, pressed});
-    if (pressed)
+    if (pressed) {
         m_down.insert(keycode);
-    else
+        ++m_keys;
+    } else {
         m_down.remove(keycode);
+    }
 }
 
 bool X11HeldBackKeys::isDown(int keycode) const
@@ -47,8 +49,9 @@ bool X11HeldBackKeys::isDroppedDown(int keycode) const
     return m_dropped.contains(keycode);
 }
 
-void X11HeldBackKeys::typeInto(Display *display, bool canType)
+int X11HeldBackKeys::typeInto(Display *display, bool canType)
 {
+    int dropped = m_droppedCount;
     if (m_droppedCount > 0)
         qDebug() << "X11 input:" << m_droppedCount << "keys typed while a taken key was held were dropped: "
                  << "more were waiting than the list keeps";
@@ -61,19 +64,23 @@ void X11HeldBackKeys::typeInto(Display *display, bool canType)
                               CurrentTime);
         ++typed;
     }
-    if (typed > 0 && !canType)
+    if (typed > 0 && !canType) {
         qDebug() << "X11 input: the display has no XTest;" << typed / 2
                  << "keys typed while a taken key was held were dropped";
+        dropped += typed / 2;
+    }
     if (!m_down.isEmpty())
         qDebug() << "X11 input:" << m_down.size()
                  << "keys held back were still down when the keyboard was let go"
                  << "and were not typed";
     clear();
+    return dropped;
 }
 
 void X11HeldBackKeys::clear()
 {
     m_events.clear();
+    m_keys = 0;
     m_down.clear();
     m_dropped.clear();
     m_droppedCount = 0;

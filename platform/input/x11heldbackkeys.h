@@ -9,8 +9,8 @@ typedef struct _XDisplay Display;
 // taken keys' releases from other windows cannot hand anything on without ending, so these keys wait here
 // and are typed into the window in focus (through XTest) once nothing is down, in the order they came.
 //
-// Bounded: past kCapacity events a further key is dropped whole (press and release) and counted in the
-// log; it can only fill while a key is held down, which the grab's own bound ends.
+// Bounded: past kCapacity keys a further key is dropped whole (press and release), and typeInto() tells how
+// many were; it can only fill while a key is held down, which the grab's own bound ends.
 class X11HeldBackKeys
 {
 public:
@@ -23,9 +23,13 @@ public:
     bool isDroppedDown(int keycode) const;
     // Types every key whose press and release both wait, in order, into the window in focus; a key still
     // down is not typed (its release would follow from the keyboard, its press from XTest). Empties the
-    // list. Without XTest the keys are dropped, and logged.
-    void typeInto(Display *display, bool canType);
+    // list. Without XTest the keys are dropped. Returns the number of keys dropped, past the bound or for
+    // want of XTest (logged too).
+    int typeInto(Display *display, bool canType);
     void clear();
+
+    // Keys (a press and its release) kept at most.
+    static constexpr int kCapacity = 256;
 
 private:
     struct Event
@@ -33,9 +37,10 @@ private:
         int keycode;
         bool pressed;
     };
-    static constexpr int kCapacity = 256;
 
     QVector<Event> m_events;
+    // Presses in m_events.
+    int m_keys = 0;
     QSet<int> m_down;
     // Pressed when the list was full: their releases are dropped with them.
     QSet<int> m_dropped;

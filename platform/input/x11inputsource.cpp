@@ -2,6 +2,7 @@
 
 #include "platform/input/x11buttontable.h"
 #include "platform/input/x11keytable.h"
+#include "platform/input/x11owngrabfocus.h"
 
 #include <QDebug>
 #include <QSocketNotifier>
@@ -127,7 +128,7 @@ void X11InputSource::stopNow()
         letGo();
         m_connection.sync();
     }
-    m_grabbed = false;
+    setGrabbed(false);
     m_takenDown.clear();
     m_heldBack.clear();
     ++m_session;
@@ -210,7 +211,7 @@ void X11InputSource::takeKeyboard(bool tell)
     const int status =
         XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeSync, CurrentTime);
     if (status == GrabSuccess) {
-        m_grabbed = true;
+        setGrabbed(true);
         m_retryGrab.stop();
         // A held key then repeats as presses alone, like a raw key, instead of release and press pairs.
         XkbSetDetectableAutoRepeat(display, True, nullptr);
@@ -414,7 +415,7 @@ void X11InputSource::replayKey()
     // Were the keyboard not frozen on this key, the replay would leave the grab; it must end either way.
     XUngrabKeyboard(display, CurrentTime);
     XFlush(display);
-    m_grabbed = false;
+    setGrabbed(false);
     m_letGoBound.stop();
     m_pastBound = false;
     if (!m_takenDown.isEmpty()) {
@@ -430,14 +431,23 @@ void X11InputSource::letGo()
 {
     Display *display = m_connection.display();
     XUngrabKeyboard(display, CurrentTime);
-    m_grabbed = false;
-    m_heldBack.typeInto(display, m_canType);
+    setGrabbed(false);
+    const int dropped = m_heldBack.typeInto(display, m_canType);
     XFlush(display);
+    if (dropped > 0)
+        emit keysDropped(dropped);
     if (!m_takenDown.isEmpty()) {
         qDebug() << "X11 input: the keyboard was let go with" << m_takenDown.size()
                  << "taken keys down; their releases reach the window in focus";
         m_takenDown.clear();
     }
+}
+
+void X11InputSource::setGrabbed(bool grabbed)
+{
+    if (grabbed != m_grabbed)
+        X11OwnGrabFocus::setGrabbed(grabbed);
+    m_grabbed = grabbed;
 }
 
 void X11InputSource::onFocusMayBeBack()

@@ -28,6 +28,9 @@ typedef union _XEvent XEvent;
 // A grab another client refuses (it holds the keyboard) is retried until it succeeds; nothing is reported
 // meanwhile, and keyboardWaitChanged() tells.
 //
+// While the grab is held, the FocusOut it makes the server send the program's focused window is not taken
+// for the user leaving (X11OwnGrabFocus).
+//
 // After a stop the keys still down that we took keep the grab until they are up. Held longer than the
 // let-go bound (10 s), the first key pressed for another window ends the grab at once (it goes to that
 // window whole; the held key's release follows it there), and keys held back until then are typed.
@@ -68,6 +71,7 @@ private:
     void allowNextKey();
     void replayKey();
     void letGo();
+    void setGrabbed(bool grabbed);
     void onFocusMayBeBack();
     void onLetGoBound();
     void emitKey(int keycode, bool pressed, unsigned long time);

@@ -177,6 +177,10 @@
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>تمت كتابة مفاتيح كثيرة جدًا أثناء الضغط على مفتاح: فُقد %1 منها</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>برنامج آخر يحتجز لوحة المفاتيح: ستُستقبل المفاتيح فور تحريرها</translation>
     </message>

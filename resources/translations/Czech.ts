@@ -177,6 +177,10 @@
         <translation>Načítání</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Při držení klávesy bylo stisknuto příliš mnoho kláves: %1 z nich se ztratilo</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Klávesnici drží jiný program: klávesy budou převzaty, jakmile ji uvolní</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Loading</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Too many keys were typed while a key was held: %1 of them were lost</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Another program holds the keyboard: keys are taken once it lets go</translation>
     </message>

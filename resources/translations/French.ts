@@ -177,6 +177,10 @@
         <translation>Chargement</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Trop de touches ont été tapées pendant qu’une touche était maintenue : %1 d’entre elles ont été perdues</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Un autre programme détient le clavier : les touches seront prises dès qu'il le libère</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Laden</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Während eine Taste gehalten wurde, wurden zu viele Tasten getippt: %1 davon gingen verloren</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Ein anderes Programm hält die Tastatur: Tasten werden angenommen, sobald es sie freigibt</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Caricamento</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Sono stati digitati troppi tasti mentre un tasto era premuto: %1 sono andati persi</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Un altro programma trattiene la tastiera: i tasti verranno acquisiti appena la rilascia</translation>
     </message>

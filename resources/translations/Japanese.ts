@@ -177,6 +177,10 @@
         <translation>読み込み中</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>キーを押している間に入力されたキーが多すぎます：そのうち %1 個が失われました</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>別のプログラムがキーボードを占有しています：解放されるとキーを受け付けます</translation>
     </message>

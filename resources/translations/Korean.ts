@@ -177,6 +177,10 @@
         <translation>불러오는 중</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>키를 누르고 있는 동안 너무 많은 키가 입력되었습니다: 그중 %1개가 손실되었습니다</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>다른 프로그램이 키보드를 점유하고 있습니다: 해제되면 키를 받습니다</translation>
     </message>

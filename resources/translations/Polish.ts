@@ -177,6 +177,10 @@
         <translation>Wczytywanie</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Podczas przytrzymywania klawisza wpisano zbyt wiele klawiszy: %1 z nich zostało utraconych</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Inny program przechwycił klawiaturę: klawisze zostaną przyjęte, gdy ją zwolni</translation>
     </message>

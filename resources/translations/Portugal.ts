@@ -177,6 +177,10 @@
         <translation>A carregar</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Foram digitadas demasiadas teclas enquanto uma tecla estava premida: %1 delas perderam-se</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Outro programa está a reter o teclado: as teclas serão captadas assim que o libertar</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Загрузка</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Пока клавиша была нажата, набрано слишком много клавиш: %1 из них потеряно</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Клавиатуру удерживает другая программа: клавиши будут приняты, как только она её освободит</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Cargando</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Se pulsaron demasiadas teclas mientras se mantenía una tecla: se perdieron %1</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Otro programa retiene el teclado: las teclas se tomarán en cuanto lo libere</translation>
     </message>

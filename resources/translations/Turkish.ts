@@ -177,6 +177,10 @@
         <translation>Yükleniyor</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Bir tuş basılı tutulurken çok fazla tuşa basıldı: %1 tanesi kayboldu</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Klavyeyi başka bir program tutuyor: bıraktığı anda tuşlar alınacak</translation>
     </message>

@@ -177,6 +177,10 @@
         <translation>Завантаження</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Поки клавішу було натиснуто, набрано забагато клавіш: %1 з них втрачено</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Клавіатуру утримує інша програма: клавіші буде прийнято, щойно вона її звільнить</translation>
     </message>

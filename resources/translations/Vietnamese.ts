@@ -177,6 +177,10 @@
         <translation>Đang tải</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>Đã gõ quá nhiều phím khi đang giữ một phím: %1 phím đã bị mất</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>Một chương trình khác đang giữ bàn phím: phím sẽ được nhận ngay khi nó nhả ra</translation>
     </message>

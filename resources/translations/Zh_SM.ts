@@ -177,6 +177,10 @@
         <translation>加载中</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>按住按键期间输入的按键过多：其中 %1 个已丢失</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>另一个程序占用了键盘：释放后即可接收按键</translation>
     </message>

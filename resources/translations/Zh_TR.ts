@@ -177,6 +177,10 @@
         <translation>載入中</translation>
     </message>
     <message>
+        <source>Too many keys were typed while a key was held: %1 of them were lost</source>
+        <translation>按住按鍵期間輸入的按鍵過多：其中 %1 個已遺失</translation>
+    </message>
+    <message>
         <source>Another program holds the keyboard: keys are taken once it lets go</source>
         <translation>另一個程式佔用了鍵盤：釋放後即可接收按鍵</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "../macro/macrostorefixture.h"
 #include "app/ddatamanager.h"
 #include "customkeysfixture.h"
+#include "platform/input/x11heldbackkeys.h"
 #include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -404,6 +405,31 @@ private slots:
             focusMoved(f, witness, pauseMs);
         else
             keyboardHeldAtStart(f, witness, site);
+    }
+
+    // A key taken by the remap field is held while the user types into another window: the keys typed wait
+    // for it; past what is kept for it they are lost, and the user is told how many.
+    void keysLostWhileATakenKeyIsHeldAreTold()
+    {
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        CaptureSiteFixture f(Site::RemapField, QStringLiteral("lost"));
+        QVERIFY(f.open());
+        m_injector.key(LinuxC, true);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shown(), QStringLiteral("C"), 5000);
+        QVERIFY(witness.takeFocus());
+        constexpr int kTyped = X11HeldBackKeys::kCapacity + 44;
+        for (int i = 0; i < kTyped; ++i) {
+            m_injector.keyAfter(LinuxX, true, 0);
+            m_injector.keyAfter(LinuxX, false, 0);
+        }
+        m_injector.keyAfter(LinuxC, false, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events().size(), 2 * X11HeldBackKeys::kCapacity, 20000);
+        const QString told = QStringLiteral("Too many keys were typed while a key was held: 44 of them were lost");
+        QTRY_VERIFY2_WITH_TIMEOUT(f.keys().messageTexts().contains(told),
+                                  qPrintable(f.keys().messageTexts().join(" | ")), 5000);
+        QCOMPARE(f.shown(), QStringLiteral("C"));
+        f.end();
     }
 
     // The key-press lighting's watch runs again when a capture ends: a key pressed then lights its place.

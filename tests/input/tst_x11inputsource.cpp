@@ -1,4 +1,5 @@
 #include "keyeventlog.h"
+#include "platform/input/x11heldbackkeys.h"
 #include "platform/input/x11inputsource.h"
 #include "testmain.h"
 #include "wait.h"
@@ -416,6 +417,53 @@ private slots:
         m_injector.tap(KeyB);
         QTRY_COMPARE_WITH_TIMEOUT(witness.events(), (QStringList{"x down", "x up", "b down", "b up"}), 5000);
         QCOMPARE(reported.count(), 2);
+    }
+
+    // Keys typed for another window while a taken key is held wait for it to be up: as many keys as the
+    // bound says come through whole, in order; the ones past it are dropped whole and the receiver is told
+    // how many (the user is told from there).
+    void keysHeldBackWhileATakenKeyIsDownAreKeptUpToTheirBound_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::newRow("as many as the bound") << X11HeldBackKeys::kCapacity;
+        QTest::newRow("past the bound") << X11HeldBackKeys::kCapacity + 44;
+    }
+
+    void keysHeldBackWhileATakenKeyIsDownAreKeptUpToTheirBound()
+    {
+        QFETCH(int, typed);
+        showFocusedWindow();
+        XKeyWitness witness;
+        QVERIFY(witness.isOpen());
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        QSignalSpy dropped(&source, &GlobalInputSource::keysDropped);
+        QVERIFY(source.start(keysForTheWindow()));
+        m_injector.key(KeyA, true);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 5000);
+        QVERIFY(witness.takeFocus());
+        for (int i = 0; i < typed; ++i) {
+            m_injector.keyAfter(KeyX, true, 0);
+            m_injector.keyAfter(KeyX, false, 0);
+        }
+        m_injector.keyAfter(KeyA, false, 0);
+        const int kept = qMin(typed, X11HeldBackKeys::kCapacity);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events().size(), 2 * kept, 20000);
+        QStringList whole;
+        for (int i = 0; i < kept; ++i)
+            whole << QStringLiteral("x down") << QStringLiteral("x up");
+        QCOMPARE(witness.events(), whole);
+        QCOMPARE(reported.count(), 2);
+        if (typed > kept) {
+            QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
+            QCOMPARE(dropped.at(0).at(0).toInt(), typed - kept);
+        } else {
+            QCOMPARE(dropped.count(), 0);
+        }
+        // Nothing more comes: the keyboard is free and the next key reaches the window at once.
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(witness.events().size(), 2 * kept + 2, 5000);
+        QCOMPARE(witness.events().mid(2 * kept), (QStringList{"b down", "b up"}));
     }
 
     // Another client holds the keyboard when the watch starts: the watch says it waits, takes nothing and

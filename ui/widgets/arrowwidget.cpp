@@ -213,8 +213,19 @@ void ArrowWidget::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+// The pop-up never asks for the input focus. A window manager does not manage a tool-tip window: one that
+// took the X focus past it kept it when hidden, the window manager still thinking the main window had it,
+// and no key reached the program until the user switched windows. So the focus stays in the window the
+// user was in, and the keys meant for the pop-up (Escape) are taken from there.
+void ArrowWidget::popUp()
+{
+    m_escapeCloses = true;
+    show();
+}
+
 void ArrowWidget::hideEvent(QHideEvent *event)
 {
+    m_escapeCloses = false;
     qApp->removeEventFilter(this);
     QDialog::hideEvent(event);
 }
@@ -240,8 +251,24 @@ bool ArrowWidget::isOutsidePress(QObject *watched, QEvent *event) const
     return true;
 }
 
+// Escape typed anywhere in the program closes a pop-up the user opened, and only the pop-up: no shortcut and
+// no dialog beneath it sees that Escape.
+bool ArrowWidget::takeEscape(QObject *watched, QEvent *event)
+{
+    if (!m_escapeCloses || !watched->isWidgetType() ||
+        (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) ||
+        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        hideOnDeactivation();
+    return true;
+}
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (takeEscape(watched, event))
+        return true;
     if (watched == this && event->type() == QEvent::WindowDeactivate)
         hideOnDeactivation();
     else if (watched != this && isOutsidePress(watched, event))

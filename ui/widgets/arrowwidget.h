@@ -27,6 +27,9 @@ public:
     void pointArrowAt(int x);
     void setContentWidget(QWidget *content);
     void setFillColor(int r, int g, int b);
+    // Shows the pop-up as one the user opened to act in (a menu, the on-screen keyboard) rather than an
+    // explanation: Escape then closes it, wherever the program's keyboard focus is.
+    void popUp();
 
     // The painted shape of a pop-up of the given size: body and, for directions 0 and 1, the arrow.
     static QPainterPath outline(int arrowDirection, const QSize &size, int arrowOffset);
@@ -53,6 +56,7 @@ protected:
 
 private:
     bool isOutsidePress(QObject *watched, QEvent *event) const;
+    bool takeEscape(QObject *watched, QEvent *event);
     QRegion opaqueShape() const;
     void hideOnDeactivation();
     void letContentScroll();
@@ -63,4 +67,5 @@ private:
     bool m_translucent;
     QColor m_fillColor;
     QColor m_edgeColor;
+    bool m_escapeCloses = false;
 };

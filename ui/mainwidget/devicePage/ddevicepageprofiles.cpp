@@ -141,8 +141,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_profileMenuPopup->setPopupSize(kMenuWidth, kMenuHeight);
     m_profileMenuPopup->setContentWidget(menu);
     placeProfileMenu(m_profileMenuPopup, ui->pushButton_ProfileOperate);
-    m_profileMenuPopup->show();
-    m_profileMenuPopup->activateWindow();
+    m_profileMenuPopup->popUp();
 }
 
 void DDevicePage::onCloseMenuWidow()

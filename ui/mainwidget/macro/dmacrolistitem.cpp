@@ -165,8 +165,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     const QPoint tip = pushButton_MacroOperate->mapToGlobal(
         QPoint(pushButton_MacroOperate->width() / 2, pushButton_MacroOperate->height() - 6));
     m_popup->move(tip - QPoint(80, 20));
-    m_popup->show();
-    m_popup->activateWindow();
+    m_popup->popUp();
 }
 
 void DMacroListItem::on_pushButton_Save_clicked()

@@ -92,6 +92,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             &DCustomKeysPage::onKeyboardRecviveStream);
     connect(&m_hook, &WindowsHookInterface::sigKeyboardWaiting, this, &DCustomKeysPage::onKeyboardWaiting);
+    connect(&m_hook, &WindowsHookInterface::sigKeysDropped, this, &DCustomKeysPage::tellKeysDropped);
     createSubPages();
     buildFunctionTable();
     buildButtonGroups();
@@ -637,6 +638,14 @@ void DCustomKeysPage::onKeyboardWaiting(bool waiting)
         DDataManager::instance()->setMacroRecordKeyboardWaiting(waiting);
     else if (m_hookMode == 2 || m_hookMode == 3)
         tellKeyboardWaiting(waiting);
+}
+
+// Keys the user typed into another window while a taken key was held, past what is kept for it: lost,
+// which the user must know (whatever was typed there misses them).
+void DCustomKeysPage::tellKeysDropped(int count)
+{
+    emit sigSomeMessageTip_CustomKeysPage(
+        tr("Too many keys were typed while a key was held: %1 of them were lost").arg(count));
 }
 
 void DCustomKeysPage::tellKeyboardWaiting(bool waiting)

@@ -129,6 +129,7 @@ private:
     bool captureRuns() const;
     void onKeyboardWaiting(bool waiting);
     void tellKeyboardWaiting(bool waiting);
+    void tellKeysDropped(int count);
     void markKey(int keyDec);
     bool heavyPressHolds(int keyDec) const;
     bool normalStoreHolds(int keyDec) const;

@@ -121,8 +121,7 @@ void DKeyCapturePopup::showPopup()
     const int arrowMargin = 2 * (kTipInPopup.x() - kArrowOffset);
     m_popup->setArrowOffset(qBound(arrowMargin, kArrowOffset + wanted.x() - corner.x(), m_popup->width() - 2 * arrowMargin));
     m_popup->move(corner);
-    m_popup->show();
-    m_popup->activateWindow();
+    m_popup->popUp();
     qDebug() << "[CustomKeys] on-screen keyboard opened, mode" << m_inputMode;
     emit sigOpened();
 }
