@@ -546,6 +546,14 @@
         <translation>Volba %1 byla zrušena</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Klávesnice neodpovídala %1 s: %2 se nyní odstraní</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Klávesnice neodpovídala %1 s: stránka přepne na %2 bez hodnot, které nesdělila</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 byla odpojena nebo její místo zaujala jiná klávesnice; nic nebylo změněno.</translation>
     </message>

@@ -546,6 +546,14 @@
         <translation>Le choix de %1 a été abandonné</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Le clavier n'a pas répondu pendant %1 s : %2 est supprimé maintenant</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Le clavier n'a pas répondu pendant %1 s : la page passe à %2 sans les valeurs qu'il n'a pas indiquées</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 a été débranché ou un autre clavier a pris sa place ; rien n'a été modifié.</translation>
     </message>

@@ -546,6 +546,14 @@
         <translation>La scelta di %1 è stata annullata</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>La tastiera non ha risposto per %1 s: %2 viene eliminato ora</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>La tastiera non ha risposto per %1 s: la pagina passa a %2 senza i valori che non ha comunicato</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 è stata scollegata o un'altra tastiera ne ha preso il posto; non è stato modificato nulla.</translation>
     </message>

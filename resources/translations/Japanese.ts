@@ -546,6 +546,14 @@
         <translation>%1 の選択は取り消されました</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>キーボードが %1 秒応答しませんでした：%2 を今削除します</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>キーボードが %1 秒応答しませんでした：通知されなかった値なしで %2 に切り替えます</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 が取り外されたか、別のキーボードに切り替わりました。何も変更されていません。</translation>
     </message>

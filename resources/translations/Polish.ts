@@ -546,6 +546,14 @@
         <translation>Wybór %1 został porzucony</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Klawiatura nie odpowiadała przez %1 s: %2 zostaje teraz usunięty</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Klawiatura nie odpowiadała przez %1 s: strona przełącza się na %2 bez wartości, których nie podała</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 została odłączona lub jej miejsce zajęła inna klawiatura; nic nie zostało zmienione.</translation>
     </message>

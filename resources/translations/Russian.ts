@@ -546,6 +546,14 @@
         <translation>Выбор %1 отменён</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Клавиатура не отвечала %1 с: %2 удаляется сейчас</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Клавиатура не отвечала %1 с: страница переходит к %2 без значений, которые она не сообщила</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 отключена или её место заняла другая клавиатура; ничего не изменено.</translation>
     </message>

@@ -546,6 +546,14 @@
         <translation>%1 seçimi iptal edildi</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Klavye %1 sn boyunca yanıt vermedi: %2 şimdi siliniyor</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Klavye %1 sn boyunca yanıt vermedi: sayfa, bildirmediği değerler olmadan %2 profiline geçiyor</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 çıkarıldı veya yerini başka bir klavye aldı; hiçbir şey değiştirilmedi.</translation>
     </message>

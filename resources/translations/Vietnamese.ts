@@ -546,6 +546,14 @@
         <translation>Đã hủy việc chọn %1</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>Bàn phím không phản hồi trong %1 giây: %2 bị xóa ngay bây giờ</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>Bàn phím không phản hồi trong %1 giây: trang chuyển sang %2 mà không có các giá trị bàn phím chưa báo</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 đã bị rút ra hoặc một bàn phím khác đã thay thế; không có gì thay đổi.</translation>
     </message>

@@ -546,6 +546,14 @@
         <translation>已取消选择 %1</translation>
     </message>
     <message>
+        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
+        <translation>键盘 %1 秒未响应：现在删除 %2</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
+        <translation>键盘 %1 秒未响应：页面切换到 %2，不含键盘未报告的值</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 已拔出或已被另一个键盘取代；未做任何更改。</translation>
     </message>

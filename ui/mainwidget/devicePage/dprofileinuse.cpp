@@ -1,0 +1,67 @@
+#include "ui/mainwidget/devicePage/dprofileinuse.h"
+
+#include "device/onekeyquestions.h"
+
+#include <QtGlobal>
+
+DProfileInUse::DProfileInUse(QObject *parent)
+    : QObject(parent)
+{
+    m_silence.setSingleShot(true);
+    connect(&m_silence, &QTimer::timeout, this, &DProfileInUse::silenceBoundPassed);
+}
+
+DProfileInUse::Pick DProfileInUse::pick(int picked) const
+{
+    if (picked != m_profile)
+        return Pick::Change;
+    return isWaiting() ? Pick::GiveUp : Pick::Nothing;
+}
+
+bool DProfileInUse::isHeldUp(bool opening, bool readingOwnValues, bool resetting) const
+{
+    // An opening and a reset each end within their own bounds; only a read can be held up by a keyboard that
+    // answers something else but never the question.
+    return opening || resetting || (readingOwnValues && !m_overdue);
+}
+
+void DProfileInUse::wait(const Change &change, int silenceBoundMs)
+{
+    const bool waitedBefore = isWaiting();
+    m_waiting = change;
+    m_silenceBoundMs = silenceBoundMs;
+    // A change in place of one that waited keeps its wait: the keyboard has been silent for as long.
+    if (!waitedBefore) {
+        m_overdue = false;
+        m_silence.start(silenceBoundMs);
+    }
+}
+
+void DProfileInUse::keyboardAnswered()
+{
+    if (isWaiting() && !m_overdue)
+        m_silence.start(m_silenceBoundMs);
+}
+
+std::function<void()> DProfileInUse::take()
+{
+    std::function<void()> run = std::move(m_waiting.run);
+    giveUp();
+    return run;
+}
+
+bool DProfileInUse::giveUp()
+{
+    const bool waited = isWaiting();
+    m_waiting = {};
+    m_silence.stop();
+    m_overdue = false;
+    return waited;
+}
+
+int DProfileInUse::silenceBoundMs(int answerTimeMs)
+{
+    const int question = qBound(OneKeyQuestions::AnsweringBoundMs, 2 * answerTimeMs + OneKeyQuestions::AnswerBoundMs,
+                                OneKeyQuestions::LongestBoundMs);
+    return 2 * question;
+}
