@@ -546,12 +546,12 @@
         <translation>أُلغي اختيار %1</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>لم تُجب لوحة المفاتيح لمدة %1 ث: يُحذف %2 الآن</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>لوحة المفاتيح لا تجيب: يُحذف %1 الآن</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>لم تُجب لوحة المفاتيح لمدة %1 ث: تنتقل الصفحة إلى %2 دون القيم التي لم تُبلغ بها</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>لوحة المفاتيح لا تجيب: تنتقل الصفحة إلى %1 دون القيم التي لم تُبلغ بها</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>Volba %1 byla zrušena</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Klávesnice neodpovídala %1 s: %2 se nyní odstraní</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klávesnice neodpovídá: %1 se nyní odstraní</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Klávesnice neodpovídala %1 s: stránka přepne na %2 bez hodnot, které nesdělila</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klávesnice neodpovídá: stránka přepne na %1 bez hodnot, které nesdělila</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>Die Wahl von %1 wurde verworfen</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Die Tastatur hat %1 s lang nicht geantwortet: %2 wird jetzt gelöscht</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Die Tastatur antwortet nicht: %1 wird jetzt gelöscht</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Die Tastatur hat %1 s lang nicht geantwortet: Die Seite wechselt zu %2 ohne die Werte, die sie nicht mitgeteilt hat</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Die Tastatur antwortet nicht: Die Seite wechselt zu %1 ohne die Werte, die sie nicht mitgeteilt hat</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>La scelta di %1 è stata annullata</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>La tastiera non ha risposto per %1 s: %2 viene eliminato ora</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>La tastiera non risponde: %1 viene eliminato ora</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>La tastiera non ha risposto per %1 s: la pagina passa a %2 senza i valori che non ha comunicato</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>La tastiera non risponde: la pagina passa a %1 senza i valori che non ha comunicato</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

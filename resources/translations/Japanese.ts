@@ -546,12 +546,12 @@
         <translation>%1 の選択は取り消されました</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>キーボードが %1 秒応答しませんでした：%2 を今削除します</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>キーボードが応答しません：%1 を今削除します</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>キーボードが %1 秒応答しませんでした：通知されなかった値なしで %2 に切り替えます</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>キーボードが応答しません：通知されなかった値なしで %1 に切り替えます</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>%1 선택이 취소되었습니다</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>키보드가 %1초 동안 응답하지 않았습니다: 지금 %2을(를) 삭제합니다</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>키보드가 응답하지 않습니다: 지금 %1을(를) 삭제합니다</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>키보드가 %1초 동안 응답하지 않았습니다: 알리지 않은 값 없이 %2(으)로 전환합니다</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>키보드가 응답하지 않습니다: 알리지 않은 값 없이 %1(으)로 전환합니다</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>Wybór %1 został porzucony</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Klawiatura nie odpowiadała przez %1 s: %2 zostaje teraz usunięty</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klawiatura nie odpowiada: %1 zostaje teraz usunięty</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Klawiatura nie odpowiadała przez %1 s: strona przełącza się na %2 bez wartości, których nie podała</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klawiatura nie odpowiada: strona przełącza się na %1 bez wartości, których nie podała</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

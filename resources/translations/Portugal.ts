@@ -546,12 +546,12 @@
         <translation>A escolha de %1 foi abandonada</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>O teclado não respondeu durante %1 s: %2 é eliminado agora</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>O teclado não responde: %1 é eliminado agora</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>O teclado não respondeu durante %1 s: a página muda para %2 sem os valores que não comunicou</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>O teclado não responde: a página muda para %1 sem os valores que não comunicou</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

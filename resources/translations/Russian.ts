@@ -546,12 +546,12 @@
         <translation>Выбор %1 отменён</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Клавиатура не отвечала %1 с: %2 удаляется сейчас</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Клавиатура не отвечает: %1 удаляется сейчас</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Клавиатура не отвечала %1 с: страница переходит к %2 без значений, которые она не сообщила</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Клавиатура не отвечает: страница переходит к %1 без значений, которые она не сообщила</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

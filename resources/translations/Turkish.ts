@@ -546,12 +546,12 @@
         <translation>%1 seçimi iptal edildi</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Klavye %1 sn boyunca yanıt vermedi: %2 şimdi siliniyor</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klavye yanıt vermiyor: %1 şimdi siliniyor</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Klavye %1 sn boyunca yanıt vermedi: sayfa, bildirmediği değerler olmadan %2 profiline geçiyor</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klavye yanıt vermiyor: sayfa, bildirmediği değerler olmadan %1 profiline geçiyor</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

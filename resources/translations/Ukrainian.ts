@@ -546,12 +546,12 @@
         <translation>Вибір %1 скасовано</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>Клавіатура не відповідала %1 с: %2 видаляється зараз</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Клавіатура не відповідає: %1 видаляється зараз</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>Клавіатура не відповідала %1 с: сторінка переходить до %2 без значень, яких вона не повідомила</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Клавіатура не відповідає: сторінка переходить до %1 без значень, яких вона не повідомила</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

@@ -546,12 +546,12 @@
         <translation>已取消選擇 %1</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: %2 is deleted now</source>
-        <translation>鍵盤 %1 秒未回應：現在刪除 %2</translation>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>鍵盤沒有回應：現在刪除 %1</translation>
     </message>
     <message>
-        <source>The keyboard did not answer for %1 s: the page switches to %2 without the values it did not tell</source>
-        <translation>鍵盤 %1 秒未回應：頁面切換至 %2，不含鍵盤未回報的值</translation>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>鍵盤沒有回應：頁面切換至 %1，不含鍵盤未回報的值</translation>
     </message>
     <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>

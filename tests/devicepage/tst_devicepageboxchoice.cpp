@@ -2,11 +2,11 @@
 #include "devicepagefixture.h"
 #include "keyvaluesacts.h"
 #include "profilesupport.h"
+#include "screenshot.h"
 #include "testmain.h"
-#include "wait.h"
-
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "wait.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -24,8 +24,9 @@ enum class How { Mouse, ArrowKey };
 
 QString waitsText(int picked)
 {
-    return QStringLiteral("Reading the keyboard's values into Profile1: the page switches to Profile%1 once they "
-                          "are stored")
+    return QStringLiteral(
+               "Reading the keyboard's values into Profile1: the page switches to Profile%1 once they "
+               "are stored")
         .arg(picked);
 }
 
@@ -88,8 +89,10 @@ private slots:
         const int last = picks.last();
         DevicePageFixture fixture;
         // A data folder of each row's own: the stores stay from one row to the next.
-        const QString tag = QStringLiteral("Box%1").arg(QTest::currentDataTag()).remove(QRegularExpression("\\W"));
-        VirtualKeyboardProcess *shown = fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Shown"));
+        const QString tag =
+            QStringLiteral("Box%1").arg(QTest::currentDataTag()).remove(QRegularExpression("\\W"));
+        VirtualKeyboardProcess *shown =
+            fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Shown"));
         VirtualKeyboardProcess *keyboard =
             fixture.startKeyboard(QStringLiteral("TK75HE"), tag, false, everyFieldState());
         QVERIFY(shown && keyboard);
@@ -123,6 +126,7 @@ private slots:
                     told << page->lastNoticeText();
                     boxShown << profileBox(page)->currentText();
                 }
+                tovrel::test::saveScreen(QStringLiteral("boxchoice-%1").arg(tag), page);
             });
         QPushButton *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         if (when == When::Reset) {
@@ -138,8 +142,9 @@ private slots:
             QCOMPARE(shownInBox, QStringLiteral("Profile1"));
         QCOMPARE(told.size(), picks.size());
         for (int i = 0; i < picks.size(); ++i) {
-            const QString expected = picks[i] == 1 ? QStringLiteral("The choice of Profile%1 was given up").arg(picks[i - 1])
-                                                   : waitsText(picks[i]);
+            const QString expected =
+                picks[i] == 1 ? QStringLiteral("The choice of Profile%1 was given up").arg(picks[i - 1])
+                              : waitsText(picks[i]);
             QCOMPARE(told[i], expected);
         }
         QVERIFY(openedSlowly(fixture, keyboard));
@@ -159,6 +164,49 @@ private slots:
             const QStringList lines = settledDisagreements(keyboard, 1);
             QVERIFY2(lines.isEmpty(), qPrintable(linesText(lines)));
         }
+        QCOMPARE(keyboard->protocolErrors(), 0);
+    }
+
+    // The keyboard stops answering its key questions as the pick is made during its read: the pick goes ahead
+    // with what it told, at most a silence bound after its last answer, and the user and the log are told so.
+    void aPickWaitingForASilentKeyboardGoesAheadAndSaysSo()
+    {
+        DevicePageFixture fixture;
+        VirtualKeyboardProcess *shown =
+            fixture.startKeyboard(QStringLiteral("TK104"), QStringLiteral("Shown"));
+        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
+            QStringLiteral("TK75HE"), QStringLiteral("BoxSilent"), false, everyFieldState());
+        QVERIFY(shown && keyboard);
+        DDevicePage *page = fixture.startPage();
+        QVERIFY(shownFromItsRow(fixture, shown));
+        QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
+        const int queriesBefore = keyQueries(keyboard);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "keyboard does not answer: the choice of profile 2 went "
+                                               "ahead after \\d+ ms \\(at most \\d+ ms of silence\\)")));
+        QString toldOnPick;
+        WhenProbe picking(
+            [&] {
+                return page->isOpeningKeyboard() && page->currentHidPath() == keyboard->devicePath() &&
+                       keyOf(kQ) && keyQueries(keyboard) >= queriesBefore + 10;
+            },
+            [&] {
+                createProfileFromMenu(page);
+                QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
+                chooseProfile(page, 2);
+                toldOnPick = page->lastNoticeText();
+            });
+        QTest::mouseClick(DevicePageFixture::rowOf(page, keyboard), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, kReadMs);
+        QCOMPARE(storedInUse(), 2);
+        QCOMPARE(toldOnPick, waitsText(2));
+        const QString told = page->lastNoticeText();
+        QVERIFY2(told.contains(QStringLiteral("The keyboard does not answer: the page switches to Profile2 "
+                                                "without the values it did not tell")),
+                 qPrintable(told));
+        tovrel::test::saveScreen(QStringLiteral("boxchoice-silent"), page);
+        QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(kQ)), kNewProfile, kReadMs);
+        QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 };

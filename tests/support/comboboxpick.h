@@ -21,7 +21,8 @@ inline bool showWindowOf(QComboBox *box)
 // mouseMove only places the cursor, which tells nothing on a platform without a pointer.)
 inline void movePointer(QWidget *widget, const QPoint &pos)
 {
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 

@@ -484,12 +484,8 @@ private:
     // refused as a profile act is, so that no edit reaches the keyboard shown before, or its files.
     void holdEditsUntilProfilesShown();
     bool addDefaultTriggerData(int profileIndex);
-    // Every change of the profile in use starts here. While a keyboard is being opened, its own trigger
-    // values are read, or a reset runs, `change` waits until the values are stored (or the reset is over), so
-    // that another profile's values never reach the keyboard before its own are kept and a reset never stops
-    // half way. The box keeps showing the profile in use meanwhile, which every act of the page applies to,
-    // and the user is told what waits. A later change takes the place of one that waits. What a pick means
-    // and whether it waits is decided by m_profileInUse.
+    // Every change of the profile in use starts here; m_profileInUse decides whether it waits. Meanwhile the
+    // box shows the profile in use, which every act of the page applies to, and the user is told what waits.
     void changeProfileInUse(DProfileInUse::Kind kind, int profile, const std::function<void()> &change);
     // A profile picked in the box or by the keyboard's profile key; `why` goes to the log when it gives up
     // the change that waits.
@@ -510,7 +506,6 @@ private:
     void dropWaitingProfileChange(const char *why);
     // The same, returning what the user is to be told (empty when nothing waited) instead of telling it.
     QString giveUpWaitingProfileChange(const char *why);
-    QString givenUpText() const;
     QString profileName(int profile) const;
     void takeChosenProfile(int index);
     void deleteProfileInUse();

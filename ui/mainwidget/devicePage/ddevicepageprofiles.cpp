@@ -420,7 +420,7 @@ void DDevicePage::changeProfileInUse(DProfileInUse::Kind kind, int profile, cons
     // The notice says what waits now; a change of the other kind that it replaces is told as given up.
     QString givenUp;
     if (m_profileInUse->isWaiting() && m_profileInUse->waiting().kind != kind)
-        givenUp = givenUpText();
+        givenUp = m_profileInUse->givenUpText();
     const bool replaced = m_profileInUse->isWaiting();
     m_profileInUse->wait({change, kind, profile, profileName(profile), m_currentLink, m_xmlProfilePath},
                          DProfileInUse::silenceBoundMs(m_currentLink ? m_currentLink->answerTimeMs() : 0));
@@ -436,12 +436,7 @@ void DDevicePage::changeProfileInUse(DProfileInUse::Kind kind, int profile, cons
     combo->blockSignals(true);
     combo->setCurrentIndex(combo->findData(m_profileInUse->profile()));
     combo->blockSignals(false);
-    const QString inUse = profileName(m_profileInUse->profile());
-    const QString waits =
-        kind == DProfileInUse::Kind::Delete
-            ? tr("Reading the keyboard's values into %1: it is deleted once they are stored").arg(inUse)
-            : tr("Reading the keyboard's values into %1: the page switches to %2 once they are stored")
-                  .arg(inUse, m_profileInUse->waiting().name);
+    const QString waits = m_profileInUse->waitsText(profileName(m_profileInUse->profile()));
     showProfileNotice(givenUp.isEmpty() ? waits : givenUp + QLatin1Char('\n') + waits);
 }
 
@@ -455,16 +450,8 @@ void DDevicePage::goAheadAfterSilence()
         return;
     }
     m_profileInUse->setOverdue();
-    const DProfileInUse::Change &waiting = m_profileInUse->waiting();
-    const bool deletion = waiting.kind == DProfileInUse::Kind::Delete;
-    const QString seconds = QString::number(m_profileInUse->silenceBoundMs() / 1000.0, 'f', 1);
     qWarning() << "[Profile] the keyboard told none of its values for" << m_profileInUse->silenceBoundMs()
-               << "ms; the" << (deletion ? "deletion of" : "choice of") << "profile" << waiting.profile
-               << "goes ahead with the values it told";
-    showProfileNotice(deletion ? tr("The keyboard did not answer for %1 s: %2 is deleted now").arg(seconds, waiting.name)
-                               : tr("The keyboard did not answer for %1 s: the page switches to %2 without the "
-                                    "values it did not tell")
-                                     .arg(seconds, waiting.name));
+               << "ms while a change of the profile waited for them";
     // The read ends with what the keyboard told, which is stored; its end takes the change.
     if (isReadingOwnValues())
         m_triggerRead->endNow();
@@ -497,33 +484,37 @@ void DDevicePage::takeWaitingProfileChange()
 {
     if (!m_profileInUse->isWaiting())
         return;
-    const DProfileInUse::Change &waiting = m_profileInUse->waiting();
+    // A copy: taking the change empties what waits.
+    const DProfileInUse::Change waiting = m_profileInUse->waiting();
     if (waiting.link != m_currentLink || waiting.profileFile != m_xmlProfilePath) {
         dropWaitingProfileChange("the keyboard or the layer it was made for is no longer shown");
         return;
     }
     if (isProfileChangeHeldUp())
         return;
+    const bool silent = m_profileInUse->isOverdue();
+    const qint64 waitedMs = m_profileInUse->waitedMs();
     const std::function<void()> change = m_profileInUse->take();
     qDebug() << "[Profile] the keyboard's values are stored as far as it told them; the change that waited "
                 "goes ahead";
+    const QString toldBefore = m_lastNoticeText;
     change();
-}
-
-QString DDevicePage::givenUpText() const
-{
-    if (!m_profileInUse->isWaiting())
-        return {};
-    const DProfileInUse::Change &waiting = m_profileInUse->waiting();
-    return waiting.kind == DProfileInUse::Kind::Delete ? tr("The deletion of %1 was given up").arg(waiting.name)
-                                                       : tr("The choice of %1 was given up").arg(waiting.name);
+    if (!silent)
+        return;
+    qWarning() << "[Profile] the keyboard does not answer: the"
+               << (waiting.kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of") << "profile"
+               << waiting.profile << "went ahead after" << waitedMs << "ms (at most" << m_profileInUse->silenceBoundMs()
+               << "ms of silence) with the values it told";
+    // What the change itself told (keys whose values are lost) stays in view, first.
+    const QString wentAhead = DProfileInUse::wentAheadText(waiting);
+    showProfileNotice(m_lastNoticeText != toldBefore ? m_lastNoticeText + QLatin1Char('\n') + wentAhead : wentAhead);
 }
 
 QString DDevicePage::giveUpWaitingProfileChange(const char *why)
 {
     if (!m_profileInUse->isWaiting())
         return {};
-    const QString told = givenUpText();
+    const QString told = m_profileInUse->givenUpText();
     m_profileInUse->giveUp();
     m_triggerRead->setEndAtFirstSilence(false);
     qWarning() << "[Profile] the change that waited for the keyboard's values is given up:" << why;

@@ -2,6 +2,7 @@
 
 #include "device/onekeyquestions.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 DProfileInUse::DProfileInUse(QObject *parent)
@@ -33,6 +34,7 @@ void DProfileInUse::wait(const Change &change, int silenceBoundMs)
     // A change in place of one that waited keeps its wait: the keyboard has been silent for as long.
     if (!waitedBefore) {
         m_overdue = false;
+        m_waitingSince.start();
         m_silence.start(silenceBoundMs);
     }
 }
@@ -56,12 +58,46 @@ bool DProfileInUse::giveUp()
     m_waiting = {};
     m_silence.stop();
     m_overdue = false;
+    m_waitingSince.invalidate();
     return waited;
 }
 
 int DProfileInUse::silenceBoundMs(int answerTimeMs)
 {
-    const int question = qBound(OneKeyQuestions::AnsweringBoundMs, 2 * answerTimeMs + OneKeyQuestions::AnswerBoundMs,
-                                OneKeyQuestions::LongestBoundMs);
+    const int question =
+        qBound(OneKeyQuestions::AnsweringBoundMs, 2 * answerTimeMs + OneKeyQuestions::AnswerBoundMs,
+               OneKeyQuestions::LongestBoundMs);
     return 2 * question;
+}
+
+QString DProfileInUse::waitsText(const QString &inUse) const
+{
+    return m_waiting.kind == Kind::Delete
+               ? QCoreApplication::translate("DDevicePage",
+                                             "Reading the keyboard's values into %1: it is deleted once they are stored")
+                     .arg(inUse)
+               : QCoreApplication::translate(
+                     "DDevicePage",
+                     "Reading the keyboard's values into %1: the page switches to %2 once they are stored")
+                     .arg(inUse, m_waiting.name);
+}
+
+QString DProfileInUse::givenUpText() const
+{
+    if (!isWaiting())
+        return {};
+    return m_waiting.kind == Kind::Delete
+               ? QCoreApplication::translate("DDevicePage", "The deletion of %1 was given up").arg(m_waiting.name)
+               : QCoreApplication::translate("DDevicePage", "The choice of %1 was given up").arg(m_waiting.name);
+}
+
+QString DProfileInUse::wentAheadText(const Change &change)
+{
+    return change.kind == Kind::Delete
+               ? QCoreApplication::translate("DDevicePage", "The keyboard does not answer: %1 is deleted now")
+                     .arg(change.name)
+               : QCoreApplication::translate(
+                     "DDevicePage",
+                     "The keyboard does not answer: the page switches to %1 without the values it did not tell")
+                     .arg(change.name);
 }

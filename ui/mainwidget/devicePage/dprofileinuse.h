@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,10 +10,10 @@
 
 class DDeviceKeyboardLink;
 
-// The profile in use of the layer shown, and the change of it that waits. The box, the keyboard's profile key,
-// the profile acts and the editors all ask this one object which profile is in use and what a pick means, so
-// that none of them decides against a copy of its own (a box put back to the profile in use tells that
-// profile as picked again).
+// The profile in use of the layer shown, and the change of it that waits. The box, the keyboard's profile
+// key, the profile acts and the editors all ask this one object which profile is in use and what a pick
+// means, so that none of them decides against a copy of its own (a box put back to the profile in use tells
+// that profile as picked again).
 //
 // A change waits while the keyboard's own values are read into the profile in use, or a reset of it runs. A
 // keyboard that stops answering holds it up for the bound the read promises for a silent keyboard (the open
@@ -59,10 +60,13 @@ public:
     void wait(const Change &change, int silenceBoundMs);
     // The keyboard told something the wait is for: its silence starts again.
     void keyboardAnswered();
-    // The change waited out the silence bound: from now on no read holds it up.
+    // The keyboard left the change's read unanswered, or the silence bound passed: from now on no read holds
+    // the change up.
     void setOverdue() { m_overdue = true; }
     bool isOverdue() const { return m_overdue; }
     int silenceBoundMs() const { return m_silenceBoundMs; }
+    // How long the change has waited.
+    qint64 waitedMs() const { return m_waitingSince.isValid() ? m_waitingSince.elapsed() : 0; }
     // The change that waited, to be run now; nothing waits any more.
     std::function<void()> take();
     // Nothing waits any more; true when something did.
@@ -71,6 +75,13 @@ public:
     // The longest a read of one key's values waits for a keyboard that stops answering: the question open and
     // the next one, each under the bound of a keyboard whose slowest recent answer took `answerTimeMs`.
     static int silenceBoundMs(int answerTimeMs);
+
+    // What the user is told of the change that waits, in the device page's words: that it waits for the values
+    // read into `inUse`, that it was given up (empty when nothing waits), that it went ahead without the values
+    // a silent keyboard did not tell.
+    QString waitsText(const QString &inUse) const;
+    QString givenUpText() const;
+    static QString wentAheadText(const Change &change);
 
 signals:
     // The keyboard told nothing the change waits for during the silence bound (the page decides whether that
@@ -83,4 +94,5 @@ private:
     QTimer m_silence;
     int m_silenceBoundMs = 0;
     bool m_overdue = false;
+    QElapsedTimer m_waitingSince;
 };
