@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(toldOnPick, waitsText(2));
         const QString told = page->lastNoticeText();
         QVERIFY2(told.contains(QStringLiteral("The keyboard does not answer: the page switches to Profile2 "
-                                                "without the values it did not tell")),
+                                              "without the values it did not tell")),
                  qPrintable(told));
         tovrel::test::saveScreen(QStringLiteral("boxchoice-silent"), page);
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(kQ)), kNewProfile, kReadMs);
