@@ -558,6 +558,14 @@
         <translation>أُلغي اختيار %1</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>لوحة المفاتيح لا تجيب: يُحذف %1 الآن</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>لوحة المفاتيح لا تجيب: تنتقل الصفحة إلى %1 دون القيم التي لم تُبلغ بها</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>تم فصل %1 أو حلّت لوحة مفاتيح أخرى محلها؛ لم يتغير شيء.</translation>
     </message>

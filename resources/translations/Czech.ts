@@ -558,6 +558,14 @@
         <translation>Volba %1 byla zrušena</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klávesnice neodpovídá: %1 se nyní odstraní</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klávesnice neodpovídá: stránka přepne na %1 bez hodnot, které nesdělila</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 byla odpojena nebo její místo zaujala jiná klávesnice; nic nebylo změněno.</translation>
     </message>

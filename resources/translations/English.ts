@@ -558,6 +558,14 @@
         <translation>The choice of %1 was given up</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>The keyboard does not answer: %1 is deleted now</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>The keyboard does not answer: the page switches to %1 without the values it did not tell</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 was unplugged or another keyboard took its place; nothing was changed.</translation>
     </message>

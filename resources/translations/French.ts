@@ -558,6 +558,14 @@
         <translation>Le choix de %1 a été abandonné</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Le clavier ne répond pas : %1 est supprimé maintenant</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Le clavier ne répond pas : la page passe à %1 sans les valeurs qu'il n'a pas indiquées</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 a été débranché ou un autre clavier a pris sa place ; rien n'a été modifié.</translation>
     </message>

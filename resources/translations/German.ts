@@ -558,6 +558,14 @@
         <translation>Die Wahl von %1 wurde verworfen</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Die Tastatur antwortet nicht: %1 wird jetzt gelöscht</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Die Tastatur antwortet nicht: Die Seite wechselt zu %1 ohne die Werte, die sie nicht mitgeteilt hat</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 wurde abgesteckt oder eine andere Tastatur hat ihren Platz eingenommen; nichts wurde geändert.</translation>
     </message>

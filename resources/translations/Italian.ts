@@ -558,6 +558,14 @@
         <translation>La scelta di %1 è stata annullata</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>La tastiera non risponde: %1 viene eliminato ora</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>La tastiera non risponde: la pagina passa a %1 senza i valori che non ha comunicato</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 è stata scollegata o un'altra tastiera ne ha preso il posto; non è stato modificato nulla.</translation>
     </message>

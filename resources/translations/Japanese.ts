@@ -558,6 +558,14 @@
         <translation>%1 の選択は取り消されました</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>キーボードが応答しません：%1 を今削除します</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>キーボードが応答しません：通知されなかった値なしで %1 に切り替えます</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 が取り外されたか、別のキーボードに切り替わりました。何も変更されていません。</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>%1 선택이 취소되었습니다</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>키보드가 응답하지 않습니다: 지금 %1을(를) 삭제합니다</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>키보드가 응답하지 않습니다: 알리지 않은 값 없이 %1(으)로 전환합니다</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1이(가) 분리되었거나 다른 키보드로 바뀌었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>Wybór %1 został porzucony</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klawiatura nie odpowiada: %1 zostaje teraz usunięty</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klawiatura nie odpowiada: strona przełącza się na %1 bez wartości, których nie podała</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 została odłączona lub jej miejsce zajęła inna klawiatura; nic nie zostało zmienione.</translation>
     </message>

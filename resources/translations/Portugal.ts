@@ -558,6 +558,14 @@
         <translation>A escolha de %1 foi abandonada</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>O teclado não responde: %1 é eliminado agora</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>O teclado não responde: a página muda para %1 sem os valores que não comunicou</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 foi desligado ou outro teclado tomou o seu lugar; nada foi alterado.</translation>
     </message>

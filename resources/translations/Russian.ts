@@ -558,6 +558,14 @@
         <translation>Выбор %1 отменён</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Клавиатура не отвечает: %1 удаляется сейчас</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Клавиатура не отвечает: страница переходит к %1 без значений, которые она не сообщила</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 отключена или её место заняла другая клавиатура; ничего не изменено.</translation>
     </message>

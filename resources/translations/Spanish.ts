@@ -558,6 +558,14 @@
         <translation>Se descartó la elección de %1</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>El teclado no responde: %1 se elimina ahora</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>El teclado no responde: la página cambia a %1 sin los valores que no comunicó</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 se desconectó u otro teclado ocupó su lugar; no se ha cambiado nada.</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>%1 seçimi iptal edildi</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Klavye yanıt vermiyor: %1 şimdi siliniyor</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Klavye yanıt vermiyor: sayfa, bildirmediği değerler olmadan %1 profiline geçiyor</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 çıkarıldı veya yerini başka bir klavye aldı; hiçbir şey değiştirilmedi.</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>Вибір %1 скасовано</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Клавіатура не відповідає: %1 видаляється зараз</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Клавіатура не відповідає: сторінка переходить до %1 без значень, яких вона не повідомила</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 від'єднано або її місце зайняла інша клавіатура; нічого не змінено.</translation>
     </message>

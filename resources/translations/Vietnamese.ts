@@ -558,6 +558,14 @@
         <translation>Đã hủy việc chọn %1</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>Bàn phím không phản hồi: %1 bị xóa ngay bây giờ</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>Bàn phím không phản hồi: trang chuyển sang %1 mà không có các giá trị bàn phím chưa báo</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 đã bị rút ra hoặc một bàn phím khác đã thay thế; không có gì thay đổi.</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>已取消选择 %1</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>键盘没有响应：现在删除 %1</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>键盘没有响应：页面切换到 %1，不含键盘未报告的值</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 已拔出或已被另一个键盘取代；未做任何更改。</translation>
     </message>

@@ -558,6 +558,14 @@
         <translation>已取消選擇 %1</translation>
     </message>
     <message>
+        <source>The keyboard does not answer: %1 is deleted now</source>
+        <translation>鍵盤沒有回應：現在刪除 %1</translation>
+    </message>
+    <message>
+        <source>The keyboard does not answer: the page switches to %1 without the values it did not tell</source>
+        <translation>鍵盤沒有回應：頁面切換至 %1，不含鍵盤未回報的值</translation>
+    </message>
+    <message>
         <source>%1 was unplugged or another keyboard took its place; nothing was changed.</source>
         <translation>%1 已拔除或已被另一個鍵盤取代；未做任何變更。</translation>
     </message>

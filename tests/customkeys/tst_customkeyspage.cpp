@@ -1,6 +1,7 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
+#include "comboboxpick.h"
 #include "customkeysfixture.h"
 #include "renderedcolours.h"
 #include "showntext.h"
@@ -115,8 +116,7 @@ QList<FunctionCase> functionCases()
              page->modeButton(2)->click();
              page->countEdit()->setText(QStringLiteral("3"));
              QComboBox *box = page->macroBox();
-             box->setCurrentIndex(1);
-             emit box->activated(1);
+             QVERIFY(tovrel::test::pickInComboBox(box, 1));
          },
          1, "3", "2", QStringLiteral("2"),
          [](CustomKeysFixture &f) {

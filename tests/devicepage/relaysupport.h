@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/dprofilemenutoolwidget.h"
 
 #include "tovrelxml.h"
+#include "comboboxpick.h"
 #include "wait.h"
 
 #include <QAbstractButton>
@@ -157,17 +158,14 @@ inline int storedTravel(int profile, int keyCode)
     return -1;
 }
 
-// The profile picked in the page's profile box as a pick in its list tells it: the box's item changes (when
-// another one is picked), then the item picked is told. The box may go on showing the profile in use while
-// the choice waits.
+// The profile picked in the page's profile box with the mouse: its list opened and the profile's row clicked.
+// The box may go on showing the profile in use while the choice waits.
 inline void chooseProfile(DDevicePage *page, int profile)
 {
     auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     const int item = combo->findData(profile);
     QVERIFY2(item >= 0, qPrintable(QStringLiteral("the box lists no profile %1").arg(profile)));
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-    emit combo->textActivated(combo->itemText(item));
+    QVERIFY2(tovrel::test::pickInComboBox(combo, item), "the box's list did not open and close with the click");
 }
 
 // One item of the page's profile menu, pressed and released as the user does.

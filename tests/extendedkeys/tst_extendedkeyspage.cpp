@@ -1,3 +1,4 @@
+#include "comboboxpick.h"
 #include "extendedkeysfixture.h"
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
@@ -76,8 +77,7 @@ private slots:
         QCOMPARE(f.seniorKeys()->chosenSeniorKeyId(), 2);
 
         f.showFunction(KeyA, DCustomKeysPage::FunctionSeniorKeys);
-        box->setCurrentIndex(2);
-        emit box->activated(2);
+        QVERIFY(tovrel::test::pickInComboBox(box, 2));
         f.seniorKeys()->okButton()->click();
         keyOperateInfo stored;
         QVERIFY(f.record(KeyA, &stored));
@@ -161,8 +161,7 @@ private slots:
             f.storeRecord(KeyA, 40, "1", "1", "1");
         f.showFunction(KeyA, DCustomKeysPage::FunctionSeniorKeys);
         QComboBox *box = f.seniorKeys()->seniorKeyBox();
-        box->setCurrentIndex(1);
-        emit box->activated(1);
+        QVERIFY(tovrel::test::pickInComboBox(box, 1));
         f.seniorKeys()->okButton()->click();
         keyOperateInfo record;
         QCOMPARE(f.record(KeyA, &record) && QByteArray(record.value) == "2", stored);

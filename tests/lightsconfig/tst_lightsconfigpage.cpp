@@ -833,9 +833,10 @@ private slots:
     void aProfileChosenOnTheDefaultLayerSendsItsKeyAndSideEffects()
     {
         QVERIFY(openLightingPage(QStringLiteral("Switch")));
+        createProfileFromMenu(m_page);
         const int keyBefore = countReceived(m_keyboard, 0x06);
         const int sideBefore = countReceived(m_keyboard, 0x07);
-        QVERIFY(invoke(m_page, "on_comboBox_profileList_currentIndexChanged", Q_ARG(QString, QString())));
+        chooseProfile(m_page, 2);
         QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x07) > sideBefore, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(countReceived(m_keyboard, 0x06) > keyBefore, 5000);
         QCOMPARE(m_keyboard->protocolErrors(), 0);

@@ -1,4 +1,5 @@
 #include "../devicepage/devicepagefixture.h"
+#include "comboboxpick.h"
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(profileNodes(file).size(), 10);
 
         // Switching with the box and at the keyboard's request.
-        combo->setCurrentIndex(2);
+        QVERIFY(tovrel::test::pickInComboBox(combo, 2));
         QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(file.constData()), 3);
         DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(keyboard->devicePath());
         QVERIFY(link);
@@ -434,7 +435,7 @@ private slots:
         // Switching sends the profile's stored values, one report per key.
         const int before = DevicePageFixture::receivedReports(keyboard).size();
         QComboBox *combo = child<QComboBox>(page, "comboBox_profileList");
-        combo->setCurrentIndex(combo->findData(5));
+        QVERIFY(tovrel::test::pickInComboBox(combo, combo->findData(5)));
         QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(defaultFileOf("TK68HE", "Trig").constData()), 5);
         const auto applied = [keyboard, before] {
             const QList<QByteArray> reports = DevicePageFixture::receivedReports(keyboard).mid(before);

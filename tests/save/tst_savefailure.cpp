@@ -565,7 +565,7 @@ SaveCase profileInUseCase()
     SaveCase c = profileCase(rig, QStringLiteral("SaveProfileInUse"), true);
     c.change = [rig] {
         QComboBox *box = profileBox(rig->page);
-        box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(tovrel::test::pickInComboBox(box, box->currentIndex() == 0 ? 1 : 0));
     };
     c.stored = [] { return QString::number(CTovrelXML_GetCreateXMLFileProfileIndex(profilePath().constData())); };
     c.shown = [rig] { return profileBox(rig->page)->currentData().toString(); };

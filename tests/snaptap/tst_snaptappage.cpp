@@ -1,3 +1,4 @@
+#include "comboboxpick.h"
 #include "testmain.h"
 #include "readingdirection.h"
 #include "showntext.h"
@@ -277,8 +278,7 @@ void TestSnapTapPage::modeBoxIgnoresTheWheelAndStoresPicks()
 
     QCOMPARE(box->count(), 4);
     QCOMPARE(box->itemText(3), QStringLiteral("Model3"));
-    box->setCurrentIndex(2);
-    emit box->activated(2);
+    QVERIFY(tovrel::test::pickInComboBox(box, 2));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.first().at(1).toInt(), 2);
     QCOMPARE(storedPairs(m_path).front().mode, 2);

@@ -79,6 +79,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     ui->setupUi(this);
+    m_profileInUse = new DProfileInUse(this);
+    connect(m_profileInUse, &DProfileInUse::silenceBoundPassed, this, &DDevicePage::goAheadAfterSilence);
     m_lightDealMain = new lightDealMain;
     // The music mode records only while its effect is chosen; until then it holds nothing open.
     m_musicRhythm = new DMusicRhythm(this);
@@ -146,6 +148,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_reopening = new DReopenSchedule(this);
     connect(m_reopening, &DReopenSchedule::due, this, &DDevicePage::lookForKeyboardAgain);
     m_triggerRead = new DTriggerReadBack(&m_keyChanges, this);
+    connect(m_triggerRead, &DTriggerReadBack::keyTold, m_profileInUse, &DProfileInUse::keyboardAnswered);
     connectRelays();
     // The program may end without destroying its windows: the keyboards' I/O threads must not run on
     // while the application object goes.

@@ -5,6 +5,7 @@
 #include "device/keybitmap.h"
 #include "ui/mainwidget/devicePage/dheldkeychanges.h"
 #include "ui/mainwidget/devicePage/dkeychangeclock.h"
+#include "ui/mainwidget/devicePage/dprofileinuse.h"
 #include "ui/mainwidget/devicePage/dtriggerreadback.h"
 #include "tovrelprotocol.h"
 #include "tovrelrecords.h"
@@ -222,8 +223,8 @@ private slots:
     void onProfileModifyName();
     void on_pushButton_Save_clicked();
     void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(QString text);
-    // A profile picked in the box's list, also the one it shows already.
+    // A profile picked in the box: in its list, with the arrow keys or the wheel; also the one it shows already.
+    // Only this tells the user's pick: the box's own index changes also when the page puts it back.
     void on_comboBox_profileList_activated(int index);
     void on_pushButton_Reset_clicked();
     // The rubber-band overlay and the picture report here; keys are picked only on the trigger page and
@@ -492,14 +493,16 @@ private:
     // refused as a profile act is, so that no edit reaches the keyboard shown before, or its files.
     void holdEditsUntilProfilesShown();
     bool addDefaultTriggerData(int profileIndex);
-    // Every change of the profile in use starts here. While a keyboard is being opened, its own trigger
-    // values are read, or a reset runs, `change` waits until the values are stored (or the reset is over), so
-    // that another profile's values never reach the keyboard before its own are kept and a reset never stops
-    // half way. The box keeps showing the profile in use meanwhile, which every act of the page applies to,
-    // and the user is told what waits. A later change takes the place of one that waits.
-    enum class ProfileChange { Choice, Delete };
-    void changeProfileInUse(ProfileChange kind, int profile, const std::function<void()> &change);
+    // Every change of the profile in use starts here; m_profileInUse decides whether it waits. Meanwhile the
+    // box shows the profile in use, which every act of the page applies to, and the user is told what waits.
+    void changeProfileInUse(DProfileInUse::Kind kind, int profile, const std::function<void()> &change);
+    // A profile picked in the box or by the keyboard's profile key; `why` goes to the log when it gives up
+    // the change that waits.
+    void pickProfile(int profile, const char *why);
     bool isProfileChangeHeldUp() const;
+    // The keyboard told nothing for as long as a read promises for a silent one: the change that waits goes
+    // ahead with what it told, and the user is told.
+    void goAheadAfterSilence();
     // Before a change to another profile: the keys of the profile in use whose values the keyboard has not
     // told are asked, and the change waits for their answers (isReadingOwnValues).
     void askOwnValuesBeforeLeaving();
@@ -512,20 +515,9 @@ private:
     void dropWaitingProfileChange(const char *why);
     // The same, returning what the user is to be told (empty when nothing waited) instead of telling it.
     QString giveUpWaitingProfileChange(const char *why);
-    QString givenUpText() const;
     QString profileName(int profile) const;
     void takeChosenProfile(int index);
     void deleteProfileInUse();
-    struct WaitingProfileChange
-    {
-        std::function<void()> change;
-        ProfileChange kind = ProfileChange::Choice;
-        // The profile chosen, or the one to delete, and its name when the user asked.
-        int profile = 0;
-        QString name;
-        QPointer<DDeviceKeyboardLink> link;
-        QByteArray profileFile;
-    };
     // A profile as the user saw it when an act began: its layer file and number.
     struct ProfileSeen
     {
@@ -671,7 +663,8 @@ private:
     int m_triggerReadProfile = -1;
     // The read asks the keyboard's own values (not the defaults a reset just gave it).
     bool m_triggerReadOfOwnValues = false;
-    WaitingProfileChange m_waitingProfileChange;
+    // The profile in use and the change of it that waits.
+    DProfileInUse *m_profileInUse = nullptr;
     // The profile whose name the name field edits.
     ProfileSeen m_renamed;
     // The opening whose keyboard's profile files the page has (see areProfilesOfKeyboardShown).
@@ -701,7 +694,6 @@ private:
     int m_currentLightMode = -1;
     QByteArray m_xmlProfilePath;
     QString m_currentSN;
-    int m_profileIndex = 1;
     int m_keyboardLightMode = 2;
     int m_sideLightMode = 2;
     hidStructInfoAll m_currentDevice{};

@@ -102,13 +102,17 @@ void DDevicePage::readBackTriggerValues(int storeProfile, const QList<DTriggerRe
                                   keepTriggerAnswers(link, storeProfile, result, run, afterDefaults));
                              // A profile change that waited for these values goes first, from the event loop
                              // (this read may end as the next one starts); the keys it sends are told then.
-                             if (m_waitingProfileChange.change)
+                             if (m_profileInUse->isWaiting()) {
+                                 // Ended by the keyboard's silence: no later read holds the change up.
+                                 if (!result.dropped && !result.unanswered.isEmpty())
+                                     m_profileInUse->setOverdue();
                                  QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
+                             }
                              else if (!result.dropped)
                                  afterTriggerRead(); // a read dropped for another is followed by that one
                          });
     // A change of the profile that waits for these values is held up by a silent keyboard for one question.
-    m_triggerRead->setEndAtFirstSilence(m_waitingProfileChange.change && isReadingOwnValues(), true);
+    m_triggerRead->setEndAtFirstSilence(m_profileInUse->isWaiting() && isReadingOwnValues(), true);
 }
 
 bool DDevicePage::isReadingOwnValues() const

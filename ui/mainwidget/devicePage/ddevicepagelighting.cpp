@@ -54,7 +54,7 @@ bool DDevicePage::saveCustomLightColours(int schemeIndex)
     if (schemeIndex < 0 || m_xmlProfilePath.isEmpty())
         return true; // no scheme chosen: nothing to store under
     const QByteArray scheme = QByteArray::number(schemeIndex);
-    const QByteArray profile = QByteArray::number(m_profileIndex);
+    const QByteArray profile = QByteArray::number(m_profileInUse->profile());
     const char *path = m_xmlProfilePath.constData();
     if (!CTovrelXML_ClearProFileCustomLightNode(path, profile.constData(), scheme.constData()))
         return false;
@@ -126,7 +126,7 @@ void DDevicePage::showStoredCustomLightColours(const QString &schemeIndex)
         }
     }
     std::list<customLightItemData> items;
-    CTovrelXML_ProFileCustomLightInfoSelectAll(m_xmlProfilePath.constData(), QByteArray::number(m_profileIndex).constData(),
+    CTovrelXML_ProFileCustomLightInfoSelectAll(m_xmlProfilePath.constData(), QByteArray::number(m_profileInUse->profile()).constData(),
                                                schemeIndex.toUtf8().constData(), &items);
     for (const customLightItemData &item : items) {
         keyboardButCustom *key = keyAt(item.indexX, item.indexY);

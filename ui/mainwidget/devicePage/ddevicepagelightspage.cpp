@@ -44,7 +44,7 @@ void DDevicePage::createLightsConfigPage()
 
 void DDevicePage::handProfileToLightsConfigPage()
 {
-    lightsConfigPage()->setProfileIndex(m_profileIndex);
+    lightsConfigPage()->setProfileIndex(m_profileInUse->profile());
     lightsConfigPage()->setProfileXmlPath(m_xmlProfilePath.constData());
     lightsConfigPage()->setHidInterface(m_currentHidInterface);
     qDebug() << "openTheUsingDevice  Step6A  007";
@@ -63,10 +63,10 @@ void DDevicePage::loadProfileLights()
     if (!DDataManager::instance()->isHaveSideLight())
         return;
     colorInfoData side{};
-    const QByteArray profile = QByteArray::number(m_profileIndex);
+    const QByteArray profile = QByteArray::number(m_profileInUse->profile());
     if (!CTovrelXML_SelectProfileColorDataInfo(m_xmlProfilePath.constData(), profile.constData(), 1, m_sideLightMode,
                                                &side)) {
-        qWarning() << "[Profile switch] profile" << m_profileIndex << "holds no side light record for effect"
+        qWarning() << "[Profile switch] profile" << m_profileInUse->profile() << "holds no side light record for effect"
                    << m_sideLightMode << "; the side lights keep their effect";
         return;
     }

@@ -473,7 +473,7 @@ void DDevicePage::createLayerFiles(int layerFiles)
             data->setMagneticXmlProfilePath(encoded.constData());
         if (DLayerFiles::seed(m_deviceFolder, layer, m_currentDevice.layoutNumber,
                               DAttachedKeyboards::modelOf(m_currentDevice), data->isLightSynchronize())) {
-            m_profileIndex = 1;
+            m_profileInUse->setProfile(1);
             m_xmlProfilePath = encoded;
         }
     }
@@ -533,7 +533,7 @@ void DDevicePage::createTriggerStore(const QString &path)
         QSet<int> indexes;
         for (const profileNodeItem &profile : profiles)
             indexes.insert(QByteArray::fromStdString(profile.index).toInt());
-        store.create(indexes, m_profileIndex, defaults);
+        store.create(indexes, m_profileInUse->profile(), defaults);
     }
     data->setAxisTriggerXmlPath(QFile::encodeName(path).constData());
 }
@@ -552,7 +552,7 @@ void DDevicePage::saveKeyboardLightsOnce()
     }
     m_currentLink->setLightConfigSavedOnce(true);
     DProfileLightDefaults(m_xmlProfilePath, m_currentDevice.layoutNumber, DAttachedKeyboards::modelOf(m_currentDevice))
-        .addMissingKeyEffectRecord(m_profileIndex);
+        .addMissingKeyEffectRecord(m_profileInUse->profile());
     qDebug() << "openTheUsingDevice  Step6D  004";
 }
 
@@ -579,26 +579,26 @@ void DDevicePage::loadCurrentProfileData()
         m_hidDeviceJoinFrame->clearColorView();
     qDebug() << "openTheUsingDevice  Step6A  001, m_xmlProfilePath:"
              << m_deviceFolder + (m_currentLayer == 0 ? "/appProfile_Default.xml" : "/appProfile_FN.xml");
-    m_profileIndex = CTovrelXML_GetCreateXMLFileProfileIndex(m_xmlProfilePath.constData());
+    m_profileInUse->setProfile(CTovrelXML_GetCreateXMLFileProfileIndex(m_xmlProfilePath.constData()));
     if (m_currentLink) {
-        m_currentLink->setProfileIndex(m_profileIndex);
+        m_currentLink->setProfileIndex(m_profileInUse->profile());
         m_currentLink->setProfileXmlPath(QFile::decodeName(m_xmlProfilePath));
     }
     qDebug() << "openTheUsingDevice  Step6A  002";
-    data->setProfileIndex(m_profileIndex);
+    data->setProfileIndex(m_profileInUse->profile());
     data->setXmlProfilePath(m_xmlProfilePath.constData());
     qDebug() << "openTheUsingDevice  Step6A  003";
-    const QByteArray profile = QByteArray::number(m_profileIndex);
+    const QByteArray profile = QByteArray::number(m_profileInUse->profile());
     m_keyboardLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 0);
     m_sideLightMode = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), profile.constData(), 1);
     qDebug() << "openTheUsingDevice  Step6A  004";
     qDebug() << "openTheUsingDevice  Step6A  005";
     customKeysPage()->setProfileXmlPath(m_xmlProfilePath.constData());
-    customKeysPage()->setProfileIndex(m_profileIndex);
+    customKeysPage()->setProfileIndex(m_profileInUse->profile());
     qDebug() << "openTheUsingDevice  Step6A  006";
     handProfileToLightsConfigPage();
     performancePage()->setProfileXmlPath(m_xmlProfilePath.constData());
-    performancePage()->setProfileIndex(m_profileIndex);
+    performancePage()->setProfileIndex(m_profileInUse->profile());
     qDebug() << "openTheUsingDevice  Step6A  009";
     m_lightDealMain->setHidInterface(m_currentHidInterface);
     qDebug() << "openTheUsingDevice  Step6A  010";
@@ -621,7 +621,7 @@ void DDevicePage::loadProfileList()
 {
     std::vector<profileNodeItem> profiles;
     CTovrelXML_SelectProFileAllNodes(m_xmlProfilePath.constData(), &profiles);
-    qDebug() << "openTheUsingDevice  Step6B  001, m_currentProfileIndex:" << m_profileIndex
+    qDebug() << "openTheUsingDevice  Step6B  001, m_currentProfileIndex:" << m_profileInUse->profile()
              << "  ArraySize:" << profiles.size();
     QComboBox *combo = ui->comboBox_profileList;
     combo->blockSignals(true);
@@ -635,7 +635,7 @@ void DDevicePage::loadProfileList()
         names.insert(index, name);
     }
     qDebug() << "openTheUsingDevice  Step6B  001 B, tempList.Len:" << names.size();
-    const QString selectedName = names.value(m_profileIndex);
+    const QString selectedName = names.value(m_profileInUse->profile());
     qDebug() << "openTheUsingDevice  Step6B  001 C, strSelectName:" << selectedName;
     // A current index that names no profile keeps the first one shown rather than a blank box.
     if (!selectedName.isEmpty())
@@ -644,7 +644,7 @@ void DDevicePage::loadProfileList()
     qDebug() << "openTheUsingDevice  Step6B  002";
     const QColor mark = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     qDebug() << "openTheUsingDevice  Step6B  002A";
-    const QList<int> codes = assignedKeyCodes(m_xmlProfilePath, QByteArray::number(m_profileIndex));
+    const QList<int> codes = assignedKeyCodes(m_xmlProfilePath, QByteArray::number(m_profileInUse->profile()));
     qDebug() << "openTheUsingDevice  Step6B  003";
     for (keyboardButCustom *key : DDataManager::instance()->getDecKeyButtonMap()) {
         if (!key)

@@ -82,12 +82,12 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     // Kept before they are sent: times the profile cannot keep do not reach the keyboard. The profile and
     // its index are this keyboard's even when another one is switched to during the wait.
     const QByteArray path = m_xmlProfilePath;
-    const QByteArray profile = QByteArray::number(m_profileIndex);
+    const QByteArray profile = QByteArray::number(m_profileInUse->profile());
     intoSleepTimeInfo kept{DPerformancePage::DefaultLightSleepSeconds, DPerformancePage::DefaultKeyboardSleepSeconds};
     const bool hadTimes = CTovrelXML_GetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), &kept);
     if (!CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), lightSleepTime,
                                                 keyboardSleepTime)) {
-        DStoreSaveFailure::report(QStringLiteral("The sleep times of profile %1").arg(m_profileIndex),
+        DStoreSaveFailure::report(QStringLiteral("The sleep times of profile %1").arg(m_profileInUse->profile()),
                                   [this] { performancePage()->loadFunctionSettings(); },
                                   [this](const QString &text) { onEveryPageBackTip(text); });
         return;

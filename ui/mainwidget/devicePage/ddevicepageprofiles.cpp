@@ -121,7 +121,7 @@ QString DDevicePage::profileName(int profile) const
 
 DDevicePage::ProfileSeen DDevicePage::profileSeen() const
 {
-    return {m_xmlProfilePath, m_profileIndex};
+    return {m_xmlProfilePath, m_profileInUse->profile()};
 }
 
 void DDevicePage::on_pushButton_ProfileOperate_clicked()
@@ -208,12 +208,12 @@ void DDevicePage::onProfileDelete()
 {
     if (guardNoProfileFile())
         return;
-    changeProfileInUse(ProfileChange::Delete, m_profileIndex, [this] { deleteProfileInUse(); });
+    changeProfileInUse(DProfileInUse::Kind::Delete, m_profileInUse->profile(), [this] { deleteProfileInUse(); });
 }
 
 void DDevicePage::deleteProfileInUse()
 {
-    const int deleted = m_profileIndex;
+    const int deleted = m_profileInUse->profile();
     int nowCurrent = 0;
     const Outcome outcome = DProfileStore(m_xmlProfilePath).remove(deleted, &nowCurrent);
     if (outcome == Outcome::LastProfile) {
@@ -234,7 +234,7 @@ void DDevicePage::deleteProfileInUse()
             qWarning() << "[Profile delete] the trigger store refused to empty node" << deleted;
     }
     if (nowCurrent > 0)
-        m_profileIndex = nowCurrent;
+        m_profileInUse->setProfile(nowCurrent);
     if (!stored) {
         reportProfileStoreFailure(QStringLiteral("[Profile] deleting profile %1").arg(deleted));
         return;
@@ -250,7 +250,7 @@ void DDevicePage::onProfileModifyName()
     if (guardNoProfileFile())
         return;
     QString name;
-    if (DProfileStore(m_xmlProfilePath).name(m_profileIndex, &name) != Outcome::Ok)
+    if (DProfileStore(m_xmlProfilePath).name(m_profileInUse->profile(), &name) != Outcome::Ok)
         return;
     // The name typed is for this profile, whichever is in use when it is saved.
     m_renamed = profileSeen();
@@ -338,26 +338,24 @@ void DDevicePage::onProfileImport()
     }
 }
 
-void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
-{
-    Q_UNUSED(text)
-    if (m_xmlProfilePath.isEmpty())
-        return;
-    const int index = ui->comboBox_profileList->currentData().toInt();
-    qDebug() << "Start profileList_currentIndexChanged index:" << index;
-    if (m_waitingProfileChange.change && index == m_profileIndex) {
-        dropWaitingProfileChange("the profile in use was chosen again");
-        return;
-    }
-    changeProfileInUse(ProfileChange::Choice, index, [this, index] { takeChosenProfile(index); });
-}
-
 void DDevicePage::on_comboBox_profileList_activated(int index)
 {
-    // The box shows the profile in use while another waits: picking it again is the user changing their
-    // mind (picking another one was taken by the index change already).
-    if (m_waitingProfileChange.change && ui->comboBox_profileList->itemData(index).toInt() == m_profileIndex)
-        dropWaitingProfileChange("the profile in use was chosen again");
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const int picked = ui->comboBox_profileList->itemData(index).toInt();
+    qDebug() << "[Profile] profile" << picked << "picked in the box";
+    // The box shows the profile in use while another waits: picking it again is the user changing their mind.
+    if (m_profileInUse->pick(picked) != DProfileInUse::Pick::Nothing)
+        pickProfile(picked, "the profile in use was chosen again");
+}
+
+void DDevicePage::pickProfile(int profile, const char *why)
+{
+    if (m_profileInUse->pick(profile) == DProfileInUse::Pick::GiveUp) {
+        dropWaitingProfileChange(why);
+        return;
+    }
+    changeProfileInUse(DProfileInUse::Kind::Choice, profile, [this, profile] { takeChosenProfile(profile); });
 }
 
 void DDevicePage::takeChosenProfile(int index)
@@ -370,7 +368,7 @@ void DDevicePage::takeChosenProfile(int index)
                                   [this](const QString &text) { showProfileNotice(text); });
         return;
     }
-    m_profileIndex = index;
+    m_profileInUse->setProfile(index);
     loadCurrentProfileData();
     sendProfileInUse();
     if (shownPage > 0)
@@ -396,56 +394,68 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
                    << "which this layer does not have; refused";
         return;
     }
-    if (m_waitingProfileChange.change && changeProfileIndex == m_profileIndex) {
-        dropWaitingProfileChange("the keyboard asked for the profile in use");
-        return;
-    }
     // Ends as the box's choice does: the keyboard gets the profile's values, or the next opening would store
     // the profile before's into this one.
-    changeProfileInUse(ProfileChange::Choice, changeProfileIndex,
-                       [this, changeProfileIndex] { takeChosenProfile(changeProfileIndex); });
+    pickProfile(changeProfileIndex, "the keyboard asked for the profile in use");
 }
 
 // ---- Changes of the profile in use while the keyboard's values are read -----------------------------------
 
 bool DDevicePage::isProfileChangeHeldUp() const
 {
-    return m_isOpeningDevice || isReadingOwnValues() || m_isResetting;
+    return m_profileInUse->isHeldUp(m_isOpeningDevice, isReadingOwnValues(), m_isResetting);
 }
 
-void DDevicePage::changeProfileInUse(ProfileChange kind, int profile, const std::function<void()> &change)
+void DDevicePage::changeProfileInUse(DProfileInUse::Kind kind, int profile, const std::function<void()> &change)
 {
     // A delete loses the profile's values anyway.
-    if (kind == ProfileChange::Choice && profile != m_profileIndex)
+    if (kind == DProfileInUse::Kind::Choice && profile != m_profileInUse->profile())
         askOwnValuesBeforeLeaving();
     if (!isProfileChangeHeldUp()) {
-        m_waitingProfileChange = {};
+        m_profileInUse->giveUp();
         change();
         return;
     }
     // The notice says what waits now; a change of the other kind that it replaces is told as given up.
     QString givenUp;
-    if (m_waitingProfileChange.change && m_waitingProfileChange.kind != kind)
-        givenUp = givenUpText();
-    const bool replaced = static_cast<bool>(m_waitingProfileChange.change);
-    m_waitingProfileChange = {change, kind, profile, profileName(profile), m_currentLink, m_xmlProfilePath};
-    qDebug() << "[Profile] profile" << m_profileIndex << "is being read or reset; the"
-             << (kind == ProfileChange::Delete ? "deletion of" : "choice of") << "profile" << profile
-             << "waits for its end" << (replaced ? "(in place of the change before)" : "");
+    if (m_profileInUse->isWaiting() && m_profileInUse->waiting().kind != kind)
+        givenUp = m_profileInUse->givenUpText();
+    const bool replaced = m_profileInUse->isWaiting();
+    m_profileInUse->wait({change, kind, profile, profileName(profile), m_currentLink, m_xmlProfilePath},
+                         DProfileInUse::silenceBoundMs(m_currentLink ? m_currentLink->answerTimeMs() : 0));
+    qDebug() << "[Profile] profile" << m_profileInUse->profile() << "is being read or reset; the"
+             << (kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of") << "profile" << profile
+             << "waits for its end, for a silent keyboard at most" << m_profileInUse->silenceBoundMs() << "ms"
+             << (replaced ? "(in place of the change before)" : "");
     // A keyboard that stops answering does not hold the change up for every key still to be asked.
     m_triggerRead->setEndAtFirstSilence(isReadingOwnValues());
     // The box goes on showing the profile in use: it is the one every act of the page applies to until then.
+    // Qt tells the pick (activated) with the index put back here, which the page no longer reads.
     QComboBox *combo = ui->comboBox_profileList;
     combo->blockSignals(true);
-    combo->setCurrentIndex(combo->findData(m_profileIndex));
+    combo->setCurrentIndex(combo->findData(m_profileInUse->profile()));
     combo->blockSignals(false);
-    const QString inUse = profileName(m_profileIndex);
-    const QString waits =
-        kind == ProfileChange::Delete
-            ? tr("Reading the keyboard's values into %1: it is deleted once they are stored").arg(inUse)
-            : tr("Reading the keyboard's values into %1: the page switches to %2 once they are stored")
-                  .arg(inUse, m_waitingProfileChange.name);
+    const QString waits = m_profileInUse->waitsText(profileName(m_profileInUse->profile()));
     showProfileNotice(givenUp.isEmpty() ? waits : givenUp + QLatin1Char('\n') + waits);
+}
+
+void DDevicePage::goAheadAfterSilence()
+{
+    if (!m_profileInUse->isWaiting())
+        return;
+    // Between the reads of an opening or a reset, each step waits within a bound of its own.
+    if (!isReadingOwnValues() && (m_isOpeningDevice || m_isResetting)) {
+        m_profileInUse->keyboardAnswered();
+        return;
+    }
+    m_profileInUse->setOverdue();
+    qWarning() << "[Profile] the keyboard told none of its values for" << m_profileInUse->silenceBoundMs()
+               << "ms while a change of the profile waited for them";
+    // The read ends with what the keyboard told, which is stored; its end takes the change.
+    if (isReadingOwnValues())
+        m_triggerRead->endNow();
+    else
+        takeWaitingProfileChange();
 }
 
 void DDevicePage::askOwnValuesBeforeLeaving()
@@ -473,37 +483,40 @@ void DDevicePage::askOwnValuesBeforeLeaving()
 
 void DDevicePage::takeWaitingProfileChange()
 {
-    if (!m_waitingProfileChange.change)
+    if (!m_profileInUse->isWaiting())
         return;
-    if (m_waitingProfileChange.link != m_currentLink ||
-        m_waitingProfileChange.profileFile != m_xmlProfilePath) {
+    // A copy: taking the change empties what waits.
+    const DProfileInUse::Change waiting = m_profileInUse->waiting();
+    if (waiting.link != m_currentLink || waiting.profileFile != m_xmlProfilePath) {
         dropWaitingProfileChange("the keyboard or the layer it was made for is no longer shown");
         return;
     }
     if (isProfileChangeHeldUp())
         return;
-    const std::function<void()> change = std::move(m_waitingProfileChange.change);
-    m_waitingProfileChange = {};
+    const bool silent = m_profileInUse->isOverdue();
+    const qint64 waitedMs = m_profileInUse->waitedMs();
+    const std::function<void()> change = m_profileInUse->take();
     qDebug() << "[Profile] the keyboard's values are stored as far as it told them; the change that waited "
                 "goes ahead";
+    const QString toldBefore = m_lastNoticeText;
     change();
-}
-
-QString DDevicePage::givenUpText() const
-{
-    const WaitingProfileChange &waiting = m_waitingProfileChange;
-    if (!waiting.change)
-        return {};
-    return waiting.kind == ProfileChange::Delete ? tr("The deletion of %1 was given up").arg(waiting.name)
-                                                 : tr("The choice of %1 was given up").arg(waiting.name);
+    if (!silent)
+        return;
+    qWarning() << "[Profile] the keyboard does not answer: the"
+               << (waiting.kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of") << "profile"
+               << waiting.profile << "went ahead after" << waitedMs << "ms (at most" << m_profileInUse->silenceBoundMs()
+               << "ms of silence) with the values it told";
+    // What the change itself told (keys whose values are lost) stays in view, first.
+    const QString wentAhead = DProfileInUse::wentAheadText(waiting);
+    showProfileNotice(m_lastNoticeText != toldBefore ? m_lastNoticeText + QLatin1Char('\n') + wentAhead : wentAhead);
 }
 
 QString DDevicePage::giveUpWaitingProfileChange(const char *why)
 {
-    if (!m_waitingProfileChange.change)
+    if (!m_profileInUse->isWaiting())
         return {};
-    const QString told = givenUpText();
-    m_waitingProfileChange = {};
+    const QString told = m_profileInUse->givenUpText();
+    m_profileInUse->giveUp();
     m_triggerRead->setEndAtFirstSilence(false);
     qWarning() << "[Profile] the change that waited for the keyboard's values is given up:" << why;
     return m_linksClosed ? QString() : told;

@@ -67,7 +67,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     // The profile in use is restored: a change of profile that waited would follow it unasked.
     const QString givenUp = giveUpWaitingProfileChange("the profile in use is restored");
-    restoreProfile(m_xmlProfilePath, m_profileIndex);
+    restoreProfile(m_xmlProfilePath, m_profileInUse->profile());
     if (!givenUp.isEmpty())
         showProfileNotice(m_lastNoticeText + QLatin1Char('\n') + givenUp);
 }
@@ -160,7 +160,7 @@ DDevicePage::ResetRun DDevicePage::resetOfProfileInUse() const
     ResetRun reset;
     reset.link = m_currentLink;
     reset.profileFile = m_xmlProfilePath;
-    reset.profile = m_profileIndex;
+    reset.profile = m_profileInUse->profile();
     reset.triggerProfile = triggerProfileInUse();
     return reset;
 }
@@ -272,7 +272,7 @@ void DDevicePage::closeReset()
     askHeldKeysAgain();
     // A profile chosen during the reset waited for its end; it goes ahead from the event loop (this may run
     // inside a reload of the profile).
-    if (m_waitingProfileChange.change)
+    if (m_profileInUse->isWaiting())
         QTimer::singleShot(0, this, [this] { takeWaitingProfileChange(); });
 }
 

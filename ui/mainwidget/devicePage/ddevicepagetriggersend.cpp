@@ -43,18 +43,18 @@ void DDevicePage::AxisTriggerDataUpdate()
     data->getAxisTriggerXmlPath(path);
     std::list<axisTriggerKeyData> records;
     if (!m_currentHidInterface ||
-        !CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(m_profileIndex).constData(), &records))
+        !CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(m_profileInUse->profile()).constData(), &records))
         return;
     const DHeldKeyChanges::Batch batch(m_held);
     const int before = m_held.profile();
-    const bool another = before != m_profileIndex;
+    const bool another = before != m_profileInUse->profile();
     // A profile deleted took its values with it.
     const bool beforeKept = another && before > 0 && DProfileStore(m_xmlProfilePath).contains(before);
     if (beforeKept)
         leaveOwnValuesOf(before, QFile::decodeName(path));
     // Changes the user made under this profile wait for it no more; those of the profile before wait for it.
     if (another)
-        m_held.useProfile(m_profileIndex, beforeKept);
+        m_held.useProfile(m_profileInUse->profile(), beforeKept);
     // The keyboard takes the stored values in place of its own: answers asked before are not kept.
     m_keyChanges.changedAll(DKeyChangeClock::Trigger);
     const QMap<int, keyboardButCustom *> keys = data->getDecKeyButtonMap();
@@ -73,7 +73,7 @@ void DDevicePage::AxisTriggerDataUpdate()
         // A change the user made under this profile goes on top of what it holds for the key: the key's
         // values as the keyboard gets them now.
         if (const std::optional<axisTriggerKeyData> changed = m_held.triggerWithChanges(cell, record)) {
-            if (applyHeldTriggerChange(*changed, m_profileIndex))
+            if (applyHeldTriggerChange(*changed, m_profileInUse->profile()))
                 continue;
         }
         auto report = devicepagedetail::triggerReport(static_cast<uint8_t>(record.selMode & 0xFF));
@@ -90,7 +90,7 @@ void DDevicePage::AxisTriggerDataUpdate()
             showTriggerRecord(key, record);
     }
     if (unusable > 0)
-        qWarning() << "Trigger store: profile" << m_profileIndex << "holds" << unusable
+        qWarning() << "Trigger store: profile" << m_profileInUse->profile() << "holds" << unusable
                    << "records with values out of range; not sent";
     if (another)
         showKeysWithoutOwnValues(sent);
@@ -148,7 +148,7 @@ void DDevicePage::showKeysWithoutOwnValues(const QSet<int> &sent)
         if (m_held.hasWholeTriggerChange(cell)) {
             const std::optional<axisTriggerKeyData> record = m_held.triggerWithChanges(
                 cell, {key->getKeyCode(), key->getKeyPointX(), key->getKeyPointY(), 0, 0, 0, 1, 1});
-            if (record && applyHeldTriggerChange(*record, m_profileIndex))
+            if (record && applyHeldTriggerChange(*record, m_profileInUse->profile()))
                 continue;
         }
         m_held.markNotOwn(cell);
@@ -156,7 +156,7 @@ void DDevicePage::showKeysWithoutOwnValues(const QSet<int> &sent)
         ++unknown;
     }
     if (unknown > 0)
-        qDebug() << "Trigger: profile" << m_profileIndex << "holds no values of its own for" << unknown
+        qDebug() << "Trigger: profile" << m_profileInUse->profile() << "holds no values of its own for" << unknown
                  << "keys; they show none";
     showShownKeyAgain();
 }

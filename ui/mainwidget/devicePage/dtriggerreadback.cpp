@@ -63,6 +63,14 @@ void DTriggerReadBack::cancel()
     drop();
 }
 
+void DTriggerReadBack::endNow()
+{
+    if (!m_done || !m_link)
+        return;
+    m_wait.cancel();
+    finish();
+}
+
 void DTriggerReadBack::setEndAtFirstSilence(bool on, bool openQuestionCounts)
 {
     if (on && !m_endAtFirstSilence)
@@ -76,6 +84,8 @@ void DTriggerReadBack::answerArrived()
         const int answers = m_link->getOneKeyQueryResults().size();
         const bool unanswered = answers == m_answersSeen;
         m_answersSeen = answers;
+        if (!unanswered)
+            emit keyTold();
         if (unanswered && m_endAtFirstSilence && m_asked >= m_silenceCountsFrom) {
             m_wait.cancel();
             finish();

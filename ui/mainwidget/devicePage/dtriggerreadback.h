@@ -50,6 +50,8 @@ public:
     // set when another read starts or this one is cancelled first.
     void start(DDeviceKeyboardLink *link, const QList<Key> &keys, int perKeyMs, const Done &done);
     void cancel();
+    // Ends the read now with the answers told so far, as a silence does.
+    void endNow();
     bool isRunning() const { return static_cast<bool>(m_done); }
     // While on, the first question of this read that goes unanswered ends it at once, with the answers told
     // so far; the keys not asked yet are among its unanswered keys. For a read that something waits for: a
@@ -65,6 +67,10 @@ public:
     void askNext(const QList<Key> &keys);
     // When this read asked the key at (row, column); 0 while it has not.
     quint64 askedAt(int row, int column) const;
+
+signals:
+    // The keyboard told the values of a key this read asked.
+    void keyTold();
 
 private:
     void askNextKey();
