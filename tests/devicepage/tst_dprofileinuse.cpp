@@ -18,7 +18,7 @@ private slots:
         inUse.setProfile(1);
         QCOMPARE(inUse.pick(2), DProfileInUse::Pick::Change);
         QCOMPARE(inUse.pick(1), DProfileInUse::Pick::Nothing);
-        inUse.wait({[] {}, DProfileInUse::Kind::Choice, 2, QStringLiteral("Profile2")}, 60000);
+        inUse.wait({[] {}, DProfileInUse::Kind::Choice, 2, QStringLiteral("Profile2"), {}, {}}, 60000);
         QCOMPARE(inUse.pick(1), DProfileInUse::Pick::GiveUp);
         QCOMPARE(inUse.pick(3), DProfileInUse::Pick::Change);
         QVERIFY(inUse.giveUp());
@@ -38,11 +38,11 @@ private slots:
         DProfileInUse inUse;
         QSignalSpy passed(&inUse, &DProfileInUse::silenceBoundPassed);
         int ran = 0;
-        inUse.wait({[&ran] { ++ran; }, DProfileInUse::Kind::Choice, 2, QStringLiteral("Profile2")}, 300);
+        inUse.wait({[&ran] { ++ran; }, DProfileInUse::Kind::Choice, 2, QStringLiteral("Profile2"), {}, {}}, 300);
         QVERIFY(inUse.isHeldUp(false, true, false));
         // Answers start the silence again; a change in place of the one that waited keeps its silence.
         inUse.keyboardAnswered();
-        inUse.wait({[&ran] { ran += 10; }, DProfileInUse::Kind::Choice, 3, QStringLiteral("Profile3")}, 300);
+        inUse.wait({[&ran] { ran += 10; }, DProfileInUse::Kind::Choice, 3, QStringLiteral("Profile3"), {}, {}}, 300);
         QVERIFY(passed.wait(10000));
         QCOMPARE(passed.size(), 1);
         inUse.setOverdue();
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!inUse.isWaiting());
         QVERIFY(!inUse.isOverdue());
         QVERIFY(!passed.wait(600));
-        inUse.wait({[] {}, DProfileInUse::Kind::Delete, 1, QStringLiteral("Profile1")}, 60000);
+        inUse.wait({[] {}, DProfileInUse::Kind::Delete, 1, QStringLiteral("Profile1"), {}, {}}, 60000);
         QVERIFY(inUse.isHeldUp(false, true, false));
     }
 };
