@@ -49,8 +49,7 @@ private slots:
         QVERIFY(!inUse.isHeldUp(false, true, false));
         QVERIFY(inUse.isHeldUp(true, true, false));
         QVERIFY(inUse.isHeldUp(false, false, true));
-        // A coarse timer may end up to 5 % early.
-        QVERIFY(inUse.waitedMs() >= 285);
+        QVERIFY2(inUse.waitedMs() >= 300, qPrintable(QString::number(inUse.waitedMs())));
         inUse.take()();
         QCOMPARE(ran, 10);
         // Nothing waits: no bound runs (the program costs nothing at rest), and the next change is held up by

@@ -9,6 +9,8 @@ DProfileInUse::DProfileInUse(QObject *parent)
     : QObject(parent)
 {
     m_silence.setSingleShot(true);
+    // A coarse timer may end up to 5 % early, and the user was promised a wait of the whole bound.
+    m_silence.setTimerType(Qt::PreciseTimer);
     connect(&m_silence, &QTimer::timeout, this, &DProfileInUse::silenceBoundPassed);
 }
 
