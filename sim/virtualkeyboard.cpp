@@ -20,6 +20,7 @@ VirtualKeyboard::VirtualKeyboard(const SimModel &model, const KeyboardState &sta
     , m_calibration(*this)
     , m_keys(*this)
     , m_trackedKeys(static_cast<int>(p::kBitmapSize), '\0')
+    , m_answers([this](const QByteArray &answer) { emit reportOut(answer); })
 {
     m_status.features = model.features;
     m_status.snapTap = model.snapTap ? 1 : 0;
@@ -67,14 +68,21 @@ void VirtualKeyboard::answer(const Report &report)
         return;
     }
     const QByteArray bytes = report.toByteArray();
-    const int delayMs = m_answerDelayMs + kindDelayMs;
-    if (delayMs == 0)
-        emit reportOut(bytes);
-    else
-        QTimer::singleShot(delayMs, this, [this, bytes, cycle = m_powerCycle] {
-            if (cycle == m_powerCycle)
-                emit reportOut(bytes);
-        });
+    // Firmware answers its queries in the order it took them, however its pace changes.
+    if (kindDelayMs == 0) {
+        m_answers.push(bytes, m_answerDelayMs);
+        return;
+    }
+    QTimer::singleShot(m_answerDelayMs + kindDelayMs, this, [this, bytes, cycle = m_powerCycle] {
+        if (cycle == m_powerCycle)
+            emit reportOut(bytes);
+    });
+}
+
+void VirtualKeyboard::losePower()
+{
+    ++m_powerCycle;
+    m_answers.clear();
 }
 
 void VirtualKeyboard::send(const Report &report)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/answerfilter.h"
+#include "sim/answerqueue.h"
 #include "sim/calibrationrun.h"
 #include "sim/firmwarecommands.h"
 #include "sim/keyboardkeys.h"
@@ -44,6 +45,7 @@ public:
     QStringList protocolErrorLog() const { return m_errors; }
 
     // Test controls.
+    // Answers go out `ms` late from now on; those made before keep their place ahead of them.
     void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
     // Drops the next `count` answers; -1 drops every answer until the next call.
     void dropAnswers(int count) { m_dropAnswers = count; }
@@ -57,7 +59,7 @@ public:
     ReportLoss &reportLoss() { return m_reportLoss; }
     void sendStatusReport();
     // The keyboard lost its power (it was unplugged): the answers it was about to send are never sent.
-    void losePower() { ++m_powerCycle; }
+    void losePower();
     // A keyboard whose flash refuses the serial: writes are taken but nothing is stored.
     void setSerialWritable(bool writable) { m_serialWritable = writable; }
     bool isSerialWritable() const { return m_serialWritable; }
@@ -110,7 +112,9 @@ private:
     bool m_keyQueryAnswered = true;
     uint8_t m_modeListMarker = 0xA5;
     int m_answerDelayMs = 0;
-    // Counts the losses of power; a delayed answer goes out only within the one it was made in.
+    // The answers late by m_answerDelayMs, in the order they were made.
+    AnswerQueue m_answers;
+    // Counts the losses of power; an answer late by its kind goes out only within the one it was made in.
     int m_powerCycle = 0;
     int m_dropAnswers = 0;
     bool m_silent = false;

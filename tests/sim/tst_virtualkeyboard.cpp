@@ -512,6 +512,29 @@ private slots:
         QCOMPARE(at(answers().value(0), 1), 0x0A);
     }
 
+    // A keyboard that answers quickly again answers in the order it was asked: an answer made after its delay
+    // was lowered follows the one still waiting, never overtakes it. Losing its power forgets what waits.
+    void answersKeepTheirOrderWhenTheDelayIsLowered()
+    {
+        makeKeyboard(QStringLiteral("TK104"));
+        m_keyboard->setAnswerDelay(300);
+        QCOMPARE(exchange(report(p::out::KeyModeQuery)).size(), 0);
+        m_keyboard->setAnswerDelay(0);
+        QCOMPARE(exchange(report(p::out::LayoutQuery)).size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_out->size() >= 2, 10000);
+        const QList<QByteArray> out = answers();
+        QCOMPARE(at(out.value(0), 1), 0x0A);
+        QCOMPARE(at(out.value(1), 1), 0x0E);
+
+        m_keyboard->setAnswerDelay(300);
+        QCOMPARE(exchange(report(p::out::KeyModeQuery)).size(), 0);
+        m_keyboard->losePower();
+        m_keyboard->setAnswerDelay(0);
+        const QList<QByteArray> afterPowerLoss = exchange(report(p::out::LayoutQuery));
+        QVERIFY(!afterPowerLoss.isEmpty());
+        QCOMPARE(at(afterPowerLoss.value(0), 1), 0x0E);
+    }
+
     void statusReportComesByItself()
     {
         makeKeyboard(QStringLiteral("TK75HE"));
