@@ -52,8 +52,8 @@ Status registerClient(SmsConn sms, SmPointer data, char *previousId)
     if (!id)
         return 0;
     SmsRegisterClientReply(sms, id);
-    if (id != previousId)
-        std::free(id);
+    // The reply keeps a copy; the id is ours to free, the one the client gave back too.
+    std::free(id);
     client->registered = true;
     // As a session manager does with every new client: its first, local save, so the session knows it.
     if (!previousId)
