@@ -98,7 +98,9 @@ private slots:
         VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
             QStringLiteral("TK75HE"), QStringLiteral("Limits%1").arg(answerMs), false, everyFieldState());
         QVERIFY(keyboard);
-        QVERIFY(keyboard->setAnswerDelay(answerMs));
+        // Late by this build's time: the sanitizer build takes longer to build the picture, and the limits must
+        // still come after it.
+        QVERIFY(keyboard->setAnswerDelay(tovrel::test::scaledMs(answerMs)));
         // Once the picture is built the keyboard answers at once again; the answers on their way stay late.
         WhenProbe built([&] { return fixture.page() && keyOf(kQ); }, [&] { QVERIFY(keyboard->setAnswerDelay(0)); });
         static int toldLate = 0;
