@@ -1,5 +1,6 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
+#include "shownbox.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -23,6 +24,8 @@
 using looktest::LookRoad;
 using tovrel::test::VirtualKeyboardProcess;
 
+using tovrel::test::shownBox;
+
 namespace {
 // Bounds of failures only.
 constexpr int kListedMs = 30000;
@@ -36,16 +39,6 @@ int shownOverlays(QWidget *window)
          window->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
         count += child->isVisible() ? 1 : 0;
     return count;
-}
-
-QWidget *shownBox(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->inherits("QMessageBox") &&
-            widget->objectName() == QLatin1String(name))
-            return widget;
-    }
-    return nullptr;
 }
 
 // Presses Escape, as the user does, in the window `find` names once it shows: at the control that has the

@@ -1,5 +1,6 @@
 #include "../look/lookroad.h"
 #include "app/dappllication.h"
+#include "shownbox.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -26,6 +27,8 @@
 
 using looktest::LookRoad;
 using tovrel::test::VirtualKeyboardProcess;
+
+using tovrel::test::shownBox;
 
 namespace {
 // Bounds of failures only.
@@ -147,15 +150,6 @@ DMainWidget *mainWindow()
     return nullptr;
 }
 
-QWidget *shownBox(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->inherits("QMessageBox") &&
-            widget->objectName() == QLatin1String(name))
-            return widget;
-    }
-    return nullptr;
-}
 } // namespace
 
 // The program's windows as a window manager (openbox) handles them, on a screen whose bottom a panel
