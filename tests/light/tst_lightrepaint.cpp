@@ -312,6 +312,29 @@ private slots:
         QCOMPARE(differingPixels(screen, p.rendered()), 0);
     }
 
+    // A colour set while a paint pass already waits in the queue (here: one asked for another key) is shown
+    // by that pass. The event loop delivers the waiting pass before anything the colour change posts; were
+    // the key left to a pass of its own, every frame of a busy window would show the previous one's colours.
+    void colourSetWhilePassWaitsIsShownByIt()
+    {
+        picture p;
+        QVERIFY(p.shown());
+        QVERIFY(settled(p));
+        const QList<keyboardButCustom *> all = p.shownKeys();
+        keyboardButCustom *asked = all.at(2);
+        keyboardButCustom *changed = all.at(20);
+
+        paintWatch watch(&p.host, p.layer);
+        p.layer->update(asked->geometry());
+        QMetaObject::invokeMethod(
+            changed, [changed] { changed->setLightColor(QColor(250, 0, 0)); }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.layerPainted.intersects(changed->geometry()), 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.passes, 1);
+        QCOMPARE(watch.paintedOf(all), QSet<QObject *>({asked, changed}));
+        QVERIFY(near(p.onScreenNow().pixelColor(changed->mapTo(&p.host, changed->rect().center())), Qt::red));
+    }
+
     // The running effect: every paint pass paints, in one paint event of the layer, exactly the keys
     // whose colour changed since the pass before; no key widget paints itself.
     void runningEffectRepaintsChangedKeysOnly()
@@ -347,8 +370,14 @@ private slots:
                 const QSet<QObject *> painted = watch.paintedOf(all) + watch.paintedOf(segments);
                 const bool exact = refreshesBeforePass <= 1;
                 if ((exact ? painted != changedSincePass : !painted.contains(changedSincePass)) ||
-                    watch.layerPaints > 1)
+                    watch.layerPaints > 1) {
                     ++faults;
+                    qWarning("pass %d: %d refreshes before it, %d changed, %d painted (%d not changed, %d changed "
+                             "but not painted), %d layer paints, %d rects",
+                             watch.passes, refreshesBeforePass, int(changedSincePass.size()), int(painted.size()),
+                             int((painted - changedSincePass).size()), int((changedSincePass - painted).size()),
+                             watch.layerPaints, watch.layerPainted.rectCount());
+                }
             }
             watch.layerPainted = QRegion();
             watch.layerPaints = 0;

@@ -302,16 +302,35 @@ void keySelectFrame::coverBackdrop()
 
 void keySelectFrame::markForRepaint(const QRect &area)
 {
-    // Marked ahead of the window's paint pass, which is posted at a lower priority.
-    if (m_marked.isEmpty())
+    if (m_marked.isEmpty()) {
         QMetaObject::invokeMethod(this, &keySelectFrame::repaintMarked, Qt::QueuedConnection);
+        // A paint pass already waiting in the queue runs before the call just posted (the event loop
+        // sorts events posted while it delivers others behind those it holds): the pass takes the marked
+        // areas along, so a colour it shows is never painted one pass late.
+        QWidget *passWindow = window();
+        if (passWindow != m_passWindow) {
+            if (m_passWindow)
+                m_passWindow->removeEventFilter(this);
+            m_passWindow = passWindow;
+            passWindow->installEventFilter(this);
+        }
+    }
     m_marked.append(area);
 }
 
 void keySelectFrame::repaintMarked()
 {
+    if (m_marked.isEmpty())
+        return;
     update(unitedInReadingOrder(m_marked));
     m_marked.clear();
+}
+
+bool keySelectFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_passWindow && event->type() == QEvent::UpdateRequest)
+        repaintMarked();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool keySelectFrame::event(QEvent *event)

@@ -82,6 +82,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
@@ -111,6 +112,8 @@ private:
     QPointer<DCustomEventTipExplain> m_tipContent;
     QPointer<keyboardImageFrameItem> m_backdrop;
     QVector<QRect> m_marked;
+    // The window whose paint passes take the marked areas along (markForRepaint).
+    QPointer<QWidget> m_passWindow;
     // The segments (first) and keys painted as opaque pictures over the photo layer's picture.
     layerCover m_cover;
     bool m_sideLights = false;
