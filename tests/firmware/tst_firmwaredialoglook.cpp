@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -161,6 +162,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, kShownMs);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kShownMs);
         QVERIFY(!firmware()->dialog());
+    }
+
+    // A question opened on the dialog before the dialog reached the screen (a keyboard waiting in its
+    // upgrade mode, asked about as the check opens the dialog) stays above it and keeps the keys, however
+    // late the dialog is shown. No window manager here keeps it on top.
+    void questionOpenedBeforeTheDialogShowsStaysAboveIt()
+    {
+        QWidget owner;
+        owner.setGeometry(QRect(QPoint(0, 0), kScreen));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner, kShownMs));
+        auto *dialog = new DUpdateFirmwareDia(&owner);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Update Firmware"),
+                                         QStringLiteral("Write firmware V1.05 into it now?"),
+                                         QMessageBox::Yes | QMessageBox::No, dialog);
+        question->open();
+        question->raise();
+        question->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kShownMs));
+        QVERIFY(QTest::qWaitForWindowExposed(question, kShownMs));
+        QVERIFY(dialog->geometry().contains(question->geometry().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(question), kShownMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::topLevelAt(question->geometry().center()),
+                                  static_cast<QWidget *>(question), kShownMs);
     }
 
     void rowsLineUpAndShowEveryTextWhole_data()

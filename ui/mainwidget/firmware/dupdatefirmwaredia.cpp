@@ -223,7 +223,17 @@ bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         raise();
-        activateWindow();
+        // A question opened on the dialog before it reached the screen belongs above it and waits for the
+        // keys: raised after the dialog, it would otherwise lie beneath it where no window manager keeps
+        // it on top, still holding the keys.
+        QWidget *front = this;
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() && child->isVisible()) {
+                child->raise();
+                front = child;
+            }
+        }
+        front->activateWindow();
     }
     return QDialog::eventFilter(watched, event);
 }
