@@ -572,8 +572,19 @@ bool MainHidInterFace::statusAlreadyDelivered(const Report &buffer, int count)
     return false;
 }
 
+void MainHidInterFace::setInputTap(InputTap tap)
+{
+    QMutexLocker lock(&m_inputTapLock);
+    m_inputTap = std::move(tap);
+}
+
 void MainHidInterFace::queueInput(const Report &buffer, int count)
 {
+    {
+        QMutexLocker lock(&m_inputTapLock);
+        if (m_inputTap)
+            m_inputTap(buffer.data(), count);
+    }
     bool post = false;
     {
         QMutexLocker lock(&m_inputQueueLock);

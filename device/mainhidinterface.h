@@ -132,6 +132,12 @@ public:
     // Milliseconds since the epoch; replaceable so the late-frame rule can be checked without waiting.
     void setClock(std::function<qint64()> clock);
 
+    // Shown each input report as it is read, on the reading thread, before it is queued for the GUI thread:
+    // for a thread that waits for the keyboard's answers, which must not wait for a busy window. An empty
+    // function removes it; once this returns, the one before is not called again. Any thread.
+    using InputTap = std::function<void(const unsigned char *report, int length)>;
+    void setInputTap(InputTap tap);
+
 signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
@@ -225,6 +231,8 @@ private:
     std::atomic<bool> m_deviceGone{false};
     std::deque<InputReport> m_inputQueue;
     mutable QMutex m_inputQueueLock;
+    QMutex m_inputTapLock;
+    InputTap m_inputTap;
     bool m_deliveryPosted = false;
     // The thread's (under the read-turn lock): the last status report handed on, and how often in a row.
     Report m_lastStatus{};

@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QTest>
+#include <cstdio>
 
 namespace tovrel::test {
 
@@ -128,7 +130,16 @@ public:
         warningLines().clear();
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    // A failed case shows the program's log it collected: the lines that say why.
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        if (!QTest::currentTestFailed())
+            return;
+        QMutexLocker lock(&mutex());
+        for (const QString &line : lines())
+            fprintf(stderr, "LOG    : %s\n", qPrintable(line));
+    }
 
     int count(const QString &text) const
     {

@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -255,7 +257,7 @@ bool heardAllOf(DDevicePage *page, VirtualKeyboardProcess &keyboard)
 }
 
 // How the user goes elsewhere around a press of Download.
-enum PressRoad { ThenKeyboardPicked, DuringKeyboardSwitch, ThenTabsChanged };
+enum PressRoad { ThenKeyboardPicked, DuringKeyboardSwitch, ThenTabsChanged, ThenWindowBusy };
 
 // The key tables of a keyboard's own memory (Default and FN layer), as it dumps them.
 QStringList keyTablesOf(VirtualKeyboardProcess &keyboard)
@@ -610,6 +612,9 @@ private slots:
         QTest::newRow("pressed, then another keyboard picked") << int(ThenKeyboardPicked);
         QTest::newRow("pressed while another keyboard is being opened") << int(DuringKeyboardSwitch);
         QTest::newRow("pressed, then another tab and back") << int(ThenTabsChanged);
+        // The window's thread busy for the whole download (opening another keyboard on a loaded machine):
+        // the keyboard's acknowledgements must not wait for it.
+        QTest::newRow("pressed, then the window busy until the download ends") << int(ThenWindowBusy);
     }
     void aDownloadPressedAroundASwitchReachesItsKeyboard()
     {
@@ -631,7 +636,13 @@ private slots:
         bool pressedDuringSwitch = false;
         if (road != DuringKeyboardSwitch)
             QTest::mouseClick(download, Qt::LeftButton);
-        if (road == ThenTabsChanged) {
+        if (road == ThenWindowBusy) {
+            QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("[Download start]")) > 0, kSettledMs);
+            // Busy without an event loop: the download thread's log line is the only thing that can end it.
+            const QDeadlineTimer deadline(kSettledMs);
+            while (log.count(QStringLiteral("[Download over]")) == 0 && !deadline.hasExpired())
+                QThread::msleep(5);
+        } else if (road == ThenTabsChanged) {
             clickTab(page, "toolButton_LightConfig");
             clickTab(page, "toolButton_CustomKey");
         } else {

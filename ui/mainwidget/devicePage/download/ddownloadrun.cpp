@@ -19,6 +19,8 @@ DDownloadRun::~DDownloadRun()
     cancel();
     wait(-1);
     delete m_thread;
+    if (m_writer)
+        m_writer->setInputTap({});
 }
 
 void DDownloadRun::start(int signalFrom)
@@ -54,9 +56,6 @@ void DDownloadRun::launch(int signalFrom, const downloadTarget &target)
     m_link = target.link;
     m_keyboardPath = target.keyboardPath;
     m_keyboardName = target.keyboardName;
-    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDownloadRun::onRuningOnboard0x19Cmd);
-    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDownloadRun::onRuningOnboard0x18Cmd);
-    connect(target.link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDownloadRun::onRuningOnboard0x24Cmd);
     connect(target.link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
             &DDownloadRun::onRuningOnboardDownloadStatus);
     m_downloadStatus = -1;
@@ -64,6 +63,11 @@ void DDownloadRun::launch(int signalFrom, const downloadTarget &target)
         return writer->hidApi_Write(report);
     });
     const std::shared_ptr<downloadChannel> channel = m_channel;
+    // The acknowledgements the download thread waits for are taken where the keyboard is read: through
+    // the window's thread they would wait for whatever it is busy with (opening another keyboard), and
+    // the download would fail for a keyboard that answered in time.
+    m_writer = writer;
+    writer->setInputTap([channel](const unsigned char *report, int length) { channel->takeReport(report, length); });
     const downloadSender::Timing timing = m_timing;
     const downloadSnapshot snapshot = target.snapshot;
     m_thread = QThread::create([this, snapshot, channel, timing, signalFrom] {
@@ -110,6 +114,9 @@ void DDownloadRun::finish(int signalFrom, int statusNum, const QString &message)
     if (m_link)
         disconnect(m_link, nullptr, this, nullptr);
     m_link = nullptr;
+    if (m_writer)
+        m_writer->setInputTap({});
+    m_writer = nullptr;
     m_channel.reset();
     emit sigDownloadFinished(signalFrom, statusNum, message, m_keyboardPath, m_keyboardName);
     for (int origin : {FromCustomKeysPage, FromMainWindow}) {
@@ -147,25 +154,6 @@ bool DDownloadRun::wait(int timeoutMs)
         return true;
     const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
     return m_thread->wait(deadline);
-}
-
-void DDownloadRun::onRuningOnboard0x19Cmd(int slot, int packet)
-{
-    if (m_channel)
-        m_channel->acknowledge(downloadChannel::MacroAck, slot, packet);
-}
-
-void DDownloadRun::onRuningOnboard0x18Cmd(int layer, int packet)
-{
-    m_onboard0x18Back = true;
-    if (m_channel)
-        m_channel->acknowledge(downloadChannel::KeyTableAck, layer, packet);
-}
-
-void DDownloadRun::onRuningOnboard0x24Cmd(int sub, int packet)
-{
-    if (m_channel)
-        m_channel->acknowledge(downloadChannel::SnapTapAck, sub, packet);
 }
 
 void DDownloadRun::onRuningOnboardDownloadStatus(int statusNun)

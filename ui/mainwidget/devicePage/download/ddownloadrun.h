@@ -12,6 +12,7 @@
 #include <memory>
 
 class DDeviceKeyboardLink;
+class MainHidInterFace;
 class QThread;
 
 // What a download needs of the page: the snapshot and the keyboard link it writes to, with the keyboard's
@@ -70,9 +71,6 @@ signals:
                              QString keyboardName);
 
 public slots:
-    void onRuningOnboard0x19Cmd(int slot, int packet);
-    void onRuningOnboard0x18Cmd(int layer, int packet);
-    void onRuningOnboard0x24Cmd(int sub, int packet);
     void onRuningOnboardDownloadStatus(int statusNun);
 
 private:
@@ -86,11 +84,12 @@ private:
     QThread *m_thread = nullptr;
     std::shared_ptr<downloadChannel> m_channel;
     QPointer<DDeviceKeyboardLink> m_link;
+    // The keyboard's reader the running download takes its acknowledgements from.
+    QPointer<MainHidInterFace> m_writer;
     // The keyboard of the running download.
     QString m_keyboardPath;
     QString m_keyboardName;
     bool m_waiting[2] = {false, false};
     downloadTarget m_waitingTarget[2];
-    std::atomic<bool> m_onboard0x18Back{true};
     std::atomic<int> m_downloadStatus{-1};
 };

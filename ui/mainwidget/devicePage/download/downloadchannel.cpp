@@ -1,5 +1,7 @@
 #include "downloadchannel.h"
 
+#include "tovrelprotocol.h"
+
 #include <utility>
 
 downloadChannel::downloadChannel(Writer writer)
@@ -38,6 +40,30 @@ void downloadChannel::acknowledge(Acknowledgement kind, int sub, int packet)
         m_acknowledgements[kind].add(sub, packet);
     }
     m_changed.notify_all();
+}
+
+void downloadChannel::takeReport(const unsigned char *report, int length)
+{
+    namespace p = tovrel::protocol;
+    // A report of another length is refused on its ordinary way too.
+    if (length != static_cast<int>(p::kReportSize))
+        return;
+    const int sub = report[p::kSubCommandByte];
+    const int packet = report[p::kPacketByte];
+    switch (report[p::kCommandByte]) {
+    case p::in::KeyTableAck:
+        acknowledge(KeyTableAck, sub, packet);
+        break;
+    case p::in::MacroAck:
+        acknowledge(MacroAck, sub, packet);
+        break;
+    case p::in::SnapTapAnswer:
+        if (sub == p::onboard::SnapTapStore)
+            acknowledge(SnapTapAck, sub, packet);
+        break;
+    default:
+        break;
+    }
 }
 
 void downloadChannel::clearAcknowledgements(Acknowledgement kind)

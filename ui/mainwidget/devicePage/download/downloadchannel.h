@@ -9,7 +9,8 @@
 #include <mutex>
 
 // The road between a download thread and one keyboard: reports out through the keyboard's queue, the
-// keyboard's acknowledgements in from the GUI thread. Detaching (the keyboard's link is about to go, or
+// keyboard's acknowledgements in from the thread that reads the keyboard, so a busy window does not hold
+// them back. Detaching (the keyboard's link is about to go, or
 // the program closes) cuts the road for good: no write reaches the writer after detach() returns, and
 // every wait ends at once.
 class downloadChannel
@@ -28,8 +29,10 @@ public:
     void detach();
     bool isDetached() const;
 
-    // GUI thread: the keyboard acknowledged, naming the sub-command and packet bytes of its answer.
+    // Any thread: the keyboard acknowledged, naming the sub-command and packet bytes of its answer.
     void acknowledge(Acknowledgement kind, int sub, int packet);
+    // Any thread: an input report read from the keyboard; its acknowledgements are taken, the rest ignored.
+    void takeReport(const unsigned char *report, int length);
     // Forgets the answers of a kind that came so far (what the keyboard showed of itself stays known).
     void clearAcknowledgements(Acknowledgement kind);
     acknowledgementTally acknowledgements(Acknowledgement kind) const;
