@@ -82,6 +82,35 @@ private slots:
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
+    // Opens a keyboard that answers `lateMs` late until the page has built its picture; true once opened,
+    // with `toldAfterPicture` saying whether its travel limits came after the picture.
+    bool openWithLimitsLate(DevicePageFixture &fixture, int answerMs, int lateMs, VirtualKeyboardProcess **keyboard,
+                            DDevicePage **page, bool *toldAfterPicture)
+    {
+        *keyboard = fixture.startKeyboard(QStringLiteral("TK75HE"), QStringLiteral("Limits%1").arg(answerMs), false,
+                                          everyFieldState());
+        if (!*keyboard || !(*keyboard)->setAnswerDelay(lateMs))
+            return false;
+        // Once the picture is built the keyboard answers at once again; the answers on their way stay late.
+        VirtualKeyboardProcess *answering = *keyboard;
+        WhenProbe built([&] { return fixture.page() && keyOf(kQ); }, [answering] { answering->setAnswerDelay(0); });
+        static int toldLate = 0;
+        toldLate = 0;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("told its travel limits after its picture was built")))
+                ++toldLate;
+            previous(type, context, text);
+        });
+        *page = fixture.startPage();
+        const bool opened = openedSlowly(fixture, *keyboard, kReadMs);
+        qInstallMessageHandler(previous);
+        *toldAfterPicture = toldLate == 1;
+        if (!*toldAfterPicture)
+            qInfo() << "the travel limits came before the picture with answers" << lateMs << "ms late";
+        return opened && built.ran();
+    }
+
     // A keyboard that answers `answerMs` late during its opening tells its travel limits after the page built
     // its picture: the trigger page takes them then, and every key shows its own travel in millimetres, the
     // key clicked too; the sliders reach the keyboard's longest travel.
@@ -94,29 +123,19 @@ private slots:
     void travelLimitsToldLateAreTaken()
     {
         QFETCH(int, answerMs);
-        DevicePageFixture fixture;
-        VirtualKeyboardProcess *keyboard = fixture.startKeyboard(
-            QStringLiteral("TK75HE"), QStringLiteral("Limits%1").arg(answerMs), false, everyFieldState());
-        QVERIFY(keyboard);
-        // Late by this build's time: the sanitizer build takes longer to build the picture, and the limits must
-        // still come after it.
-        QVERIFY(keyboard->setAnswerDelay(tovrel::test::scaledMs(answerMs)));
-        // Once the picture is built the keyboard answers at once again; the answers on their way stay late.
-        WhenProbe built([&] { return fixture.page() && keyOf(kQ); }, [&] { QVERIFY(keyboard->setAnswerDelay(0)); });
-        static int toldLate = 0;
-        toldLate = 0;
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (text.contains(QLatin1String("told its travel limits after its picture was built")))
-                ++toldLate;
-            previous(type, context, text);
-        });
-        DDevicePage *page = fixture.startPage();
-        const bool opened = openedSlowly(fixture, keyboard, kReadMs);
-        qInstallMessageHandler(previous);
-        QVERIFY(opened);
-        QVERIFY(built.ran());
-        QVERIFY2(toldLate == 1, "the limits came before the picture: the test shows nothing");
+        // The limits must come after the picture, which a loaded machine (or the sanitizer build) builds
+        // later: while they came first, the keyboard is opened again, twice as late.
+        std::unique_ptr<DevicePageFixture> fixture;
+        VirtualKeyboardProcess *keyboard = nullptr;
+        DDevicePage *page = nullptr;
+        bool toldAfterPicture = false;
+        for (int lateMs = tovrel::test::scaledMs(answerMs); !toldAfterPicture; lateMs *= 2) {
+            if (lateMs > tovrel::test::scaledMs(answerMs) * 8)
+                QFAIL("the limits came before the picture however late the keyboard was: the test shows nothing");
+            fixture.reset();
+            fixture = std::make_unique<DevicePageFixture>();
+            QVERIFY(openWithLimitsLate(*fixture, answerMs, lateMs, &keyboard, &page, &toldAfterPicture));
+        }
         const DDeviceKeyboardLink *link = linkOf(page);
         QVERIFY(link && link->getReportedMaxTravel() > 0);
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getMaxTravel(), link->getReportedMaxTravel(), kReadMs);
