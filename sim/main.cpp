@@ -56,6 +56,9 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
                                      QStringLiteral("PATH"));
     const QCommandLineOption trace(
         QStringLiteral("trace"), QStringLiteral("Append every report to this file."), QStringLiteral("FILE"));
+    const QCommandLineOption errors(QStringLiteral("errors"),
+                                    QStringLiteral("Append every protocol error, one a line, to this file."),
+                                    QStringLiteral("FILE"));
     const QCommandLineOption tag(QStringLiteral("tag"),
                                  QStringLiteral("Name part of the socket (letters, digits, _)."),
                                  QStringLiteral("TAG"));
@@ -64,7 +67,7 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
     const QCommandLineOption pace(QStringLiteral("pace"),
                                   QStringLiteral("Pace reports as a USB endpoint: one per MS each way (0: off)."),
                                   QStringLiteral("MS"), QStringLiteral("0"));
-    parser.addOptions({model, serial, state, dir, control, trace, tag, receiver, pace});
+    parser.addOptions({model, serial, state, dir, control, trace, errors, tag, receiver, pace});
     parser.process(app);
     if (!parser.isSet(model) || !parser.isSet(dir)) {
         QTextStream(stderr) << "tovrel-virtual-keyboard: --model and --dir are required\n";
@@ -75,6 +78,7 @@ bool parseOptions(const QCoreApplication &app, VirtualKeyboardOptions *options)
     options->stateFile = parser.value(state);
     options->folder = parser.value(dir);
     options->tracePath = parser.value(trace);
+    options->errorLogPath = parser.value(errors);
     options->tag = parser.value(tag);
     options->receiver = parser.isSet(receiver);
     options->paceMs = qMax(0, parser.value(pace).toInt());

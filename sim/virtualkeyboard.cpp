@@ -3,7 +3,7 @@
 #include "tovrelprotocol.h"
 
 #include <QJsonArray>
-#include <QTextStream>
+#include <QDebug>
 
 namespace p = tovrel::protocol;
 
@@ -48,11 +48,13 @@ void VirtualKeyboard::receive(const QByteArray &bytes)
 void VirtualKeyboard::refuse(const QString &reason, const QByteArray &bytes)
 {
     const QString line = QStringLiteral("%1 [%2]").arg(reason, QString::fromLatin1(bytes.toHex()));
-    QTextStream(stderr) << "tovrel-virtual-keyboard: protocol error: " << line << '\n';
+    // Through Qt's log, so that a test running this keyboard in its own process sees the line.
+    qWarning().noquote() << kProtocolErrorPrefix + line;
     if (m_errors.size() < kMaxErrorLog)
         m_errors.append(line);
     else
         m_errors.last() = QStringLiteral("... and more");
+    emit protocolError(line);
 }
 
 void VirtualKeyboard::answer(const Report &report)

@@ -6,6 +6,7 @@
 #include "sim/firmwarecommands.h"
 #include "sim/keyboardkeys.h"
 #include "sim/keyboardstate.h"
+#include "sim/protocolerrorprefix.h"
 #include "sim/report.h"
 #include "sim/reportloss.h"
 #include "sim/simmodel.h"
@@ -38,7 +39,8 @@ public:
     // counted.
     void receive(const QByteArray &bytes);
 
-    // Counts a report the keyboard cannot accept and logs why.
+    // Counts a report the keyboard cannot accept, logs why (a warning that starts with
+    // kProtocolErrorPrefix) and tells it (protocolError).
     void refuse(const QString &reason, const QByteArray &bytes);
 
     int protocolErrors() const { return m_errors.size(); }
@@ -90,6 +92,8 @@ public:
 
 signals:
     void reportOut(const QByteArray &report);
+    // One report refused: why, and its bytes in hex.
+    void protocolError(const QString &line);
     void stateChanged();
     void restartRequested(uint16_t productId);
     void bootloaderRequested();

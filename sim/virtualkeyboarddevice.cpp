@@ -95,6 +95,12 @@ bool VirtualKeyboardDevice::start(const VirtualKeyboardOptions &options, QString
         if (!m_trace.open(QIODevice::Append | QIODevice::Text))
             warn(QStringLiteral("cannot open the trace file %1").arg(options.tracePath));
     }
+    if (!options.errorLogPath.isEmpty()) {
+        m_errorLog.setFileName(options.errorLogPath);
+        if (!m_errorLog.open(QIODevice::Append | QIODevice::Text))
+            warn(QStringLiteral("cannot open the error log %1").arg(options.errorLogPath));
+        connect(m_keyboard.get(), &VirtualKeyboard::protocolError, this, &VirtualKeyboardDevice::logProtocolError);
+    }
     registerVerbs();
     if (!options.controlPath.isEmpty() && !m_control.listen(options.controlPath, error))
         return false;
@@ -261,6 +267,15 @@ void VirtualKeyboardDevice::trace(const char *direction, const QByteArray &repor
                       .arg(QString::fromLatin1(report.toHex()))
                       .toLatin1());
     m_trace.flush();
+}
+
+void VirtualKeyboardDevice::logProtocolError(const QString &line)
+{
+    if (!m_errorLog.isOpen())
+        return;
+    // Flushed at once: whoever reads the file may do so while this keyboard hangs or after it was killed.
+    m_errorLog.write(line.toUtf8() + '\n');
+    m_errorLog.flush();
 }
 
 void VirtualKeyboardDevice::registerVerbs()

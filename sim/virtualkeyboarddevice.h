@@ -21,6 +21,7 @@ struct VirtualKeyboardOptions
     QString folder;        // where the keyboard's socket appears
     QString controlPath;   // empty: no control socket
     QString tracePath;     // empty: no trace
+    QString errorLogPath;  // every protocol error appended as one line; empty: none
     QString tag;           // socket name part; empty: one unique in this process
     bool receiver = false; // appear through the 2.4 GHz receiver
     int paceMs = 0;        // one report per this many ms each way, as a USB endpoint; 0: no pacing
@@ -71,6 +72,7 @@ private:
     uint16_t currentProductId() const;
     uint16_t currentVendorId() const;
     void trace(const char *direction, const QByteArray &report);
+    void logProtocolError(const QString &line);
     void onStateChanged();
 
     VirtualKeyboardOptions m_options;
@@ -85,5 +87,6 @@ private:
     ReportPacer m_inPacer;
     ReportPacer m_outPacer;
     QFile m_trace;
+    QFile m_errorLog;
     QElapsedTimer m_clock;
 };

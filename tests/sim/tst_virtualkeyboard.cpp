@@ -1,5 +1,6 @@
 #include "comparelists.h"
 #include "hidtestclient.h"
+#include "protocolerrorcheck.h"
 #include "sim/virtualkeyboard.h"
 #include "sim/virtualkeyboarddevice.h"
 #include "testmain.h"
@@ -225,6 +226,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QByteArray, request);
         makeKeyboard(model);
+        tovrel::test::ProtocolErrorCheck::expect(QString::fromLatin1(request.toHex()));
         const KeyboardState before = m_keyboard->state();
         QCOMPARE(exchange(request).size(), 0);
         QCOMPARE(m_keyboard->protocolErrors(), 1);

@@ -1,5 +1,7 @@
 #include "testloggate.h"
 
+#include "protocolerrorcheck.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
@@ -123,9 +125,14 @@ void TestLogGate::forward(QtMsgType type, const QMessageLogContext &context, con
     writeTo(target, type, context, message);
     if (!counted)
         return;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (--m_linesUnderWay == 0)
-        m_idle.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (--m_linesUnderWay == 0)
+            m_idle.notify_all();
+    }
+    // A refusal of a virtual keyboard in this process fails the test under way.
+    if (onMainThread())
+        ProtocolErrorCheck::noteLogLine(message);
 }
 
 } // namespace tovrel::test

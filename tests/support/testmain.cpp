@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "protocolerrorcheck.h"
 #include "testloggate.h"
 
 namespace tovrel::test {
@@ -11,10 +12,12 @@ int runTests(QObject *testObject, int argc, char **argv)
     qInstallMessageHandler(outside);
     QTest::qInit(testObject, argc, argv);
     TestLogGate::open(outside);
+    ProtocolErrorCheck::runBegins();
     const int failures = QTest::qRun();
+    const int late = ProtocolErrorCheck::runEnds();
     TestLogGate::close();
     QTest::qCleanup();
-    return failures;
+    return qMin(failures + late, 127);
 }
 
 } // namespace tovrel::test

@@ -1,10 +1,12 @@
 #include "virtualkeyboardprocess.h"
 
+#include "protocolerrorcheck.h"
 #include "testenvironment.h"
 #include "wait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <atomic>
@@ -28,6 +30,7 @@ VirtualKeyboardProcess::VirtualKeyboardProcess(QObject *parent)
 VirtualKeyboardProcess::~VirtualKeyboardProcess()
 {
     stop();
+    ProtocolErrorCheck::unwatch(this);
 }
 
 bool VirtualKeyboardProcess::start(const QString &model, const QString &serial, const QString &folder,
@@ -43,16 +46,23 @@ bool VirtualKeyboardProcess::start(const QString &model, const QString &serial, 
 
 bool VirtualKeyboardProcess::start(const Options &options, int timeoutMs)
 {
+    // A keyboard started again keeps no account of its last life open.
+    checkProtocolErrors();
     m_options = options;
     const QString own = makeScratchDir(QStringLiteral("vk"));
     if (m_options.stateFile.isEmpty())
         m_options.stateFile = own + QStringLiteral("/state.json");
     m_controlPath = own + QStringLiteral("/control");
+    m_errorLogPath = own + QStringLiteral("/protocol-errors.txt");
+    m_errorLogRead = 0;
+    m_checkedIn = ProtocolErrorCheck::currentTest();
+    ProtocolErrorCheck::watch(this, [this] { checkProtocolErrors(); });
     QStringList arguments{QStringLiteral("--model"),   m_options.model,
                           QStringLiteral("--serial"),  m_options.serial,
                           QStringLiteral("--state"),   m_options.stateFile,
                           QStringLiteral("--dir"),     m_options.folder,
                           QStringLiteral("--control"), m_controlPath,
+                          QStringLiteral("--errors"),  m_errorLogPath,
                           QStringLiteral("--tag"),     QStringLiteral("t%1").arg(nextInstance())};
     if (!m_options.tracePath.isEmpty())
         arguments << QStringLiteral("--trace") << m_options.tracePath;
@@ -97,20 +107,57 @@ bool VirtualKeyboardProcess::waitForSocket(bool present, int timeoutMs)
 
 bool VirtualKeyboardProcess::stop(int timeoutMs)
 {
-    if (!isRunning())
+    if (!isRunning()) {
+        checkProtocolErrors();
         return true;
+    }
     command(QStringLiteral("quit"), timeoutMs);
     m_control.abort();
-    if (m_process.waitForFinished(timeoutMs))
+    const bool quit = m_process.waitForFinished(timeoutMs);
+    if (!quit) {
+        m_process.kill();
+        m_process.waitForFinished(timeoutMs);
+        m_error = QStringLiteral("the virtual keyboard did not quit in time and was killed");
+    }
+    // Read once it ended: what it refused up to its last moment is in the file.
+    checkProtocolErrors();
+    return quit;
+}
+
+bool VirtualKeyboardProcess::checkProtocolErrors()
+{
+    const QString since = m_checkedIn;
+    m_checkedIn = ProtocolErrorCheck::currentTest();
+    QFile log(m_errorLogPath);
+    if (m_errorLogPath.isEmpty() || !log.open(QIODevice::ReadOnly) || !log.seek(m_errorLogRead))
         return true;
-    m_process.kill();
-    m_process.waitForFinished(timeoutMs);
-    m_error = QStringLiteral("the virtual keyboard did not quit in time and was killed");
+    const QByteArray text = log.readAll();
+    // A line the keyboard is still writing is read next time.
+    const int complete = text.lastIndexOf('\n') + 1;
+    m_errorLogRead += complete;
+    const QStringList lines = QString::fromUtf8(text.left(complete)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList left = ProtocolErrorCheck::unexpected(lines, m_expectedErrors);
+    if (left.isEmpty())
+        return true;
+    const QString when = since == m_checkedIn ? QString() : QStringLiteral(" since %1").arg(since);
+    ProtocolErrorCheck::fail(QStringLiteral("the virtual keyboard %1 (%2) refused %3 report(s)%4 that no test declared:\n  %5")
+                                 .arg(m_options.model, m_socketPath)
+                                 .arg(left.size())
+                                 .arg(when, left.join(QStringLiteral("\n  "))));
     return false;
+}
+
+void VirtualKeyboardProcess::checkOnNewTest()
+{
+    // The keyboard outlived the test function it was last looked at in: what it refused since then is
+    // charged to the functions in between, told in the first one that talks to it.
+    if (ProtocolErrorCheck::currentTest() != m_checkedIn)
+        checkProtocolErrors();
 }
 
 QString VirtualKeyboardProcess::command(const QString &line, int timeoutMs)
 {
+    checkOnNewTest();
     QDeadlineTimer deadline(timeoutMs);
     if (m_control.state() != QLocalSocket::ConnectedState) {
         m_control.connectToServer(m_controlPath);

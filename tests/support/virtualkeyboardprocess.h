@@ -12,7 +12,8 @@ namespace tovrel::test {
 
 // One tovrel-virtual-keyboard process for a test: started in the test's own folder, waited for (bounded)
 // until its socket exists, driven through its control socket and stopped again. Every wait is bounded;
-// a failure leaves a reason in errorString().
+// a failure leaves a reason in errorString(). A report the keyboard refused fails the test (see
+// ProtocolErrorCheck) unless the test declared it with expectProtocolErrors().
 class VirtualKeyboardProcess : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,13 @@ public:
     QJsonObject dumpState();
     // -1 when the keyboard did not answer.
     int protocolErrors();
+    // The test provokes refusals whose text holds `part` on purpose: they fail no test, for the rest of
+    // this keyboard's life.
+    void expectProtocolErrors(const QString &part) { m_expectedErrors.append(part); }
+    // Fails the test under way when the keyboard refused a report, since the last look, that the test did
+    // not declare; true when it did not. Done by itself on stop(), destruction, the first command of a
+    // new test function and at the end of the run.
+    bool checkProtocolErrors();
 
     // The socket and the library's path for it ("virtual:" + socket), as of the last start or (un)plug.
     QString socketPath() const { return m_socketPath; }
@@ -76,6 +84,7 @@ public:
 
 private:
     bool waitForSocket(bool present, int timeoutMs);
+    void checkOnNewTest();
 
     Options m_options;
     TestChildProcess m_process;
@@ -84,6 +93,11 @@ private:
     QString m_socketPath;
     QString m_devicePath;
     QString m_error;
+    QString m_errorLogPath;
+    qint64 m_errorLogRead = 0;
+    QStringList m_expectedErrors;
+    // The test function (and data row) in which the refusals were last looked at.
+    QString m_checkedIn;
 };
 
 } // namespace tovrel::test
