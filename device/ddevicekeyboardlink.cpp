@@ -994,6 +994,11 @@ bool DDeviceKeyboardLink::askKey(const OneKeyQuestions::Question &question)
                    << "outside the key matrix";
         return false;
     }
+    // A keyboard without magnetic switches has no key to ask: a question would only go unanswered.
+    if (!deviceModelTable::isMagnetic(m_hidName)) {
+        qWarning() << "Trigger: no key query for the" << m_hidName << ", which has no magnetic switches";
+        return false;
+    }
     // Without a keyboard the question still opens (an answer fed to the link takes it); the caller is told.
     m_oneKeyQuestions->ask(question);
     return m_hidInterface && m_hidInterface->isHidOpen();

@@ -1,5 +1,7 @@
 #include "device/devicemodeltable.h"
 
+#include "tovrelprotocol.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -79,6 +81,21 @@ bool deviceModelTable::hasLighting(const QString &modelId)
 bool deviceModelTable::hasSnapTap(const QString &modelId)
 {
     return row(modelId).value(QStringLiteral("snapTap")).toBool();
+}
+
+bool deviceModelTable::hasSwitchTypes(const QString &modelId)
+{
+    return !row(modelId).value(QStringLiteral("switchTypes")).toArray().isEmpty();
+}
+
+bool deviceModelTable::hasDeadZones(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("features")).toInt() & tovrel::protocol::status::FeatureDeadZones;
+}
+
+bool deviceModelTable::hasReportRate(const QString &modelId)
+{
+    return row(modelId).value(QStringLiteral("features")).toInt() & tovrel::protocol::status::FeatureReportRate;
 }
 
 bool deviceModelTable::hasGamePad(const QString &modelId)

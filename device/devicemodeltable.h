@@ -20,6 +20,10 @@ public:
     // Models whose keys light up (the lighting tab of the device page).
     static bool hasLighting(const QString &modelId);
     static bool hasSnapTap(const QString &modelId);
+    // Magnetic models whose keyboards offer switch types, per-key dead zones, a report-rate setting.
+    static bool hasSwitchTypes(const QString &modelId);
+    static bool hasDeadZones(const QString &modelId);
+    static bool hasReportRate(const QString &modelId);
     // Models with a game-pad mode, and the mode (0 off, 1 Xbox 360, 2 classical) whose product id the
     // keyboard announces; -1 for a product id that is none of them or a model without the mode.
     static bool hasGamePad(const QString &modelId);

@@ -59,6 +59,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName,
     , m_transport(std::move(transport))
     , m_threadIndex(threadIndex)
     , m_strHidName(hidName)
+    , m_modelReports(hidName)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     qRegisterMetaType<unsigned char *>("unsigned char*");
@@ -167,6 +168,13 @@ quint64 MainHidInterFace::queueCommand(const Report &report)
 {
     if (!m_isOpen)
         return 0;
+    const QString refusal = m_modelReports.refusal(report.data());
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("HID I/O: the %1 has %2; its command %3 is not sent")
+                                    .arg(m_strHidName, refusal,
+                                         QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(report.data()), 8).toHex(' ')));
+        return 0;
+    }
     quint64 ticket = 0;
     {
         QMutexLocker lock(&m_cmdQueueLock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/hidtransport.h"
+#include "device/modelreportcheck.h"
 
 #include <QMutex>
 #include <QThread>
@@ -189,6 +190,8 @@ private:
     std::unique_ptr<hidTransport> m_transport;
     int m_threadIndex;
     QString m_strHidName;
+    // What the model's keyboard understands; a command it does not is never queued.
+    const ModelReportCheck m_modelReports;
     std::atomic<bool> m_isOpen{false};
     QString m_hidPath;
     // The thread's: when it writes the next handshake (monotonic milliseconds).
