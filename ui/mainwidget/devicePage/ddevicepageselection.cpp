@@ -138,26 +138,26 @@ void DDevicePage::showShownKeyAgain()
 }
 
 // A change of the selection: on the travel tab it names mixed switch types, while tracking it moves the
-// keyboard's live travel reports to the selected keys, and a click on one key asks for that key's values.
+// keyboard's live travel reports to the selected keys, and a click on one key there asks for that key's values.
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
 {
     Q_UNUSED(selectedStatus)
-    DDataManager *hub = DDataManager::instance();
     // A key clicked shows at once what the page knows of it; the keyboard is asked for its values too.
     if (operateType == 1)
         showKeyOnTriggerTab(indexX > -1 && indexY > -1 ? keyAt(indexX, indexY) : nullptr);
     if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kDeadZoneTab)
         return;
-    if (m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kTravelTab)
+    // Only the travel tab shows a clicked key's trigger values: a click on another page (the custom
+    // lighting's key picking) asks the keyboard nothing.
+    const bool showsTriggerValues = m_currentMainPage == kTriggerPage && m_triggerFunctionIndex == kTravelTab;
+    if (showsTriggerValues)
         showMixedSwitchTypes();
-    if (m_currentMainPage != kTriggerPage || !m_isTrackingOn) {
-        if (operateType == 1)
-            hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
-        return;
+    if (m_currentMainPage == kTriggerPage && m_isTrackingOn) {
+        if (m_currentHidInterface)
+            queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(),
+                        "USB serial port [Write Sensitivity-data] Failed ... 1");
+        triggerSettingPage()->clearLiveTravel();
     }
-    if (m_currentHidInterface)
-        queueReport(MagneticReports::liveTravel(selectedKeysBitmap()).data(), "USB serial port [Write Sensitivity-data] Failed ... 1");
-    triggerSettingPage()->clearLiveTravel();
-    if (operateType == 1)
-        hub->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
+    if (operateType == 1 && showsTriggerValues)
+        DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }
