@@ -10,6 +10,7 @@
 #include "wait.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -24,8 +25,8 @@ namespace {
 // Bounds of failures only.
 constexpr int kListedMs = 30000;
 constexpr int kOpenMs = 15000;
-// Two handshakes of the I/O thread: every command queued before a click is written by then.
-constexpr int kFenceMs = 2 * 1000 + 1000;
+// The I/O thread's next handshake (one a second), on a busy machine.
+constexpr int kFenceMs = 10000;
 
 constexpr int kQ = 20;
 
@@ -81,7 +82,19 @@ class TestPictureClicksUnderWm : public QObject
     std::unique_ptr<VirtualKeyboardProcess> m_keyboard;
     QString m_trace;
 
-    QList<TracedReport> sent() const { return ReportTrace::fromProgram(ReportTrace::read(m_trace)); }
+    QList<TracedReport> m_sent;
+    qint64 m_traceSize = -1;
+
+    // What the program sent so far; the trace is read again only once it grew.
+    QList<TracedReport> sent()
+    {
+        const qint64 size = QFileInfo(m_trace).size();
+        if (size != m_traceSize) {
+            m_traceSize = size;
+            m_sent = ReportTrace::fromProgram(ReportTrace::read(m_trace));
+        }
+        return m_sent;
+    }
 
     // Until the I/O thread has written what was queued so far: its handshakes go into the same queue.
     bool fence()
@@ -102,6 +115,7 @@ class TestPictureClicksUnderWm : public QObject
         options.folder = folder;
         options.tracePath = tovrel::test::makeScratchDir(QStringLiteral("trace")) + QStringLiteral("/trace.txt");
         m_trace = options.tracePath;
+        m_traceSize = -1;
         m_keyboard = std::make_unique<VirtualKeyboardProcess>();
         if (!m_keyboard->start(options)) {
             qWarning() << m_keyboard->errorString();
