@@ -6,8 +6,7 @@
 namespace p = tovrel::protocol;
 
 ModelReportCheck::ModelReportCheck(const QString &modelId)
-    : m_modelId(modelId)
-    , m_magnetic(deviceModelTable::isMagnetic(modelId))
+    : m_magnetic(deviceModelTable::isMagnetic(modelId))
     , m_snapTap(deviceModelTable::hasSnapTap(modelId))
     , m_switchTypes(deviceModelTable::hasSwitchTypes(modelId))
     , m_deadZones(deviceModelTable::hasDeadZones(modelId))

@@ -18,7 +18,6 @@ public:
 private:
     QString triggerRefusal(unsigned char selector) const;
 
-    QString m_modelId;
     bool m_magnetic = false;
     bool m_snapTap = false;
     bool m_switchTypes = false;
