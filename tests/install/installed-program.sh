@@ -73,7 +73,7 @@ log_dir="$home/data/tovrel-keyboard/logDir"
 log="$log_dir/$(date +%Y-%m-%d).log"
 
 "$prefix/bin/tovrel-virtual-keyboard" --model TK75HE --serial "" --state "$work/keyboard.json" \
-  --dir "$work/keyboards" >"$work/keyboard.out" 2>&1 &
+  --dir "$work/keyboards" --errors "$work/keyboard-errors.txt" >"$work/keyboard.out" 2>&1 &
 pids+=($!)
 wait_for 20 compgen -G "$work/keyboards/*.sock" >/dev/null || fail "the installed virtual keyboard did not start"
 
@@ -158,4 +158,7 @@ stop_installed
 start_installed
 told_once || fail "the journal that cannot be rolled back was told again ($(told) times)"
 stop_installed
+# Every report the program sent is one the keyboard takes.
+[[ ! -s "$work/keyboard-errors.txt" ]] ||
+  fail "the virtual keyboard refused reports of the installed program: $(cat "$work/keyboard-errors.txt")"
 echo "installed program ran from $prefix"
