@@ -172,6 +172,11 @@ TOVREL_XML_API int CTovrelXML_Init();
 // Why the calling thread's last store change could not be saved: the system's error number (ENOSPC for a
 // full disk, for example); 0 when it was saved or failed for another reason (a refused change).
 TOVREL_XML_API int CTovrelXML_GetLastWriteError();
+// Why the store file cannot be read: the system's error number (EOVERFLOW for a file larger than any the
+// program writes, EACCES, or the errno of a refusal of tovrel::sdk::DataFile). 0 when it is read, is not
+// there, or is there but is no store of ours (which the next change keeps aside and replaces). Nothing is
+// written to a file that cannot be read.
+TOVREL_XML_API int CTovrelXML_GetReadError(const char *path);
 
 // ---- Files and profiles ----------------------------------------------------------------------------------
 
