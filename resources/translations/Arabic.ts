@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>لم يتم حفظ الإعداد: القرص ممتلئ</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>لم يتم حفظ الإعداد: سيصبح ملفه أكبر من أي ملف يقرؤه البرنامج</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>لم يتم حفظ الإعداد: نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>لم يتم حفظ الإعداد: تم رفض الإذن</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>لم يتم حفظ الإعداد</translation>
     </message>

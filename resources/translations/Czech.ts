@@ -1834,6 +1834,18 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Nastavení nebylo uloženo: disk je plný</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor by byl větší než jakýkoli, který program čte</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Nastavení nebylo uloženo: systém souborů je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Nastavení nebylo uloženo: přístup odepřen</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Nastavení nebylo uloženo</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>The setting was not saved: the disk is full</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>The setting was not saved: its file would be larger than any the program reads</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>The setting was not saved: the file system is read-only</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>The setting was not saved: permission denied</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>The setting was not saved</translation>
     </message>

@@ -1834,6 +1834,18 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Le réglage n'a pas été enregistré : le disque est plein</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier deviendrait plus grand que tout fichier lu par le programme</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Le réglage n'a pas été enregistré : le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Le réglage n'a pas été enregistré : permission refusée</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Le réglage n'a pas été enregistré</translation>
     </message>

@@ -1834,6 +1834,18 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Die Einstellung wurde nicht gespeichert: Der Datenträger ist voll</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei würde größer werden als jede, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Zugriff verweigert</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Die Einstellung wurde nicht gespeichert</translation>
     </message>

@@ -1834,6 +1834,18 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>L'impostazione non è stata salvata: il disco è pieno</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>L'impostazione non è stata salvata: il suo file diventerebbe più grande di qualsiasi file letto dal programma</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>L'impostazione non è stata salvata: il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>L'impostazione non è stata salvata: permesso negato</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>L'impostazione non è stata salvata</translation>
     </message>

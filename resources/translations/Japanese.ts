@@ -1838,6 +1838,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>設定を保存できませんでした：ディスクがいっぱいです</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>設定を保存できませんでした：ファイルがこのプログラムの読み込むどのファイルよりも大きくなります</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>設定を保存できませんでした：ファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>設定を保存できませんでした：アクセスが拒否されました</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>設定を保存できませんでした</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>설정을 저장하지 못했습니다: 디스크가 가득 찼습니다</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>설정을 저장하지 못했습니다: 파일이 이 프로그램이 읽는 어떤 파일보다 커집니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>설정을 저장하지 못했습니다: 파일 시스템이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>설정을 저장하지 못했습니다: 권한이 거부되었습니다</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>설정을 저장하지 못했습니다</translation>
     </message>

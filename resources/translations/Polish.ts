@@ -1834,6 +1834,18 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Ustawienie nie zostało zapisane: dysk jest pełny</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Ustawienie nie zostało zapisane: jego plik byłby większy niż jakikolwiek odczytywany przez program</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Ustawienie nie zostało zapisane: system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Ustawienie nie zostało zapisane: odmowa dostępu</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Ustawienie nie zostało zapisane</translation>
     </message>

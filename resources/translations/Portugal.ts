@@ -1834,6 +1834,18 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>A definição não foi guardada: o disco está cheio</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>A definição não foi guardada: o seu ficheiro ficaria maior do que qualquer um que o programa lê</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>A definição não foi guardada: o sistema de ficheiros é só de leitura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>A definição não foi guardada: permissão negada</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>A definição não foi guardada</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Настройка не сохранена: диск заполнен</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Настройка не сохранена: её файл стал бы больше любого файла, который читает программа</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Настройка не сохранена: файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Настройка не сохранена: доступ запрещён</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Настройка не сохранена</translation>
     </message>

@@ -1834,6 +1834,18 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>No se guardó el ajuste: el disco está lleno</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>No se guardó el ajuste: su archivo sería más grande que cualquiera que lee el programa</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>No se guardó el ajuste: el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>No se guardó el ajuste: permiso denegado</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>No se guardó el ajuste</translation>
     </message>

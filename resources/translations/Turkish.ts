@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Ayar kaydedilmedi: disk dolu</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Ayar kaydedilmedi: dosyası programın okuduğu her dosyadan daha büyük olurdu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Ayar kaydedilmedi: dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Ayar kaydedilmedi: izin reddedildi</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Ayar kaydedilmedi</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Налаштування не збережено: диск заповнений</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Налаштування не збережено: його файл став би більшим за будь-який, який читає програма</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Налаштування не збережено: файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Налаштування не збережено: доступ заборонено</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Налаштування не збережено</translation>
     </message>

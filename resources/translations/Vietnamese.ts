@@ -1834,6 +1834,18 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Không lưu được cài đặt: ổ đĩa đã đầy</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Không lưu được cài đặt: tệp của nó sẽ lớn hơn bất kỳ tệp nào chương trình đọc</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Không lưu được cài đặt: hệ thống tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Không lưu được cài đặt: quyền truy cập bị từ chối</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>Không lưu được cài đặt</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>设置未保存：磁盘已满</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>设置未保存：其文件将大于本程序读取的任何文件</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>设置未保存：文件系统为只读</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>设置未保存：权限被拒绝</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>设置未保存</translation>
     </message>

@@ -1834,6 +1834,18 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>設定未儲存：磁碟已滿</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>設定未儲存：其檔案將大於本程式讀取的任何檔案</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>設定未儲存：檔案系統為唯讀</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>設定未儲存：權限遭拒</translation>
+    </message>
+    <message>
         <source>The setting was not saved</source>
         <translation>設定未儲存</translation>
     </message>
