@@ -222,6 +222,14 @@
         <translation>%1 ليس ملفًا عاديًا: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 غير مسموح بقراءته (تم رفض الإذن): تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 لا يمكن قراءته: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 يخص مستخدمًا آخر: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>

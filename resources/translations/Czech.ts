@@ -222,6 +222,14 @@
         <translation>%1 není běžný soubor: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 se nesmí číst (přístup odepřen): zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 nelze přečíst: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 patří jinému uživateli: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>

@@ -222,6 +222,14 @@
         <translation>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>

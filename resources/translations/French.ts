@@ -222,6 +222,14 @@
         <translation>%1 n'est pas un fichier ordinaire : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ne peut pas être lu (permission refusée) : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ne peut pas être lu : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 appartient à un autre utilisateur : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>

@@ -222,6 +222,14 @@
         <translation>%1 ist keine gewöhnliche Datei: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 darf nicht gelesen werden (Zugriff verweigert): Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 kann nicht gelesen werden: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 gehört einem anderen Benutzer: Die Datei bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>

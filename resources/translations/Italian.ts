@@ -222,6 +222,14 @@
         <translation>%1 non è un file normale: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 non può essere letto (permesso negato): viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 non può essere letto: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 appartiene a un altro utente: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>

@@ -222,6 +222,14 @@
         <translation>%1 は通常のファイルではありません：そのまま残し、読み込みも保存も行いません</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 を読み込む権限がありません（アクセス拒否）：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 を読み込めません：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 は別のユーザーのファイルです：そのまま残し、読み込みも保存も行いません</translation>
     </message>

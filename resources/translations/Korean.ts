@@ -222,6 +222,14 @@
         <translation>%1은(는) 일반 파일이 아닙니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1을(를) 읽을 권한이 없습니다(권한 거부): 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1을(를) 읽을 수 없습니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1은(는) 다른 사용자의 파일입니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>

@@ -222,6 +222,14 @@
         <translation>%1 nie jest zwykłym plikiem: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 nie może być odczytany (odmowa dostępu): pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>Nie można odczytać %1: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 należy do innego użytkownika: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>

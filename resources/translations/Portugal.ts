@@ -222,6 +222,14 @@
         <translation>%1 não é um ficheiro normal: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 não pode ser lido (permissão negada): fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 não pode ser lido: fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 pertence a outro utilizador: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>

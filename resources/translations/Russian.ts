@@ -222,6 +222,14 @@
         <translation>%1 не является обычным файлом: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 нельзя читать (доступ запрещён): он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не удаётся прочитать: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 принадлежит другому пользователю: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>

@@ -222,6 +222,14 @@
         <translation>%1 no es un archivo normal: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 no se puede leer (permiso denegado): se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 no se puede leer: se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 pertenece a otro usuario: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>

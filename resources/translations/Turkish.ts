@@ -222,6 +222,14 @@
         <translation>%1 normal bir dosya değil: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 okunamaz (izin reddedildi): olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 okunamıyor: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 başka bir kullanıcıya ait: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>

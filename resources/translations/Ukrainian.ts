@@ -222,6 +222,14 @@
         <translation>%1 не є звичайним файлом: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не можна читати (доступ заборонено): його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не вдається прочитати: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 належить іншому користувачеві: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>

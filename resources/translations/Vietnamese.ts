@@ -222,6 +222,14 @@
         <translation>%1 không phải là tệp thông thường: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 không được phép đọc (quyền truy cập bị từ chối): được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>Không đọc được %1: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 thuộc về người dùng khác: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>

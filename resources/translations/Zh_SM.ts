@@ -222,6 +222,14 @@
         <translation>%1 不是普通文件：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 无权读取（权限被拒绝）：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 无法读取：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 属于其他用户：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>

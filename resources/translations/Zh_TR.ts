@@ -222,6 +222,14 @@
         <translation>%1 不是一般檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 無權讀取（權限遭拒）：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 無法讀取：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 屬於其他使用者：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
