@@ -11,12 +11,16 @@
 #include "../customkeys/customkeysfixture.h"
 #include "../macro/macrostorefixture.h"
 #include "../seniorkeys/seniorkeystorefixture.h"
+#include "../store/largeststore.h"
 #include "app/ddatamanager.h"
 #include "tovreldatafile.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 #include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
@@ -37,11 +41,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -927,6 +933,38 @@ SaveCase settingsCase()
 }
 } // namespace
 
+qint64 fileSize(const QByteArray &path)
+{
+    return QFileInfo(QFile::decodeName(path)).size();
+}
+
+// Fills the profile file, through the store's calls, to less than `bytes` below the bound of every read: a
+// file no page makes (ten profiles are their most), as another program or a hand may leave it.
+bool fillToWithin(const QByteArray &path, qint64 bytes)
+{
+    if (largeststore::makeProfileFile(path, 13) != 0)
+        return false;
+    const char *p = path.constData();
+    const QByteArray value(int(sizeof(keyOperateInfo::value) - 1), 'a');
+    const auto addKey = [p, &value](int code) {
+        return CTovrelXML_AddProFileMacroWithKeyInfoItem(p, "14", QByteArray::number(code).constData(), "K", "6", "1",
+                                                         "1", value.constData());
+    };
+    if (!CTovrelXML_CreateProFileXmlParentNode(p, "14", "Profile14", 0) || !addKey(0))
+        return false;
+    const qint64 before = fileSize(path);
+    if (!addKey(1))
+        return false;
+    const qint64 perKey = fileSize(path) - before;
+    const qint64 room = qint64(tovrel::storelimits::mostBytesRead) - fileSize(path);
+    const qint64 more = room < bytes ? 0 : (room - bytes) / perKey + 1;
+    tovrel::StoreFlushBatch batch;
+    for (int code = 2; code < 2 + more; ++code)
+        addKey(code);
+    const qint64 left = batch.end() == 0 ? qint64(tovrel::storelimits::mostBytesRead) - fileSize(path) : -1;
+    return left > 0 && left < bytes;
+}
+
 Q_DECLARE_METATYPE(std::function<SaveCase()>)
 Q_DECLARE_METATYPE(Cause)
 
@@ -1033,6 +1071,29 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(c.sent() > sentBefore, DevicePageFixture::OpenTimeoutMs);
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
+    }
+
+    // A change that would make its file larger than any the program reads is not written, and the page says
+    // so: a Text of the editor's length on a profile file already within that much of the bound.
+    void aChangePastTheReadBoundSaysWhy()
+    {
+        if (!tovrel::test::CaseShare().takeNext())
+            QSKIP("another part of the test runs this case");
+        CustomKeysFixture f(QStringLiteral("save-too-large"));
+        const QString typed(DKeyWithTextPage::MaxTextLength, QLatin1Char('"'));
+        // Each quotation mark is written as "&quot;".
+        QVERIFY(fillToWithin(f.profilePath(), qint64(typed.size()) * 6));
+        const qint64 before = fileSize(f.profilePath());
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionText)->click();
+        auto *text = qobject_cast<DKeyWithTextPage *>(f.page()->subPage(DCustomKeysPage::FunctionText));
+        text->textEdit()->setPlainText(typed);
+        text->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QCOMPARE(f.messageTexts().value(f.messageTexts().size() - 1),
+                 QStringLiteral("The setting was not saved: its file would be larger than any the program reads"));
+        keyOperateInfo stored;
+        QVERIFY(!f.record(KeyA, &stored));
+        QCOMPARE(fileSize(f.profilePath()), before);
     }
 };
 
