@@ -205,6 +205,8 @@ TOVREL_XML_API bool CTovrelXML_ProFileExport(const char *path, const char *expor
                                              const char *profileIndex, int mode);
 // Adds the profile `sourceIndex` of an export (or profile) file as a new profile, numbered one above the
 // highest profile of the store; records that fail the checks of the editors are left out with a log line.
+// CTovrelXML_GetLastWriteError tells afterwards whether the store could not be written (0 when the file to
+// import held nothing to take).
 TOVREL_XML_API bool CTovrelXML_ProFileImport(const char *path, const char *importPath,
                                              const char *sourceIndex);
 

@@ -1,6 +1,7 @@
 #include "deniedfolder.h"
 #include "caseshare.h"
 #include "devicepagefixture.h"
+#include "filedialogchoice.h"
 #include "fulldisk.h"
 #include "readonlyfolder.h"
 #include "relaysupport.h"
@@ -639,6 +640,27 @@ SaveCase profileInUseCase()
     return c;
 }
 
+// A profile exported with room, imported again through the page's file dialog.
+SaveCase profileImportCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveImport"), false);
+    const QString exported = tovrel::test::makeScratchDir(QStringLiteral("save-import")) + QStringLiteral("/Profile1.xml");
+    const std::function<bool()> openPage = c.open;
+    c.open = [openPage, exported] {
+        const QByteArray file = QFile::encodeName(exported);
+        return openPage() && CTovrelXML_CreateXMLFile(file.constData()) &&
+               CTovrelXML_ProFileExport(profilePath().constData(), file.constData(), "1", 0);
+    };
+    c.change = [rig, exported] {
+        tovrel::test::chooseInNextFileDialog(exported);
+        invoke(rig->page, "onProfileImport");
+    };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
 // ---- Pages of their own, on stores of their own -----------------------------------------------------------
 
 constexpr int KeyA = 4;
@@ -1017,6 +1039,7 @@ private slots:
                         {"new profile", newProfileCase},
                         {"deleted profile", deleteProfileCase},
                         {"profile in use", profileInUseCase},
+                        {"profile import", profileImportCase},
                         {"settings", settingsCase}};
         const struct
         {
