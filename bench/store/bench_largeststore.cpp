@@ -61,22 +61,27 @@ LargestStore &store()
     return largest;
 }
 
-// Makes the next call read the file from the disk again, as the first call after a start does.
 void changeTimeOf(const std::string &path, int step)
 {
     struct timeval times[2] = {{step, 0}, {step, 0}};
     ::utimes(path.c_str(), times);
 }
 
-void readWholeFromTheDisk(benchmark::State &state)
+// Each round the file's time changes, so the store looks at the disk again, as its first call after a start.
+void readFromTheDisk(benchmark::State &state, const std::string &file)
 {
-    const char *path = store().profileFile.c_str();
+    const char *path = file.c_str();
     int step = 1000;
     for (auto _ : state) {
         changeTimeOf(path, ++step);
         std::vector<profileNodeItem> profiles;
         benchmark::DoNotOptimize(CTovrelXML_SelectProFileAllNodes(path, &profiles));
     }
+}
+
+void readWholeFromTheDisk(benchmark::State &state)
+{
+    readFromTheDisk(state, store().profileFile);
 }
 
 void writeOneKey(benchmark::State &state)
@@ -92,13 +97,7 @@ void writeOneKey(benchmark::State &state)
 
 void refuseAFilePastTheBound(benchmark::State &state)
 {
-    const char *path = store().hugeFile.c_str();
-    int step = 1000;
-    for (auto _ : state) {
-        changeTimeOf(path, ++step);
-        std::vector<profileNodeItem> profiles;
-        benchmark::DoNotOptimize(CTovrelXML_SelectProFileAllNodes(path, &profiles));
-    }
+    readFromTheDisk(state, store().hugeFile);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "devicepagefixture.h"
+#include "programlog.h"
 #include "relaysupport.h"
 #include "testmain.h"
-#include "tovrellogsink.h"
 #include "tovrelstoreflush.h"
 #include "tovrelstorelimits.h"
 #include "tovrelxml.h"
@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QMutex>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -25,49 +24,10 @@
 // starts again. A profile file past every read bound is none the program wrote: it is left as it is, told
 // each time its keyboard is opened, and no log line claims it was set aside or made again.
 using namespace relaytest;
+using tovrel::test::ProgramLog;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
-
-// What the program logged, through Qt and through the device library's sink.
-class ProgramLog
-{
-public:
-    static void start()
-    {
-        s_previous = qInstallMessageHandler(&ProgramLog::fromQt);
-        tovrel::setLogSink(&ProgramLog::fromLibrary);
-    }
-    static QStringList take()
-    {
-        QMutexLocker locker(&lock());
-        return std::exchange(lines(), QStringList());
-    }
-
-private:
-    static QMutex &lock()
-    {
-        static QMutex mutex;
-        return mutex;
-    }
-    static QStringList &lines()
-    {
-        static QStringList kept;
-        return kept;
-    }
-    static void keep(const QString &line)
-    {
-        QMutexLocker locker(&lock());
-        lines() << line;
-    }
-    static void fromQt(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        keep(message);
-        s_previous(type, context, message);
-    }
-    static void fromLibrary(const char *, const char *line) { keep(QString::fromUtf8(line)); }
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 QByteArray profilePath()
 {

@@ -46,19 +46,17 @@ unsigned long keptFlags(const QByteArray &folder)
     };
     if (::statvfs(folder.constData(), &info) != 0)
         return 0;
+    const struct
+    {
+        unsigned long shown;
+        unsigned long mount;
+    } kept[] = {{ST_NOSUID, MS_NOSUID},   {ST_NODEV, MS_NODEV},           {ST_NOEXEC, MS_NOEXEC},
+                {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}};
     unsigned long flags = 0;
-    if (info.f_flag & ST_NOSUID)
-        flags |= MS_NOSUID;
-    if (info.f_flag & ST_NODEV)
-        flags |= MS_NODEV;
-    if (info.f_flag & ST_NOEXEC)
-        flags |= MS_NOEXEC;
-    if (info.f_flag & ST_NOATIME)
-        flags |= MS_NOATIME;
-    if (info.f_flag & ST_NODIRATIME)
-        flags |= MS_NODIRATIME;
-    if (info.f_flag & ST_RELATIME)
-        flags |= MS_RELATIME;
+    for (const auto &flag : kept) {
+        if (info.f_flag & flag.shown)
+            flags |= flag.mount;
+    }
     return flags;
 }
 
