@@ -222,6 +222,14 @@
         <translation>%1 ليس ملفًا عاديًا: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 غير مسموح بقراءته (تم رفض الإذن): تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 لا يمكن قراءته: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 يخص مستخدمًا آخر: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>لم يتم حفظ الإعداد: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>لم يتم حفظ الإعداد: سيصبح ملفه أكبر من أي ملف يقرؤه البرنامج</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>لم يتم حفظ الإعداد: نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>لم يتم حفظ الإعداد: تم رفض الإذن</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

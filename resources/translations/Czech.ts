@@ -222,6 +222,14 @@
         <translation>%1 není běžný soubor: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 se nesmí číst (přístup odepřen): zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 nelze přečíst: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 patří jinému uživateli: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
@@ -1832,6 +1840,18 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Nastavení nebylo uloženo: disk je plný</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor by byl větší než jakýkoli, který program čte</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Nastavení nebylo uloženo: systém souborů je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Nastavení nebylo uloženo: přístup odepřen</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>The setting was not saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>The setting was not saved: its file would be larger than any the program reads</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>The setting was not saved: the file system is read-only</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>The setting was not saved: permission denied</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 n'est pas un fichier ordinaire : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ne peut pas être lu (permission refusée) : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 ne peut pas être lu : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 appartient à un autre utilisateur : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
@@ -1832,6 +1840,18 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Le réglage n'a pas été enregistré : le disque est plein</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier deviendrait plus grand que tout fichier lu par le programme</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Le réglage n'a pas été enregistré : le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Le réglage n'a pas été enregistré : permission refusée</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

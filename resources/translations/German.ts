@@ -222,6 +222,14 @@
         <translation>%1 ist keine gewöhnliche Datei: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 darf nicht gelesen werden (Zugriff verweigert): Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 kann nicht gelesen werden: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 gehört einem anderen Benutzer: Die Datei bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
@@ -1832,6 +1840,18 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Die Einstellung wurde nicht gespeichert: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei würde größer werden als jede, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Zugriff verweigert</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

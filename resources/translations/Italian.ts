@@ -222,6 +222,14 @@
         <translation>%1 non è un file normale: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 non può essere letto (permesso negato): viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 non può essere letto: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 appartiene a un altro utente: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
@@ -1832,6 +1840,18 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>L'impostazione non è stata salvata: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>L'impostazione non è stata salvata: il suo file diventerebbe più grande di qualsiasi file letto dal programma</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>L'impostazione non è stata salvata: il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>L'impostazione non è stata salvata: permesso negato</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

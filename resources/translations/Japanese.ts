@@ -222,6 +222,14 @@
         <translation>%1 は通常のファイルではありません：そのまま残し、読み込みも保存も行いません</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 を読み込む権限がありません（アクセス拒否）：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 を読み込めません：そのまま残し、読み込みも保存も行いません</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 は別のユーザーのファイルです：そのまま残し、読み込みも保存も行いません</translation>
     </message>
@@ -1836,6 +1844,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>設定を保存できませんでした：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>設定を保存できませんでした：ファイルがこのプログラムの読み込むどのファイルよりも大きくなります</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>設定を保存できませんでした：ファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>設定を保存できませんでした：アクセスが拒否されました</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1은(는) 일반 파일이 아닙니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1을(를) 읽을 권한이 없습니다(권한 거부): 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1을(를) 읽을 수 없습니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1은(는) 다른 사용자의 파일입니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>설정을 저장하지 못했습니다: 디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>설정을 저장하지 못했습니다: 파일이 이 프로그램이 읽는 어떤 파일보다 커집니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>설정을 저장하지 못했습니다: 파일 시스템이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>설정을 저장하지 못했습니다: 권한이 거부되었습니다</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

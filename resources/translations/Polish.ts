@@ -222,6 +222,14 @@
         <translation>%1 nie jest zwykłym plikiem: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 nie może być odczytany (odmowa dostępu): pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>Nie można odczytać %1: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 należy do innego użytkownika: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
@@ -1832,6 +1840,18 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Ustawienie nie zostało zapisane: dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Ustawienie nie zostało zapisane: jego plik byłby większy niż jakikolwiek odczytywany przez program</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Ustawienie nie zostało zapisane: system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Ustawienie nie zostało zapisane: odmowa dostępu</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 não é um ficheiro normal: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 não pode ser lido (permissão negada): fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 não pode ser lido: fica como está, e nada é lido dele nem guardado nele</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 pertence a outro utilizador: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
@@ -1832,6 +1840,18 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>A definição não foi guardada: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>A definição não foi guardada: o seu ficheiro ficaria maior do que qualquer um que o programa lê</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>A definição não foi guardada: o sistema de ficheiros é só de leitura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>A definição não foi guardada: permissão negada</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

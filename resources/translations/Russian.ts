@@ -222,6 +222,14 @@
         <translation>%1 не является обычным файлом: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 нельзя читать (доступ запрещён): он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не удаётся прочитать: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 принадлежит другому пользователю: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Настройка не сохранена: диск заполнен</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Настройка не сохранена: её файл стал бы больше любого файла, который читает программа</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Настройка не сохранена: файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Настройка не сохранена: доступ запрещён</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 no es un archivo normal: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 no se puede leer (permiso denegado): se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 no se puede leer: se deja como está y no se lee ni se guarda nada en él</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 pertenece a otro usuario: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
@@ -1832,6 +1840,18 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>No se guardó el ajuste: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>No se guardó el ajuste: su archivo sería más grande que cualquiera que lee el programa</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>No se guardó el ajuste: el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>No se guardó el ajuste: permiso denegado</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 normal bir dosya değil: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 okunamaz (izin reddedildi): olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 okunamıyor: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 başka bir kullanıcıya ait: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Ayar kaydedilmedi: disk dolu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Ayar kaydedilmedi: dosyası programın okuduğu her dosyadan daha büyük olurdu</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Ayar kaydedilmedi: dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Ayar kaydedilmedi: izin reddedildi</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 не є звичайним файлом: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не можна читати (доступ заборонено): його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 не вдається прочитати: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 належить іншому користувачеві: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Налаштування не збережено: диск заповнений</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Налаштування не збережено: його файл став би більшим за будь-який, який читає програма</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Налаштування не збережено: файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Налаштування не збережено: доступ заборонено</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

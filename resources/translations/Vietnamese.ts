@@ -222,6 +222,14 @@
         <translation>%1 không phải là tệp thông thường: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 không được phép đọc (quyền truy cập bị từ chối): được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>Không đọc được %1: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 thuộc về người dùng khác: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
@@ -1832,6 +1840,18 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>Không lưu được cài đặt: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>Không lưu được cài đặt: tệp của nó sẽ lớn hơn bất kỳ tệp nào chương trình đọc</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>Không lưu được cài đặt: hệ thống tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>Không lưu được cài đặt: quyền truy cập bị từ chối</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 不是普通文件：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 无权读取（权限被拒绝）：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 无法读取：保持原样，不会从中读取或向其保存任何内容</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 属于其他用户：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>设置未保存：磁盘已满</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>设置未保存：其文件将大于本程序读取的任何文件</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>设置未保存：文件系统为只读</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>设置未保存：权限被拒绝</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -222,6 +222,14 @@
         <translation>%1 不是一般檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
     <message>
+        <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 無權讀取（權限遭拒）：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is left as it is, and nothing is read from it or saved in it</source>
+        <translation>%1 無法讀取：保持原樣，不會從中讀取或向其儲存任何內容</translation>
+    </message>
+    <message>
         <source>%1 belongs to another user: it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 屬於其他使用者：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
@@ -1832,6 +1840,18 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>The setting was not saved: the disk is full</source>
         <translation>設定未儲存：磁碟已滿</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: its file would be larger than any the program reads</source>
+        <translation>設定未儲存：其檔案將大於本程式讀取的任何檔案</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: the file system is read-only</source>
+        <translation>設定未儲存：檔案系統為唯讀</translation>
+    </message>
+    <message>
+        <source>The setting was not saved: permission denied</source>
+        <translation>設定未儲存：權限遭拒</translation>
     </message>
     <message>
         <source>The setting was not saved</source>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -20,11 +22,14 @@ namespace tovrel::sdk {
 //
 // Refusals set errno: ELOOP for a link that leads nowhere, EISDIR for a folder, ENODEV for a pipe, a device
 // or a socket, EPERM for another user's file, EOVERFLOW for a file too large to be read; ENOENT for
-// nothing there.
+// nothing there. A write of new content larger than any file read is refused with `tooLarge`.
 class DataFile
 {
 public:
     enum class Kind { Missing, Regular, Link, Folder, Pipe, Device, Socket, Foreign, Oversized };
+
+    // The errno of a write refused for its size (isWithinReadBound).
+    static constexpr int tooLarge = E2BIG;
 
     // The user's data folders. A data folder itself may be reached through links (the user's home may live
     // elsewhere); below it only through links to what the user owns.
@@ -41,9 +46,12 @@ public:
     // A descriptor of the regular file at `path`, open for reading (blocking reads: a regular file never
     // waits), or -1 with errno.
     static int openForReading(const std::string &path);
-    // The whole of the regular file at `path`; a file larger than any the program writes (a few MiB) is
-    // refused unread.
+    // The whole of the regular file at `path`; a file larger than any the program writes
+    // (tovrel::storelimits::mostBytesRead) is refused unread.
     static bool readAll(const std::string &path, std::string &bytes);
+    // Whether new content of `bytes` bytes for `path` stays within what a read takes. A larger one is not
+    // written (logged, errno `tooLarge`): the program never writes a file it would refuse to read again.
+    static bool isWithinReadBound(const std::string &path, std::size_t bytes);
     // A descriptor for appending to the regular file at `path`, created with `mode` when missing. `quiet`:
     // a refusal sets errno only (for the log file itself, whose refusal cannot be logged to it).
     static int openForAppending(const std::string &path, mode_t mode, bool quiet = false);
@@ -62,7 +70,7 @@ public:
     static mode_t modeFor(const std::string &path);
     // Replaces the file at `path` by `bytes`: a temporary file made in the same folder with modeFor(path),
     // flushed, renamed over the path, the folder flushed. Refused when anything but a regular file or
-    // nothing is there.
+    // nothing is there, and when the bytes are more than a read takes.
     static bool replace(const std::string &path, const std::string &bytes);
     // Removes the regular file at `path`; true when nothing is there afterwards. Anything else is left.
     static bool remove(const std::string &path);
@@ -81,6 +89,9 @@ public:
     static int errorOf(Kind kind);
     // Whether `error` is the errno of a refusal.
     static bool isRefusal(int error);
+    // What a log line says of a failure with `error`: a refusal's own reason ("it belongs to another user"),
+    // or the system's text.
+    static const char *reasonOf(int error);
 
     // Called (on the refusing thread) the first time each thing in a file's place is refused.
     using RefusalListener = void (*)(const char *path, Kind kind);

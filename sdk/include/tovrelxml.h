@@ -172,6 +172,11 @@ TOVREL_XML_API int CTovrelXML_Init();
 // Why the calling thread's last store change could not be saved: the system's error number (ENOSPC for a
 // full disk, for example); 0 when it was saved or failed for another reason (a refused change).
 TOVREL_XML_API int CTovrelXML_GetLastWriteError();
+// Why the store file cannot be read: the system's error number (EOVERFLOW for a file larger than any the
+// program writes, EACCES, or the errno of a refusal of tovrel::sdk::DataFile). 0 when it is read, is not
+// there, or is there but is no store of ours (which the next change keeps aside and replaces). Nothing is
+// written to a file that cannot be read.
+TOVREL_XML_API int CTovrelXML_GetReadError(const char *path);
 
 // ---- Files and profiles ----------------------------------------------------------------------------------
 
@@ -200,6 +205,8 @@ TOVREL_XML_API bool CTovrelXML_ProFileExport(const char *path, const char *expor
                                              const char *profileIndex, int mode);
 // Adds the profile `sourceIndex` of an export (or profile) file as a new profile, numbered one above the
 // highest profile of the store; records that fail the checks of the editors are left out with a log line.
+// CTovrelXML_GetLastWriteError tells afterwards whether the store could not be written (0 when the file to
+// import held nothing to take).
 TOVREL_XML_API bool CTovrelXML_ProFileImport(const char *path, const char *importPath,
                                              const char *sourceIndex);
 

@@ -1,6 +1,7 @@
 #include "tovreldatafile.h"
 
 #include "tovrellogsink.h"
+#include "tovrelstorelimits.h"
 
 #include <atomic>
 #include <cerrno>
@@ -35,8 +36,8 @@ std::vector<std::string> &dataFolders()
 
 std::atomic<DataFile::RefusalListener> g_listener{nullptr};
 
-// The largest store, profile or held-changes file read: the largest any user has is far below it.
-constexpr off_t kMostBytesRead = 8 * 1024 * 1024;
+// The largest store, profile, settings or held-changes file read: above the largest the program writes.
+constexpr off_t kMostBytesRead = off_t(storelimits::mostBytesRead);
 
 // Refusals already logged: each thing in a file's place is logged and told once, not at every look at it.
 constexpr std::size_t kMostRemembered = 256;
@@ -547,6 +548,7 @@ bool DataFile::readAll(const std::string &path, std::string &bytes)
         ::close(fd);
         return refuse(path, Kind::Oversized);
     }
+    bytes.reserve(std::size_t(info.st_size));
     char block[65536];
     ssize_t got = 0;
     while ((got = ::read(fd, block, sizeof block)) != 0) {
@@ -648,8 +650,24 @@ mode_t DataFile::modeFor(const std::string &path)
     return 0666 & ~mask;
 }
 
+bool DataFile::isWithinReadBound(const std::string &path, std::size_t bytes)
+{
+    if (bytes <= std::size_t(kMostBytesRead))
+        return true;
+    char line[1024];
+    std::snprintf(line, sizeof line,
+                  "%s is not written: its new content of %zu bytes is larger than any data file the program reads "
+                  "(%lld bytes); the file is left as it was",
+                  path.c_str(), bytes, static_cast<long long>(kMostBytesRead));
+    writeLogLine("tovrel data", line);
+    errno = tooLarge;
+    return false;
+}
+
 bool DataFile::replace(const std::string &path, const std::string &bytes)
 {
+    if (!isWithinReadBound(path, bytes.size()))
+        return false;
     const mode_t mode = modeFor(path);
     Place place;
     locate(path, place);
@@ -800,6 +818,20 @@ int DataFile::errorOf(Kind kind)
 bool DataFile::isRefusal(int error)
 {
     return error == ELOOP || error == EISDIR || error == ENODEV || error == EPERM || error == EOVERFLOW;
+}
+
+const char *DataFile::reasonOf(int error)
+{
+    switch (error) {
+    case EOVERFLOW:
+        return "it is larger than any file the program writes";
+    case EPERM:
+        return "it belongs to another user";
+    case tooLarge:
+        return "its new content is larger than any file the program reads";
+    default:
+        return isRefusal(error) ? "it is not a regular file of its folder" : std::strerror(error);
+    }
 }
 
 void DataFile::setRefusalListener(RefusalListener listener)

@@ -1,6 +1,7 @@
 #include "profileexchange.h"
 
 #include "storeaccess.h"
+#include "storefile.h"
 #include "storerecords.h"
 #include "storetext.h"
 #include "tovrelxml.h"
@@ -78,6 +79,8 @@ bool ProfileExchange::copyProfile(const char *path, const std::string &index, pu
 
 bool ProfileExchange::exportProfile(const char *path, const char *exportPath, const char *profileIndex)
 {
+    // A call that ends before its write tells no error of an earlier change.
+    StoreFile::resetLastWriteError();
     if (!StoreChecks::present("profile export", {path, exportPath}) || sameFile(path, exportPath))
         return false;
     const std::string index = StoreChecks::profileIndex(profileIndex);
@@ -95,6 +98,7 @@ bool ProfileExchange::exportProfile(const char *path, const char *exportPath, co
 
 bool ProfileExchange::importProfile(const char *path, const char *importPath, const char *sourceIndex)
 {
+    StoreFile::resetLastWriteError();
     if (!StoreChecks::present("profile import", {path, importPath}) || sameFile(path, importPath))
         return false;
     const std::string index = StoreChecks::profileIndex(sourceIndex);

@@ -190,6 +190,15 @@ bool StoreCache::exists(const char *path)
     return StoreFile::identify(path).exists;
 }
 
+int StoreCache::readError(const char *path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!validPath(path))
+        return 0;
+    const StoreDocument &document = current(path);
+    return document.state() == StoreDocument::State::Inaccessible ? document.readError() : 0;
+}
+
 void StoreCache::forgetUnheld()
 {
     for (auto document = m_documents.begin(); document != m_documents.end();) {

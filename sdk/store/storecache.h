@@ -60,6 +60,8 @@ public:
     bool writeAllHeld();
     // True when the file is on the disk or a batch holds it, to be written when it ends.
     bool exists(const char *path);
+    // Why the file could not be read (its errno), 0 when it was read, is not there or does not parse.
+    int readError(const char *path);
 
 private:
     StoreDocument &current(const std::string &path);

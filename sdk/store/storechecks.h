@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
+
 #include <string>
 
 namespace tovrel::store {
@@ -23,7 +25,7 @@ public:
     static constexpr int textOperateType = 6;
     static constexpr int switchProfileOperateType = 7;
     static constexpr int launchOperateType = 8;
-    static constexpr std::size_t textMaxCharacters = 5000;
+    static constexpr std::size_t textMaxCharacters = tovrel::storelimits::textCharacters;
 
     static std::string profileIndex(const char *text);
     static std::string keyCode(const char *text);

@@ -31,8 +31,7 @@ void StoreDocument::load(const std::string &path, const StoreFile::Identity &ide
         m_readError = errno;
         // A refused file was logged with what it is where it was refused.
         storeLog("cannot read %s: %s; it is read as an empty store and not changed", path.c_str(),
-                 tovrel::sdk::DataFile::isRefusal(errno) ? "it is not a regular file of its folder"
-                                                         : std::strerror(errno));
+                 tovrel::sdk::DataFile::reasonOf(m_readError));
         return;
     }
     const pugi::xml_parse_result parsed =

@@ -91,12 +91,15 @@ void StoreFile::setLastWriteError(int error)
 
 bool StoreFile::replace(const std::string &path, const std::string &bytes, Identity &written)
 {
+    if (!DataFile::isWithinReadBound(path, bytes.size())) {
+        t_lastWriteError = errno;
+        return false;
+    }
     std::string name;
     const int folder = DataFile::openFolderOf(path, name);
     if (folder < 0 || !DataFile::isUsable(path)) {
         t_lastWriteError = errno;
-        storeLog("cannot write %s: %s", path.c_str(),
-                 DataFile::isRefusal(errno) ? "it is not a regular file of its folder" : std::strerror(errno));
+        storeLog("cannot write %s: %s", path.c_str(), DataFile::reasonOf(t_lastWriteError));
         if (folder >= 0)
             ::close(folder);
         return false;
@@ -128,7 +131,7 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
         error = errno;
     if (!stored || !usable || ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
         t_lastWriteError = stored && usable ? errno : error;
-        storeLog("cannot write %s: %s", path.c_str(), std::strerror(t_lastWriteError));
+        storeLog("cannot write %s: %s", path.c_str(), DataFile::reasonOf(t_lastWriteError));
         ::unlinkat(folder, temporary.c_str(), 0);
         ::close(folder);
         return false;
@@ -151,8 +154,7 @@ std::string StoreFile::keepAside(const std::string &path)
 {
     const std::string aside = DataFile::keepAside(path);
     if (aside.empty())
-        storeLog("cannot keep %s aside: %s", path.c_str(),
-                 DataFile::isRefusal(errno) ? "it is not a regular file of its folder" : std::strerror(errno));
+        storeLog("cannot keep %s aside: %s", path.c_str(), DataFile::reasonOf(errno));
     return aside;
 }
 

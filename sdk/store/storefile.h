@@ -27,7 +27,8 @@ public:
     // Writes the bytes to a temporary file in the same folder, flushes it to the disk and renames it over
     // the path, so that a reader or a crash sees either the old or the new complete file; then flushes the
     // folder, so that the new file is the one found after a power cut once this returns true. A file new in
-    // a flush batch of the calling thread is flushed later, in the background (StoreFlush).
+    // a flush batch of the calling thread is flushed later, in the background (StoreFlush). Bytes more than
+    // a read takes are not written (DataFile::isWithinReadBound).
     static bool replace(const std::string &path, const std::string &bytes, Identity &written);
     // Renames the file to path + ".corrupt" (".corrupt.2", ".corrupt.3" ... when taken); returns the new
     // name.

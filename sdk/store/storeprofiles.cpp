@@ -22,6 +22,11 @@ int CTovrelXML_GetLastWriteError()
     return StoreFile::lastWriteError();
 }
 
+int CTovrelXML_GetReadError(const char *path)
+{
+    return StoreCache::instance().readError(path);
+}
+
 bool CTovrelXML_CreateXMLFile(const char *path)
 {
     return StoreCache::instance().recreate(path);

@@ -1,5 +1,6 @@
 #include "caseshare.h"
 #include "devicepagefixture.h"
+#include "filedialogchoice.h"
 #include "profilesupport.h"
 #include "testmain.h"
 #include "wait.h"
@@ -167,13 +168,7 @@ public:
             if (!dialog)
                 return;
             ++m_opened;
-            if (dialog->fileMode() == QFileDialog::Directory) {
-                dialog->setDirectory(choice);
-            } else {
-                dialog->setDirectory(QFileInfo(choice).absolutePath());
-                dialog->selectFile(QFileInfo(choice).fileName());
-            }
-            QMetaObject::invokeMethod(dialog, "accept");
+            tovrel::test::pickInFileDialog(dialog, choice);
         });
         m_timer.start(20);
     }

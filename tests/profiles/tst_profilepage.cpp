@@ -1,5 +1,6 @@
 #include "../devicepage/devicepagefixture.h"
 #include "comboboxpick.h"
+#include "filedialogchoice.h"
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
@@ -134,22 +135,7 @@ void answerNextQuestion(const QString &caption)
     });
 }
 
-// Picks `path` in the next file dialog, once it is open.
-void chooseInNextFileDialog(const QString &path)
-{
-    QTimer::singleShot(0, [path] {
-        tovrel::test::waitUntil([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); });
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            if (dialog->fileMode() == QFileDialog::Directory) {
-                dialog->setDirectory(path);
-            } else {
-                dialog->setDirectory(QFileInfo(path).absolutePath());
-                dialog->selectFile(QFileInfo(path).fileName());
-            }
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-}
+using tovrel::test::chooseInNextFileDialog;
 
 void cancelNextFileDialog()
 {

@@ -1,5 +1,9 @@
+#include "deniedfolder.h"
+#include "caseshare.h"
 #include "devicepagefixture.h"
+#include "filedialogchoice.h"
 #include "fulldisk.h"
+#include "readonlyfolder.h"
 #include "relaysupport.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -8,11 +12,16 @@
 #include "../customkeys/customkeysfixture.h"
 #include "../macro/macrostorefixture.h"
 #include "../seniorkeys/seniorkeystorefixture.h"
+#include "../store/largeststore.h"
 #include "app/ddatamanager.h"
+#include "tovreldatafile.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 #include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
@@ -33,11 +42,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -48,9 +59,63 @@
 using namespace relaytest;
 
 namespace {
-const QString DiskFull = QStringLiteral("The setting was not saved: the disk is full");
-
+using tovrel::test::DeniedFolder;
 using tovrel::test::FullDisk;
+using tovrel::test::ReadOnlyFolder;
+
+// Why the data the program writes finds no room.
+enum class Cause { FullDisk, ReadOnly, PermissionDenied };
+
+// While one lives, every file the test's own thread writes below its home fails for the cause: a full disk,
+// a read-only mount of the home, a home the thread may not write.
+class NoRoom
+{
+public:
+    explicit NoRoom(Cause cause)
+    {
+        switch (cause) {
+        case Cause::FullDisk:
+            m_full = std::make_unique<FullDisk>();
+            m_made = m_full->limited();
+            break;
+        case Cause::ReadOnly:
+            m_readOnly = std::make_unique<ReadOnlyFolder>(tovrel::test::testHome());
+            m_made = m_readOnly->made();
+            m_why = m_readOnly->error();
+            walkToDataFoldersAgain();
+            break;
+        case Cause::PermissionDenied:
+            m_denied = std::make_unique<DeniedFolder>(tovrel::test::testHome());
+            m_made = m_denied->made();
+            break;
+        }
+    }
+    ~NoRoom()
+    {
+        if (!m_readOnly)
+            return;
+        m_readOnly.reset();
+        walkToDataFoldersAgain();
+    }
+    bool made() const { return m_made; }
+    QString why() const { return m_why; }
+
+private:
+    // The folders of the data folder the store keeps open were opened before the mount (or on it): they are
+    // walked to again through what the thread sees now.
+    static void walkToDataFoldersAgain()
+    {
+        DDataManager *hub = DDataManager::instance();
+        tovrel::sdk::DataFile::setFolders({QFile::encodeName(hub->getAppDataPath()).toStdString(),
+                                           QFile::encodeName(hub->getDownloadDirPath()).toStdString()});
+    }
+
+    std::unique_ptr<FullDisk> m_full;
+    std::unique_ptr<ReadOnlyFolder> m_readOnly;
+    std::unique_ptr<DeniedFolder> m_denied;
+    bool m_made = false;
+    QString m_why;
+};
 
 class RecordingNotice : public CbNoticeInterface
 {
@@ -107,9 +172,12 @@ struct DeviceRig
     tovrel::test::VirtualKeyboardProcess *keyboard = nullptr;
     DDevicePage *page = nullptr;
 
+    // Each row a keyboard of its own: the same control's row of another cause finds no data folder that
+    // already holds the change.
     bool open(const QString &tag, int mainPage)
     {
-        page = openMagneticPage(fixture.get(), tag, mainPage, &keyboard);
+        static int rows = 0;
+        page = openMagneticPage(fixture.get(), tag + QString::number(++rows), mainPage, &keyboard);
         return page != nullptr;
     }
 };
@@ -572,6 +640,27 @@ SaveCase profileInUseCase()
     return c;
 }
 
+// A profile exported with room, imported again through the page's file dialog.
+SaveCase profileImportCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveImport"), false);
+    const QString exported = tovrel::test::makeScratchDir(QStringLiteral("save-import")) + QStringLiteral("/Profile1.xml");
+    const std::function<bool()> openPage = c.open;
+    c.open = [openPage, exported] {
+        const QByteArray file = QFile::encodeName(exported);
+        return openPage() && CTovrelXML_CreateXMLFile(file.constData()) &&
+               CTovrelXML_ProFileExport(profilePath().constData(), file.constData(), "1", 0);
+    };
+    c.change = [rig, exported] {
+        tovrel::test::chooseInNextFileDialog(exported);
+        invoke(rig->page, "onProfileImport");
+    };
+    c.stored = [] { return storedProfiles(); };
+    c.shown = [rig] { return shownProfiles(rig->page); };
+    return c;
+}
+
 // ---- Pages of their own, on stores of their own -----------------------------------------------------------
 
 constexpr int KeyA = 4;
@@ -866,10 +955,44 @@ SaveCase settingsCase()
 }
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<SaveCase()>)
+qint64 fileSize(const QByteArray &path)
+{
+    return QFileInfo(QFile::decodeName(path)).size();
+}
 
-// Every page that saves, on a disk that takes nothing more: the page shows what is stored and says the
-// change was not saved, and a keyboard it talks to gets nothing it could not accept.
+// Fills the profile file, through the store's calls, to less than `bytes` below the bound of every read: a
+// file no page makes (ten profiles are their most), as another program or a hand may leave it.
+bool fillToWithin(const QByteArray &path, qint64 bytes)
+{
+    if (largeststore::makeProfileFile(path, 13) != 0)
+        return false;
+    const char *p = path.constData();
+    const QByteArray value(int(sizeof(keyOperateInfo::value) - 1), 'a');
+    const auto addKey = [p, &value](int code) {
+        return CTovrelXML_AddProFileMacroWithKeyInfoItem(p, "14", QByteArray::number(code).constData(), "K", "6", "1",
+                                                         "1", value.constData());
+    };
+    if (!CTovrelXML_CreateProFileXmlParentNode(p, "14", "Profile14", 0) || !addKey(0))
+        return false;
+    const qint64 before = fileSize(path);
+    if (!addKey(1))
+        return false;
+    const qint64 perKey = fileSize(path) - before;
+    const qint64 room = qint64(tovrel::storelimits::mostBytesRead) - fileSize(path);
+    const qint64 more = room < bytes ? 0 : (room - bytes) / perKey + 1;
+    tovrel::StoreFlushBatch batch;
+    for (int code = 2; code < 2 + more; ++code)
+        addKey(code);
+    const qint64 left = batch.end() == 0 ? qint64(tovrel::storelimits::mostBytesRead) - fileSize(path) : -1;
+    return left > 0 && left < bytes;
+}
+
+Q_DECLARE_METATYPE(std::function<SaveCase()>)
+Q_DECLARE_METATYPE(Cause)
+
+// Every page that saves, on a disk that takes nothing more (full, read-only, not the user's to write): the
+// page shows what is stored and says the change was not saved and why, and a keyboard it talks to gets
+// nothing it could not accept.
 class TestSaveFailure : public QObject
 {
     Q_OBJECT
@@ -880,55 +1003,85 @@ private slots:
         qRegisterMetaType<colorInfoData>("colorInfoData");
     }
 
-    void aFullDiskShowsTheStoredValueAndSaysSo_data()
+    void aRefusedWriteShowsTheStoredValueAndSaysWhy_data()
     {
         QTest::addColumn<std::function<SaveCase()>>("makeCase");
-        QTest::newRow("keys") << std::function<SaveCase()>(keysCase);
-        QTest::newRow("key reset to default") << std::function<SaveCase()>(keyResetCase);
-        QTest::newRow("lighting effect") << std::function<SaveCase()>(keyEffectCase);
-        QTest::newRow("side light effect") << std::function<SaveCase()>(sideEffectCase);
-        QTest::newRow("lighting brightness") << std::function<SaveCase()>(brightnessCase);
-        QTest::newRow("lighting speed") << std::function<SaveCase()>(speedCase);
-        QTest::newRow("lighting direction") << std::function<SaveCase()>(directionCase);
-        QTest::newRow("lighting colour") << std::function<SaveCase()>(colourCase);
-        QTest::newRow("lighting full colour") << std::function<SaveCase()>(fullColourCase);
-        QTest::newRow("custom scheme") << std::function<SaveCase()>(customSchemeCase);
-        QTest::newRow("custom scheme in use") << std::function<SaveCase()>(schemeInUseCase);
-        QTest::newRow("trigger") << std::function<SaveCase()>(triggerCase);
-        QTest::newRow("Windows key lock") << std::function<SaveCase()>(windowsKeyLockCase);
-        QTest::newRow("Alt+Tab lock") << std::function<SaveCase()>(altTabLockCase);
-        QTest::newRow("Alt+F4 lock") << std::function<SaveCase()>(altF4LockCase);
-        QTest::newRow("Shift+Tab lock") << std::function<SaveCase()>(shiftTabLockCase);
-        QTest::newRow("sleep times") << std::function<SaveCase()>(sleepTimesCase);
-        QTest::newRow("new macro") << std::function<SaveCase()>(macrosCase);
-        QTest::newRow("deleted macro") << std::function<SaveCase()>(deletedMacroCase);
-        QTest::newRow("new advanced key") << std::function<SaveCase()>(newAdvancedKeyCase);
-        QTest::newRow("deleted advanced key") << std::function<SaveCase()>(deletedAdvancedKeyCase);
-        QTest::newRow("SnapTap key") << std::function<SaveCase()>(snapTapKeyCase);
-        QTest::newRow("deleted SnapTap pair") << std::function<SaveCase()>(deletedSnapTapPairCase);
-        QTest::newRow("profile name") << std::function<SaveCase()>(profilesCase);
-        QTest::newRow("new profile") << std::function<SaveCase()>(newProfileCase);
-        QTest::newRow("deleted profile") << std::function<SaveCase()>(deleteProfileCase);
-        QTest::newRow("profile in use") << std::function<SaveCase()>(profileInUseCase);
-        QTest::newRow("settings") << std::function<SaveCase()>(settingsCase);
+        QTest::addColumn<Cause>("cause");
+        QTest::addColumn<QString>("message");
+        const struct
+        {
+            const char *name;
+            std::function<SaveCase()> make;
+        } controls[] = {{"keys", keysCase},
+                        {"key reset to default", keyResetCase},
+                        {"lighting effect", keyEffectCase},
+                        {"side light effect", sideEffectCase},
+                        {"lighting brightness", brightnessCase},
+                        {"lighting speed", speedCase},
+                        {"lighting direction", directionCase},
+                        {"lighting colour", colourCase},
+                        {"lighting full colour", fullColourCase},
+                        {"custom scheme", customSchemeCase},
+                        {"custom scheme in use", schemeInUseCase},
+                        {"trigger", triggerCase},
+                        {"Windows key lock", windowsKeyLockCase},
+                        {"Alt+Tab lock", altTabLockCase},
+                        {"Alt+F4 lock", altF4LockCase},
+                        {"Shift+Tab lock", shiftTabLockCase},
+                        {"sleep times", sleepTimesCase},
+                        {"new macro", macrosCase},
+                        {"deleted macro", deletedMacroCase},
+                        {"new advanced key", newAdvancedKeyCase},
+                        {"deleted advanced key", deletedAdvancedKeyCase},
+                        {"SnapTap key", snapTapKeyCase},
+                        {"deleted SnapTap pair", deletedSnapTapPairCase},
+                        {"profile name", profilesCase},
+                        {"new profile", newProfileCase},
+                        {"deleted profile", deleteProfileCase},
+                        {"profile in use", profileInUseCase},
+                        {"profile import", profileImportCase},
+                        {"settings", settingsCase}};
+        const struct
+        {
+            const char *name;
+            Cause cause;
+            const char *message;
+        } causes[] = {
+            {"full disk", Cause::FullDisk, "The setting was not saved: the disk is full"},
+            {"read-only file system", Cause::ReadOnly,
+             "The setting was not saved: the file system is read-only"},
+            {"permission denied", Cause::PermissionDenied, "The setting was not saved: permission denied"}};
+        tovrel::test::CaseShare share;
+        for (const auto &cause : causes) {
+            for (const auto &control : controls) {
+                if (share.takeNext())
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2").arg(QLatin1String(control.name), QLatin1String(cause.name))))
+                        << control.make << cause.cause << QString::fromLatin1(cause.message);
+            }
+        }
     }
 
-    void aFullDiskShowsTheStoredValueAndSaysSo()
+    void aRefusedWriteShowsTheStoredValueAndSaysWhy()
     {
         QFETCH(std::function<SaveCase()>, makeCase);
+        QFETCH(Cause, cause);
+        QFETCH(QString, message);
         SaveCase c = makeCase();
         QVERIFY(c.open());
         const QString before = c.stored();
         QCOMPARE(c.shown(), before);
         const int sentBefore = c.sent ? c.sent() : 0;
         {
-            FullDisk full;
-            QVERIFY(full.limited());
+            NoRoom noRoom(cause);
+            if (cause == Cause::ReadOnly && !noRoom.made())
+                QSKIP(qPrintable(QStringLiteral("no read-only mount here: ") + noRoom.why()));
+            QVERIFY(noRoom.made());
             c.change();
         }
         QCOMPARE(c.stored(), before);
         QCOMPARE(c.shown(), before);
-        QCOMPARE(c.notice(), DiskFull);
+        QCOMPARE(c.notice(), message);
         // What the store does not keep is not sent as if it were.
         if (c.sent)
             QCOMPARE(c.sent(), sentBefore);
@@ -942,7 +1095,30 @@ private slots:
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
     }
+
+    // A change that would make its file larger than any the program reads is not written, and the page says
+    // so: a Text of the editor's length on a profile file already within that much of the bound.
+    void aChangePastTheReadBoundSaysWhy()
+    {
+        if (!tovrel::test::CaseShare().takeNext())
+            QSKIP("another part of the test runs this case");
+        CustomKeysFixture f(QStringLiteral("save-too-large"));
+        const QString typed(DKeyWithTextPage::MaxTextLength, QLatin1Char('"'));
+        // Each quotation mark is written as "&quot;".
+        QVERIFY(fillToWithin(f.profilePath(), qint64(typed.size()) * 6));
+        const qint64 before = fileSize(f.profilePath());
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionText)->click();
+        auto *text = qobject_cast<DKeyWithTextPage *>(f.page()->subPage(DCustomKeysPage::FunctionText));
+        text->textEdit()->setPlainText(typed);
+        text->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QCOMPARE(f.messageTexts().value(f.messageTexts().size() - 1),
+                 QStringLiteral("The setting was not saved: its file would be larger than any the program reads"));
+        keyOperateInfo stored;
+        QVERIFY(!f.record(KeyA, &stored));
+        QCOMPARE(fileSize(f.profilePath()), before);
+    }
 };
 
-TOVREL_TEST_MAIN(TestSaveFailure)
+TOVREL_TEST_MAIN_MAY_MOUNT(TestSaveFailure)
 #include "tst_savefailure.moc"

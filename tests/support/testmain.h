@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readonlyfolder.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -12,10 +13,11 @@ int runTests(QObject *testObject, int argc, char **argv);
 
 } // namespace tovrel::test
 
-// Like QTEST_MAIN, but the test runs in its own temporary home (see isolateEnvironment()).
-#define TOVREL_TEST_MAIN(TestObject)                                                                  \
+// Like QTEST_MAIN, but the test runs in its own temporary home (see isolateEnvironment()), after `prepare`.
+#define TOVREL_TEST_MAIN_AFTER(prepare, TestObject)                                                   \
     int main(int argc, char *argv[])                                                                  \
     {                                                                                                 \
+        prepare;                                                                                      \
         tovrel::test::isolateEnvironment();                                                           \
         QApplication app(argc, argv);                                                                 \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                      \
@@ -23,3 +25,10 @@ int runTests(QObject *testObject, int argc, char **argv);
         QTEST_SET_MAIN_SOURCE_PATH                                                                    \
         return tovrel::test::runTests(&tc, argc, argv);                                               \
     }
+
+#define TOVREL_TEST_MAIN(TestObject) TOVREL_TEST_MAIN_AFTER(static_cast<void>(0), TestObject)
+
+// For a test that makes folders read-only (ReadOnlyFolder): a process not run by root first enters a user
+// namespace of its own, while it has one thread.
+#define TOVREL_TEST_MAIN_MAY_MOUNT(TestObject)                                                        \
+    TOVREL_TEST_MAIN_AFTER(tovrel::test::ReadOnlyFolder::prepareProcess(), TestObject)

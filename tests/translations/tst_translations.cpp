@@ -6,6 +6,9 @@
 #include "readingdirection.h"
 #include "screenshot.h"
 #include "testmain.h"
+#include "tovreldatafile.h"
+#include "ui/mainwidget/devicePage/drefusedfiles.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/triggertexts.h"
@@ -35,6 +38,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
+#include <cerrno>
+#include <iterator>
 #include <memory>
 
 using tovrel::test::FakeHotplugMonitor;
@@ -198,6 +203,30 @@ private slots:
             QVERIFY2(told.contains(QLatin1String("K1")), qPrintable(told));
             QVERIFY2(!DUpdateFailure::text(why).isEmpty(), DUpdateFailure::describe(why));
         }
+        verifyNothingMissing();
+    }
+
+    // Each reason a setting is not saved, and each reason a file is left unread, is told in every language,
+    // each in words of its own.
+    void everyReasonASaveFailsIsTold_data() { addLanguages(); }
+    void everyReasonASaveFailsIsTold()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        QSet<QString> told;
+        const int reasons[] = {
+            ENOSPC, EROFS, EACCES, EPERM, EOVERFLOW, ENODEV, tovrel::sdk::DataFile::tooLarge, EIO};
+        for (int error : reasons)
+            told.insert(DStoreSaveFailure::message(error));
+        QCOMPARE(told.size(), int(std::size(reasons)));
+        QSet<QString> lines;
+        const int unread[] = {EACCES, EIO, EPERM, EOVERFLOW, ENODEV};
+        for (int error : unread) {
+            const QString line = DRefusedFiles::unreadableLine(QStringLiteral("/home/u/file.xml"), error);
+            QVERIFY2(line.contains(QStringLiteral("/home/u/file.xml")), qPrintable(line));
+            lines.insert(line);
+        }
+        QCOMPARE(lines.size(), int(std::size(unread)));
         verifyNothingMissing();
     }
 

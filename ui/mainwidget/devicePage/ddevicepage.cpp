@@ -1,11 +1,9 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "app/ddatamanager.h"
-#include "app/dlanguagetranslator.h"
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
-#include "tovreldatafile.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
@@ -26,6 +24,7 @@
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/dpicturezoomfit.h"
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
+#include "ui/mainwidget/devicePage/drefusedfiles.h"
 #include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
 #include "ui/mainwidget/devicePage/dunstoredanswers.h"
@@ -255,22 +254,14 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::tellRefusedDataFiles()
 {
-    using Kind = tovrel::sdk::DataFile::Kind;
+    tellUnreadableFiles({});
+}
+
+void DDevicePage::tellUnreadableFiles(const QStringList &stores)
+{
     QList<int> kinds;
     const QStringList refused = DDataManager::instance()->takeRefusedDataFiles(&kinds);
-    QStringList lines;
-    for (int i = 0; i < refused.size(); ++i) {
-        const Kind kind = Kind(kinds.value(i));
-        lines << (kind == Kind::Foreign
-                      ? tr("%1 belongs to another user: it is left as it is, and nothing is read from it or saved "
-                           "in it")
-                  : kind == Kind::Oversized
-                      ? tr("%1 is far larger than any file the program writes: it is left as it is, and nothing "
-                           "is read from it or saved in it")
-                      : tr("%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved "
-                           "in it"))
-                     .arg(DLanguageTranslator::isolatePath(refused.at(i)));
-    }
+    const QStringList lines = DRefusedFiles::lines(stores, refused, kinds);
     if (!lines.isEmpty())
         onEveryPageBackTip(lines.join(QLatin1Char('\n')));
 }

@@ -195,6 +195,8 @@ public slots:
     void onEveryPageBackTip(QString strTip);
     // Tells the user of the files of the data folder refused since the last time (DDataManager).
     void tellRefusedDataFiles();
+    // The same, with each of `stores` that cannot be read, whether told before or not (DRefusedFiles).
+    void tellUnreadableFiles(const QStringList &stores);
     void onScrollSheetSet();
     void onLickActivited(QString str);
     void on_toolButton_MacroDialog_clicked();
@@ -418,6 +420,8 @@ private:
     void initDeviceProfileXml(const hidStructInfoAll &record);
     void createLayerFiles(int layerFiles);
     void createTriggerStore(const QString &path);
+    // Tells the user of the keyboard's store files that cannot be read, each time it is opened.
+    void tellUnreadableStores(const QString &serialFolder, int layerFiles);
     void saveKeyboardLightsOnce();
     void loadCurrentProfileData();
     void prepareLightEngine(const hidStructInfoAll &record);

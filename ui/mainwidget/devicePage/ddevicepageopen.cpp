@@ -3,6 +3,7 @@
 #include "device/ddevicekeyboardlink.h"
 #include "device/devicemodeltable.h"
 #include "device/mainhidinterface.h"
+#include "tovreldatafile.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
@@ -460,7 +461,21 @@ void DDevicePage::initDeviceProfileXml(const hidStructInfoAll &record)
     saveKeyboardLightsOnce();
     if (data->getHidDeviceType() == 3)
         link->checkSleepTime();
+    tellUnreadableStores(serialFolder, layerFiles);
     qDebug() << "openTheUsingDevice  Step6D  005";
+}
+
+void DDevicePage::tellUnreadableStores(const QString &serialFolder, int layerFiles)
+{
+    QStringList stores;
+    for (int i = 0; i < layerFiles; ++i)
+        stores << DLayerFiles::path(m_deviceFolder, DLayerFiles::Layer(i));
+    DDataManager *data = DDataManager::instance();
+    if (data->isMagneticKeyboard())
+        stores << serialFolder + QStringLiteral("/MagneticAxisTriggerData.xml");
+    if (data->isMagneticKeyboard() && data->isSupportSnapTap())
+        stores << serialFolder + QStringLiteral("/SnapTapConfig.xml");
+    tellUnreadableFiles(stores);
 }
 
 void DDevicePage::createLayerFiles(int layerFiles)
@@ -521,10 +536,16 @@ void DDevicePage::createTriggerStore(const QString &path)
 {
     DDataManager *data = DDataManager::instance();
     DTriggerStore store(path);
-    const bool exists = tovrel::storeFileExists(QFile::encodeName(path).constData());
-    if (!exists || !store.isReadable()) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const bool exists = tovrel::storeFileExists(encoded.constData());
+    const int unreadable = exists ? CTovrelXML_GetReadError(encoded.constData()) : 0;
+    if (unreadable != 0) {
+        qWarning().noquote()
+            << "trigger store" << path << "cannot be read:" << tovrel::sdk::DataFile::reasonOf(unreadable)
+            << "- it is left as it is, and no trigger values are read from it or saved in it";
+    } else if (!exists || !store.isReadable()) {
         if (exists)
-            qWarning() << "trigger store" << path << "holds no readable profile: it is kept aside and created again";
+            qWarning() << "trigger store" << path << "holds no readable profile: it is made again";
         const QList<axisTriggerKeyData> defaults =
             DTriggerStore::defaultRecords(data->getKeyButtonList(), data->getMaxTravel());
         std::vector<profileNodeItem> profiles;

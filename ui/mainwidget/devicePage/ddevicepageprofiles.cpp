@@ -333,7 +333,12 @@ void DDevicePage::onProfileImport()
         showProfileNotice(tr("The number of profile has reached the maximum"));
         break;
     default:
-        showProfileNotice(tr("Import profile failed"));
+        // A file that holds no profile to take is the file's fault; a store that could not keep it says why.
+        if (CTovrelXML_GetLastWriteError() != 0)
+            DStoreSaveFailure::report(QStringLiteral("[Profile] the profile imported from %1").arg(file), nullptr,
+                                      [this](const QString &text) { showProfileNotice(text); });
+        else
+            showProfileNotice(tr("Import profile failed"));
         break;
     }
 }

@@ -94,7 +94,7 @@ void DProfileLightDefaults::addMissingKeyEffectRecord(int profileIndex) const
 void DProfileLightDefaults::addDefaultCustomLightSchemes(int profileIndex) const
 {
     const QByteArray profile = QByteArray::number(profileIndex);
-    for (int scheme = 0; scheme < 5; ++scheme) {
+    for (int scheme = 0; scheme < SchemeCount; ++scheme) {
         const bool inUse = scheme < 2;
         QString name = QStringLiteral("Custom %1").arg(scheme + 1);
         if (scheme == 0)

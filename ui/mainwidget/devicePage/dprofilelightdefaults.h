@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,6 +10,11 @@
 class DProfileLightDefaults
 {
 public:
+    // The custom light schemes of a new profile, the first two in use.
+    static constexpr int SchemeCount = 5;
+    static_assert(SchemeCount <= tovrel::storelimits::schemesPerProfile,
+                  "the store's read bound counts fewer custom light schemes");
+
     DProfileLightDefaults(const QByteArray &profilePath, int layoutNumber, const QString &modelId);
 
     // The default scheme file of the model when it has one of its own, else that of its layout size.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@ class DProfileStore
 {
 public:
     static constexpr int MaxProfiles = 10;
+    static_assert(MaxProfiles <= tovrel::storelimits::profiles, "the store's read bound counts fewer profiles");
     // Export paths are handed to the store in buffers of this size, terminator included.
     static constexpr int PathBufferSize = 256;
 

@@ -5,7 +5,6 @@
 
 #include <QtDebug>
 #include <cerrno>
-#include <cstring>
 
 bool DStoreSaveFailure::isDiskFull(int error)
 {
@@ -15,12 +14,19 @@ bool DStoreSaveFailure::isDiskFull(int error)
 
 QString DStoreSaveFailure::message(int error)
 {
+    using tovrel::sdk::DataFile;
     if (error == EPERM)
         return tr("The setting was not saved: its file belongs to another user");
     if (error == EOVERFLOW)
         return tr("The setting was not saved: its file is far larger than any the program writes");
-    if (tovrel::sdk::DataFile::isRefusal(error))
+    if (error == DataFile::tooLarge)
+        return tr("The setting was not saved: its file would be larger than any the program reads");
+    if (DataFile::isRefusal(error))
         return tr("The setting was not saved: its file is not an ordinary file");
+    if (error == EROFS)
+        return tr("The setting was not saved: the file system is read-only");
+    if (error == EACCES)
+        return tr("The setting was not saved: permission denied");
     return isDiskFull(error) ? tr("The setting was not saved: the disk is full")
                              : tr("The setting was not saved");
 }
@@ -38,10 +44,7 @@ void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored
 void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
 {
     qWarning().noquote() << what << "was not saved:"
-                         << (error == EPERM || error == EOVERFLOW ? std::strerror(error)
-                             : tovrel::sdk::DataFile::isRefusal(error) ? "its file is not a regular file"
-                             : error != 0                             ? std::strerror(error)
-                                                                      : "the change was refused")
+                         << (error != 0 ? tovrel::sdk::DataFile::reasonOf(error) : "the change was refused")
                          << "- the stored value is shown again";
     // Shown first: the message may be a modal box, and behind it the page already tells the truth.
     if (showStored)

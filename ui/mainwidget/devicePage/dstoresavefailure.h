@@ -5,8 +5,9 @@
 #include <functional>
 
 // What a page does when the profile store could not save a setting: the store keeps the old file, so the
-// page shows the stored setting again and tells the user that the new one is not kept (and why, when the
-// disk is full). Every page that saves goes through here, so the user meets one message everywhere.
+// page shows the stored setting again and tells the user that the new one is not kept, and why: a full disk,
+// a read-only file system, a folder the user may not write, a file refused or one that would grow larger than
+// any the program reads. Every page that saves goes through here, so the user meets one message everywhere.
 class DStoreSaveFailure
 {
     Q_DECLARE_TR_FUNCTIONS(DStoreSaveFailure)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 
 #include <QList>
@@ -15,6 +16,7 @@ class DTriggerStore
 public:
     static constexpr int FirstProfile = 1;
     static constexpr int LastProfile = 10;
+    static_assert(LastProfile <= tovrel::storelimits::profiles, "the store's read bound counts fewer profiles");
 
     explicit DTriggerStore(const QString &path);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/include/tovrelstorelimits.h"
 #include "sdk/include/tovrelxml.h"
 
 #include <QString>
@@ -33,5 +34,7 @@ struct DMacroEvent
     static constexpr int maxEvents = 40;
     static constexpr int maxPresses = 20;
     static constexpr int maxMacros = 20;
+    static_assert(maxEvents <= tovrel::storelimits::eventsPerMacro && maxMacros <= tovrel::storelimits::macros,
+                  "the store's read bound counts fewer macros or events");
     static constexpr int maxDelay = 65535;
 };

@@ -31,4 +31,9 @@ public:
     static bool validate(const std::list<DMacroEvent> &events, QString *error);
 
     static constexpr qint64 maxFileSize = 1024 * 1024;
+    // Above the largest file write() makes: the longest name the macro page takes and its most events.
+    static_assert(maxFileSize > qint64(tovrel::storelimits::fileFrameBytes + tovrel::storelimits::markupBytes +
+                                       tovrel::storelimits::typed(tovrel::storelimits::macroNameCharacters) +
+                                       tovrel::storelimits::eventsPerMacro * tovrel::storelimits::eventBytes),
+                  "a macro file the program writes would be refused when it is read");
 };

@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "macromenutoolwidget.h"
+#include "sdk/include/tovrelstorelimits.h"
 #include "sdk/include/tovrelxml.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/dnameeditkeys.h"
@@ -88,6 +89,8 @@ void DMacroListItem::buildForm()
     lineEdit_MacroName = new QLineEdit(page_ModifyName);
     lineEdit_MacroName->setObjectName(QStringLiteral("lineEdit_MacroName"));
     lineEdit_MacroName->setMinimumHeight(22);
+    // Qt's own limit, said here: the store's read bound counts names of this length.
+    lineEdit_MacroName->setMaxLength(tovrel::storelimits::macroNameCharacters);
     modifyLayout->addWidget(lineEdit_MacroName, 1);
     pushButton_Save = imageButton(page_ModifyName, "pushButton_Save", QStringLiteral(":/images/macro/sureDef.png"),
                                   QStringLiteral(":/images/macro/sureSel.png"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 
 #include <QByteArray>
@@ -13,6 +14,8 @@ class seniorKeyRecord
 public:
     enum Type { Dks = 1, ModTap = 2, Toggle = 3 };
     static constexpr int kMaxRecords = 40;
+    static_assert(kMaxRecords <= tovrel::storelimits::advancedKeys,
+                  "the store's read bound counts fewer advanced keys");
     static constexpr int kKeyFields = 4;
     static constexpr int kHoldStepMs = 10;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/snapTap/dsnaptappageform.h"
 
@@ -25,6 +26,7 @@ class DSnapTapPage : public QDialog
     Q_OBJECT
 public:
     static constexpr int kMaxPairs = 20;
+    static_assert(kMaxPairs <= tovrel::storelimits::snapTapPairs, "the store's read bound counts fewer pairs");
     // How long the keyboard has to confirm a switch before the dialog reports that it failed.
     static constexpr int kSwitchConfirmMs = 1500;
 

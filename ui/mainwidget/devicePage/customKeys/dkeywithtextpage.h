@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tovrelstorelimits.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
 
 class QLabel;
@@ -12,6 +13,7 @@ class DKeyWithTextPage : public DKeyFunctionSubPage
     Q_OBJECT
 public:
     static constexpr int MaxTextLength = 5000;
+    static_assert(MaxTextLength <= tovrel::storelimits::textCharacters, "the store's read bound counts a shorter text");
 
     explicit DKeyWithTextPage(QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tovrelrecords.h"
+#include "tovrelstorelimits.h"
 
 #include <QString>
 
@@ -27,6 +28,9 @@ constexpr int KeyButtonCount = 18;
 // Side buttons carry the ids 50 .. 55.
 constexpr int FirstSideButton = 50;
 constexpr int SideButtonCount = 6;
+// A profile keeps one light record per effect and target.
+static_assert(KeyButtonCount + SideButtonCount <= tovrel::storelimits::lightRecordsPerProfile,
+              "the store's read bound counts fewer light records");
 constexpr int SideWaveButton = 53;
 
 struct EffectRow
