@@ -55,8 +55,6 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_singleInstance = new DSingleInstance(appId, m_serverName, this);
     claimSingleInstance();
-    if (m_alreadyRunning)
-        qDebug() << "--------------- EXE already runing -----------------";
 
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
     installEventFilter(new DTypedKeyFilter(this));
@@ -68,8 +66,10 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv)
     if (!m_alreadyRunning)
         initApplication();
     checkRunningInstance();
-    if (m_alreadyRunning)
+    if (m_alreadyRunning) {
+        tellAnotherCopyRuns();
         return;
+    }
     const QStringList args = QCoreApplication::arguments();
     // Before the login, which shows the main window and with it what is to be told.
     DUpgradeOutcome::Result failure = DUpgradeOutcome::Result::Failed;
@@ -273,6 +273,27 @@ void DAppllication::connectToRunningInstance(int timeoutMs)
         qDebug() << "No running instance answered:" << m_singleInstance->serverPath();
 }
 
+void DAppllication::tellAnotherCopyRuns()
+{
+    // No log file is opened for this start (it is the running copy's): said on the standard error, where
+    // a start from a terminal or `make run` shows it.
+    const QString holder = m_singleInstance->holder();
+    const QString copy = holder.isEmpty()
+                             ? QStringLiteral("Another copy of the program runs")
+                             : QStringLiteral("Another copy of the program runs (%1)").arg(holder);
+    if (m_sentToRunningInstance)
+        qWarning().noquote() << copy +
+                                    QStringLiteral(": it was asked to show its window, and this start ends");
+    else
+        qWarning().noquote() << copy + QStringLiteral(": it did not answer within %1 s, and this start ends")
+                                           .arg(kHandOverTimeoutMs / 1000);
+}
+
+int DAppllication::anotherCopyStatus() const
+{
+    return m_sentToRunningInstance ? AnotherCopyShown : AnotherCopySilent;
+}
+
 void DAppllication::createLocalServer()
 {
     connect(m_singleInstance, &DSingleInstance::activationRequested, this,
@@ -284,6 +305,8 @@ void DAppllication::createLocalServer()
 void DAppllication::newLocalConnection()
 {
     QWidget *window = m_windowToRaise.data();
+    qDebug() << "A later start of the program asked for this copy's window:"
+             << (window ? "it is brought to the front" : "it has no window yet to bring to the front");
     if (!window)
         return;
     window->raise();

@@ -28,8 +28,14 @@ public:
     QtLinguist *getLinguist();
     bool setLanguage(int index);
 
+    // The exit status of a start that found another copy of the program running (scripts/run-program tells
+    // them apart): that copy was asked to show its window, or it did not answer.
+    enum AnotherCopy { AnotherCopyShown = 3, AnotherCopySilent = 4 };
+
     // True when another instance runs: this process then built nothing and only handed its start over.
     bool isAlreadyRunning() const;
+    // AnotherCopyShown or AnotherCopySilent.
+    int anotherCopyStatus() const;
     bool isSentToRunningInstance() const;
     // True when a desktop session restored this process as one of its saved clients: it then built nothing
     // and ends, as the program starts with the session through its own autostart entry alone.
@@ -55,6 +61,7 @@ private:
     void checkRunningInstance();
     void connectToRunningInstance(int timeoutMs);
     void createLocalServer();
+    void tellAnotherCopyRuns();
     void showLoginWidget();
     void handleUpgradeAppOK(const QString &first, const QString &second);
     void reportPreviousCrash();

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -52,6 +53,20 @@ DSingleInstance::LockState DSingleInstance::tryLock()
     if (m_lock.tryLock(0))
         return Acquired;
     return m_lock.error() == QLockFile::LockFailedError ? HeldElsewhere : Unavailable;
+}
+
+QString DSingleInstance::holder() const
+{
+    qint64 process = 0;
+    QString host;
+    QString application;
+    if (m_folder.isEmpty() || !m_lock.getLockInfo(&process, &host, &application) || process <= 0)
+        return {};
+    // The program of another copy of the user's is named by its process; the installed one and a build
+    // folder's look alike otherwise.
+    const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget();
+    return program.isEmpty() ? QStringLiteral("process %1").arg(process)
+                             : QStringLiteral("process %1, %2").arg(process).arg(program);
 }
 
 bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutMs)

@@ -31,6 +31,8 @@ public:
     bool listen();
 
     QString serverPath() const;
+    // Who holds the lock, for the user: "process <id>, <its program>"; empty when that cannot be told.
+    QString holder() const;
 
 signals:
     // A later start has reached this instance.

@@ -41,6 +41,6 @@ int main(int argc, char *argv[])
         return 0;
     // Another instance runs: this start has been handed to it (or it could not be reached) and ends.
     if (app.isAlreadyRunning())
-        return 1;
+        return app.anotherCopyStatus();
     return app.exec();
 }

@@ -7,6 +7,10 @@
 # runtime folder of its own (over ssh, in a container): that one keeps its single-instance lock in Qt's
 # shared fallback (runtime-<user> in the temporary folder, here the test's own TMPDIR), which the program
 # started here must not meet.
+# With --beside-a-running-copy a second `make run` of the same account and session starts while the first
+# one's program runs (as beside the user's own copy of the program): it ends at once, says that the running
+# copy was brought to the front and that it is to be stopped to run the new build, with a failing status;
+# the running copy is asked to show its window and goes on.
 set -uo pipefail
 source=${1:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
 build=${2:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
@@ -91,6 +95,26 @@ print_run() {
   [[ -f "$(log_in "$1")" ]] && { echo "Its log:"; sed 's/^/  /' "$(log_in "$1")"; }
 }
 
+# A second `make run` in the home $1 (the same session) while the program of the script started as process $2
+# runs there.
+start_beside_the_running_copy() {
+  local home=$1 first=$2 output status start=$SECONDS
+  local asked='A later start of the program asked for this copy.s window: it is brought to the front'
+  output=$(run_program "$home" 2>&1)
+  status=$?
+  [[ $status -ne 0 ]] || fail "make run beside the running copy ended with status 0"
+  grep -q 'Another copy of the program runs (process [0-9]*, .*tovrel-keyboard): it was asked to show its window' \
+    <<<"$output" || fail "make run beside the running copy did not say which copy runs and that it was asked to show"
+  grep -q 'make run: the new build did not start: the copy of the program that already runs was brought to the front instead; stop it (Quit in its tray menu) to run the new build' \
+    <<<"$output" || fail "make run beside the running copy did not say to stop it to run the new build"
+  grep -q 'EXE already runing' <<<"$output" && fail "make run beside the running copy still said only \"EXE already runing\""
+  ((SECONDS - start < 20 * factor)) || fail "make run beside the running copy took $((SECONDS - start)) s to stop"
+  wait_for $((10 * factor)) grep -q "$asked" "$(log_in "$home")" ||
+    fail "the running copy was not asked to show its window"
+  [[ -n "$(program_under "$first")" ]] || fail "the running copy ended when make run was started beside it"
+  ((failures == before)) || { echo "The second make run said:"; sed 's/^/  /' <<<"$output"; }
+}
+
 # Another `make run` of the account, without a runtime folder, holding its lock in the test's fallback.
 if [[ "$beside" == "--beside-another-instance" ]]; then
   export TMPDIR="$work/tmp"
@@ -104,7 +128,7 @@ if [[ "$beside" == "--beside-another-instance" ]]; then
   fi
   compgen -G "$TMPDIR/runtime-*/*.lock" >/dev/null ||
     { fail "the other instance holds no lock in Qt's fallback runtime folder ($TMPDIR/runtime-<user>)"; exit 1; }
-elif [[ -n "$beside" ]]; then
+elif [[ -n "$beside" && "$beside" != "--beside-a-running-copy" ]]; then
   echo "run-program.sh: unknown option $beside" >&2
   exit 2
 fi
@@ -115,6 +139,7 @@ before=$failures
 run_program "$home" >"$work/run.out" 2>&1 &
 runner=$!
 if wait_for $((60 * factor)) shown_or_ended "$home" "$runner" && shown "$home"; then
+  [[ "$beside" == "--beside-a-running-copy" ]] && start_beside_the_running_copy "$home" "$runner"
   program=$(program_under "$runner")
   [[ -n "$program" ]] && kill -TERM "$program"
   wait_for $((30 * factor)) bash -c "! kill -0 $runner 2>/dev/null" || fail "make run's script did not end after the program"

@@ -4,12 +4,13 @@
 #include "keyvaluesacts.h"
 #include "sim/factorykeytable.h"
 #include "testmain.h"
-#include "wait.h"
-
 #include "ui/mainwidget/devicePage/ddevicedatafolder.h"
 #include "ui/mainwidget/devicePage/dprofilestore.h"
+#include "ui/widgets/cbnotice.h"
+#include "wait.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 // The profile in use and the keyboard agree whichever way the profile came into use, and no profile takes
@@ -299,6 +300,8 @@ private slots:
             QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         chooseProfile(page, 2);
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, kReadMs);
+        // What the switch told, as the toast shows it now (each message for the time it takes to read).
+        const QStringList told = page->findChild<CbNotice *>()->shownTexts();
         QTRY_COMPARE_WITH_TIMEOUT(triggerOf(keyboard, cellOf(kQ)), kNewProfile, kReadMs);
         QList<int> lost;
         for (const int code : untold) {
@@ -309,7 +312,9 @@ private slots:
             QVERIFY(heldInFile(tag, 1).isEmpty());
         } else {
             // Named once; Space's change is kept under Profile1, whole.
-            QVERIFY2(page->lastNoticeText().startsWith(kLost), qPrintable(page->lastNoticeText()));
+            QVERIFY2(std::count_if(told.cbegin(), told.cend(),
+                                   [](const QString &text) { return text.startsWith(kLost); }) == 1,
+                     qPrintable(told.join(QStringLiteral(" | "))));
             const QJsonArray kept = heldInFile(tag, 1);
             QCOMPARE(kept.size(), 1);
             QCOMPARE(kept.at(0).toObject().value(QStringLiteral("keyCode")).toInt(), kSpace);

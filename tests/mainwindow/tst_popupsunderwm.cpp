@@ -1,6 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
+#include "realclick.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
@@ -32,6 +33,7 @@
 #include <memory>
 
 using looktest::LookRoad;
+using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
@@ -53,34 +55,6 @@ constexpr int LinuxLeftShift = 42;
 constexpr int LinuxZ = 44;
 constexpr int LinuxX = 45;
 constexpr int LinuxB = 48;
-
-// A click as the user makes it: the pointer moves over the widget and the button goes down and up on the X
-// server, so the window manager sees it too (and gives the focus as it does on a click).
-bool realClick(QWidget *widget)
-{
-    if (!widget || !widget->isVisible())
-        return false;
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    const int status = QProcess::execute(QStringLiteral("xdotool"),
-                                         {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                          QString::number(at.x()), QString::number(at.y()),
-                                          QStringLiteral("click"), QStringLiteral("1")});
-    return status == 0;
-}
-
-// Holds while `shown` holds for `ms`, the event loop running meanwhile; false as soon as it does not.
-bool staysFor(const std::function<bool()> &shown, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        if (!shown())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return shown();
-}
 
 ArrowWidget *shownPopup()
 {
@@ -241,7 +215,7 @@ private:
         QVERIFY(realClick(edit));
         QTRY_VERIFY_WITH_TIMEOUT(page->capturePopup()->isShown() && page->capturePopup()->popup()->isVisible(),
                                  kOpenMs);
-        QVERIFY2(staysFor([&] { return page->capturePopup()->popup()->isVisible(); }, kStaysMs),
+        QVERIFY2(tovrel::test::holdsFor([&] { return page->capturePopup()->popup()->isVisible(); }, kStaysMs),
                  "the pop-up closed by itself");
         QTRY_VERIFY_WITH_TIMEOUT(keysPage()->isKeyboardHeld(), kOpenMs);
         if (function == DCustomKeysPage::FunctionCombination)
@@ -267,7 +241,8 @@ private:
         QVERIFY(realClick(dots));
         QTRY_VERIFY_WITH_TIMEOUT(shownPopup(), kOpenMs);
         QPointer<ArrowWidget> menu = shownPopup();
-        QVERIFY2(staysFor([&] { return menu && menu->isVisible(); }, kStaysMs), "the menu closed by itself");
+        QVERIFY2(tovrel::test::holdsFor([&] { return menu && menu->isVisible(); }, kStaysMs),
+                 "the menu closed by itself");
         m_keys.tap(LinuxEscape);
         QTRY_VERIFY2_WITH_TIMEOUT(!menu || !menu->isVisible(), "Escape left the menu open", kOpenMs);
         QVERIFY(textBoxTakesKeys("the profile menu closed with Escape"));
@@ -305,8 +280,9 @@ private:
         QPointer<QWidget> dialog = openEditorByClick(button, className);
         QVERIFY2(dialog, className);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dialog, kOpenMs);
-        QVERIFY2(staysFor([&] { return dialog && dialog->isVisible() && QApplication::activeWindow() == dialog; },
-                          kStaysMs),
+        QVERIFY2(tovrel::test::holdsFor(
+                     [&] { return dialog && dialog->isVisible() && QApplication::activeWindow() == dialog; },
+                     kStaysMs),
                  "the dialog lost the focus by itself");
         m_seen->forget();
         m_keys.tap(LinuxTab);
@@ -328,7 +304,8 @@ private:
         QPointer<DMacroPage> editor = qobject_cast<DMacroPage *>(shown);
         QVERIFY(editor);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == editor, kOpenMs);
-        QVERIFY2(staysFor([&] { return editor && QApplication::activeWindow() == editor; }, kStaysMs),
+        QVERIFY2(tovrel::test::holdsFor([&] { return editor && QApplication::activeWindow() == editor; },
+                                        kStaysMs),
                  "the editor lost the focus by itself");
         // The key fields are shown once a macro row is chosen and an event of it, or its insert place.
         QWidget *row = nullptr;
@@ -343,7 +320,8 @@ private:
         QVERIFY(realClick(item->pushButton_MacroOperate));
         QTRY_VERIFY_WITH_TIMEOUT(shownPopup(), kOpenMs);
         QPointer<ArrowWidget> menu = shownPopup();
-        QVERIFY2(staysFor([&] { return menu && menu->isVisible(); }, kStaysMs), "the menu closed by itself");
+        QVERIFY2(tovrel::test::holdsFor([&] { return menu && menu->isVisible(); }, kStaysMs),
+                 "the menu closed by itself");
         QVERIFY(realClick(menu->findChild<QWidget *>(QStringLiteral("label_ModifyNanme"))));
         QTRY_VERIFY_WITH_TIMEOUT(item->lineEdit_MacroName->isVisible() && item->lineEdit_MacroName->hasFocus(),
                                  kOpenMs);

@@ -48,6 +48,10 @@ private slots:
         DSingleInstance second(key, uniqueName("server"));
         QCOMPARE(first.tryLock(), DSingleInstance::Acquired);
         QCOMPARE(second.tryLock(), DSingleInstance::HeldElsewhere);
+        // A later start names the copy that runs, for the user to stop it: its process and its program.
+        QCOMPARE(second.holder(), QStringLiteral("process %1, %2")
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()));
     }
 
     void lockThatCannotBeMadeIsReportedApart()

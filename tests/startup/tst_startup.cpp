@@ -1,3 +1,4 @@
+#include "app/dappllication.h"
 #include "logtail.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -178,7 +179,7 @@ private slots:
         QProcess *second = account.start(secondArgs);
         QVERIFY(finishes(second));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), 1);
+        QCOMPARE(second->exitCode(), int(DAppllication::AnotherCopyShown));
 
         QVERIFY(waitForWindow(account, first, kMainTitle));
         QCOMPARE(first->state(), QProcess::Running);
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(waitForWindow(account, next, kMainTitle));
         QProcess *third = account.start({});
         QVERIFY(finishes(third));
-        QCOMPARE(third->exitCode(), 1);
+        QCOMPARE(third->exitCode(), int(DAppllication::AnotherCopyShown));
         QCOMPARE(next->state(), QProcess::Running);
     }
 

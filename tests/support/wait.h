@@ -25,4 +25,18 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
     return true;
 }
 
+// Runs the event loop for `ms` while `holds` holds; false as soon as it does not. For what must last (a
+// pop-up that stays open, a message that stays readable): the time is not scaled, it is the requirement.
+inline bool holdsFor(const std::function<bool()> &holds, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (!holds())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return holds();
+}
+
 } // namespace tovrel::test

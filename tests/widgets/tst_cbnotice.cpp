@@ -1,6 +1,7 @@
 #include "app/dthemecolor.h"
 #include "testmain.h"
 #include "ui/widgets/cbnotice.h"
+#include "wait.h"
 #include "widgettesthelpers.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 // The core of the glyphs in the middle of a toast: the pixel that stands out most from its pill.
@@ -51,6 +53,26 @@ int pillWidth(const CbNotice &toast, const QString &text)
 {
     return QFontMetrics(toast.font()).horizontalAdvance(text) + 36;
 }
+
+// When a widget was first drawn.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(QWidget *widget) { widget->installEventFilter(this); }
+    bool drawn() const { return m_clock.isValid(); }
+    qint64 sinceFirstDrawing() const { return m_clock.elapsed(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_clock.isValid())
+            m_clock.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
 
 QString longMessage()
 {
@@ -259,28 +281,164 @@ private slots:
         QVERIFY(toast.isVisible());
     }
 
-    void secondMessageRestartsTheRun()
+    // A message stays opaque for the time it takes to read it: the shortest ones keep the toast's 1.3 s, a
+    // notice of seven lines some twenty seconds, a list of any length no more than the ceiling; the same
+    // notice takes about as long in Chinese, Japanese and Korean as in English.
+    void readingTimeGrowsWithTheMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("leastMs");
+        QTest::addColumn<int>("mostMs");
+        const QString lost = QStringLiteral("The keyboard had not told these keys' values before another "
+                                            "profile's were sent; their own values "
+                                            "are lost: 2@, 3#, 4$, 5%, 6^, 7&, 8*, 9(, 0), -_, =+, Back, "
+                                            ".... A value set for such a key on the "
+                                            "trigger page gives it values of its own again");
+        const int english = CbNotice::readingTimeMs(lost);
+        QTest::newRow("a word") << QStringLiteral("Saved") << 1300 << 1300;
+        QTest::newRow("a short result") << QStringLiteral("Operate successful") << 1300 << 1500;
+        QTest::newRow("seven lines") << lost << 15000 << 25000;
+        QTest::newRow("a long list") << QString(5000, QLatin1Char('x')) << 30000 << 30000;
+        QTest::newRow("seven lines in Chinese")
+            << QStringLiteral("在发送另一配置文件的数值之前，键盘未告知这些按键的数值；它们自身的数值已丢失："
+                              "2@, 3#, 4$, "
+                              "5%, 6^, 7&, 8*, 9(, 0), -_, =+, Back, "
+                              "...。在触发页面为此类按键设置数值即可让它重新拥有自身的数值")
+            << english * 8 / 10 << english * 5 / 4;
+        QTest::newRow("seven lines in Japanese")
+            << QStringLiteral(
+                   "別のプロファイルの値が送信される前に、キーボードはこれらのキーの値を知らせていませんでし"
+                   "た。"
+                   "キー固有の値は失われました: 2@, 3#, 4$, 5%, 6^, 7&, 8*, 9(, 0), -_, =+, Back, ...。"
+                   "トリガーページでそのキーに値を設定すると、再びキー固有の値になります")
+            << english * 8 / 10 << english * 5 / 4;
+        QTest::newRow("seven lines in Korean")
+            << QStringLiteral(
+                   "다른 프로필의 값이 전송되기 전에 키보드가 이 키들의 값을 알려 주지 않았습니다. 고유한 "
+                   "값이 "
+                   "손실되었습니다: 2@, 3#, 4$, 5%, 6^, 7&, 8*, 9(, 0), -_, =+, Back, .... 트리거 페이지에서 "
+                   "해당 키의 값을 설정하면 다시 고유한 값을 갖게 됩니다")
+            << english * 8 / 10 << english * 5 / 4;
+    }
+    void readingTimeGrowsWithTheMessage()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, leastMs);
+        QFETCH(int, mostMs);
+        const int reading = CbNotice::readingTimeMs(text);
+        QVERIFY2(
+            reading >= leastMs && reading <= mostMs,
+            qPrintable(QStringLiteral("%1 ms, not within %2..%3").arg(reading).arg(leastMs).arg(mostMs)));
+        // The run: opaque for the reading time, then the fade.
+        Screen screen;
+        CbNotice toast(&screen);
+        toast.showTextAt(text, QPoint());
+        QPropertyAnimation *animation = animationOf(toast);
+        QVERIFY(qAbs(animation->duration() - (reading + 1000)) <= 5);
+        animation->setCurrentTime(animation->duration() - 1001);
+        QCOMPARE(opacityOf(toast), 1.0);
+    }
+
+    // A message that comes while another is shown joins it, below, and each is shown for its own reading
+    // time: the first goes once it is read, the second stays until it is read and then fades with the pill.
+    // The wait is bounded; the times are measured.
+    void aSecondMessageJoinsTheFirst()
+    {
+        Screen screen;
+        screen.show();
+        CbNotice toast(&screen);
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        const QString first = QStringLiteral("First");
+        const QString second = QStringLiteral("A second message,\nlonger than the first,\nwith more to read");
+        QElapsedTimer clock;
+        clock.start();
+        toast.showTextAt(first, QPoint());
+        const int singleHeight = toast.height();
+        animationOf(toast)->setCurrentTime(1200);
+        toast.showTextAt(second, QPoint());
+        QCOMPARE(toast.shownTexts(), (QStringList{first, second}));
+        QCOMPARE(toast.text(), second);
+        QCOMPARE(opacityOf(toast), 1.0);
+        QCOMPARE(toast.width(), pillWidth(toast, QStringLiteral("longer than the first,")));
+        const int bothHeight = toast.height();
+        QVERIFY(bothHeight >= 4 * singleHeight * 3 / 4);
+        QCOMPARE(finished.count(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(toast.shownTexts(), QStringList{second}, 10000);
+        QVERIFY2(clock.elapsed() >= CbNotice::readingTimeMs(first),
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(toast.isVisible());
+        QVERIFY(toast.height() < bothHeight);
+        QVERIFY(finished.wait(CbNotice::readingTimeMs(second) + 5000));
+        // Qt's animation clock ticks in frames: the run may end a frame or two before the wall clock's time.
+        QVERIFY2(clock.elapsed() >= CbNotice::readingTimeMs(second) + 1000 - 100,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(toast.isHidden());
+        QVERIFY(toast.shownTexts().isEmpty());
+    }
+
+    // The same message again is shown once, read anew; a message past the most the pill holds takes the place
+    // of the oldest; messages that do not fit the screen at once leave the newest.
+    void theMessagesShownAreBounded()
     {
         Screen screen;
         CbNotice toast(&screen);
-        QSignalSpy finished(&toast, &CbNotice::sigFinished);
-        toast.showTextAt(QStringLiteral("First"), QPoint());
-        QPropertyAnimation *animation = animationOf(toast);
-        animation->setCurrentTime(2000);
-        QVERIFY(opacityOf(toast) < 0.5);
+        toast.setFontPixelSize(24);
+        toast.showTextAt(QStringLiteral("Operate successful"), QPoint());
+        toast.showTextAt(QStringLiteral("Please select one Key first"), QPoint());
+        toast.showTextAt(QStringLiteral("Operate successful"), QPoint());
+        QCOMPARE(toast.shownTexts(), (QStringList{QStringLiteral("Please select one Key first"),
+                                                  QStringLiteral("Operate successful")}));
 
-        toast.showTextAt(QStringLiteral("A second, longer message"), QPoint());
-        QCOMPARE(opacityOf(toast), 1.0);
-        QCOMPARE(animation->currentTime(), 0);
-        QCOMPARE(animation->state(), QAbstractAnimation::Running);
-        QCOMPARE(toast.width(), pillWidth(toast, QStringLiteral("A second, longer message")));
-        QCOMPARE(finished.count(), 0);
+        QStringList all;
+        for (int i = 1; i <= CbNotice::MostShown + 2; ++i) {
+            all << QStringLiteral("Message %1").arg(i);
+            toast.showTextAt(all.last(), QPoint());
+        }
+        QCOMPARE(toast.shownTexts(), all.mid(all.size() - CbNotice::MostShown));
 
-        animation->setCurrentTime(1300);
-        QCOMPARE(opacityOf(toast), 1.0); // a full run of its own
-        animation->setCurrentTime(2300);
-        QCOMPARE(finished.count(), 1);
-        QVERIFY(toast.isHidden());
+        screen.resize(600, 240);
+        CbNotice low(&screen);
+        low.setFontPixelSize(24);
+        toast.hide();
+        for (int i = 0; i < 3; ++i)
+            low.showTextAt(longMessage() + QStringLiteral(" ") + QString::number(i), QPoint());
+        QVERIFY(low.shownTexts().size() < 3);
+        QCOMPARE(low.shownTexts().last(), longMessage() + QStringLiteral(" 2"));
+        QVERIFY(screen.rect().contains(low.geometry()));
+    }
+
+    // A window thread busy right after messages were asked for (a page built anew by the same act) does not
+    // use up their time unseen: each counts its reading time from the moment it is drawn.
+    void messagesDrawnLateCountFromTheirDrawing()
+    {
+        Screen screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        CbNotice toast(&screen);
+        PaintSeen seen(&toast);
+        const QString first = QStringLiteral("The keyboard had not told these keys' values: Q, W, E");
+        const QString second = QStringLiteral("The keyboard does not answer: the page switches to Profile2");
+        toast.showTextAt(first, QPoint());
+        toast.showTextAt(second, QPoint());
+        // What the same act does next keeps the thread for longer than either message's time.
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < CbNotice::readingTimeMs(second) + 1500) {
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(seen.drawn(), 5000);
+        // Qt's animation clock ticks in frames: a fade may begin a frame or two early.
+        QVERIFY2(tovrel::test::holdsFor(
+                     [&] {
+                         return toast.shownTexts() == QStringList{first, second} && opacityOf(toast) == 1.0;
+                     },
+                     CbNotice::readingTimeMs(first) - 100 - int(seen.sinceFirstDrawing())),
+                 qPrintable(toast.shownTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(tovrel::test::holdsFor(
+                     [&] { return toast.shownTexts().contains(second) && opacityOf(toast) == 1.0; },
+                     CbNotice::readingTimeMs(second) - 100 - int(seen.sinceFirstDrawing())),
+                 "the second message faded before it was read");
     }
 
     void pressHidesAndPassesOnOnlyRightOfTheEdge_data()
@@ -308,7 +466,7 @@ private slots:
 
         // The run goes on behind the hidden toast and still ends once.
         QCOMPARE(animationOf(toast)->state(), QAbstractAnimation::Running);
-        animationOf(toast)->setCurrentTime(2300);
+        animationOf(toast)->setCurrentTime(animationOf(toast)->duration());
         QCOMPARE(finished.count(), 1);
     }
 

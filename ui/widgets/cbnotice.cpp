@@ -13,12 +13,41 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QtDebug>
+#include <algorithm>
+#include <limits>
 
 namespace {
 // Room beside the text, the widest a toast grows, and its distance to the screen's edges.
 constexpr int kSidePadding = 36;
 constexpr int kWidestPill = 560;
 constexpr int kScreenEdge = 24;
+// Between two messages of one pill, with a thin line in its middle.
+constexpr int kMessageGap = 14;
+
+// Reading pace: 12.5 letters a second, about 150 words a minute, two thirds of an adult's usual pace, as a
+// message comes unannounced and is read in a language that may not be the reader's own. Spaces are not
+// read; a Chinese character holds as much as three letters, a kana or a Hangul syllable as two: the program's
+// long messages then take about as long in each of its languages as in English (0.85 to 1.2 times). The
+// shortest messages keep the toast's old 1.3 s; the ceiling bounds a message built from a long list.
+constexpr int kMsPerLetter = 80;
+constexpr int kShortestMs = 1300;
+constexpr int kLongestMs = 30000;
+// A message first drawn this long after it was asked for counts its time from the drawing.
+constexpr int kLateDrawingMs = 100;
+
+int lettersOf(uint character)
+{
+    switch (QChar::script(character)) {
+    case QChar::Script_Han:
+        return 3;
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+        return 2;
+    default:
+        return 1;
+    }
+}
 } // namespace
 
 CbNotice::CbNotice(QWidget *parent)
@@ -34,6 +63,11 @@ CbNotice::CbNotice(QWidget *parent)
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    m_clock.start();
+    m_readTimer.setSingleShot(true);
+    // A coarse timer may end up to 5 % early: a message would go before it was read.
+    m_readTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_readTimer, &QTimer::timeout, this, &CbNotice::dropRead);
 
     m_effect = new QGraphicsOpacityEffect(this);
     QFont font;
@@ -51,69 +85,214 @@ CbNotice::CbNotice(QWidget *parent)
 
 void CbNotice::showAgain()
 {
-    hide();
-    runAt(m_defaultCentre, Sizing::Resize);
+    add(m_text, m_defaultCentre, Sizing::Resize);
 }
 
 void CbNotice::showText(QString text)
 {
-    hide();
-    m_text = text;
-    runAt(m_defaultCentre, Sizing::Fixed);
+    add(text, m_defaultCentre, Sizing::Fixed);
 }
 
 void CbNotice::showTextAt(QString text, QPoint centre)
 {
-    hide();
+    add(text, centre.isNull() ? m_defaultCentre : centre, Sizing::Fixed);
+}
+
+QStringList CbNotice::shownTexts() const
+{
+    QStringList texts;
+    for (const Shown &shown : m_shown)
+        texts << shown.text;
+    return texts;
+}
+
+int CbNotice::readingTimeMs(const QString &text)
+{
+    int letters = 0;
+    for (const uint character : text.toUcs4()) {
+        if (!QChar::isSpace(character))
+            letters += lettersOf(character);
+    }
+    return qBound(kShortestMs, letters * kMsPerLetter, kLongestMs);
+}
+
+void CbNotice::add(const QString &text, const QPoint &centre, Sizing sizing)
+{
     m_text = text;
-    runAt(centre.isNull() ? m_defaultCentre : centre, Sizing::Fixed);
+    if (isUnderQuestionBox(QApplication::activeModalWidget())) {
+        qDebug() << "[Toast] not shown under the open question box:" << text;
+        hide();
+        return;
+    }
+    // The same message again is read anew, as the newest; one that stands twice would say it twice.
+    m_shown.erase(
+        std::remove_if(m_shown.begin(), m_shown.end(), [&text](const Shown &s) { return s.text == text; }),
+        m_shown.end());
+    m_shown.append({text, readingTimeMs(text), 0, false});
+    while (m_shown.size() > MostShown) {
+        qDebug() << "[Toast] more messages than the toast holds at once; the oldest goes:"
+                 << m_shown.first().text;
+        m_shown.removeFirst();
+    }
+    m_centre = centre;
+    m_sizing = sizing;
+    layOut();
+    // Measuring a script the first time loads its fonts: the time counts from the pill's shape.
+    m_shown.last().since = m_clock.elapsed();
+    // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
+    show();
+    raise();
+    startRun();
+    update();
+}
+
+void CbNotice::layOut()
+{
+    const int room =
+        (parentWidget() ? parentWidget()->height() : QGuiApplication::primaryScreen()->size().height()) -
+        2 * kScreenEdge;
+    while (m_shown.size() > 1 && pillSize().height() > room) {
+        qDebug() << "[Toast] the messages do not fit the screen at once; the oldest goes:"
+                 << m_shown.first().text;
+        m_shown.removeFirst();
+    }
+    const QSize size = pillSize();
+    if (m_sizing == Sizing::Fixed) {
+        setFixedSize(size);
+    } else {
+        // A size fixed for earlier messages would keep the pill at theirs.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    }
+    const QRect wanted(m_centre.x() - width() / 2, m_centre.y() - height() / 2, width(), height());
+    move(parentWidget() ? DToastPlacement::place(parentWidget(), this, wanted).topLeft() : wanted.topLeft());
+}
+
+void CbNotice::startRun()
+{
+    m_animation->stop();
+    m_effect->setOpacity(1);
+    const qint64 now = m_clock.elapsed();
+    qint64 lastRead = now;
+    for (const Shown &shown : qAsConst(m_shown))
+        lastRead = qMax(lastRead, shown.until());
+    const int opaque = static_cast<int>(lastRead - now);
+    // The effect clamps opacity to 1, so starting above 1 keeps the toast opaque until the value has
+    // fallen to 1 and the last second is the fade.
+    m_animation->setStartValue(m_fadeTime / 1000.0 + opaque / 1000.0);
+    m_animation->setEndValue(m_fadeTime > 0 ? 0.0 : 1.0);
+    m_animation->setDuration(opaque + m_fadeTime);
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    waitForNextRead();
+}
+
+void CbNotice::waitForNextRead()
+{
+    // A message read goes while a later one stays; the last one read fades with the pill.
+    if (m_shown.size() < 2) {
+        m_readTimer.stop();
+        return;
+    }
+    qint64 firstRead = std::numeric_limits<qint64>::max();
+    for (const Shown &shown : qAsConst(m_shown))
+        firstRead = qMin(firstRead, shown.until());
+    m_readTimer.start(static_cast<int>(qMax<qint64>(0, firstRead - m_clock.elapsed())));
+}
+
+void CbNotice::dropRead()
+{
+    if (m_shown.size() < 2)
+        return;
+    const qint64 now = m_clock.elapsed();
+    const auto last = std::max_element(m_shown.cbegin(), m_shown.cend(),
+                                       [](const Shown &a, const Shown &b) { return a.until() < b.until(); });
+    const QString stays = last->text;
+    m_shown.erase(std::remove_if(m_shown.begin(), m_shown.end(),
+                                 [&](const Shown &s) { return s.until() <= now && s.text != stays; }),
+                  m_shown.end());
+    layOut();
+    update();
+    waitForNextRead();
+}
+
+void CbNotice::countFromFirstDrawing()
+{
+    const qint64 now = m_clock.elapsed();
+    bool late = false;
+    for (Shown &shown : m_shown) {
+        if (shown.drawn)
+            continue;
+        shown.drawn = true;
+        if (now - shown.since > kLateDrawingMs) {
+            shown.since = now;
+            late = true;
+        }
+    }
+    // Not from within the drawing: a new run sets the opacity, which draws again.
+    if (late)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && !m_shown.isEmpty())
+                    startRun();
+            },
+            Qt::QueuedConnection);
+}
+
+QRect CbNotice::textBlock(const QString &text, int width, int top) const
+{
+    const QFontMetrics metrics(font());
+    // A message narrower than the pill is laid out as it is painted, across the whole pill; one that wraps
+    // wraps within the padding.
+    const QRect area = naturalWidth(text) <= width
+                           ? QRect(0, top, width, 0)
+                           : QRect(kSidePadding / 2, top, qMax(1, width - kSidePadding), 0);
+    const QRect lines = metrics.boundingRect(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    return QRect(area.left(), top, area.width(), lines.height());
+}
+
+QList<QRect> CbNotice::textBlocks(int width) const
+{
+    const QFontMetrics metrics(font());
+    QList<QRect> blocks;
+    int top = (m_height - metrics.height()) / 2;
+    for (const Shown &shown : m_shown) {
+        blocks << textBlock(shown.text, width, top);
+        top = blocks.last().bottom() + 1 + kMessageGap;
+    }
+    return blocks;
+}
+
+int CbNotice::naturalWidth(const QString &text) const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest + kSidePadding;
 }
 
 QSize CbNotice::pillSize() const
 {
     const QFontMetrics metrics(font());
-    const int natural = metrics.horizontalAdvance(m_text) + kSidePadding;
-    const int widest = widestPill();
-    if (natural <= widest)
-        return QSize(natural, m_height);
+    const QStringList texts = m_shown.isEmpty() ? QStringList{m_text} : shownTexts();
+    int natural = 0;
+    for (const QString &text : texts)
+        natural = qMax(natural, naturalWidth(text));
+    const int width = qMin(natural, widestPill());
+    const int padding = m_height - metrics.height();
+    if (m_shown.size() > 1)
+        return QSize(width, textBlocks(width).last().bottom() + 1 + padding - padding / 2);
     // A long message wraps within the bound instead of running across the whole screen.
-    const QRect lines = metrics.boundingRect(QRect(0, 0, widest - kSidePadding, 0),
-                                             Qt::AlignCenter | Qt::TextWordWrap, m_text);
-    return QSize(widest, qMax(m_height, lines.height() + m_height - metrics.height()));
+    return QSize(width, qMax(m_height, textBlock(texts.first(), width, 0).height() + padding));
 }
 
 int CbNotice::widestPill() const
 {
-    const int room = parentWidget() ? parentWidget()->width() : QGuiApplication::primaryScreen()->size().width();
+    const int room =
+        parentWidget() ? parentWidget()->width() : QGuiApplication::primaryScreen()->size().width();
     return qMax(kSidePadding, qMin(kWidestPill, room - 2 * kScreenEdge));
-}
-
-void CbNotice::runAt(const QPoint &centre, Sizing sizing)
-{
-    const QSize size = pillSize();
-    if (sizing == Sizing::Fixed)
-        setFixedSize(size);
-    else
-        resize(size);
-    const QRect wanted(centre.x() - width() / 2, centre.y() - height() / 2, width(), height());
-    move(parentWidget() ? DToastPlacement::place(parentWidget(), this, wanted).topLeft() : wanted.topLeft());
-
-    m_animation->stop();
-    if (isUnderQuestionBox(QApplication::activeModalWidget())) {
-        qDebug() << "[Toast] not shown under the open question box:" << m_text;
-        return;
-    }
-    // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
-    show();
-    raise();
-    m_effect->setOpacity(1);
-    // The effect clamps opacity to 1, so starting above 1 keeps the toast opaque until the value has
-    // fallen to 1 and the last second is the fade.
-    m_animation->setStartValue(m_fadeTime / 1000.0 + m_showTime / 1000.0);
-    m_animation->setEndValue(m_fadeTime > 0 ? 0.0 : 1.0);
-    m_animation->setDuration(m_showTime + m_fadeTime);
-    m_animation->start(QAbstractAnimation::KeepWhenStopped);
-    update();
 }
 
 void CbNotice::setBackgroundColor(const QColor &color)
@@ -170,6 +349,16 @@ void CbNotice::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void CbNotice::setVisible(bool visible)
+{
+    // Hidden itself (not with its screen): its messages are gone, and the next one is the only one shown.
+    if (!visible) {
+        m_shown.clear();
+        m_readTimer.stop();
+    }
+    QWidget::setVisible(visible);
+}
+
 void CbNotice::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
@@ -187,6 +376,7 @@ void CbNotice::mousePressEvent(QMouseEvent *event)
 {
     if (event->x() > 5)
         QWidget::mousePressEvent(event);
+    // The run goes on unseen and still ends with its signal.
     hide();
 }
 
@@ -201,6 +391,7 @@ int CbNotice::cornerRadius() const
 
 void CbNotice::paintEvent(QPaintEvent *)
 {
+    countFromFirstDrawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -219,7 +410,24 @@ void CbNotice::paintEvent(QPaintEvent *)
     // A theme whose highlight is too close to its own panels still gets a message the user can read.
     QColor surface = m_backgroundColor;
     surface.setAlpha(255);
-    painter.setPen(QPen(QBrush(DThemeColor::readableOn(m_textColor, surface)), 1));
+    const QColor ink = DThemeColor::readableOn(m_textColor, surface);
+    painter.setPen(QPen(QBrush(ink), 1));
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    if (m_shown.size() < 2) {
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_shown.isEmpty() ? m_text : m_shown.first().text);
+        return;
+    }
+    const QList<QRect> blocks = textBlocks(width());
+    QColor line = ink;
+    line.setAlphaF(0.35);
+    for (int i = 0; i < blocks.size(); ++i) {
+        painter.setPen(QPen(QBrush(ink), 1));
+        painter.drawText(blocks[i], Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_shown[i].text);
+        if (i + 1 == blocks.size())
+            break;
+        const int y = blocks[i].bottom() + 1 + kMessageGap / 2;
+        painter.setPen(QPen(line, 1));
+        painter.drawLine(kSidePadding, y, width() - kSidePadding, y);
+    }
 }

@@ -313,9 +313,9 @@ private:
     // Ends the opening's batch of store writes; a batch the store refused keeps the keyboard's answers in it.
     void endOpeningRun();
     static void showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record);
-    // The keys show the trigger values the store holds for them in the profile.
-    static void showStoredTriggers(const QByteArray &store, const QByteArray &profile,
-                                   const QList<keyboardButCustom *> &keys);
+    // The keys show the trigger values they hold in the profile: what the keyboard told that the store has
+    // not taken yet (it refused it), otherwise what the store holds.
+    void showHeldTriggers(const QByteArray &store, int profile, const QList<keyboardButCustom *> &keys);
     void showKeyView(bool colorView, bool selectable);
     void showDragView();
     // The calibration view on (keys clickable and coloured or not) or off; forgets the chosen key.

@@ -503,7 +503,6 @@ void DDevicePage::takeWaitingProfileChange()
     const std::function<void()> change = m_profileInUse->take();
     qDebug() << "[Profile] the keyboard's values are stored as far as it told them; the change that waited "
                 "goes ahead";
-    const QString toldBefore = m_lastNoticeText;
     change();
     if (!silent)
         return;
@@ -511,9 +510,8 @@ void DDevicePage::takeWaitingProfileChange()
                << (waiting.kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of") << "profile"
                << waiting.profile << "went ahead after" << waitedMs << "ms (at most" << m_profileInUse->silenceBoundMs()
                << "ms of silence) with the values it told";
-    // What the change itself told (keys whose values are lost) stays in view, first.
-    const QString wentAhead = DProfileInUse::wentAheadText(waiting);
-    showProfileNotice(m_lastNoticeText != toldBefore ? m_lastNoticeText + QLatin1Char('\n') + wentAhead : wentAhead);
+    // What the change itself told (keys whose values are lost) stays in view above it.
+    showProfileNotice(DProfileInUse::wentAheadText(waiting));
 }
 
 QString DDevicePage::giveUpWaitingProfileChange(const char *why)

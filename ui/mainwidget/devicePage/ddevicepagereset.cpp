@@ -69,7 +69,7 @@ void DDevicePage::onResetoreCurrentProfile()
     const QString givenUp = giveUpWaitingProfileChange("the profile in use is restored");
     restoreProfile(m_xmlProfilePath, m_profileInUse->profile());
     if (!givenUp.isEmpty())
-        showProfileNotice(m_lastNoticeText + QLatin1Char('\n') + givenUp);
+        showProfileNotice(givenUp);
 }
 
 QMap<QString, QByteArray> DDevicePage::keyFunctionsOf(const QByteArray &profileFile, int profile)

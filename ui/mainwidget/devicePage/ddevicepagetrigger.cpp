@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicepagedetail.h"
 #include "ui/mainwidget/devicePage/ddevicepageform.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/widgets/textmovewidget.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QtDebug>
 #include <list>
+#include <optional>
 
 namespace {
 constexpr const char *kWriteFailed = "USB serial port [Write Sensitivity-data] Failed ... ";
@@ -93,17 +95,37 @@ void DDevicePage::showTriggerRecord(keyboardButCustom *key, const axisTriggerKey
                        record.strengthNum_QuickTrigger_R, true);
 }
 
-void DDevicePage::showStoredTriggers(const QByteArray &store, const QByteArray &profile,
-                                     const QList<keyboardButCustom *> &keys)
+void DDevicePage::showHeldTriggers(const QByteArray &store, int profile,
+                                   const QList<keyboardButCustom *> &keys)
 {
     std::list<axisTriggerKeyData> stored;
-    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), profile.constData(), &stored);
+    CTovrelXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(),
+                                                     QByteArray::number(profile).constData(), &stored);
+    int fromKeyboard = 0;
     for (keyboardButCustom *key : keys) {
+        // A store that refused the keyboard's answers still holds older values, which no one holds any more.
+        bool stale = false;
+        if (const std::optional<axisTriggerKeyData> told = m_unstoredAnswers->told(
+                QFile::decodeName(store), profile, key->getKeyPointX(), key->getKeyPointY(), &stale)) {
+            showTriggerRecord(key, *told);
+            ++fromKeyboard;
+            continue;
+        }
+        if (stale) {
+            key->setTravelUnknown(true);
+            ++fromKeyboard;
+            continue;
+        }
         for (const axisTriggerKeyData &record : stored) {
             if (record.keyCode == key->getKeyCode())
                 showTriggerRecord(key, record);
         }
     }
+    if (fromKeyboard > 0)
+        qDebug() << "Trigger:" << fromKeyboard
+                 << "keys show what the keyboard told, which the store has not taken yet";
+    // The tab shows the key's values again, not the ones refused.
+    showShownKeyAgain();
 }
 
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
@@ -146,7 +168,8 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
     DDataManager::instance()->getAxisTriggerXmlPath(path);
     const QByteArray store(path);
     const QByteArray defaultLayer = QFile::encodeName(m_deviceFolder + QStringLiteral("/appProfile_Default.xml"));
-    const QByteArray profile = QByteArray::number(CTovrelXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
+    const int profileInUse = CTovrelXML_GetCreateXMLFileProfileIndex(defaultLayer.constData());
+    const QByteArray profile = QByteArray::number(profileInUse);
     // The change is kept with the held ones before the store has it: should the keyboard never take its
     // report, it is applied on top of what the keys tell at the next opening instead of giving way to it.
     {
@@ -165,9 +188,10 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
                                                     std::list<axisTriggerKeyData>(records.begin(), records.end()),
                                                     profile.constData())) {
         m_held.notSent(DHeldKeyChanges::TriggerRecord);
-        DStoreSaveFailure::report(QStringLiteral("Trigger: the values of %1 keys").arg(records.size()),
-                                  [&] { showStoredTriggers(store, profile, applied); },
-                                  [this](const QString &text) { onEveryPageBackTip(text); });
+        DStoreSaveFailure::report(
+            QStringLiteral("Trigger: the values of %1 keys").arg(records.size()),
+            [&] { showHeldTriggers(store, profileInUse, applied); },
+            [this](const QString &text) { onEveryPageBackTip(text); });
         return;
     }
     const DHeldKeyChanges::Batch batch(m_held);

@@ -52,6 +52,22 @@ void DUnstoredAnswers::batchEnded(bool written)
         keep(answers);
 }
 
+std::optional<axisTriggerKeyData> DUnstoredAnswers::told(const QString &store, int profile, int row,
+                                                         int column, bool *stale) const
+{
+    if (stale)
+        *stale = false;
+    if (!m_waiting || m_answers.store != store || m_answers.profile != profile)
+        return std::nullopt;
+    for (const axisTriggerKeyData &record : m_answers.records) {
+        if (record.row == row && record.column == column)
+            return record;
+    }
+    if (stale)
+        *stale = m_answers.forget.contains({row, column});
+    return std::nullopt;
+}
+
 DUnstoredAnswers::Answers DUnstoredAnswers::take()
 {
     m_waiting = false;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 // The keyboard's trigger values its store refused (a data folder that was read-only or full while the
 // keyboard's answers came in): the keys show them, so they are kept and stored again, 2 s later, then less
@@ -36,6 +37,10 @@ public:
     // dropped: the keyboard's answers belong to one profile at a time), and tries again later.
     void keep(const Answers &answers);
     bool isEmpty() const { return !m_waiting; }
+    // What the keyboard told of the key at `row` and `column` under `profile` that `store` has not taken yet:
+    // its record, or that the record the store holds is no longer the keyboard's (`stale`). None otherwise.
+    std::optional<axisTriggerKeyData> told(const QString &store, int profile, int row, int column,
+                                           bool *stale = nullptr) const;
     // The answers kept, which are no longer waiting.
     Answers take();
     // Answers the store took into a batch it writes later (an opening's): kept until batchEnded() tells
