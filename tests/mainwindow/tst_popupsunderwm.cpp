@@ -1,6 +1,7 @@
 #include "../input/xtestinjector.h"
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
+#include "realclick.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
@@ -32,6 +32,7 @@
 #include <memory>
 
 using looktest::LookRoad;
+using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 
 namespace {
@@ -53,20 +54,6 @@ constexpr int LinuxLeftShift = 42;
 constexpr int LinuxZ = 44;
 constexpr int LinuxX = 45;
 constexpr int LinuxB = 48;
-
-// A click as the user makes it: the pointer moves over the widget and the button goes down and up on the X
-// server, so the window manager sees it too (and gives the focus as it does on a click).
-bool realClick(QWidget *widget)
-{
-    if (!widget || !widget->isVisible())
-        return false;
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    const int status = QProcess::execute(QStringLiteral("xdotool"),
-                                         {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                          QString::number(at.x()), QString::number(at.y()),
-                                          QStringLiteral("click"), QStringLiteral("1")});
-    return status == 0;
-}
 
 // Holds while `shown` holds for `ms`, the event loop running meanwhile; false as soon as it does not.
 bool staysFor(const std::function<bool()> &shown, int ms)
