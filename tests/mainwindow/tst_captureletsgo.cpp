@@ -240,7 +240,15 @@ private:
         if (site == Site::RemapPopUp || site == Site::CombinationPopUp) {
             const int function = site == Site::RemapPopUp ? DCustomKeysPage::FunctionRemap
                                                           : DCustomKeysPage::FunctionCombination;
-            if (!m_road->showKeyFunction(function) || !realClick(capturePage(site)->captureEdit()))
+            // The page is built again after a change of language: the key and the function are clicked
+            // until it shows them.
+            const bool shown = tovrel::test::waitUntil(
+                [&] {
+                    return m_road->showKeyFunction(function) && keysPage()->currentFunctionId() == function &&
+                           capturePage(site)->captureEdit()->isVisible();
+                },
+                kListedMs);
+            if (!shown || !realClick(capturePage(site)->captureEdit()))
                 return false;
         } else {
             if (!openMacroEditor())
