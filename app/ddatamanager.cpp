@@ -944,6 +944,19 @@ void DDataManager::setMacroRecordKeyboardWaiting(bool waiting)
     emit sigMacroRecordKeyboardWaiting(waiting);
 }
 
+bool DDataManager::isMacroRecordCaptureIdle() const
+{
+    return m_macroRecordCaptureIdle;
+}
+
+void DDataManager::setMacroRecordCaptureIdle(bool idle)
+{
+    if (m_macroRecordCaptureIdle == idle)
+        return;
+    m_macroRecordCaptureIdle = idle;
+    emit sigMacroRecordCaptureIdle(idle);
+}
+
 // relay
 
 void DDataManager::emitDeviceListHaveChanged()

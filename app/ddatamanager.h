@@ -207,6 +207,10 @@ public:
     // lets go. Set by the hook's owner; a change after the start is told with sigMacroRecordKeyboardWaiting.
     bool isMacroRecordKeyboardWaiting() const;
     void setMacroRecordKeyboardWaiting(bool waiting);
+    // The macro-record hook runs but let the keyboard go at its bound: nothing is recorded or taken until a
+    // click in the editor takes it again. Set by the hook's owner; told with sigMacroRecordCaptureIdle.
+    bool isMacroRecordCaptureIdle() const;
+    void setMacroRecordCaptureIdle(bool idle);
 
     // relay: one-line emitters
     void emitDeviceListHaveChanged();
@@ -235,6 +239,7 @@ signals:
     void sigDeviceListHaveChanged();
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void sigMacroRecordKeyboardWaiting(bool waiting);
+    void sigMacroRecordCaptureIdle(bool idle);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, quintptr wParam, qintptr lParam);
     void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
@@ -369,6 +374,7 @@ private:
     bool m_macroRecordHookResult = false;
     QPointer<QWidget> m_macroRecordWindow;
     bool m_macroRecordKeyboardWaiting = false;
+    bool m_macroRecordCaptureIdle = false;
 
     QMap<int, axialTypeInfoData> m_axialTypeInfo;
     DKeyOperateDescriber m_keyOperateDescriber;

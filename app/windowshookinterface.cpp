@@ -1,11 +1,14 @@
 #include "app/windowshookinterface.h"
 
+#include "app/dcapturebound.h"
 #include "app/ddatamanager.h"
 #include "platform/input/globalinputsource.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMap>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -108,6 +111,8 @@ WindowsHookInterface::WindowsHookInterface(QObject *parent)
 WindowsHookInterface::~WindowsHookInterface()
 {
     HookState &state = hookState();
+    if (QCoreApplication::instance())
+        qApp->removeEventFilter(this);
     if (state.receiver() != this)
         return; // a newer object receives the events and keeps the watch
     removeHooks();
@@ -127,6 +132,7 @@ bool WindowsHookInterface::startHook(int mode, QWidget *field)
 {
     m_mode = mode;
     m_keysForWindows = field ? captureWindows(field->window()) : QVector<quintptr>();
+    m_captureWindow = field ? field->window() : nullptr;
     hookState().clearPressed();
     return installHooks();
 }
@@ -154,13 +160,17 @@ bool WindowsHookInterface::installHooks()
                          &WindowsHookInterface::keyboardWaitProc);
         QObject::connect(state.source.get(), &GlobalInputSource::keysDropped,
                          &WindowsHookInterface::keysDroppedProc);
+        QObject::connect(state.source.get(), &GlobalInputSource::idleChanged,
+                         &WindowsHookInterface::captureIdleProc);
     }
 
     GlobalInputSource::Options options;
     options.watchMouse = m_mode == ModeMacroRecord;
     options.withholdKeys = m_mode != ModeInteractiveLight;
-    if (options.withholdKeys)
+    if (options.withholdKeys) {
         options.keysForWindows = m_keysForWindows;
+        options.letGoAfterMs = DCaptureBound::milliseconds(DDataManager::instance()->getUserConfigFile());
+    }
     if (!state.source->start(options)) {
         qDebug().noquote()
             << QStringLiteral("Set keyboard Hook error, error code=%1").arg(int(state.source->error()));
@@ -168,6 +178,8 @@ bool WindowsHookInterface::installHooks()
         return false;
     }
     state.mouseHooked = options.watchMouse;
+    if (options.withholdKeys)
+        qApp->installEventFilter(this);
     if (state.source->isWaitingForKeyboard())
         qDebug() << "Keyboard hook: another program holds the keyboard; mode" << m_mode << "waits for it";
     return true;
@@ -181,6 +193,7 @@ bool WindowsHookInterface::removeHooks()
     if (state.source)
         state.source->stop();
     state.mouseHooked = false;
+    qApp->removeEventFilter(this);
     return true;
 }
 
@@ -202,6 +215,34 @@ bool WindowsHookInterface::isHoldingKeyboard() const
     return state.receiver() == this && state.source && state.source->isWithholdingKeys();
 }
 
+bool WindowsHookInterface::isCaptureIdle() const
+{
+    const HookState &state = hookState();
+    return state.receiver() == this && state.source && state.source->isRunning() && state.source->isIdle();
+}
+
+bool WindowsHookInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !m_clickPending) {
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (!m_captureWindow || opensFrom(window, m_captureWindow)) {
+            // Told once the click is delivered: what it clicks sees the capture as it was when the user
+            // clicked (a click that takes the keyboard again is not also a click on the button under it).
+            m_clickPending = true;
+            QTimer::singleShot(0, this, &WindowsHookInterface::onUserClicked);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowsHookInterface::onUserClicked()
+{
+    m_clickPending = false;
+    HookState &state = hookState();
+    if (state.receiver() == this && state.source && state.source->isRunning())
+        state.source->userActed();
+}
+
 quint32 WindowsHookInterface::eventTime()
 {
     return hookState().eventTime;
@@ -211,6 +252,16 @@ void WindowsHookInterface::keyboardWaitProc(bool waiting)
 {
     if (WindowsHookInterface *receiver = hookState().receiver())
         emit receiver->sigKeyboardWaiting(waiting);
+}
+
+void WindowsHookInterface::captureIdleProc(bool idle)
+{
+    HookState &state = hookState();
+    // The keys down when the keyboard was let go end elsewhere: their next press is a press again.
+    if (idle)
+        state.clearPressed();
+    if (WindowsHookInterface *receiver = state.receiver())
+        emit receiver->sigCaptureIdle(idle);
 }
 
 void WindowsHookInterface::keysDroppedProc(int count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
 
 class QWidget;
@@ -26,6 +27,10 @@ struct HostMouseEvent;
 // keys typed after it reach applications, even while the watch's receiver is still busy with the stop.
 // When another program holds the keyboard the capture waits for it, reports nothing meanwhile, and says
 // so with sigKeyboardWaiting.
+//
+// A capture that withholds keys lets the keyboard go once the user has neither typed a key nor clicked in
+// the capture's windows for the bound of the user configuration (DCaptureBound), so that a screen locker
+// can always take it; it says so with sigCaptureIdle, and a click in its windows takes the keyboard again.
 class WindowsHookInterface : public QObject
 {
     Q_OBJECT
@@ -51,6 +56,8 @@ public:
     bool isWaitingForKeyboard() const;
     // The watch holds the keyboard now (a capture whose window has the focus, or one letting go of a key).
     bool isHoldingKeyboard() const;
+    // The capture runs but let the keyboard go at its bound: no key is taken until a click in its windows.
+    bool isCaptureIdle() const;
     // The time of the key or mouse event being delivered to a receiver right now, in milliseconds of the
     // display server's clock (0 when unknown): when the key moved, not when it reached us.
     static quint32 eventTime();
@@ -68,6 +75,8 @@ signals:
     // The running capture's keyboard was taken by another program (true), or was free again and taken
     // (false). Not emitted from inside startHook; isWaitingForKeyboard() tells the state after it.
     void sigKeyboardWaiting(bool waiting);
+    // The running capture let the keyboard go at its bound (true), or a click took it again (false).
+    void sigCaptureIdle(bool idle);
     // Keys typed for another window while a withheld key was held were more than are kept for it: `count`
     // of them were lost (the watch may have stopped already).
     void sigKeysDropped(int count);
@@ -76,12 +85,22 @@ signals:
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
     void sigMouseRecviveStream(int nCode, quintptr wParam, qintptr lParam);
 
+protected:
+    // While a capture withholds keys: a click in its windows is the user's, which starts its bound over
+    // (or takes the keyboard again after it).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void onUserClicked();
     static void keyboardHookProc(const HostKeyEvent &event);
     static void mouseHookProc(const HostMouseEvent &event);
     static void keyboardWaitProc(bool waiting);
+    static void captureIdleProc(bool idle);
     static void keysDroppedProc(int count);
 
     int m_mode = 999;
     QVector<quintptr> m_keysForWindows;
+    // The window of the field the capture was started for; null: every window of the program.
+    QPointer<QWidget> m_captureWindow;
+    bool m_clickPending = false;
 };

@@ -8,6 +8,8 @@ bool FakeInputSource::start(const Options &options)
 {
     ++m_startCount;
     m_options = options;
+    m_idle = false;
+    m_userActs = 0;
     if (m_nextError != NoError) {
         setError(m_nextError, QStringLiteral("start refused by the test"));
         m_nextError = NoError;
@@ -22,6 +24,7 @@ bool FakeInputSource::start(const Options &options)
 void FakeInputSource::stop()
 {
     m_running = false;
+    m_idle = false;
 }
 
 bool FakeInputSource::isRunning() const
@@ -31,7 +34,7 @@ bool FakeInputSource::isRunning() const
 
 bool FakeInputSource::isWithholdingKeys() const
 {
-    return m_running && m_options.withholdKeys && !m_heldElsewhere;
+    return m_running && m_options.withholdKeys && !m_heldElsewhere && !m_idle;
 }
 
 bool FakeInputSource::isWaitingForKeyboard() const
@@ -41,7 +44,34 @@ bool FakeInputSource::isWaitingForKeyboard() const
 
 bool FakeInputSource::isWaiting() const
 {
-    return m_running && m_options.withholdKeys && m_heldElsewhere;
+    return m_running && m_options.withholdKeys && m_heldElsewhere && !m_idle;
+}
+
+bool FakeInputSource::isIdle() const
+{
+    return m_idle;
+}
+
+void FakeInputSource::userActed()
+{
+    ++m_userActs;
+    if (!m_idle)
+        return;
+    m_idle = false;
+    emit idleChanged(false);
+}
+
+void FakeInputSource::passBound()
+{
+    if (!m_running || !m_options.withholdKeys || m_options.letGoAfterMs <= 0 || m_idle)
+        return;
+    m_idle = true;
+    emit idleChanged(true);
+}
+
+int FakeInputSource::userActs() const
+{
+    return m_userActs;
 }
 
 void FakeInputSource::setKeyboardHeldElsewhere(bool held)
@@ -69,12 +99,12 @@ int FakeInputSource::startCount() const
 
 void FakeInputSource::injectKey(const HostKeyEvent &event)
 {
-    if (m_running && !isWaiting())
+    if (m_running && !isWaiting() && !m_idle)
         emit keyEvent(event);
 }
 
 void FakeInputSource::injectMouse(const HostMouseEvent &event)
 {
-    if (m_running && m_options.watchMouse && !isWaiting())
+    if (m_running && m_options.watchMouse && !isWaiting() && !m_idle)
         emit mouseEvent(event);
 }

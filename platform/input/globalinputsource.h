@@ -27,6 +27,10 @@ public:
         // typed while the focus is elsewhere goes to the window in focus, whole, and is not reported; the
         // keyboard is taken again when the focus comes back. None: keys are taken wherever the focus is.
         QVector<quintptr> keysForWindows;
+        // With withholdKeys: the keyboard is let go this long after the user's last key (or a click told
+        // with userActed()), so that another program that needs it, a screen locker above all, gets it.
+        // 0: no bound.
+        int letGoAfterMs = 0;
     };
 
     enum Error {
@@ -68,6 +72,12 @@ public:
     // Withholding was asked for, but another program holds the keyboard (an open menu, a screen locker):
     // keys are neither reported nor withheld; the source takes the keyboard as soon as it is free.
     virtual bool isWaitingForKeyboard() const = 0;
+    // Withholding with a bound, the bound passed without a key or click of the user: the keyboard is let
+    // go, and nothing is reported or withheld until userActed() takes it again.
+    virtual bool isIdle() const = 0;
+    // The user clicked in what the keys are for: the bound starts over, and an idle source takes the
+    // keyboard again (waiting for it, as at a start, when another program holds it). Nothing otherwise.
+    virtual void userActed() = 0;
 
     Error error() const;
     QString errorText() const;
@@ -78,6 +88,9 @@ signals:
     // isWaitingForKeyboard() changed after start() returned: another program took the keyboard away, or
     // it was free again and the source took it.
     void keyboardWaitChanged(bool waiting);
+    // isIdle() changed: the bound passed and the keyboard was let go (true), or userActed() took it
+    // again (false).
+    void idleChanged(bool idle);
     // Keys typed for another window while a withheld key was held down were more than the source keeps
     // (or the display cannot type them): `count` of them reached no window.
     void keysDropped(int count);

@@ -11,6 +11,7 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,10 @@ X11InputSource::X11InputSource(QObject *parent)
     connect(&m_letGoBound, &QTimer::timeout, this, &X11InputSource::onLetGoBound);
     m_retryGrab.setInterval(kRetryGrabMs);
     connect(&m_retryGrab, &QTimer::timeout, this, [this] { takeKeyboard(true); });
+    m_idleBound.setSingleShot(true);
+    // A coarse timer may fire a little early: the user's bound is never cut short.
+    m_idleBound.setTimerType(Qt::PreciseTimer);
+    connect(&m_idleBound, &QTimer::timeout, this, &X11InputSource::onIdleBound);
 }
 
 X11InputSource::~X11InputSource()
@@ -63,6 +68,8 @@ bool X11InputSource::start(const Options &options)
     m_canType = XTestQueryExtension(display, &event, &error, &major, &minor);
     m_options = options;
     m_reporting = true;
+    m_idle = false;
+    startIdleBound();
     if (options.withholdKeys) {
         m_focus.follow(display, options.keysForWindows);
         takeKeyboard(false);
@@ -92,6 +99,8 @@ bool X11InputSource::takeOver(const Options &options)
     m_retryGrab.stop();
     m_letGoBound.stop();
     m_pastBound = false;
+    m_idle = false;
+    startIdleBound();
     return true;
 }
 
@@ -102,6 +111,8 @@ void X11InputSource::stop()
     m_reporting = false;
     m_waiting = false;
     m_retryGrab.stop();
+    m_idleBound.stop();
+    m_idle = false;
     if (m_grabbed && holdsKeysDown() && m_connection.isHealthy()) {
         // The grab stays until the keys down are up; handleGrabbedKey() takes each key event meanwhile.
         if (!m_letGoBound.isActive() && !m_pastBound)
@@ -115,9 +126,11 @@ void X11InputSource::stopNow()
 {
     m_letGoBound.stop();
     m_retryGrab.stop();
+    m_idleBound.stop();
     m_reporting = false;
     m_waiting = false;
     m_pastBound = false;
+    m_idle = false;
     if (m_notifier) {
         // stop() may run inside the notifier's own signal.
         m_notifier->setEnabled(false);
@@ -148,7 +161,52 @@ bool X11InputSource::isWithholdingKeys() const
 
 bool X11InputSource::isWaitingForKeyboard() const
 {
-    return m_waiting;
+    return m_waiting && !m_idle;
+}
+
+bool X11InputSource::isIdle() const
+{
+    return m_idle;
+}
+
+void X11InputSource::userActed()
+{
+    if (!m_reporting || !m_options.withholdKeys || m_options.letGoAfterMs <= 0)
+        return;
+    const bool wasIdle = std::exchange(m_idle, false);
+    startIdleBound();
+    if (!wasIdle)
+        return;
+    qDebug() << "X11 input: a click in the capture; the keyboard is taken again";
+    const quint64 session = m_session;
+    emit idleChanged(false);
+    // A receiver may have stopped or restarted the source.
+    if (session == m_session)
+        takeKeyboard(true);
+}
+
+// Counts from the user's last key or click, whatever the grab is doing meanwhile (taken, waiting for
+// another client, or away with the focus): the bound is the user's, not the grab's.
+void X11InputSource::startIdleBound()
+{
+    if (m_reporting && !m_idle && m_options.withholdKeys && m_options.letGoAfterMs > 0)
+        m_idleBound.start(m_options.letGoAfterMs);
+}
+
+void X11InputSource::onIdleBound()
+{
+    if (!m_reporting || m_idle)
+        return;
+    qDebug() << "X11 input: no key or click for" << m_options.letGoAfterMs
+             << "ms; the keyboard is let go until a click in the capture takes it again";
+    m_idle = true;
+    // A wait for another client's grab is not told as ended: it goes on after a click, if need be.
+    m_retryGrab.stop();
+    m_letGoBound.stop();
+    m_pastBound = false;
+    if (m_grabbed && m_connection.isHealthy())
+        letGo();
+    emit idleChanged(true);
 }
 
 bool X11InputSource::openDisplay()
@@ -203,7 +261,7 @@ bool X11InputSource::selectRawEvents(bool watchMouse)
 // in focus's until a FocusIn brings us back; refused, it is tried again until it succeeds.
 void X11InputSource::takeKeyboard(bool tell)
 {
-    if (!m_reporting || !m_options.withholdKeys || m_grabbed || !m_connection.isHealthy())
+    if (!m_reporting || !m_options.withholdKeys || m_idle || m_grabbed || !m_connection.isHealthy())
         return;
     Display *display = m_connection.display();
     if (!m_focus.hasFocus(display))
@@ -306,13 +364,16 @@ void X11InputSource::handleGrabbedKey(int keycode, bool pressed, unsigned long t
     if (m_takenDown.contains(keycode)) {
         // The rest of a key we took: its repeats and release are ours wherever the focus is now, and a
         // capture still running gets them.
-        if (!pressed)
+        if (!pressed) {
             m_takenDown.remove(keycode);
+            startIdleBound();
+        }
         if (m_reporting && m_options.withholdKeys)
             emitKey(keycode, pressed, time);
     } else if (!m_heldBack.isDown(keycode) && takesKeysNow()) {
         if (pressed) {
             m_takenDown.insert(keycode);
+            startIdleBound();
             emitKey(keycode, true, time);
         }
         // A release whose press came before the keyboard was taken was not ours, and is not either.
@@ -351,8 +412,11 @@ void X11InputSource::handleRawEvent(int type, int detail, unsigned long time)
         break;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-        if (!m_reporting || m_waiting)
+        if (!m_reporting || m_waiting || m_idle)
             break;
+        // A click recorded is the user's too.
+        if (type == XI_RawButtonPress)
+            startIdleBound();
         if (auto message = X11ButtonTable::fromButton(detail, type == XI_RawButtonPress)) {
             message->time = static_cast<quint32>(time);
             emit mouseEvent(*message);
@@ -370,7 +434,7 @@ bool X11InputSource::holdsKeysDown() const
 
 bool X11InputSource::takesKeysNow() const
 {
-    return m_reporting && m_options.withholdKeys && m_focus.hasFocus(m_connection.display());
+    return m_reporting && m_options.withholdKeys && !m_idle && m_focus.hasFocus(m_connection.display());
 }
 
 // After a key event was handled, with the keyboard frozen on it: the next one comes to us while a key of

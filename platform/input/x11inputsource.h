@@ -31,6 +31,11 @@ typedef union _XEvent XEvent;
 // While the grab is held, the FocusOut it makes the server send the program's focused window is not taken
 // for the user leaving (X11OwnGrabFocus).
 //
+// With a bound (Options::letGoAfterMs), the keyboard is let go once the user has neither typed a key we
+// took nor clicked (userActed(), a recorded click) for that long, whatever the capture is doing: the user
+// has left, and a screen locker must be able to take the keyboard. The source then stays idle (no key is
+// taken, no FocusIn takes the keyboard back) until a click in the capture's windows (userActed()).
+//
 // After a stop the keys still down that we took keep the grab until they are up. Held longer than the
 // let-go bound (10 s), the first key pressed for another window ends the grab at once (it goes to that
 // window whole; the held key's release follows it there), and keys held back until then are typed.
@@ -47,6 +52,8 @@ public:
     bool isRunning() const override;
     bool isWithholdingKeys() const override;
     bool isWaitingForKeyboard() const override;
+    bool isIdle() const override;
+    void userActed() override;
 
     // The let-go bound; tests shorten it.
     void setLetGoBound(int milliseconds);
@@ -74,6 +81,8 @@ private:
     void setGrabbed(bool grabbed);
     void onFocusMayBeBack();
     void onLetGoBound();
+    void startIdleBound();
+    void onIdleBound();
     void emitKey(int keycode, bool pressed, unsigned long time);
 
     X11Connection m_connection;
@@ -87,10 +96,13 @@ private:
     bool m_reporting = false;
     bool m_waiting = false;
     bool m_pastBound = false;
+    bool m_idle = false;
     // Keycodes whose press the grab gave to us and that are still down.
     QSet<int> m_takenDown;
     X11HeldBackKeys m_heldBack;
     QTimer m_letGoBound;
+    // Runs while a bounded capture is listening, from the user's last key or click.
+    QTimer m_idleBound;
     // While another client holds the keyboard; its ungrab usually comes as a FocusIn sooner.
     QTimer m_retryGrab;
     // Changes whenever the connection is closed, so the event loop notices when a receiver restarted the

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Klávesnice se již nesleduje: klikněte sem a sledování se obnoví</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Čekání na klávesnici</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Pokračovat v nahrávání</translation>
     </message>
 </context>
 <context>

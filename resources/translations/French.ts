@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Le clavier n'est plus écouté : cliquez ici pour l'écouter à nouveau</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>Waiting for the keyboard</source>
         <translation>En attente du clavier</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Reprendre l'enregistrement</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Tastatureingaben werden nicht mehr angenommen: hier klicken, um sie wieder anzunehmen</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Warten auf die Tastatur</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Aufnahme fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>La tastiera non è più in ascolto: fare clic qui per riprendere l'ascolto</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>Waiting for the keyboard</source>
         <translation>In attesa della tastiera</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Riprendi registrazione</translation>
     </message>
 </context>
 <context>

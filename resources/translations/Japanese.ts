@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>キーボードの受け付けを停止しました：ここをクリックすると再開します</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3518,6 +3525,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Waiting for the keyboard</source>
         <translation>キーボードを待機中</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>記録を再開</translation>
     </message>
 </context>
 <context>

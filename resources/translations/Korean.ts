@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>더 이상 키보드 입력을 받지 않습니다: 여기를 클릭하면 다시 받습니다</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Waiting for the keyboard</source>
         <translation>키보드 대기 중</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>녹화 계속</translation>
     </message>
 </context>
 <context>

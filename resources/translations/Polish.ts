@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Klawiatura nie jest już nasłuchiwana: kliknij tutaj, aby wznowić</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Oczekiwanie na klawiaturę</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Wznów nagrywanie</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>O teclado deixou de ser escutado: clique aqui para voltar a escutar</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>Waiting for the keyboard</source>
         <translation>À espera do teclado</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Retomar gravação</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Ya no se escucha el teclado: haga clic aquí para volver a escucharlo</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Esperando el teclado</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Reanudar grabación</translation>
     </message>
 </context>
 <context>

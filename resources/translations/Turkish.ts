@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Klavye artık dinlenmiyor: yeniden dinlemek için buraya tıklayın</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Klavye bekleniyor</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Kayda devam et</translation>
     </message>
 </context>
 <context>

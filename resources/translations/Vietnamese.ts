@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>Không còn nhận phím từ bàn phím: nhấp vào đây để nhận lại</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>Waiting for the keyboard</source>
         <translation>Đang chờ bàn phím</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>Tiếp tục ghi</translation>
     </message>
 </context>
 <context>

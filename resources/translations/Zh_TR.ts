@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DCaptureIdleNote</name>
+    <message>
+        <source>No longer listening to the keyboard: click here to listen again</source>
+        <translation>已停止監聽鍵盤：點擊此處重新監聽</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Assign Profile</source>
@@ -3514,6 +3521,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>Waiting for the keyboard</source>
         <translation>正在等待鍵盤</translation>
+    </message>
+    <message>
+        <source>Go on recording</source>
+        <translation>繼續錄製</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
+#include "app/dcapturebound.h"
 #include "app/ddatamanager.h"
 #include "app/windowshookinterface.h"
 #include "platform/input/fakeinputsource.h"
 #include "testmain.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -197,6 +200,90 @@ private slots:
         // The registered object is gone: the watch stopped with it, nothing reaches a destroyed object.
         QVERIFY(!source() || !source()->isRunning());
         QCOMPARE(olderSpy.count(), 0);
+    }
+
+    // The bound of a capture that withholds keys is the user's setting, in whole seconds from 1 to 30;
+    // the key-press lighting withholds nothing and has none.
+    void theCaptureBoundIsTheUsersSetting_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("boundMs");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("none set") << QVariant() << 2 << 30000 << false;
+        QTest::newRow("5 s") << QVariant(5) << 2 << 5000 << false;
+        QTest::newRow("1 s, macro recording") << QVariant(1) << 1 << 1000 << false;
+        QTest::newRow("30 s, combination") << QVariant(30) << 3 << 30000 << false;
+        QTest::newRow("0 s") << QVariant(0) << 2 << 1000 << true;
+        QTest::newRow("longer than the user's bound") << QVariant(600) << 2 << 30000 << true;
+        QTest::newRow("no number") << QVariant(QStringLiteral("soon")) << 2 << 30000 << true;
+        QTest::newRow("key-press lighting") << QVariant(5) << 5 << 0 << false;
+    }
+
+    void theCaptureBoundIsTheUsersSetting()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, mode);
+        QFETCH(int, boundMs);
+        QFETCH(bool, warned);
+        {
+            QSettings settings(DDataManager::instance()->getUserConfigFile(), QSettings::IniFormat);
+            if (setting.isValid())
+                settings.setValue(DCaptureBound::settingKey(), setting);
+            else
+                settings.remove(DCaptureBound::settingKey());
+        }
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("KeyCapture/LetGoAfterSeconds")));
+        WindowsHookInterface hook;
+        QVERIFY(hook.startHook(mode));
+        QCOMPARE(source()->lastOptions().letGoAfterMs, boundMs);
+        hook.stopHook();
+    }
+
+    // At the bound the capture says it no longer listens and takes no key; a click in the field's window
+    // (or a window opened from it) takes the keyboard again, a click in another window does not, and a
+    // key down as it let go is a new press afterwards.
+    void aCaptureLeftAloneSaysSoAndAClickInItsWindowTakesItAgain()
+    {
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        WindowsHookInterface hook;
+        QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QSignalSpy idle(&hook, &WindowsHookInterface::sigCaptureIdle);
+        QVERIFY(hook.startHook(2, field));
+        source()->injectKey(press(VkA));
+        source()->passBound();
+        QCOMPARE(idle.count(), 1);
+        QCOMPARE(idle.at(0).at(0).toBool(), true);
+        QVERIFY(hook.isCaptureIdle());
+        source()->injectKey(press(VkHome));
+        QCOMPARE(keys.count(), 1);
+
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(source()->userActs(), 0);
+        QVERIFY(hook.isCaptureIdle());
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_COMPARE(source()->userActs(), 1);
+        QCOMPARE(idle.count(), 2);
+        QCOMPARE(idle.at(1).at(0).toBool(), false);
+        QVERIFY(!hook.isCaptureIdle());
+        source()->injectKey(press(VkA));
+        QCOMPARE(keys.count(), 2);
+        hook.stopHook();
+
+        // Stopped, the capture counts no click.
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(source()->userActs(), 1);
     }
 
     // The source outlives the stop (a withheld key may still be down) and is the one the next start

@@ -496,6 +496,54 @@ private slots:
         QCOMPARE(m_window->text(), QString());
     }
 
+    // Left alone for its bound, a withholding source lets the keyboard go and reports nothing, keys reach
+    // the window in focus; a key it took started the bound over. A click in the capture (userActed) takes
+    // the keyboard again, and waits for it while another client holds it.
+    void aSourceLeftAloneLetsTheKeyboardGoUntilAClick()
+    {
+        // The shortest bound the user's setting allows.
+        constexpr int kBoundMs = 1000;
+        showFocusedWindow();
+        X11InputSource source;
+        QSignalSpy reported(&source, &GlobalInputSource::keyEvent);
+        QSignalSpy idle(&source, &GlobalInputSource::idleChanged);
+        GlobalInputSource::Options options = keysForTheWindow();
+        options.letGoAfterMs = kBoundMs;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(source.start(options));
+        QVERIFY(source.isWithholdingKeys());
+        tovrel::test::waitUntil([&] { return clock.elapsed() >= kBoundMs / 2; }, kBoundMs);
+        const qint64 keyAt = clock.elapsed();
+        m_injector.tap(KeyA);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, 5000);
+        QVERIFY(idle.count() == 1 || idle.wait(kBoundMs + 5000));
+        const qint64 heldFor = clock.elapsed() - keyAt;
+        QVERIFY2(heldFor >= kBoundMs, qPrintable(QString::number(heldFor)));
+        QCOMPARE(idle.at(0).at(0).toBool(), true);
+        QVERIFY(source.isIdle());
+        QVERIFY(!source.isWithholdingKeys());
+        QVERIFY(m_injector.keyboardIsFree());
+        m_injector.tap(KeyX);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->text(), QStringLiteral("x"), 5000);
+        QCOMPARE(reported.count(), 2);
+
+        XKeyWitness holder;
+        QVERIFY(holder.isOpen());
+        QVERIFY(holder.grabKeyboard());
+        QSignalSpy waits(&source, &GlobalInputSource::keyboardWaitChanged);
+        source.userActed();
+        QCOMPARE(idle.count(), 2);
+        QCOMPARE(idle.at(1).at(0).toBool(), false);
+        QVERIFY(source.isWaitingForKeyboard());
+        holder.ungrabKeyboard();
+        QTRY_VERIFY_WITH_TIMEOUT(source.isWithholdingKeys(), 5000);
+        m_injector.tap(KeyB);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 4, 5000);
+        QCOMPARE(m_window->text(), QStringLiteral("x"));
+        source.stop();
+    }
+
     // An Escape held after it stopped the watch, longer than the let-go bound: its repeats and its release
     // still reach no window; the keyboard is free once it is up. Past the bound a key typed for the window
     // in focus is not kept waiting for the Escape: it reaches the window at once, whole.

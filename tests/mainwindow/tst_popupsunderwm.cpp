@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>

@@ -19,12 +19,15 @@ inline bool realClickAt(const QPoint &global)
     return status == 0;
 }
 
-// The same in the middle of a widget that is shown.
-inline bool realClick(QWidget *widget)
+// The same over a widget that is shown, at `at` in it (its centre when not given). False when the widget is
+// not shown or xdotool failed.
+inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
 {
     if (!widget || !widget->isVisible())
         return false;
-    return realClickAt(widget->mapToGlobal(widget->rect().center()));
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    return realClickAt(widget->mapToGlobal(at));
 }
 
 } // namespace tovrel::test

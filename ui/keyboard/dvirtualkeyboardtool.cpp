@@ -58,6 +58,11 @@ void DVirtualKeyboardTool::clearSelectedKeys()
     m_page->clearSelectedKeys();
 }
 
+void DVirtualKeyboardTool::addToTitleBar(QWidget *widget)
+{
+    ui->horizontalLayout->addWidget(widget, 1);
+}
+
 void DVirtualKeyboardTool::onSoftKeyboardClicked(int keyDec, QString)
 {
     emit sigSoftKeyboardClicked_VirtualKB(keyDec);

@@ -24,6 +24,8 @@ public:
     void setKeySelectEnabled(bool enabled);
     void markKeySelected(int keyDec);
     void clearSelectedKeys();
+    // Puts `widget` into the title bar, right of the title, taking the room left there.
+    void addToTitleBar(QWidget *widget);
 
     DSoftKeyboardPage *keyboardPage() const { return m_page; }
 

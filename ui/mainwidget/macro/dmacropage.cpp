@@ -61,6 +61,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     connect(hub, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
     connect(hub, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
     connect(hub, &DDataManager::sigMacroRecordKeyboardWaiting, this, &DMacroPage::onMacroRecordKeyboardWaiting);
+    connect(hub, &DDataManager::sigMacroRecordCaptureIdle, this, &DMacroPage::onMacroRecordCaptureIdle);
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
     m_keyNameMap = hub->getDecKeyNameMap();

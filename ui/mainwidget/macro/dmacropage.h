@@ -58,6 +58,7 @@ public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, quintptr wParam, qintptr lParam);
     void onMacroRecordKeyboardWaiting(bool waiting);
+    void onMacroRecordCaptureIdle(bool idle);
     void toggleRecording();
     void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
                                 QString operateExplain);
@@ -123,6 +124,8 @@ private:
     // recording
     void setRecordLook(bool recording);
     void tellKeyboardWaiting(bool waiting);
+    // The notes of a capture that let the keyboard go, on the recording or the key field in focus.
+    void showCaptureIdle();
     void stopRecordingUnsaved();
     int nextEventMark() const;
     void recordKeyDown(const QString &name, int code);
@@ -165,6 +168,11 @@ private:
     bool m_isRecording = false;
     // Recording was asked for, but another program holds the keyboard: nothing is recorded yet.
     bool m_waitingForKeyboard = false;
+    // The recording or key field let the keyboard go at its bound: nothing is taken until a click.
+    bool m_captureIdle = false;
+    // The press on the record button came while the recording did not listen: it takes the keyboard
+    // again, and its release does not stop the recording.
+    bool m_recordPressWhileIdle = false;
     bool m_closing = false;
     int m_markCounter = 0;
     QMap<int, int> m_pendingPressMarks;

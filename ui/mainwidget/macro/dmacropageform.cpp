@@ -1,5 +1,6 @@
 #include "dmacropageform.h"
 
+#include "ui/widgets/dcaptureidlenote.h"
 #include "ui/widgets/elidingradiobutton.h"
 #include "ui/widgets/flowlayout.h"
 
@@ -161,6 +162,9 @@ void DMacroPageForm::setupUi(QDialog *dialog)
     label_SmallTip->setWordWrap(true);
     tipLayout->addWidget(label_SmallTip);
     bgLayout->addWidget(frame_TipArea);
+    // Over the panels, below their key fields, which have no room to grow.
+    label_EnterKeyIdleNote = make<DCaptureIdleNote>(frame_Bg, "label_EnterKeyIdleNote");
+    label_PressKeyIdleNote = make<DCaptureIdleNote>(frame_Bg, "label_PressKeyIdleNote");
     QMetaObject::connectSlotsByName(dialog);
 }
 
@@ -200,6 +204,11 @@ QFrame *DMacroPageForm::buildLeft(QWidget *parent)
                             scrollAreaWidgetContents_2, verticalLayout_17));
     groupLayout->addWidget(frame_3, 1);
     layout->addWidget(frame_29, 1);
+    // Over the record button, which a recording that let the keyboard go says so on.
+    label_RecordIdleNote = make<DCaptureIdleNote>(frame_Left, "label_RecordIdleNote");
+    // In line with the headings of the column.
+    label_RecordIdleNote->setContentsMargins(9, 0, 9, 0);
+    layout->addWidget(label_RecordIdleNote);
 
     frame_24 = frame(frame_Left, "frame_24");
     frame_24->setFixedHeight(220);

@@ -1,5 +1,6 @@
 #pragma once
 
+class DCaptureIdleNote;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     QRadioButton *radioButton_RecordDelay = nullptr;
     QRadioButton *radioButton_DefaultDelay = nullptr;
     QLineEdit *lineEdit_DefaultDelayNum = nullptr;
+    DCaptureIdleNote *label_RecordIdleNote = nullptr;
     QFrame *frame_Record = nullptr;
     QFrame *frame_RecordIco = nullptr;
     QLabel *label = nullptr;
@@ -82,6 +84,7 @@ public:
     QWidget *page_Mouse = nullptr;
     QWidget *page_Delay = nullptr;
     QLineEdit *lineEdit_EnterKey = nullptr;
+    DCaptureIdleNote *label_EnterKeyIdleNote = nullptr;
     QRadioButton *radioButton_MouseLeft = nullptr;
     QRadioButton *radioButton_MouseCenter = nullptr;
     QRadioButton *radioButton_MouseRight = nullptr;
@@ -100,6 +103,7 @@ public:
     QWidget *page_2 = nullptr;
     QLabel *label_3 = nullptr;
     QLineEdit *lineEdit_PressKey = nullptr;
+    DCaptureIdleNote *label_PressKeyIdleNote = nullptr;
     QLabel *label_13 = nullptr;
     QRadioButton *radioButton_1left = nullptr;
     QRadioButton *radioButton_2center = nullptr;

@@ -1,12 +1,11 @@
 // Recording from the real keyboard and mouse, and key capture for the two key fields.
-#include "dmacropage.h"
-
-#include "dcatchkeyandmouseitem.h"
-#include "dmacropageform.h"
-
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/windowshookinterface.h"
+#include "dcatchkeyandmouseitem.h"
+#include "dmacropage.h"
+#include "dmacropageform.h"
+#include "ui/widgets/dcaptureidlenote.h"
 #include "ui/widgets/descapecloses.h"
 #include "ui/widgets/dthemedicon.h"
 
@@ -99,7 +98,9 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             m_mouseGuard = true;
         else if (event->type() == QEvent::Leave)
             m_mouseGuard = false;
-        else if (event->type() == QEvent::MouseButtonRelease)
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_recordPressWhileIdle = m_captureIdle;
+        else if (event->type() == QEvent::MouseButtonRelease && !std::exchange(m_recordPressWhileIdle, false))
             toggleRecording();
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         if (event->type() == QEvent::FocusIn) {
@@ -117,9 +118,10 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 
 void DMacroPage::setRecordLook(bool recording)
 {
-    // Waiting for the keyboard, the button says so and does not look as if it recorded.
-    const bool waiting = recording && m_waitingForKeyboard;
-    recording = recording && !waiting;
+    // Waiting for the keyboard or not listening, the button says so and does not look as if it recorded.
+    const bool idle = recording && m_captureIdle;
+    const bool waiting = recording && m_waitingForKeyboard && !idle;
+    recording = recording && !waiting && !idle;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     m_recordFont = DDataManager::instance()->getThemeFont(0);
     m_recordFont.setPointSize(13);
@@ -135,7 +137,8 @@ void DMacroPage::setRecordLook(bool recording)
                                        : QStringLiteral(":/images/macro/recordDef.png"),
                              DThemeColor::color(theme.MacroLeftBgColor),
                              DThemeColor::color(recording ? theme.TextCheckedColor : theme.TextDefaultColor));
-    ui->label->setText(waiting     ? QObject::tr("Waiting for the keyboard")
+    ui->label->setText(idle        ? QObject::tr("Go on recording")
+                       : waiting   ? QObject::tr("Waiting for the keyboard")
                        : recording ? QObject::tr("Stop record")
                                    : QObject::tr("Start record"));
 }
@@ -218,6 +221,31 @@ void DMacroPage::onMacroRecordKeyboardWaiting(bool waiting)
         setRecordLook(true);
     }
     tellKeyboardWaiting(waiting);
+}
+
+void DMacroPage::onMacroRecordCaptureIdle(bool idle)
+{
+    m_captureIdle = idle;
+    if (m_isRecording)
+        setRecordLook(true);
+    showCaptureIdle();
+}
+
+void DMacroPage::showCaptureIdle()
+{
+    ui->label_RecordIdleNote->setVisible(m_captureIdle && m_isRecording);
+    const std::pair<QLineEdit *, DCaptureIdleNote *> fields[] = {
+        {ui->lineEdit_EnterKey, ui->label_EnterKeyIdleNote},
+        {ui->lineEdit_PressKey, ui->label_PressKeyIdleNote}};
+    for (const auto &[field, note] : fields) {
+        const bool idle = m_captureIdle && !m_isRecording && field->hasFocus();
+        if (idle)
+            note->showBelow(field);
+        else
+            note->hide();
+        // The keys typed meanwhile reach the field as Qt's own: they would edit the key's name shown.
+        field->setReadOnly(idle);
+    }
 }
 
 void DMacroPage::tellKeyboardWaiting(bool waiting)

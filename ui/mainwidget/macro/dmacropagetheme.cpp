@@ -4,6 +4,7 @@
 #include "dmacropage.h"
 #include "dmacropageform.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dcaptureidlenote.h"
 #include "ui/widgets/dthemedicon.h"
 
 #include <QFrame>
@@ -55,6 +56,9 @@ void DMacroPage::applyTheme()
                                .arg(t.MacroBorderColor, t.MacroRightBgColor, t.TextDefaultColor, t.TextCheckedColor);
     ui->pushButton_InsertMacro->setStyleSheet(button);
     ui->pushButton_ModifyMacro->setStyleSheet(button);
+    // Over the panels of the key fields: drawn on the panels' colour.
+    ui->label_EnterKeyIdleNote->applyTheme(t.MacroRightBgColor);
+    ui->label_PressKeyIdleNote->applyTheme(t.MacroRightBgColor);
     // Only the lists themselves: the rows inside keep their own backgrounds.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->scrollArea_2, ui->scrollAreaWidgetContents_2, ui->scrollArea_3,
                                                       ui->scrollAreaWidgetContents_3})

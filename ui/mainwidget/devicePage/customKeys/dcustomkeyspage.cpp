@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/customKeys/dchangprofilepage.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspageform.h"
 #include "ui/mainwidget/devicePage/customKeys/dhotkeypage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeycapturepopup.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeycombinationpage.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeydisablepage.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionstore.h"
@@ -93,6 +94,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
             &DCustomKeysPage::onKeyboardRecviveStream);
     connect(&m_hook, &WindowsHookInterface::sigKeyboardWaiting, this, &DCustomKeysPage::onKeyboardWaiting);
     connect(&m_hook, &WindowsHookInterface::sigKeysDropped, this, &DCustomKeysPage::tellKeysDropped);
+    connect(&m_hook, &WindowsHookInterface::sigCaptureIdle, this, &DCustomKeysPage::onCaptureIdle);
     createSubPages();
     buildFunctionTable();
     buildButtonGroups();
@@ -601,6 +603,7 @@ void DCustomKeysPage::setInteractLightHook(bool on, int)
 void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
 {
     DDataManager *hub = DDataManager::instance();
+    hub->setMacroRecordCaptureIdle(false);
     if (!isStartHook) {
         endCapture();
         hub->setMacroRecordKeyboardWaiting(false);
@@ -630,6 +633,17 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
         endCapture();
     if (captureRuns() && m_hook.isWaitingForKeyboard())
         tellKeyboardWaiting(true);
+}
+
+// Where the user looks: the pop-up of the remap or combination page, or the macro editor.
+void DCustomKeysPage::onCaptureIdle(bool idle)
+{
+    if (m_hookMode == 1)
+        DDataManager::instance()->setMacroRecordCaptureIdle(idle);
+    else if (m_hookMode == 2)
+        m_remapPage->capturePopup()->setListening(!idle);
+    else if (m_hookMode == 3)
+        m_combinationPage->capturePopup()->setListening(!idle);
 }
 
 void DCustomKeysPage::onKeyboardWaiting(bool waiting)

@@ -74,6 +74,8 @@ public:
     int hookMode() const { return m_hookMode; }
     bool isHookRunning() const { return m_hookRunning; }
     bool isKeyboardHeld() const { return m_hook.isHoldingKeyboard(); }
+    // The capture let the keyboard go at its bound and waits for a click.
+    bool isCaptureIdle() const { return m_hook.isCaptureIdle(); }
     DKeyFunctionSubPage *subPage(int functionId) const;
     CustomButton *functionButton(int functionId) const;
     DCustomKeysPageForm *form() const { return ui; }
@@ -128,6 +130,7 @@ private:
     void endCapture();
     bool captureRuns() const;
     void onKeyboardWaiting(bool waiting);
+    void onCaptureIdle(bool idle);
     void tellKeyboardWaiting(bool waiting);
     void tellKeysDropped(int count);
     void markKey(int keyDec);

@@ -3,6 +3,7 @@
 #include "ui/keyboard/dvirtualkeyboardtool.h"
 #include "ui/mainwidget/devicePage/customKeys/subpagestyle.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/dcaptureidlenote.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -48,6 +49,11 @@ void DKeyCapturePopup::build()
     connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DKeyCapturePopup::sigKeyClicked);
     m_keyboard->setWindowOpacity(1);
+    m_idleNote = new DCaptureIdleNote(m_keyboard);
+    m_idleNote->setObjectName(QStringLiteral("label_CaptureIdleNote"));
+    // One line: the title bar keeps its height, and its width holds the longest translation.
+    m_idleNote->setWordWrap(false);
+    m_keyboard->addToTitleBar(m_idleNote);
     m_popup = new ArrowWidget(ArrowWidget::ArrowDown, m_page);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePopup::onPopupHidden);
     m_popup->setWindowOpacity(1);
@@ -75,14 +81,30 @@ ArrowWidget *DKeyCapturePopup::popup()
 
 void DKeyCapturePopup::retranslate()
 {
-    if (m_keyboard)
+    if (m_keyboard) {
         m_keyboard->retranslatePage();
+        m_idleNote->retranslate();
+    }
 }
 
 void DKeyCapturePopup::applyTheme()
 {
-    if (m_popup)
+    if (m_popup) {
         subpagestyle::applyPopupFill(m_popup, m_keyboard);
+        m_idleNote->applyTheme();
+    }
+}
+
+void DKeyCapturePopup::setListening(bool listening)
+{
+    build();
+    m_idleNote->setVisible(!listening);
+}
+
+DCaptureIdleNote *DKeyCapturePopup::idleNote()
+{
+    build();
+    return m_idleNote;
 }
 
 bool DKeyCapturePopup::eventFilter(QObject *watched, QEvent *event)
@@ -98,6 +120,8 @@ void DKeyCapturePopup::open()
 {
     build();
     m_shown = true;
+    // A capture starts listening.
+    m_idleNote->hide();
     if (m_inputMode == 1)
         m_keyboard->setKeySelectEnabled(true);
     // The edit never keeps the focus, so the next click into it opens the pop-up again.

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class ArrowWidget;
+class DCaptureIdleNote;
 class DVirtualKeyboardTool;
 class QLineEdit;
 
@@ -21,6 +22,11 @@ public:
     DVirtualKeyboardTool *keyboard();
     ArrowWidget *popup();
     bool isShown() const { return m_shown; }
+    // The capture of the real keyboard listens, or let the keyboard go at its bound: the pop-up says so
+    // until a click takes it again.
+    void setListening(bool listening);
+    // The pop-up's note that the capture does not listen (shown only then).
+    DCaptureIdleNote *idleNote();
     void retranslate();
     void applyTheme();
 
@@ -43,5 +49,6 @@ private:
     QWidget *m_page;
     ArrowWidget *m_popup = nullptr;
     DVirtualKeyboardTool *m_keyboard = nullptr;
+    DCaptureIdleNote *m_idleNote = nullptr;
     bool m_shown = false;
 };
