@@ -40,6 +40,12 @@ public:
     // Called when the pop-up is shown, after the host has filled its content.
     void fitToContent();
 
+    // Whether the pop-up is drawn see-through with a shadow (a compositing manager blends windows) or
+    // opaque and cut to its shape. Decided again each time it is shown, so a pop-up kept for later follows
+    // a compositing manager that started or ended meanwhile.
+    bool isTranslucent() const { return m_translucent; }
+    void setVisible(bool visible) override;
+
 signals:
     void sigArrowWidgetHide();
     void sigArrowWidgetMouseEnter();
@@ -60,11 +66,13 @@ private:
     QRegion opaqueShape() const;
     void hideOnDeactivation();
     void letContentScroll();
+    void followCompositing();
 
     int m_arrowOffset = 50;
     int m_arrowDirection;
     // Drawn with a shadow in a see-through band only where a compositing manager blends windows.
-    bool m_translucent;
+    bool m_translucent = false;
+    bool m_drawingChosen = false;
     QColor m_fillColor;
     QColor m_edgeColor;
     bool m_escapeCloses = false;
