@@ -97,13 +97,32 @@ void ArrowWidget::pointArrowAt(int x)
     setArrowOffset(qBound(first, x - kArrowApex, qMax(first, last)));
 }
 
+void ArrowWidget::setArrowDirection(int arrowDirection)
+{
+    if (arrowDirection == m_arrowDirection)
+        return;
+    m_arrowDirection = arrowDirection;
+    placeContent();
+    if (!m_translucent)
+        setMask(opaqueShape());
+    update();
+}
+
 void ArrowWidget::setContentWidget(QWidget *content)
 {
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(content);
     layout->setSpacing(0);
+    placeContent();
+}
+
+void ArrowWidget::placeContent()
+{
+    QLayout *box = layout();
+    if (!box)
+        return;
     const int top = m_arrowDirection == ArrowUp ? kShadowBand + kUpArrowHeight : kShadowBand;
-    layout->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
+    box->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
 }
 
 void ArrowWidget::fitToContent()

@@ -21,6 +21,9 @@ public:
     // until the pop-up is shown.
     void setPopupSize(int width, int height);
     void setArrowOffset(int x);
+    // A pop-up kept for later may point the other way at its next showing.
+    void setArrowDirection(int arrowDirection);
+    int arrowDirection() const { return m_arrowDirection; }
     int arrowOffset() const { return m_arrowOffset; }
     // Puts the arrow's tip at `x` (from the pop-up's left edge, after setPopupSize), or as near to it as the
     // straight part of the body's edge allows.
@@ -67,6 +70,7 @@ private:
     void hideOnDeactivation();
     void letContentScroll();
     void followCompositing();
+    void placeContent();
 
     int m_arrowOffset = 50;
     int m_arrowDirection;
