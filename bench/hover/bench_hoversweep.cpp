@@ -12,9 +12,8 @@
 // times the blank strip.
 
 #include "app/dappllication.h"
+#include "pointerpaths.h"
 #include "testenvironment.h"
-#include "ui/keyboard/keyboardbutcustom.h"
-#include "ui/keyboard/keyselectframe.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/custombutton.h"
@@ -30,7 +29,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -61,26 +59,6 @@ DMainWidget *mainWindow()
         if (auto *main = qobject_cast<DMainWidget *>(window))
             return main;
     return nullptr;
-}
-
-QPoint globalCentre(const QWidget *widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
-// The points STEP pixels apart along a polyline.
-QVector<QPoint> along(const QVector<QPoint> &corners, int step)
-{
-    QVector<QPoint> points;
-    for (int i = 0; i + 1 < corners.size(); ++i) {
-        const QPointF from = corners[i], to = corners[i + 1];
-        const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-        const int n = std::max(1, int(length / step));
-        for (int k = 0; k < n; ++k)
-            points << (from + (to - from) * (double(k) / n)).toPoint();
-    }
-    points << corners.last();
-    return points;
 }
 
 // Moves the pointer through `path` there and back until `moves` moves are made, one every 8 ms.
@@ -161,71 +139,6 @@ protected:
     }
 };
 
-struct Area
-{
-    QString name;
-    QVector<QPoint> corners;
-};
-
-QVector<QPoint> verticalThrough(const QList<QWidget *> &column)
-{
-    if (column.isEmpty())
-        return {};
-    const QPoint top = globalCentre(column.first()) - QPoint(0, column.first()->height() / 2 - 2);
-    const QPoint bottom = globalCentre(column.last()) + QPoint(0, column.last()->height() / 2 - 2);
-    return {top, bottom};
-}
-
-// The shown function buttons of the page below the picture, by column, each column top to bottom; the tab
-// column apart.
-QMap<int, QList<QWidget *>> buttonColumns(DDevicePage *page, QList<QWidget *> *tabs)
-{
-    QMap<int, QList<QWidget *>> columns;
-    for (CustomButton *button : page->findChildren<CustomButton *>()) {
-        if (!button->isVisible())
-            continue;
-        if (button->objectName().startsWith(QLatin1String("toolButton_")) &&
-            button->parentWidget() == page->findChild<QWidget *>(QStringLiteral("frame_11")))
-            *tabs << button;
-        else
-            columns[button->mapToGlobal(QPoint(0, 0)).x()] << button;
-    }
-    auto byY = [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint(0, 0)).y() < b->mapToGlobal(QPoint(0, 0)).y(); };
-    std::sort(tabs->begin(), tabs->end(), byY);
-    for (auto &column : columns)
-        std::sort(column.begin(), column.end(), byY);
-    return columns;
-}
-
-QList<Area> areasOf(DDevicePage *page)
-{
-    QList<Area> areas;
-    auto *layer = page->findChild<keySelectFrame *>();
-    auto *reset = page->findChild<QWidget *>(QStringLiteral("pushButton_Reset"));
-    if (layer && reset) {
-        const QRect picture(layer->mapToGlobal(QPoint(0, 0)), layer->size());
-        const int y = (picture.bottom() + reset->mapToGlobal(QPoint(0, 0)).y()) / 2;
-        areas << Area{QStringLiteral("blank strip under the picture"),
-                      {QPoint(picture.left() + 20, y), QPoint(picture.right() - 20, y)}};
-        for (int row : {2, 3}) {
-            QList<keyboardButCustom *> keys;
-            for (int column = 0; column < 22; ++column)
-                if (keyboardButCustom *key = layer->keyAt(row, column); key && key->isVisible() && key->width() > 0)
-                    keys << key;
-            if (keys.size() > 1)
-                areas << Area{QStringLiteral("picture, key row %1").arg(row),
-                              {globalCentre(keys.first()), globalCentre(keys.last())}};
-        }
-    }
-    QList<QWidget *> tabs;
-    const QMap<int, QList<QWidget *>> columns = buttonColumns(page, &tabs);
-    int n = 0;
-    for (const QList<QWidget *> &column : columns)
-        areas << Area{QStringLiteral("buttons, column %1 (%2)").arg(++n).arg(column.size()), verticalThrough(column)};
-    areas << Area{QStringLiteral("tab column"), verticalThrough(tabs)};
-    return areas;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -285,10 +198,10 @@ int main(int argc, char **argv)
         const auto *tabButton = qobject_cast<CustomButton *>(button);
         std::printf("%s\n", qPrintable(tabButton ? tabButton->caption() : QString::fromLatin1(tab)));
         double blank = 0;
-        for (const Area &area : areasOf(page)) {
+        for (const tovrel::test::PointerPath &area : tovrel::test::devicePagePaths(page)) {
             if (area.corners.size() < 2)
                 continue;
-            const QVector<QPoint> path = along(area.corners, step);
+            const QVector<QPoint> path = tovrel::test::pointsAlong(area.corners, step);
             pointer.sweep(path, std::min(moves, 2 * int(path.size()))); // the first pass builds what it builds
             PaintCounter counter;
             const double perMove = 1000.0 * pointer.sweep(path, moves) / moves;
