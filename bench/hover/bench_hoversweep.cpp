@@ -12,6 +12,7 @@
 // times the blank strip.
 
 #include "app/dappllication.h"
+#include "paintpasses.h"
 #include "pointerpaths.h"
 #include "testenvironment.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -105,39 +106,20 @@ private:
     Display *m_display;
 };
 
-// The window's paint passes and the widgets painted in them, by class.
-class PaintCounter : public QObject
+// The classes painted most, with their paints per move.
+QString mostPainted(const tovrel::test::PaintPasses &counter, int moves)
 {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-
-    int passes = 0;
-    QMap<QByteArray, int> paints;
-
-    // The classes painted most, with their paints per move.
-    QString top(int moves) const
-    {
-        QList<QPair<int, QByteArray>> byCount;
-        for (auto it = paints.begin(); it != paints.end(); ++it)
-            byCount << qMakePair(it.value(), it.key());
-        std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        QStringList shown;
-        for (int i = 0; i < byCount.size() && i < 3; ++i)
-            shown << QStringLiteral("%1 %2").arg(QString::fromLatin1(byCount[i].second)).arg(double(byCount[i].first) / moves, 0, 'f', 2);
-        return shown.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++passes;
-        else if (event->type() == QEvent::Paint)
-            ++paints[watched->metaObject()->className()];
-        return false;
-    }
-};
+    QList<QPair<int, QByteArray>> byCount;
+    for (auto it = counter.paints.begin(); it != counter.paints.end(); ++it)
+        byCount << qMakePair(it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList shown;
+    for (int i = 0; i < byCount.size() && i < 3; ++i)
+        shown << QStringLiteral("%1 %2")
+                     .arg(QString::fromLatin1(byCount[i].second))
+                     .arg(double(byCount[i].first) / moves, 0, 'f', 2);
+    return shown.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -203,7 +185,7 @@ int main(int argc, char **argv)
                 continue;
             const QVector<QPoint> path = tovrel::test::pointsAlong(area.corners, step);
             pointer.sweep(path, std::min(moves, 2 * int(path.size()))); // the first pass builds what it builds
-            PaintCounter counter;
+            tovrel::test::PaintPasses counter;
             const double perMove = 1000.0 * pointer.sweep(path, moves) / moves;
             if (blank == 0)
                 blank = perMove;
@@ -211,7 +193,7 @@ int main(int argc, char **argv)
             withinAim = withinAim && ratio <= kAllowedRatio;
             std::printf("  %-36s %6.3f ms/move  (x%.1f)   paint passes %.2f/move; paints/move: %s\n",
                         qPrintable(area.name), perMove, ratio, double(counter.passes) / moves,
-                        qPrintable(counter.top(moves)));
+                        qPrintable(mostPainted(counter, moves)));
         }
     }
     XCloseDisplay(display);

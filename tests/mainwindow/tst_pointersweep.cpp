@@ -1,6 +1,7 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
 #include "callcount/callcount.h"
+#include "eventsseen.h"
 #include "pointerpaths.h"
 #include "testmain.h"
 #include "tovrelxml.h"
@@ -118,21 +119,6 @@ protected:
         default:
             break;
         }
-        return false;
-    }
-};
-
-// Counts a widget's hide events.
-class HidesSeen : public QObject
-{
-public:
-    explicit HidesSeen(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Hide;
         return false;
     }
 };
@@ -298,14 +284,14 @@ private slots:
         storeFunction(given->getKeyCode(), "6", "hello");
 
         QPointer<ArrowWidget> tip;
-        std::unique_ptr<HidesSeen> hides;
+        std::unique_ptr<tovrel::test::EventsSeen> hides;
         for (keyboardButCustom *key : qAsConst(keys)) {
             const QString caption = key->getKeyChar().remove(QLatin1Char('"'));
             const QStringList lines = tipOver(key);
             QVERIFY2(!lines.isEmpty(), qPrintable(caption));
             if (!hides) {
                 tip = layer()->keyTip();
-                hides = std::make_unique<HidesSeen>(tip);
+                hides = std::make_unique<tovrel::test::EventsSeen>(QEvent::Hide, QList<QObject *>{tip});
             }
             // The one tip, never hidden on the way: the pointer goes from key to key.
             QVERIFY2(tip, qPrintable(caption));

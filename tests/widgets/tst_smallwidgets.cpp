@@ -1,3 +1,4 @@
+#include "eventsseen.h"
 #include "testmain.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
@@ -41,26 +42,6 @@ int labelX(TextMoveWidget &widget)
 {
     return widget.findChild<QLabel *>()->x();
 }
-
-// The widgets among those watched that received a paint event.
-class PaintSeen : public QObject
-{
-public:
-    explicit PaintSeen(const QList<QWidget *> &widgets)
-    {
-        for (QWidget *widget : widgets)
-            widget->installEventFilter(this);
-    }
-    QSet<QObject *> painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted.insert(watched);
-        return false;
-    }
-};
 
 const QColor kBatteryOutline(136, 205, 12);
 const QColor kIconGrey(205, 205, 205);
@@ -329,18 +310,21 @@ private slots:
         }
         auto *probe = new QWidget(&column); // far from every shadow
         probe->setGeometry(250, 290, 5, 5);
-        PaintSeen seen(column.findChildren<QWidget *>());
+        QList<QObject *> watched;
+        for (QWidget *widget : column.findChildren<QWidget *>())
+            watched << widget;
+        tovrel::test::EventsSeen seen(QEvent::Paint, watched);
         column.show();
         QVERIFY(QTest::qWaitForWindowExposed(&column));
-        QTRY_VERIFY(seen.painted.contains(probe));
-        seen.painted.clear();
+        QTRY_VERIFY(seen.receivers.contains(probe));
+        seen.receivers.clear();
 
         qobject_cast<OpaqueShadowEffect *>(buttons[3]->graphicsEffect())->setBlurRadius(blur);
         probe->update(); // the pass that paints it paints whatever the step asked for
-        QTRY_VERIFY(seen.painted.contains(probe));
+        QTRY_VERIFY(seen.receivers.contains(probe));
         QList<int> buttonsPainted;
         for (int i = 0; i < buttons.size(); ++i)
-            if (seen.painted.contains(buttons[i]))
+            if (seen.receivers.contains(buttons[i]))
                 buttonsPainted << i;
         QCOMPARE(buttonsPainted, painted);
     }
