@@ -1,4 +1,6 @@
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "eventsseen.h"
 #include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
@@ -29,21 +31,6 @@ int shownTips()
         shown += window->isVisible() && qobject_cast<ArrowWidget *>(window);
     return shown;
 }
-
-// Counts the hide events of a widget.
-class HideSeen : public QObject
-{
-public:
-    explicit HideSeen(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Hide;
-        return false;
-    }
-};
 
 QStringList tipTexts(DCustomEventTipExplain *tip)
 {
@@ -161,6 +148,28 @@ private slots:
         QCOMPARE(layer->keyTip(), first.data());
     }
 
+    // The kept tip follows a change of theme: at the next key it is filled in the new theme's colour.
+    void keptTipTakesANewTheme()
+    {
+        DDataManager *hub = DDataManager::instance();
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        const auto tipFill = [&] {
+            QApplication::sendEvent(key(4), &leave);
+            QApplication::sendEvent(key(4), &enter);
+            const QImage tip = layer->keyTip()->grab().toImage();
+            return tip.pixelColor(24, tip.height() / 2);
+        };
+        for (int theme : {0, 2}) {
+            hub->loadTheme(theme);
+            layer->applyThemeStyle();
+            QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+        }
+        hub->loadTheme(0);
+        QVERIFY(DThemeColor::color(hub->getThemeColorInfo().AllBgColor) != tipFill());
+        layer->applyThemeStyle();
+        QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+    }
+
     // The pointer crossing from one key straight to the next (the leave and the enter come together): the
     // tip stays up, says what the new key does and points at it.
     void tipMovesToTheNextKey()
@@ -171,7 +180,7 @@ private slots:
         ArrowWidget *tip = layer->keyTip();
         QVERIFY(tip && tip->isVisible());
         QVERIFY(tipTexts(layer->keyTipContent()).contains(QStringLiteral("A")));
-        HideSeen hides(tip);
+        tovrel::test::EventsSeen hides(QEvent::Hide, {tip});
         QApplication::sendEvent(key(4), &leave);
         QApplication::sendEvent(key(52), &enter);
         QCoreApplication::processEvents();

@@ -400,6 +400,8 @@ keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
 void keySelectFrame::applyThemeStyle()
 {
     readThemeTextColors();
+    // The kept tip is drawn in the theme it was made in: it is made again, in this one, at the next key.
+    delete m_tip.data();
 }
 
 void keySelectFrame::setKeyViewMode(bool colorView, bool selectable)
