@@ -1,3 +1,4 @@
+#include "../input/xtestinjector.h"
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
 #include "callcount/callcount.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <memory>
 
 using looktest::LookRoad;
@@ -33,39 +32,6 @@ constexpr int kListedMs = 30000;
 constexpr int kArriveMs = 5000;
 // A hand crossing the keyboard picture in about a second, as a 125 Hz mouse reports it.
 constexpr int kStep = 6;
-
-// The pointer of the X server, moved and clicked as a mouse does (XTest), so the window system delivers
-// the moves, enters and leaves to the program as it does on a desktop.
-class PointerOnServer
-{
-public:
-    PointerOnServer()
-        : m_display(XOpenDisplay(nullptr))
-    {}
-    ~PointerOnServer()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    bool isOpen() const { return m_display != nullptr; }
-
-    void moveTo(const QPoint &global)
-    {
-        XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), CurrentTime);
-        XFlush(m_display);
-    }
-
-    void click(const QPoint &global)
-    {
-        moveTo(global);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XFlush(m_display);
-    }
-
-private:
-    Display *m_display;
-};
 
 // Whether the program has taken the pointer's arrival at a point: the widget there knows it is under it.
 bool arrived(const QPoint &global)
@@ -143,7 +109,7 @@ private:
     VirtualKeyboardProcess m_keyboard;
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<LookRoad> m_road;
-    PointerOnServer m_pointer;
+    XTestInjector m_pointer;
 
     DDevicePage *page() const { return m_window->devicePage(); }
     keySelectFrame *layer() const { return page()->findChild<keySelectFrame *>(); }
@@ -152,7 +118,7 @@ private:
     void sweep(const QVector<QPoint> &points)
     {
         for (const QPoint &point : points) {
-            m_pointer.moveTo(point);
+            m_pointer.pointerTo(point.x(), point.y());
             QVERIFY2(tovrel::test::waitUntil([&] { return arrived(point); }, kArriveMs),
                      qPrintable(QStringLiteral("the pointer's arrival at %1,%2").arg(point.x()).arg(point.y())));
         }
@@ -163,7 +129,10 @@ private:
     {
         auto *tab = m_window->findChild<CustomButton *>(QLatin1String(tabName));
         QVERIFY(tab && tab->isVisible());
-        m_pointer.click(tovrel::test::globalCentre(tab));
+        const QPoint centre = tovrel::test::globalCentre(tab);
+        m_pointer.pointerTo(centre.x(), centre.y());
+        m_pointer.button(1, true);
+        m_pointer.button(1, false);
         QTRY_VERIFY_WITH_TIMEOUT(tab->isSelected(), kArriveMs);
         LookRoad::settle();
     }
@@ -190,7 +159,8 @@ private:
     // Rests the pointer on the key and waits until the tip speaks of it; the tip's lines.
     QStringList tipOver(keyboardButCustom *key)
     {
-        m_pointer.moveTo(tovrel::test::globalCentre(key));
+        const QPoint centre = tovrel::test::globalCentre(key);
+        m_pointer.pointerTo(centre.x(), centre.y());
         const QString caption = key->getKeyChar().remove(QLatin1Char('"'));
         const bool shown = tovrel::test::waitUntil(
             [&] {
