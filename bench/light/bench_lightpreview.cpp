@@ -13,6 +13,7 @@
 // end, when the program closes its keyboards.
 
 #include "app/dappllication.h"
+#include "paintpasses.h"
 #include "processusage.h"
 #include "reporttrace.h"
 #include "testenvironment.h"
@@ -48,25 +49,6 @@ bool click(QWidget *root, const char *name)
     button->click();
     return true;
 }
-
-// Counts the window's paint passes (one per update request that paints) and the widgets painted in them,
-// by class.
-class PaintCounter : public QObject
-{
-public:
-    int passes = 0;
-    QMap<QByteArray, int> paints;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++passes;
-        else if (event->type() == QEvent::Paint)
-            ++paints[watched->metaObject()->className()];
-        return false;
-    }
-};
 
 constexpr qint64 MaxGapMs = 1500;
 
@@ -145,8 +127,7 @@ int main(int argc, char **argv)
     }
     runFor(3000); // the page settles and the wave runs
 
-    PaintCounter counter;
-    qApp->installEventFilter(&counter);
+    tovrel::test::PaintPasses counter;
     const QMap<QString, double> threadsStart = ProcessUsage::threadCpu();
     const ProcessUsage start = ProcessUsage::now();
     QElapsedTimer wall;
@@ -161,7 +142,6 @@ int main(int argc, char **argv)
                 end.cpuSeconds - start.cpuSeconds, elapsed, 100.0 * (end.cpuSeconds - start.cpuSeconds) / elapsed);
     std::printf("  context switches: %.1f/s; resident memory %.1f MB\n",
                 double(end.contextSwitches - start.contextSwitches) / elapsed, double(end.residentKb) / 1024);
-    qApp->removeEventFilter(&counter);
     std::printf("  paint passes: %.1f/s; widgets painted per second:", double(counter.passes) / elapsed);
     for (auto it = counter.paints.begin(); it != counter.paints.end(); ++it)
         std::printf(" %s %.0f", it.key().constData(), double(it.value()) / elapsed);

@@ -8,5 +8,8 @@ class CompositingManager
 public:
     // True when translucent windows are blended: a compositing manager owns the X screen's _NET_WM_CM
     // selection, or the platform is not X11 (Wayland always composites; offscreen rendering blends).
+    // Asked of the X server once per application; after that the server's notices of the selection
+    // changing hands keep the answer current, so an answer costs nothing (every pop-up built asks). GUI
+    // thread only.
     static bool isRunning();
 };

@@ -2,6 +2,7 @@
 
 #include "storeflush.h"
 #include "storelog.h"
+#include "tovrelstorechanges.h"
 
 #include <cstring>
 
@@ -44,6 +45,7 @@ StoreDocument &StoreCache::current(const std::string &path)
         StoreFile::removeStaleTemporaries(path);
     }
     found->second->load(path, identity);
+    ++m_changes;
     return *found->second;
 }
 
@@ -79,6 +81,7 @@ bool StoreCache::write(const char *path, const ChangeFunction &change, const pug
         document.makeFresh();
     const Change result = change(document.root());
     if (result == Change::Made || result == Change::MadeOnRootOnly) {
+        ++m_changes;
         // A fresh document has no saved texts yet, whatever the change says.
         if (result == Change::Made && part)
             document.changedWithin(*part);
@@ -213,6 +216,12 @@ void StoreCache::clear()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     forgetUnheld();
+    ++m_changes;
 }
 
 } // namespace tovrel::store
+
+std::uint64_t tovrel::storeChangeCount()
+{
+    return store::StoreCache::instance().changeCount();
+}

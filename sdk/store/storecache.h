@@ -2,6 +2,8 @@
 
 #include "storedocument.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +53,8 @@ public:
 
     // Forgets every parsed file that holds no change of a batch (the next call reads the disk again).
     void clear();
+    // See tovrelstorechanges.h.
+    std::uint64_t changeCount() const { return m_changes.load(); }
 
     // Writes the files of `paths` whose changes a batch held (StoreFlush::holdWrite), each once; false when
     // one of them could not be written (the store logged why; `firstError`, when given, gets the system's
@@ -72,6 +76,7 @@ private:
     static bool validPath(const char *path);
 
     std::mutex m_lock;
+    std::atomic<std::uint64_t> m_changes{0};
     std::unordered_map<std::string, std::unique_ptr<StoreDocument>> m_documents;
     std::string m_saveBuffer;
 };

@@ -43,6 +43,12 @@ void XTestInjector::button(int button, bool pressed)
     sync();
 }
 
+void XTestInjector::pointerTo(int x, int y)
+{
+    XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);
+    sync();
+}
+
 void XTestInjector::sync()
 {
     XSync(m_display, False);

@@ -2,7 +2,8 @@
 
 typedef struct _XDisplay Display;
 
-// Presses keys and buttons on the test's X server by physical keycode, the way a real keyboard would.
+// Presses keys and buttons on the test's X server by physical keycode, the way a real keyboard would, and
+// moves its pointer as a mouse does.
 class XTestInjector
 {
 public:
@@ -19,6 +20,8 @@ public:
     // as a typist's pause (xdotool's --delay). sync() waits until it did.
     void keyAfter(int linuxCode, bool pressed, int afterMs);
     void button(int button, bool pressed);
+    // Moves the pointer to a point of the screen, as a mouse does; returns once the server took the move.
+    void pointerTo(int x, int y);
     // Waits until the server has handled everything sent so far.
     void sync();
     // Gives the input focus to a window, as a window manager does on a click; returns once the server did.

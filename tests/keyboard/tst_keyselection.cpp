@@ -1,4 +1,6 @@
 #include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+#include "eventsseen.h"
 #include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/keyboard/keyselectframe.h"
@@ -21,6 +23,14 @@ const QByteArray layout =
     "{\"PosX\":120,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":300,\"Character\":\"Win+D\"},"
     "{\"PosX\":160,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":252,\"Character\":\"X\"},"
     "{\"PosX\":200,\"PosY\":0,\"Width\":30,\"Height\":30,\"Dec\":52,\"Character\":\"\\\"\"}]}";
+
+int shownTips()
+{
+    int shown = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && qobject_cast<ArrowWidget *>(window);
+    return shown;
+}
 
 QStringList tipTexts(DCustomEventTipExplain *tip)
 {
@@ -127,13 +137,63 @@ private slots:
         QVERIFY(layer->keyTip()->isVisible());
         QVERIFY2(tipTexts(layer->keyTipContent()).contains(detail),
                  qPrintable(tipTexts(layer->keyTipContent()).join('|')));
-        // A second enter without a leave still leaves one tip.
+        // A second enter without a leave still leaves one tip, the same one.
         QPointer<ArrowWidget> first = layer->keyTip();
         QApplication::sendEvent(key(code), &enter);
-        QVERIFY(!first);
+        QCOMPARE(layer->keyTip(), first.data());
+        QCOMPARE(shownTips(), 1);
         QApplication::sendEvent(key(code), &leave);
-        QVERIFY(!layer->keyTip());
-        QVERIFY(!layer->keyTipContent());
+        QTRY_VERIFY(!first->isVisible());
+        // Kept for the next key.
+        QCOMPARE(layer->keyTip(), first.data());
+    }
+
+    // The kept tip follows a change of theme: at the next key it is filled in the new theme's colour.
+    void keptTipTakesANewTheme()
+    {
+        DDataManager *hub = DDataManager::instance();
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        const auto tipFill = [&] {
+            QApplication::sendEvent(key(4), &leave);
+            QApplication::sendEvent(key(4), &enter);
+            const QImage tip = layer->keyTip()->grab().toImage();
+            return tip.pixelColor(24, tip.height() / 2);
+        };
+        for (int theme : {0, 2}) {
+            hub->loadTheme(theme);
+            layer->applyThemeStyle();
+            QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+        }
+        hub->loadTheme(0);
+        QVERIFY(DThemeColor::color(hub->getThemeColorInfo().AllBgColor) != tipFill());
+        layer->applyThemeStyle();
+        QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+    }
+
+    // The pointer crossing from one key straight to the next (the leave and the enter come together): the
+    // tip stays up, says what the new key does and points at it.
+    void tipMovesToTheNextKey()
+    {
+        layer->move(100, 300); // room for the tip above the keys
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        QApplication::sendEvent(key(4), &enter);
+        ArrowWidget *tip = layer->keyTip();
+        QVERIFY(tip && tip->isVisible());
+        QVERIFY(tipTexts(layer->keyTipContent()).contains(QStringLiteral("A")));
+        tovrel::test::EventsSeen hides(QEvent::Hide, {tip});
+        QApplication::sendEvent(key(4), &leave);
+        QApplication::sendEvent(key(52), &enter);
+        QCoreApplication::processEvents();
+        QCOMPARE(layer->keyTip(), tip);
+        QVERIFY(tip->isVisible());
+        QCOMPARE(hides.count, 0);
+        QVERIFY2(tipTexts(layer->keyTipContent()).contains(QStringLiteral("' \"")),
+                 qPrintable(tipTexts(layer->keyTipContent()).join('|')));
+        // The arrow's point is above the middle of the key.
+        const QPoint point = tip->mapToGlobal(QPoint(tip->arrowOffset() + 7, tip->height()));
+        const QPoint keyTop = key(52)->mapToGlobal(QPoint(key(52)->width() / 2, 0));
+        QVERIFY2(qAbs(point.x() - keyTop.x()) <= 2 && qAbs(point.y() - keyTop.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(point.x()).arg(point.y()).arg(keyTop.x()).arg(keyTop.y())));
     }
 };
 

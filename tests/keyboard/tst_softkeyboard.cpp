@@ -132,11 +132,23 @@ private slots:
         SoftKeyboardButCustom *ctrl = page->keyButton(224);
         SoftKeyboardButCustom *shift = page->keyButton(225);
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        // The pointer on a key gives it the held look; leaving, it goes back. The key is not restyled for
+        // that: the look comes from its style sheet's hover rule.
         const QString normal = shift->styleSheet();
+        const QImage away = shift->grab().toImage();
         QApplication::sendEvent(shift, &enter);
-        QVERIFY(shift->styleSheet() != normal);
-        QApplication::sendEvent(shift, &leave);
+        shift->setAttribute(Qt::WA_UnderMouse, true); // as the pointer's arrival marks it
+        const QImage under = shift->grab().toImage();
         QCOMPARE(shift->styleSheet(), normal);
+        QApplication::sendEvent(shift, &leave);
+        shift->setAttribute(Qt::WA_UnderMouse, false);
+        QCOMPARE(shift->styleSheet(), normal);
+        QCOMPARE(shift->grab().toImage(), away);
+        // Held and hovered look alike: the caption and its underline in the selected colour.
+        const QImage heldLook = ctrl->grab().toImage();
+        const int bottom = shift->height() - 1;
+        QVERIFY(under.pixelColor(shift->width() / 2, bottom) != away.pixelColor(shift->width() / 2, bottom));
+        QCOMPARE(under.pixelColor(shift->width() / 2, bottom), heldLook.pixelColor(ctrl->width() / 2, bottom));
         const QString held = ctrl->styleSheet();
         QVERIFY(held != normal);
         QApplication::sendEvent(ctrl, &leave);

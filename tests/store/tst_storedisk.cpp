@@ -3,6 +3,7 @@
 #include "renamecounter.h"
 #include "storefixture.h"
 #include "testmain.h"
+#include "tovrelstorechanges.h"
 #include "tovrelstoreflush.h"
 #include "wait.h"
 
@@ -441,6 +442,38 @@ private slots:
         QVERIFY(QFile::rename(QString::fromLocal8Bit(other), QString::fromLocal8Bit(path)));
         QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(path.constData(), "1", "4", &info));
         QCOMPARE(text(info.value), std::string("77"));
+    }
+
+    // What a reader keeps (a key's tip text) holds while the count stays: it grows with every change made
+    // through the store, held by a batch or written, and with a change by another writer once a read sees
+    // it; reads of an unchanged file and changes that change nothing leave it.
+    void changeCountGrowsWithWhatTheFilesHold()
+    {
+        const QByteArray path = profileFile();
+        const QByteArray other = profileFile();
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5");
+        CTovrelXML_AddProFileMacroWithKeyInfoItem(other.constData(), "1", "4", "A", "0", "1", "1", "77");
+        readKey(path, "1", "4");
+        std::uint64_t count = tovrel::storeChangeCount();
+        for (int i = 0; i < 3; ++i)
+            readKey(path, "1", "4");
+        QVERIFY(CTovrelXML_DeleteProFileMacroWithKeyInfoItem(path.constData(), "1", "9", "I")); // not held
+        QCOMPARE(tovrel::storeChangeCount(), count);
+
+        QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "5", "B", "0", "1", "1", "6"));
+        QVERIFY(tovrel::storeChangeCount() > count);
+        count = tovrel::storeChangeCount();
+        {
+            tovrel::StoreFlushBatch batch;
+            QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "6", "C", "0", "1", "1", "7"));
+            QVERIFY(tovrel::storeChangeCount() > count);
+        }
+        count = tovrel::storeChangeCount();
+
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(path)));
+        QVERIFY(QFile::rename(QString::fromLocal8Bit(other), QString::fromLocal8Bit(path)));
+        QCOMPARE(text(readKey(path, "1", "4").value), std::string("77"));
+        QVERIFY(tovrel::storeChangeCount() > count);
     }
 
     void readerOnAnotherThreadSeesWholeRecords()

@@ -289,16 +289,15 @@ private slots:
 
     void explanationOfSingleKeyCalibrationInJapaneseIsOneLine()
     {
-        QSettings config(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/TovrelConfig.ini"),
-                         QSettings::IniFormat);
-        config.setValue(QStringLiteral("Language/selectLanguageIndex"), 4);
-        config.sync();
+        DDataManager *hub = DDataManager::instance();
+        const int inUse = hub->getLanguageIndex();
+        hub->setLanguageIndex(4);
         DKeyCalibrationExplainDia japanese(0);
         QCOMPARE(japanese.shownText(), QStringLiteral("1.Into key calibration mode first;"));
-        config.setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
-        config.sync();
+        hub->setLanguageIndex(3);
         DKeyCalibrationExplainDia english(0);
         QCOMPARE(english.shownText().count(QLatin1Char('\n')), 4);
+        hub->setLanguageIndex(inUse);
     }
 };
 

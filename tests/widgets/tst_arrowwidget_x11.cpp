@@ -1,3 +1,4 @@
+#include "callcount/callcount.h"
 #include "platform/desktop/compositingmanager.h"
 #include "renderedcolours.h"
 #include "testmain.h"
@@ -46,6 +47,34 @@ public:
         XTestFakeButtonEvent(m_display, 1, True, 0);
         XTestFakeButtonEvent(m_display, 1, False, 0);
         XFlush(m_display);
+    }
+
+private:
+    Display *m_display;
+};
+
+// A compositing manager as the X server knows one: a client that owns the screen's _NET_WM_CM selection.
+class StandInCompositor
+{
+public:
+    StandInCompositor()
+        : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
+        XSetSelectionOwner(m_display, XInternAtom(m_display, selection.constData(), False), window, CurrentTime);
+        XSync(m_display, False);
+    }
+    ~StandInCompositor() { stop(); }
+    bool isOpen() const { return m_display != nullptr; }
+    // Ends, as a compositing manager that quits: its selection goes with its connection.
+    void stop()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+        m_display = nullptr;
     }
 
 private:
@@ -114,6 +143,46 @@ private slots:
                          qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
             }
         }
+    }
+
+    // Every pop-up asks whether windows are blended, and a tip is built or shown at each key the pointer
+    // enters: the X server is asked once, and a compositing manager starting or ending later is followed
+    // from the server's notices, by new pop-ups and by those kept hidden for later alike.
+    void compositingIsAskedOnceAndFollowed()
+    {
+        QVERIFY2(tovrel::test::CallCount::isInPlace(), "the system calls are not counted");
+        CompositingManager::isRunning();
+        ArrowWidget kept(ArrowWidget::ArrowDown);
+        kept.setPopupSize(230, 100);
+        kept.setContentWidget(new QWidget);
+        kept.move(100, 100);
+        {
+            tovrel::test::CallCount calls;
+            for (int i = 0; i < 20; ++i) {
+                ArrowWidget popup(ArrowWidget::ArrowDown);
+                QVERIFY(!popup.isTranslucent());
+            }
+            QCOMPARE(calls.xConnections(), 0);
+        }
+
+        StandInCompositor compositor;
+        QVERIFY(compositor.isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(CompositingManager::isRunning(), 5000);
+        QVERIFY(ArrowWidget(ArrowWidget::ArrowUp).isTranslucent());
+        kept.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kept));
+        QVERIFY(kept.isTranslucent());
+        QVERIFY(kept.windowHandle()->format().hasAlpha());
+        QVERIFY(kept.mask().isEmpty());
+        kept.hide();
+
+        compositor.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!CompositingManager::isRunning(), 5000);
+        kept.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kept));
+        QVERIFY(!kept.isTranslucent());
+        QVERIFY(!kept.windowHandle()->format().hasAlpha());
+        QVERIFY(!kept.mask().isEmpty());
     }
 
     void clickElsewhereHidesThePopup()

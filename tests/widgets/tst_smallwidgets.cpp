@@ -1,7 +1,9 @@
+#include "eventsseen.h"
 #include "testmain.h"
 #include "ui/widgets/batteryitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/elidingradiobutton.h"
+#include "ui/widgets/opaqueshadoweffect.h"
 #include "ui/widgets/textmovewidget.h"
 #include "widgettesthelpers.h"
 
@@ -201,7 +203,7 @@ private slots:
     void hoverGrowsTheShadowOnlyOnOtherTabs()
     {
         CustomButton button;
-        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(button.graphicsEffect());
+        auto *shadow = qobject_cast<OpaqueShadowEffect *>(button.graphicsEffect());
         QVERIFY(shadow);
         QCOMPARE(shadow->blurRadius(), 6.0);
         QCOMPARE(shadow->offset(), QPointF(2, 2));
@@ -222,6 +224,109 @@ private slots:
         theme.shadowColor = QColor(1, 2, 3);
         button.setThemeColors(theme);
         QCOMPARE(shadow->color(), QColor(1, 2, 3));
+    }
+
+    // The kept shadow of a tab button is what Qt's own effect draws, at every blur the hover look passes
+    // through, over the button's neighbours too; a button that is not opaque keeps Qt's drawing.
+    void buttonShadowLooksAsQtDrawsIt_data()
+    {
+        QTest::addColumn<int>("blur");
+        QTest::addColumn<int>("backgroundAlpha");
+        QTest::addColumn<bool>("kept");
+        for (int blur : {0, 3, 6, 10})
+            QTest::addRow("blur %d", blur) << blur << 255 << true;
+        QTest::newRow("see-through background") << 6 << 128 << false;
+    }
+
+    void buttonShadowLooksAsQtDrawsIt()
+    {
+        QFETCH(int, blur);
+        QFETCH(int, backgroundAlpha);
+        QFETCH(bool, kept);
+        const auto picture = [&](bool ownEffect) {
+            QWidget parent;
+            parent.resize(260, 120);
+            parent.setAutoFillBackground(true);
+            QPalette palette = parent.palette();
+            palette.setColor(QPalette::Window, QColor(30, 30, 40));
+            parent.setPalette(palette);
+            auto *button = new CustomButton(&parent);
+            button->setGeometry(40, 30, 180, 30);
+            CustomButtonTheme theme{QColor(52, 52, 86), QColor(37, 37, 60), QColor(42, 42, 65, backgroundAlpha),
+                                    kIconGrey,          kIconOrange,       QColor(76, 76, 96),
+                                    QColor(66, 66, 89), QStringLiteral("DejaVu Sans")};
+            button->setThemeColors(theme);
+            button->setIconAndText(QStringLiteral(":/images/customMadeDef.png"), QStringLiteral("Key Custom"));
+            auto *below = new CustomButton(&parent);
+            below->setGeometry(40, 66, 180, 30);
+            below->setThemeColors(theme);
+            auto *shadow = qobject_cast<OpaqueShadowEffect *>(button->graphicsEffect());
+            shadow->setBlurRadius(blur);
+            if (!ownEffect) {
+                auto *qtShadow = new QGraphicsDropShadowEffect;
+                qtShadow->setColor(shadow->color());
+                qtShadow->setOffset(shadow->offset());
+                qtShadow->setBlurRadius(shadow->blurRadius());
+                button->setGraphicsEffect(qtShadow);
+            }
+            return grabbed(parent);
+        };
+        CustomButton probe;
+        probe.setThemeColors({QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9, backgroundAlpha), {}, {}, {}, {}, {}});
+        auto *effect = qobject_cast<OpaqueShadowEffect *>(probe.graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(effect->isSourceOpaque(), kept);
+        const QImage own = picture(true);
+        const QImage qt = picture(false);
+        QCOMPARE(own.size(), qt.size());
+        // Qt's drawing of a see-through button goes through another rounding: one step per channel.
+        int differing = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                differing += !tovrel::test::sameColour(own.pixelColor(x, y), qt.pixelColor(x, y), 1);
+        QCOMPARE(differing, 0);
+    }
+
+    // A step of a button's growing shadow repaints what the shadow covers: the button and the edges of its
+    // neighbours, not the whole column of buttons around it; a fraction of a pixel repaints nothing.
+    void shadowStepRepaintsOnlyItsArea_data()
+    {
+        QTest::addColumn<qreal>("blur");
+        QTest::addColumn<QList<int>>("painted");
+        QTest::newRow("a whole pixel") << 9.0 << QList<int>{2, 3, 4};
+        QTest::newRow("a fraction") << 6.3 << QList<int>{};
+    }
+
+    void shadowStepRepaintsOnlyItsArea()
+    {
+        QFETCH(qreal, blur);
+        QFETCH(QList<int>, painted);
+        QWidget column;
+        column.resize(260, 300);
+        QList<CustomButton *> buttons;
+        for (int i = 0; i < 7; ++i) {
+            buttons << new CustomButton(&column);
+            buttons.last()->setGeometry(20, 10 + 36 * i, 210, 30);
+        }
+        auto *probe = new QWidget(&column); // far from every shadow
+        probe->setGeometry(250, 290, 5, 5);
+        QList<QObject *> watched;
+        for (QWidget *widget : column.findChildren<QWidget *>())
+            watched << widget;
+        tovrel::test::EventsSeen seen(QEvent::Paint, watched);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QTRY_VERIFY(seen.receivers.contains(probe));
+        seen.receivers.clear();
+
+        qobject_cast<OpaqueShadowEffect *>(buttons[3]->graphicsEffect())->setBlurRadius(blur);
+        probe->update(); // the pass that paints it paints whatever the step asked for
+        QTRY_VERIFY(seen.receivers.contains(probe));
+        QList<int> buttonsPainted;
+        for (int i = 0; i < buttons.size(); ++i)
+            if (seen.receivers.contains(buttons[i]))
+                buttonsPainted << i;
+        QCOMPARE(buttonsPainted, painted);
     }
 
     void buttonThemeColours()

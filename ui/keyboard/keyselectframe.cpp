@@ -6,7 +6,6 @@
 #include "keyboardmodeltraits.h"
 #include "keylayoutfile.h"
 #include "sidelightbuttoncustom.h"
-#include "tovrelsdk.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/dcustomeventtipexplain.h"
 #include "ui_keyselectframe.h"
@@ -112,7 +111,7 @@ keySelectFrame::~keySelectFrame()
 {
     // The hub must never hand out this layer's keys once they are gone.
     DDataManager *hub = DDataManager::instance();
-    onCustomButMouseLeave();
+    delete m_tip.data(); // the tip's content with it
     if (hub->getKeySelectFrame() == this) {
         hub->setKeySelectFrame(nullptr);
         hub->setDecKeyButtonMap({});
@@ -155,6 +154,8 @@ void keySelectFrame::clearRegistries()
     for (auto &row : m_keyMatrix)
         row.fill(nullptr);
     m_currentKey = nullptr;
+    // The keys the pointer was on are going.
+    hideKeyTip();
     // An earlier picture's keys may be deleted already: until this load succeeds the hub holds none.
     DDataManager *hub = DDataManager::instance();
     hub->setDecKeyButtonMap({});
@@ -333,6 +334,13 @@ bool keySelectFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void keySelectFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_tipTexts.forget();
+    QWidget::changeEvent(event);
+}
+
 bool keySelectFrame::event(QEvent *event)
 {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
@@ -392,6 +400,8 @@ keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
 void keySelectFrame::applyThemeStyle()
 {
     readThemeTextColors();
+    // The kept tip is drawn in the theme it was made in: it is made again, in this one, at the next key.
+    delete m_tip.data();
 }
 
 void keySelectFrame::setKeyViewMode(bool colorView, bool selectable)
@@ -439,7 +449,7 @@ void keySelectFrame::setCalibrationView(bool on)
 void keySelectFrame::forgetCurrentKey()
 {
     m_currentKey = nullptr;
-    onCustomButMouseLeave();
+    hideKeyTip();
 }
 
 QString keySelectFrame::captionOf(const keyboardButCustom *key)
@@ -492,61 +502,75 @@ void keySelectFrame::onCustomButMouseEnter()
 
 void keySelectFrame::showKeyTip(keyboardButCustom *key)
 {
-    onCustomButMouseLeave(); // one tip at a time, even if a leave notice went missing
+    m_tipLeaving = false;
+    // One tip, made once: a pointer crossing the picture enters a key every few moves.
+    if (!m_tip) {
+        m_tipContent = new DCustomEventTipExplain;
+        m_tip = new ArrowWidget(ArrowWidget::ArrowDown);
+        m_tip->setPopupSize(260, 120);
+        m_tip->setArrowOffset(123);
+        m_tip->setContentWidget(m_tipContent);
+    }
+    fillKeyTip(key);
+    placeKeyTip(key);
+    if (!m_tip->isVisible())
+        m_tip->show();
+}
+
+void keySelectFrame::fillKeyTip(keyboardButCustom *key)
+{
     const QString caption = captionOf(key);
     const int code = key->getKeyCode();
-    DDataManager *hub = DDataManager::instance();
-
-    m_tipContent = new DCustomEventTipExplain;
+    const keyTipTexts::Text text = m_tipTexts.of(code);
     m_tipContent->setNormalColor(m_defaultTextRgb[0], m_defaultTextRgb[1], m_defaultTextRgb[2]);
     m_tipContent->setHighlightColor(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2]);
-
-    char storePath[DDataManager::pathBufferSize] = {};
-    hub->getXmlProfilePath(storePath, sizeof storePath);
-    const QByteArray profileIndex = QByteArray::number(hub->getProfileIndex());
-    const QByteArray keyCode = QByteArray::number(code);
-    keyOperateInfo record{};
-    qstrncpy(record.keyIndex, "-1", sizeof record.keyIndex);
-    qstrncpy(record.type, "-1", sizeof record.type);
-    // Without an open profile there is nothing to ask (and nothing to log on every hover).
-    if (!hub->isCalibrationMode() && storePath[0] != '\0')
-        CTovrelXML_SelectProFileKeyOperateInfo(storePath, profileIndex.constData(), keyCode.constData(),
-                                               &record);
-
-    const QString function = hub->getKeyOperateText(record);
-    const bool assigned =
-        QByteArray(record.keyIndex, int(qstrnlen(record.keyIndex, sizeof record.keyIndex))).toInt() != -1;
-    if (assigned)
-        m_tipContent->setTipInfo(caption, function, hub->getKeyOperateDetailText(), true);
+    if (text.assigned)
+        m_tipContent->setTipInfo(caption, text.function, text.detail, true);
     else if (code != -10 && code != 252 && key->isRemappable())
-        m_tipContent->setTipInfo(caption, function, caption, true);
+        m_tipContent->setTipInfo(caption, text.function, caption, true);
     else
-        m_tipContent->setTipInfo(caption, function, QObject::tr("Cannot remapped"), false);
+        m_tipContent->setTipInfo(caption, text.function, QObject::tr("Cannot remapped"), false);
+}
 
+void keySelectFrame::placeKeyTip(keyboardButCustom *key)
+{
     // Above the key; a key of the top row on a window that fills the screen has no room there, and its tip
     // hangs below it instead, its arrow pointing up at the key.
-    constexpr int kTipHeight = 120;
     constexpr int kTipShadowBand = 15;
     const QPoint keyBottom = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    QPoint at = keyBottom - QPoint(130, key->height() + kTipHeight);
+    const QPoint keyTop = keyBottom - QPoint(0, key->height());
+    QPoint at = keyTop - QPoint(130, m_tip->height());
     const bool below = key->screen() && at.y() + kTipShadowBand < key->screen()->geometry().top();
     if (below)
         at = keyBottom - QPoint(130, kTipShadowBand);
-    m_tip = new ArrowWidget(below ? ArrowWidget::ArrowUp : ArrowWidget::ArrowDown);
-    m_tip->setPopupSize(260, kTipHeight);
-    m_tip->setArrowOffset(123);
-    m_tip->setContentWidget(m_tipContent);
+    const int direction = below ? ArrowWidget::ArrowUp : ArrowWidget::ArrowDown;
+    if (direction != m_tip->arrowDirection()) {
+        // Shown again, it is fitted to its content the other way round.
+        m_tip->hide();
+        m_tip->setArrowDirection(direction);
+    }
     m_tip->move(at);
-    m_tip->show();
 }
 
 void keySelectFrame::onCustomButMouseLeave()
 {
-    delete m_tipContent.data();
-    if (m_tip) {
+    if (m_tipLeaving)
+        return;
+    m_tipLeaving = true;
+    QMetaObject::invokeMethod(this, &keySelectFrame::endLeave, Qt::QueuedConnection);
+}
+
+void keySelectFrame::endLeave()
+{
+    if (m_tipLeaving)
+        hideKeyTip();
+}
+
+void keySelectFrame::hideKeyTip()
+{
+    m_tipLeaving = false;
+    if (m_tip)
         m_tip->hide();
-        delete m_tip.data();
-    }
 }
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyrectinfo.h"
+#include "keytiptexts.h"
 #include "layercover.h"
 
 #include <QList>
@@ -42,7 +43,8 @@ public:
     explicit keySelectFrame(QWidget *parent = nullptr);
     ~keySelectFrame() override;
 
-    // The key tip while one is shown, else null.
+    // The key tip, made when the pointer first enters a key and kept (null until then); shown while the
+    // pointer is on a key.
     ArrowWidget *keyTip() const;
     DCustomEventTipExplain *keyTipContent() const;
 
@@ -81,6 +83,7 @@ signals:
     void sigKeyboardAlreadyLoad();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -94,6 +97,7 @@ private slots:
     void ontheArrowWillHide();
     void coverBackdrop();
     void repaintMarked();
+    void endLeave();
 
 private:
     void clearRegistries();
@@ -105,11 +109,18 @@ private:
     void applyKeyColors();
     static QString captionOf(const keyboardButCustom *key);
     void showKeyTip(keyboardButCustom *key);
+    void fillKeyTip(keyboardButCustom *key);
+    void placeKeyTip(keyboardButCustom *key);
+    void hideKeyTip();
     void followCover(const QImage &beneath);
 
     Ui::keySelectFrame *ui;
     QPointer<ArrowWidget> m_tip;
     QPointer<DCustomEventTipExplain> m_tipContent;
+    keyTipTexts m_tipTexts;
+    // The pointer left a key; the tip hides unless it enters another key first (as it does when it
+    // crosses from one key straight to the next: the leave and the enter come together).
+    bool m_tipLeaving = false;
     QPointer<keyboardImageFrameItem> m_backdrop;
     QVector<QRect> m_marked;
     // The window whose paint passes take the marked areas along (markForRepaint).

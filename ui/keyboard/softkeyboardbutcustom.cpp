@@ -163,12 +163,22 @@ void SoftKeyboardButCustom::fitText()
 void SoftKeyboardButCustom::showHeldLook()
 {
     m_heldLookShown = true;
-    setStyleSheet(m_heldTextStyle + m_background + m_sizeRule);
+    showSheet(QStringLiteral("QToolButton{%1}").arg(m_heldTextStyle + m_background + m_sizeRule));
 }
+
 void SoftKeyboardButCustom::showNormalLook()
 {
     m_heldLookShown = false;
-    setStyleSheet(m_normalTextStyle + m_background + m_sizeRule);
+    // The pointer on the key shows the held look through the sheet's own hover rule: a pointer crossing
+    // the keyboard restyles no key.
+    showSheet(QStringLiteral("QToolButton{%1}QToolButton:hover{%2}")
+                  .arg(m_normalTextStyle + m_background + m_sizeRule, m_heldTextStyle + m_sizeRule));
+}
+
+void SoftKeyboardButCustom::showSheet(const QString &sheet)
+{
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
@@ -216,7 +226,6 @@ bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
 void SoftKeyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
-    showHeldLook();
     if (m_inputMode == 1)
         emit sigCustomButMouseEnter();
     QToolButton::enterEvent(event);
@@ -225,8 +234,9 @@ void SoftKeyboardButCustom::enterEvent(QEvent *event)
 void SoftKeyboardButCustom::leaveEvent(QEvent *event)
 {
     m_hovered = false;
-    if (m_restoreOnLeave)
-        showNormalLook();
+    // A key that does not go back when left keeps the look the pointer gave it.
+    if (!m_restoreOnLeave)
+        showHeldLook();
     if (m_inputMode == 1)
         emit sigCustomButMouseLeave();
     QToolButton::leaveEvent(event);

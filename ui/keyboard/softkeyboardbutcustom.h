@@ -41,6 +41,7 @@ protected:
 private:
     void showHeldLook();
     void showNormalLook();
+    void showSheet(const QString &sheet);
     void fitText();
 
     int m_inputMode = 0;

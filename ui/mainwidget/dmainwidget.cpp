@@ -174,7 +174,7 @@ void DMainWidget::setupFrame()
     m_pressed = false;
     m_region = None;
     setMouseTracking(true);
-    setCursor(Qt::ArrowCursor);
+    showCursor(Qt::ArrowCursor);
     for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(ui->frame_Bg),
                              static_cast<QObject *>(ui->frame_Title), static_cast<QObject *>(ui->frame_Main)})
         watched->installEventFilter(this);
@@ -822,7 +822,7 @@ void DMainWidget::on_pushButton_Max_clicked()
     if (isMaximized() || isFullScreen()) {
         setMaxButtonPictures(QStringLiteral("maxWindow"));
         showNormal();
-        setCursor(Qt::ArrowCursor);
+        showCursor(Qt::ArrowCursor);
         return;
     }
     setMaxButtonPictures(QStringLiteral("intoMaxWindow"));
@@ -1042,11 +1042,19 @@ Qt::CursorShape DMainWidget::cursorForRegion(int region)
     }
 }
 
+void DMainWidget::showCursor(Qt::CursorShape shape)
+{
+    // Asked at every pointer move anywhere in the window: the window system is told only of a change.
+    if (testAttribute(Qt::WA_SetCursor) && cursor().shape() == shape)
+        return;
+    setCursor(shape);
+}
+
 void DMainWidget::updateEdgeCursor(int globalX, int globalY)
 {
     if (m_pressed)
         return;
-    setCursor(cursorForRegion(edgeRegionAt(QPoint(globalX, globalY))));
+    showCursor(cursorForRegion(edgeRegionAt(QPoint(globalX, globalY))));
 }
 
 void DMainWidget::mousePressEvent(QMouseEvent *event)
@@ -1119,7 +1127,7 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint g = event->globalPos();
     if (!m_pressed) {
         m_region = edgeRegionAt(g);
-        setCursor(cursorForRegion(m_region));
+        showCursor(cursorForRegion(m_region));
     } else if (m_dragging || isMaximized() || isFullScreen()) {
         if (m_dragging && !isMaximized() && !isFullScreen()) {
             move(g - m_dragOffset);
@@ -1139,7 +1147,7 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     if (m_region != None) {
         releaseMouse();
-        setCursor(Qt::ArrowCursor);
+        showCursor(Qt::ArrowCursor);
         m_region = None;
     }
 }
@@ -1147,6 +1155,6 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter && (watched == ui->frame_Main || watched == ui->frame_4))
-        setCursor(Qt::ArrowCursor);
+        showCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
 }

@@ -188,6 +188,7 @@ private:
     // frame
     int edgeRegionAt(const QPoint &globalPos) const;
     static Qt::CursorShape cursorForRegion(int region);
+    void showCursor(Qt::CursorShape shape);
     QRect resizedGeometry(const QPoint &globalPos) const;
     void placeFloatingButtons();
     void applyTitleTheme(const themeColorInfo &colors, const QString &themeName);

@@ -38,22 +38,44 @@ QColor edgeColourFor(const QColor &fill)
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
     , m_arrowDirection(arrowDirection)
-    , m_translucent(CompositingManager::isRunning())
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    if (m_translucent) {
+    followCompositing();
+    installEventFilter(this);
+    m_fillColor = themeFillColor();
+    m_edgeColor = edgeColourFor(m_fillColor);
+}
+
+void ArrowWidget::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        followCompositing();
+    QDialog::setVisible(visible);
+}
+
+void ArrowWidget::followCompositing()
+{
+    const bool translucent = CompositingManager::isRunning();
+    if (m_drawingChosen && translucent == m_translucent)
+        return;
+    m_drawingChosen = true;
+    m_translucent = translucent;
+    // A window's depth is chosen as it is made: one made for the other way is made again at its showing.
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    if (translucent) {
+        clearMask();
         // Opaque: through a see-through balloon the buttons beneath ran through its text.
-        setAttribute(Qt::WA_TranslucentBackground);
         auto *shadow = new QGraphicsDropShadowEffect(this);
         shadow->setOffset(0, 0);
         shadow->setColor(Qt::gray);
         shadow->setBlurRadius(15);
         setGraphicsEffect(shadow);
+    } else {
+        setGraphicsEffect(nullptr);
+        setMask(opaqueShape());
     }
-
-    installEventFilter(this);
-    m_fillColor = themeFillColor();
-    m_edgeColor = edgeColourFor(m_fillColor);
 }
 
 void ArrowWidget::setPopupSize(int width, int height)
@@ -75,13 +97,32 @@ void ArrowWidget::pointArrowAt(int x)
     setArrowOffset(qBound(first, x - kArrowApex, qMax(first, last)));
 }
 
+void ArrowWidget::setArrowDirection(int arrowDirection)
+{
+    if (arrowDirection == m_arrowDirection)
+        return;
+    m_arrowDirection = arrowDirection;
+    placeContent();
+    if (!m_translucent)
+        setMask(opaqueShape());
+    update();
+}
+
 void ArrowWidget::setContentWidget(QWidget *content)
 {
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(content);
     layout->setSpacing(0);
+    placeContent();
+}
+
+void ArrowWidget::placeContent()
+{
+    QLayout *box = layout();
+    if (!box)
+        return;
     const int top = m_arrowDirection == ArrowUp ? kShadowBand + kUpArrowHeight : kShadowBand;
-    layout->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
+    box->setContentsMargins(kShadowBand, top, kShadowBand, kShadowBand);
 }
 
 void ArrowWidget::fitToContent()

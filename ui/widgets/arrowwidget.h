@@ -21,6 +21,9 @@ public:
     // until the pop-up is shown.
     void setPopupSize(int width, int height);
     void setArrowOffset(int x);
+    // A pop-up kept for later may point the other way at its next showing.
+    void setArrowDirection(int arrowDirection);
+    int arrowDirection() const { return m_arrowDirection; }
     int arrowOffset() const { return m_arrowOffset; }
     // Puts the arrow's tip at `x` (from the pop-up's left edge, after setPopupSize), or as near to it as the
     // straight part of the body's edge allows.
@@ -39,6 +42,12 @@ public:
     // the screen is lower than the content, the pop-up takes the screen's height and its content scrolls.
     // Called when the pop-up is shown, after the host has filled its content.
     void fitToContent();
+
+    // Whether the pop-up is drawn see-through with a shadow (a compositing manager blends windows) or
+    // opaque and cut to its shape. Decided again each time it is shown, so a pop-up kept for later follows
+    // a compositing manager that started or ended meanwhile.
+    bool isTranslucent() const { return m_translucent; }
+    void setVisible(bool visible) override;
 
 signals:
     void sigArrowWidgetHide();
@@ -60,11 +69,14 @@ private:
     QRegion opaqueShape() const;
     void hideOnDeactivation();
     void letContentScroll();
+    void followCompositing();
+    void placeContent();
 
     int m_arrowOffset = 50;
     int m_arrowDirection;
     // Drawn with a shadow in a see-through band only where a compositing manager blends windows.
-    bool m_translucent;
+    bool m_translucent = false;
+    bool m_drawingChosen = false;
     QColor m_fillColor;
     QColor m_edgeColor;
     bool m_escapeCloses = false;

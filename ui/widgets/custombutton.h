@@ -2,9 +2,12 @@
 
 #include "ui/widgets/custombuttontheme.h"
 
+#include <QPixmap>
+#include <QPointer>
+#include <QStaticText>
 #include <QToolButton>
 
-class QGraphicsDropShadowEffect;
+class OpaqueShadowEffect;
 class QPropertyAnimation;
 
 // The painted tab button of the function tabs: icon, caption, selected and hover states and a shadow
@@ -28,7 +31,7 @@ public:
     // The caption as painted: its whole text, the text shown (with an ellipsis where the whole does not
     // fit), the box it is drawn in (left-aligned) and its font.
     QString caption() const { return m_text; }
-    QString shownCaption() const;
+    QString shownCaption() const { return m_shownCaption; }
     static QRect captionRect() { return QRect(30, 8, 170, 50); }
     QFont captionFont() const;
 
@@ -40,10 +43,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showWholeCaptionAsTip();
+    // Fits the caption to the button (the whole caption is then the tool tip where it does not fit).
+    void fitCaption();
+    void followOpaqueness();
+    // The icon of the state shown, at the size and pixel ratio it is painted at.
+    const QPixmap &shownIcon(qreal pixelRatio);
 
     QString m_iconPath = QStringLiteral(":/images/device/defaultDef.png");
+    // The pictures of both states, read when the path is set, and the one shown, scaled once: a paint of
+    // the hover look reads no file and scales no picture.
+    QPixmap m_icon;
+    QPixmap m_selectedIcon;
+    QPixmap m_scaledIcon;
+    bool m_scaledIconSelected = false;
     QString m_text;
+    QString m_shownCaption;
+    // The shown caption laid out once.
+    QStaticText m_captionText;
     bool m_selected = false;
     bool m_hovered = false;
     QColor m_selectedBackground{52, 52, 86, 255};
@@ -54,6 +70,7 @@ private:
     QColor m_shadowColor{76, 76, 96, 255};
     QColor m_borderColor{66, 66, 89, 255};
     QString m_fontFamily = QStringLiteral("Microsoft YaHei");
-    QGraphicsDropShadowEffect *m_shadow = nullptr;
+    // Gone when someone gives the button another effect.
+    QPointer<OpaqueShadowEffect> m_shadow;
     QPropertyAnimation *m_shadowAnimation = nullptr;
 };

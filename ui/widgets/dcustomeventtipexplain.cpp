@@ -44,6 +44,14 @@ void DCustomEventTipExplain::setHighlightColor(int r, int g, int b)
     m_highlightColor = {r, g, b};
 }
 
+void DCustomEventTipExplain::restyle(QLabel *label, const QString &style)
+{
+    // The tip is filled at every key the pointer enters; a style sheet set again, even the same, costs the
+    // label a new polish, font and layout.
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+}
+
 QString DCustomEventTipExplain::lineStyle(const Rgb &colour)
 {
     const QString rgb = QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
@@ -58,9 +66,9 @@ void DCustomEventTipExplain::setTipInfo(QString keyCaption, QString functionText
     const bool highlighted = isFn || !remappable;
     const QString normal = lineStyle(m_normalColor);
     const QString outer = highlighted ? lineStyle(m_highlightColor) : normal;
-    m_captionLabel->setStyleSheet(outer);
-    m_functionLabel->setStyleSheet(normal);
-    m_detailLabel->setStyleSheet(outer);
+    restyle(m_captionLabel, outer);
+    restyle(m_functionLabel, normal);
+    restyle(m_detailLabel, outer);
 
     m_captionLabel->setText(keyCaption);
     m_functionLabel->setText(functionText);

@@ -27,6 +27,7 @@ private:
         int blue;
     };
     static QString lineStyle(const Rgb &colour);
+    static void restyle(QLabel *label, const QString &style);
 
     QLabel *m_captionLabel = nullptr;
     QLabel *m_functionLabel = nullptr;

@@ -31,5 +31,9 @@ void DToolTipExplain::setText(QString text)
 
 void DToolTipExplain::applyThemeStyle(int r, int g, int b)
 {
-    m_label->setStyleSheet(labelStyle(QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b)));
+    // Hosts apply the theme at every showing of their tip; the same style sheet set again would cost the
+    // label a new polish, font and layout each time.
+    const QString style = labelStyle(QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b));
+    if (m_label->styleSheet() != style)
+        m_label->setStyleSheet(style);
 }

@@ -1,5 +1,4 @@
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
-#include "app/dsettingsfile.h"
 
 #include "app/ddatamanager.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindiaform.h"
@@ -7,19 +6,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSettings>
 #include <QStackedWidget>
 
 namespace {
 constexpr int kJapanese = 4;
-
-int configuredLanguage()
-{
-    QSettings config(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()),
-                     QSettings::IniFormat);
-    const QString key = QStringLiteral("Language/selectLanguageIndex");
-    return config.contains(key) ? config.value(key).toInt() : -1;
-}
 } // namespace
 
 DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int type, QWidget *parent)
@@ -32,7 +22,9 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int type, QWidget *parent)
         ui->stackedWidget->setCurrentWidget(ui->page_5);
         // The Japanese translation carries the whole explanation in its first line. It is this dialog's own
         // entry: the trigger page joins the same line with the other steps, which must stay one line there.
-        ui->label_9->setText(configuredLanguage() == kJapanese
+        // The language in use as the hub keeps it: the explanation is made at each hover of its button, which
+        // reads no file.
+        ui->label_9->setText(DDataManager::instance()->getLanguageIndex() == kJapanese
                                  ? QCoreApplication::translate("DKeyCalibrationExplainDia",
                                                                "1.Into key calibration mode first;")
                                  : triggertexts::oneKeyCalibrationSteps());
