@@ -19,6 +19,9 @@ public:
     // as a typist's pause (xdotool's --delay). sync() waits until it did.
     void keyAfter(int linuxCode, bool pressed, int afterMs);
     void button(int button, bool pressed);
+    // The pointer moves to (x, y) of the X window `window`, where the X server has it now (a window manager
+    // may still be moving it), and the left button goes down and up there.
+    bool clickInWindow(unsigned long window, int x, int y);
     // Waits until the server has handled everything sent so far.
     void sync();
     // Gives the input focus to a window, as a window manager does on a click; returns once the server did.
