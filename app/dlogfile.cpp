@@ -9,9 +9,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,16 +29,57 @@ QMutex &lineMutex()
     return mutex;
 }
 
-// The log file refused: its lines go to the standard error, with one word why.
-void tellRefusedLogFile(const QString &path, const QString &line)
+// Why the lines do not reach the log file, as last told on the standard error; empty while they reach it.
+QString &toldCause()
 {
-    static bool told = false;
-    if (!told)
-        std::fprintf(stderr, "The log file %s is not a regular file of its folder; it is left as it is, and the "
-                             "log goes to the standard error.\n",
-                     QFile::encodeName(path).constData());
-    told = true;
+    static QString cause;
+    return cause;
+}
+
+// A line the log file did not take goes to the standard error, so that no warning is lost. The first line
+// of each such stretch says why, once for each cause.
+void toStandardError(const QString &path, int error, const QString &line)
+{
+    const QString cause = path + QLatin1Char('\n') + QString::number(error);
+    if (toldCause() != cause) {
+        std::fprintf(stderr, "The log file %s cannot be written (%s); the log goes to the standard error.\n",
+                     QFile::encodeName(path).constData(), tovrel::sdk::DataFile::reasonOf(error));
+        toldCause() = cause;
+    }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The end of a stretch told on the standard error: where the lines after it are.
+void toldWrittenAgain(const QString &path)
+{
+    if (toldCause().isEmpty())
+        return;
+    std::fprintf(stderr, "The log file %s is written again.\n", QFile::encodeName(path).constData());
+    toldCause().clear();
+}
+
+// Makes the folder `path` and those above it that are missing; false with errno when one cannot be made.
+bool makeFolders(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), 0777) == 0 || errno == EEXIST)
+        return true;
+    const int slash = path.lastIndexOf('/');
+    if (errno != ENOENT || slash <= 0)
+        return false;
+    return makeFolders(path.left(slash)) && (::mkdir(path.constData(), 0777) == 0 || errno == EEXIST);
+}
+
+// The day's log file, open for appending, or -1 with errno. Opened as every file of the data folder: a pipe
+// in its place would take lines until its buffer filled and then hold every thread that logs; a link would
+// carry them elsewhere. A log folder removed meanwhile, or never made on a home that was read-only from the
+// start, is made here: what then stops the log is named as it is, not as a missing folder.
+int openLogFile(const QString &path)
+{
+    const std::string encoded = QFile::encodeName(path).toStdString();
+    int fd = tovrel::sdk::DataFile::openForAppending(encoded, 0666, true);
+    if (fd < 0 && errno == ENOENT && makeFolders(QFile::encodeName(QFileInfo(path).path())))
+        fd = tovrel::sdk::DataFile::openForAppending(encoded, 0666, true);
+    return fd;
 }
 } // namespace
 
@@ -144,21 +185,16 @@ void DLogFile::messageHandler(QtMsgType type, const QMessageLogContext &context,
     const QDateTime when = now();
     const QString line = formatLine(QString::fromUtf8(context.file), context.line, when, message, type);
     const QString path = logFilePath(when.date());
-    // Opened as every file of the data folder: a pipe in its place would take lines until its buffer
-    // filled and then hold every thread that logs; a link would carry them elsewhere.
-    const int fd = tovrel::sdk::DataFile::openForAppending(QFile::encodeName(path).toStdString(), 0666, true);
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
-        else if (tovrel::sdk::DataFile::isRefusal(errno))
-            tellRefusedLogFile(path, line);
-        return;
-    }
-    QTextStream stream(&file);
-    stream << line << "\r\n";
-    stream.flush();
-    file.close();
+    const int fd = openLogFile(path);
+    const bool written = fd >= 0 && tovrel::sdk::DataFile::writeFully(
+                                        fd, (line + QStringLiteral("\r\n")).toLocal8Bit().toStdString());
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (written)
+        toldWrittenAgain(path);
+    else
+        toStandardError(path, error, line);
 }
 
 void prepareLogDir(const QString &subFolder)

@@ -18,7 +18,9 @@ public:
     static void prepare(const QString &subFolder);
 
     // The message handler: debug, warning, critical and fatal messages become log lines, each with its
-    // level; informational messages are dropped.
+    // level; informational messages are dropped. A line the log file cannot take (something else in its
+    // place, a read-only file system, permission denied, a full disk) goes to the standard error, the first
+    // of each such stretch after a line saying why.
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     // One line without its line end.

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>النص طويل جدًا: يتسع المفتاح لـ %1 بايت من النص على الأكثر، أي نحو %2 من أحرف هذا النص. يُرجى تقصيره.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

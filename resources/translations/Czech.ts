@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Text je příliš dlouhý: klávesa pojme nejvýše %1 bajtů textu, u tohoto textu zhruba %2 znaků. Zkraťte jej.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Le texte est trop long : une touche contient au plus %1 octets de texte, soit environ %2 caractères de ce texte. Veuillez le raccourcir.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

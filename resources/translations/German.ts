@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Der Text ist zu lang: Eine Taste fasst höchstens %1 Byte Text, das sind bei diesem Text etwa %2 Zeichen. Bitte kürzen Sie ihn.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Il testo è troppo lungo: un tasto contiene al massimo %1 byte di testo, circa %2 caratteri di questo testo. Accorcialo.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

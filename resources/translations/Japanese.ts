@@ -829,6 +829,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>テキストが長すぎます。1 つのキーに保存できるテキストは最大 %1 バイトで、このテキストでは約 %2 文字です。短くしてください。</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>텍스트가 너무 깁니다. 키 하나에는 최대 %1바이트의 텍스트를 담을 수 있으며, 이 텍스트로는 약 %2자입니다. 줄여 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Tekst jest za długi: klawisz mieści najwyżej %1 bajtów tekstu (znaków tego tekstu: około %2). Skróć go.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>O texto é demasiado longo: uma tecla guarda no máximo %1 bytes de texto, cerca de %2 caracteres deste texto. Encurte-o.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Текст слишком длинный: клавиша вмещает не более %1 байт текста (символов этого текста: около %2). Сократите его.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

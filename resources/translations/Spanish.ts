@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>El texto es demasiado largo: una tecla admite como máximo %1 bytes de texto, unos %2 caracteres de este texto. Acórtelo.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Metin çok uzun: bir tuş en fazla %1 bayt metin tutar, bu metinde yaklaşık %2 karakter eder. Lütfen kısaltın.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Текст задовгий: клавіша вміщує щонайбільше %1 байтів тексту (символів цього тексту: близько %2). Скоротіть його.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

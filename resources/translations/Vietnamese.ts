@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>Văn bản quá dài: một phím chứa tối đa %1 byte văn bản, với văn bản này là khoảng %2 ký tự. Vui lòng rút ngắn.</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>文本过长：一个按键最多保存 %1 字节的文本，此文本约为 %2 个字符。请缩短文本。</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

@@ -825,6 +825,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The text is too long: a key holds at most %1 bytes of text, which is about %2 characters of this text. Please shorten it.</source>
+        <translation>文字過長：一個按鍵最多儲存 %1 位元組的文字，此文字約為 %2 個字元。請縮短文字。</translation>
+    </message>
 </context>
 <context>
     <name>DKeyboardLightCustomEventPage</name>

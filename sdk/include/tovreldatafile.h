@@ -72,6 +72,9 @@ public:
     // flushed, renamed over the path, the folder flushed. Refused when anything but a regular file or
     // nothing is there, and when the bytes are more than a read takes.
     static bool replace(const std::string &path, const std::string &bytes);
+    // Writes all of `bytes` to `fd`, again after an interrupted call; false with errno when the system
+    // refused the rest (a full disk, a read-only file system).
+    static bool writeFully(int fd, const std::string &bytes);
     // Removes the regular file at `path`; true when nothing is there afterwards. Anything else is left.
     static bool remove(const std::string &path);
     // Renames the regular file at `path` to path + ".corrupt" (".corrupt.2", ... when taken); returns the

@@ -24,8 +24,11 @@ constexpr int profileNumbers = 99999;
 // One function per key of the 6 x 22 key grid, in each profile.
 constexpr int keysPerProfile = protocol::kCells;
 // The Text function's editor. Typed in Chinese that is 15,000 bytes of UTF-8, more than a key's value
-// field takes (keyOperateInfo::value): the field, not the editor, bounds what the file holds of it.
+// field keeps (valueBytes): the field, not the editor, bounds what the file holds of it, and the page stores
+// only a text whose bytes fit there whole.
 constexpr int textCharacters = 5000;
+// What a key's value field (keyOperateInfo::value) keeps: its bytes less the closing NUL.
+constexpr std::size_t valueBytes = sizeof keyOperateInfo::value - 1;
 // Light records (one per light target and effect) and targets of a profile: the lighting page offers 18
 // key effects and 6 side-light effects, on two of the three targets.
 constexpr int lightRecordsPerProfile = 32;

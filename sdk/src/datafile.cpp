@@ -423,20 +423,6 @@ std::string randomTail()
     return tail;
 }
 
-bool writeFully(int fd, const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // Opens the regular file of `place` with `flags` (and O_NONBLOCK, so that nothing that took its place since
 // it was looked at can hold the open); the descriptor's reads and writes wait again once it is known.
 int openRegular(const std::string &path, const Place &place, int flags, mode_t mode, bool quiet)
@@ -686,7 +672,7 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
         createTemporary(place.folder, place.name + ".tmp-" + std::to_string(::getpid()) + '-', temporary, mode);
     if (fd < 0)
         return false;
-    bool written = writeFully(fd, bytes) && ::fdatasync(fd) == 0;
+    bool written = DataFile::writeFully(fd, bytes) && ::fdatasync(fd) == 0;
     int error = errno;
     ::close(fd);
     // The name may have been taken by something else since it was looked at: a rename never writes through
@@ -818,6 +804,20 @@ int DataFile::errorOf(Kind kind)
 bool DataFile::isRefusal(int error)
 {
     return error == ELOOP || error == EISDIR || error == ENODEV || error == EPERM || error == EOVERFLOW;
+}
+
+bool DataFile::writeFully(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
 }
 
 const char *DataFile::reasonOf(int error)

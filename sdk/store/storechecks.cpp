@@ -9,7 +9,7 @@ namespace tovrel::store {
 
 namespace {
 constexpr std::size_t keyNameMaxBytes = 63;
-constexpr std::size_t valueMaxBytes = 5119;
+constexpr std::size_t valueMaxBytes = storelimits::valueBytes;
 constexpr std::size_t smallFieldMaxBytes = 7;
 } // namespace
 

@@ -344,6 +344,70 @@ private slots:
         QCOMPARE(QString::fromUtf8(stored.value), text);
     }
 
+    // What a key's record keeps of a text is counted in bytes of UTF-8: a text that fits is stored whole, one
+    // that does not is told under the box with how much of it fits, and OK stores nothing of it.
+    void aTextIsStoredWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fitting");
+        const QString han(1706, QChar(0x5B57)); // 3 bytes each: 5118
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("Chinese, 5118 bytes") << han << -1;
+        QTest::newRow("Chinese and a letter, the record's 5119 bytes") << han + QLatin1Char('a') << -1;
+        QTest::newRow("Chinese, 5121 bytes") << han + QChar(0x5B57) << 1706;
+        QTest::newRow("Chinese at the editor's 5000 characters") << QString(5000, QChar(0x5B57)) << 1706;
+        QTest::newRow("letters at the editor's 5000 characters") << QString(5000, QLatin1Char('a')) << -1;
+        QTest::newRow("accented letters, 2 bytes each") << QString(2560, QChar(0xE9)) << 2559;
+        // Four bytes and two UTF-16 units each: counted as the characters they are.
+        QTest::newRow("emoji, 5120 bytes") << emoji.repeated(1280) << 1279;
+        QTest::newRow("emoji, 5116 bytes and three letters")
+            << emoji.repeated(1279) + QStringLiteral("abc") << -1;
+    }
+
+    void aTextIsStoredWholeOrNotAtAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fitting);
+        CustomKeysFixture f(QStringLiteral("text-bytes"));
+        f.storeRecord(KeyA, 4, "1", "0", "1");
+        f.clickKey(KeyA, QStringLiteral("A"));
+        f.page()->functionButton(DCustomKeysPage::FunctionText)->click();
+        auto *page = pageOf<DKeyWithTextPage>(f, DCustomKeysPage::FunctionText);
+        page->textEdit()->setPlainText(text);
+        QCOMPARE(page->textEdit()->toPlainText(), text);
+        QCOMPARE(page->tooLongLabel()->isVisibleTo(page), fitting >= 0);
+        const int before = f.messages().count();
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        keyOperateInfo stored;
+        QVERIFY(f.record(KeyA, &stored));
+        if (fitting < 0) {
+            QCOMPARE(QByteArray(stored.type), QByteArray("6"));
+            QCOMPARE(QString::fromUtf8(stored.value), text);
+            return;
+        }
+        const QString told =
+            QStringLiteral("The text is too long: a key holds at most 5119 bytes of text, which is "
+                           "about %1 characters of this text. Please shorten it.")
+                .arg(fitting);
+        QCOMPARE(page->tooLongLabel()->text(), told);
+        QCOMPARE(f.messageTexts().mid(before), QStringList{told});
+        // The key keeps its function, and the box the user's text to shorten.
+        QCOMPARE(QByteArray(stored.type), QByteArray("4"));
+        QCOMPARE(page->textEdit()->toPlainText(), text);
+        // Shortened to what fits (the rest selected and deleted), it is stored whole.
+        const QString kept = QString::fromUcs4(text.toUcs4().constData(), fitting);
+        QTextCursor cursor = page->textEdit()->textCursor();
+        cursor.setPosition(kept.size());
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        QCOMPARE(page->textEdit()->toPlainText(), kept);
+        QVERIFY(page->tooLongLabel()->isHidden());
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QVERIFY(f.record(KeyA, &stored));
+        QCOMPARE(QByteArray(stored.type), QByteArray("6"));
+        QCOMPARE(QString::fromUtf8(stored.value), kept);
+    }
+
     void functionButtonsWantAKeyFirst()
     {
         CustomKeysFixture f(QStringLiteral("no-key"));

@@ -52,6 +52,14 @@ QString editorText(int profile, int keyCode)
     return text.left(DKeyWithTextPage::MaxTextLength);
 }
 
+// The longest Text the page stores of the editor's text: what a key's record holds whole (its characters
+// are all of one UTF-16 unit).
+QString storableText(int profile, int keyCode)
+{
+    const QString text = editorText(profile, keyCode);
+    return text.left(DKeyWithTextPage::fittingCharacters(text));
+}
+
 // The Text the store holds for a key of the profile in use.
 QString storedText(const QByteArray &path, int keyCode)
 {
@@ -149,7 +157,7 @@ private slots:
         QVERIFY(showsStoredText(page, path, kQ));
 
         // One more text set on the page, and the next change after it: each kept, the file read back whole.
-        for (const QString &typed : {editorText(11, kEsc), editorText(12, kEsc)}) {
+        for (const QString &typed : {storableText(11, kEsc), storableText(12, kEsc)}) {
             pickKey(kEsc);
             QTest::mouseClick(page->customKeysPage()->functionButton(DCustomKeysPage::FunctionText),
                               Qt::LeftButton);
@@ -158,8 +166,7 @@ private slots:
                                   ->subPage(DCustomKeysPage::FunctionText)
                                   ->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
                               Qt::LeftButton);
-            QVERIFY2(typed.startsWith(storedText(path, kEsc)) && !storedText(path, kEsc).isEmpty(),
-                     qPrintable(page->lastNoticeText()));
+            QVERIFY2(storedText(path, kEsc) == typed, qPrintable(page->lastNoticeText()));
             QVERIFY2(!page->lastNoticeText().contains(QStringLiteral("not saved")),
                      qPrintable(page->lastNoticeText()));
         }
@@ -171,7 +178,7 @@ private slots:
         QVERIFY(showKeyboard(page, keyboard));
         QCOMPARE(profileBox(page)->count(), 10);
         QVERIFY(showsStoredText(page, path, kEsc));
-        QVERIFY(editorText(12, kEsc).startsWith(storedText(path, kEsc)));
+        QCOMPARE(storedText(path, kEsc), storableText(12, kEsc));
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 

@@ -49,6 +49,20 @@ void XTestInjector::pointerTo(int x, int y)
     sync();
 }
 
+bool XTestInjector::clickInWindow(unsigned long window, int x, int y)
+{
+    const Window root = DefaultRootWindow(m_display);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(m_display, window, root, x, y, &rootX, &rootY, &child))
+        return false;
+    XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
+    button(1, true);
+    button(1, false);
+    return true;
+}
+
 void XTestInjector::sync()
 {
     XSync(m_display, False);

@@ -22,6 +22,9 @@ public:
     void button(int button, bool pressed);
     // Moves the pointer to a point of the screen, as a mouse does; returns once the server took the move.
     void pointerTo(int x, int y);
+    // The pointer moves to (x, y) of the X window `window`, where the X server has it now (a window manager
+    // may still be moving it), and the left button goes down and up there.
+    bool clickInWindow(unsigned long window, int x, int y);
     // Waits until the server has handled everything sent so far.
     void sync();
     // Gives the input focus to a window, as a window manager does on a click; returns once the server did.

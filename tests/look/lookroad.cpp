@@ -5,6 +5,7 @@
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -13,8 +14,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace looktest {
@@ -140,6 +144,24 @@ QWidget *showMacroToast(LookRoad &road)
     QWidget *editor = openMacroEditor(road);
     return editor ? keptOpenIf(road, editor, LookRoad::clickChild(editor, "pushButton_InsertMacro"))
                   : nullptr;
+}
+
+// A Chinese text pasted into the Text box, more than a key holds: the notice under the box, and the toast OK
+// answers with.
+QWidget *showTextTooLong(LookRoad &road)
+{
+    QWidget *window = road.showKeyFunction(DCustomKeysPage::FunctionText);
+    auto *keys = window ? window->findChild<DCustomKeysPage *>() : nullptr;
+    auto *page =
+        keys ? qobject_cast<DKeyWithTextPage *>(keys->subPage(DCustomKeysPage::FunctionText)) : nullptr;
+    if (!page || !LookRoad::click(page->textEdit()->viewport()))
+        return nullptr;
+    QApplication::clipboard()->setText(QString::fromUtf8("键盘上的文字").repeated(334));
+    QTest::keyClick(page->textEdit(), Qt::Key_V, Qt::ControlModifier);
+    LookRoad::settle();
+    if (!page->tooLongLabel()->isVisible())
+        return nullptr;
+    return LookRoad::clickChild(page, "pushButton_OK") ? window : nullptr;
 }
 
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
@@ -412,6 +434,8 @@ QList<LookRoad::View> LookRoad::views()
                     [id](LookRoad &road) { return road.showKeyFunction(id); }, nullptr,
                     [id](LookRoad &road) { return road.offersKeyFunction(id); }});
     }
+    all.append({QStringLiteral("keys-text-too-long"), showTextTooLong, nullptr,
+                [](LookRoad &road) { return road.offersKeyFunction(DCustomKeysPage::FunctionText); }});
     all.append({QStringLiteral("lighting"), [](LookRoad &road) { return openLightingEffect(road, nullptr); },
                 nullptr});
     all.append({QStringLiteral("lighting-custom"),

@@ -1,5 +1,10 @@
-#include "deniedfolder.h"
+#include "../customkeys/customkeysfixture.h"
+#include "../macro/macrostorefixture.h"
+#include "../seniorkeys/seniorkeystorefixture.h"
+#include "../store/largeststore.h"
+#include "app/ddatamanager.h"
 #include "caseshare.h"
+#include "deniedfolder.h"
 #include "devicepagefixture.h"
 #include "filedialogchoice.h"
 #include "fulldisk.h"
@@ -7,19 +12,11 @@
 #include "relaysupport.h"
 #include "testenvironment.h"
 #include "testmain.h"
-#include "wait.h"
-
-#include "../customkeys/customkeysfixture.h"
-#include "../macro/macrostorefixture.h"
-#include "../seniorkeys/seniorkeystorefixture.h"
-#include "../store/largeststore.h"
-#include "app/ddatamanager.h"
 #include "tovreldatafile.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelstorelimits.h"
 #include "tovrelxml.h"
-#include "ui/widgets/slidercustomwidget.h"
 #include "ui/mainwidget/devicePage/customKeys/dcustomkeyspage.h"
 #include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/customKeys/doptionlistpage.h"
@@ -32,15 +29,18 @@
 #include "ui/mainwidget/macro/dmacropageform.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
+#include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/mainwidget/snapTap/dsnaptapeventlistitem.h"
 #include "ui/mainwidget/snapTap/dsnaptappage.h"
-#include "ui/mainwidget/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/cbnoticeinterface.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/slidercustomwidget.h"
+#include "wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -48,9 +48,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <functional>
 #include <list>
@@ -661,6 +661,38 @@ SaveCase profileImportCase()
     return c;
 }
 
+// The files of the folder a profile is exported to, each with the profiles it holds.
+QString exportedProfiles(const QString &folder)
+{
+    QStringList items;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        std::vector<profileNodeItem> profiles;
+        CTovrelXML_SelectProFileAllNodes(QFile::encodeName(QDir(folder).filePath(name)).constData(),
+                                         &profiles);
+        items << name;
+        for (const profileNodeItem &profile : profiles)
+            items << QString::fromStdString(profile.index) + QLatin1Char(':') +
+                         QString::fromStdString(profile.name);
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+SaveCase profileExportCase()
+{
+    auto rig = std::make_shared<DeviceRig>();
+    SaveCase c = profileCase(rig, QStringLiteral("SaveExport"), false);
+    const QString folder = tovrel::test::makeScratchDir(QStringLiteral("save-export"));
+    c.change = [rig, folder] {
+        tovrel::test::chooseInNextFileDialog(folder);
+        invoke(rig->page, "onProfileExport");
+    };
+    c.stored = [folder] { return exportedProfiles(folder); };
+    // The page shows nothing of an export: the user sees it in the folder.
+    c.shown = c.stored;
+    return c;
+}
+
 // ---- Pages of their own, on stores of their own -----------------------------------------------------------
 
 constexpr int KeyA = 4;
@@ -1040,6 +1072,7 @@ private slots:
                         {"deleted profile", deleteProfileCase},
                         {"profile in use", profileInUseCase},
                         {"profile import", profileImportCase},
+                        {"profile export", profileExportCase},
                         {"settings", settingsCase}};
         const struct
         {

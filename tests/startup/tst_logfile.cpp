@@ -1,15 +1,25 @@
 #include "app/dlogfile.h"
+#include "deniedfolder.h"
+#include "fulldisk.h"
+#include "readonlyfolder.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "tovreldatafile.h"
 #include "tovrelhid.h"
 #include "tovrellogsink.h"
 #include "tovrelxml.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,7 +43,120 @@ public:
 private:
     QtMessageHandler m_previous;
 };
+
+// While one lives, what the process writes to its standard error lands in a pipe the test reads. A pipe,
+// not a file: a full disk made for the test (a file-size limit) would refuse the captured lines too.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+        : m_saved(::dup(STDERR_FILENO))
+    {
+        int ends[2];
+        if (m_saved < 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_read = ends[0];
+        m_made = ::dup2(ends[1], STDERR_FILENO) >= 0;
+        ::close(ends[1]);
+    }
+    ~StandardErrorCapture()
+    {
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+        if (m_read >= 0)
+            ::close(m_read);
+    }
+    StandardErrorCapture(const StandardErrorCapture &) = delete;
+    StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
+
+    bool made() const { return m_made; }
+    // The lines written since the last take.
+    QStringList take()
+    {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(m_read, buffer, sizeof buffer)) > 0)
+            m_pending.append(buffer, int(got));
+        QStringList lines = QString::fromLocal8Bit(m_pending).split(QLatin1Char('\n'));
+        m_pending = lines.takeLast().toLocal8Bit();
+        return lines;
+    }
+
+private:
+    int m_saved = -1;
+    int m_read = -1;
+    bool m_made = false;
+    QByteArray m_pending;
+};
+
+// Why the log file takes no line: a full disk, a read-only mount of the home, a home the process may not
+// write, or something else in the file's place.
+enum class NoLog { FullDisk, ReadOnly, ReadOnlyNeverMade, PermissionDenied, FolderInPlace };
+
+// The log file's folders as the program walks to them: a mount made since is seen.
+void walkToTheDataFolder()
+{
+    tovrel::sdk::DataFile::setFolders(
+        {QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString()});
+}
+
+// While one lives, the day's log file takes no line, for `cause`.
+class NoLogFile
+{
+public:
+    NoLogFile(NoLog cause, const QString &path)
+    {
+        switch (cause) {
+        case NoLog::FullDisk:
+            m_full = std::make_unique<tovrel::test::FullDisk>();
+            m_made = m_full->limited();
+            break;
+        case NoLog::ReadOnlyNeverMade:
+            QDir(DLogFile::logDirPath()).removeRecursively();
+            Q_FALLTHROUGH();
+        case NoLog::ReadOnly:
+            m_readOnly = std::make_unique<tovrel::test::ReadOnlyFolder>(tovrel::test::testHome());
+            m_made = m_readOnly->made();
+            m_why = m_readOnly->error();
+            walkToTheDataFolder();
+            break;
+        case NoLog::PermissionDenied:
+            m_denied = std::make_unique<tovrel::test::DeniedFolder>(tovrel::test::testHome());
+            m_made = m_denied->made();
+            break;
+        case NoLog::FolderInPlace:
+            m_folder = path;
+            m_made = QDir().mkpath(path);
+            break;
+        }
+    }
+    ~NoLogFile()
+    {
+        if (!m_folder.isEmpty())
+            QDir(m_folder).removeRecursively();
+        m_full.reset();
+        m_denied.reset();
+        if (m_readOnly) {
+            m_readOnly.reset();
+            walkToTheDataFolder();
+        }
+    }
+    bool made() const { return m_made; }
+    QString why() const { return m_why; }
+
+private:
+    std::unique_ptr<tovrel::test::FullDisk> m_full;
+    std::unique_ptr<tovrel::test::ReadOnlyFolder> m_readOnly;
+    std::unique_ptr<tovrel::test::DeniedFolder> m_denied;
+    QString m_folder;
+    bool m_made = false;
+    QString m_why;
+};
 } // namespace
+
+Q_DECLARE_METATYPE(NoLog)
 
 class TestLogFile : public QObject
 {
@@ -122,6 +245,84 @@ private slots:
         QVERIFY(has("tovrelsdk", "no-such-keyboard"));
     }
 
+    // A log file that takes no line for a reason of the system leaves no warning unread: every line of the
+    // program and of the device library goes to the standard error, after one line saying why, and once the
+    // file takes lines again they go there, after a line saying so.
+    void linesTheLogFileCannotTakeGoToTheStandardError_data()
+    {
+        QTest::addColumn<NoLog>("cause");
+        QTest::addColumn<bool>("newDay");
+        QTest::addColumn<QString>("reason");
+        const auto system = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+        // The full disk made here is a limit on a file's size: its error is EFBIG, not ENOSPC.
+        QTest::newRow("full disk, the day's file begun") << NoLog::FullDisk << false << system(EFBIG);
+        QTest::newRow("read-only file system, the day's file begun")
+            << NoLog::ReadOnly << false << system(EROFS);
+        QTest::newRow("read-only file system, a new day") << NoLog::ReadOnly << true << system(EROFS);
+        QTest::newRow("read-only home whose log folder was never made")
+            << NoLog::ReadOnlyNeverMade << false << system(EROFS);
+        QTest::newRow("permission denied, a new day") << NoLog::PermissionDenied << true << system(EACCES);
+        QTest::newRow("a folder in the file's place")
+            << NoLog::FolderInPlace << true << QStringLiteral("it is not a regular file of its folder");
+    }
+
+    void linesTheLogFileCannotTakeGoToTheStandardError()
+    {
+        QFETCH(NoLog, cause);
+        QFETCH(bool, newDay);
+        QFETCH(QString, reason);
+        HandlerScope scope;
+        tovrel::setLogSink(&DLogFile::forwardLibraryLine);
+        walkToTheDataFolder();
+        StandardErrorCapture standardError;
+        QVERIFY(standardError.made());
+        qDebug("the day's first line");
+        const QDateTime day = newDay ? kFixedTime.addDays(1) : kFixedTime;
+        const QString path = DLogFile::logFilePath(day.date());
+        const QByteArray keyboard =
+            "virtual:" + QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("no-log"))) +
+            "/no-such-keyboard";
+        QStringList told;
+        QByteArray before;
+        {
+            NoLogFile noLog(cause, path);
+            if (!noLog.made() && !noLog.why().isEmpty())
+                QSKIP(qPrintable(QStringLiteral("no read-only mount here: ") + noLog.why()));
+            QVERIFY(noLog.made());
+            DLogFile::setClock([day] { return day; });
+            before = readLog(day.date());
+            qDebug("a debug line");
+            qWarning("a warning");
+            qCritical("an error");
+            QCOMPARE(CTovrelHid_OpenPath(keyboard.constData()), 0);
+            told = standardError.take();
+        }
+        tovrel::setLogSink(nullptr);
+        const QString why =
+            QStringLiteral("The log file %1 cannot be written (%2); the log goes to the standard error.")
+                .arg(path, reason);
+        QVERIFY2(told.value(0) == why, qPrintable(told.join(QLatin1Char('\n'))));
+        QCOMPARE(told.filter(QStringLiteral("cannot be written")).size(), 1);
+        const auto once = [&told](const QString &level, const QString &text) {
+            return told.filter(QRegularExpression(QStringLiteral("^\\[%1\\].*> %2").arg(level, text)))
+                       .size() == 1;
+        };
+        QVERIFY2(once(QStringLiteral("Debug"), QStringLiteral("a debug line")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(once(QStringLiteral("Warning"), QStringLiteral("a warning")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(once(QStringLiteral("Critical"), QStringLiteral("an error")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(once(QStringLiteral("Warning"), QStringLiteral("tovrelsdk: .*no-such-keyboard")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        QCOMPARE(readLog(day.date()), before);
+
+        qWarning("the file takes lines again");
+        QCOMPARE(standardError.take(),
+                 QStringList{QStringLiteral("The log file %1 is written again.").arg(path)});
+        QVERIFY(readLog(day.date()).endsWith("> the file takes lines again\r\n"));
+    }
+
     void runAcrossMidnightContinuesInNextDaysFile()
     {
         QDateTime now(QDate(2024, 5, 1), QTime(23, 59, 59));
@@ -200,5 +401,5 @@ private slots:
     }
 };
 
-TOVREL_TEST_MAIN(TestLogFile)
+TOVREL_TEST_MAIN_MAY_MOUNT(TestLogFile)
 #include "tst_logfile.moc"

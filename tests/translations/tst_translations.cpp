@@ -7,6 +7,7 @@
 #include "screenshot.h"
 #include "testmain.h"
 #include "tovreldatafile.h"
+#include "ui/mainwidget/devicePage/customKeys/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/drefusedfiles.h"
 #include "ui/mainwidget/devicePage/dstoresavefailure.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
@@ -29,13 +30,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTranslator>
 #include <cerrno>
@@ -480,6 +484,25 @@ private slots:
         fixture.closePage();
         for (const QString &place : places)
             QDir(place).removeRecursively();
+    }
+
+    // A text the key cannot hold whole is told in every language, with both of its figures: what a key holds
+    // and how much of this text that is.
+    void aTextTooLongForAKeyIsTold_data() { addLanguages(); }
+    void aTextTooLongForAKeyIsTold()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        DKeyWithTextPage page;
+        QSignalSpy told(&page, &DKeyWithTextPage::sigTextDoesNotFit);
+        page.textEdit()->setPlainText(QString(2000, QChar(0x5B57)));
+        const QString text = page.tooLongLabel()->text();
+        QVERIFY2(text.contains(QLatin1String("5119")) && text.contains(QLatin1String("1706")),
+                 qPrintable(text));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), text);
+        verifyNothingMissing();
     }
 
     void devicePageIsTranslated_data() { addLanguages(); }

@@ -305,10 +305,24 @@ void DDevicePage::onProfileExport()
     const Outcome outcome = DProfileStore(exported.file).exportTo(folder, exported.profile, &file);
     qDebug() << "[Profile export] profile" << exported.profile << "to" << file << "outcome"
              << static_cast<int>(outcome);
-    if (outcome == Outcome::NotFound)
+    switch (outcome) {
+    case Outcome::Ok:
+        showProfileNotice(tr("Export profile successful"));
+        break;
+    case Outcome::NotFound:
         showProfileNotice(tr("This index node non-existent"));
-    else
-        showProfileNotice(outcome == Outcome::Ok ? tr("Export profile successful") : tr("Export profile failed"));
+        break;
+    case Outcome::StoreFailed:
+        // The export file could not be written (or the profile not read): the store says which.
+        DStoreSaveFailure::reportOr(QStringLiteral("[Profile] the export of profile %1 to %2")
+                                        .arg(QString::number(exported.profile), file),
+                                    tr("Export profile failed"),
+                                    [this](const QString &text) { showProfileNotice(text); });
+        break;
+    default:
+        showProfileNotice(tr("Export profile failed"));
+        break;
+    }
 }
 
 void DDevicePage::onProfileImport()
@@ -334,11 +348,9 @@ void DDevicePage::onProfileImport()
         break;
     default:
         // A file that holds no profile to take is the file's fault; a store that could not keep it says why.
-        if (CTovrelXML_GetLastWriteError() != 0)
-            DStoreSaveFailure::report(QStringLiteral("[Profile] the profile imported from %1").arg(file), nullptr,
-                                      [this](const QString &text) { showProfileNotice(text); });
-        else
-            showProfileNotice(tr("Import profile failed"));
+        DStoreSaveFailure::reportOr(QStringLiteral("[Profile] the profile imported from %1").arg(file),
+                                    tr("Import profile failed"),
+                                    [this](const QString &text) { showProfileNotice(text); });
         break;
     }
 }

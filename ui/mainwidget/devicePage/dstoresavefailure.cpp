@@ -52,3 +52,11 @@ void DStoreSaveFailure::report(const QString &what, int error, const ShowStored 
     if (tell)
         tell(message(error));
 }
+
+void DStoreSaveFailure::reportOr(const QString &what, const QString &otherwise, const Tell &tell)
+{
+    if (CTovrelXML_GetLastWriteError() != 0)
+        report(what, nullptr, tell);
+    else if (tell)
+        tell(otherwise);
+}

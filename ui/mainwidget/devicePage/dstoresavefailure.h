@@ -28,4 +28,7 @@ public:
     // The same for a file of our own (not the profile store) that failed with the system's error number
     // `error` (0 when unknown).
     static void report(const QString &what, int error, const ShowStored &showStored, const Tell &tell);
+    // For a store call that may end before it writes anything (a file that holds nothing to take): the
+    // store's cause when its write failed, else `otherwise`, which is the caller's own word for it.
+    static void reportOr(const QString &what, const QString &otherwise, const Tell &tell);
 };

@@ -166,6 +166,8 @@ void DCustomKeysPage::createSubPages()
     connect(m_combinationPage, &DKeyFunctionSubPage::sigMesgStartOrStopHook, this,
             &DCustomKeysPage::onMesgStartOrStopHook);
     connect(m_textPage, &DKeyFunctionSubPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_textPage, &DKeyWithTextPage::sigTextDoesNotFit, this,
+            &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     connect(m_disablePage, &DKeyFunctionSubPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
 }
 

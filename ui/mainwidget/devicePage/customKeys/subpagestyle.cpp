@@ -33,6 +33,12 @@ void applyTitleLabel(QLabel *label)
     label->setFont(themeFont(12));
 }
 
+void applyNoticeLabel(QLabel *label)
+{
+    label->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(DThemeColor::css(theme().TextCheckedColor)));
+    label->setFont(themeFont(10));
+}
+
 void applyRadioRule(QWidget *holder)
 {
     const themeColorInfo c = theme();

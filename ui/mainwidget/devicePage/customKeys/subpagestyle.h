@@ -21,6 +21,8 @@ QFont themeFont(int pointSize);
 
 // Heading label: text colour, normal font at 12 pt.
 void applyTitleLabel(QLabel *label);
+// A line that tells the user why an entry cannot be kept: the accent colour, normal font at 10 pt.
+void applyNoticeLabel(QLabel *label);
 // Radio buttons inside the widget: grey, selected in the accent colour with a filled indicator.
 void applyRadioRule(QWidget *holder);
 void applyLineEditRule(QLineEdit *edit);
