@@ -24,8 +24,8 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using looktest::LookRoad;
@@ -85,7 +85,8 @@ public:
         if (!m_toast->isVisible())
             unseen = QStringLiteral("hidden");
         else if (QWidget *over = coveredBy())
-            unseen = QStringLiteral("covered by %1").arg(QString::fromLatin1(over->metaObject()->className()));
+            unseen =
+                QStringLiteral("covered by %1").arg(QString::fromLatin1(over->metaObject()->className()));
         m_seenAtLastLook = unseen.isEmpty() && opacity() == 1.0 ? held : QStringList();
         for (auto it = m_seenMs.cbegin(); it != m_seenMs.cend(); ++it) {
             if (it.value() >= CbNotice::readingTimeMs(it.key()) - kSeenLateMs || m_failed.contains(it.key()))
@@ -99,13 +100,14 @@ public:
                 why = QStringLiteral("fading");
             if (!why.isEmpty()) {
                 m_failed << it.key();
-                m_failures << QStringLiteral("\"%1\": %2 after %3 ms of %4 ms seen%5")
-                                  .arg(it.key().left(60), why)
-                                  .arg(it.value())
-                                  .arg(CbNotice::readingTimeMs(it.key()))
-                                  .arg(m_lastUnseen.contains(it.key())
-                                           ? QStringLiteral(" (last unseen: %1)").arg(m_lastUnseen.value(it.key()))
-                                           : QString());
+                m_failures
+                    << QStringLiteral("\"%1\": %2 after %3 ms of %4 ms seen%5")
+                           .arg(it.key().left(60), why)
+                           .arg(it.value())
+                           .arg(CbNotice::readingTimeMs(it.key()))
+                           .arg(m_lastUnseen.contains(it.key())
+                                    ? QStringLiteral(" (last unseen: %1)").arg(m_lastUnseen.value(it.key()))
+                                    : QString());
             }
         }
     }
@@ -226,10 +228,11 @@ private:
         QWidget *travel = child("widget_TriggerTravel");
         if (!travel || !travel->isVisible()) {
             if (!realClick(child("toolButton_TriggerSetting")) ||
-                !tovrel::test::waitUntil([this] { return child("toolButton_Travel")->isVisible(); }, kOpenMs) ||
+                !tovrel::test::waitUntil([this] { return child("toolButton_Travel")->isVisible(); },
+                                         kOpenMs) ||
                 !realClick(child("toolButton_Travel")) ||
-                !tovrel::test::waitUntil([&] { return (travel = child("widget_TriggerTravel")) && travel->isVisible(); },
-                                         kOpenMs))
+                !tovrel::test::waitUntil(
+                    [&] { return (travel = child("widget_TriggerTravel")) && travel->isVisible(); }, kOpenMs))
                 return nullptr;
         }
         keyboardButCustom *w = DDataManager::instance()->getDecKeyButtonMap().value(kKeyW);
@@ -264,8 +267,7 @@ private:
         if (!tovrel::test::waitUntil([menu] { return menu->isVisible(); }, kOpenMs))
             return false;
         QAction *action = menu->actions().value(index);
-        return action &&
-               realClickAt(menu->mapToGlobal(menu->actionGeometry(action).center())) &&
+        return action && realClickAt(menu->mapToGlobal(menu->actionGeometry(action).center())) &&
                tovrel::test::waitUntil([menu] { return !menu->isVisible(); }, kOpenMs);
     }
 

@@ -295,8 +295,9 @@ private slots:
         CbNotice toast(&screen);
         toast.showTextAt(QStringLiteral("Saved"), QPoint());
         QVERIFY(toast.isVisible());
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"), QStringLiteral("Restore the factory settings?"),
-                        QMessageBox::Yes | QMessageBox::No, &screen);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"),
+                        QStringLiteral("Restore the factory settings?"), QMessageBox::Yes | QMessageBox::No,
+                        &screen);
         box.show();
         QVERIFY(!toast.isVisible());
         QVERIFY(toast.isWaitingUnseen());
@@ -378,7 +379,7 @@ private slots:
         QVERIFY(tovrel::test::holdsFor(unseen, 100));
         TimerEvents timers;
         QVERIFY2(tovrel::test::holdsFor([&] { return unseen() && timers.count == 0; }, longest),
-                 qPrintable(QStringLiteral("%1 timer events, %2").arg(timers.count).arg(toast.shownTexts().join(", "))));
+                 qPrintable(QStringLiteral("%1 timer events").arg(timers.count)));
         cover(false);
         QVERIFY(tovrel::test::waitUntil([&] { return toast.isVisible(); }));
         QVERIFY(!toast.isWaitingUnseen());
