@@ -245,6 +245,20 @@ private:
         return travel->findChild<QPushButton *>(QStringLiteral("rightBut"));
     }
 
+    // "+" clicked on W's travel with no notice shown, watched from before the click until the notice it shows
+    // ("Operate successful") is held. Null when the road could not be taken.
+    std::unique_ptr<NoticeReading> plusOnW()
+    {
+        QPushButton *plus = travelPlusWithW();
+        if (!plus)
+            return nullptr;
+        auto reading = std::make_unique<NoticeReading>(toast());
+        if (!realClick(plus) ||
+            !reading->lookUntil([&] { return reading->seen(QStringLiteral("Operate successful")); }, kOpenMs))
+            return nullptr;
+        return reading;
+    }
+
     static QAbstractButton *buttonOfRole(QWidget *box, QMessageBox::ButtonRole role)
     {
         auto *question = qobject_cast<QMessageBox *>(box);
@@ -353,12 +367,10 @@ private slots:
     // answer "No" than the notice takes to read; it is read once the box is gone.
     void aNoticeBeneathAQuestionIsReadOnceItIsAnswered()
     {
-        QPushButton *plus = travelPlusWithW();
-        QVERIFY(plus);
-        NoticeReading reading(toast());
-        QVERIFY(realClick(plus));
+        const std::unique_ptr<NoticeReading> watched = plusOnW();
+        QVERIFY(watched);
+        NoticeReading &reading = *watched;
         const QString done = QStringLiteral("Operate successful");
-        QVERIFY(reading.lookUntil([&] { return reading.seen(done); }, kOpenMs));
         // The question runs an event loop of its own until it is answered: the notice is watched, and the
         // question answered, from a timer that runs in whichever loop runs.
         QElapsedTimer asked;
@@ -408,12 +420,10 @@ private slots:
     void aNoticeIsReadWhenItsWindowIsBack()
     {
         QFETCH(bool, tray);
-        QPushButton *plus = travelPlusWithW();
-        QVERIFY(plus);
-        NoticeReading reading(toast());
-        QVERIFY(realClick(plus));
+        const std::unique_ptr<NoticeReading> watched = plusOnW();
+        QVERIFY(watched);
+        NoticeReading &reading = *watched;
         const QString done = QStringLiteral("Operate successful");
-        QVERIFY(reading.lookUntil([&] { return reading.seen(done); }, kOpenMs));
         if (tray)
             QVERIFY(pickFromTrayMenu(0));
         else

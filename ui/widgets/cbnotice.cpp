@@ -135,14 +135,15 @@ void CbNotice::add(const QString &text, const QPoint &centre, Sizing sizing)
     // Measuring a script the first time loads its fonts: the time counts from the pill's shape.
     m_shown.last().since = seenMs();
     watchWindow();
-    if (isWaitingUnseen() && canBeSeen()) {
+    if (!canBeSeen()) {
+        if (!isWaitingUnseen())
+            waitUnseen();
+    } else if (isWaitingUnseen()) {
         showAgainSeen();
-    } else if (canBeSeen()) {
+    } else {
         // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
         show();
         raise();
-    } else if (!isWaitingUnseen()) {
-        waitUnseen();
     }
     startRun();
     update();
@@ -416,26 +417,24 @@ void CbNotice::followSight()
     if (m_shown.isEmpty())
         return;
     const bool seen = canBeSeen();
-    if (seen != isWaitingUnseen())
-        return;
-    if (!seen) {
+    if (!seen && !isWaitingUnseen()) {
         waitUnseen();
-        return;
+    } else if (seen && isWaitingUnseen()) {
+        showAgainSeen();
+        if (m_animation->state() == QAbstractAnimation::Paused)
+            m_animation->resume();
+        waitForNextRead();
     }
-    showAgainSeen();
-    if (m_animation->state() == QAbstractAnimation::Paused)
-        m_animation->resume();
-    waitForNextRead();
 }
 
 void CbNotice::waitUnseen()
 {
     const QWidget *over = modalOver();
-    qDebug().nospace() << "[Toast] " << m_shown.size() << " message(s) wait unseen while "
-                       << (over ? QStringLiteral("%1 is open over the toast's window")
-                                      .arg(QString::fromLatin1(over->metaObject()->className()))
-                                : QStringLiteral("the toast's window is not on the screen"))
-                       << "; the newest: " << m_text;
+    const QString why = over ? QStringLiteral("%1 is open over the toast's window")
+                                   .arg(QString::fromLatin1(over->metaObject()->className()))
+                             : QStringLiteral("the toast's window is not on the screen");
+    qDebug().nospace().noquote() << "[Toast] " << m_shown.size() << " message(s) wait unseen while " << why
+                                 << "; the newest: " << m_text;
     m_unseenSince = m_clock.elapsed();
     m_readTimer.stop();
     if (m_animation->state() == QAbstractAnimation::Running)
