@@ -429,13 +429,14 @@ void CbNotice::followSight()
 
 void CbNotice::waitUnseen()
 {
+    // The clock stops first: writing the log line may take a while on a busy machine.
+    m_unseenSince = m_clock.elapsed();
     const QWidget *over = modalOver();
     const QString why = over ? QStringLiteral("%1 is open over the toast's window")
                                    .arg(QString::fromLatin1(over->metaObject()->className()))
                              : QStringLiteral("the toast's window is not on the screen");
     qDebug().nospace().noquote() << "[Toast] " << m_shown.size() << " message(s) wait unseen while " << why
                                  << "; the newest: " << m_text;
-    m_unseenSince = m_clock.elapsed();
     m_readTimer.stop();
     if (m_animation->state() == QAbstractAnimation::Running)
         m_animation->pause();
@@ -455,10 +456,10 @@ qint64 CbNotice::endUnseenWait()
 
 void CbNotice::showAgainSeen()
 {
-    qDebug() << "[Toast] shown again after" << endUnseenWait() << "ms unseen, with" << m_shown.size()
-             << "message(s)";
+    const qint64 unseen = endUnseenWait();
     show();
     raise();
+    qDebug() << "[Toast] shown again after" << unseen << "ms unseen, with" << m_shown.size() << "message(s)";
 }
 
 void CbNotice::setVisible(bool visible)
