@@ -2,6 +2,7 @@
 #include "devicepagefixture.h"
 #include "keyvaluesacts.h"
 #include "profilesupport.h"
+#include "programlog.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "tovrelxml.h"
@@ -58,6 +59,8 @@ class TestDevicePageBoxChoice : public QObject
     Q_OBJECT
     tovrel::test::CaseShare m_share;
 private slots:
+    void initTestCase() { tovrel::test::ProgramLog::start(); }
+
     void init()
     {
         if (!m_share.takeNext())
@@ -167,8 +170,10 @@ private slots:
         QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
-    // The keyboard stops answering its key questions as the pick is made during its read: the pick goes ahead
-    // with what it told, at most a silence bound after its last answer, and the user and the log are told so.
+    // The keyboard answers a few more of its key questions after the pick made during its read, then stops:
+    // the pick goes ahead with what it told, at most a silence bound after its last answer, and the user and
+    // the log are told so. The log tells the two waits apart: the pick's since it was made, and the silence
+    // that ended it.
     void aPickWaitingForASilentKeyboardGoesAheadAndSaysSo()
     {
         DevicePageFixture fixture;
@@ -181,10 +186,13 @@ private slots:
         QVERIFY(shownFromItsRow(fixture, shown));
         QVERIFY(keyboard->setAnswerDelay(kSlowAnswerMs));
         const int queriesBefore = keyQueries(keyboard);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "keyboard does not answer: the choice of profile 2 went "
-                                               "ahead after \\d+ ms \\(at most \\d+ ms of silence\\)")));
+        const QRegularExpression wentAhead(QStringLiteral(
+            "keyboard does not answer: the choice of profile 2 went ahead with the values it told, (\\d+) ms "
+            "after it was made; the wait ended after (\\d+) ms without an answer \\(a read holds a change up "
+            "for at most (\\d+) ms of silence\\)"));
+        QTest::ignoreMessage(QtWarningMsg, wentAhead);
         QString toldOnPick;
+        int queriesAtPick = -1;
         WhenProbe picking(
             [&] {
                 return page->isOpeningKeyboard() && page->currentHidPath() == keyboard->devicePath() &&
@@ -192,12 +200,23 @@ private slots:
             },
             [&] {
                 createProfileFromMenu(page);
-                QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off")));
                 chooseProfile(page, 2);
+                queriesAtPick = keyQueries(keyboard);
                 toldOnPick = page->lastNoticeText();
             });
+        // Four answers after the pick at least: some 600 ms.
+        WhenProbe silencing([&] { return queriesAtPick >= 0 && keyQueries(keyboard) >= queriesAtPick + 5; },
+                            [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off"))); });
+        tovrel::test::ProgramLog::take();
         QTest::mouseClick(DevicePageFixture::rowOf(page, keyboard), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, kReadMs);
+        QVERIFY(silencing.ran());
+        const QStringList lines = tovrel::test::ProgramLog::take().filter(wentAhead);
+        QCOMPARE(lines.size(), 1);
+        const QRegularExpressionMatch logged = wentAhead.match(lines.first());
+        const int waitedMs = logged.captured(1).toInt();
+        const int silentMs = logged.captured(2).toInt();
+        QVERIFY2(silentMs > 0 && waitedMs - silentMs >= 2 * kSlowAnswerMs, qPrintable(lines.first()));
         QCOMPARE(storedInUse(), 2);
         QCOMPARE(toldOnPick, waitsText(2));
         const QString told = page->lastNoticeText();

@@ -25,6 +25,45 @@ private slots:
         QCOMPARE(inUse.pick(1), DProfileInUse::Pick::Nothing);
     }
 
+    // The change's wait and the keyboard's silence are two waits: an answer starts the silence again, not the
+    // wait; another bound given between the steps of an opening or a reset leaves the silence going on.
+    void theSilenceIsCountedFromTheLastAnswer_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("an answer after the first bound") << true;
+        QTest::newRow("another bound between two steps") << false;
+    }
+    void theSilenceIsCountedFromTheLastAnswer()
+    {
+        QFETCH(bool, answered);
+        constexpr int kBoundMs = 300;
+        // A timer's millisecond and the clock's may round apart.
+        constexpr int kRoundingMs = 2;
+        DProfileInUse inUse;
+        QSignalSpy passed(&inUse, &DProfileInUse::silenceBoundPassed);
+        inUse.wait({[] {}, DProfileInUse::Kind::Choice, 2, QStringLiteral("Profile2"), {}, {}}, kBoundMs);
+        QVERIFY(passed.wait(10000));
+        const qint64 firstBound = inUse.waitedMs();
+        if (answered)
+            inUse.keyboardAnswered();
+        else
+            inUse.waitAnotherBound();
+        QVERIFY(passed.wait(10000));
+        inUse.setOverdue();
+        const qint64 waited = inUse.waitedMs();
+        const qint64 silent = inUse.silentMs();
+        const QString times = QStringLiteral("waited %1 ms, silent %2 ms").arg(waited).arg(silent);
+        QVERIFY2(waited >= 2 * kBoundMs - kRoundingMs, qPrintable(times));
+        if (answered)
+            QVERIFY2(silent >= kBoundMs - kRoundingMs && silent <= waited - firstBound + kRoundingMs,
+                     qPrintable(times));
+        else
+            QVERIFY2(silent >= waited - kRoundingMs, qPrintable(times));
+        // Told once it is overdue: later answers do not change it.
+        inUse.keyboardAnswered();
+        QCOMPARE(inUse.silentMs(), silent);
+    }
+
     // A silent keyboard holds a change up for the open question and one more, each under the bound a
     // keyboard with such answer times gets; the read stops holding it up once it is overdue, an opening and a
     // reset do not.

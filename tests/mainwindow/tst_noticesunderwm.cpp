@@ -3,6 +3,7 @@
 #include "app/ddatamanager.h"
 #include "realclick.h"
 #include "screenshot.h"
+#include "shownbox.h"
 #include "testmain.h"
 #include "ui/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -18,8 +19,13 @@
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using looktest::LookRoad;
@@ -47,16 +53,16 @@ DMainWidget *mainWindow()
     return nullptr;
 }
 
-// The toast as the user reads it. Every message it shows must stay on it, opaque and with nothing over
-// the pill, for its reading time from the moment it is first seen; look() is called at every turn of the
-// event loop.
+// The toast as the user reads it. Every message it holds must be on the screen, opaque and with nothing
+// over the pill, for its reading time before it goes or fades; while the toast is hidden or covered its time
+// does not count. look() is called at every turn of the event loop.
 class NoticeReading
 {
 public:
     // Messages shown already came at a time the watch does not know: they are not judged.
     explicit NoticeReading(CbNotice *toast)
         : m_toast(toast)
-        , m_before(toast->isVisible() ? toast->shownTexts() : QStringList())
+        , m_before(toast->shownTexts())
     {
         m_clock.start();
     }
@@ -64,62 +70,91 @@ public:
     void look()
     {
         const qint64 now = m_clock.elapsed();
-        const QStringList shown = m_toast->isVisible() ? m_toast->shownTexts() : QStringList();
-        for (const QString &text : shown) {
-            if (!m_firstSeen.contains(text) && !m_before.contains(text))
-                m_firstSeen.insert(text, now);
+        // The time since the last look counts for what was seen then.
+        for (const QString &text : qAsConst(m_seenAtLastLook)) {
+            if (m_seenMs.contains(text))
+                m_seenMs[text] += now - m_lastLook;
         }
-        for (auto it = m_firstSeen.cbegin(); it != m_firstSeen.cend(); ++it) {
-            const qint64 seenFor = now - it.value();
-            if (seenFor >= CbNotice::readingTimeMs(it.key()) - kSeenLateMs || m_failed.contains(it.key()))
+        m_lastLook = now;
+        const QStringList held = m_toast->shownTexts();
+        for (const QString &text : held) {
+            if (!m_seenMs.contains(text) && !m_before.contains(text))
+                m_seenMs.insert(text, 0);
+        }
+        QString unseen;
+        if (!m_toast->isVisible())
+            unseen = QStringLiteral("hidden");
+        else if (QWidget *over = coveredBy())
+            unseen =
+                QStringLiteral("covered by %1").arg(QString::fromLatin1(over->metaObject()->className()));
+        m_seenAtLastLook = unseen.isEmpty() && opacity() == 1.0 ? held : QStringList();
+        for (auto it = m_seenMs.cbegin(); it != m_seenMs.cend(); ++it) {
+            if (it.value() >= CbNotice::readingTimeMs(it.key()) - kSeenLateMs || m_failed.contains(it.key()))
                 continue;
+            if (!unseen.isEmpty())
+                m_lastUnseen[it.key()] = unseen;
             QString why;
-            if (!shown.contains(it.key()))
+            if (!held.contains(it.key()))
                 why = QStringLiteral("gone");
-            else if (opacity() < 1.0)
+            else if (m_toast->isVisible() && opacity() < 1.0)
                 why = QStringLiteral("fading");
-            else if (QWidget *over = coveredBy())
-                why =
-                    QStringLiteral("covered by %1").arg(QString::fromLatin1(over->metaObject()->className()));
             if (!why.isEmpty()) {
                 m_failed << it.key();
-                m_failures << QStringLiteral("\"%1\": %2 after %3 ms of %4 ms")
-                                  .arg(it.key().left(60), why)
-                                  .arg(seenFor)
-                                  .arg(CbNotice::readingTimeMs(it.key()));
+                m_failures
+                    << QStringLiteral("\"%1\": %2 after %3 ms of %4 ms seen%5")
+                           .arg(it.key().left(60), why)
+                           .arg(it.value())
+                           .arg(CbNotice::readingTimeMs(it.key()))
+                           .arg(m_lastUnseen.contains(it.key())
+                                    ? QStringLiteral(" (last unseen: %1)").arg(m_lastUnseen.value(it.key()))
+                                    : QString());
             }
         }
     }
 
-    // Looks until `done` holds and every message seen has had its time (or `timeoutMs` passes).
-    bool watchUntil(const std::function<bool()> &done, int timeoutMs)
+    // Looks until `done` holds (or `timeoutMs` passes).
+    bool lookUntil(const std::function<bool()> &done, int timeoutMs)
     {
         return tovrel::test::waitUntil(
             [&] {
                 look();
-                return done() && allRead();
+                return done();
             },
             timeoutMs);
     }
+    // Looks until `done` holds and every message held has had its time (or `timeoutMs` passes).
+    bool watchUntil(const std::function<bool()> &done, int timeoutMs)
+    {
+        return lookUntil([&] { return done() && allRead(); }, timeoutMs);
+    }
 
+    // Each message held was seen for its time (or failed already).
     bool allRead() const
     {
-        const qint64 now = m_clock.elapsed();
-        for (auto it = m_firstSeen.cbegin(); it != m_firstSeen.cend(); ++it) {
-            if (now - it.value() < CbNotice::readingTimeMs(it.key()))
+        for (auto it = m_seenMs.cbegin(); it != m_seenMs.cend(); ++it) {
+            if (it.value() < CbNotice::readingTimeMs(it.key()) - kSeenLateMs && !m_failed.contains(it.key()))
                 return false;
         }
         return true;
     }
     bool seen(const QString &part) const
     {
-        for (auto it = m_firstSeen.cbegin(); it != m_firstSeen.cend(); ++it) {
+        for (auto it = m_seenMs.cbegin(); it != m_seenMs.cend(); ++it) {
             if (it.key().contains(part))
                 return true;
         }
         return false;
     }
-    QStringList seenTexts() const { return m_firstSeen.keys(); }
+    QStringList seenTexts() const
+    {
+        QStringList texts;
+        for (auto it = m_seenMs.cbegin(); it != m_seenMs.cend(); ++it)
+            texts << QStringLiteral("%1 (seen %2 of %3 ms)")
+                         .arg(it.key().left(60))
+                         .arg(it.value())
+                         .arg(CbNotice::readingTimeMs(it.key()));
+        return texts;
+    }
     QStringList failures() const { return m_failures; }
 
 private:
@@ -138,7 +173,11 @@ private:
     CbNotice *m_toast;
     const QStringList m_before;
     QElapsedTimer m_clock;
-    QHash<QString, qint64> m_firstSeen;
+    qint64 m_lastLook = 0;
+    // How long each message held was seen, and why it last was not.
+    QHash<QString, qint64> m_seenMs;
+    QHash<QString, QString> m_lastUnseen;
+    QStringList m_seenAtLastLook;
     QStringList m_failed;
     QStringList m_failures;
 };
@@ -180,6 +219,71 @@ private:
     DDevicePage *page() const { return m_window->devicePage(); }
     CbNotice *toast() const { return page()->findChild<CbNotice *>(); }
     QWidget *child(const char *name) const { return m_window->findChild<QWidget *>(QLatin1String(name)); }
+
+    // The trigger page's travel "+", with W chosen and no notice shown.
+    QPushButton *travelPlusWithW()
+    {
+        if (!tovrel::test::waitUntil([this] { return !page()->isOpeningKeyboard(); }, kStartMs))
+            return nullptr;
+        QWidget *travel = child("widget_TriggerTravel");
+        if (!travel || !travel->isVisible()) {
+            if (!realClick(child("toolButton_TriggerSetting")) ||
+                !tovrel::test::waitUntil([this] { return child("toolButton_Travel")->isVisible(); },
+                                         kOpenMs) ||
+                !realClick(child("toolButton_Travel")) ||
+                !tovrel::test::waitUntil(
+                    [&] { return (travel = child("widget_TriggerTravel")) && travel->isVisible(); }, kOpenMs))
+                return nullptr;
+        }
+        keyboardButCustom *w = DDataManager::instance()->getDecKeyButtonMap().value(kKeyW);
+        if (!w->isDragSelected() &&
+            (!realClick(w) || !tovrel::test::waitUntil([w] { return w->isDragSelected(); }, kOpenMs)))
+            return nullptr;
+        // What an act before told is over: the notice watched is the next act's own.
+        if (!tovrel::test::waitUntil([this] { return toast()->shownTexts().isEmpty(); }, kStartMs))
+            return nullptr;
+        return travel->findChild<QPushButton *>(QStringLiteral("rightBut"));
+    }
+
+    // "+" clicked on W's travel with no notice shown, watched from before the click until the notice it shows
+    // ("Operate successful") is held. Null when the road could not be taken.
+    std::unique_ptr<NoticeReading> plusOnW()
+    {
+        QPushButton *plus = travelPlusWithW();
+        if (!plus)
+            return nullptr;
+        auto reading = std::make_unique<NoticeReading>(toast());
+        if (!realClick(plus) ||
+            !reading->lookUntil([&] { return reading->seen(QStringLiteral("Operate successful")); }, kOpenMs))
+            return nullptr;
+        return reading;
+    }
+
+    static QAbstractButton *buttonOfRole(QWidget *box, QMessageBox::ButtonRole role)
+    {
+        auto *question = qobject_cast<QMessageBox *>(box);
+        for (QAbstractButton *button : question ? question->buttons() : QList<QAbstractButton *>()) {
+            if (question->buttonRole(button) == role)
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The tray icon's menu (Minimize, Maximize, Revert, -, Quit) as the tray opens it, at the screen's
+    // bottom right corner, and its entry at `index` clicked. The test's desktop has no tray of its own.
+    bool pickFromTrayMenu(int index)
+    {
+        auto *menu = m_window->findChild<QMenu *>();
+        if (!menu)
+            return false;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        menu->popup(screen.bottomRight() - QPoint(menu->sizeHint().width(), menu->sizeHint().height()));
+        if (!tovrel::test::waitUntil([menu] { return menu->isVisible(); }, kOpenMs))
+            return false;
+        QAction *action = menu->actions().value(index);
+        return action && realClickAt(menu->mapToGlobal(menu->actionGeometry(action).center())) &&
+               tovrel::test::waitUntil([menu] { return !menu->isVisible(); }, kOpenMs);
+    }
 
 private slots:
     void initTestCase()
@@ -255,6 +359,98 @@ private slots:
             reading.watchUntil([&] { return reading.seen(QStringLiteral("Operate successful")); }, kStartMs);
         QVERIFY2(reading.failures().isEmpty(), qPrintable(reading.failures().join(QLatin1Char('\n'))));
         QVERIFY2(read, qPrintable(reading.seenTexts().join(QStringLiteral(" | "))));
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
+
+    // The user sets W on the trigger page and at once asks for the profile's reset: the question box opens
+    // over the notice. It waits beneath the box, its time standing still, while the user takes longer to
+    // answer "No" than the notice takes to read; it is read once the box is gone.
+    void aNoticeBeneathAQuestionIsReadOnceItIsAnswered()
+    {
+        const std::unique_ptr<NoticeReading> watched = plusOnW();
+        QVERIFY(watched);
+        NoticeReading &reading = *watched;
+        const QString done = QStringLiteral("Operate successful");
+        // The question runs an event loop of its own until it is answered: the notice is watched, and the
+        // question answered, from a timer that runs in whichever loop runs.
+        QElapsedTimer asked;
+        qint64 openMs = -1;
+        bool answered = false;
+        bool shownBeneath = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            reading.look();
+            QWidget *box = tovrel::test::shownBox("resetQuestion");
+            if (!box || answered)
+                return;
+            if (!asked.isValid()) {
+                asked.start();
+                tovrel::test::saveScreen(QStringLiteral("notices-beneath-question"), box);
+            }
+            shownBeneath = shownBeneath || !toast()->isWaitingUnseen();
+            if (asked.elapsed() < CbNotice::readingTimeMs(done) + 500)
+                return;
+            answered = true;
+            openMs = asked.elapsed();
+            QVERIFY(realClick(buttonOfRole(box, QMessageBox::NoRole)));
+        });
+        watch.start(10);
+        QVERIFY(realClick(child("pushButton_Reset")));
+        const bool read = reading.watchUntil(
+            [&] { return answered && !tovrel::test::shownBox("resetQuestion"); }, 2 * kOpenMs);
+        watch.stop();
+        tovrel::test::saveScreen(QStringLiteral("notices-after-question"), m_window);
+        QVERIFY2(reading.failures().isEmpty(), qPrintable(reading.failures().join(QLatin1Char('\n'))));
+        QVERIFY2(read, qPrintable(reading.seenTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(openMs > CbNotice::readingTimeMs(done), qPrintable(QString::number(openMs)));
+        QVERIFY2(!shownBeneath, "the notice went on while the question was open");
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
+
+    // The user sets W and at once takes the window off the screen: minimised with the title bar's button and
+    // brought back as a task bar does, or hidden with the tray menu's Minimize and brought back with its
+    // Revert. The notice waits, its time standing still, and no timer of it runs; it is read once the window
+    // is back.
+    void aNoticeIsReadWhenItsWindowIsBack_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("minimised") << false;
+        QTest::newRow("hidden in the tray") << true;
+    }
+    void aNoticeIsReadWhenItsWindowIsBack()
+    {
+        QFETCH(bool, tray);
+        const std::unique_ptr<NoticeReading> watched = plusOnW();
+        QVERIFY(watched);
+        NoticeReading &reading = *watched;
+        const QString done = QStringLiteral("Operate successful");
+        if (tray)
+            QVERIFY(pickFromTrayMenu(0));
+        else
+            QVERIFY(realClick(child("pushButton_Min")));
+        QVERIFY(reading.lookUntil([&] { return toast()->isWaitingUnseen(); }, kOpenMs));
+        QVERIFY(tray ? m_window->isHidden() : m_window->isMinimized());
+        QVERIFY2(tovrel::test::holdsFor(
+                     [&] {
+                         reading.look();
+                         return toast()->isWaitingUnseen() && toast()->shownTexts().contains(done) &&
+                                toast()->findChild<QPropertyAnimation *>()->state() ==
+                                    QAbstractAnimation::Paused;
+                     },
+                     CbNotice::readingTimeMs(done) + 500),
+                 qPrintable(toast()->shownTexts().join(QStringLiteral(" | "))));
+        if (tray)
+            QVERIFY(pickFromTrayMenu(2));
+        else
+            QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                       QString::number(m_window->winId())}) == 0);
+        const bool read = reading.watchUntil(
+            [&] { return !m_window->isHidden() && !m_window->isMinimized() && toast()->isVisible(); },
+            kStartMs);
+        QVERIFY2(reading.failures().isEmpty(), qPrintable(reading.failures().join(QLatin1Char('\n'))));
+        QVERIFY2(read, qPrintable(reading.seenTexts().join(QStringLiteral(" | "))));
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
         QCOMPARE(m_keyboard.protocolErrors(), 0);
     }
 

@@ -1,6 +1,7 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
 #include "fulldisk.h"
+#include "programlog.h"
 #include "realclick.h"
 #include "testmain.h"
 #include "tovrelxml.h"
@@ -27,6 +28,7 @@
 #include <optional>
 
 using looktest::LookRoad;
+using tovrel::test::ProgramLog;
 using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 
@@ -108,6 +110,7 @@ private:
 private slots:
     void initTestCase()
     {
+        ProgramLog::start();
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
         m_window = std::make_unique<DMainWidget>();
@@ -159,9 +162,18 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!entry->text().isEmpty(), kOpenMs);
             const QString shownBefore = entry->text();
             QSignalSpy clicked(plus, &QPushButton::clicked);
+            ProgramLog::take();
             QVERIFY(realClick(plus));
             QVERIFY(clicked.count() == 1 || clicked.wait(kOpenMs));
             QCOMPARE(page()->lastNoticeText(), DStoreSaveFailure::message(EFBIG));
+            // The log says what the page did: W shows again what it showed, the keyboard's value.
+            const QStringList logged = ProgramLog::take();
+            const QStringList notSaved = logged.filter(QStringLiteral("the values of 1 keys was not saved"));
+            const QString shownAgain = QStringLiteral("the page shows again what it held before the change");
+            QCOMPARE(notSaved.size(), 1);
+            QVERIFY2(notSaved.first().endsWith(shownAgain), qPrintable(notSaved.first()));
+            const QString told = QStringLiteral("1 keys show what the keyboard told");
+            QCOMPARE(logged.filter(told).size(), 1);
             refused = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             QCOMPARE(storedTravelOfW(), kOlderTravel);
             QCOMPARE(keyboardTravelOfW(), keyboardTravel);

@@ -34,6 +34,12 @@ class Screen : public QWidget
 public:
     Screen() { resize(600, 400); }
     int presses = 0;
+    // A toast's time runs only while its screen is seen.
+    bool putOnScreen()
+    {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
@@ -74,6 +80,25 @@ private:
     QElapsedTimer m_clock;
 };
 
+// Counts the timer events of the whole program while it lives.
+class TimerEvents : public QObject
+{
+public:
+    TimerEvents() { qApp->installEventFilter(this); }
+    ~TimerEvents() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            ++count;
+            qWarning() << "a timer event of" << watched->metaObject()->className();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QString longMessage()
 {
     return QStringLiteral("The profile could not be saved because the keyboard stopped answering in time");
@@ -101,6 +126,7 @@ private slots:
         QFETCH(QPoint, centre);
         QFETCH(QPoint, expectedCentre);
         Screen screen;
+        QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
         toast.setFontPixelSize(24);
         toast.showTextAt(text, centre);
@@ -171,6 +197,7 @@ private slots:
     void showTextAndShowAgainUseTheDefaultCentre()
     {
         Screen screen;
+        QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
         toast.showText(QStringLiteral("Saved"));
         const int width = pillWidth(toast, QStringLiteral("Saved"));
@@ -213,6 +240,7 @@ private slots:
         QFETCH(int, ms);
         QFETCH(qreal, opacity);
         Screen screen;
+        QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
         toast.showTextAt(QStringLiteral("Saved"), QPoint());
         QPropertyAnimation *animation = animationOf(toast);
@@ -227,6 +255,7 @@ private slots:
     void runEndsHiddenWithOneFinished()
     {
         Screen screen;
+        QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
         QSignalSpy finished(&toast, &CbNotice::sigFinished);
         toast.showTextAt(QStringLiteral("Saved"), QPoint());
@@ -236,7 +265,7 @@ private slots:
         QCOMPARE(animationOf(toast)->state(), QAbstractAnimation::Stopped);
     }
 
-    // A toast of the window beneath tells while the user types in a dialog over it: the dialog keeps the keyboard.
+    // The toast of a dialog tells while the user types in it: the dialog keeps the keyboard.
     void aToastLeavesTheKeyboardWhereItIs()
     {
         Screen screen;
@@ -248,7 +277,7 @@ private slots:
         dialog.activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(&dialog), 5000);
         QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
-        CbNotice toast(&screen);
+        CbNotice toast(&dialog);
         toast.showTextAt(QStringLiteral("Saved"), QPoint());
         QVERIFY(toast.isVisible());
         QCoreApplication::processEvents();
@@ -257,19 +286,21 @@ private slots:
     }
 
     // A question box that opens over a toast's window hides the toast, which would otherwise show through the
-    // box beneath its text; a toast asked for while the box is open waits for no one and stays hidden. A
-    // toast of the box itself shows.
-    void aQuestionBoxHidesTheToastsBeneathIt()
+    // box beneath its text; a message asked for while the box is open waits with those shown. Once the box
+    // closes, the toast shows them all. A toast of the box itself shows.
+    void aQuestionBoxHidesTheToastsBeneathItUntilItCloses()
     {
         Screen screen;
-        screen.show();
+        QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
         toast.showTextAt(QStringLiteral("Saved"), QPoint());
         QVERIFY(toast.isVisible());
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"), QStringLiteral("Restore the factory settings?"),
-                        QMessageBox::Yes | QMessageBox::No, &screen);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"),
+                        QStringLiteral("Restore the factory settings?"), QMessageBox::Yes | QMessageBox::No,
+                        &screen);
         box.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 5000);
+        QVERIFY(!toast.isVisible());
+        QVERIFY(toast.isWaitingUnseen());
         toast.showTextAt(QStringLiteral("Saved again"), QPoint());
         QCoreApplication::processEvents();
         QVERIFY(!toast.isVisible());
@@ -277,8 +308,116 @@ private slots:
         own.showTextAt(QStringLiteral("Answer first"), QPoint());
         QVERIFY(own.isVisible());
         box.hide();
+        QVERIFY(toast.isVisible());
+        QCOMPARE(toast.shownTexts(), (QStringList{QStringLiteral("Saved"), QStringLiteral("Saved again")}));
         toast.showTextAt(QStringLiteral("Saved at last"), QPoint());
         QVERIFY(toast.isVisible());
+        QCOMPARE(toast.shownTexts().size(), 3);
+    }
+
+    // A message is only read while it is seen: while a modal window of the program is open over the toast's
+    // window, or that window is minimised or hidden (as in the tray), the pill is hidden, its clock and every
+    // timer of it stand still, and no message goes; seen again, each message stays for the time it had left.
+    // A modal window of another window does not stop it.
+    void theClockStandsStillWhileTheToastIsUnseen_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("a question box") << QStringLiteral("box") << true;
+        QTest::newRow("a dialog over the window") << QStringLiteral("dialog") << true;
+        QTest::newRow("the window minimised") << QStringLiteral("minimised") << true;
+        QTest::newRow("the window hidden") << QStringLiteral("hidden") << true;
+        QTest::newRow("a dialog over another window") << QStringLiteral("other") << false;
+    }
+    void theClockStandsStillWhileTheToastIsUnseen()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, stops);
+        Screen screen;
+        QVERIFY(screen.putOnScreen());
+        Screen other;
+        QDialog dialog(what == QStringLiteral("other") ? &other : &screen);
+        dialog.setWindowModality(Qt::WindowModal);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"), QStringLiteral("Reset the profile?"),
+                        QMessageBox::Yes | QMessageBox::No, &screen);
+        const std::function<void(bool)> cover = [&](bool on) {
+            if (what == QStringLiteral("box"))
+                box.setVisible(on);
+            else if (what == QStringLiteral("minimised"))
+                on ? screen.showMinimized() : screen.showNormal();
+            else if (what == QStringLiteral("hidden"))
+                screen.setVisible(!on);
+            else
+                dialog.setVisible(on);
+        };
+        CbNotice toast(&screen);
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        // Two messages: one goes once read while the other stays, on a timer of its own.
+        const QString first = QStringLiteral("Saved");
+        const QString second = QStringLiteral("Saved to the keyboard as well");
+        QElapsedTimer seen;
+        seen.start();
+        toast.showTextAt(first, QPoint());
+        toast.showTextAt(second, QPoint());
+        QVERIFY(tovrel::test::holdsFor([&] { return toast.isVisible() && opacityOf(toast) == 1.0; }, 400));
+        cover(true);
+        const qint64 seenBefore = seen.elapsed();
+        const QStringList both{first, second};
+        const int longest = CbNotice::readingTimeMs(second) + 1000;
+        if (!stops) {
+            QVERIFY(finished.wait(longest + 5000));
+            QVERIFY(toast.isHidden());
+            return;
+        }
+        QVERIFY(tovrel::test::waitUntil([&] { return toast.isWaitingUnseen(); }));
+        // Nothing runs meanwhile: no timer of the toast, nor the animation's (Qt's animation driver stops at
+        // the frame after the last animation paused).
+        const auto unseen = [&] {
+            return !toast.isVisible() && toast.shownTexts() == both &&
+                   animationOf(toast)->state() == QAbstractAnimation::Paused;
+        };
+        QVERIFY(tovrel::test::holdsFor(unseen, 100));
+        TimerEvents timers;
+        QVERIFY2(tovrel::test::holdsFor([&] { return unseen() && timers.count == 0; }, longest),
+                 qPrintable(QStringLiteral("%1 timer events").arg(timers.count)));
+        cover(false);
+        QVERIFY(tovrel::test::waitUntil([&] { return toast.isVisible(); }));
+        QVERIFY(!toast.isWaitingUnseen());
+        // Qt's animation clock ticks in frames: a fade may begin a frame or two early.
+        QVERIFY2(tovrel::test::holdsFor([&] { return toast.shownTexts() == both && opacityOf(toast) == 1.0; },
+                                        CbNotice::readingTimeMs(first) - int(seenBefore) - 100),
+                 "the first message went before it was read");
+        QVERIFY2(tovrel::test::holdsFor(
+                     [&] { return toast.shownTexts().contains(second) && opacityOf(toast) == 1.0; },
+                     CbNotice::readingTimeMs(second) - CbNotice::readingTimeMs(first) - 100),
+                 "the second message faded before it was read");
+        QVERIFY(finished.wait(longest + 5000));
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // A toast hidden while its messages wait unseen lets them go; its run ends unseen with its one signal,
+    // and the next message shows at once.
+    void aToastHiddenWhileUnseenEndsItsRun()
+    {
+        Screen screen;
+        QVERIFY(screen.putOnScreen());
+        CbNotice toast(&screen);
+        QSignalSpy finished(&toast, &CbNotice::sigFinished);
+        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tip"), QStringLiteral("Reset the profile?"),
+                        QMessageBox::Yes | QMessageBox::No, &screen);
+        box.show();
+        QVERIFY(toast.isWaitingUnseen());
+        toast.hide();
+        QVERIFY(!toast.isWaitingUnseen());
+        QVERIFY(toast.shownTexts().isEmpty());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        box.hide();
+        QVERIFY(!toast.isVisible());
+        toast.showTextAt(QStringLiteral("Saved again"), QPoint());
+        QVERIFY(toast.isVisible());
+        QCOMPARE(toast.shownTexts(), QStringList{QStringLiteral("Saved again")});
     }
 
     // A message stays opaque for the time it takes to read it: the shortest ones keep the toast's 1.3 s, a
@@ -490,6 +629,7 @@ private slots:
         QFETCH(int, ms);
         QFETCH(int, alpha);
         Screen screen;
+        QVERIFY(screen.putOnScreen());
         screen.setAutoFillBackground(true);
         QPalette palette = screen.palette();
         palette.setColor(QPalette::Window, Qt::white);

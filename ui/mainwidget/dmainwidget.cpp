@@ -754,7 +754,7 @@ void DMainWidget::createTrayMenu()
     retranslateTrayMenu();
     connect(m_minimizeAction, SIGNAL(triggered()), this, SLOT(onMinApp()));
     connect(m_maximizeAction, SIGNAL(triggered()), this, SLOT(showMaximized()));
-    connect(m_restoreAction, SIGNAL(triggered()), this, SLOT(showNormal()));
+    connect(m_restoreAction, SIGNAL(triggered()), this, SLOT(bringBack()));
     connect(m_quitAction, SIGNAL(triggered()), this, SLOT(onQuitApp()));
     m_trayMenu = new QMenu(this);
     m_trayMenu->addAction(m_minimizeAction);
@@ -789,12 +789,22 @@ void DMainWidget::CreatTrayIcon()
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
-        showNormal();
+        bringBack();
 }
 
 void DMainWidget::onMinApp()
 {
     hide();
+}
+
+void DMainWidget::bringBack()
+{
+    // Minimised once and brought back by the window manager, the window keeps the X hint to map minimised
+    // (Qt sets it only when it minimises the window itself): shown from the tray it came back as an icon.
+    // Marked minimised anew while hidden, the window is shown normal with the hint cleared.
+    if (isHidden())
+        setWindowState(windowState() | Qt::WindowMinimized);
+    showNormal();
 }
 
 void DMainWidget::on_pushButton_Min_clicked()

@@ -113,6 +113,8 @@ protected:
 
 private slots:
     void onMinApp();
+    // The window back from the tray, as it was before it went there (not minimised).
+    void bringBack();
     void onQuitApp();
     void onShowMacroPage();
     void onShowSeniorKeysPage();

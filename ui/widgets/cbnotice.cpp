@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGraphicsOpacityEffect>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QWindow>
 #include <QtDebug>
 #include <algorithm>
 #include <limits>
@@ -119,11 +119,6 @@ int CbNotice::readingTimeMs(const QString &text)
 void CbNotice::add(const QString &text, const QPoint &centre, Sizing sizing)
 {
     m_text = text;
-    if (isUnderQuestionBox(QApplication::activeModalWidget())) {
-        qDebug() << "[Toast] not shown under the open question box:" << text;
-        hide();
-        return;
-    }
     // The same message again is read anew, as the newest; one that stands twice would say it twice.
     m_shown.erase(
         std::remove_if(m_shown.begin(), m_shown.end(), [&text](const Shown &s) { return s.text == text; }),
@@ -138,10 +133,18 @@ void CbNotice::add(const QString &text, const QPoint &centre, Sizing sizing)
     m_sizing = sizing;
     layOut();
     // Measuring a script the first time loads its fonts: the time counts from the pill's shape.
-    m_shown.last().since = m_clock.elapsed();
-    // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
-    show();
-    raise();
+    m_shown.last().since = seenMs();
+    watchWindow();
+    if (!canBeSeen()) {
+        if (!isWaitingUnseen())
+            waitUnseen();
+    } else if (isWaitingUnseen()) {
+        showAgainSeen();
+    } else {
+        // A toast only tells: it never takes the keyboard from the window or dialog the user is typing in.
+        show();
+        raise();
+    }
     startRun();
     update();
 }
@@ -173,7 +176,7 @@ void CbNotice::startRun()
 {
     m_animation->stop();
     m_effect->setOpacity(1);
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = seenMs();
     qint64 lastRead = now;
     for (const Shown &shown : qAsConst(m_shown))
         lastRead = qMax(lastRead, shown.until());
@@ -184,27 +187,30 @@ void CbNotice::startRun()
     m_animation->setEndValue(m_fadeTime > 0 ? 0.0 : 1.0);
     m_animation->setDuration(opaque + m_fadeTime);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    if (isWaitingUnseen())
+        m_animation->pause();
     waitForNextRead();
 }
 
 void CbNotice::waitForNextRead()
 {
-    // A message read goes while a later one stays; the last one read fades with the pill.
-    if (m_shown.size() < 2) {
+    // A message read goes while a later one stays; the last one read fades with the pill. Unseen, nothing
+    // is read.
+    if (m_shown.size() < 2 || isWaitingUnseen()) {
         m_readTimer.stop();
         return;
     }
     qint64 firstRead = std::numeric_limits<qint64>::max();
     for (const Shown &shown : qAsConst(m_shown))
         firstRead = qMin(firstRead, shown.until());
-    m_readTimer.start(static_cast<int>(qMax<qint64>(0, firstRead - m_clock.elapsed())));
+    m_readTimer.start(static_cast<int>(qMax<qint64>(0, firstRead - seenMs())));
 }
 
 void CbNotice::dropRead()
 {
     if (m_shown.size() < 2)
         return;
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = seenMs();
     const auto last = std::max_element(m_shown.cbegin(), m_shown.cend(),
                                        [](const Shown &a, const Shown &b) { return a.until() < b.until(); });
     const QString stays = last->text;
@@ -218,7 +224,7 @@ void CbNotice::dropRead()
 
 void CbNotice::countFromFirstDrawing()
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = seenMs();
     bool late = false;
     for (Shown &shown : m_shown) {
         if (shown.drawn)
@@ -337,16 +343,123 @@ void CbNotice::onHideAnimotionFinish()
     hide();
 }
 
-bool CbNotice::isUnderQuestionBox(const QWidget *box) const
+qint64 CbNotice::seenMs() const
 {
-    return qobject_cast<const QMessageBox *>(box) && box->isVisible() && !box->isAncestorOf(this);
+    const qint64 now = m_clock.elapsed();
+    return now - m_unseenMs - (isWaitingUnseen() ? now - m_unseenSince : 0);
 }
 
-void CbNotice::showEvent(QShowEvent *event)
+const QWidget *CbNotice::modalOver() const
 {
-    // Only while a toast shows does it watch for question boxes: at rest it costs nothing.
-    qApp->installEventFilter(this);
-    QWidget::showEvent(event);
+    // The modal window opened last decides, as it does for Qt: one opened from this toast's window (or the
+    // toast's own) leaves it free; otherwise an application-modal window blocks it, and a window-modal one
+    // blocks the windows of its own family.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return nullptr;
+    const QWidget *own = window();
+    const QWidget *ownRoot = own;
+    for (const QWidget *w = own; w; w = w->parentWidget()) {
+        if (w == modal)
+            return nullptr;
+        ownRoot = w;
+    }
+    const QWidget *modalRoot = modal;
+    while (modalRoot->parentWidget())
+        modalRoot = modalRoot->parentWidget();
+    return modal->windowModality() == Qt::ApplicationModal || modalRoot == ownRoot ? modal : nullptr;
+}
+
+bool CbNotice::canBeSeen() const
+{
+    if (modalOver())
+        return false;
+    // A toast without a parent is a window of its own: it is on the screen as long as it shows.
+    if (isWindow())
+        return true;
+    const QWidget *screen = window();
+    const QWindow *handle = screen->windowHandle();
+    return screen->isVisible() && !screen->isMinimized() && handle && handle->isExposed();
+}
+
+void CbNotice::watchWindow()
+{
+    if (isWindow())
+        return;
+    QWidget *screen = window();
+    if (m_watchedWindow != screen) {
+        unwatchWindow();
+        m_watchedWindow = screen;
+        screen->installEventFilter(this);
+    }
+    // A window never shown has no handle yet: it is watched once the window shows.
+    QWindow *handle = screen->windowHandle();
+    if (handle && m_watchedHandle != handle) {
+        if (m_watchedHandle)
+            m_watchedHandle->removeEventFilter(this);
+        m_watchedHandle = handle;
+        handle->installEventFilter(this);
+    }
+}
+
+void CbNotice::unwatchWindow()
+{
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    if (m_watchedHandle)
+        m_watchedHandle->removeEventFilter(this);
+    m_watchedWindow = nullptr;
+    m_watchedHandle = nullptr;
+}
+
+void CbNotice::followSight()
+{
+    if (m_shown.isEmpty())
+        return;
+    const bool seen = canBeSeen();
+    if (!seen && !isWaitingUnseen()) {
+        waitUnseen();
+    } else if (seen && isWaitingUnseen()) {
+        showAgainSeen();
+        if (m_animation->state() == QAbstractAnimation::Paused)
+            m_animation->resume();
+        waitForNextRead();
+    }
+}
+
+void CbNotice::waitUnseen()
+{
+    // The clock stops first: writing the log line may take a while on a busy machine.
+    m_unseenSince = m_clock.elapsed();
+    const QWidget *over = modalOver();
+    const QString why = over ? QStringLiteral("%1 is open over the toast's window")
+                                   .arg(QString::fromLatin1(over->metaObject()->className()))
+                             : QStringLiteral("the toast's window is not on the screen");
+    qDebug().nospace().noquote() << "[Toast] " << m_shown.size() << " message(s) wait unseen while " << why
+                                 << "; the newest: " << m_text;
+    m_readTimer.stop();
+    if (m_animation->state() == QAbstractAnimation::Running)
+        m_animation->pause();
+    // Not hide(): the messages stay, to be read once the toast can be seen again.
+    QWidget::setVisible(false);
+}
+
+qint64 CbNotice::endUnseenWait()
+{
+    if (!isWaitingUnseen())
+        return 0;
+    const qint64 unseen = m_clock.elapsed() - m_unseenSince;
+    m_unseenMs += unseen;
+    m_unseenSince = -1;
+    return unseen;
+}
+
+void CbNotice::showAgainSeen()
+{
+    const qint64 unseen = endUnseenWait();
+    show();
+    raise();
+    qDebug() << "[Toast] shown again after" << unseen << "ms unseen, with" << m_shown.size() << "message(s)";
 }
 
 void CbNotice::setVisible(bool visible)
@@ -355,20 +468,40 @@ void CbNotice::setVisible(bool visible)
     if (!visible) {
         m_shown.clear();
         m_readTimer.stop();
+        unwatchWindow();
+        // The run goes on unseen and still ends with its signal.
+        endUnseenWait();
+        if (m_animation && m_animation->state() == QAbstractAnimation::Paused)
+            m_animation->resume();
     }
     QWidget::setVisible(visible);
 }
 
-void CbNotice::hideEvent(QHideEvent *event)
+bool CbNotice::event(QEvent *event)
 {
-    qApp->removeEventFilter(this);
-    QWidget::hideEvent(event);
+    // Qt tells the widgets of a window when a modal window comes to block it and when it no longer does.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        followSight();
+    return QWidget::event(event);
 }
 
 bool CbNotice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && isUnderQuestionBox(static_cast<QWidget *>(watched)))
-        hide();
+    switch (event->type()) {
+    case QEvent::Show:
+        // The handle a window gets as it first shows tells when it is exposed.
+        if (watched == m_watchedWindow)
+            watchWindow();
+        followSight();
+        break;
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::Expose:
+        followSight();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

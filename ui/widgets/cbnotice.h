@@ -5,19 +5,23 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
+class QWindow;
 
 // The toast: a half-transparent pill with a short message over its parent screen. Each message stays
 // opaque for as long as it takes to read it (by its length, from the moment it is drawn), then the pill
 // fades out and hides itself; a press hides it at once. A message that comes while others are shown joins
 // them, below, instead of replacing them: what one act tells first is not hidden by what it tells next. A
-// long message wraps within a bounded width, and the toast moves off the screen's controls where it can. A
-// question box that opens hides it.
+// long message wraps within a bounded width, and the toast moves off the screen's controls where it can.
+// A message is only read while it is seen: while a modal window of the program (a question box, a dialog, an
+// editor over the dim overlay) blocks the toast's window, or that window is minimised or hidden in the tray,
+// the pill is hidden and its clock stands still; it comes back with the time its messages have left.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -39,6 +43,8 @@ public:
     // The messages the pill holds now, the oldest first.
     QStringList shownTexts() const;
     void setVisible(bool visible) override;
+    // Its messages wait unseen: a modal window is open over its window, or that window is not on the screen.
+    bool isWaitingUnseen() const { return m_unseenSince >= 0; }
 
     // How long a message stays opaque: the time to read it, within a floor (the shortest messages keep the
     // toast's old pace) and a ceiling (a press hides a toast earlier).
@@ -54,11 +60,10 @@ public slots:
     void onHideAnimotionFinish();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     struct Shown
@@ -72,8 +77,21 @@ private:
     };
     enum class Sizing { Fixed, Resize };
 
-    // A question box of another window is open: a toast would show through it, beneath its text.
-    bool isUnderQuestionBox(const QWidget *box) const;
+    // The toast's clock: the time its messages were there to be seen.
+    qint64 seenMs() const;
+    // The modal window of the program (a question box, a dialog, an editor) that blocks the toast's window.
+    const QWidget *modalOver() const;
+    // Nothing of the program lies over the toast's window, and that window is on the screen.
+    bool canBeSeen() const;
+    // Watches the toast's window (its showing, hiding, minimising and exposure) while messages are held.
+    void watchWindow();
+    void unwatchWindow();
+    // Hides the pill and stops its clock while it cannot be seen; shows it with its time left once it can.
+    void followSight();
+    void waitUnseen();
+    // The time waited unseen, which the clock leaves out.
+    qint64 endUnseenWait();
+    void showAgainSeen();
     void add(const QString &text, const QPoint &centre, Sizing sizing);
     // Size and place for the messages held; the oldest go while they do not fit the screen.
     void layOut();
@@ -103,6 +121,11 @@ private:
     QString m_text;
     QList<Shown> m_shown;
     QElapsedTimer m_clock;
+    // Unseen time: the clock stands still for it. Since when the messages wait unseen (-1: they do not).
+    qint64 m_unseenMs = 0;
+    qint64 m_unseenSince = -1;
+    QPointer<QWidget> m_watchedWindow;
+    QPointer<QWindow> m_watchedHandle;
     // Runs only while more than one message is held: the next one read goes then.
     QTimer m_readTimer;
     QPropertyAnimation *m_animation = nullptr;

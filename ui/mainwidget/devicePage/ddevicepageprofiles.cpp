@@ -462,7 +462,7 @@ void DDevicePage::goAheadAfterSilence()
         return;
     // Between the reads of an opening or a reset, each step waits within a bound of its own.
     if (!isReadingOwnValues() && (m_isOpeningDevice || m_isResetting)) {
-        m_profileInUse->keyboardAnswered();
+        m_profileInUse->waitAnotherBound();
         return;
     }
     m_profileInUse->setOverdue();
@@ -512,16 +512,21 @@ void DDevicePage::takeWaitingProfileChange()
         return;
     const bool silent = m_profileInUse->isOverdue();
     const qint64 waitedMs = m_profileInUse->waitedMs();
+    const qint64 silentMs = m_profileInUse->silentMs();
+    const int boundMs = m_profileInUse->silenceBoundMs();
     const std::function<void()> change = m_profileInUse->take();
     qDebug() << "[Profile] the keyboard's values are stored as far as it told them; the change that waited "
                 "goes ahead";
     change();
     if (!silent)
         return;
-    qWarning() << "[Profile] the keyboard does not answer: the"
-               << (waiting.kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of") << "profile"
-               << waiting.profile << "went ahead after" << waitedMs << "ms (at most" << m_profileInUse->silenceBoundMs()
-               << "ms of silence) with the values it told";
+    // Two waits: the change's since it was made, and the keyboard's silence that ended it.
+    qWarning().nospace() << "[Profile] the keyboard does not answer: the "
+                         << (waiting.kind == DProfileInUse::Kind::Delete ? "deletion of" : "choice of")
+                         << " profile " << waiting.profile << " went ahead with the values it told, " << waitedMs
+                         << " ms after it was made; the wait ended after " << silentMs
+                         << " ms without an answer (a read holds a change up for at most " << boundMs
+                         << " ms of silence)";
     // What the change itself told (keys whose values are lost) stays in view above it.
     showProfileNotice(DProfileInUse::wentAheadText(waiting));
 }

@@ -37,14 +37,31 @@ void DProfileInUse::wait(const Change &change, int silenceBoundMs)
     if (!waitedBefore) {
         m_overdue = false;
         m_waitingSince.start();
+        m_silentSince.start();
+        m_silentMs = 0;
         m_silence.start(silenceBoundMs);
     }
 }
 
 void DProfileInUse::keyboardAnswered()
 {
+    if (!isWaiting() || m_overdue)
+        return;
+    m_silentSince.start();
+    m_silence.start(m_silenceBoundMs);
+}
+
+void DProfileInUse::waitAnotherBound()
+{
     if (isWaiting() && !m_overdue)
         m_silence.start(m_silenceBoundMs);
+}
+
+void DProfileInUse::setOverdue()
+{
+    if (!m_overdue && m_silentSince.isValid())
+        m_silentMs = m_silentSince.elapsed();
+    m_overdue = true;
 }
 
 std::function<void()> DProfileInUse::take()
@@ -61,6 +78,8 @@ bool DProfileInUse::giveUp()
     m_silence.stop();
     m_overdue = false;
     m_waitingSince.invalidate();
+    m_silentSince.invalidate();
+    m_silentMs = 0;
     return waited;
 }
 

@@ -60,13 +60,19 @@ public:
     void wait(const Change &change, int silenceBoundMs);
     // The keyboard told something the wait is for: its silence starts again.
     void keyboardAnswered();
+    // The silence bound passed between the steps of an opening or a reset, which end within bounds of their
+    // own: the change may wait another bound, the keyboard's silence goes on.
+    void waitAnotherBound();
     // The keyboard left the change's read unanswered, or the silence bound passed: from now on no read holds
     // the change up.
-    void setOverdue() { m_overdue = true; }
+    void setOverdue();
     bool isOverdue() const { return m_overdue; }
     int silenceBoundMs() const { return m_silenceBoundMs; }
-    // How long the change has waited.
+    // How long the change has waited since it was made.
     qint64 waitedMs() const { return m_waitingSince.isValid() ? m_waitingSince.elapsed() : 0; }
+    // How long the keyboard had told nothing the change waits for (since its last answer, or since the
+    // change was made) when the change became overdue.
+    qint64 silentMs() const { return m_silentMs; }
     // The change that waited, to be run now; nothing waits any more.
     std::function<void()> take();
     // Nothing waits any more; true when something did.
@@ -95,4 +101,6 @@ private:
     int m_silenceBoundMs = 0;
     bool m_overdue = false;
     QElapsedTimer m_waitingSince;
+    QElapsedTimer m_silentSince;
+    qint64 m_silentMs = 0;
 };

@@ -43,9 +43,12 @@ void DStoreSaveFailure::report(const QString &what, const ShowStored &showStored
 
 void DStoreSaveFailure::report(const QString &what, int error, const ShowStored &showStored, const Tell &tell)
 {
-    qWarning().noquote() << what << "was not saved:"
-                         << (error != 0 ? tovrel::sdk::DataFile::reasonOf(error) : "the change was refused")
-                         << "- the stored value is shown again";
+    // Which values the page shows then is the page's to tell (the trigger page's keys show what the keyboard
+    // told where the store has not taken it yet): this line only says that it shows what it held before.
+    qWarning().noquote().nospace()
+        << what << " was not saved: "
+        << (error != 0 ? tovrel::sdk::DataFile::reasonOf(error) : "the change was refused")
+        << (showStored ? " - the page shows again what it held before the change" : "");
     // Shown first: the message may be a modal box, and behind it the page already tells the truth.
     if (showStored)
         showStored();

@@ -5,7 +5,8 @@
 #include <functional>
 
 // What a page does when the profile store could not save a setting: the store keeps the old file, so the
-// page shows the stored setting again and tells the user that the new one is not kept, and why: a full disk,
+// page shows again what it held before the change (the stored setting, or what the keyboard told that the
+// store has not taken yet) and tells the user that the new one is not kept, and why: a full disk,
 // a read-only file system, a folder the user may not write, a file refused or one that would grow larger than
 // any the program reads. Every page that saves goes through here, so the user meets one message everywhere.
 class DStoreSaveFailure
@@ -21,9 +22,9 @@ public:
     // The message for the calling thread's last store change that failed.
     static QString lastMessage();
 
-    // Logs what was not saved with the reason, shows the stored state through `showStored` and hands the
-    // message to `tell`. The store's error number belongs to the calling thread's last change: call this
-    // right after the failed store call, before any other store change.
+    // Logs what was not saved with the reason, shows what the page held before through `showStored` and
+    // hands the message to `tell`. The store's error number belongs to the calling thread's last change: call
+    // this right after the failed store call, before any other store change.
     static void report(const QString &what, const ShowStored &showStored, const Tell &tell);
     // The same for a file of our own (not the profile store) that failed with the system's error number
     // `error` (0 when unknown).
