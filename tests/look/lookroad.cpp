@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/dattachedkeyboards.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "wait.h"
 
@@ -162,6 +163,17 @@ QWidget *showTextTooLong(LookRoad &road)
     if (!page->tooLongLabel()->isVisible())
         return nullptr;
     return LookRoad::clickChild(page, "pushButton_OK") ? window : nullptr;
+}
+
+// The toast OK answered with is clicked away once looked at, as the user does: a toast keeps its messages
+// while a dialog covers the window and would otherwise lie over the views looked at after it.
+void dismissToasts(LookRoad &, QWidget *window)
+{
+    for (CbNotice *toast : window->findChildren<CbNotice *>()) {
+        if (toast->isVisible())
+            LookRoad::click(toast);
+    }
+    LookRoad::settle();
 }
 
 QWidget *openSettingsPage(LookRoad &road, const char *pageButton)
@@ -434,7 +446,7 @@ QList<LookRoad::View> LookRoad::views()
                     [id](LookRoad &road) { return road.showKeyFunction(id); }, nullptr,
                     [id](LookRoad &road) { return road.offersKeyFunction(id); }});
     }
-    all.append({QStringLiteral("keys-text-too-long"), showTextTooLong, nullptr,
+    all.append({QStringLiteral("keys-text-too-long"), showTextTooLong, dismissToasts,
                 [](LookRoad &road) { return road.offersKeyFunction(DCustomKeysPage::FunctionText); }});
     all.append({QStringLiteral("lighting"), [](LookRoad &road) { return openLightingEffect(road, nullptr); },
                 nullptr});
