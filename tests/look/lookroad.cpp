@@ -338,6 +338,11 @@ QWidget *LookRoad::openSettings()
         return nullptr;
     QWidget *settings = nullptr;
     tovrel::test::waitUntil([&] { return (settings = shownWindow("DSettingsDia")) != nullptr; }, kOpenMs);
+    // The user acts on the dialog once it is there to see: closed before the window manager has given it the
+    // focus, the focus comes to a dialog already gone and the main window is not given it back, not even by
+    // a click.
+    if (settings)
+        tovrel::test::waitUntil([&] { return QApplication::activeWindow() == settings; }, kOpenMs);
     return settings;
 }
 
