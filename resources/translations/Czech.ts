@@ -1868,6 +1868,55 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <source>The setting was not saved</source>
         <translation>Nastavení nebylo uloženo</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>zapisovaný soubor patří jinému uživateli</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>zapisovaný soubor je mnohem větší než jakýkoli, který program zapisuje</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>zapisovaný soubor by byl větší než jakýkoli, který program čte</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>zapisovaný soubor není běžný soubor</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>systém souborů je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>přístup odepřen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Profil se nepodařilo exportovat</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Profil se nepodařilo importovat</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Makro se nepodařilo exportovat</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Makro se nepodařilo importovat</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

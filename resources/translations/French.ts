@@ -1868,6 +1868,55 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <source>The setting was not saved</source>
         <translation>Le réglage n'a pas été enregistré</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>le fichier à écrire appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>le fichier à écrire est bien plus grand que tout fichier écrit par le programme</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>le fichier à écrire deviendrait plus grand que tout fichier lu par le programme</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>le fichier à écrire n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Échec de l'exportation du profil</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Échec de l'importation du profil</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Échec de l'exportation de la macro</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Échec de l'importation de la macro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

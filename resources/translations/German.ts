@@ -1868,6 +1868,55 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <source>The setting was not saved</source>
         <translation>Die Einstellung wurde nicht gespeichert</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>Die zu schreibende Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>Die zu schreibende Datei ist weit größer als jede, die das Programm schreibt</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>Die zu schreibende Datei würde größer werden als jede, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>Die zu schreibende Datei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Profil konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Profil konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Makro konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Makro konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

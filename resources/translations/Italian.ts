@@ -1868,6 +1868,55 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <source>The setting was not saved</source>
         <translation>L'impostazione non è stata salvata</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>il file da scrivere appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>il file da scrivere è molto più grande di qualsiasi file scritto dal programma</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>il file da scrivere diventerebbe più grande di qualsiasi file letto dal programma</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>il file da scrivere non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Impossibile esportare il profilo</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Impossibile importare il profilo</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Impossibile esportare la macro</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Impossibile importare la macro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1872,6 +1872,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>設定を保存できませんでした</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>書き込むファイルが別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>書き込むファイルがこのプログラムの書き込むどのファイルよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>書き込むファイルがこのプログラムの読み込むどのファイルよりも大きくなります</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>書き込むファイルが通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>プロファイルをエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>プロファイルをインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>マクロをエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>マクロをインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>설정을 저장하지 못했습니다</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>쓸 파일이 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>쓸 파일이 이 프로그램이 쓰는 어떤 파일보다 훨씬 큽니다</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>쓸 파일이 이 프로그램이 읽는 어떤 파일보다 커집니다</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>쓸 파일이 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>파일 시스템이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>프로필을 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>프로필을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>매크로를 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>매크로를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <source>The setting was not saved</source>
         <translation>Ustawienie nie zostało zapisane</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>zapisywany plik należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>zapisywany plik jest znacznie większy niż jakikolwiek zapisywany przez program</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>zapisywany plik byłby większy niż jakikolwiek odczytywany przez program</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>zapisywany plik nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Nie udało się wyeksportować profilu</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Nie udało się zaimportować profilu</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Nie udało się wyeksportować makra</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Nie udało się zaimportować makra</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

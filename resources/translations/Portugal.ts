@@ -1868,6 +1868,55 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <source>The setting was not saved</source>
         <translation>A definição não foi guardada</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>o ficheiro a escrever pertence a outro utilizador</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>o ficheiro a escrever é muito maior do que qualquer um que o programa escreve</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>o ficheiro a escrever ficaria maior do que qualquer um que o programa lê</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>o ficheiro a escrever não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de ficheiros é só de leitura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Falha ao exportar o perfil</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Falha ao importar o perfil</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Falha ao exportar a macro</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Falha ao importar a macro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>Настройка не сохранена</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>записываемый файл принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>записываемый файл намного больше любого файла, который пишет программа</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>записываемый файл стал бы больше любого файла, который читает программа</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>записываемый файл не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Не удалось экспортировать профиль</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Не удалось импортировать профиль</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Не удалось экспортировать макрос</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Не удалось импортировать макрос</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <source>The setting was not saved</source>
         <translation>No se guardó el ajuste</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>el archivo que se va a escribir pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>el archivo que se va a escribir es mucho más grande que cualquiera que escribe el programa</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>el archivo que se va a escribir sería más grande que cualquiera que lee el programa</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>el archivo que se va a escribir no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Error al exportar el perfil</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Error al importar el perfil</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Error al exportar la macro</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Error al importar la macro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

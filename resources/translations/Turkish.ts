@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>Ayar kaydedilmedi</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>yazılacak dosya başka bir kullanıcıya ait</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>yazılacak dosya programın yazdığı her dosyadan çok daha büyük</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>yazılacak dosya programın okuduğu her dosyadan daha büyük olurdu</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>yazılacak dosya normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin reddedildi</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Profil dışa aktarılamadı</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Profil içe aktarılamadı</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Makro dışa aktarılamadı</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Makro içe aktarılamadı</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

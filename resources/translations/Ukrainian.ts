@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>Налаштування не збережено</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>файл, що записується, належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>файл, що записується, набагато більший за будь-який, який записує програма</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>файл, що записується, став би більшим за будь-який, який читає програма</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>файл, що записується, не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Не вдалося експортувати профіль</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Не вдалося імпортувати профіль</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Не вдалося експортувати макрос</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Не вдалося імпортувати макрос</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <source>The setting was not saved</source>
         <translation>Không lưu được cài đặt</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>tệp cần ghi thuộc về người dùng khác</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>tệp cần ghi lớn hơn nhiều so với bất kỳ tệp nào chương trình ghi</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>tệp cần ghi sẽ lớn hơn bất kỳ tệp nào chương trình đọc</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>tệp cần ghi không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>hệ thống tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>quyền truy cập bị từ chối</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Xuất hồ sơ thất bại</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Nhập hồ sơ thất bại</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Xuất macro thất bại</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Nhập macro thất bại</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>设置未保存</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>要写入的文件属于其他用户</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>要写入的文件远大于本程序写入的任何文件</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>要写入的文件将大于本程序读取的任何文件</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>要写入的文件不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>文件系统为只读</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>导出配置失败</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>导入配置失败</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>导出宏失败</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>导入宏失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -1868,6 +1868,55 @@ When "Key Combination" is selected, at least one combination key and one other k
         <source>The setting was not saved</source>
         <translation>設定未儲存</translation>
     </message>
+    <message>
+        <source>the file to be written belongs to another user</source>
+        <translation>要寫入的檔案屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>the file to be written is far larger than any the program writes</source>
+        <translation>要寫入的檔案遠大於本程式寫入的任何檔案</translation>
+    </message>
+    <message>
+        <source>the file to be written would be larger than any the program reads</source>
+        <translation>要寫入的檔案將大於本程式讀取的任何檔案</translation>
+    </message>
+    <message>
+        <source>the file to be written is not an ordinary file</source>
+        <translation>要寫入的檔案不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>檔案系統為唯讀</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>權限遭拒</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>匯出設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>匯入設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>匯出巨集失敗</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>匯入巨集失敗</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What failed (an export or an import) and why, as in &quot;Export profile failed: the disk is full&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DStrokeConfigView</name>

@@ -24,9 +24,11 @@
 #include "ui/mainwidget/devicePage/lightsConfig/dlightsconfigpage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lighteffecttable.h"
 #include "ui/mainwidget/devicePage/performance/dperformancepage.h"
+#include "ui/mainwidget/macro/dmacrofile.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/mainwidget/macro/dmacropageform.h"
+#include "ui/mainwidget/macro/macromenutoolwidget.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyeventlistitem.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeyspage.h"
 #include "ui/mainwidget/settings/dsettingsdia.h"
@@ -45,6 +47,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -654,7 +657,7 @@ SaveCase profileImportCase()
     };
     c.change = [rig, exported] {
         tovrel::test::chooseInNextFileDialog(exported);
-        invoke(rig->page, "onProfileImport");
+        pressInProfileMenu(rig->page, "label_Import");
     };
     c.stored = [] { return storedProfiles(); };
     c.shown = [rig] { return shownProfiles(rig->page); };
@@ -678,19 +681,24 @@ QString exportedProfiles(const QString &folder)
     return items.join(QLatin1Char(' '));
 }
 
-SaveCase profileExportCase()
+// The profile in use exported through the profile menu into `folder`, which the file dialog is given.
+SaveCase profileExportInto(const QString &folder)
 {
     auto rig = std::make_shared<DeviceRig>();
     SaveCase c = profileCase(rig, QStringLiteral("SaveExport"), false);
-    const QString folder = tovrel::test::makeScratchDir(QStringLiteral("save-export"));
     c.change = [rig, folder] {
         tovrel::test::chooseInNextFileDialog(folder);
-        invoke(rig->page, "onProfileExport");
+        pressInProfileMenu(rig->page, "label_Export");
     };
     c.stored = [folder] { return exportedProfiles(folder); };
     // The page shows nothing of an export: the user sees it in the folder.
     c.shown = c.stored;
     return c;
+}
+
+SaveCase profileExportCase()
+{
+    return profileExportInto(tovrel::test::makeScratchDir(QStringLiteral("save-export")));
 }
 
 // ---- Pages of their own, on stores of their own -----------------------------------------------------------
@@ -874,6 +882,72 @@ SaveCase deletedMacroCase()
     });
 }
 
+// A macro file written with room, imported through the editor's Import button and its file dialog.
+SaveCase macroImportCase()
+{
+    const QString file = tovrel::test::makeScratchDir(QStringLiteral("save-macro-import-file")) +
+                         QStringLiteral("/Imported.xml");
+    SaveCase c = macroEditorCase(QStringLiteral("save-macro-import"), [file](DMacroPage *page) {
+        tovrel::test::chooseInNextFileDialog(file);
+        QTest::mouseClick(page->form()->pushButton_Import, Qt::LeftButton);
+    });
+    const std::function<bool()> openEditor = c.open;
+    c.open = [openEditor, file] {
+        QString error;
+        return DMacroFile::write(file, QStringLiteral("1"), QStringLiteral("Imported"),
+                                 MacroStoreFixture::keyPair(1, KeyA, QStringLiteral("A")), &error) &&
+               openEditor();
+    };
+    return c;
+}
+
+// One item of a macro row's menu, opened with the row's button and pressed as the user does.
+void pressInMacroMenu(DMacroListItem *row, const char *item)
+{
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate")),
+                      Qt::LeftButton);
+    QLabel *label = nullptr;
+    for (auto *menu : row->findChildren<macroMenuToolWidget *>()) {
+        if (menu->window()->isVisible())
+            label = menu->findChild<QLabel *>(QLatin1String(item));
+    }
+    QVERIFY2(label, item);
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+}
+
+// The files of the folder a macro is exported to, each with the events it holds.
+QString exportedMacros(const QString &folder)
+{
+    QStringList items;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        std::list<DMacroEvent> events;
+        QString error;
+        const bool read = DMacroFile::read(QDir(folder).filePath(name), &events, &error);
+        items << name + QLatin1Char(':') + (read ? QString::number(events.size()) : error);
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+// The editor's first macro exported through its row's menu into `folder`, which the file dialog is given.
+SaveCase macroExportInto(const QString &folder)
+{
+    SaveCase c = macroEditorCase(QStringLiteral("save-macro-export"), [folder](DMacroPage *page) {
+        tovrel::test::chooseInNextFileDialog(folder);
+        pressInMacroMenu(page->macroRows().first(), "label_Export");
+    });
+    c.stored = [folder] { return exportedMacros(folder); };
+    // The editor shows nothing of an export: the user sees it in the folder.
+    c.shown = c.stored;
+    return c;
+}
+
+SaveCase macroExportCase()
+{
+    return macroExportInto(tovrel::test::makeScratchDir(QStringLiteral("save-macro-export-files")));
+}
+
 // The advanced-key editor with one advanced key made with room; `change` acts on the editor.
 SaveCase advancedKeysCase(const QString &tag, const std::function<void(DSeniorKeysPage *)> &change)
 {
@@ -1040,10 +1114,13 @@ private slots:
         QTest::addColumn<std::function<SaveCase()>>("makeCase");
         QTest::addColumn<Cause>("cause");
         QTest::addColumn<QString>("message");
+        // A control that exports or imports a file of the user's names that act's failure; every other
+        // control that saves says the setting was not saved.
         const struct
         {
             const char *name;
             std::function<SaveCase()> make;
+            const char *failed = nullptr;
         } controls[] = {{"keys", keysCase},
                         {"key reset to default", keyResetCase},
                         {"lighting effect", keyEffectCase},
@@ -1071,26 +1148,29 @@ private slots:
                         {"new profile", newProfileCase},
                         {"deleted profile", deleteProfileCase},
                         {"profile in use", profileInUseCase},
-                        {"profile import", profileImportCase},
-                        {"profile export", profileExportCase},
+                        {"profile import", profileImportCase, "Import profile failed"},
+                        {"profile export", profileExportCase, "Export profile failed"},
+                        {"macro import", macroImportCase, "Import macro failed"},
+                        {"macro export", macroExportCase, "Export macro failed"},
                         {"settings", settingsCase}};
         const struct
         {
             const char *name;
             Cause cause;
-            const char *message;
-        } causes[] = {
-            {"full disk", Cause::FullDisk, "The setting was not saved: the disk is full"},
-            {"read-only file system", Cause::ReadOnly,
-             "The setting was not saved: the file system is read-only"},
-            {"permission denied", Cause::PermissionDenied, "The setting was not saved: permission denied"}};
+            const char *reason;
+        } causes[] = {{"full disk", Cause::FullDisk, "the disk is full"},
+                      {"read-only file system", Cause::ReadOnly, "the file system is read-only"},
+                      {"permission denied", Cause::PermissionDenied, "permission denied"}};
         tovrel::test::CaseShare share;
         for (const auto &cause : causes) {
             for (const auto &control : controls) {
+                const QString message = QStringLiteral("%1: %2").arg(
+                    QLatin1String(control.failed ? control.failed : "The setting was not saved"),
+                    QLatin1String(cause.reason));
                 if (share.takeNext())
                     QTest::newRow(qPrintable(
                         QStringLiteral("%1, %2").arg(QLatin1String(control.name), QLatin1String(cause.name))))
-                        << control.make << cause.cause << QString::fromLatin1(cause.message);
+                        << control.make << cause.cause << message;
             }
         }
     }
@@ -1127,6 +1207,45 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(c.sent() > sentBefore, DevicePageFixture::OpenTimeoutMs);
         if (c.keyboardErrors)
             QCOMPARE(c.keyboardErrors(), 0);
+    }
+
+    // A folder standing where the export's file would go is left as it is, and the export says what failed
+    // and why in words true of the file it would write.
+    void aFolderInTheExportFilesPlaceIsLeftAndTold_data()
+    {
+        QTest::addColumn<bool>("macro");
+        tovrel::test::CaseShare share;
+        if (share.takeNext())
+            QTest::newRow("profile export") << false;
+        if (share.takeNext())
+            QTest::newRow("macro export") << true;
+    }
+    void aFolderInTheExportFilesPlaceIsLeftAndTold()
+    {
+        QFETCH(bool, macro);
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("save-export-blocked"));
+        SaveCase c = macro ? macroExportInto(folder) : profileExportInto(folder);
+        QVERIFY(c.open());
+        // The names the profile in use and the editor's first macro are exported under.
+        const QString file = macro ? QStringLiteral("Burst.xml") : QStringLiteral("Profile1.xml");
+        QVERIFY(QDir(folder).mkdir(file));
+        // The macro editor asks before it replaces what stands there; the user says yes.
+        WhenProbe replace(
+            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; },
+            [] {
+                qobject_cast<QMessageBox *>(QApplication::activeModalWidget())
+                    ->button(QMessageBox::Yes)
+                    ->click();
+            });
+        c.change();
+        QCOMPARE(replace.ran(), macro);
+        QCOMPARE(c.notice(), QStringLiteral("%1: the file to be written is not an ordinary file")
+                                 .arg(macro ? QStringLiteral("Export macro failed")
+                                            : QStringLiteral("Export profile failed")));
+        // Nothing else is left beside it either.
+        QVERIFY(QFileInfo(QDir(folder).filePath(file)).isDir());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{file});
     }
 
     // A change that would make its file larger than any the program reads is not written, and the page says

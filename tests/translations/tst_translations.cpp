@@ -210,8 +210,8 @@ private slots:
         verifyNothingMissing();
     }
 
-    // Each reason a setting is not saved, and each reason a file is left unread, is told in every language,
-    // each in words of its own.
+    // Each reason a setting is not saved, an export or an import fails, and each reason a file is left
+    // unread, is told in every language, each in words of its own; an export or an import names itself.
     void everyReasonASaveFailsIsTold_data() { addLanguages(); }
     void everyReasonASaveFailsIsTold()
     {
@@ -220,9 +220,18 @@ private slots:
         QSet<QString> told;
         const int reasons[] = {
             ENOSPC, EROFS, EACCES, EPERM, EOVERFLOW, ENODEV, tovrel::sdk::DataFile::tooLarge, EIO};
-        for (int error : reasons)
-            told.insert(DStoreSaveFailure::message(error));
-        QCOMPARE(told.size(), int(std::size(reasons)));
+        using Act = DStoreSaveFailure::Act;
+        const Act acts[] = {Act::Setting, Act::ProfileExport, Act::ProfileImport, Act::MacroExport,
+                            Act::MacroImport};
+        for (Act act : acts) {
+            for (int error : reasons) {
+                const QString message = DStoreSaveFailure::message(error, act);
+                QVERIFY2(act == Act::Setting || message.contains(DStoreSaveFailure::failed(act)),
+                         qPrintable(message));
+                told.insert(message);
+            }
+        }
+        QCOMPARE(told.size(), int(std::size(acts) * std::size(reasons)));
         QSet<QString> lines;
         const int unread[] = {EACCES, EIO, EPERM, EOVERFLOW, ENODEV};
         for (int error : unread) {

@@ -314,13 +314,13 @@ void DDevicePage::onProfileExport()
         break;
     case Outcome::StoreFailed:
         // The export file could not be written (or the profile not read): the store says which.
-        DStoreSaveFailure::reportOr(QStringLiteral("[Profile] the export of profile %1 to %2")
+        DStoreSaveFailure::reportOr(DStoreSaveFailure::Act::ProfileExport,
+                                    QStringLiteral("[Profile] the export of profile %1 to %2")
                                         .arg(QString::number(exported.profile), file),
-                                    tr("Export profile failed"),
                                     [this](const QString &text) { showProfileNotice(text); });
         break;
     default:
-        showProfileNotice(tr("Export profile failed"));
+        showProfileNotice(DStoreSaveFailure::failed(DStoreSaveFailure::Act::ProfileExport));
         break;
     }
 }
@@ -348,8 +348,8 @@ void DDevicePage::onProfileImport()
         break;
     default:
         // A file that holds no profile to take is the file's fault; a store that could not keep it says why.
-        DStoreSaveFailure::reportOr(QStringLiteral("[Profile] the profile imported from %1").arg(file),
-                                    tr("Import profile failed"),
+        DStoreSaveFailure::reportOr(DStoreSaveFailure::Act::ProfileImport,
+                                    QStringLiteral("[Profile] the import of a profile from %1").arg(file),
                                     [this](const QString &text) { showProfileNotice(text); });
         break;
     }

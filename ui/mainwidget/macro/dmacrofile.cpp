@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QDebug>
 #include <cerrno>
-#include <cstring>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -83,8 +82,10 @@ QString DMacroFile::xmlText(const QString &text)
 }
 
 bool DMacroFile::write(const QString &path, const QString &index, const QString &rawName,
-                       const std::list<DMacroEvent> &events, QString *error)
+                       const std::list<DMacroEvent> &events, QString *error, int *systemError)
 {
+    if (systemError)
+        *systemError = 0;
     const QString name = xmlText(rawName);
     if (name != rawName)
         qWarning() << "Macro file: characters XML cannot hold are left out of the name" << rawName;
@@ -116,7 +117,10 @@ bool DMacroFile::write(const QString &path, const QString &index, const QString 
     // The file takes the old one's place only whole: a full disk can cut a write short without a word.
     errno = 0;
     if (!tovrel::sdk::DataFile::replace(QFile::encodeName(path).toStdString(), bytes.toStdString())) {
-        *error = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+        const int refused = errno != 0 ? errno : EIO;
+        *error = QString::fromLocal8Bit(tovrel::sdk::DataFile::reasonOf(refused));
+        if (systemError)
+            *systemError = refused;
         return false;
     }
     return true;

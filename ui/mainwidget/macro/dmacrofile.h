@@ -17,9 +17,10 @@ public:
     static QString xmlText(const QString &text);
 
     // Writes the file in one piece (an interrupted write leaves any older file as it was). False with a
-    // reason when it cannot be written.
+    // reason when it cannot be written, and in `systemError` (when given) the system's error number of it, 0
+    // for a macro the XML writer refused.
     static bool write(const QString &path, const QString &index, const QString &name,
-                      const std::list<DMacroEvent> &events, QString *error);
+                      const std::list<DMacroEvent> &events, QString *error, int *systemError = nullptr);
 
     // Reads the events of a file and checks them against what a stored macro may hold: at most 40 events,
     // every mark a press, followed by at most one release of the same key or button (a recording stopped

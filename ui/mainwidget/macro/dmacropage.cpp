@@ -447,9 +447,10 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const DMacroEvent &event, int 
     return row;
 }
 
-void DMacroPage::reportStoreFailure(const QString &what)
+void DMacroPage::reportStoreFailure(const QString &what, DStoreSaveFailure::Act act)
 {
-    DStoreSaveFailure::report(what, [this] { showStoredMacros(); }, [this](const QString &text) { noticeText(text); });
+    DStoreSaveFailure::report(
+        what, [this] { showStoredMacros(); }, [this](const QString &text) { noticeText(text); }, act);
 }
 
 void DMacroPage::showStoredMacros()

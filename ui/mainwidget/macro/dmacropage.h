@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dmacroevent.h"
+#include "ui/mainwidget/devicePage/dstoresavefailure.h"
 
 #include <QDialog>
 #include <QFont>
@@ -100,8 +101,9 @@ private:
     void loadMacroList();
     // Selects the row (when given) and shows that macro's stored events.
     void showMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName);
-    // Right after a store change that failed: tells why and shows the macros as the store holds them.
-    void reportStoreFailure(const QString &what);
+    // Right after a store change of `act` that failed: tells why and shows the macros as the store holds them.
+    void reportStoreFailure(const QString &what,
+                            DStoreSaveFailure::Act act = DStoreSaveFailure::Act::Setting);
     // The list and the shown macro's events as stored; the shown macro stays shown while it exists.
     void showStoredMacros();
     // Lists the macros; false, with the notice, when the store already holds the most it may.

@@ -34,9 +34,11 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
             return;
     }
     QString error;
-    if (!DMacroFile::write(path, strMacroIndex, strMacroName, storedEvents(strMacroIndex), &error)) {
+    int systemError = 0;
+    if (!DMacroFile::write(path, strMacroIndex, strMacroName, storedEvents(strMacroIndex), &error,
+                           &systemError)) {
         qWarning() << "Macro editor: export to" << path << "failed:" << error;
-        notice(QT_TR_NOOP("Export macro failed"));
+        noticeText(DStoreSaveFailure::message(systemError, DStoreSaveFailure::Act::MacroExport));
         return;
     }
     notice(QT_TR_NOOP("Export macro successful"));
@@ -60,7 +62,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     QString error;
     if (!DMacroFile::read(file, &events, &error)) {
         qWarning() << "Macro editor: import of" << file << "refused:" << error;
-        notice(QT_TR_NOOP("Import macro failed"));
+        noticeText(DStoreSaveFailure::failed(DStoreSaveFailure::Act::MacroImport));
         return;
     }
     const int index = macros.empty() ? 1 : QString::fromStdString(macros.back().index).toInt() + 1;
@@ -70,19 +72,19 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (name.isEmpty())
         name = DMacroFile::xmlText(fileName);
     const QByteArray indexText = QByteArray::number(index);
-    const QString what = QStringLiteral("Macro editor: the macro imported from %1").arg(file);
+    const QString what = QStringLiteral("Macro editor: the import of a macro from %1").arg(file);
+    constexpr DStoreSaveFailure::Act act = DStoreSaveFailure::Act::MacroImport;
     if (!CTovrelXML_CreateMacroXmlParentNode(m_xmlPath, indexText.constData(), name.toUtf8().constData())) {
-        reportStoreFailure(what);
+        reportStoreFailure(what, act);
         return;
     }
     if (!storeEvents(QString::number(index), events)) {
-        DStoreSaveFailure::report(what,
-                                  [this, indexText] {
-                                      // Without its events the new macro is taken away again.
-                                      CTovrelXML_DeleteMacroNode(m_xmlPath, indexText.constData());
-                                      showStoredMacros();
-                                  },
-                                  [this](const QString &text) { noticeText(text); });
+        // The store's cause is read before the new macro, without its events, is taken away again.
+        const auto takeAway = [this, indexText] {
+            CTovrelXML_DeleteMacroNode(m_xmlPath, indexText.constData());
+            showStoredMacros();
+        };
+        DStoreSaveFailure::report(what, takeAway, [this](const QString &text) { noticeText(text); }, act);
         return;
     }
     loadMacroList();
