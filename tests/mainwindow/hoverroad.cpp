@@ -5,6 +5,7 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "pointerpaths.h"
+#include "popupsshown.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/seniorKeys/dseniorkeysrecordexplaindia.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 
 using looktest::LookRoad;
+using tovrel::test::shownPopup;
+using tovrel::test::shownText;
 
 namespace hovertest {
 
@@ -60,40 +63,6 @@ const Explanation *explanationNamed(const QString &name)
             return &explanation;
     }
     return nullptr;
-}
-
-QString shownText(const QWidget *content)
-{
-    QStringList texts;
-    for (const QLabel *label : content->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(content))
-            texts << label->text();
-    }
-    return texts.join(QLatin1Char('|'));
-}
-
-ArrowWidget *shownPopup()
-{
-    ArrowWidget *shown = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *popup = qobject_cast<ArrowWidget *>(window);
-        if (popup && popup->isVisible()) {
-            if (shown)
-                return nullptr;
-            shown = popup;
-        }
-    }
-    return shown;
-}
-
-QList<QPointer<ArrowWidget>> allPopups()
-{
-    QList<QPointer<ArrowWidget>> popups;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *popup = qobject_cast<ArrowWidget *>(window))
-            popups << popup;
-    }
-    return popups;
 }
 
 QColor fillOf(ArrowWidget *popup)

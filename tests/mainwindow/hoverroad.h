@@ -32,11 +32,6 @@ struct Explanation
 const QList<Explanation> &explanations();
 const Explanation *explanationNamed(const QString &name);
 
-// The texts an explanation shows: those of its labels that are not put out of sight.
-QString shownText(const QWidget *content);
-// The one pop-up shown, or null.
-ArrowWidget *shownPopup();
-QList<QPointer<ArrowWidget>> allPopups();
 // The pop-up's fill, in the middle of its arrow, where no content lies.
 QColor fillOf(ArrowWidget *popup);
 // The explanation's texts that are not in the theme's text colour, with their colours.

@@ -4,6 +4,7 @@
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "hoverroad.h"
+#include "popupsshown.h"
 #include "testmain.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -61,7 +62,7 @@ private:
             QPointer<ArrowWidget> popup = m_hover->restOn(button);
             QVERIFY2(popup, explanation.name);
             const QString text = explanation.text();
-            QCOMPARE(hovertest::shownText(popup->contentWidget()), text);
+            QCOMPARE(tovrel::test::shownText(popup->contentWidget()), text);
             if (german)
                 QVERIFY2(text != m_english.value(QLatin1String(explanation.name)), explanation.name);
             QCOMPARE(hovertest::fillOf(popup), themeColour(&themeColorInfo::AllBgColor));

@@ -5,6 +5,7 @@
 #include "eventsseen.h"
 #include "hoverroad.h"
 #include "pointerpaths.h"
+#include "popupsshown.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -373,12 +374,12 @@ private slots:
         QVERIFY2(button, "the button is not in sight");
         const QPointer<ArrowWidget> popup = m_hover->restOn(button);
         QVERIFY2(popup, "no pop-up at the first entry");
-        QCOMPARE(hovertest::shownText(popup->contentWidget()), explanation->text());
+        QCOMPARE(tovrel::test::shownText(popup->contentWidget()), explanation->text());
         QVector<QPoint> there = tovrel::test::pointsAlong(tovrel::test::pathAcross(name, button).corners, kStep);
         QVector<QPoint> back = there;
         std::reverse(back.begin(), back.end());
 
-        const QList<QPointer<ArrowWidget>> popups = hovertest::allPopups();
+        const QList<QPointer<ArrowWidget>> popups = tovrel::test::allPopups();
         WidgetChanges changes;
         tovrel::test::EventsSeen shows(QEvent::Show, {popup.data()});
         SystemCalls calls(m_folder, m_keyboard.socketPath());
@@ -394,11 +395,11 @@ private slots:
         QVERIFY2(changes.restyled.isEmpty(), qPrintable(changes.restyled.join(QStringLiteral(", "))));
         QVERIFY2(changes.shown.isEmpty(), qPrintable(changes.shown.join(QStringLiteral(", "))));
         QVERIFY2(changes.moved.isEmpty(), qPrintable(changes.moved.join(QStringLiteral(", "))));
-        QCOMPARE(hovertest::allPopups(), popups);
+        QCOMPARE(tovrel::test::allPopups(), popups);
         // Shown at each entry (the pointer leaves the button at the first point of the way back).
         QCOMPARE(shows.count, 2 * kRoundTrips);
         QCOMPARE(m_hover->restOn(button), popup.data());
-        QCOMPARE(hovertest::shownText(popup->contentWidget()), explanation->text());
+        QCOMPARE(tovrel::test::shownText(popup->contentWidget()), explanation->text());
     }
 };
 

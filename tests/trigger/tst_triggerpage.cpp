@@ -1,4 +1,5 @@
 #include "iconcontrast.h"
+#include "popupsshown.h"
 #include "renderedcolours.h"
 #include "testmain.h"
 
@@ -113,42 +114,12 @@ QPair<int, int> firstLineInk(QLabel *label)
     }
     return {left, image.width() - 1 - right};
 }
-// The pop-ups of the program, shown or not.
-QList<ArrowWidget *> popups()
-{
-    QList<ArrowWidget *> all;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *popup = qobject_cast<ArrowWidget *>(window))
-            all << popup;
-    }
-    return all;
-}
-
-// What a pop-up says: the texts of its labels in sight.
-QString saying(const ArrowWidget *popup)
-{
-    QStringList texts;
-    for (const QLabel *label : popup->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(popup))
-            texts << label->text();
-    }
-    return texts.join(QLatin1Char('|'));
-}
-
 // The pop-up that the pointer entering `button` shows; null when none or several show.
 ArrowWidget *enter(QWidget *button)
 {
     QEvent entered(QEvent::Enter);
     QCoreApplication::sendEvent(button, &entered);
-    ArrowWidget *shown = nullptr;
-    for (ArrowWidget *popup : popups()) {
-        if (popup->isVisible()) {
-            if (shown)
-                return nullptr;
-            shown = popup;
-        }
-    }
-    return shown;
+    return tovrel::test::shownPopup();
 }
 
 void leave(QWidget *button)
@@ -603,13 +574,13 @@ private slots:
             if (!first)
                 first = shown;
             QCOMPARE(shown, first.data());
-            QCOMPARE(saying(shown), said);
+            QCOMPARE(tovrel::test::shownText(shown), said);
             const QPoint point(shown->x() + shown->arrowOffset() + 7, shown->geometry().bottom() + 1);
             QCOMPARE(point, anchor->mapToGlobal(QPoint(anchor->width() / 2, -gap)));
             leave(anchor);
             QVERIFY(!shown->isVisible());
         }
-        QCOMPARE(popups().size(), 1);
+        QCOMPARE(tovrel::test::allPopups().size(), 1);
     }
 
     // A kept explanation takes a theme and a language chosen after it was made, at its next showing.
@@ -632,7 +603,7 @@ private slots:
         ArrowWidget *shown = enter(anchor);
         QVERIFY(shown);
         QCOMPARE(fill(shown), themeFill());
-        const QString english = saying(shown);
+        const QString english = tovrel::test::shownText(shown);
         leave(anchor);
 
         hub->loadTheme(1);
@@ -640,7 +611,7 @@ private slots:
         shown = enter(anchor);
         QVERIFY(shown);
         QCOMPARE(fill(shown), themeFill());
-        QCOMPARE(saying(shown), english);
+        QCOMPARE(tovrel::test::shownText(shown), english);
         leave(anchor);
 
         QtLinguist linguist(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation"));
@@ -648,11 +619,11 @@ private slots:
         QCoreApplication::processEvents();
         shown = enter(anchor);
         QVERIFY(shown);
-        QCOMPARE(saying(shown), DKeyCalibrationExplainDia(1).shownText());
-        QVERIFY(saying(shown) != english);
+        QCOMPARE(tovrel::test::shownText(shown), DKeyCalibrationExplainDia(1).shownText());
+        QVERIFY(tovrel::test::shownText(shown) != english);
         QCOMPARE(fill(shown), themeFill());
         leave(anchor);
-        QCOMPARE(popups().size(), 1);
+        QCOMPARE(tovrel::test::allPopups().size(), 1);
     }
 };
 
