@@ -19,7 +19,6 @@
 #include "wait.h"
 
 #include <QApplication>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -108,39 +107,6 @@ protected:
     }
 };
 
-// What the program asks of the system while one lives (see CallCount). The virtual keyboard writes into its
-// folder as it saves its state, a moment after a page sent it something (the lighting page does as it
-// shows): the program's watch of that folder then looks at the keyboard's socket again, pointer or not. That
-// look is left out of the files when the folder changed meanwhile.
-class SystemCalls
-{
-public:
-    SystemCalls(const QString &keyboardFolder, const QString &keyboardSocket)
-        : m_folder({keyboardFolder})
-        , m_socket(keyboardSocket)
-    {
-        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, [this] { m_folderChanged = true; });
-    }
-
-    int xConnections() const { return m_calls.xConnections(); }
-    QStringList files()
-    {
-        // The program's watch and this one hear of a change together.
-        QCoreApplication::processEvents();
-        QStringList files = m_calls.files();
-        if (m_folderChanged)
-            files.removeAll(m_socket);
-        return files;
-    }
-
-private:
-    // Watched before the count starts: the watch looks the folder up.
-    QFileSystemWatcher m_folder;
-    QString m_socket;
-    bool m_folderChanged = false;
-    CallCount m_calls;
-};
-
 QStringList tipLines(const DCustomEventTipExplain *tip)
 {
     QStringList lines;
@@ -163,7 +129,6 @@ private:
     std::unique_ptr<LookRoad> m_road;
     XTestInjector m_pointer;
     std::unique_ptr<hovertest::HoverRoad> m_hover;
-    QString m_folder;
 
     DDevicePage *page() const { return m_window->devicePage(); }
     keySelectFrame *layer() const { return page()->findChild<keySelectFrame *>(); }
@@ -178,15 +143,17 @@ private:
         }
     }
 
-    // The program finishes its start a moment after the keyboard opened (the pages set their scroll bars'
-    // style sheets once the theme is in); under load that moment may fall into the first sweep. At rest: a
-    // while with no widget made, restyled, shown or moved and no file looked up.
+    // Whether the window came to rest before a counted sweep: a while with no widget made, restyled, shown or
+    // moved and no file looked up. The program finishes its own work a moment after a keyboard opened or a page
+    // showed (the pages set their scroll bars' style sheets once the theme is in; the lighting page sends the
+    // keyboard its effect, the virtual keyboard saves it beside its socket, and the watch of that folder looks
+    // at the socket again); under load that moment falls into the sweep.
     bool atRest()
     {
         const QDeadlineTimer bound(tovrel::test::scaledMs(kListedMs));
         while (!bound.hasExpired()) {
             WidgetChanges changes;
-            SystemCalls calls(m_folder, m_keyboard.socketPath());
+            CallCount calls;
             const bool quiet = tovrel::test::holdsFor(
                 [&] {
                     return changes.made.isEmpty() && changes.restyled.isEmpty() && changes.shown.isEmpty() &&
@@ -241,18 +208,17 @@ private slots:
     {
         QVERIFY(m_pointer.isOpen());
         QVERIFY2(CallCount::isInPlace(), "the system calls are not counted");
-        m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
-        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+        const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
         m_window = std::make_unique<DMainWidget>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY2(m_keyboard.start(QStringLiteral("TK75HE"), QString(), m_folder), qPrintable(m_keyboard.errorString()));
+        QVERIFY2(m_keyboard.start(QStringLiteral("TK75HE"), QString(), folder), qPrintable(m_keyboard.errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), m_keyboard.devicePath(), kListedMs);
         QTRY_VERIFY_WITH_TIMEOUT(!page()->isOpeningKeyboard() && !page()->isUpdatingHidDeviceList(), kListedMs);
         m_road = std::make_unique<LookRoad>(m_window.get());
         m_road->showOnScreen(QSize(1366, 768));
         m_hover = std::make_unique<hovertest::HoverRoad>(m_window.get(), m_road.get(), &m_pointer);
-        QVERIFY2(atRest(), "the window never came to rest after the keyboard opened");
     }
 
     void cleanupTestCase()
@@ -291,8 +257,9 @@ private slots:
         std::reverse(back.begin(), back.end());
         // The first crossing may make what is kept (the tip, what it says of each key).
         sweep(there);
+        QVERIFY2(atRest(), "the window never came to rest");
         WidgetChanges changes;
-        SystemCalls calls(m_folder, m_keyboard.socketPath());
+        CallCount calls;
         sweep(back);
         sweep(there);
         QCOMPARE(calls.xConnections(), 0);
@@ -379,10 +346,11 @@ private slots:
         QVector<QPoint> back = there;
         std::reverse(back.begin(), back.end());
 
+        QVERIFY2(atRest(), "the window never came to rest");
         const QList<QPointer<ArrowWidget>> popups = tovrel::test::allPopups();
         WidgetChanges changes;
         tovrel::test::EventsSeen shows(QEvent::Show, {popup.data()});
-        SystemCalls calls(m_folder, m_keyboard.socketPath());
+        CallCount calls;
         constexpr int kRoundTrips = 3;
         for (int trip = 0; trip < kRoundTrips; ++trip) {
             sweep(back);
