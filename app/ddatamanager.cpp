@@ -444,6 +444,7 @@ void DDataManager::loadTheme(int themeIndex)
     m_themeColors = DThemeLoader::load(file, m_bgImageUsing);
     setBoldThemeFont();
     setNormalThemeFont();
+    ++m_themeChanges;
 }
 
 bool DDataManager::isBgImageUsing() const
@@ -456,7 +457,10 @@ void DDataManager::setBgImageUsing(bool on)
 }
 void DDataManager::setUseLocalFont(bool on)
 {
+    if (on == m_useThemeFont)
+        return;
     m_useThemeFont = on;
+    ++m_themeChanges;
 }
 
 QString DDataManager::normalizeThemeColor(const QString &colorText) const

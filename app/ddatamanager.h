@@ -89,6 +89,9 @@ public:
     themeColorInfo getThemeColorInfo() const;
     QFont getThemeFont(int kind) const; // 0 bold, 1 normal, other: default font
     void loadTheme(int themeIndex);
+    // Grows whenever what the two getters above return may have changed: what was made in the theme of
+    // one count is of another theme at the next.
+    int themeChanges() const { return m_themeChanges; }
     bool isBgImageUsing() const;
     void setBgImageUsing(bool on);
     void setUseLocalFont(bool on);
@@ -315,6 +318,7 @@ private:
     QFont m_defaultFont;
     themeColorInfo m_themeColors;
     bool m_bgImageUsing = false;
+    int m_themeChanges = 0;
 
     // online update
     std::atomic<bool> m_internetConnected{false};

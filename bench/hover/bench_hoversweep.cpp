@@ -10,7 +10,15 @@
 // over each part, counted until 1.2 s after the last move (a hover look may go on after the pointer left),
 // and its ratio to the blank strip of the same page. Ends with status 2 when a part costs more than three
 // times the blank strip.
+// Then the buttons that explain themselves in a pop-up (a question mark of Trigger Setting, which the page
+// keeps out of sight and the benchmark shows; the lighting page's effect list button; the question marks of
+// the Senior Keys and PRCS editors): the pointer crosses each one back and forth, so every crossing shows
+// its pop-up and hides it again. Printed: CPU per move and per crossing, the widgets made per crossing and
+// the paint passes; a pop-up's window mapped and drawn at every crossing has no blank strip to compare with.
 
+#include "../../tests/input/xtestinjector.h"
+#include "../../tests/look/lookroad.h"
+#include "../../tests/mainwindow/hoverroad.h"
 #include "app/dappllication.h"
 #include "paintpasses.h"
 #include "pointerpaths.h"
@@ -25,7 +33,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QChildEvent>
 #include <QMap>
+#include <QPointer>
 #include <QTimer>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -121,6 +131,52 @@ QString mostPainted(const tovrel::test::PaintPasses &counter, int moves)
     return shown.join(QStringLiteral(", "));
 }
 
+// While one lives: the widgets made (given a parent) anywhere in the program.
+class WidgetsMade : public QObject
+{
+public:
+    WidgetsMade() { qApp->installEventFilter(this); }
+    ~WidgetsMade() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
+void sweepExplanations(DMainWidget *window, PointerSweep &pointer, int step, int moves)
+{
+    std::printf("Explanations (each crossing of the button shows its pop-up and hides it)\n");
+    XTestInjector injector;
+    looktest::LookRoad road(window);
+    hovertest::HoverRoad hover(window, &road, &injector);
+    for (const hovertest::Explanation &explanation : hovertest::explanations()) {
+        QPointer<QWidget> editor;
+        QWidget *button = hover.reach(explanation, editor);
+        if (!button) {
+            hover.leave(editor);
+            continue;
+        }
+        const QVector<QPoint> path =
+            tovrel::test::pointsAlong(tovrel::test::pathAcross(QString(), button).corners, step);
+        pointer.sweep(path, std::min(moves, 2 * int(path.size()))); // the first showing makes what it makes
+        WidgetsMade made;
+        tovrel::test::PaintPasses counter;
+        const double cpu = 1000.0 * pointer.sweep(path, moves);
+        // A round trip is twice the way less its two ends, and crosses the button twice.
+        const double crossings = 2.0 * moves / (2 * (path.size() - 1));
+        std::printf("  %-36s %6.3f ms/move  %6.3f ms/crossing   widgets made %.2f/crossing   paint passes %.2f/move\n",
+                    explanation.name, cpu / moves, cpu / crossings, made.count / crossings,
+                    double(counter.passes) / moves);
+        hover.leave(editor);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,6 +252,7 @@ int main(int argc, char **argv)
                         qPrintable(mostPainted(counter, moves)));
         }
     }
+    sweepExplanations(window, pointer, step, moves);
     XCloseDisplay(display);
     keyboard.stop();
     if (!withinAim)

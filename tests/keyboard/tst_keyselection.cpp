@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(layer->keyTip(), first.data());
     }
 
-    // The kept tip follows a change of theme: at the next key it is filled in the new theme's colour.
+    // The kept tip follows a change of theme: at the next key it is filled in the new theme's colour, also
+    // before the layer itself took the new theme (the tip's own rule, as for every kept pop-up).
     void keptTipTakesANewTheme()
     {
         DDataManager *hub = DDataManager::instance();
@@ -159,15 +160,18 @@ private slots:
             const QImage tip = layer->keyTip()->grab().toImage();
             return tip.pixelColor(24, tip.height() / 2);
         };
+        QColor fills[2];
         for (int theme : {0, 2}) {
             hub->loadTheme(theme);
             layer->applyThemeStyle();
-            QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+            fills[theme / 2] = tipFill();
+            QCOMPARE(fills[theme / 2], DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
         }
+        QVERIFY(fills[0] != fills[1]);
         hub->loadTheme(0);
-        QVERIFY(DThemeColor::color(hub->getThemeColorInfo().AllBgColor) != tipFill());
+        QCOMPARE(tipFill(), fills[0]);
         layer->applyThemeStyle();
-        QCOMPARE(tipFill(), DThemeColor::color(hub->getThemeColorInfo().AllBgColor));
+        QCOMPARE(tipFill(), fills[0]);
     }
 
     // The pointer crossing from one key straight to the next (the leave and the enter come together): the

@@ -3,7 +3,9 @@
 #include "app/ddatamanager.h"
 #include "callcount/callcount.h"
 #include "eventsseen.h"
+#include "hoverroad.h"
 #include "pointerpaths.h"
+#include "popupsshown.h"
 #include "testmain.h"
 #include "tovrelxml.h"
 #include "ui/keyboard/keyboardbutcustom.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <memory>
 
 using looktest::LookRoad;
@@ -32,12 +35,21 @@ constexpr int kListedMs = 30000;
 constexpr int kArriveMs = 5000;
 // A hand crossing the keyboard picture in about a second, as a 125 Hz mouse reports it.
 constexpr int kStep = 6;
+// How long the window stays untouched before the sweeps begin.
+constexpr int kRestMs = 500;
 
-// Whether the program has taken the pointer's arrival at a point: the widget there knows it is under it.
+// Whether the program has taken the pointer's arrival at a point: the widget there is the innermost one that
+// knows it is under the pointer. (A widget knows it also while the pointer is on one of its children: the
+// widget beside a button is the button's parent, and it is under the pointer before the pointer leaves the
+// button.)
 bool arrived(const QPoint &global)
 {
     QWidget *there = QApplication::widgetAt(global);
-    return there && there->underMouse();
+    if (!there || !there->underMouse())
+        return false;
+    const QList<QWidget *> inside = there->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::none_of(inside.begin(), inside.end(),
+                        [](const QWidget *child) { return !child->isWindow() && child->underMouse(); });
 }
 
 QString named(const QObject *object)
@@ -46,8 +58,8 @@ QString named(const QObject *object)
 }
 
 // What the program's widgets go through, seen by an application-wide filter: widgets made (added to a
-// parent, or polished for their first showing), restyled, shown, moved or resized. The key tip's window
-// is shown and moved with the pointer on purpose and is left out.
+// parent, or polished for their first showing), restyled, shown, moved or resized. The pop-ups (the key tip,
+// an explanation) are shown and moved with the pointer on purpose: only what is made in them counts.
 class WidgetChanges : public QObject
 {
 public:
@@ -62,16 +74,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!watched->isWidgetType() || qobject_cast<ArrowWidget *>(static_cast<QWidget *>(watched)->window()))
+        if (!watched->isWidgetType())
             return false;
         switch (event->type()) {
         case QEvent::ChildAdded:
             if (static_cast<QChildEvent *>(event)->child()->isWidgetType())
                 made << named(static_cast<QChildEvent *>(event)->child());
-            break;
+            return false;
         case QEvent::Polish:
             made << named(watched);
+            return false;
+        default:
             break;
+        }
+        if (qobject_cast<ArrowWidget *>(static_cast<QWidget *>(watched)->window()))
+            return false;
+        switch (event->type()) {
         case QEvent::StyleChange:
             restyled << named(watched);
             break;
@@ -110,6 +128,7 @@ private:
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<LookRoad> m_road;
     XTestInjector m_pointer;
+    std::unique_ptr<hovertest::HoverRoad> m_hover;
 
     DDevicePage *page() const { return m_window->devicePage(); }
     keySelectFrame *layer() const { return page()->findChild<keySelectFrame *>(); }
@@ -124,17 +143,27 @@ private:
         }
     }
 
-    // Shows a page by a click on its tab, as the user does.
-    void showTab(const char *tabName)
+    // Whether the window came to rest before a counted sweep: a while with no widget made, restyled, shown or
+    // moved and no file looked up. The program finishes its own work a moment after a keyboard opened or a page
+    // showed (the pages set their scroll bars' style sheets once the theme is in; the lighting page sends the
+    // keyboard its effect, the virtual keyboard saves it beside its socket, and the watch of that folder looks
+    // at the socket again); under load that moment falls into the sweep.
+    bool atRest()
     {
-        auto *tab = m_window->findChild<CustomButton *>(QLatin1String(tabName));
-        QVERIFY(tab && tab->isVisible());
-        const QPoint centre = tovrel::test::globalCentre(tab);
-        m_pointer.pointerTo(centre.x(), centre.y());
-        m_pointer.button(1, true);
-        m_pointer.button(1, false);
-        QTRY_VERIFY_WITH_TIMEOUT(tab->isSelected(), kArriveMs);
-        LookRoad::settle();
+        const QDeadlineTimer bound(tovrel::test::scaledMs(kListedMs));
+        while (!bound.hasExpired()) {
+            WidgetChanges changes;
+            CallCount calls;
+            const bool quiet = tovrel::test::holdsFor(
+                [&] {
+                    return changes.made.isEmpty() && changes.restyled.isEmpty() && changes.shown.isEmpty() &&
+                           changes.moved.isEmpty();
+                },
+                kRestMs);
+            if (quiet && calls.files().isEmpty())
+                return true;
+        }
+        return false;
     }
 
     PointerPath path(const QString &name)
@@ -189,10 +218,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page()->isOpeningKeyboard() && !page()->isUpdatingHidDeviceList(), kListedMs);
         m_road = std::make_unique<LookRoad>(m_window.get());
         m_road->showOnScreen(QSize(1366, 768));
+        m_hover = std::make_unique<hovertest::HoverRoad>(m_window.get(), m_road.get(), &m_pointer);
     }
 
     void cleanupTestCase()
     {
+        m_hover.reset();
         m_road.reset();
         m_window.reset();
         QVERIFY(m_keyboard.stop());
@@ -218,7 +249,7 @@ private slots:
     {
         QFETCH(QByteArray, tab);
         QFETCH(QString, path);
-        showTab(tab.constData());
+        QVERIFY(m_hover->showTab(tab.constData()));
         const PointerPath way = this->path(path);
         QVERIFY2(way.corners.size() == 2 && way.crossed.size() > 2, qPrintable(path));
         QVector<QPoint> there = tovrel::test::pointsAlong(way.corners, kStep);
@@ -226,23 +257,25 @@ private slots:
         std::reverse(back.begin(), back.end());
         // The first crossing may make what is kept (the tip, what it says of each key).
         sweep(there);
+        QVERIFY2(atRest(), "the window never came to rest");
         WidgetChanges changes;
         CallCount calls;
         sweep(back);
         sweep(there);
         QCOMPARE(calls.xConnections(), 0);
-        QCOMPARE(calls.files(), QStringList());
-        QCOMPARE(changes.made, QStringList());
-        QCOMPARE(changes.restyled, QStringList());
-        QCOMPARE(changes.shown, QStringList());
-        QCOMPARE(changes.moved, QStringList());
+        QVERIFY2(changes.made.isEmpty(), qPrintable(changes.made.join(QStringLiteral(", "))));
+        QVERIFY2(changes.restyled.isEmpty(), qPrintable(changes.restyled.join(QStringLiteral(", "))));
+        QVERIFY2(changes.shown.isEmpty(), qPrintable(changes.shown.join(QStringLiteral(", "))));
+        QVERIFY2(changes.moved.isEmpty(), qPrintable(changes.moved.join(QStringLiteral(", "))));
+        const QStringList files = calls.files();
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
     }
 
     // From key to key the tip stays the same window, says what the key under the pointer does and points at
     // it; a function given to a key meanwhile is what its tip says next.
     void theTipFollowsThePointerAndTheKeysFunctions()
     {
-        showTab("toolButton_CustomKey");
+        QVERIFY(m_hover->showTab("toolButton_CustomKey"));
         QList<keyboardButCustom *> keys;
         for (int column = 0; column < keySelectFrame::columns; ++column) {
             keyboardButCustom *key = layer()->keyAt(2, column);
@@ -285,6 +318,56 @@ private slots:
 
         storeFunction(given->getKeyCode(), "6", "world");
         QCOMPARE(tipOver(given).mid(1), (QStringList{QStringLiteral("Text"), QStringLiteral("world")}));
+    }
+
+    void anExplanationIsKeptForItsButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const hovertest::Explanation &explanation : hovertest::explanations())
+            QTest::newRow(explanation.name) << QString::fromLatin1(explanation.name);
+    }
+
+    // The pointer crossing a button that explains itself, again and again: the first entry makes its pop-up;
+    // every later crossing shows that same pop-up, saying what the button explains, and hides it, and makes
+    // no widget, opens no connection to the X server and looks up no file.
+    void anExplanationIsKeptForItsButton()
+    {
+        QFETCH(QString, name);
+        const hovertest::Explanation *explanation = hovertest::explanationNamed(name);
+        QVERIFY(explanation);
+        QPointer<QWidget> editor;
+        const auto closeEditor = qScopeGuard([&] { m_hover->leave(editor); });
+        QWidget *button = m_hover->reach(*explanation, editor);
+        QVERIFY2(button, "the button is not in sight");
+        const QPointer<ArrowWidget> popup = m_hover->restOn(button);
+        QVERIFY2(popup, "no pop-up at the first entry");
+        QCOMPARE(tovrel::test::shownText(popup->contentWidget()), explanation->text());
+        QVector<QPoint> there = tovrel::test::pointsAlong(tovrel::test::pathAcross(name, button).corners, kStep);
+        QVector<QPoint> back = there;
+        std::reverse(back.begin(), back.end());
+
+        QVERIFY2(atRest(), "the window never came to rest");
+        const QList<QPointer<ArrowWidget>> popups = tovrel::test::allPopups();
+        WidgetChanges changes;
+        tovrel::test::EventsSeen shows(QEvent::Show, {popup.data()});
+        CallCount calls;
+        constexpr int kRoundTrips = 3;
+        for (int trip = 0; trip < kRoundTrips; ++trip) {
+            sweep(back);
+            sweep(there);
+        }
+        QCOMPARE(calls.xConnections(), 0);
+        const QStringList files = calls.files();
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY2(changes.made.isEmpty(), qPrintable(changes.made.join(QStringLiteral(", "))));
+        QVERIFY2(changes.restyled.isEmpty(), qPrintable(changes.restyled.join(QStringLiteral(", "))));
+        QVERIFY2(changes.shown.isEmpty(), qPrintable(changes.shown.join(QStringLiteral(", "))));
+        QVERIFY2(changes.moved.isEmpty(), qPrintable(changes.moved.join(QStringLiteral(", "))));
+        QCOMPARE(tovrel::test::allPopups(), popups);
+        // Shown at each entry (the pointer leaves the button at the first point of the way back).
+        QCOMPARE(shows.count, 2 * kRoundTrips);
+        QCOMPARE(m_hover->restOn(button), popup.data());
+        QCOMPARE(tovrel::test::shownText(popup->contentWidget()), explanation->text());
     }
 };
 

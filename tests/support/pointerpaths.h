@@ -56,6 +56,14 @@ inline PointerPath pathDown(const QString &name, const QList<QWidget *> &column)
             column};
 }
 
+// Across one small widget (an explanation's question mark), from just beside it on one side through its middle
+// to just beside it on the other: the pointer enters it and leaves it once each way.
+inline PointerPath pathAcross(const QString &name, QWidget *widget)
+{
+    const QPoint reach(widget->width() / 2 + 12, 0);
+    return {name, {globalCentre(widget) - reach, globalCentre(widget) + reach}, {widget}};
+}
+
 // The ways a user's pointer takes across the device page as it shows now: the blank strip under the
 // keyboard picture (first), two rows of keys of the picture, each column of the page's function buttons
 // and the column of tabs.

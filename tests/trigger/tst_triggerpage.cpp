@@ -1,4 +1,5 @@
 #include "iconcontrast.h"
+#include "popupsshown.h"
 #include "renderedcolours.h"
 #include "testmain.h"
 
@@ -6,10 +7,12 @@
 #include "app/dthemecolor.h"
 #include "app/qtlinguist.h"
 #include "ui/mainwidget/devicePage/triggerSetting/daxialtypelistshowpage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/dkeycalibrationexplaindia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dsensitivityshowwidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingcustomcontrol.h"
 #include "ui/mainwidget/devicePage/triggerSetting/dtriggersettingpage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/mylineedit.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/myslider.h"
 
@@ -110,6 +113,19 @@ QPair<int, int> firstLineInk(QLabel *label)
         inLine = rowInked;
     }
     return {left, image.width() - 1 - right};
+}
+// The pop-up that the pointer entering `button` shows; null when none or several show.
+ArrowWidget *enter(QWidget *button)
+{
+    QEvent entered(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &entered);
+    return tovrel::test::shownPopup();
+}
+
+void leave(QWidget *button)
+{
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &left);
 }
 } // namespace
 
@@ -516,6 +532,98 @@ private slots:
         type(entry(&page, "widget_DeadZone_Bottom"), QStringLiteral("0.09"));
         top->setSliderDown(false);
         QCOMPARE(applies(zones), (QList<QList<int>>{{5, 7}, {0, 7}, {3, 9}, {3, 9}}));
+    }
+
+    void explanationsAreKeptForTheirButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("type"); // of the explanation; -1 and -2: the hints of pressing and releasing
+        QTest::addColumn<int>("gap");  // between the arrow's point and the button's top
+        QTest::newRow("single-key calibration") << "toolButton_Explain" << 0 << 2;
+        QTest::newRow("quick trigger") << "toolButton_QuickTriggerExplain" << 1 << 2;
+        QTest::newRow("travel display") << "toolButton_MagneticKeyExplain" << 2 << 2;
+        QTest::newRow("all keys") << "toolButton_Explain_2" << 3 << 2;
+        QTest::newRow("chosen keys") << "toolButton_Explain_3" << 4 << 2;
+        QTest::newRow("pressing") << "toolButton_LeftIco" << -1 << 4;
+        QTest::newRow("releasing") << "toolButton_RightIco" << -2 << 4;
+    }
+
+    // The pointer over a question mark (or an arrow of the press and release hints) again and again: its
+    // explanation is made at the first entry and only shown, hidden and moved after that; it points at the
+    // middle of its button and says what the panel of its type says. Each button has its own.
+    void explanationsAreKeptForTheirButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, type);
+        QFETCH(int, gap);
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        page.resize(1126, 340);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *anchor = child<QWidget>(&page, button.toLatin1().constData());
+        const QString said = type >= 0 ? DKeyCalibrationExplainDia(type).shownText()
+                                       : type == -1 ? DTriggerSettingPage::tr("Press") : DTriggerSettingPage::tr("Release");
+        QPointer<ArrowWidget> first;
+        for (const QPoint &at : {QPoint(300, 400), QPoint(320, 380), QPoint(300, 400)}) {
+            // Wherever the page stands now.
+            page.move(at);
+            ArrowWidget *shown = enter(anchor);
+            QVERIFY(shown);
+            if (!first)
+                first = shown;
+            QCOMPARE(shown, first.data());
+            QCOMPARE(tovrel::test::shownText(shown), said);
+            const QPoint point(shown->x() + shown->arrowOffset() + 7, shown->geometry().bottom() + 1);
+            QCOMPARE(point, anchor->mapToGlobal(QPoint(anchor->width() / 2, -gap)));
+            leave(anchor);
+            QVERIFY(!shown->isVisible());
+        }
+        QCOMPARE(tovrel::test::allPopups().size(), 1);
+    }
+
+    // A kept explanation takes a theme and a language chosen after it was made, at its next showing.
+    void keptExplanationsFollowThemeAndLanguage()
+    {
+        DDataManager *hub = DDataManager::instance();
+        const auto restore = qScopeGuard([hub] { hub->loadTheme(0); });
+        keyboardReports(400, 1, 10, 1);
+        DTriggerSettingPage page;
+        page.refreshTravelLimits();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *anchor = child<QWidget>(&page, "toolButton_QuickTriggerExplain");
+        const auto fill = [](ArrowWidget *popup) {
+            const QImage image = popup->grab().toImage();
+            return image.pixelColor(popup->arrowOffset() + 7, image.height() - 8);
+        };
+        const auto themeFill = [hub] { return DThemeColor::color(hub->getThemeColorInfo().AllBgColor); };
+        hub->loadTheme(0);
+        ArrowWidget *shown = enter(anchor);
+        QVERIFY(shown);
+        QCOMPARE(fill(shown), themeFill());
+        const QString english = tovrel::test::shownText(shown);
+        leave(anchor);
+
+        hub->loadTheme(1);
+        QVERIFY(themeFill() != fill(shown));
+        shown = enter(anchor);
+        QVERIFY(shown);
+        QCOMPARE(fill(shown), themeFill());
+        QCOMPARE(tovrel::test::shownText(shown), english);
+        leave(anchor);
+
+        QtLinguist linguist(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation"));
+        QVERIFY(linguist.setLanguage(QtLinguist::German));
+        QCoreApplication::processEvents();
+        shown = enter(anchor);
+        QVERIFY(shown);
+        QCOMPARE(tovrel::test::shownText(shown), DKeyCalibrationExplainDia(1).shownText());
+        QVERIFY(tovrel::test::shownText(shown) != english);
+        QCOMPARE(fill(shown), themeFill());
+        leave(anchor);
+        QCOMPARE(tovrel::test::allPopups().size(), 1);
     }
 };
 

@@ -111,7 +111,6 @@ keySelectFrame::~keySelectFrame()
 {
     // The hub must never hand out this layer's keys once they are gone.
     DDataManager *hub = DDataManager::instance();
-    delete m_tip.data(); // the tip's content with it
     if (hub->getKeySelectFrame() == this) {
         hub->setKeySelectFrame(nullptr);
         hub->setDecKeyButtonMap({});
@@ -400,8 +399,6 @@ keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
 void keySelectFrame::applyThemeStyle()
 {
     readThemeTextColors();
-    // The kept tip is drawn in the theme it was made in: it is made again, in this one, at the next key.
-    delete m_tip.data();
 }
 
 void keySelectFrame::setKeyViewMode(bool colorView, bool selectable)
@@ -486,11 +483,11 @@ void keySelectFrame::onKeyButtonClicked()
 
 ArrowWidget *keySelectFrame::keyTip() const
 {
-    return m_tip.data();
+    return m_tip.kept();
 }
 DCustomEventTipExplain *keySelectFrame::keyTipContent() const
 {
-    return m_tipContent.data();
+    return m_tip.kept() ? static_cast<DCustomEventTipExplain *>(m_tip.kept()->contentWidget()) : nullptr;
 }
 
 void keySelectFrame::onCustomButMouseEnter()
@@ -503,18 +500,18 @@ void keySelectFrame::onCustomButMouseEnter()
 void keySelectFrame::showKeyTip(keyboardButCustom *key)
 {
     m_tipLeaving = false;
-    // One tip, made once: a pointer crossing the picture enters a key every few moves.
-    if (!m_tip) {
-        m_tipContent = new DCustomEventTipExplain;
-        m_tip = new ArrowWidget(ArrowWidget::ArrowDown);
-        m_tip->setPopupSize(260, 120);
-        m_tip->setArrowOffset(123);
-        m_tip->setContentWidget(m_tipContent);
-    }
+    // One tip, kept: a pointer crossing the picture enters a key every few moves.
+    ArrowWidget *tip = m_tip.get([] {
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown);
+        made->setPopupSize(260, 120);
+        made->setArrowOffset(123);
+        made->setContentWidget(new DCustomEventTipExplain);
+        return made;
+    });
     fillKeyTip(key);
-    placeKeyTip(key);
-    if (!m_tip->isVisible())
-        m_tip->show();
+    placeKeyTip(tip, key);
+    if (!tip->isVisible())
+        tip->show();
 }
 
 void keySelectFrame::fillKeyTip(keyboardButCustom *key)
@@ -522,34 +519,35 @@ void keySelectFrame::fillKeyTip(keyboardButCustom *key)
     const QString caption = captionOf(key);
     const int code = key->getKeyCode();
     const keyTipTexts::Text text = m_tipTexts.of(code);
-    m_tipContent->setNormalColor(m_defaultTextRgb[0], m_defaultTextRgb[1], m_defaultTextRgb[2]);
-    m_tipContent->setHighlightColor(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2]);
+    DCustomEventTipExplain *content = keyTipContent();
+    content->setNormalColor(m_defaultTextRgb[0], m_defaultTextRgb[1], m_defaultTextRgb[2]);
+    content->setHighlightColor(m_checkedTextRgb[0], m_checkedTextRgb[1], m_checkedTextRgb[2]);
     if (text.assigned)
-        m_tipContent->setTipInfo(caption, text.function, text.detail, true);
+        content->setTipInfo(caption, text.function, text.detail, true);
     else if (code != -10 && code != 252 && key->isRemappable())
-        m_tipContent->setTipInfo(caption, text.function, caption, true);
+        content->setTipInfo(caption, text.function, caption, true);
     else
-        m_tipContent->setTipInfo(caption, text.function, QObject::tr("Cannot remapped"), false);
+        content->setTipInfo(caption, text.function, QObject::tr("Cannot remapped"), false);
 }
 
-void keySelectFrame::placeKeyTip(keyboardButCustom *key)
+void keySelectFrame::placeKeyTip(ArrowWidget *tip, keyboardButCustom *key)
 {
     // Above the key; a key of the top row on a window that fills the screen has no room there, and its tip
     // hangs below it instead, its arrow pointing up at the key.
     constexpr int kTipShadowBand = 15;
     const QPoint keyBottom = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
     const QPoint keyTop = keyBottom - QPoint(0, key->height());
-    QPoint at = keyTop - QPoint(130, m_tip->height());
+    QPoint at = keyTop - QPoint(130, tip->height());
     const bool below = key->screen() && at.y() + kTipShadowBand < key->screen()->geometry().top();
     if (below)
         at = keyBottom - QPoint(130, kTipShadowBand);
     const int direction = below ? ArrowWidget::ArrowUp : ArrowWidget::ArrowDown;
-    if (direction != m_tip->arrowDirection()) {
+    if (direction != tip->arrowDirection()) {
         // Shown again, it is fitted to its content the other way round.
-        m_tip->hide();
-        m_tip->setArrowDirection(direction);
+        tip->hide();
+        tip->setArrowDirection(direction);
     }
-    m_tip->move(at);
+    tip->move(at);
 }
 
 void keySelectFrame::onCustomButMouseLeave()
@@ -569,8 +567,7 @@ void keySelectFrame::endLeave()
 void keySelectFrame::hideKeyTip()
 {
     m_tipLeaving = false;
-    if (m_tip)
-        m_tip->hide();
+    m_tip.hide();
 }
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int, int, int) {}

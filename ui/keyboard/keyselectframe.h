@@ -3,6 +3,7 @@
 #include "keyrectinfo.h"
 #include "keytiptexts.h"
 #include "layercover.h"
+#include "ui/widgets/keptpopup.h"
 
 #include <QList>
 #include <QMap>
@@ -11,7 +12,6 @@
 #include <QWidget>
 #include <array>
 
-class ArrowWidget;
 class DCustomEventTipExplain;
 class QImage;
 class keyboardButCustom;
@@ -110,13 +110,12 @@ private:
     static QString captionOf(const keyboardButCustom *key);
     void showKeyTip(keyboardButCustom *key);
     void fillKeyTip(keyboardButCustom *key);
-    void placeKeyTip(keyboardButCustom *key);
+    void placeKeyTip(ArrowWidget *tip, keyboardButCustom *key);
     void hideKeyTip();
     void followCover(const QImage &beneath);
 
     Ui::keySelectFrame *ui;
-    QPointer<ArrowWidget> m_tip;
-    QPointer<DCustomEventTipExplain> m_tipContent;
+    KeptPopup m_tip;
     keyTipTexts m_tipTexts;
     // The pointer left a key; the tip hides unless it enters another key first (as it does when it
     // crosses from one key straight to the next: the leave and the enter come together).

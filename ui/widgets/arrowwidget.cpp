@@ -38,6 +38,7 @@ QColor edgeColourFor(const QColor &fill)
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
     , m_arrowDirection(arrowDirection)
+    , m_themeChanges(DDataManager::instance()->themeChanges())
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     followCompositing();
@@ -108,8 +109,15 @@ void ArrowWidget::setArrowDirection(int arrowDirection)
     update();
 }
 
+void ArrowWidget::pointAt(const QPoint &apex)
+{
+    const int top = m_arrowDirection == ArrowDown ? apex.y() - height() : apex.y() - kShadowBand;
+    move(apex.x() - m_arrowOffset - kArrowApex, top);
+}
+
 void ArrowWidget::setContentWidget(QWidget *content)
 {
+    m_content = content;
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(content);
     layout->setSpacing(0);
@@ -229,6 +237,19 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     // Inside the shape, so that a window cut to it keeps the whole edge.
     painter.setClipPath(shape);
     painter.strokePath(shape, QPen(m_edgeColor, 2 * kEdgeWidth));
+}
+
+bool ArrowWidget::isOutdated() const
+{
+    return m_languageChanged || m_themeChanges != DDataManager::instance()->themeChanges();
+}
+
+// Every window of the program hears of a change of language, shown or not.
+void ArrowWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_languageChanged = true;
+    QDialog::changeEvent(event);
 }
 
 void ArrowWidget::enterEvent(QEvent *event)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 
 // The program's balloon: a frameless pop-up with a rounded body, an arrow on its top or bottom edge
@@ -28,7 +29,12 @@ public:
     // Puts the arrow's tip at `x` (from the pop-up's left edge, after setPopupSize), or as near to it as the
     // straight part of the body's edge allows.
     void pointArrowAt(int x);
+    // Moves the pop-up so that its arrow's point is at `apex` (global coordinates). An arrow on the bottom
+    // edge is measured from the pop-up's height now: a pop-up kept from an earlier showing is as tall as its
+    // content already.
+    void pointAt(const QPoint &apex);
     void setContentWidget(QWidget *content);
+    QWidget *contentWidget() const { return m_content; }
     void setFillColor(int r, int g, int b);
     // Shows the pop-up as one the user opened to act in (a menu, the on-screen keyboard) rather than an
     // explanation: Escape then closes it, wherever the program's keyboard focus is.
@@ -49,12 +55,17 @@ public:
     bool isTranslucent() const { return m_translucent; }
     void setVisible(bool visible) override;
 
+    // A pop-up and its content take the theme's colours and the translations as they are made. Once the
+    // theme or the language changed it shows those of before: a host that keeps it makes it again.
+    bool isOutdated() const;
+
 signals:
     void sigArrowWidgetHide();
     void sigArrowWidgetMouseEnter();
     void sigArrowWidgetMouseLeave();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -80,4 +91,7 @@ private:
     QColor m_fillColor;
     QColor m_edgeColor;
     bool m_escapeCloses = false;
+    QPointer<QWidget> m_content;
+    int m_themeChanges;
+    bool m_languageChanged = false;
 };

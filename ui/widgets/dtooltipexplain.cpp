@@ -1,5 +1,8 @@
 #include "dtooltipexplain.h"
 
+#include "app/ddatamanager.h"
+#include "app/dthemecolor.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,4 +39,10 @@ void DToolTipExplain::applyThemeStyle(int r, int g, int b)
     const QString style = labelStyle(QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b));
     if (m_label->styleSheet() != style)
         m_label->setStyleSheet(style);
+}
+
+void DToolTipExplain::applyThemeTextColour()
+{
+    const QColor text = DThemeColor::color(DDataManager::instance()->getThemeColorInfo().TextDefaultColor);
+    applyThemeStyle(text.red(), text.green(), text.blue());
 }

@@ -13,6 +13,8 @@ public:
 
     void setText(QString text);
     void applyThemeStyle(int r, int g, int b);
+    // The text colour of the theme in use.
+    void applyThemeTextColour();
 
 private:
     QLabel *m_label = nullptr;

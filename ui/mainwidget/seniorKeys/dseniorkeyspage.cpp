@@ -74,11 +74,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     QTimer::singleShot(kLoadDelayMs, this, &DSeniorKeysPage::onLoadDksPage);
 }
 
-DSeniorKeysPage::~DSeniorKeysPage()
-{
-    // The pop-up has no parent, so it would outlive the dialog.
-    delete m_explainPopup.data();
-}
+DSeniorKeysPage::~DSeniorKeysPage() = default;
 
 void DSeniorKeysPage::setupGroups()
 {
@@ -343,40 +339,35 @@ bool DSeniorKeysPage::eventFilter(QObject *watched, QEvent *event)
             showKeyModeExplainTip();
         else if (enter)
             showTypeExplainTip();
-        else if (leave && m_explainPopup)
-            m_explainPopup->hide();
+        else if (leave)
+            (watched == ui.toolButton_ExplainInfo ? m_keyModeExplanation : m_typeExplanation).hide();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void DSeniorKeysPage::showKeyModeExplainTip()
 {
-    showExplainTip(DSeniorKeysRecordExplainDia::KeyInputModes, ui.toolButton_ExplainInfo, 353, 360);
+    showExplainTip(m_keyModeExplanation, DSeniorKeysRecordExplainDia::KeyInputModes, ui.toolButton_ExplainInfo, 360);
 }
 
 void DSeniorKeysPage::showTypeExplainTip()
 {
-    showExplainTip(DSeniorKeysRecordExplainDia::SeniorKeyTypes, ui.toolButton_ExplainInfo02, 193, 200);
+    showExplainTip(m_typeExplanation, DSeniorKeysRecordExplainDia::SeniorKeyTypes, ui.toolButton_ExplainInfo02, 200);
 }
 
-void DSeniorKeysPage::showExplainTip(int page, QWidget *button, int arrowOffset, int displacement)
+void DSeniorKeysPage::showExplainTip(KeptPopup &kept, int page, QWidget *button, int arrowX)
 {
-    auto *content = new DSeniorKeysRecordExplainDia(page, this);
-    content->setWindowOpacity(1.0);
-    delete m_explainPopup.data();
-    constexpr int kPopupWidth = 395;
-    // The buttons sit at the panel's far end, and the balloon opens towards the panel: from right to left
-    // that is the other way, so the balloon is mirrored about the arrow's point.
-    if (layoutDirection() == Qt::RightToLeft) {
-        const int apexFromCorner = displacement - arrowOffset;
-        displacement = kPopupWidth - displacement;
-        arrowOffset = displacement - apexFromCorner;
-    }
-    m_explainPopup = new ArrowWidget(ArrowWidget::ArrowUp);
-    m_explainPopup->setPopupSize(kPopupWidth, 320);
-    m_explainPopup->setArrowOffset(arrowOffset);
-    m_explainPopup->setContentWidget(content);
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_explainPopup->move(anchor - QPoint(displacement, button->height() - 11));
+    m_explainPopup = kept.get([=] {
+        constexpr int kPopupWidth = 395;
+        auto *made = new ArrowWidget(ArrowWidget::ArrowUp);
+        made->setPopupSize(kPopupWidth, 320);
+        // The buttons sit at the panel's far end, and the balloon opens towards the panel: from right to left
+        // that is the other way, so the balloon is mirrored about the arrow's point.
+        made->pointArrowAt(layoutDirection() == Qt::RightToLeft ? kPopupWidth - arrowX : arrowX);
+        made->setContentWidget(new DSeniorKeysRecordExplainDia(page));
+        return made;
+    });
+    // Below the button, the arrow's point under its middle.
+    m_explainPopup->pointAt(button->mapToGlobal(QPoint(button->width() / 2, button->height() + 10)));
     m_explainPopup->show();
 }

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/seniorKeys/dstrokeconfigview.h"
 #include "ui/mainwidget/seniorKeys/seniorkeycombination.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/keptpopup.h"
 
 #include <QDialog>
 #include <QMap>
@@ -36,6 +37,7 @@ public:
     DAllKeysShowPage *allKeysPage() const { return m_allKeysPage; }
     DStrokeConfigView *strokeConfigView() const { return m_strokeView; }
     QWidget *strokeOverlay() const { return m_strokeOverlay; }
+    // The explanation shown last, null before the first.
     ArrowWidget *explainPopup() const { return m_explainPopup; }
     int hoverSlot() const { return m_hoverSlot; }
 
@@ -82,7 +84,8 @@ private:
     void reportStoreFailure(const QString &what);
     void showKeyModeExplainTip();
     void showTypeExplainTip();
-    void showExplainTip(int page, QWidget *button, int arrowOffset, int displacement);
+    // `arrowX`: where the arrow's point sits, from the pop-up's left edge (from its right edge right to left).
+    void showExplainTip(KeptPopup &kept, int page, QWidget *button, int arrowX);
     void announceClose();
     // Editing (dseniorkeyspageedit.cpp).
     void showTypePage(seniorKeyInfoItem record);
@@ -115,6 +118,9 @@ private:
     QMap<int, QString> m_keyNameMap;
     DSeniorKeyEventListItem *m_currentRow = nullptr;
     seniorKeyCombination m_combination;
+    // The explanations of the key-input modes and of the advanced-key types, each kept for its button.
+    KeptPopup m_keyModeExplanation;
+    KeptPopup m_typeExplanation;
     QPointer<ArrowWidget> m_explainPopup;
     QPointer<QWidget> m_strokeOverlay;
     QPointer<DStrokeConfigView> m_strokeView;

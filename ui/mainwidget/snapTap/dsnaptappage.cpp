@@ -81,11 +81,7 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     QTimer::singleShot(kLoadDelayMs, this, &DSnapTapPage::onLoadDataPage);
 }
 
-DSnapTapPage::~DSnapTapPage()
-{
-    // The pop-up has no parent, so it would outlive the dialog.
-    delete m_explainPopup.data();
-}
+DSnapTapPage::~DSnapTapPage() = default;
 
 void DSnapTapPage::setupKeyChoice()
 {
@@ -404,25 +400,25 @@ bool DSnapTapPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui.toolButton_ExplainInfo) {
         if (enter)
             showModeExplainTip();
-        else if (leave && m_explainPopup)
-            m_explainPopup->hide();
+        else if (leave)
+            m_explanation.hide();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void DSnapTapPage::showModeExplainTip()
 {
-    delete m_explainPopup.data();
-    auto *content = new DSeniorKeysRecordExplainDia(DSeniorKeysRecordExplainDia::SnapTapModes, this);
-    content->setWindowOpacity(1.0);
-    m_explainPopup = new ArrowWidget(1);
-    m_explainPopup->setPopupSize(540, 288);
-    m_explainPopup->setArrowOffset(261);
-    m_explainPopup->setContentWidget(content);
+    ArrowWidget *popup = m_explanation.get([] {
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown);
+        made->setPopupSize(540, 288);
+        made->setArrowOffset(261);
+        made->setContentWidget(new DSeniorKeysRecordExplainDia(DSeniorKeysRecordExplainDia::SnapTapModes));
+        return made;
+    });
+    // Above the button, the arrow's point over its middle.
     QToolButton *button = ui.toolButton_ExplainInfo;
-    const QPoint p = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_explainPopup->move(p.x() - 268, p.y() - (button->height() + 290));
-    m_explainPopup->show();
+    popup->pointAt(button->mapToGlobal(QPoint(button->width() / 2, -2)));
+    popup->show();
 }
 
 void DSnapTapPage::resizeEvent(QResizeEvent *event)

@@ -3,12 +3,11 @@
 #include "tovrelstorelimits.h"
 #include "tovrelxml.h"
 #include "ui/mainwidget/snapTap/dsnaptappageform.h"
+#include "ui/widgets/keptpopup.h"
 
 #include <QDialog>
 #include <QMap>
-#include <QPointer>
 
-class ArrowWidget;
 class CbNotice;
 class DAllKeysShowPage;
 class DSnapTapEventListItem;
@@ -113,6 +112,7 @@ private:
     CbNotice *m_notice = nullptr;
     QLabel *m_loadingLabel = nullptr;
     QMovie *m_loadingMovie = nullptr;
-    QPointer<ArrowWidget> m_explainPopup;
+    // The explanation of the modes, kept for its button.
+    KeptPopup m_explanation;
     QString m_scrollBarStyleSheet;
 };

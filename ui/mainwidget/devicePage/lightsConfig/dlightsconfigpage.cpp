@@ -83,8 +83,6 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
 
 DLightsConfigPage::~DLightsConfigPage()
 {
-    if (m_tipPopup)
-        delete m_tipPopup.data();
     delete ui;
 }
 

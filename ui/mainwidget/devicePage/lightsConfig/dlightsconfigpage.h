@@ -4,15 +4,14 @@
 #include "device/lightmodesupportinfo.h"
 #include "tovrelrecords.h"
 #include "ui/mainwidget/devicePage/lightsConfig/lightconfigreports.h"
+#include "ui/widgets/keptpopup.h"
 
 #include <QColor>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-class ArrowWidget;
 class DCustomLightListItem;
 class DGappedReportQueue;
 class MainHidInterFace;
@@ -158,7 +157,8 @@ private:
     QString m_highlightColour = QStringLiteral("255, 143, 31");
     QString m_effectCaption;
     DGappedReportQueue *m_reports = nullptr;
-    QPointer<ArrowWidget> m_tipPopup;
+    // The tip of the effect list's button, kept for it.
+    KeptPopup m_effectTip;
     SVColorArea *m_colorArea = nullptr;
     int m_pickedR = 0;
     int m_pickedG = 0;
@@ -181,9 +181,6 @@ private:
     int m_customSlot = -1;
     bool m_resetSlot = true;
     QString m_scrollSheet;
-    int m_tipTextColour[3] = {205, 205, 205};
-    // The balloon takes the theme's background: its text colour is made to read there, not on a fixed grey.
-    QColor m_tipFillColour = QColor(45, 45, 45);
     QButtonGroup *m_keyGroup = nullptr;
     QButtonGroup *m_sideGroup = nullptr;
     QButtonGroup *m_colourGroup = nullptr;

@@ -234,8 +234,8 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->toolButton_LightSelectTypeChanged) {
         if (event->type() == QEvent::Enter)
             showEffectTip(900);
-        else if (event->type() == QEvent::Leave && m_tipPopup)
-            m_tipPopup->hide();
+        else if (event->type() == QEvent::Leave)
+            m_effectTip.hide();
         return QObject::eventFilter(watched, event);
     }
     return true;
@@ -244,28 +244,22 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
 void DLightsConfigPage::showEffectTip(int width)
 {
     Q_UNUSED(width)
-    // One pop-up, made at the first hover and shown again at every later one.
-    if (!m_tipPopup) {
+    ArrowWidget *popup = m_effectTip.get([] {
         auto *tip = new DToolTipExplain;
-        tip->applyThemeStyle(m_tipTextColour[0], m_tipTextColour[1], m_tipTextColour[2]);
-        m_tipPopup = new ArrowWidget(ArrowWidget::ArrowDown);
-        m_tipPopup->setPopupSize(260, 70);
-        m_tipPopup->setArrowOffset(30);
-        m_tipPopup->setContentWidget(tip);
-    }
-    m_tipPopup->setFillColor(m_tipFillColour.red(), m_tipFillColour.green(), m_tipFillColour.blue());
-    if (auto *tip = m_tipPopup->findChild<DToolTipExplain *>()) {
-        tip->applyThemeStyle(m_tipTextColour[0], m_tipTextColour[1], m_tipTextColour[2]);
+        tip->applyThemeTextColour();
         tip->setText(QObject::tr("Keyboard/Ambient"));
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown);
         // Some languages say it at greater length than the balloon's usual width holds.
         constexpr int kBalloonFrame = 2 * 15 + 2 * 8;
         tip->ensurePolished();
-        m_tipPopup->setPopupSize(qMax(260, tip->sizeHint().width() + kBalloonFrame), 70);
-    }
+        made->setPopupSize(qMax(260, tip->sizeHint().width() + kBalloonFrame), 70);
+        made->setArrowOffset(30);
+        made->setContentWidget(tip);
+        return made;
+    });
     QToolButton *button = ui->toolButton_LightSelectTypeChanged;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_tipPopup->move(anchor - QPoint(37, button->height() + 74));
-    m_tipPopup->show();
+    popup->pointAt(button->mapToGlobal(QPoint(button->width() / 2, -4)));
+    popup->show();
 }
 
 void DLightsConfigPage::onScrollSheetSet()

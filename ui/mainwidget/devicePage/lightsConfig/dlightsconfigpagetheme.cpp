@@ -52,11 +52,6 @@ void DLightsConfigPage::applyTheme()
 {
     DDataManager *data = DDataManager::instance();
     const themeColorInfo c = data->getThemeColorInfo();
-    const QColor text = DThemeColor::color(c.TextDefaultColor);
-    m_tipTextColour[0] = text.red();
-    m_tipTextColour[1] = text.green();
-    m_tipTextColour[2] = text.blue();
-    m_tipFillColour = DThemeColor::color(c.AllBgColor);
     m_borderColour = c.DeviceBorderColor;
     m_highlightColour = c.TextCheckedColor;
     ui->frame_3->setStyleSheet(

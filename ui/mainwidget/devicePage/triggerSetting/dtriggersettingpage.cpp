@@ -115,8 +115,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
 
 DTriggerSettingPage::~DTriggerSettingPage()
 {
-    if (tipPopup)
-        delete tipPopup.data();
     delete ui;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "tovrelxml.h"
+#include "ui/widgets/keptpopup.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <map>
 
-class ArrowWidget;
 class DAxialTypeListShowPage;
 class DSensitivityShowWidget;
 class DTriggerSettingCustomControl;
@@ -149,7 +149,7 @@ private:
     void showQuickTriggerWidgets(bool shown);
     void paintTheme();
     void showPressReleaseHint(int type);
-    void showExplanation(QWidget *anchor, int type, int width, int height, int arrowOffset, int dx, int dy);
+    void showExplanation(QWidget *anchor, int type, int width, int height, int arrowOffset);
     // The slider at `value` (held in its range); the entry that follows it is the page's own update, not
     // the user's.
     void moveSliderTo(MySlider *slider, int value);
@@ -175,7 +175,9 @@ private:
     int strengthNum_QuickTrigger_R = 0;
     sliderCustomWidget *antiShakeSlider = nullptr;
     sliderCustomWidget *rateSlider = nullptr;
-    QPointer<ArrowWidget> tipPopup;
+    // The explanation of each question-mark button and the hint of each press and release arrow, kept for its
+    // button.
+    std::map<const QObject *, KeptPopup> explanations;
     bool calibrationRunning = false;
     int travelScale = 1;
     DTriggerSettingCustomControl *pressReleaseControl = nullptr;

@@ -238,66 +238,66 @@ bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
             showPressReleaseHint(1);
         else if (watched == ui->toolButton_RightIco)
             showPressReleaseHint(2);
-    } else if (event->type() == QEvent::Leave && tipPopup) {
-        tipPopup->hide();
+    } else if (event->type() == QEvent::Leave) {
+        const auto kept = explanations.find(watched);
+        if (kept != explanations.end())
+            kept->second.hide();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void DTriggerSettingPage::showExplanation(QWidget *anchor, int type, int width, int height, int arrowOffset, int dx,
-                                         int dy)
+void DTriggerSettingPage::showExplanation(QWidget *anchor, int type, int width, int height, int arrowOffset)
 {
-    auto *explanation = new DKeyCalibrationExplainDia(type, this);
-    explanation->setWindowOpacity(1);
-    // A pop-up that is replaced is never shown again: it goes with its panel.
-    if (tipPopup)
-        tipPopup->deleteLater();
-    tipPopup = new ArrowWidget(ArrowWidget::ArrowDown);
-    tipPopup->setPopupSize(width, height);
-    tipPopup->setArrowOffset(arrowOffset);
-    tipPopup->setContentWidget(explanation);
-    const QPoint point = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    tipPopup->move(point - QPoint(dx, anchor->height() + dy));
-    tipPopup->show();
+    ArrowWidget *popup = explanations[anchor].get([=] {
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown);
+        made->setPopupSize(width, height);
+        made->setArrowOffset(arrowOffset);
+        made->setContentWidget(new DKeyCalibrationExplainDia(type));
+        return made;
+    });
+    // Above the button, the arrow's point over its middle.
+    popup->pointAt(anchor->mapToGlobal(QPoint(anchor->width() / 2, -2)));
+    popup->show();
 }
 
 void DTriggerSettingPage::onExplainShow()
 {
-    showExplanation(ui->toolButton_Explain, 0, 360, 203, 240, 248, 205);
+    showExplanation(ui->toolButton_Explain, 0, 360, 203, 240);
 }
 
 void DTriggerSettingPage::theExplainQuickTriggerShow()
 {
-    showExplanation(ui->toolButton_QuickTriggerExplain, 1, 310, 173, 30, 38, 175);
+    showExplanation(ui->toolButton_QuickTriggerExplain, 1, 310, 173, 30);
 }
 
 void DTriggerSettingPage::theExplainMagneticKeyShow()
 {
-    showExplanation(ui->toolButton_MagneticKeyExplain, 2, 310, 130, 30, 38, 132);
+    showExplanation(ui->toolButton_MagneticKeyExplain, 2, 310, 130, 30);
 }
 
 void DTriggerSettingPage::onExplainShow_2()
 {
-    showExplanation(ui->toolButton_Explain_2, 3, 360, 173, 240, 248, 175);
+    showExplanation(ui->toolButton_Explain_2, 3, 360, 173, 240);
 }
 
 void DTriggerSettingPage::onExplainShow_3()
 {
-    showExplanation(ui->toolButton_Explain_3, 4, 360, 223, 240, 248, 225);
+    showExplanation(ui->toolButton_Explain_3, 4, 360, 223, 240);
 }
 
 void DTriggerSettingPage::showPressReleaseHint(int type)
 {
     QToolButton *anchor = type == 1 ? ui->toolButton_LeftIco : ui->toolButton_RightIco;
-    auto *hint = new DToolTipExplain;
-    hint->setText(type == 1 ? tr("Press") : tr("Release"));
-    if (tipPopup)
-        tipPopup->deleteLater();
-    tipPopup = new ArrowWidget(ArrowWidget::ArrowDown);
-    tipPopup->setPopupSize(230, 70);
-    tipPopup->setArrowOffset(30);
-    tipPopup->setContentWidget(hint);
-    const QPoint point = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    tipPopup->move(point - QPoint(38, anchor->height() + 74));
-    tipPopup->show();
+    ArrowWidget *popup = explanations[anchor].get([type] {
+        auto *hint = new DToolTipExplain;
+        hint->setText(type == 1 ? tr("Press") : tr("Release"));
+        hint->applyThemeTextColour();
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown);
+        made->setPopupSize(230, 70);
+        made->setArrowOffset(30);
+        made->setContentWidget(hint);
+        return made;
+    });
+    popup->pointAt(anchor->mapToGlobal(QPoint(anchor->width() / 2, -4)));
+    popup->show();
 }

@@ -163,12 +163,6 @@ void DGamePadView::applyTheme()
     for (QFrame *line : m_lines)
         line->setStyleSheet(QStringLiteral("QFrame{background-color:%1;border:none;}")
                                 .arg(DThemeColor::css(c.DeviceBorderColor)));
-    if (m_tip) {
-        const QColor fill = DThemeColor::color(c.AllBgColor);
-        m_tip->setFillColor(fill.red(), fill.green(), fill.blue());
-        const QColor text = DThemeColor::color(c.TextDefaultColor);
-        m_tipText->applyThemeStyle(text.red(), text.green(), text.blue());
-    }
 }
 
 void DGamePadView::clearChecks()
@@ -238,25 +232,25 @@ bool DGamePadView::eventFilter(QObject *watched, QEvent *event)
         const int pad = button->property(kPadProperty).toInt();
         if (event->type() == QEvent::Enter)
             showTip(button, pad, group(pad)->id(button));
-        else if (m_tip)
-            m_tip->hide();
+        else
+            m_tip.hide();
     }
     return DKeyFunctionSubPage::eventFilter(watched, event);
 }
 
 void DGamePadView::showTip(QToolButton *button, int pad, int id)
 {
-    if (!m_tip) {
-        m_tip = new ArrowWidget(ArrowWidget::ArrowDown, this);
-        m_tip->setPopupSize(250, 70);
-        m_tip->setArrowOffset(30);
-        m_tipText = new DToolTipExplain;
-        m_tip->setContentWidget(m_tipText);
-        applyTheme();
-    }
-    m_tipText->setText(controlName(pad, id));
+    ArrowWidget *tip = m_tip.get([this] {
+        auto *made = new ArrowWidget(ArrowWidget::ArrowDown, this);
+        made->setPopupSize(250, 70);
+        made->setArrowOffset(30);
+        auto *text = new DToolTipExplain;
+        text->applyThemeTextColour();
+        made->setContentWidget(text);
+        return made;
+    });
+    static_cast<DToolTipExplain *>(tip->contentWidget())->setText(controlName(pad, id));
     // The arrow's point sits just above the middle of the control.
-    m_tip->move(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
-                QPoint(38, button->height() + 74));
-    m_tip->show();
+    tip->pointAt(button->mapToGlobal(QPoint(button->width() / 2, -4)));
+    tip->show();
 }

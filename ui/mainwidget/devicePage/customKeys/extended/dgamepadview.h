@@ -1,9 +1,8 @@
 #pragma once
 
 #include "ui/mainwidget/devicePage/customKeys/dkeyfunctionsubpage.h"
+#include "ui/widgets/keptpopup.h"
 
-class ArrowWidget;
-class DToolTipExplain;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -36,7 +35,8 @@ public:
     QButtonGroup *group(int pad) const { return pad == Xbox360Pad ? m_xboxGroup : m_classicalGroup; }
     // The name of a control, as its tip shows it (translated).
     static QString controlName(int pad, int id);
-    ArrowWidget *tip() const { return m_tip; }
+    // The tip, null before the first hover.
+    ArrowWidget *tip() const { return m_tip.kept(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +57,5 @@ private:
     QFrame *m_lines[2] = {};
     QButtonGroup *m_xboxGroup = nullptr;
     QButtonGroup *m_classicalGroup = nullptr;
-    ArrowWidget *m_tip = nullptr; // one pop-up, moved to the control hovered
-    DToolTipExplain *m_tipText = nullptr;
+    KeptPopup m_tip; // one pop-up, moved to the control hovered
 };
